@@ -1,0 +1,108 @@
+# Build helpers shared by every folder of the program.
+#
+# Three kinds of target, each with one fixed set of Qt modules so that they can share one precompiled
+# header per kind (GCC only reuses a header built with the same definitions):
+#   rules   Core, Gui, Sql, Network               (no Widgets)
+#   screens the above with Widgets, PrintSupport and SerialPort
+#   tests   the above with Test
+
+add_library(braidmere_qt_rules INTERFACE)
+target_link_libraries(braidmere_qt_rules INTERFACE Qt6::Core Qt6::Gui Qt6::Sql Qt6::Network)
+target_include_directories(braidmere_qt_rules INTERFACE ${CMAKE_SOURCE_DIR}/src)
+
+add_library(braidmere_qt_ui INTERFACE)
+target_link_libraries(braidmere_qt_ui INTERFACE braidmere_qt_rules Qt6::Widgets Qt6::PrintSupport
+                                                Qt6::SerialPort)
+
+add_library(braidmere_qt_test INTERFACE)
+target_link_libraries(braidmere_qt_test INTERFACE braidmere_qt_ui Qt6::Test)
+target_include_directories(braidmere_qt_test INTERFACE ${CMAKE_SOURCE_DIR}/tests)
+
+option(BRAIDMERE_PCH "Use precompiled Qt headers" ON)
+
+set(_braidmere_pch_rules
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QFile> <QtCore/QDir>
+    <QtCore/QTextStream> <QtCore/QRegularExpression> <QtSql/QSqlDatabase> <QtSql/QSqlQuery>
+    <QtSql/QSqlError> <QtSql/QSqlRecord> <QtGui/QFont> <QtGui/QPainter> <memory> <optional>
+    <functional> <vector> <variant>)
+set(_braidmere_pch_ui
+    ${_braidmere_pch_rules} <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
+    <QtWidgets/QPushButton> <QtWidgets/QLineEdit> <QtWidgets/QComboBox> <QtWidgets/QCheckBox>
+    <QtWidgets/QTableView> <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout> <QtWidgets/QMessageBox>
+    <QtWidgets/QMainWindow>)
+set(_braidmere_pch_test ${_braidmere_pch_ui} <QtTest/QTest> <QtTest/QSignalSpy>)
+
+# One small target per kind compiles the header; every other target of that kind reuses it.
+foreach(kind rules ui test)
+  set(pch_target braidmere_pch_${kind})
+  file(WRITE ${CMAKE_BINARY_DIR}/pch/${kind}.cpp "// precompiled-header carrier\n")
+  add_library(${pch_target} STATIC ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
+  target_link_libraries(${pch_target} PUBLIC braidmere_qt_${kind})
+  set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
+  if(BRAIDMERE_PCH)
+    target_precompile_headers(${pch_target} PRIVATE ${_braidmere_pch_${kind}})
+  endif()
+endforeach()
+
+function(_braidmere_use_pch target kind)
+  target_link_libraries(${target} PUBLIC braidmere_qt_${kind})
+  if(BRAIDMERE_PCH)
+    target_precompile_headers(${target} REUSE_FROM braidmere_pch_${kind})
+  endif()
+endfunction()
+
+# braidmere_folder(<dir> [NAME <name>] [DEPENDS <rules libraries>...])
+#
+# src/<dir>/*.cpp          -> static library <name>        (rules: no Widgets)
+# src/<dir>/screens/*.cpp  -> static library <name>_ui     (screens; links platform_ui and helpers_ui)
+# tests/<dir>/*.cpp        -> test program  test_<name>    (run by CTest, offscreen)
+# Each part is made only when its folder has sources, so a folder can grow one issue at a time.
+function(braidmere_folder dir)
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
+  set(name ${dir})
+  if(ARG_NAME)
+    set(name ${ARG_NAME})
+  endif()
+
+  set(src ${CMAKE_SOURCE_DIR}/src/${dir})
+  file(GLOB rules_sources CONFIGURE_DEPENDS ${src}/*.cpp ${src}/*.qrc)
+  file(GLOB ui_sources CONFIGURE_DEPENDS ${src}/screens/*.cpp ${src}/screens/*.qrc)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+
+  set(deps)
+  foreach(dep IN LISTS ARG_DEPENDS)
+    list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
+  endforeach()
+
+  if(rules_sources)
+    file(GLOB headers CONFIGURE_DEPENDS ${src}/*.h)
+    add_library(${name} STATIC ${rules_sources} ${headers})
+    _braidmere_use_pch(${name} rules)
+    target_link_libraries(${name} PUBLIC ${deps})
+  endif()
+
+  if(ui_sources)
+    file(GLOB headers CONFIGURE_DEPENDS ${src}/screens/*.h)
+    add_library(${name}_ui STATIC ${ui_sources} ${headers})
+    _braidmere_use_pch(${name}_ui ui)
+    target_link_libraries(${name}_ui PUBLIC $<TARGET_NAME_IF_EXISTS:${name}> ${deps})
+    foreach(dep IN LISTS ARG_DEPENDS)
+      target_link_libraries(${name}_ui PUBLIC $<TARGET_NAME_IF_EXISTS:${dep}_ui>)
+    endforeach()
+    foreach(shared platform_ui helpers_ui)
+      if(NOT name STREQUAL shared AND NOT "${name}_ui" STREQUAL shared)
+        target_link_libraries(${name}_ui PUBLIC $<TARGET_NAME_IF_EXISTS:${shared}>)
+      endif()
+    endforeach()
+  endif()
+
+  if(test_sources)
+    add_executable(test_${name} ${test_sources})
+    _braidmere_use_pch(test_${name} test)
+    target_link_libraries(test_${name} PRIVATE testsupport $<TARGET_NAME_IF_EXISTS:${name}>
+                                                $<TARGET_NAME_IF_EXISTS:${name}_ui>)
+    add_test(NAME ${name} COMMAND test_${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  endif()
+endfunction()

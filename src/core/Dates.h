@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Dates are shown and read in the US conventions whatever the machine's locale (the tax rules are US
+// rules) and stored as ISO text.
+namespace braidmere::dates {
+
+// Reads "M/d/yyyy", "M/d/yy" (00-29 are 2000s, 30-99 1900s), "M-d-yyyy" and ISO "yyyy-MM-dd".
+std::optional<QDate> parse(QStringView text);
+
+QString toUs(QDate date);     // "M/d/yyyy"
+QString toDotted(QDate date); // "yyyy.MM.dd"
+QString toLong(QDate date);   // "Sunday, December 13, 2026"
+
+// Storage forms.
+QString toIso(QDate date); // "yyyy-MM-dd"
+std::optional<QDate> fromIso(QStringView text);
+QString toIsoDateTime(const QDateTime& moment); // "yyyy-MM-dd HH:mm:ss"
+std::optional<QDateTime> fromIsoDateTime(QStringView text);
+
+// Expands a two-digit year the way the date boxes read it.
+int expandYear(int twoDigitYear);
+
+} // namespace braidmere::dates

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <compare>
+#include <optional>
+
+namespace braidmere {
+
+// How a division or a change of scale settles the part it drops.
+enum class Rounding {
+    HalfEven,         // banker's rounding: the conversion to currency at four places
+    HalfAwayFromZero, // the "Currency" display at cents
+    HalfUp,           // toward +infinity on a tie: the withholding tables
+    TowardZero,
+};
+
+// Divides n by d and rounds the quotient as asked. d must not be 0.
+qint64 divideRounded(__int128 n, __int128 d, Rounding rounding);
+
+// An exact amount of money in whole ten-thousandths of a dollar (the original's fixed-point scale).
+// Never a double: sums stay exact, and every rounding is named where it happens.
+class Money {
+public:
+    static constexpr qint64 kScale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromUnits(qint64 tenThousandths) { return Money(tenThousandths); }
+    static constexpr Money fromCents(qint64 cents) { return Money(cents * 100); }
+    static constexpr Money fromDollars(qint64 dollars) { return Money(dollars * kScale); }
+    // Rounds half to even at four places, as the original's conversion to currency did.
+    static Money fromDouble(double value);
+    // Reads typed text: "$1,234.50", "12", "(5.00)", "-$5", ".5". More than four decimals round half to even.
+    // Empty text or anything that is not an amount gives nothing.
+    static std::optional<Money> parse(QStringView text);
+
+    constexpr qint64 units() const { return m_units; }
+    double toDouble() const { return double(m_units) / kScale; }
+    constexpr bool isZero() const { return m_units == 0; }
+    constexpr bool isNegative() const { return m_units < 0; }
+
+    constexpr Money operator-() const { return Money(-m_units); }
+    constexpr Money operator+(Money other) const { return Money(m_units + other.m_units); }
+    constexpr Money operator-(Money other) const { return Money(m_units - other.m_units); }
+    constexpr Money operator*(qint64 factor) const { return Money(m_units * factor); }
+    Money& operator+=(Money other) {
+        m_units += other.m_units;
+        return *this;
+    }
+    Money& operator-=(Money other) {
+        m_units -= other.m_units;
+        return *this;
+    }
+    constexpr auto operator<=>(const Money&) const = default;
+
+    // this * numerator / denominator, exact in 128 bits, rounded once at four places.
+    Money scaled(qint64 numerator, qint64 denominator, Rounding rounding = Rounding::HalfEven) const;
+    Money roundedToCents(Rounding rounding) const;
+    Money abs() const { return Money(m_units < 0 ? -m_units : m_units); }
+
+    // The "Currency" format: "$1,234.50", negatives "($1,234.50)"; rounds to cents half away from zero.
+    QString toCurrency() const;
+    // The format "$"#,##0.00: "$1,234.50", negatives "-$1,234.50".
+    QString toDollars() const;
+    // Plain text for an edit box: "1234.50", "-5.00" (no sign for zero); cents, half away from zero.
+    QString toPlain() const;
+    // Every digit kept, without trailing zeros: "12.3456", "12.5", "12".
+    QString toExact() const;
+
+private:
+    constexpr explicit Money(qint64 units)
+        : m_units(units) {}
+    qint64 m_units = 0;
+};
+
+} // namespace braidmere

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The one table of per-user settings: each key with its section, its name and its default.
+// Screens read and write settings only through these keys (see Settings).
+namespace braidmere {
+
+template <class T>
+struct SettingKey {
+    const char* section;
+    const char* name;
+    T defaultValue;
+};
+
+namespace keys {
+
+// Main window placement, in twips (15 to a pixel).
+inline const SettingKey<int> MainLeft{"Settings", "MainLeft", 1000};
+inline const SettingKey<int> MainTop{"Settings", "MainTop", 1000};
+inline const SettingKey<int> MainWidth{"Settings", "MainWidth", 6500};
+inline const SettingKey<int> MainHeight{"Settings", "MainHeight", 6500};
+
+inline const SettingKey<bool> ShowTipsAtStartup{"Options", "Show Tips at Startup", true};
+
+// Built-in passwords, kept as settings with their old values as defaults.
+inline const SettingKey<QString> DefaultPassword{"Security", "DefaultPassword", QStringLiteral("vexil")};
+inline const SettingKey<QString> ManagerInitialPassword{"Security", "ManagerInitialPassword",
+                                                        QStringLiteral("Quintrel")};
+
+} // namespace keys
+} // namespace braidmere

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QSqlDatabase>
+
+namespace braidmere {
+
+// One unit of writes on a connection: all of it happens or none of it does. Commit explicitly; the
+// destructor rolls back whatever was not committed. Scopes nest (each is a savepoint), so a rule that
+// writes in a scope can be called from a caller's own scope.
+class TransactionScope {
+public:
+    explicit TransactionScope(QSqlDatabase db);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+    // Whether the scope could start; when not, error() says why and nothing should be written.
+    bool started() const { return m_state == State::Open; }
+    QString error() const { return m_error; }
+
+    Result<void> commit();
+    void rollback();
+
+private:
+    enum class State { Failed, Open, Done };
+    bool run(const QString& statement);
+
+    QSqlDatabase m_db;
+    QString m_name;
+    QString m_error;
+    State m_state = State::Failed;
+};
+
+} // namespace braidmere

@@ -1,0 +1,114 @@
+#include "platform/screens/QtPrompts.h"
+
+#include "platform/screens/PrintDevices.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace braidmere {
+
+namespace {
+
+QWidget* owner() {
+    return QApplication::activeWindow();
+}
+
+const std::pair<PromptButton, QMessageBox::StandardButton> kButtons[] = {
+    {PromptButton::Ok, QMessageBox::Ok},         {PromptButton::Cancel, QMessageBox::Cancel},
+    {PromptButton::Yes, QMessageBox::Yes},       {PromptButton::No, QMessageBox::No},
+    {PromptButton::Abort, QMessageBox::Abort},   {PromptButton::Retry, QMessageBox::Retry},
+    {PromptButton::Ignore, QMessageBox::Ignore},
+};
+
+QMessageBox::Icon toIcon(PromptIcon icon) {
+    switch (icon) {
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+PromptButton QtPrompts::showMessage(const MessageRequest& request) {
+    QMessageBox box(toIcon(request.icon), request.title, request.text, QMessageBox::NoButton, owner());
+    for (const auto& [ours, theirs] : kButtons) {
+        if (request.buttons.testFlag(ours))
+            box.addButton(theirs);
+    }
+    const PromptButton preferred = defaultAnswer(request);
+    for (const auto& [ours, theirs] : kButtons) {
+        if (ours == preferred)
+            box.setDefaultButton(theirs);
+    }
+    const int answer = box.exec();
+    for (const auto& [ours, theirs] : kButtons) {
+        if (answer == theirs)
+            return ours;
+    }
+    // Closed with Esc or the frame: the cancelling button when there is one.
+    for (PromptButton b : {PromptButton::Cancel, PromptButton::No, PromptButton::Ok}) {
+        if (request.buttons.testFlag(b))
+            return b;
+    }
+    return PromptButton::None;
+}
+
+std::optional<QString> QtPrompts::showInput(const InputRequest& request) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), request.title, request.prompt,
+                                               request.password ? QLineEdit::Password : QLineEdit::Normal,
+                                               request.defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtPrompts::file(const FileRequest& request) {
+    const QString path =
+        request.mode == FileRequest::Mode::Open
+            ? QFileDialog::getOpenFileName(owner(), request.caption, request.directory, request.filter)
+            : QFileDialog::getSaveFileName(owner(), request.caption, request.directory, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPrompts::folder(const FolderRequest& request) {
+    const QString path = QFileDialog::getExistingDirectory(owner(), request.caption, request.directory);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<PrintTarget> QtPrompts::print(const PrintRequest& request) {
+    PrintTarget proposal = PrintTarget::printer(request.printerName, request.orientation);
+    auto printer = createPrinter(proposal);
+    QPrintDialog dialog(printer.get(), owner());
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    if (request.pageCount > 0)
+        dialog.setMinMax(1, request.pageCount);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return targetOf(*printer);
+}
+
+int QtPrompts::exec(QDialog& dialog) {
+    return dialog.exec();
+}
+
+} // namespace braidmere

@@ -1,0 +1,202 @@
+#include "platform/screens/ScreenRegistry.h"
+
+#include "core/AppContext.h"
+
+#include <QDialog>
+#include <QMdiSubWindow>
+
+namespace braidmere {
+
+ScreenRegistry& ScreenRegistry::instance() {
+    static ScreenRegistry registry;
+    return registry;
+}
+
+void ScreenRegistry::add(ScreenKind kind) {
+    const QString name = kind.name;
+    if (!m_entries.contains(name))
+        m_order << name;
+    m_entries.insert(name, Entry{std::move(kind), {}});
+    Q_EMIT screenRegistered(name);
+}
+
+bool ScreenRegistry::isRegistered(const QString& name) const {
+    return m_entries.contains(name);
+}
+
+QStringList ScreenRegistry::names() const {
+    return m_order;
+}
+
+ScreenRegistry::Entry* ScreenRegistry::find(const QString& name) {
+    auto it = m_entries.find(name);
+    if (it == m_entries.end())
+        return nullptr;
+    auto& list = it->instances;
+    std::erase_if(list, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    return &*it;
+}
+
+const ScreenRegistry::Entry* ScreenRegistry::find(const QString& name) const {
+    auto it = m_entries.constFind(name);
+    return it == m_entries.constEnd() ? nullptr : &*it;
+}
+
+QWidget* ScreenRegistry::frameOf(QWidget* widget) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+        return frame;
+    return widget;
+}
+
+bool ScreenRegistry::isShown(const QWidget* widget) {
+    if (!widget)
+        return false;
+    auto* self = const_cast<QWidget*>(widget);
+    return !widget->isHidden() && !frameOf(self)->isHidden();
+}
+
+QWidget* ScreenRegistry::create(Entry& entry) {
+    QWidget* widget = entry.kind.create();
+    if (!widget)
+        return nullptr;
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(entry.kind.name);
+    if (entry.kind.mode != ScreenMode::MdiChild && m_host && !widget->parentWidget())
+        widget->setParent(m_host->hostWindow(), widget->windowFlags() | Qt::Window);
+    entry.instances.emplace_back(widget);
+    return widget;
+}
+
+QWidget* ScreenRegistry::screen(const QString& name) {
+    Entry* entry = find(name);
+    if (!entry)
+        return nullptr;
+    if (entry->kind.instances == ScreenInstances::Many)
+        return entry->instances.empty() ? nullptr : entry->instances.back().data();
+    if (entry->instances.empty())
+        return create(*entry);
+    return entry->instances.front();
+}
+
+void ScreenRegistry::present(Entry& entry, QWidget* widget) {
+    const bool wasOpen = isShown(widget);
+    if (!wasOpen) {
+        if (auto* loadable = dynamic_cast<LoadableScreen*>(widget))
+            loadable->load();
+    }
+    if (entry.kind.mode == ScreenMode::MdiChild && m_host) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
+        if (!frame) {
+            frame = m_host->addChild(widget);
+            // A closed screen keeps its instance until it is released.
+            frame->setAttribute(Qt::WA_DeleteOnClose, false);
+        }
+        widget->show();
+        frame->show();
+        frame->raise();
+        frame->setFocus();
+    } else {
+        widget->show();
+        widget->raise();
+        widget->activateWindow();
+    }
+}
+
+QWidget* ScreenRegistry::show(const QString& name) {
+    Entry* entry = find(name);
+    if (!entry)
+        return nullptr;
+    if (entry->kind.mode == ScreenMode::Modal) {
+        showModal(name);
+        return screen(name);
+    }
+    QWidget* widget = entry->kind.instances == ScreenInstances::Many ? create(*entry) : screen(name);
+    if (!widget)
+        return nullptr;
+    present(*entry, widget);
+    return widget;
+}
+
+int ScreenRegistry::showModal(const QString& name) {
+    Entry* entry = find(name);
+    if (!entry)
+        return -1;
+    QWidget* widget = entry->kind.instances == ScreenInstances::Many ? create(*entry) : screen(name);
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (!dialog)
+        return -1;
+    if (auto* loadable = dynamic_cast<LoadableScreen*>(widget))
+        loadable->load();
+    return app().prompts().exec(*dialog);
+}
+
+bool ScreenRegistry::close(const QString& name) {
+    Entry* entry = find(name);
+    if (!entry)
+        return true;
+    const auto instances = entry->instances; // closing may release
+    for (const QPointer<QWidget>& widget : instances) {
+        if (!widget || !isShown(widget))
+            continue;
+        // The screen's own close handler decides; its frame goes with it.
+        if (!widget->close())
+            return false;
+        if (widget && frameOf(widget) != widget)
+            frameOf(widget)->hide();
+    }
+    return true;
+}
+
+bool ScreenRegistry::closeAll(const QStringList& names) {
+    for (const QString& name : names) {
+        if (!close(name))
+            return false;
+    }
+    return true;
+}
+
+bool ScreenRegistry::closeEverything() {
+    for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
+        if (!close(*it))
+            return false;
+    }
+    return true;
+}
+
+void ScreenRegistry::release(const QString& name) {
+    Entry* entry = find(name);
+    if (!entry)
+        return;
+    const auto instances = std::exchange(entry->instances, {});
+    for (const QPointer<QWidget>& widget : instances) {
+        if (!widget)
+            continue;
+        QWidget* frame = frameOf(widget);
+        delete frame; // deletes the screen with its frame
+    }
+}
+
+bool ScreenRegistry::isOpen(const QString& name) const {
+    return !openInstances(name).isEmpty();
+}
+
+QList<QWidget*> ScreenRegistry::openInstances(const QString& name) const {
+    QList<QWidget*> open;
+    if (const Entry* entry = find(name)) {
+        for (const QPointer<QWidget>& widget : entry->instances) {
+            if (isShown(widget))
+                open << widget.data();
+        }
+    }
+    return open;
+}
+
+void ScreenRegistry::clear() {
+    for (const QString& name : std::as_const(m_order))
+        release(name);
+    m_entries.clear();
+    m_order.clear();
+    m_host = nullptr;
+}
+
+} // namespace braidmere

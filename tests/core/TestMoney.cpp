@@ -1,0 +1,134 @@
+#include "core/Money.h"
+#include "support/TestCase.h"
+
+using namespace braidmere;
+
+class TestMoney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void format_data();
+    void format();
+    void rounding_data();
+    void rounding();
+    void scaledIsExactBeyond64Bits();
+};
+
+void TestMoney::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("whole") << "12" << true << qint64(120000);
+    QTest::newRow("currency") << "$1,234.50" << true << qint64(12345000);
+    QTest::newRow("parentheses") << "(5.00)" << true << qint64(-50000);
+    QTest::newRow("parenthesised currency") << "($1,234.50)" << true << qint64(-12345000);
+    QTest::newRow("minus before dollar") << "-$5" << true << qint64(-50000);
+    QTest::newRow("minus after dollar") << "$-5" << true << qint64(-50000);
+    QTest::newRow("leading point") << ".5" << true << qint64(5000);
+    QTest::newRow("spaces") << "  $ 7.25 " << true << qint64(72500);
+    QTest::newRow("four places") << "0.1234" << true << qint64(1234);
+    QTest::newRow("fifth place rounds up") << "0.12346" << true << qint64(1235);
+    QTest::newRow("tie to even, down") << "0.00005" << true << qint64(0);
+    QTest::newRow("tie to even, up") << "0.00015" << true << qint64(2);
+    QTest::newRow("negative tie") << "-0.00025" << true << qint64(-2);
+    QTest::newRow("empty") << "" << false << qint64(0);
+    QTest::newRow("only dollar") << "$" << false << qint64(0);
+    QTest::newRow("letters") << "12a" << false << qint64(0);
+    QTest::newRow("two points") << "1.2.3" << false << qint64(0);
+    QTest::newRow("huge") << "999999999999999999999999" << false << qint64(0);
+}
+
+void TestMoney::parse() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(qint64, units);
+    const auto money = Money::parse(text);
+    QCOMPARE(money.has_value(), valid);
+    if (valid)
+        QCOMPARE(money->units(), units);
+}
+
+void TestMoney::format_data() {
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("dollars");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("zero") << qint64(0) << "$0.00"
+                          << "$0.00"
+                          << "0.00";
+    QTest::newRow("thousands") << qint64(12345000) << "$1,234.50"
+                               << "$1,234.50"
+                               << "1234.50";
+    QTest::newRow("millions") << qint64(12345678900) << "$1,234,567.89"
+                              << "$1,234,567.89"
+                              << "1234567.89";
+    QTest::newRow("negative") << qint64(-50000) << "($5.00)"
+                              << "-$5.00"
+                              << "-5.00";
+    QTest::newRow("half cent rounds away") << qint64(125) << "$0.01"
+                                           << "$0.01"
+                                           << "0.01";
+    QTest::newRow("negative half cent") << qint64(-125) << "($0.01)"
+                                        << "-$0.01"
+                                        << "-0.01";
+    QTest::newRow("below half cent") << qint64(49) << "$0.00"
+                                     << "$0.00"
+                                     << "0.00";
+    QTest::newRow("tiny negative shows zero") << qint64(-49) << "$0.00"
+                                              << "$0.00"
+                                              << "0.00";
+    QTest::newRow("999.995") << qint64(9999950) << "$1,000.00"
+                             << "$1,000.00"
+                             << "1000.00";
+}
+
+void TestMoney::format() {
+    QFETCH(qint64, units);
+    const Money money = Money::fromUnits(units);
+    QTEST(money.toCurrency(), "currency");
+    QTEST(money.toDollars(), "dollars");
+    QTEST(money.toPlain(), "plain");
+}
+
+void TestMoney::rounding_data() {
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<qint64>("cents");
+    const int even = int(Rounding::HalfEven);
+    const int away = int(Rounding::HalfAwayFromZero);
+    const int up = int(Rounding::HalfUp);
+    QTest::newRow("even: 2.5c to 2c") << qint64(250) << even << qint64(2);
+    QTest::newRow("even: 3.5c to 4c") << qint64(350) << even << qint64(4);
+    QTest::newRow("away: 2.5c to 3c") << qint64(250) << away << qint64(3);
+    QTest::newRow("away: -2.5c to -3c") << qint64(-250) << away << qint64(-3);
+    QTest::newRow("up: 2.5c to 3c") << qint64(250) << up << qint64(3);
+    QTest::newRow("up: -2.5c to -2c") << qint64(-250) << up << qint64(-2);
+    QTest::newRow("up: -2.51c to -3c") << qint64(-251) << up << qint64(-3);
+    QTest::newRow("even: 2.51c to 3c") << qint64(251) << even << qint64(3);
+}
+
+void TestMoney::rounding() {
+    QFETCH(qint64, units);
+    QFETCH(int, rounding);
+    QFETCH(qint64, cents);
+    QCOMPARE(Money::fromUnits(units).roundedToCents(Rounding(rounding)), Money::fromCents(cents));
+}
+
+void TestMoney::scaledIsExactBeyond64Bits() {
+    // 900 trillion ten-thousandths times 1000 overflows 64 bits; the 128-bit intermediate does not.
+    const Money big = Money::fromUnits(900'000'000'000'000'000LL);
+    QCOMPARE(big.scaled(1000, 1000), big);
+    // 10.00 * 7.5% = 0.75; 10.01 * 7.5% = 0.750750 -> 0.7508 (half even at four places)
+    QCOMPARE(Money::fromCents(1000).scaled(75, 1000), Money::fromCents(75));
+    QCOMPARE(Money::fromCents(1001).scaled(75, 1000).units(), qint64(7508));
+    // Sums of amounts stay exact where doubles drift.
+    Money sum;
+    for (int i = 0; i < 10; ++i)
+        sum += *Money::parse(u"0.1");
+    QCOMPARE(sum, Money::fromDollars(1));
+    QCOMPARE(Money::fromDouble(0.1 * 3).units(), qint64(3000));
+}
+
+BRAIDMERE_TEST(TestMoney)
+#include "TestMoney.moc"

@@ -1,0 +1,204 @@
+// Settings, profile files, the program folder and password hashing.
+#include "core/AppContext.h"
+#include "core/PasswordHash.h"
+#include "core/ProfileFile.h"
+#include "core/ProgramFolder.h"
+#include "core/TransactionScope.h"
+#include "support/TestCase.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+
+using namespace braidmere;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestStorage : public test::TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void programFolderFollowsEnvironment();
+    void settingsDefaultsAndRoundTrip();
+    void profileRead_data();
+    void profileRead();
+    void profileWriteCreatesAndReplaces();
+    void passwordHash();
+    void passwordHashIsFastEnough();
+    void transactionScopeRollsBackAndNests();
+};
+
+void TestStorage::programFolderFollowsEnvironment() {
+    QCOMPARE(ProgramFolder::path(), home());
+    QCOMPARE(ProgramFolder::file(QStringLiteral("data.ini")), homeFile(QStringLiteral("data.ini")));
+    const QString other = home() + QStringLiteral("/elsewhere");
+    qputenv("BRAIDMERE_HOME", other.toUtf8());
+    QCOMPARE(ProgramFolder::path(), other); // read at every call, created when missing
+    QVERIFY(QDir(other).exists());
+}
+
+void TestStorage::settingsDefaultsAndRoundTrip() {
+    Settings& settings = app().settings();
+    QCOMPARE(settings.value(keys::MainLeft), 1000);
+    QCOMPARE(settings.value(keys::ShowTipsAtStartup), true);
+    QCOMPARE(settings.value(keys::DefaultPassword), QStringLiteral("vexil"));
+    settings.setValue(keys::MainLeft, 2400);
+    settings.setValue(keys::ShowTipsAtStartup, false);
+    settings.sync();
+    // A fresh store (the next run) reads what was written, under the section and key given.
+    Settings next;
+    QCOMPARE(next.value(keys::MainLeft), 2400);
+    QCOMPARE(next.value(keys::ShowTipsAtStartup), false);
+    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Braidmere"),
+                  QStringLiteral("Braidmere"));
+    QCOMPARE(raw.value(QStringLiteral("Settings/MainLeft")).toInt(), 2400);
+    QCOMPARE(raw.value(QStringLiteral("Options/Show Tips at Startup")).toBool(), false);
+}
+
+void TestStorage::profileRead_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const QByteArray file = "[Program Settings]\r\nTheDate = 3/14/2026\r\nTheTime=10:30:00 AM\r\n"
+                            "TheData =  vexil  \r\n[Other]\r\nTheDate = elsewhere\r\n";
+    QTest::newRow("blanks around =") << file << "Program Settings"
+                                     << "TheDate"
+                                     << "3/14/2026";
+    QTest::newRow("no blanks") << file << "Program Settings"
+                               << "TheTime"
+                               << "10:30:00 AM";
+    QTest::newRow("value trimmed") << file << "Program Settings"
+                                   << "TheData"
+                                   << "vexil";
+    QTest::newRow("case of names") << file << "program settings"
+                                   << "THEDATE"
+                                   << "3/14/2026";
+    QTest::newRow("other section") << file << "Other"
+                                   << "TheDate"
+                                   << "elsewhere";
+    QTest::newRow("missing key") << file << "Program Settings"
+                                 << "Nothing"
+                                 << "";
+    QTest::newRow("missing section") << file << "Nowhere"
+                                     << "TheDate"
+                                     << "";
+    QTest::newRow("LF only") << QByteArray("[A]\nk=v\n") << "A"
+                             << "k"
+                             << "v";
+    QTest::newRow("quoted") << QByteArray("[A]\nk=\"v w\"\n") << "A"
+                            << "k"
+                            << "v w";
+}
+
+void TestStorage::profileRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    const QString path = homeFile(QStringLiteral("loginsession.ini"));
+    writeAll(path, content);
+    QTEST(ProfileFile::read(section, key, path), "value");
+}
+
+void TestStorage::profileWriteCreatesAndReplaces() {
+    const QString path = homeFile(QStringLiteral("loginsession.ini"));
+    QCOMPARE(ProfileFile::read(QStringLiteral("S"), QStringLiteral("k"), path), QString()); // no file
+    QVERIFY(ProfileFile::write(QStringLiteral("Program Settings"), QStringLiteral("TheData"),
+                               QStringLiteral("a"), path));
+    QCOMPARE(readAll(path), QByteArray("[Program Settings]\r\nTheData=a\r\n"));
+    QVERIFY(ProfileFile::write(QStringLiteral("Program Settings"), QStringLiteral("TheDate"),
+                               QStringLiteral("d"), path));
+    QVERIFY(ProfileFile::write(QStringLiteral("program settings"), QStringLiteral("thedata"),
+                               QStringLiteral("b"), path));
+    QVERIFY(ProfileFile::write(QStringLiteral("Second"), QStringLiteral("k"), QStringLiteral("v"), path));
+    QCOMPARE(readAll(path),
+             QByteArray("[Program Settings]\r\nthedata=b\r\nTheDate=d\r\n[Second]\r\nk=v\r\n"));
+    QCOMPARE(ProfileFile::read(QStringLiteral("Program Settings"), QStringLiteral("TheData"), path),
+             QStringLiteral("b"));
+}
+
+void TestStorage::passwordHash() {
+    const QString stored = PasswordHash::hash(QStringLiteral("O'Neil:pass"));
+    QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    QVERIFY(!stored.contains(u':'));
+    QVERIFY(PasswordHash::isHashForm(stored));
+    QVERIFY(PasswordHash::verify(QStringLiteral("O'Neil:pass"), stored));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("o'neil:pass"), stored));
+    QVERIFY(!PasswordHash::verify(QString(), stored));
+    // Salted: the same password hashes differently each time.
+    QVERIFY(PasswordHash::hash(QStringLiteral("x")) != PasswordHash::hash(QStringLiteral("x")));
+    // A plain password is not the hash form and never verifies as one.
+    QVERIFY(!PasswordHash::isHashForm(QStringLiteral("vexil")));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("vexil"), QStringLiteral("vexil")));
+    QVERIFY(!PasswordHash::isHashForm(QStringLiteral("pbkdf2-sha256$0$AA==$AA==")));
+    QVERIFY(!PasswordHash::isHashForm(QStringLiteral("pbkdf2-sha256$10$!!$AA==")));
+    // RFC 7914 test vector for PBKDF2-HMAC-SHA256 ("passwd", "salt", 1 iteration).
+    QCOMPARE(PasswordHash::pbkdf2Sha256("passwd", "salt", 1, 16).toHex(),
+             QByteArray("55ac046e56e3089fec1691c22544b605"));
+    QVERIFY(PasswordHash::constantTimeEquals("abc", "abc"));
+    QVERIFY(!PasswordHash::constantTimeEquals("abc", "abd"));
+    QVERIFY(!PasswordHash::constantTimeEquals("abc", "ab"));
+}
+
+void TestStorage::passwordHashIsFastEnough() {
+    // Every guarded action verifies a password; it must stay well under 50 ms.
+    const QString stored = PasswordHash::hash(QStringLiteral("secret"));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(PasswordHash::verify(QStringLiteral("secret"), stored));
+    QVERIFY2(timer.elapsed() < 40, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestStorage::transactionScopeRollsBackAndNests() {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scope"));
+    db.setDatabaseName(homeFile(QStringLiteral("scope.db")));
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (v INTEGER)")));
+    auto count = [&] {
+        QSqlQuery c(db);
+        c.exec(QStringLiteral("SELECT count(*) FROM t"));
+        c.next();
+        return c.value(0).toInt();
+    };
+    {
+        TransactionScope scope(db);
+        QVERIFY(scope.started());
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+    } // not committed
+    QCOMPARE(count(), 0);
+    {
+        TransactionScope outer(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+        {
+            TransactionScope inner(db);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+        } // the inner part is undone alone
+        {
+            TransactionScope inner(db);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO t VALUES (3)")));
+            QVERIFY(inner.commit().ok());
+        }
+        QVERIFY(outer.commit().ok());
+    }
+    QCOMPARE(count(), 2);
+    db.close();
+    TransactionScope closed(db);
+    QVERIFY(!closed.started());
+    QVERIFY(!closed.commit().ok());
+}
+
+BRAIDMERE_TEST(TestStorage)
+#include "TestStorage.moc"

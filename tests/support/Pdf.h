@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace braidmere::test {
+
+// Reads a PDF back through poppler's command-line tools.
+struct PdfWord {
+    QString text;
+    QRectF box;   // points, origin at the top left of the page
+    int page = 0; // from 1
+};
+
+// pdftotext -layout: the text of every page, pages separated by form feeds.
+QString pdfText(const QString& path, bool layout = true);
+// pdftotext -bbox: every word with its page and box.
+QList<PdfWord> pdfWords(const QString& path);
+// pdfinfo: "Pages", "Page size", ... as key and value.
+QString pdfInfo(const QString& path, const QString& key);
+int pdfPageCount(const QString& path);
+// True when the first page is wider than it is tall.
+bool pdfIsLandscape(const QString& path);
+
+} // namespace braidmere::test

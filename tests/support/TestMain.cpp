@@ -1,0 +1,49 @@
+#include "support/TestRegistry.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+
+#include <vector>
+
+namespace braidmere::test {
+
+namespace {
+
+struct Registered {
+    const char* name;
+    TestFactory factory;
+};
+
+std::vector<Registered>& registry() {
+    static std::vector<Registered> tests;
+    return tests;
+}
+
+} // namespace
+
+int registerTest(const char* name, TestFactory factory) {
+    registry().push_back({name, std::move(factory)});
+    return int(registry().size());
+}
+
+} // namespace braidmere::test
+
+// Runs every registered test class. BRAIDMERE_TEST_CLASS=<name> runs one; other arguments go to QtTest.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Braidmere"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    const QString only = qEnvironmentVariable("BRAIDMERE_TEST_CLASS");
+    int failures = 0;
+    for (const auto& test : braidmere::test::registry()) {
+        if (!only.isEmpty() && only != QLatin1String(test.name))
+            continue;
+        auto object = test.factory();
+        failures += QTest::qExec(object.get(), argc, argv) != 0 ? 1 : 0;
+    }
+    return failures == 0 ? 0 : 1;
+}
