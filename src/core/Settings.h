@@ -15,8 +15,9 @@ class Settings {
 public:
     template <class T>
     T value(const SettingKey<T>& key) const {
-        const QVariant stored = store().value(path(key));
-        if (!stored.isValid() || !stored.canConvert<T>())
+        QVariant stored = store().value(path(key));
+        // A stored text that does not read as the key's type (edited by hand) gives the default.
+        if (!stored.isValid() || !stored.convert(QMetaType::fromType<T>()))
             return key.defaultValue;
         return stored.value<T>();
     }

@@ -65,6 +65,10 @@ void TestStorage::settingsDefaultsAndRoundTrip() {
                   QStringLiteral("Braidmere"));
     QCOMPARE(raw.value(QStringLiteral("Settings/MainLeft")).toInt(), 2400);
     QCOMPARE(raw.value(QStringLiteral("Options/Show Tips at Startup")).toBool(), false);
+    // A value edited by hand into something that is not a number gives the default.
+    raw.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("abc"));
+    raw.sync();
+    QCOMPARE(Settings().value(keys::MainTop), 1000);
 }
 
 void TestStorage::profileRead_data() {
