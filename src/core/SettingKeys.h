@@ -28,5 +28,12 @@ inline const SettingKey<QString> DefaultPassword{"Security", "DefaultPassword", 
 inline const SettingKey<QString> ManagerInitialPassword{"Security", "ManagerInitialPassword",
                                                         QStringLiteral("Quintrel")};
 
+// The maker's addresses that the help, tips and toolbar entries open; empty until configured.
+inline const SettingKey<QString> MakerWebPage{"Maker", "WebPage", QString()};
+inline const SettingKey<QString> MakerOrderPage{"Maker", "OrderPage", QString()};
+inline const SettingKey<QString> MakerSupportAddress{"Maker", "SupportAddress", QString()};
+inline const SettingKey<QString> MakerStaffAddress{"Maker", "StaffAddress", QString()};
+inline const SettingKey<QString> MakerPostalAddress{"Maker", "PostalAddress", QString()};
+
 } // namespace keys
 } // namespace braidmere
