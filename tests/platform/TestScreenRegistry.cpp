@@ -15,7 +15,9 @@ namespace {
 class CountingScreen : public QWidget, public LoadableScreen {
 public:
     void load() override { ++loads; }
+    bool unloadedDuringLoad() const override { return stayClosed; }
     int loads = 0;
+    bool stayClosed = false;
     int closes = 0;
     bool refuse = false;
     int marker = 0; // a window-level variable
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void sharedScreenLifecycle();
     void manyInstanceKind();
     void refusedCloseStopsCloseList();
+    void screenThatUnloadsDuringLoadIsNotShown();
     void modalScreenRunsThroughPrompts();
     void unknownNames();
 
@@ -139,6 +142,16 @@ void TestScreenRegistry::refusedCloseStopsCloseList() {
     static_cast<CountingScreen*>(registry().screen(QStringLiteral("Frmpayables")))->refuse = false;
     QVERIFY(registry().closeEverything());
     QVERIFY(!registry().isOpen(QStringLiteral("BusinessLedger")));
+}
+
+void TestScreenRegistry::screenThatUnloadsDuringLoadIsNotShown() {
+    addCounting(QStringLiteral("frmTip1"));
+    QPointer<QWidget> first = registry().screen(QStringLiteral("frmTip1"));
+    static_cast<CountingScreen*>(first.data())->stayClosed = true;
+    QVERIFY(!registry().show(QStringLiteral("frmTip1")));
+    QVERIFY(!registry().isOpen(QStringLiteral("frmTip1")));
+    QVERIFY(first.isNull()); // discarded: the next show loads a fresh one
+    QVERIFY(registry().show(QStringLiteral("frmTip1")));
 }
 
 void TestScreenRegistry::modalScreenRunsThroughPrompts() {

@@ -23,6 +23,9 @@ class LoadableScreen {
 public:
     virtual ~LoadableScreen() = default;
     virtual void load() = 0;
+    // True when the load decided the screen should not appear after all (an option that is off): the
+    // registry then does not show it and discards the instance.
+    virtual bool unloadedDuringLoad() const { return false; }
 };
 
 } // namespace braidmere

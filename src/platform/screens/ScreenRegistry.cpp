@@ -78,11 +78,16 @@ QWidget* ScreenRegistry::screen(const QString& name) {
     return entry->instances.front();
 }
 
-void ScreenRegistry::present(Entry& entry, QWidget* widget) {
+bool ScreenRegistry::present(Entry& entry, QWidget* widget) {
     const bool wasOpen = isShown(widget);
     if (!wasOpen) {
-        if (auto* loadable = dynamic_cast<LoadableScreen*>(widget))
+        if (auto* loadable = dynamic_cast<LoadableScreen*>(widget)) {
             loadable->load();
+            if (loadable->unloadedDuringLoad()) {
+                release(entry.kind.name);
+                return false;
+            }
+        }
     }
     if (entry.kind.mode == ScreenMode::MdiChild && m_host) {
         auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
@@ -100,6 +105,7 @@ void ScreenRegistry::present(Entry& entry, QWidget* widget) {
         widget->raise();
         widget->activateWindow();
     }
+    return true;
 }
 
 QWidget* ScreenRegistry::show(const QString& name) {
@@ -111,9 +117,8 @@ QWidget* ScreenRegistry::show(const QString& name) {
         return screen(name);
     }
     QWidget* widget = entry->kind.instances == ScreenInstances::Many ? create(*entry) : screen(name);
-    if (!widget)
+    if (!widget || !present(*entry, widget))
         return nullptr;
-    present(*entry, widget);
     return widget;
 }
 

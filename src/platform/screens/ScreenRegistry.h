@@ -57,7 +57,8 @@ public:
     }
 
     // Shows the screen modeless, running its load when it was not open; brings an open one to the front.
-    // A many-instance kind gets a new instance. Modal kinds run as in showModal. Null for an unknown name.
+    // A many-instance kind gets a new instance. Modal kinds run as in showModal. Null for an unknown name
+    // or a screen that unloaded itself during its load.
     QWidget* show(const QString& name);
     // Runs a dialog screen modally through Prompts::exec and returns its result; -1 for an unknown name.
     int showModal(const QString& name);
@@ -89,7 +90,8 @@ private:
     Entry* find(const QString& name);
     const Entry* find(const QString& name) const;
     QWidget* create(Entry& entry);
-    void present(Entry& entry, QWidget* widget);
+    // Loads (when not open) and shows; false when the screen unloaded itself during its load.
+    bool present(Entry& entry, QWidget* widget);
     static bool isShown(const QWidget* widget);
     static QWidget* frameOf(QWidget* widget);
 
