@@ -1,0 +1,61 @@
+#include "users/screens/LoginWindow.h"
+
+#include "core/AppContext.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "users/SessionFiles.h"
+#include "users/screens/ClickableLabel.h"
+
+#include <QLineEdit>
+#include <QStyle>
+
+namespace braidmere {
+
+LoginWindow::LoginWindow(QWidget* parent)
+    : QWidget(parent) {}
+
+void LoginWindow::showMainWindow() {
+    ScreenHost* host = ScreenRegistry::instance().host();
+    if (!host)
+        return;
+    QWidget* window = host->hostWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void LoginWindow::closeAndForgetSession() {
+    close();
+    if (!SessionFiles::removeSession())
+        app().prompts().message(
+            {.text =
+                 QStringLiteral("The session file could not be deleted: %1").arg(SessionFiles::sessionPath()),
+             .icon = PromptIcon::Warning});
+    showMainWindow();
+}
+
+void LoginWindow::markSession(const QString& userName) {
+    if (Result<void> written = SessionFiles::writeSession(userName); !written)
+        app().prompts().message({.text = written.error(), .icon = PromptIcon::Warning});
+}
+
+QLineEdit* LoginWindow::textBox(const char* name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QLineEdit* LoginWindow::passwordBox(const char* name, QWidget* parent) {
+    QLineEdit* box = textBox(name, parent);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+ClickableLabel* LoginWindow::helpPicture(const char* name, QWidget* parent) {
+    auto* picture = new ClickableLabel({}, parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    picture->setToolTip(QStringLiteral("Help"));
+    return picture;
+}
+
+} // namespace braidmere
