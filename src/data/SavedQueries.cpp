@@ -1,0 +1,77 @@
+#include "data/SavedQueries.h"
+
+#include "core/TransactionScope.h"
+#include "data/Connections.h"
+#include "data/Schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace braidmere {
+
+namespace {
+
+QString failureText(const QSqlError& error) {
+    return QStringLiteral("An unexpected error occurred while creating required queries in database\n"
+                          "Erro No:%1\nDescription:%2")
+        .arg(error.nativeErrorCode(), error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+bool alreadyExists(const QSqlError& error) {
+    return error.databaseText().contains(QString::fromLatin1("already exists"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString SavedQueriesErrorTitle() {
+    return QStringLiteral("Error");
+}
+
+Result<void> CreateSavedQueries(bool rebuild, QSqlDatabase db) {
+    if (!db.isOpen())
+        return Failure{
+            QStringLiteral("An unexpected error occurred while creating required queries in database\n"
+                           "Erro No:\nDescription:The database is not open.")};
+    TransactionScope scope(db);
+    if (rebuild) {
+        for (const char* name :
+             {"EmployeeHistory", "SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}) {
+            QSqlQuery drop(db);
+            drop.exec(QStringLiteral("DROP VIEW IF EXISTS ") + schema::quoted(QString::fromLatin1(name)));
+        }
+    }
+    Result<void> result = success();
+    for (const schema::View& view : schema::views()) {
+        QSqlQuery create(db);
+        if (!create.exec(view.createStatement())) {
+            if (alreadyExists(create.lastError()))
+                continue;
+            result = Failure{failureText(create.lastError())};
+            break;
+        }
+        // SQLite accepts a view whose columns do not exist; reading it shows whether it works.
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0")
+                            .arg(schema::quoted(QString::fromLatin1(view.name))))) {
+            result = Failure{failureText(check.lastError())};
+            check.finish();
+            QSqlQuery drop(db);
+            drop.exec(QStringLiteral("DROP VIEW ") + schema::quoted(QString::fromLatin1(view.name)));
+            break;
+        }
+    }
+    // The queries made before a failure stay.
+    if (auto committed = scope.commit(); !committed && result)
+        return committed;
+    return result;
+}
+
+Result<void> CreateSavedQueries(bool rebuild) {
+    return CreateSavedQueries(rebuild, GetConnection());
+}
+
+void DropProductRelation() {}
+
+void DropServiceRelation() {}
+
+} // namespace braidmere

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QSqlDatabase>
+
+namespace braidmere {
+
+// Rebuilds the saved queries over the ticket lines as views: with rebuild set, drops EmployeeHistory
+// (the history reports create it again when they need it) and the three line queries, then creates
+// SelOrderDetails, SelOrderDetails2 and SelOrderDetailTot in that order. A query that already exists
+// counts as created. Any other failure stops there and gives the text of the message the start-up shows.
+Result<void> CreateSavedQueries(bool rebuild, QSqlDatabase db);
+Result<void> CreateSavedQueries(bool rebuild);
+
+// The title of that message.
+QString SavedQueriesErrorTitle();
+
+// Ticket lines keep no link to the catalogue in this database, so there is no relation to remove.
+void DropProductRelation();
+void DropServiceRelation();
+
+} // namespace braidmere

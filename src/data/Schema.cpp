@@ -1,0 +1,611 @@
+#include "data/Schema.h"
+
+#include <initializer_list>
+
+namespace braidmere::schema {
+
+namespace {
+
+Column text(const char* name, int width = 0) {
+    return {name, Type::Text, nullptr, Key::None, nullptr, width};
+}
+Column memo(const char* name) {
+    return {name, Type::Memo};
+}
+Column integer(const char* name) {
+    return {name, Type::Integer};
+}
+Column real(const char* name) {
+    return {name, Type::Real};
+}
+Column percent(const char* name) {
+    return {name, Type::Percent};
+}
+Column money(const char* name) {
+    return {name, Type::Money};
+}
+Column yesNo(const char* name) {
+    return {name, Type::YesNo};
+}
+Column date(const char* name) {
+    return {name, Type::Date};
+}
+Column counter(const char* name) {
+    return {name, Type::Integer, nullptr, Key::Counter};
+}
+Column textKey(const char* name) {
+    return {name, Type::Text, nullptr, Key::Text};
+}
+Column hiddenKey() {
+    return {kHiddenKey, Type::Integer, nullptr, Key::Hidden};
+}
+// An integer that names a row of another table, which cannot be deleted while it is named.
+Column refersTo(const char* name, const char* target) {
+    return {name, Type::Integer, nullptr, Key::None, target};
+}
+
+// Collects one table's columns: first those that come with the table, then each upgrade step's.
+class Builder {
+public:
+    explicit Builder(const char* name, const char* step = nullptr)
+        : m_table{name, step, {}} {}
+
+    Builder& with(std::initializer_list<Column> columns) {
+        for (Column c : columns)
+            m_table.columns.push_back(c);
+        return *this;
+    }
+    Builder& added(const char* step, std::initializer_list<Column> columns) {
+        for (Column c : columns) {
+            c.step = step;
+            m_table.columns.push_back(c);
+        }
+        return *this;
+    }
+    // The fourteen start and end times of a weekly schedule, Sunday to Saturday.
+    Builder& weekTimes() {
+        static const char* const names[] = {
+            "SundayTime",   "SundayTimeE",   "MondayTime",     "MondayTimeE",  "TuesdayTime",
+            "TuesdayTimeE", "WednesdayTime", "WednesdayTimeE", "ThursdayTime", "ThursdayTimeE",
+            "FridayTime",   "FridayTimeE",   "SaturdayTime",   "SaturdayTimeE"};
+        for (const char* n : names)
+            m_table.columns.push_back(text(n));
+        return *this;
+    }
+    Table table() const { return m_table; }
+
+private:
+    Table m_table;
+};
+
+std::vector<Table> buildTables() {
+    std::vector<Table> all;
+
+    // Customers and tickets.
+    all.push_back(
+        Builder("Customers")
+            .with({textKey("CustomerID"), text("CompanyName"), text("ContactName"), text("ContactTitle"),
+                   text("Address"), text("City"), text("Region"), text("PostalCode"), text("Country"),
+                   text("Phone"), text("Fax"), text("BirthdayReminder"), text("CreditCardNumber"),
+                   text("CardholdersName"), text("CreditCardExpDate"), text("TypePayments"),
+                   memo("Formulas")})
+            .added("8", {text("Photo", 255), text("Email", 255), text("HeardAboutUs", 255), yesNo("Active"),
+                         yesNo("Solicit"), text("ReferredBy", 255), money("GiftCardBalance"),
+                         money("GiftCardBalance2"), money("PackageIssuedAmt"), text("PackageName", 25)})
+            .table());
+    all.push_back(
+        Builder("Orders")
+            .with({counter("TicketID"),     integer("TicketID1"),
+                   text("CustomerID"),      text("ShipName"),
+                   text("ShipAddress"),     text("ShipCity"),
+                   text("ShipRegion"),      text("ShipPostalCode"),
+                   date("OrderDate"),       text("EmployeeID1"),
+                   text("EmployeeID"),      money("RetailTotal"),
+                   money("WholesaleTotal"), money("ServiceTotal"),
+                   money("SalesTaxState"),  money("SalesTaxCounty"),
+                   money("SalesTaxCity"),   money("SubTotal"),
+                   money("TaxTotal"),       money("AllTotal"),
+                   money("AmountTendered"), money("Change"),
+                   text("CreditCard"),      text("Cash"),
+                   text("Check"),           text("Memo")})
+            .added("10", {money("Tips"), money("ChangeDue"), money("GiftCertificateSold"),
+                          date("ExpirationDate"), text("PurchasedFor", 255), money("CashBalance"),
+                          money("StoredBalance"), text("PaymentGiftCertificate", 255), money("CreditCardAMT"),
+                          money("CashAMT"), money("CheckAMT"), text("DebitCard", 50), money("DebitAMT"),
+                          money("PaymentGiftCertificateAMT"), money("PaymentPkgAmt"), text("PaymentPkg", 20)})
+            .table());
+    all.push_back(
+        Builder("OrderDetails")
+            .with({counter("OrderDetailID"), integer("TicketID"), integer("ProductID"), text("ProductName"),
+                   integer("Quantity"), money("UnitPrice"), money("SalesPrice"), money("WholesalePrice"),
+                   percent("Discount"), percent("StateSalesTax"), percent("CitySalesTax"),
+                   percent("CountySalesTax"), date("TicketDate"), text("EmployeeID")})
+            .added("25.1", {integer("CategoryID")})
+            .added("25.3", {text("CategoryName", 15)})
+            .table());
+    all.push_back(
+        Builder("OrderDetails2")
+            .with({counter("OrderDetail2ID"), integer("TicketID"), integer("ServiceID"), text("ServiceName"),
+                   integer("Quantity"), money("UnitPrice"), money("SalesPrice"), money("WholesalePrice"),
+                   percent("Discount"), percent("StateSalesTax"), percent("CitySalesTax"),
+                   percent("CountySalesTax"), date("TicketDate"), text("EmployeeID")})
+            .added("25.2", {integer("CategoryID")})
+            .added("25.4", {text("CategoryName", 15)})
+            // The service's on-hand count before the line lowered it.
+            .added("27", {integer("UnitsInStock")})
+            .table());
+    all.push_back(
+        Builder("AddChildren", "11")
+            .with({counter("ChildID"), text("ChildName", 50), yesNo("Male"), yesNo("Female"),
+                   text("BirthMonth", 50), text("BirthDayReminder", 50), memo("Notes"),
+                   text("OtherInfo", 100), text("ChildPhone", 50), text("CustomerID2", 50),
+                   text("CustomerName", 100), text("CustomerID", 100), text("Employee", 100), text("Age", 20),
+                   text("Address", 100), text("City", 100), text("Region", 100), text("PostalCode", 20)})
+            .table());
+    all.push_back(Builder("ChildSchedule")
+                      .with({counter("ChildSchedID"), text("CustomerID"), text("ContactName"),
+                             text("ChildLastName"), integer("ChildID"), real("AllTotalHours"),
+                             date("DateScheduledBegin"), date("DateScheduledEnd")})
+                      .weekTimes()
+                      .table());
+
+    // Catalogue and purchasing.
+    all.push_back(Builder("Products")
+                      .with({counter("ProductID"), refersTo("CategoryID", "Categories.CategoryID"),
+                             refersTo("SupplierID", "Suppliers.SupplierID"), text("ProductName"),
+                             text("Description"), integer("QuantityPerUnit"), money("UnitPrice"),
+                             integer("UnitsInStock"), integer("UnitsOnOrder"), integer("ReorderLevel"),
+                             integer("Quantity"), text("UnitSize"), yesNo("Discontinued"),
+                             money("SalesPrice"), money("WholesalePrice"), integer("StartingQuantity"),
+                             percent("StateSalesTax"), percent("CitySalesTax"), percent("CountySalesTax")})
+                      .added("4", {text("VendorProductID", 255), text("VendorName", 255)})
+                      .added("6", {text("ProductIDScan", 255)})
+                      .added("9", {money("WholesaleAmount")})
+                      .table());
+    all.push_back(Builder("Services")
+                      .with({counter("ServiceID"), refersTo("CategoryID", "ServiceCategory.CategoryID"),
+                             refersTo("SupplierID", "SuppliersS.SupplierID"), text("ServiceName"),
+                             integer("QuantityPerUnit"), money("UnitPrice"), integer("UnitsInStock"),
+                             integer("UnitsOnOrder"), integer("ReorderLevel"), money("SalesPrice"),
+                             money("WholesalePrice"), integer("StartingQuantity"), percent("StateSalesTax"),
+                             percent("CitySalesTax"), percent("CountySalesTax"), integer("Length")})
+                      .added("18", {memo("Comments")})
+                      .table());
+    for (const char* name : {"Categories", "ServiceCategory"}) {
+        all.push_back(Builder(name)
+                          .with({counter("CategoryID"), integer("CategoryID1"), text("CategoryName"),
+                                 text("Description")})
+                          .table());
+    }
+    for (const char* name : {"Suppliers", "SuppliersS"}) {
+        all.push_back(
+            Builder(name)
+                .with({counter("SupplierID"), text("SupplierID1"), text("CompanyName"), text("ContactName"),
+                       text("ContactTitle"), text("Address"), text("City"), text("Region"),
+                       text("PostalCode"), text("Country"), text("Phone"), text("Fax"), text("HomePage")})
+                .table());
+    }
+    all.push_back(Builder("TblProducts")
+                      .with({counter("ItemID"), text("ItemID1"), text("Item"), text("Description"),
+                             money("Price"), integer("Quantity")})
+                      .table());
+    all.push_back(Builder("PurchaseDetails", "22")
+                      .with({counter("PurchaseDetailID"), integer("PONumber"), integer("ProductID"),
+                             integer("Quantity")})
+                      .table());
+    all.push_back(
+        Builder("PurchaseOrder", "23")
+            .with({counter("PONumber"), date("DateOrdered"), money("TotalAmount"), integer("SupplierID")})
+            .table());
+
+    // Staff, payroll, ledger and payables.
+    all.push_back(Builder("Employees")
+                      .with({counter("EmployeeID"), text("EmployeeID1"),     text("LastName"),
+                             text("FirstName"),     text("Gender"),          text("EmployeeSS"),
+                             date("BirthDate"),     text("Address"),         text("City"),
+                             text("Region"),        text("PostalCode"),      text("Country"),
+                             text("EmgContact"),    text("EmgPhone"),        text("HomePhone"),
+                             text("Extension"),     money("PayRate"),        text("TypeRate"),
+                             integer("Dependents"), text("Single"),          text("Married"),
+                             date("HireDate"),      date("TerminationDate"), text("ReasonForTermination"),
+                             text("Title"),         text("ReportsTo"),       memo("Notes"),
+                             text("Photo"),         money("Totals"),         money("CommissionsPaid")})
+                      .table());
+    all.push_back(
+        Builder("EmpSchedule")
+            .with({counter("EmpSchedID"), text("EmpSchedID1"), integer("EmployeeID"), text("EmployeeID1"),
+                   text("LastName"), date("DateScheduledBegin"), date("DateScheduledEnd")})
+            .weekTimes()
+            .with({real("AllTotalHours"), memo("Memo")})
+            .table());
+    all.push_back(Builder("Payroll")
+                      .with({counter("PayrollID"),
+                             text("PayrollID1"),
+                             integer("EmployeeID"),
+                             text("LastName"),
+                             text("FirstName"),
+                             date("DatePaid"),
+                             date("PayPeriodEnd"),
+                             real("HoursWorked"),
+                             real("OverTime"),
+                             money("PayRate"),
+                             text("TypeRate"),
+                             money("Totals"),
+                             money("FICA"),
+                             money("Medicare"),
+                             money("FederalIncomeTax"),
+                             money("FedTax"),
+                             money("StateTax"),
+                             percent("StateTaxRate"),
+                             money("CityTax"),
+                             percent("CityTaxRate"),
+                             money("Medical"),
+                             money("MiscDed"),
+                             money("XtraWitholding"),
+                             money("DeductionTotals"),
+                             money("SubjecttoWithholding"),
+                             money("TaxableThisPeriod"),
+                             integer("Dependents"),
+                             text("Single"),
+                             text("Married")})
+                      .added("26.2", {integer("ledgerid")})
+                      .table());
+    all.push_back(Builder("SetTaxRate")
+                      .with({text("Weekly"), money("WitholdingAllowance"), percent("SSTaxRate"),
+                             percent("MedicareTaxRate"), hiddenKey()})
+                      .table());
+    all.push_back(
+        Builder("BusinessLedger")
+            .with({counter("AccountID"), integer("PaymentID"), integer("TransactionID"),
+                   date("TransactionDate"), text("TransactionDescription"), money("TransactionAmount"),
+                   money("TransactionAmountNeg"), money("DepositAmount"), money("WithdrawalAmount"),
+                   text("AccountType"), memo("Notes")})
+            .added("24.3", {integer("AccountTypeID")})
+            .added("24.4", {text("creditdebit", 20)})
+            .added("24.6", {integer("accountnumber")})
+            // The ticket whose Post wrote the row: a new Post of that ticket replaces only these.
+            .added("28", {integer("TicketID")})
+            .table());
+    all.push_back(Builder("AccountType")
+                      .with({counter("AccountTypeID"), text("AccountType")})
+                      .added("24.1", {text("creditdebit", 20)})
+                      .added("24.2", {integer("accountnumber")})
+                      .table());
+    all.push_back(
+        Builder("Echeck")
+            .with({text("AccountNumber"), text("Check"), date("Date"), text("Payto"), text("Lastname"),
+                   text("Address"), text("City"), text("State"), text("Zip"), money("Amount"),
+                   text("Dollaramount"), text("Memo"), text("Signature"), text("ABA"), hiddenKey()})
+            .added("26.1", {integer("ledgerid")})
+            .table());
+    // A bill's own record ID is BusinessID, given by the database; SupplierID names its vendor in the
+    // address book (0 when typed in directly).
+    all.push_back(
+        Builder("Supplier")
+            .with({integer("SupplierID"), text("SupplierID1"),   counter("BusinessID"), text("Name"),
+                   text("Address"),       text("City"),          text("State"),         text("Zip"),
+                   text("Phone"),         text("InvoiceNumber"), date("Date"),          date("Due"),
+                   money("AmountDue"),    money("Paid"),         money("Balance"),      date("Date1"),
+                   date("Date2"),         date("Date3"),         money("Paid1"),        money("Paid2"),
+                   money("Paid3")})
+            .added("26.3", {integer("ledgerid")})
+            .table());
+    all.push_back(
+        Builder("AddressBook")
+            .with({counter("BusinessID"), text("BusinessID1"), text("CompanyName"), text("LastName"),
+                   text("FirstName"), text("MI"), text("Address"), text("City"), text("State"), text("Zip"),
+                   text("Phone"), text("Fax"), text("Email"), date("Reminder"), memo("Memo")})
+            .table());
+    all.push_back(Builder("CompanyInformation")
+                      .with({counter("SetupID"), text("CompanyName"), text("Address"), text("City"),
+                             text("StateOrProvince"), text("PostalCode"), text("Country"),
+                             text("PhoneNumber"), text("FaxNumber")})
+                      .table());
+    all.push_back(Builder("CashDrawer", "15")
+                      .with({money("CashDrawer"), money("PettyCash"), date("CashDrawerDate"),
+                             money("TodaysBalance"), hiddenKey()})
+                      .table());
+    all.push_back(Builder("BoothRental", "20")
+                      .with({text("Contractor", 255),
+                             text("Photo", 255),
+                             text("LastName", 255),
+                             text("FirstName", 255),
+                             text("Address", 255),
+                             text("City", 255),
+                             text("Region", 255),
+                             text("PostalCode", 255),
+                             text("HomePhone", 255),
+                             text("EmgContact", 255),
+                             text("EmgPhone", 255),
+                             text("SocialSecurityNumber", 255),
+                             text("MobilePhone", 255),
+                             date("BirthDate"),
+                             text("Gender", 255),
+                             date("ContractDate"),
+                             date("TerminationDate"),
+                             text("Title", 255),
+                             memo("Notes"),
+                             money("RentalRate"),
+                             text("Daily", 255),
+                             text("Weekly", 255),
+                             text("Monthly", 255),
+                             hiddenKey()})
+                      .table());
+    all.push_back(
+        Builder("BoothRental1", "21")
+            .with({text("LastName", 255), text("FirstName", 255), date("RentalDate"), date("RentalDateBegin"),
+                   date("RentalDateEnd"), money("RentalAmount"), text("TransactionDescription", 255),
+                   text("PaymentID", 255), money("TransactionAmount"), date("TransactionDate"), hiddenKey()})
+            .table());
+    // Keyed by the unique index idx_UserName.
+    all.push_back(Builder("Users", "1").with({text("Username", 255), text("Passwd", 255)}).table());
+
+    // Appointments, gift certificates and packages.
+    all.push_back(Builder("tbl_Appointments")
+                      .with({counter("Index"), date("Date"), text("StartTime"), text("Employee"),
+                             text("Customer"), text("Task"), integer("Length"), yesNo("Complete")})
+                      .added("5", {text("Info", 255)})
+                      .added("7", {integer("TanLength"), text("FreeText", 200), text("EmployeeRequest", 50),
+                                   text("NewCustomer", 20), text("ReturnCustomer", 20),
+                                   text("Maintenance", 20), text("WinterVisitor", 20)})
+                      .table());
+    all.push_back(
+        Builder("tbl_Personnel").with({counter("Index"), text("FirstName"), text("LastName")}).table());
+    all.push_back(Builder("tbl_Tasks").with({text("TaskName"), integer("Length"), hiddenKey()}).table());
+    all.push_back(Builder("tbl_WaitList", "16")
+                      .with({counter("ID"), text("CustomerID", 50), text("EmployeeID", 50),
+                             text("Employee", 50), text("Customer", 255), text("Subject", 255),
+                             text("Length", 50), text("WaitTime", 50), text("WaitDate", 50),
+                             text("Status", 255), real("dtEvent"), real("dtAlert"), memo("Comments")})
+                      .table());
+    all.push_back(
+        Builder("Tanning", "17")
+            .with({text("CustomerLastName", 255), text("CustomerFirstName", 255), date("CustomerTanDate"),
+                   text("CustomerTanLength", 255), text("CustomerID", 255), hiddenKey()})
+            .table());
+    all.push_back(
+        Builder("GiftCertificates", "19")
+            .with({money("GiftCertificateSoldAmount"), date("ExpirationDate"), text("PurchasedFor", 255),
+                   text("PurchasedBy", 255), integer("GiftCertificateID"), text("GiftCertificateID3", 50),
+                   integer("GiftCertificateID2"), integer("TicketID"), money("CurrentBalance"),
+                   text("Type", 255), date("DatePurchased"), text("SoldBy", 255), text("AddToProducts", 255),
+                   text("AddToServices", 255), hiddenKey()})
+            .table());
+    all.push_back(Builder("Renewal_Tbl", "12").with({counter("ID"), text("PackageName", 50)}).table());
+    all.push_back(Builder("Renewal2_Tbl", "13").with({counter("ID"), text("PackageName", 50)}).table());
+    all.push_back(Builder("RenewalPackages", "14")
+                      .with({text("CustomerName", 50), text("FirstName", 50), text("LastName", 50),
+                             text("PackageName", 50), text("PackageType", 50), money("PackagePrice"),
+                             text("TicketID", 50), text("PackageSoldBy", 50), date("DateBegin"),
+                             date("DateEnd"), date("DateRenewalReminder"), memo("Notes"), hiddenKey()})
+                      .table());
+    return all;
+}
+
+std::vector<Index> buildIndexes() {
+    return {
+        {"idx_UserName", "Users", "Username", true, "1"},
+        {"idx_BusinessLedger_TicketID", "BusinessLedger", "TicketID", false, "28"},
+        // What the screens search on.
+        {"idx_Customers_CompanyName", "Customers", "CompanyName", false, "29"},
+        {"idx_Customers_Phone", "Customers", "Phone", false, "29"},
+        {"idx_Orders_CustomerID", "Orders", "CustomerID", false, "29"},
+        {"idx_Orders_OrderDate", "Orders", "OrderDate", false, "29"},
+        {"idx_OrderDetails_TicketID", "OrderDetails", "TicketID", false, "29"},
+        {"idx_OrderDetails2_TicketID", "OrderDetails2", "TicketID", false, "29"},
+        {"idx_tbl_Appointments_Date", "tbl_Appointments", "Date,Employee", false, "29"},
+        {"idx_tbl_Appointments_Employee", "tbl_Appointments", "Employee,Date", false, "29"},
+        {"idx_BusinessLedger_TransactionDate", "BusinessLedger", "TransactionDate", false, "29"},
+        {"idx_BusinessLedger_TransactionID", "BusinessLedger", "TransactionID", false, "29"},
+    };
+}
+
+std::vector<View> buildViews() {
+    return {
+        {"SelOrderDetails",
+         "OrderDetails",
+         {{"TicketID", "TicketID"},
+          {"ProductName", "ProductName"},
+          {"SalesPrice", "SalesPrice"},
+          {"WholesalePrice", "WholesalePrice"},
+          {"Od_Qun", "Quantity"},
+          {"EmployeeID", "EmployeeID"},
+          {"Discount", "Discount"},
+          {"StateSalesTax", "StateSalesTax"},
+          {"CitySalesTax", "CitySalesTax"},
+          {"CountySalesTax", "CountySalesTax"}},
+         {}},
+        {"SelOrderDetails2",
+         "OrderDetails2",
+         {{"TicketID", "TicketID"},
+          {"ServiceName", "ServiceName"},
+          {"Od2_SP", "SalesPrice"},
+          {"WholesalePrice", "WholesalePrice"},
+          {"Od2_Qun", "Quantity"},
+          {"Od2_EmpID", "EmployeeID"},
+          {"Discount", "Discount"},
+          {"StateSalesTax", "StateSalesTax"},
+          {"CitySalesTax", "CitySalesTax"},
+          {"CountySalesTax", "CountySalesTax"}},
+         {}},
+        // Every line of both kinds under the product lines' column names. Two identical lines of one
+        // ticket are two sales, so no row is merged away.
+        {"SelOrderDetailTot", nullptr, {}, {"SelOrderDetails", "SelOrderDetails2"}},
+    };
+}
+
+} // namespace
+
+ColumnKind Column::kind() const {
+    switch (type) {
+    case Type::Text:
+    case Type::Memo:
+        return ColumnKind::Text;
+    case Type::Integer:
+    case Type::Real:
+        return ColumnKind::Number;
+    case Type::Percent:
+        return ColumnKind::Percent;
+    case Type::Money:
+        return ColumnKind::Money;
+    case Type::YesNo:
+        return ColumnKind::YesNo;
+    case Type::Date:
+        return ColumnKind::Date;
+    case Type::DateTime:
+        return ColumnKind::DateTime;
+    }
+    return ColumnKind::Text;
+}
+
+QString Column::sqlType() const {
+    switch (type) {
+    case Type::Text:
+    case Type::Memo:
+        return QStringLiteral("TEXT COLLATE NOCASE");
+    case Type::Integer:
+    case Type::Money:
+    case Type::YesNo:
+        return QStringLiteral("INTEGER");
+    case Type::Real:
+    case Type::Percent:
+        return QStringLiteral("REAL");
+    case Type::Date:
+    case Type::DateTime:
+        return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString Column::definition() const {
+    QString sql = quoted(QString::fromLatin1(name)) + u' ';
+    switch (key) {
+    case Key::Counter:
+        return sql + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case Key::Hidden:
+        return sql + QStringLiteral("INTEGER PRIMARY KEY");
+    case Key::Text:
+        return sql + sqlType() + QStringLiteral(" PRIMARY KEY NOT NULL");
+    case Key::None:
+        break;
+    }
+    sql += sqlType();
+    // A yes/no is never empty: rows that predate the column read as no.
+    if (type == Type::YesNo)
+        sql += QStringLiteral(" DEFAULT 0");
+    if (references) {
+        const QString target = QString::fromLatin1(references);
+        const qsizetype dot = target.indexOf(u'.');
+        sql += QStringLiteral(" REFERENCES %1(%2) ON DELETE RESTRICT")
+                   .arg(quoted(QStringView(target).left(dot)), quoted(QStringView(target).mid(dot + 1)));
+    }
+    return sql;
+}
+
+const Column* Table::column(QStringView columnName) const {
+    for (const Column& c : columns) {
+        if (columnName.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+const Column* Table::key() const {
+    for (const Column& c : columns) {
+        if (c.key != Key::None)
+            return &c;
+    }
+    return nullptr;
+}
+
+QString Index::createStatement() const {
+    QStringList cols;
+    for (const QString& c : QString::fromLatin1(columns).split(u','))
+        cols << quoted(c);
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(QString::fromLatin1(name)),
+             quoted(QString::fromLatin1(table)), cols.join(QStringLiteral(", ")));
+}
+
+QString View::createStatement() const {
+    QString select;
+    if (table) {
+        const QString t = quoted(QString::fromLatin1(table));
+        QStringList list;
+        for (const ViewColumn& c : columns) {
+            QString item = t + u'.' + quoted(QString::fromLatin1(c.source));
+            if (qstrcmp(c.name, c.source) != 0)
+                item += QStringLiteral(" AS ") + quoted(QString::fromLatin1(c.name));
+            list << item;
+        }
+        select = QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t;
+    } else {
+        QStringList parts;
+        for (const char* part : unionOf)
+            parts << QStringLiteral("SELECT * FROM ") + quoted(QString::fromLatin1(part));
+        select = parts.join(QStringLiteral(" UNION ALL "));
+    }
+    return QStringLiteral("CREATE VIEW ") + quoted(QString::fromLatin1(name)) + QStringLiteral(" AS ") +
+           select;
+}
+
+const std::vector<Table>& tables() {
+    static const std::vector<Table> all = buildTables();
+    return all;
+}
+
+const std::vector<Index>& indexes() {
+    static const std::vector<Index> all = buildIndexes();
+    return all;
+}
+
+const std::vector<View>& views() {
+    static const std::vector<View> all = buildViews();
+    return all;
+}
+
+const Table* findTable(QStringView name) {
+    for (const Table& t : tables()) {
+        if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+const View* findView(QStringView name) {
+    for (const View& v : views()) {
+        if (name.compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0)
+            return &v;
+    }
+    return nullptr;
+}
+
+QString quoted(QStringView identifier) {
+    QString result = identifier.toString();
+    result.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + result + u'"';
+}
+
+std::vector<const Column*> createColumns(const Table& table) {
+    std::vector<const Column*> result;
+    for (const Column& c : table.columns) {
+        if (c.step == nullptr)
+            result.push_back(&c);
+    }
+    return result;
+}
+
+QString createStatement(const Table& table) {
+    QStringList definitions;
+    for (const Column* c : createColumns(table))
+        definitions << c->definition();
+    return QStringLiteral("CREATE TABLE ") + quoted(QString::fromLatin1(table.name)) + QStringLiteral(" (") +
+           definitions.join(QStringLiteral(", ")) + u')';
+}
+
+QString addColumnStatement(const Table& table, const Column& column) {
+    return QStringLiteral("ALTER TABLE ") + quoted(QString::fromLatin1(table.name)) +
+           QStringLiteral(" ADD COLUMN ") + column.definition();
+}
+
+} // namespace braidmere::schema

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "data/ColumnKinds.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+// The database's schema as data: every table and column with its type, kind, key and the upgrade step
+// that adds it. The base CREATE statements, the upgrade's ALTER statements and the column kinds are all
+// made from these tables, so they cannot disagree.
+namespace braidmere::schema {
+
+// The storage type of a column. Text and Memo are TEXT COLLATE NOCASE (the data compared text without
+// regard to case); Money is INTEGER ten-thousandths; YesNo INTEGER 1/0 (no is 0, also for old rows);
+// Date TEXT "yyyy-MM-dd", DateTime TEXT "yyyy-MM-dd HH:mm:ss"; Real and Percent REAL.
+enum class Type { Text, Memo, Integer, Real, Percent, Money, YesNo, Date, DateTime };
+
+enum class Key {
+    None,
+    Counter, // INTEGER PRIMARY KEY AUTOINCREMENT: assigned by the database, never reused
+    Text,    // TEXT PRIMARY KEY typed by the user (compared without case)
+    Hidden,  // INTEGER PRIMARY KEY added to a table that has no key of its own
+};
+
+// The name of the hidden key of a table without a key of its own. Screens do not show it.
+inline constexpr const char* kHiddenKey = "RowKey";
+
+struct Column {
+    const char* name;
+    Type type;
+    // nullptr: the column comes with its table; otherwise the upgrade step that adds it ("8", "24.3").
+    const char* step = nullptr;
+    Key key = Key::None;
+    // "Table.Column" this column refers to; deleting a referenced row that is still used is refused.
+    const char* references = nullptr;
+    // The declared text width, 0 when none is declared. Screens check it; the database does not.
+    int width = 0;
+
+    ColumnKind kind() const;
+    QString sqlType() const;
+    // The column as it appears in CREATE TABLE and ALTER TABLE ... ADD COLUMN.
+    QString definition() const;
+};
+
+struct Table {
+    const char* name;
+    // nullptr: a base table (it comes in every database file); otherwise the upgrade step that creates it.
+    const char* step;
+    std::vector<Column> columns; // in the table's own order, the hidden key included
+
+    const Column* column(QStringView name) const;
+    // The key column, or nullptr for a table keyed by a unique index only (Users).
+    const Column* key() const;
+    bool isBase() const { return step == nullptr; }
+};
+
+struct Index {
+    const char* name;
+    const char* table;
+    const char* columns; // comma-separated column names
+    bool unique;
+    const char* step; // the upgrade step that creates it
+    QString createStatement() const;
+};
+
+// A saved query: a view over one table with its columns renamed, or the union of other views.
+struct ViewColumn {
+    const char* name;   // the column's name in the view
+    const char* source; // the table's column
+};
+struct View {
+    const char* name;
+    const char* table; // nullptr for a union
+    std::vector<ViewColumn> columns;
+    std::vector<const char*> unionOf; // views whose rows it holds, every row kept
+    QString createStatement() const;
+};
+
+const std::vector<Table>& tables();
+const std::vector<Index>& indexes();
+// The saved queries, in the order they are created.
+const std::vector<View>& views();
+
+// Case-insensitive look-ups, as the database resolves names.
+const Table* findTable(QStringView name);
+const View* findView(QStringView name);
+
+// Quotes an identifier for SQL text ("Index", "Date" and "Check" are keywords).
+QString quoted(QStringView identifier);
+
+// The columns a table has when it is created: every column of a table created by an upgrade step, the
+// base columns of a base table.
+std::vector<const Column*> createColumns(const Table& table);
+QString createStatement(const Table& table);
+QString addColumnStatement(const Table& table, const Column& column);
+
+} // namespace braidmere::schema

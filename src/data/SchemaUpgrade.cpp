@@ -1,0 +1,428 @@
+#include "data/SchemaUpgrade.h"
+
+#include "core/AppContext.h"
+#include "core/PasswordHash.h"
+#include "core/TransactionScope.h"
+#include "data/Connections.h"
+#include "data/Schema.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace braidmere {
+
+namespace {
+
+using schema::quoted;
+
+Result<void> exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return Failure{query.lastError().text()};
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        return Failure{query.lastError().text()};
+    return success();
+}
+
+// What the file holds, read once and kept up to date as steps change it. Names in lower case.
+class FileSchema {
+public:
+    explicit FileSchema(QSqlDatabase& db)
+        : m_db(db) {
+        reload();
+    }
+
+    void reload() {
+        m_columns.clear();
+        m_indexes.clear();
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
+        while (query.next()) {
+            const QString name = query.value(1).toString();
+            if (query.value(0).toString() == QLatin1String("index"))
+                m_indexes.insert(name.toLower());
+            else
+                readColumns(name);
+        }
+    }
+
+    bool hasTable(const char* table) const { return m_columns.contains(lower(table)); }
+    bool hasColumn(const char* table, const char* column) const {
+        return m_columns.value(lower(table)).contains(lower(column));
+    }
+    bool hasIndex(const char* index) const { return m_indexes.contains(lower(index)); }
+
+    void readColumns(const QString& table) {
+        QSet<QString>& columns = m_columns[table.toLower()];
+        columns.clear();
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+        while (query.next())
+            columns.insert(query.value(1).toString().toLower());
+    }
+    void forgetTable(const QString& table) { m_columns.remove(table.toLower()); }
+    void addIndex(const char* index) { m_indexes.insert(lower(index)); }
+    void dropIndex(const char* index) { m_indexes.remove(lower(index)); }
+
+private:
+    static QString lower(const char* name) { return QString::fromLatin1(name).toLower(); }
+
+    QSqlDatabase& m_db;
+    QHash<QString, QSet<QString>> m_columns;
+    QSet<QString> m_indexes;
+};
+
+using FollowUp = Result<void> (*)(QSqlDatabase&);
+
+// One entry of the fixed upgrade list. The step creates its table or adds its columns and indexes when
+// they are missing; its follow-up runs only when the step itself created the table or added a column,
+// and its always-part runs at every start.
+struct Step {
+    const char* id;
+    FollowUp followUp = nullptr;
+    FollowUp always = nullptr;
+};
+
+// -- follow-ups --------------------------------------------------------------------------------------
+
+// The first manager account of the lock screens. Its password is the configured default, hashed.
+Result<void> insertFirstManager(QSqlDatabase& db) {
+    const QString password = app().settings().value(keys::DefaultPassword);
+    return exec(db, QStringLiteral("INSERT INTO \"Users\" (\"Username\", \"Passwd\") VALUES (?, ?)"),
+                {QStringLiteral("vexil"), PasswordHash::hash(password)});
+}
+
+Result<void> accountTypesCredit(QSqlDatabase& db) {
+    return exec(
+        db, QStringLiteral("UPDATE \"AccountType\" SET \"creditdebit\" = ? WHERE \"creditdebit\" IS NULL"),
+        {QStringLiteral("credit")});
+}
+
+Result<void> accountTypesNumbered(QSqlDatabase& db) {
+    return exec(db, QStringLiteral("UPDATE \"AccountType\" SET \"accountnumber\" = \"AccountTypeID\" "
+                                   "WHERE \"accountnumber\" IS NULL"));
+}
+
+// Ledger rows take the key of the account type of their name (names compare without case).
+Result<void> linkLedgerToTypes(QSqlDatabase& db) {
+    return exec(db,
+                QStringLiteral("UPDATE \"BusinessLedger\" SET \"AccountTypeID\" = "
+                               "(SELECT min(t.\"AccountTypeID\") FROM \"AccountType\" t "
+                               "WHERE t.\"AccountType\" = \"BusinessLedger\".\"AccountType\") "
+                               "WHERE \"AccountTypeID\" IS NULL AND EXISTS (SELECT 1 FROM \"AccountType\" t "
+                               "WHERE t.\"AccountType\" = \"BusinessLedger\".\"AccountType\")"));
+}
+
+// Every ledger row is a credit; every account name the ledger uses gets a type of its own, numbered by
+// its key like the older types, and the rows are linked to it.
+Result<void> ledgerCreditAndMissingTypes(QSqlDatabase& db) {
+    const QString credit = QStringLiteral("credit");
+    Result<void> done =
+        exec(db, QStringLiteral("UPDATE \"BusinessLedger\" SET \"creditdebit\" = ?"), {credit});
+    if (done)
+        done = exec(db,
+                    QStringLiteral("INSERT INTO \"AccountType\" (\"AccountType\", \"creditdebit\") "
+                                   "SELECT DISTINCT \"AccountType\", ? FROM \"BusinessLedger\" "
+                                   "WHERE \"AccountType\" IS NOT NULL AND \"AccountTypeID\" IS NULL"),
+                    {credit});
+    if (done)
+        done = accountTypesNumbered(db);
+    if (done)
+        done = linkLedgerToTypes(db);
+    return done;
+}
+
+Result<void> dropPaymentIdIndex(QSqlDatabase& db) {
+    return exec(db, QStringLiteral("DROP INDEX IF EXISTS \"PaymentID\""));
+}
+
+Result<void> ledgerAccountNumbers(QSqlDatabase& db) {
+    return exec(db, QStringLiteral("UPDATE \"BusinessLedger\" SET \"accountnumber\" = \"AccountTypeID\""));
+}
+
+// Old ticket lines take the category (key or name) of their product or service, when that category exists.
+Result<void> lineCategories(QSqlDatabase& db, const char* lines, const char* itemTable, const char* itemKey,
+                            const char* categories, const char* what) {
+    const QString match =
+        QStringLiteral("FROM %1 i JOIN %2 c ON c.\"CategoryID\" = i.\"CategoryID\" "
+                       "WHERE i.%3 = %4.%3")
+            .arg(quoted(QString::fromLatin1(itemTable)), quoted(QString::fromLatin1(categories)),
+                 quoted(QString::fromLatin1(itemKey)), quoted(QString::fromLatin1(lines)));
+    return exec(db, QStringLiteral("UPDATE %1 SET %2 = (SELECT c.%2 %3) WHERE EXISTS (SELECT 1 %3)")
+                        .arg(quoted(QString::fromLatin1(lines)), quoted(QString::fromLatin1(what)), match));
+}
+Result<void> productLineCategoryIds(QSqlDatabase& db) {
+    return lineCategories(db, "OrderDetails", "Products", "ProductID", "Categories", "CategoryID");
+}
+Result<void> serviceLineCategoryIds(QSqlDatabase& db) {
+    return lineCategories(db, "OrderDetails2", "Services", "ServiceID", "ServiceCategory", "CategoryID");
+}
+Result<void> productLineCategoryNames(QSqlDatabase& db) {
+    return lineCategories(db, "OrderDetails", "Products", "ProductID", "Categories", "CategoryName");
+}
+Result<void> serviceLineCategoryNames(QSqlDatabase& db) {
+    return lineCategories(db, "OrderDetails2", "Services", "ServiceID", "ServiceCategory", "CategoryName");
+}
+
+// The ledger row a check, paycheck or payable was posted as: the newest row with its payment number,
+// preferring a row of its own account ("Checks", "Payroll") over another posting that shares the number.
+const char* const kPreferredLedgerRow =
+    "SELECT b.\"AccountID\" FROM \"BusinessLedger\" b WHERE b.\"PaymentID\" = %1 "
+    "ORDER BY coalesce(b.\"AccountType\" = ?, 0) DESC, b.\"AccountID\" DESC "
+    "LIMIT 1";
+
+// A check number as a 16-bit whole number, rounded half to even like the old conversion; nothing for
+// text that is not a number or lies outside -32768..32767.
+std::optional<int> checkNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const auto m = number.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString whole = m.captured(2);
+    const QString fraction = m.captured(3);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.size() > 6)
+        return std::nullopt;
+    int value = whole.isEmpty() ? 0 : whole.toInt();
+    if (!fraction.isEmpty()) {
+        static const QRegularExpression half(QStringLiteral("^50*$"));
+        const bool isHalf = half.match(fraction).hasMatch();
+        if ((fraction.at(0) > u'5') || (fraction.at(0) == u'5' && !isHalf) || (isHalf && value % 2 != 0))
+            ++value;
+    }
+    if (m.captured(1) == QLatin1String("-"))
+        value = -value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return value;
+}
+
+// A check whose number is not a whole number in range gets no link; the others still do.
+Result<void> linkChecks(QSqlDatabase& db) {
+    QList<QPair<qlonglong, int>> checks;
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT \"%1\", \"AccountNumber\" FROM \"Echeck\"")
+                            .arg(QLatin1String(schema::kHiddenKey))))
+            return Failure{query.lastError().text()};
+        while (query.next()) {
+            if (const auto n = checkNumber(query.value(1).toString()))
+                checks.append({query.value(0).toLongLong(), *n});
+        }
+    }
+    const QString ledgerRow = QString::fromLatin1(kPreferredLedgerRow).arg(QLatin1String("?"));
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE \"Echeck\" SET \"ledgerid\" = (%1) WHERE \"%2\" = ? AND "
+                                       "EXISTS (SELECT 1 FROM \"BusinessLedger\" WHERE \"PaymentID\" = ?)")
+                            .arg(ledgerRow, QLatin1String(schema::kHiddenKey))))
+        return Failure{update.lastError().text()};
+    for (const auto& [key, number] : checks) {
+        update.addBindValue(number);
+        update.addBindValue(QStringLiteral("Checks"));
+        update.addBindValue(key);
+        update.addBindValue(number);
+        if (!update.exec())
+            return Failure{update.lastError().text()};
+    }
+    return success();
+}
+
+Result<void> linkPaychecks(QSqlDatabase& db) {
+    const QString ledgerRow =
+        QString::fromLatin1(kPreferredLedgerRow).arg(QLatin1String("\"Payroll\".\"PayrollID\""));
+    return exec(db,
+                QStringLiteral("UPDATE \"Payroll\" SET \"ledgerid\" = (%1) WHERE EXISTS (SELECT 1 FROM "
+                               "\"BusinessLedger\" b WHERE b.\"PaymentID\" = \"Payroll\".\"PayrollID\")")
+                    .arg(ledgerRow),
+                {QStringLiteral("Payroll")});
+}
+
+// A payable was posted under "Payables" with its record ID as the payment number.
+Result<void> linkPayables(QSqlDatabase& db) {
+    const QString match =
+        QStringLiteral("FROM \"BusinessLedger\" b WHERE b.\"PaymentID\" = \"Supplier\".\"BusinessID\" "
+                       "AND b.\"AccountType\" = ?");
+    const QString payables = QStringLiteral("Payables");
+    return exec(db,
+                QStringLiteral("UPDATE \"Supplier\" SET \"ledgerid\" = (SELECT max(b.\"AccountID\") %1) "
+                               "WHERE EXISTS (SELECT 1 %1)")
+                    .arg(match),
+                {payables, payables});
+}
+
+// Rows posted by a ticket's Post are the ticket's sales rows: account "Sales - " plus a category, the
+// ticket's number as transaction.
+Result<void> markTicketSalesRows(QSqlDatabase& db) {
+    return exec(db,
+                QStringLiteral("UPDATE \"BusinessLedger\" SET \"TicketID\" = \"TransactionID\" "
+                               "WHERE \"TransactionID\" IS NOT NULL AND \"AccountType\" LIKE ?"),
+                {QStringLiteral("Sales - %")});
+}
+
+// The fixed list, in run order.
+const Step kSteps[] = {
+    {"1", insertFirstManager},
+    {"4"},
+    {"5"},
+    {"6"},
+    {"7"},
+    {"8"},
+    {"9"},
+    {"10"},
+    {"11"},
+    {"12"},
+    {"13"},
+    {"14"},
+    {"15"},
+    {"16"},
+    {"17"},
+    {"18"},
+    {"19"},
+    {"20"},
+    {"21"},
+    {"22"},
+    {"23"},
+    {"24.1", accountTypesCredit},
+    {"24.2", accountTypesNumbered},
+    {"24.3", linkLedgerToTypes},
+    {"24.4", ledgerCreditAndMissingTypes},
+    {"24.5", nullptr, dropPaymentIdIndex},
+    {"24.6", ledgerAccountNumbers},
+    {"25.1", productLineCategoryIds},
+    {"25.2", serviceLineCategoryIds},
+    {"25.3", productLineCategoryNames},
+    {"25.4", serviceLineCategoryNames},
+    {"26.1", linkChecks},
+    {"26.2", linkPaychecks},
+    {"26.3", linkPayables},
+    {"27"},
+    {"28", markTicketSalesRows},
+    {"29"},
+};
+
+bool isStep(const char* a, const char* b) {
+    return a && b && qstrcmp(a, b) == 0;
+}
+
+// Runs one step in one transaction. Returns whether it changed the file; a failure rolls it back whole.
+Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    bool created = false; // the step's own table or column was missing and is now there
+    bool changed = false;
+    QStringList touched;
+
+    for (const schema::Table& table : schema::tables()) {
+        const QString tableName = QString::fromLatin1(table.name);
+        if (isStep(table.step, step.id)) {
+            if (!file.hasTable(table.name)) {
+                if (auto r = exec(db, schema::createStatement(table)); !r)
+                    return Failure{r.error()};
+                created = true;
+                touched << tableName;
+                continue;
+            }
+            // A column removed by hand comes back, empty.
+            for (const schema::Column* column : schema::createColumns(table)) {
+                if (column->key != schema::Key::None || file.hasColumn(table.name, column->name))
+                    continue;
+                if (auto r = exec(db, schema::addColumnStatement(table, *column)); !r)
+                    return Failure{r.error()};
+                changed = true;
+                touched << tableName;
+            }
+        }
+        for (const schema::Column& column : table.columns) {
+            if (!isStep(column.step, step.id) || !file.hasTable(table.name) ||
+                file.hasColumn(table.name, column.name))
+                continue;
+            if (auto r = exec(db, schema::addColumnStatement(table, column)); !r)
+                return Failure{r.error()};
+            created = true;
+            touched << tableName;
+        }
+    }
+    for (const QString& table : touched)
+        file.readColumns(table);
+
+    for (const schema::Index& index : schema::indexes()) {
+        if (!isStep(index.step, step.id) || file.hasIndex(index.name) || !file.hasTable(index.table))
+            continue;
+        if (auto r = exec(db, index.createStatement()); !r)
+            return Failure{r.error()};
+        file.addIndex(index.name);
+        changed = true;
+    }
+    if (created && step.followUp) {
+        if (auto r = step.followUp(db); !r)
+            return Failure{r.error()};
+    }
+    if (step.always) {
+        if (auto r = step.always(db); !r)
+            return Failure{r.error()};
+        changed = true;
+    }
+    if (auto r = scope.commit(); !r)
+        return Failure{r.error()};
+    return created || changed;
+}
+
+} // namespace
+
+Result<void> CreateBaseTables(QSqlDatabase db) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    for (const schema::Table& table : schema::tables()) {
+        if (!table.isBase())
+            continue;
+        if (auto r = exec(db, schema::createStatement(table)); !r)
+            return Failure{QStringLiteral("%1: %2").arg(QLatin1String(table.name), r.error())};
+    }
+    return scope.commit();
+}
+
+UpgradeOutcome UpgradeSchema(QSqlDatabase db) {
+    UpgradeOutcome outcome;
+    if (!db.isOpen()) {
+        outcome.failed << QStringLiteral("The database is not open.");
+        return outcome;
+    }
+    FileSchema file(db);
+    for (const Step& step : kSteps) {
+        const bool hadPaymentIndex = file.hasIndex("PaymentID");
+        const Result<bool> ran = runStep(db, file, step);
+        const QString id = QString::fromLatin1(step.id);
+        if (!ran) {
+            outcome.failed << id + QStringLiteral(": ") + ran.error();
+            // What the rolled-back step seemed to add is not there after all.
+            file.reload();
+            continue;
+        }
+        if (step.always == dropPaymentIdIndex) {
+            if (hadPaymentIndex)
+                outcome.applied << id;
+            file.dropIndex("PaymentID");
+        } else if (ran.value()) {
+            outcome.applied << id;
+        }
+    }
+    return outcome;
+}
+
+UpgradeOutcome UpgradeSchema() {
+    return UpgradeSchema(GetConnection());
+}
+
+} // namespace braidmere

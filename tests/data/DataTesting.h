@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+// Small helpers for the database tests: run a statement with bound values, read one value or a column.
+namespace braidmere::test {
+
+// Runs the statement; the error text, empty on success.
+inline QString run(QSqlDatabase db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return query.lastError().text() + QStringLiteral(" in ") + sql;
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    return query.exec() ? QString() : query.lastError().text() + QStringLiteral(" in ") + sql;
+}
+
+// The first value of the first row; an invalid QVariant when there is no row or the query fails.
+inline QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0);
+}
+
+// Every row's first value, as text ("<null>" for NULL).
+inline QStringList column(QSqlDatabase db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    QStringList result;
+    if (!query.exec())
+        return {query.lastError().text()};
+    while (query.next())
+        result << (query.value(0).isNull() ? QStringLiteral("<null>") : query.value(0).toString());
+    return result;
+}
+
+// The column names of a table or view, in order.
+inline QStringList columnNames(QSqlDatabase db, const QString& table) {
+    QStringList names;
+    const QSqlRecord record = db.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+} // namespace braidmere::test
+
+// Fails the case with the error text when the statement fails.
+#define RUN_OK(...)                                                                                          \
+    do {                                                                                                     \
+        const QString runError = ::braidmere::test::run(__VA_ARGS__);                                        \
+        QVERIFY2(runError.isEmpty(), qPrintable(runError));                                                  \
+    } while (false)
