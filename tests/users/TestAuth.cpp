@@ -54,7 +54,7 @@ private Q_SLOTS:
     void getUserAccess_data();
     void getUserAccess();
     void missingFileIsCreatedWithDefaultAdministrator();
-    void unreadableFileGrantsNothing();
+    void unreadableOrUncreatableFileGrantsNothing();
     void countAndListUsers();
     void parsePermissions_data();
     void parsePermissions();
@@ -219,7 +219,7 @@ void TestAuth::missingFileIsCreatedWithDefaultAdministrator() {
     QVERIFY(prompts().takeMessages().isEmpty());
 }
 
-void TestAuth::unreadableFileGrantsNothing() {
+void TestAuth::unreadableOrUncreatableFileGrantsNothing() {
     // A user file that exists but cannot be read (here a folder) fails closed with a message each time.
     QVERIFY(QDir(home()).mkdir(QStringLiteral("data.ini")));
     QVERIFY(!Auth::GetUserAccess(QStringLiteral("vexil"), QStringLiteral("vexil")).isValid());
@@ -230,6 +230,17 @@ void TestAuth::unreadableFileGrantsNothing() {
     for (const QString& text : messages)
         QVERIFY2(text.startsWith(QStringLiteral("The user file could not be read")), qPrintable(text));
     QCOMPARE(prompts().shown().first().icon, PromptIcon::Critical);
+
+    // A user file that cannot be created is not reported as created, and grants nothing either.
+    prompts().clearShown();
+    QFile blocker(homeFile(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("BRAIDMERE_HOME", homeFile(QStringLiteral("blocker/program")).toUtf8());
+    QVERIFY(!Auth::GetUserAccess(QStringLiteral("vexil"), QStringLiteral("vexil")).isValid());
+    QCOMPARE(prompts().messages().size(), 1);
+    QVERIFY2(prompts().messages().first().startsWith(QStringLiteral("The user file could not be created")),
+             qPrintable(prompts().messages().first()));
 }
 
 void TestAuth::countAndListUsers() {
