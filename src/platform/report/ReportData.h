@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class QSqlQuery;
+
+namespace braidmere {
+
+// What a query column holds, where the stored form is not what a report prints: money is stored in
+// whole ten-thousandths, dates as ISO text, yes/no as 1/0.
+enum class ColumnKind { Automatic, Text, Number, Money, Date, DateTime, YesNo };
+using ColumnKinds = QHash<QString, ColumnKind>;
+
+// The rows a report prints: column names and one value per column in each row (amounts as Money,
+// dates as QDate). A hierarchical report gives each row of an upper level the rows of the level below
+// as its children; all children of one level share their columns.
+class ReportData {
+public:
+    ReportData() = default;
+    explicit ReportData(QStringList columns);
+
+    const QStringList& columns() const { return m_columns; }
+    // The column's index, its name compared without regard to case; -1 when there is none.
+    int columnIndex(QStringView name) const;
+    bool hasColumn(QStringView name) const { return columnIndex(name) >= 0; }
+
+    qsizetype rowCount() const { return qsizetype(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    const QVariantList& row(qsizetype index) const { return m_rows[size_t(index)]; }
+    // A null value for a column the data does not have.
+    QVariant value(qsizetype row, QStringView column) const;
+    // Adds a row; missing trailing values are null, extra values are dropped.
+    void addRow(QVariantList values);
+
+    // The rows of the level below the row; empty when none were given.
+    const ReportData& children(qsizetype row) const;
+    void setChildren(qsizetype row, ReportData children);
+    bool hasChildLevel() const { return !m_children.empty(); }
+
+    // Reads every row of an executed query. Columns named in kinds are converted (a kind for a column
+    // the query does not return is an error, and so is a stored value the kind cannot read).
+    static Result<ReportData> fromQuery(QSqlQuery& query, const ColumnKinds& kinds = {});
+
+    // A parent level with, under each parent row, the child rows whose childColumn equals its
+    // parentColumn (texts compared without regard to case), in the children's order.
+    static ReportData relate(ReportData parent, const ReportData& child, QStringView parentColumn,
+                             QStringView childColumn);
+    // One parent row per distinct combination of the columns, in order of first appearance, holding
+    // those columns, with the matching rows as its children.
+    static ReportData groupBy(const ReportData& rows, const QStringList& columns);
+
+private:
+    QStringList m_columns;
+    std::vector<QVariantList> m_rows;
+    std::vector<ReportData> m_children; // empty, or one per row
+};
+
+} // namespace braidmere

@@ -1,0 +1,214 @@
+#include "platform/report/ValueFormat.h"
+
+#include "core/Dates.h"
+#include "core/Money.h"
+#include "core/TimeOfDay.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+
+namespace braidmere {
+
+namespace {
+
+const QLocale& usLocale() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+bool isMoney(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Money>();
+}
+
+bool isInteger(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumber(const QVariant& value) {
+    return isInteger(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+}
+
+// An amount read from whatever the box was given: Money as is, numbers as dollars, text when it reads
+// as an amount.
+std::optional<Money> asMoney(const QVariant& value) {
+    if (isMoney(value))
+        return value.value<Money>();
+    if (isInteger(value))
+        return Money::fromDollars(value.toLongLong());
+    if (isNumber(value))
+        return Money::fromDouble(value.toDouble());
+    if (value.typeId() == QMetaType::QString)
+        return Money::parse(value.toString());
+    return std::nullopt;
+}
+
+std::optional<QDate> asDate(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate();
+    case QMetaType::QDateTime:
+        return value.toDateTime().date();
+    case QMetaType::QString:
+        return dates::parse(value.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+// The general text of a double: up to 15 significant digits, no exponent for everyday sizes.
+QString generalNumber(double value) {
+    QString text = QLocale::c().toString(value, 'f', 10);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString generalText(const QVariant& value, bool moneyAsDollars) {
+    if (isMoney(value)) {
+        const Money money = value.value<Money>();
+        return moneyAsDollars ? money.toDollars() : money.toExact();
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    case QMetaType::QDate:
+        return dates::toUs(value.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        if (moment.time() == QTime(0, 0))
+            return dates::toUs(moment.date());
+        return dates::toUs(moment.date()) + u' ' + usLocale().toString(moment.time(), u"h:mm:ss AP");
+    }
+    case QMetaType::QTime:
+        return usLocale().toString(value.toTime(), u"h:mm:ss AP");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return generalNumber(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+// Fixed decimals of an exact amount, half away from zero.
+QString fixedMoney(Money amount, int decimals, bool thousands) {
+    decimals = qBound(0, decimals, 4);
+    qint64 divisor = 1;
+    for (int i = decimals; i < 4; ++i)
+        divisor *= 10;
+    const qint64 scaled = divideRounded(amount.units(), divisor, Rounding::HalfAwayFromZero);
+    const bool negative = scaled < 0;
+    const quint64 magnitude = negative ? quint64(-scaled) : quint64(scaled);
+    qint64 unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const quint64 whole = magnitude / quint64(unit);
+    QString text = thousands ? usLocale().toString(whole) : QString::number(whole);
+    if (decimals > 0)
+        text += u'.' + QStringLiteral("%1").arg(magnitude % quint64(unit), decimals, 10, QChar(u'0'));
+    return negative ? u'-' + text : text;
+}
+
+QString fixedNumber(const QVariant& value, int decimals, bool thousands) {
+    if (isMoney(value))
+        return fixedMoney(value.value<Money>(), decimals, thousands);
+    if (isInteger(value)) {
+        const qint64 whole = value.toLongLong();
+        QString text = thousands ? usLocale().toString(whole) : QString::number(whole);
+        if (decimals > 0)
+            text += u'.' + QString(decimals, u'0');
+        return text;
+    }
+    double number = 0;
+    if (isNumber(value)) {
+        number = value.toDouble();
+    } else {
+        bool ok = false;
+        number = value.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return value.toString();
+    }
+    if (!std::isfinite(number))
+        return generalNumber(number);
+    // Half away from zero, as the box formats round.
+    const double factor = std::pow(10.0, decimals);
+    const double rounded = std::round(number * factor) / factor;
+    QLocale locale = usLocale();
+    if (!thousands)
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(rounded, 'f', decimals);
+    if (rounded == 0 && text.startsWith(u'-'))
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+QString formatValue(const QVariant& value, const ValueFormat& format) {
+    if (!value.isValid() || value.isNull())
+        return {};
+    using Kind = ValueFormat::Kind;
+    switch (format.kind) {
+    case Kind::Automatic:
+        return generalText(value, true);
+    case Kind::General:
+        return generalText(value, false);
+    case Kind::Dollars:
+    case Kind::Currency:
+        if (const auto money = asMoney(value))
+            return format.kind == Kind::Dollars ? money->toDollars() : money->toCurrency();
+        return value.toString();
+    case Kind::Number:
+        if (value.typeId() == QMetaType::Bool)
+            return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        return fixedNumber(value, format.decimals, format.thousands);
+    case Kind::Date:
+        if (const auto date = asDate(value); date && date->isValid())
+            return usLocale().toString(*date, format.pattern.isEmpty() ? QStringLiteral("M/d/yyyy")
+                                                                       : format.pattern);
+        return value.toString();
+    case Kind::LongDate:
+        if (const auto date = asDate(value); date && date->isValid())
+            return dates::toLong(*date);
+        return value.toString();
+    case Kind::Time:
+        if (value.typeId() == QMetaType::QTime || value.typeId() == QMetaType::QDateTime) {
+            const QTime time =
+                value.typeId() == QMetaType::QTime ? value.toTime() : value.toDateTime().time();
+            return timeofday::label(timeofday::fromTime(time));
+        }
+        if (isInteger(value))
+            return timeofday::label(int(value.toLongLong()));
+        if (const auto minutes = timeofday::parseMinutes(value.toString()))
+            return timeofday::label(*minutes);
+        return value.toString();
+    case Kind::YesNo:
+        if (value.typeId() == QMetaType::Bool || isNumber(value))
+            return value.toDouble() != 0 || value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+        return value.toString();
+    }
+    return value.toString();
+}
+
+} // namespace braidmere

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace braidmere {
+
+// How a report box turns its value into text. The box's format wins over the value's own type; with
+// Automatic the type decides (money as "$1,234.50", dates as "M/d/yyyy", yes/no as "Yes"/"No").
+struct ValueFormat {
+    enum class Kind {
+        Automatic, // by the value's type
+        General,   // the value as the data gives it ("12.5" for an amount)
+        Dollars,   // "$"#,##0.00: "$1,234.50", "-$5.00"
+        Currency,  // the "Currency" format: "$1,234.50", "($5.00)"
+        Number,    // "0", "0.00", "#,##0.00": fixed decimals, half away from zero
+        Date,      // a date pattern ("M/d/yyyy", "M/dd/yy", "MM/dd/yy")
+        LongDate,  // "Saturday, March 14, 2026"
+        Time,      // "h:nn AM/PM"
+        YesNo,     // "Yes" / "No"
+    };
+    Kind kind = Kind::Automatic;
+    int decimals = 0;       // Number
+    bool thousands = false; // Number: group thousands with ","
+    QString pattern = {};   // Date: a date pattern; empty means "M/d/yyyy"
+};
+
+namespace fmt {
+inline const ValueFormat automatic{};
+inline const ValueFormat general{ValueFormat::Kind::General};
+inline const ValueFormat dollars{ValueFormat::Kind::Dollars};
+inline const ValueFormat currency{ValueFormat::Kind::Currency};
+inline const ValueFormat date{ValueFormat::Kind::Date};
+inline const ValueFormat longDate{ValueFormat::Kind::LongDate};
+inline const ValueFormat time{ValueFormat::Kind::Time};
+inline const ValueFormat yesNo{ValueFormat::Kind::YesNo};
+inline const ValueFormat whole{ValueFormat::Kind::Number, 0};
+inline ValueFormat number(int decimals, bool thousands = false) {
+    return {ValueFormat::Kind::Number, decimals, thousands};
+}
+inline ValueFormat datePattern(const QString& pattern) {
+    return {ValueFormat::Kind::Date, 0, false, pattern};
+}
+} // namespace fmt
+
+// The text a box shows for a value. A null value shows nothing; a value the format cannot read (text
+// in a money box) shows as it is.
+QString formatValue(const QVariant& value, const ValueFormat& format);
+
+} // namespace braidmere
