@@ -399,6 +399,9 @@ UpgradeOutcome UpgradeSchema(QSqlDatabase db) {
         outcome.failed << QStringLiteral("The database is not open.");
         return outcome;
     }
+    // The steps run inside one outer transaction, each in a savepoint of its own: a failed step rolls
+    // back alone, and the file is written once.
+    TransactionScope all(db);
     FileSchema file(db);
     for (const Step& step : kSteps) {
         const bool hadPaymentIndex = file.hasIndex("PaymentID");
@@ -417,6 +420,10 @@ UpgradeOutcome UpgradeSchema(QSqlDatabase db) {
         } else if (ran.value()) {
             outcome.applied << id;
         }
+    }
+    if (Result<void> written = all.commit(); !written) {
+        outcome.failed << written.error();
+        outcome.applied.clear();
     }
     return outcome;
 }

@@ -1,0 +1,116 @@
+// The saved queries over the ticket lines, rebuilt at every start.
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "data/SavedQueries.h"
+#include "support/TestCase.h"
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+class TestSavedQueries : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void queriesHaveTheirColumns_data();
+    void queriesHaveTheirColumns();
+    void everyLineCountsEvenWhenTwoAreAlike();
+    void everyStartRebuildsThem();
+    void aQueryThatCannotBeMadeIsReported();
+
+private:
+    void setUp() override;
+    QStringList views() const;
+};
+
+void TestSavedQueries::setUp() {
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+}
+
+QStringList TestSavedQueries::views() const {
+    return column(
+        GetConnection(),
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name COLLATE NOCASE"));
+}
+
+void TestSavedQueries::queriesHaveTheirColumns_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("columns");
+    const QStringList productLines = {"TicketID",     "ProductName",   "SalesPrice", "WholesalePrice",
+                                      "Od_Qun",       "EmployeeID",    "Discount",   "StateSalesTax",
+                                      "CitySalesTax", "CountySalesTax"};
+    QTest::newRow("product lines") << "SelOrderDetails" << productLines;
+    QTest::newRow("service lines") << "SelOrderDetails2"
+                                   << QStringList({"TicketID", "ServiceName", "Od2_SP", "WholesalePrice",
+                                                   "Od2_Qun", "Od2_EmpID", "Discount", "StateSalesTax",
+                                                   "CitySalesTax", "CountySalesTax"});
+    QTest::newRow("all lines") << "SelOrderDetailTot" << productLines;
+    QTest::newRow("names without case") << "selorderdetailtot" << productLines;
+}
+
+void TestSavedQueries::queriesHaveTheirColumns() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, columns);
+    QCOMPARE(columnNames(GetConnection(), query), columns);
+}
+
+void TestSavedQueries::everyLineCountsEvenWhenTwoAreAlike() {
+    QSqlDatabase db = GetConnection();
+    // Ticket 1: two identical service lines and a product line; ticket 2 a product line.
+    RUN_OK(db, QStringLiteral(
+                   "INSERT INTO OrderDetails2 (TicketID, ServiceName, SalesPrice, Quantity, EmployeeID, "
+                   "Discount) VALUES (1, 'Trim', 300000, 1, 'Lee', 0), (1, 'Trim', 300000, 1, 'Lee', 0)"));
+    RUN_OK(db, QStringLiteral(
+                   "INSERT INTO OrderDetails (TicketID, ProductName, SalesPrice, Quantity, EmployeeID) "
+                   "VALUES (1, 'Gel', 125000, 2, 'Lee'), (2, 'Dye', 90000, 1, 'Kim')"));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM SelOrderDetailTot WHERE TicketID = 1")).toInt(),
+             3);
+    QCOMPARE(scalar(db, QStringLiteral(
+                            "SELECT sum(SalesPrice * Od_Qun) FROM SelOrderDetailTot WHERE TicketID = 1"))
+                 .toLongLong(),
+             850000LL);
+    // A service line shows under the product lines' names.
+    QCOMPARE(column(db, QStringLiteral("SELECT ProductName || ':' || SalesPrice || ':' || EmployeeID FROM "
+                                       "SelOrderDetailTot WHERE TicketID = 1 ORDER BY ProductName")),
+             QStringList({"Gel:125000:Lee", "Trim:300000:Lee", "Trim:300000:Lee"}));
+}
+
+void TestSavedQueries::everyStartRebuildsThem() {
+    QSqlDatabase db = GetConnection();
+    // The history reports make EmployeeHistory when they need it; an old text of a line query.
+    RUN_OK(db, QStringLiteral("CREATE VIEW EmployeeHistory AS SELECT * FROM Customers"));
+    RUN_OK(db, QStringLiteral("DROP VIEW SelOrderDetails"));
+    RUN_OK(db, QStringLiteral("CREATE VIEW SelOrderDetails AS SELECT TicketID FROM OrderDetails"));
+    // Without the rebuild flag an existing query counts as made and keeps its text.
+    QVERIFY(CreateSavedQueries(false).ok());
+    QCOMPARE(columnNames(db, QStringLiteral("SelOrderDetails")), QStringList{"TicketID"});
+
+    CloseConnections();
+    QVERIFY(StartDatabase().ok());
+    db = GetConnection();
+    QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
+    QCOMPARE(columnNames(db, QStringLiteral("SelOrderDetails")).size(), 10);
+    QVERIFY(prompts().shown().isEmpty());
+}
+
+void TestSavedQueries::aQueryThatCannotBeMadeIsReported() {
+    RUN_OK(GetConnection(), QStringLiteral("DROP TABLE OrderDetails2"));
+    CloseConnections();
+    const Result<void> started = StartDatabase();
+    QVERIFY(started.ok()); // the start goes on
+    QCOMPARE(prompts().shown().size(), 1);
+    const auto& box = prompts().shown().first();
+    QCOMPARE(box.text,
+             QStringLiteral("An unexpected error occurred while creating required queries in database\n"
+                            "Erro No:1\nDescription:no such table: main.OrderDetails2"));
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, PromptIcon::Warning);
+    QCOMPARE(box.buttons, PromptButtons(PromptButton::Ok));
+    // The queries before the failing one stay; those after it are not made.
+    QCOMPARE(views(), QStringList{"SelOrderDetails"});
+    QVERIFY(GetConnection().isOpen());
+}
+
+BRAIDMERE_TEST(TestSavedQueries)
+
+#include "TestSavedQueries.moc"

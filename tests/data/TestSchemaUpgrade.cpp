@@ -1,0 +1,306 @@
+// The upgrade that every start runs: a file shaped like a delivered one (base tables only, older rows)
+// gets the full schema and its back-fills once, and a second start changes nothing.
+#include "core/AppContext.h"
+#include "core/PasswordHash.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "support/TestCase.h"
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+// Every table and index definition of the file, in name order.
+QStringList schemaText(QSqlDatabase db) {
+    QStringList text;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index') "
+                              "ORDER BY name"));
+    while (query.next())
+        text << query.value(0).toString() + u' ' + query.value(1).toString() + u' ' +
+                    query.value(2).toString();
+    return text;
+}
+
+// Every row of every table, in key order.
+QStringList dataDump(QSqlDatabase db) {
+    QStringList dump;
+    for (const QString& table :
+         column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        QSqlQuery rows(db);
+        rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(schema::quoted(table)));
+        while (rows.next()) {
+            QStringList values;
+            for (int i = 0; i < rows.record().count(); ++i)
+                values << (rows.isNull(i) ? QStringLiteral("<null>") : rows.value(i).toString());
+            dump << table + u':' + values.join(u'|');
+        }
+    }
+    return dump;
+}
+
+} // namespace
+
+class TestSchemaUpgrade : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void deliveredFileIsUpgradedOnceAndForAll();
+    void checkNumbersLinkOnlyWhenTheyAreNumbers_data();
+    void checkNumbersLinkOnlyWhenTheyAreNumbers();
+    void failedBackFillRollsBackItsColumnAndIsRetried();
+    void existingUsersTableGetsNoSecondAccount();
+    void removedTablesAndColumnsComeBack();
+    void startOnAnUpgradedFileIsQuick();
+
+private:
+    // Base tables only, as the program was delivered, with its unique index on the ledger's PaymentID.
+    void makeDeliveredFile(const std::function<void(QSqlDatabase)>& fill = {});
+    void start();
+};
+
+void TestSchemaUpgrade::makeDeliveredFile(const std::function<void(QSqlDatabase)>& fill) {
+    QVERIFY(OpenConnections().ok());
+    QSqlDatabase db = GetConnection();
+    const Result<void> created = CreateBaseTables(db);
+    QVERIFY2(created.ok(), qPrintable(created.error()));
+    RUN_OK(db, QStringLiteral("CREATE UNIQUE INDEX PaymentID ON BusinessLedger (PaymentID)"));
+    if (fill)
+        fill(db);
+    CloseConnections();
+}
+
+void TestSchemaUpgrade::start() {
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+}
+
+void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
+    app().settings().setValue(keys::DefaultPassword, QStringLiteral("Tr1m&Dye"));
+    makeDeliveredFile([](QSqlDatabase db) {
+        const QStringList fill = {
+            "INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'Smith')",
+            "INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Color'), (2, 'Hair Care Products "
+            "Long')",
+            "INSERT INTO ServiceCategory (CategoryID, CategoryName) VALUES (1, 'Cuts')",
+            "INSERT INTO Suppliers (SupplierID, CompanyName) VALUES (1, 'Acme')",
+            "INSERT INTO SuppliersS (SupplierID, CompanyName) VALUES (1, 'Salon')",
+            "INSERT INTO Products (ProductID, CategoryID, SupplierID, ProductName) VALUES "
+            "(10, 1, 1, 'Dye'), (11, 2, 1, 'Gel'), (12, NULL, 1, 'Loose')",
+            "INSERT INTO Services (ServiceID, CategoryID, SupplierID, ServiceName) VALUES (20, 1, 1, 'Trim')",
+            "INSERT INTO OrderDetails (OrderDetailID, TicketID, ProductID) VALUES (1, 1, 10), (2, 1, 11), "
+            "(3, 1, 12), (4, 1, 99)",
+            "INSERT INTO OrderDetails2 (OrderDetail2ID, TicketID, ServiceID) VALUES (1, 1, 20), (2, 1, 77)",
+            "INSERT INTO AccountType (AccountTypeID, AccountType) VALUES (1, 'Rent'), (5, 'Checks'), "
+            "(6, 'Payroll'), (7, 'Payables')",
+            "INSERT INTO BusinessLedger (AccountID, PaymentID, TransactionID, AccountType) VALUES "
+            "(1, 100, 1, 'Rent'), (2, 7, 5, 'Checks'), (3, 8, 6, 'Payroll'), (4, 9, NULL, 'Supplies'), "
+            "(5, 10, NULL, 'SUPPLIES'), (6, 11, NULL, NULL), (7, 12, 55, 'Sales - Color'), "
+            "(8, 13, 7, 'Payables'), (9, 14, 3, 'rent')",
+            "INSERT INTO Echeck (AccountNumber, \"Check\") VALUES ('7', '1001'), ('abc', '1002'), ('40000', "
+            "'1003')",
+            "INSERT INTO Payroll (PayrollID, LastName) VALUES (8, 'Lee'), (50, 'Kim')",
+            "INSERT INTO Supplier (BusinessID, Name) VALUES (13, 'Wella'), (14, 'Redken')",
+        };
+        for (const QString& sql : fill)
+            RUN_OK(db, sql);
+    });
+
+    start();
+    QSqlDatabase db = GetConnection();
+    // The full schema: every column of every table.
+    for (const schema::Table& table : schema::tables()) {
+        QStringList expected;
+        for (const schema::Column& c : table.columns)
+            expected << QString::fromLatin1(c.name);
+        QCOMPARE(columnNames(db, QString::fromLatin1(table.name)), expected);
+    }
+    // Account types: "credit", numbered by their key; one new type per ledger name the chart lacked
+    // (names compare without case), none for a row without a name.
+    QCOMPARE(
+        column(db, QStringLiteral("SELECT AccountType || ':' || creditdebit || ':' || "
+                                  "(accountnumber = AccountTypeID) FROM AccountType ORDER BY AccountTypeID")),
+        QStringList({"Rent:credit:1", "Checks:credit:1", "Payroll:credit:1", "Payables:credit:1",
+                     "Supplies:credit:1", "Sales - Color:credit:1"}));
+    const int supplies =
+        scalar(db, QStringLiteral("SELECT AccountTypeID FROM AccountType WHERE AccountType = "
+                                  "'Supplies'"))
+            .toInt();
+    const int sales = scalar(db, QStringLiteral("SELECT AccountTypeID FROM AccountType WHERE AccountType = "
+                                                "'Sales - Color'"))
+                          .toInt();
+    const QStringList n = {QString::number(supplies), QString::number(sales)};
+    QCOMPARE(
+        column(db, QStringLiteral("SELECT ifnull(AccountTypeID, '-') || ':' || ifnull(accountnumber, '-') || "
+                                  "':' || creditdebit || ':' || ifnull(TicketID, '-') FROM BusinessLedger "
+                                  "ORDER BY AccountID")),
+        QStringList({"1:1:credit:-", "5:5:credit:-", "6:6:credit:-", n[0] + ':' + n[0] + ":credit:-",
+                     n[0] + ':' + n[0] + ":credit:-", "-:-:credit:-", n[1] + ':' + n[1] + ":credit:55",
+                     "7:7:credit:-", "1:1:credit:-"}));
+    // Entries may now share a payment number.
+    RUN_OK(db, QStringLiteral("INSERT INTO BusinessLedger (PaymentID) VALUES (7)"));
+    // Old lines get their item's category key and whole name; lines whose item or category is gone get none.
+    QCOMPARE(column(db, QStringLiteral("SELECT ifnull(CategoryID, '-') || ':' || ifnull(CategoryName, '-') "
+                                       "FROM OrderDetails ORDER BY OrderDetailID")),
+             QStringList({"1:Color", "2:Hair Care Products Long", "-:-", "-:-"}));
+    QCOMPARE(column(db, QStringLiteral("SELECT ifnull(CategoryID, '-') || ':' || ifnull(CategoryName, '-') "
+                                       "FROM OrderDetails2 ORDER BY OrderDetail2ID")),
+             QStringList({"1:Cuts", "-:-"}));
+    // Checks, paychecks and payables point at the ledger row they were posted as.
+    QCOMPARE(column(db, QStringLiteral("SELECT ledgerid FROM Echeck ORDER BY RowKey")),
+             QStringList({"2", "<null>", "<null>"}));
+    QCOMPARE(column(db, QStringLiteral("SELECT ledgerid FROM Payroll ORDER BY PayrollID")),
+             QStringList({"3", "<null>"}));
+    QCOMPARE(column(db, QStringLiteral("SELECT ledgerid FROM Supplier ORDER BY BusinessID")),
+             QStringList({"8", "<null>"}));
+    // One manager account, its password the configured default, hashed.
+    QCOMPARE(column(db, QStringLiteral("SELECT Username FROM Users")), QStringList{"vexil"});
+    const QString stored = scalar(db, QStringLiteral("SELECT Passwd FROM Users")).toString();
+    QVERIFY(PasswordHash::verify(QStringLiteral("Tr1m&Dye"), stored));
+    QVERIFY(!stored.contains(QStringLiteral("Tr1m")));
+    QVERIFY(!run(db, QStringLiteral("INSERT INTO Users (Username) VALUES ('VEXIL')")).isEmpty());
+    // Older customers read as not active rather than empty.
+    QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
+    RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));
+
+    // The second start: nothing to do, nothing changed.
+    const QStringList schemaAfterFirst = schemaText(db);
+    const QStringList dataAfterFirst = dataDump(db);
+    CloseConnections();
+    start();
+    QCOMPARE(schemaText(GetConnection()), schemaAfterFirst);
+    QCOMPARE(dataDump(GetConnection()), dataAfterFirst);
+    const UpgradeOutcome again = UpgradeSchema(GetConnection());
+    QCOMPARE(again.applied, QStringList());
+    QCOMPARE(again.failed, QStringList());
+}
+
+void TestSchemaUpgrade::checkNumbersLinkOnlyWhenTheyAreNumbers_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("ledgerRow"); // 0: none
+    QTest::newRow("number") << "7" << 1;
+    QTest::newRow("blanks around") << " 7 " << 1;
+    QTest::newRow("leading zeros") << "007" << 1;
+    QTest::newRow("half rounds to even, down") << "12.5" << 2;
+    QTest::newRow("half rounds to even, up") << "13.5" << 3;
+    QTest::newRow("below half") << "12.4" << 2;
+    QTest::newRow("negative") << "-3" << 4;
+    QTest::newRow("largest") << "32767" << 5;
+    QTest::newRow("smallest") << "-32768" << 6;
+    QTest::newRow("zero") << "0" << 7;
+    QTest::newRow("too large") << "32768" << 0;
+    QTest::newRow("too small") << "-32769" << 0;
+    QTest::newRow("far too large") << "123456789012" << 0;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("letters after digits") << "7a" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("no such payment") << "99" << 0;
+}
+
+void TestSchemaUpgrade::checkNumbersLinkOnlyWhenTheyAreNumbers() {
+    QFETCH(QString, number);
+    QFETCH(int, ledgerRow);
+    makeDeliveredFile([&](QSqlDatabase db) {
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO BusinessLedger (AccountID, PaymentID, AccountType) VALUES "
+                              "(1, 7, 'Checks'), (2, 12, 'Checks'), (3, 14, 'Checks'), (4, -3, 'Checks'), "
+                              "(5, 32767, 'Checks'), (6, -32768, 'Checks'), (7, 0, 'Checks')"));
+        RUN_OK(db, QStringLiteral("INSERT INTO Echeck (AccountNumber) VALUES (?)"), {number});
+        // A good check beside it is linked whatever this one holds.
+        RUN_OK(db, QStringLiteral("INSERT INTO Echeck (AccountNumber) VALUES ('14')"));
+    });
+    start();
+    QCOMPARE(
+        column(GetConnection(), QStringLiteral("SELECT ifnull(ledgerid, 0) FROM Echeck ORDER BY RowKey")),
+        QStringList({QString::number(ledgerRow), "3"}));
+}
+
+void TestSchemaUpgrade::failedBackFillRollsBackItsColumnAndIsRetried() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db, QStringLiteral("INSERT INTO AccountType (AccountTypeID, AccountType) VALUES (3, 'Rent')"));
+        RUN_OK(db, QStringLiteral("INSERT INTO BusinessLedger (AccountID, AccountType) VALUES (1, 'Rent')"));
+        // Something that makes the account types' back-fills fail at this start.
+        RUN_OK(db, QStringLiteral("CREATE TRIGGER blocked BEFORE UPDATE ON AccountType "
+                                  "BEGIN SELECT RAISE(ABORT, 'blocked'); END"));
+    });
+    QVERIFY(OpenConnections().ok());
+    UpgradeOutcome first = UpgradeSchema(GetConnection());
+    QCOMPARE(first.failed.size(), 3);
+    QVERIFY(first.failed.at(0).startsWith(QStringLiteral("24.1: ")));
+    QVERIFY(first.failed.at(0).contains(QStringLiteral("blocked")));
+    QVERIFY(first.failed.at(1).startsWith(QStringLiteral("24.2: ")));
+    QVERIFY(first.failed.at(2).startsWith(QStringLiteral("24.4: ")));
+    QSqlDatabase db = GetConnection();
+    // The failed steps left no unfilled column behind; the rest of the list ran.
+    QVERIFY(!columnNames(db, QStringLiteral("AccountType")).contains(QStringLiteral("creditdebit")));
+    QVERIFY(!columnNames(db, QStringLiteral("AccountType")).contains(QStringLiteral("accountnumber")));
+    QVERIFY(!columnNames(db, QStringLiteral("BusinessLedger")).contains(QStringLiteral("creditdebit")));
+    QVERIFY(first.applied.contains(QStringLiteral("24.3")));
+    QVERIFY(first.applied.contains(QStringLiteral("29")));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT AccountTypeID FROM BusinessLedger")).toInt(), 3);
+
+    RUN_OK(db, QStringLiteral("DROP TRIGGER blocked"));
+    const UpgradeOutcome second = UpgradeSchema(db);
+    QCOMPARE(second.failed, QStringList());
+    QCOMPARE(second.applied, QStringList({"24.1", "24.2", "24.4"}));
+    QCOMPARE(column(db, QStringLiteral("SELECT creditdebit || ':' || accountnumber FROM AccountType")),
+             QStringList{"credit:3"});
+    QCOMPARE(scalar(db, QStringLiteral("SELECT creditdebit FROM BusinessLedger")).toString(),
+             QStringLiteral("credit"));
+}
+
+void TestSchemaUpgrade::existingUsersTableGetsNoSecondAccount() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db, QStringLiteral("CREATE TABLE Users (Username TEXT, Passwd TEXT)"));
+    });
+    start();
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM Users")).toInt(), 0);
+}
+
+void TestSchemaUpgrade::removedTablesAndColumnsComeBack() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db, QStringLiteral("INSERT INTO Payroll (PayrollID) VALUES (8)"));
+        RUN_OK(db, QStringLiteral("INSERT INTO BusinessLedger (AccountID, PaymentID, AccountType) VALUES "
+                                  "(1, 8, 'Payroll')"));
+    });
+    start();
+    QSqlDatabase db = GetConnection();
+    QCOMPARE(scalar(db, QStringLiteral("SELECT ledgerid FROM Payroll")).toInt(), 1);
+    // A later sale shares the paycheck's payment number: the paycheck's own "Payroll" row stays its link.
+    RUN_OK(db, QStringLiteral("INSERT INTO BusinessLedger (AccountID, PaymentID, AccountType) VALUES "
+                              "(2, 8, 'Sales - Color')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO Tanning (CustomerID) VALUES ('C1')"));
+    RUN_OK(db, QStringLiteral("ALTER TABLE Customers DROP COLUMN Email"));
+    RUN_OK(db, QStringLiteral("ALTER TABLE tbl_WaitList DROP COLUMN Comments"));
+    RUN_OK(db, QStringLiteral("ALTER TABLE Payroll DROP COLUMN ledgerid"));
+    RUN_OK(db, QStringLiteral("DROP TABLE Tanning"));
+    RUN_OK(db, QStringLiteral("DROP INDEX idx_Customers_Phone"));
+
+    const UpgradeOutcome outcome = UpgradeSchema(db);
+    QCOMPARE(outcome.failed, QStringList());
+    QCOMPARE(outcome.applied, QStringList({"8", "16", "17", "26.2", "29"}));
+    QVERIFY(columnNames(db, QStringLiteral("Customers")).contains(QStringLiteral("Email")));
+    QVERIFY(columnNames(db, QStringLiteral("tbl_WaitList")).contains(QStringLiteral("Comments")));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM Tanning")).toInt(), 0); // back, empty
+    QCOMPARE(scalar(db, QStringLiteral("SELECT ledgerid FROM Payroll")).toInt(), 1);
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_Customers_Phone'"))
+            .toInt(),
+        1);
+}
+
+void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {
+    start();
+    CloseConnections();
+    QElapsedTimer timer;
+    timer.start();
+    start();
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+}
+
+BRAIDMERE_TEST(TestSchemaUpgrade)
+
+#include "TestSchemaUpgrade.moc"
