@@ -1,0 +1,130 @@
+#include "tickets/ScaledDecimal.h"
+
+#include "core/Money.h"
+
+#include <QString>
+
+#include <cmath>
+#include <limits>
+
+namespace braidmere::decimal {
+
+namespace {
+
+// 10^38 is the largest power of ten a signed 128-bit integer holds.
+constexpr int kMaxPower = 38;
+
+constexpr __int128 powerOfTen(int exponent) {
+    __int128 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// Significant digits kept from a text; anything beyond cannot reach the places a caller keeps.
+constexpr __int128 kKeptDigits = powerOfTen(36);
+
+} // namespace
+
+std::optional<qint64> parseScaled(QStringView text, int places) {
+    const QStringView s = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+
+    // The significant digits as one integer, and the power of ten that scales it.
+    __int128 mantissa = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    bool inFraction = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'.' && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            break;
+        anyDigit = true;
+        if (mantissa < kKeptDigits) {
+            mantissa = mantissa * 10 + (c.unicode() - u'0');
+            if (inFraction)
+                --exponent;
+        } else if (!inFraction) {
+            ++exponent; // a digit beyond what is kept still counts in the size
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+            negativeExponent = s[i] == u'-';
+            ++i;
+        }
+        int written = 0;
+        bool exponentDigit = false;
+        for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+            exponentDigit = true;
+            if (written < 1000)
+                written = written * 10 + (s[i].unicode() - u'0');
+        }
+        if (!exponentDigit)
+            return std::nullopt;
+        exponent += negativeExponent ? -written : written;
+    }
+    if (i != s.size())
+        return std::nullopt;
+
+    const int shift = exponent + places;
+    __int128 scaled = 0;
+    if (mantissa == 0) {
+        scaled = 0;
+    } else if (shift >= 0) {
+        if (shift > kMaxPower || __builtin_mul_overflow(mantissa, powerOfTen(shift), &scaled))
+            return std::nullopt;
+    } else if (-shift > kMaxPower) {
+        scaled = 0; // far below the last place kept
+    } else {
+        scaled = divideRounded(mantissa, powerOfTen(-shift), Rounding::HalfEven);
+    }
+    if (scaled > std::numeric_limits<qint64>::max())
+        return std::nullopt;
+    return negative ? -qint64(scaled) : qint64(scaled);
+}
+
+std::optional<qint64> readScaled(const QVariant& value, int places) {
+    if (value.isNull())
+        return 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        __int128 scaled = 0;
+        if (__builtin_mul_overflow(__int128(value.toLongLong()), powerOfTen(places), &scaled) ||
+            scaled > std::numeric_limits<qint64>::max() || scaled < std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        return qint64(scaled);
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return parseScaled(QString::number(d, 'g', 15), places);
+    }
+    default: {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return 0;
+        return parseScaled(text, places);
+    }
+    }
+}
+
+} // namespace braidmere::decimal
