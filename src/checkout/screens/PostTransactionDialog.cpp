@@ -1,0 +1,126 @@
+#include "checkout/screens/PostTransactionDialog.h"
+
+#include "checkout/PostTransaction.h"
+#include "core/AppContext.h"
+#include "core/Dates.h"
+#include "platform/screens/ScreenRegistry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace braidmere {
+
+namespace {
+
+const char* const kCaptions[] = {"Description:", "PaymentID:", "AccountType:", "Payment Amount:", "Date:"};
+
+QWidget* dialogParent() {
+    ScreenHost* host = ScreenRegistry::instance().host();
+    return host ? host->hostWindow() : nullptr;
+}
+
+PostOutcome showPost(const QString& kind, const QString& description, const QString& paymentId, Money amount,
+                     QDate date) {
+    PostTransactionDialog dialog(dialogParent());
+    return dialog.showPostTransaction(kind, description, paymentId, amount, Money(), kind, date);
+}
+
+} // namespace
+
+PostTransactionDialog::PostTransactionDialog(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Post Transaction"));
+
+    auto* fields = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        lblLabels[i] = new QLabel(QString::fromLatin1(kCaptions[i]), this);
+        lblLabels[i]->setObjectName(QStringLiteral("lblLabels(%1)").arg(i));
+        txtFields[i] = new QLineEdit(this);
+        txtFields[i]->setObjectName(QStringLiteral("txtFields(%1)").arg(i));
+        txtFields[i]->setReadOnly(true);
+        txtFields[i]->setMinimumWidth(220);
+        lblLabels[i]->setBuddy(txtFields[i]);
+        fields->addWidget(lblLabels[i], i, 0);
+        fields->addWidget(txtFields[i], i, 1);
+    }
+
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Ca&ncel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cmdOk, &QPushButton::clicked, this, [this] {
+        m_cancelled = false;
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_cancelled = true;
+        reject();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+}
+
+PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, const QString& description,
+                                                       const QString& paymentId, Money withdrawal,
+                                                       Money deposit, const QString& accountType,
+                                                       QDate date) {
+    m_cancelled = true;
+    setWindowTitle(QStringLiteral("Post ") + kind + QStringLiteral(" Transaction."));
+    txtFields[0]->setText(description);
+    txtFields[1]->setText(paymentId);
+    txtFields[2]->setText(accountType);
+    txtFields[3]->setText(withdrawal.toCurrency());
+    txtFields[4]->setText(date.isValid() ? dates::toUs(date) : QString());
+
+    const int answer = app().prompts().exec(*this);
+    const QString caption = windowTitle();
+    if (m_cancelled || answer != QDialog::Accepted) {
+        app().prompts().message({.text = QStringLiteral("Cancelled transaction posting."),
+                                 .title = caption,
+                                 .icon = PromptIcon::Information});
+        return {PostOutcome::kCancelled, 0};
+    }
+
+    // The values posted are the ones given, never the boxes' text.
+    const Result<qint64> posted = PostTransaction({.transactionId = std::nullopt,
+                                                   .description = description,
+                                                   .paymentId = paymentId,
+                                                   .withdrawal = withdrawal,
+                                                   .deposit = deposit,
+                                                   .accountType = accountType,
+                                                   .date = date});
+    if (!posted) {
+        app().prompts().message({.text = posted.error(), .title = caption, .icon = PromptIcon::Warning});
+        return {PostOutcome::kPostFailed, 0};
+    }
+    app().prompts().message({.text = QStringLiteral("Transaction has been posted."),
+                             .title = caption,
+                             .icon = PromptIcon::Information});
+    return {PostOutcome::kPosted, posted.value()};
+}
+
+PostOutcome ShowPostPayables(const QString& description, const QString& paymentId, Money amount, QDate date) {
+    return showPost(QStringLiteral("Payables"), description, paymentId, amount, date);
+}
+
+PostOutcome ShowPostChecks(const QString& description, const QString& paymentId, Money amount, QDate date) {
+    return showPost(QStringLiteral("Checks"), description, paymentId, amount, date);
+}
+
+PostOutcome ShowPostPayroll(const QString& description, const QString& paymentId, Money amount, QDate date) {
+    return showPost(QStringLiteral("Payroll"), description, paymentId, amount, date);
+}
+
+} // namespace braidmere
