@@ -4,6 +4,8 @@
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 
 using namespace braidmere;
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void landscape();
     void pageBreakAfterEachRecord();
     void hierarchyFromRelatedQueries();
+    void shapesLinesAndPicturesPaintInPlace();
     void fontsPrintInMetricCompatibleFaces_data();
     void fontsPrintInMetricCompatibleFaces();
 
@@ -356,6 +359,38 @@ void TestReportRenderer::hierarchyFromRelatedQueries() {
     QCOMPARE(m.captured(2), QStringLiteral("$47.49"));
     // An amount in a box without a format prints as money.
     QVERIFY(text.contains(QStringLiteral("$25.00")));
+}
+
+void TestReportRenderer::shapesLinesAndPicturesPaintInPlace() {
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ReportDefinition definition{
+        .name = "rptShapes",
+        .reportHeader =
+            {.height = 1440,
+             .items = {Shape{.rect = {0, 0, 1440, 720}, .fill = QColor(139, 170, 228)},
+                       Picture{.name = "imgPhoto", .rect = {2880, 0, 1440, 720}},
+                       Line{.rect = {0, 1000, 4320, 0}, .color = QColor(0, 160, 0), .thickness = 60}}},
+    };
+    QVERIFY(definition.setPicture(u"imgPhoto", red));
+    const QString path = render(definition, ReportData());
+    // Read the page back as pixels, one to a point: the body starts one inch (72 points) in.
+    const QString png = homeFile(QStringLiteral("shapes"));
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), path, png}),
+             0);
+    const QImage page(png + QStringLiteral(".png"));
+    QCOMPARE(page.size(), QSize(612, 792));
+    const auto near = [](QColor actual, QColor expected) {
+        return qAbs(actual.red() - expected.red()) < 8 && qAbs(actual.green() - expected.green()) < 8 &&
+               qAbs(actual.blue() - expected.blue()) < 8;
+    };
+    QVERIFY(near(page.pixelColor(108, 90), QColor(139, 170, 228))); // the band, 72..144 x 72..108
+    QVERIFY(near(page.pixelColor(150, 90), Qt::white));
+    QVERIFY(near(page.pixelColor(252, 90), QColor(255, 0, 0)));  // the picture stretched over 216..288
+    QVERIFY(near(page.pixelColor(180, 122), QColor(0, 160, 0))); // the rule at 72 + 1000 twips
+    QVERIFY(near(page.pixelColor(180, 127), Qt::white));
 }
 
 void TestReportRenderer::fontsPrintInMetricCompatibleFaces_data() {
