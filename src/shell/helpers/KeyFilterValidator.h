@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+namespace braidmere {
+
+// What a numeric box accepts, as a validator so that typed and pasted text are treated alike and the
+// clipboard shortcuts keep working. Mode "Int": digits only. Mode "Real": an optional leading "-", digits
+// and at most one "."; "-", "." and "-." alone are accepted while the user types. The mode names are
+// exact ("real" or "" is not a mode: such a validator accepts everything).
+//
+// A change that brings in characters the mode never allows (letters, blanks, "$", ",") loses just those
+// characters, as if they had been typed and dropped one by one: pasting "$1,234.50" into a "Real" box
+// gives "1234.50". A change whose result still breaks the form (a second ".", a "-" after a digit) is
+// refused whole and the box keeps its text. Text set from code is cleaned the same way.
+class KeyFilterValidator : public QValidator {
+    Q_OBJECT
+public:
+    enum class Mode { Int, Real, Any };
+
+    explicit KeyFilterValidator(const QString& mode, QObject* parent = nullptr);
+
+    static Mode modeOf(const QString& mode);
+    Mode mode() const { return m_mode; }
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    Mode m_mode;
+};
+
+} // namespace braidmere

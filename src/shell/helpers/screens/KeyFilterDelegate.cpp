@@ -1,0 +1,21 @@
+#include "shell/helpers/screens/KeyFilterDelegate.h"
+
+#include "shell/helpers/KeyFilterValidator.h"
+
+#include <QLineEdit>
+
+namespace braidmere {
+
+KeyFilterDelegate::KeyFilterDelegate(const QString& mode, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_mode(mode) {}
+
+QWidget* KeyFilterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* box = qobject_cast<QLineEdit*>(editor))
+        box->setValidator(new KeyFilterValidator(m_mode, box));
+    return editor;
+}
+
+} // namespace braidmere

@@ -1,0 +1,193 @@
+// The numeric key filter on boxes and grid editors: typed keys, pasted text and the clipboard keys.
+#include "shell/helpers/screens/KeyPressFilter.h"
+#include "support/TestCase.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace braidmere;
+
+class TestKeyPressFilter : public test::TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void box_data();
+    void box();
+    void clipboardKeysStillWork();
+    void textFromCodeIsCleaned();
+    void gridEditor();
+};
+
+void TestKeyPressFilter::box_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor"); // where the caret stands before the input; -1: at the end
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // pasted with Ctrl+V after the typed keys
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursorAfter");
+
+    QTest::newRow("Real: minus into an empty box") << "Real"
+                                                   << "" << -1 << "-"
+                                                   << ""
+                                                   << "-" << 1;
+    QTest::newRow("Real: second minus dropped") << "Real"
+                                                << "" << -1 << "--5"
+                                                << ""
+                                                << "-5" << 2;
+    QTest::newRow("Real: minus after a digit dropped") << "Real"
+                                                       << "" << -1 << "5-"
+                                                       << ""
+                                                       << "5" << 1;
+    QTest::newRow("Real: digit before the minus dropped") << "Real"
+                                                          << "-5" << 0 << "3"
+                                                          << ""
+                                                          << "-5" << 0;
+    QTest::newRow("Real: point into an empty box") << "Real"
+                                                   << "" << -1 << ".5."
+                                                   << ""
+                                                   << ".5" << 2;
+    QTest::newRow("Real: second point dropped anywhere") << "Real"
+                                                         << "1.5" << 0 << "."
+                                                         << ""
+                                                         << "1.5" << 0;
+    QTest::newRow("Real: other characters dropped") << "Real"
+                                                    << "" << -1 << "1/2+3,4 5aZ"
+                                                    << ""
+                                                    << "12345" << 5;
+    QTest::newRow("Real: backspace passes") << "Real"
+                                            << "12.5" << -1 << "\b\b"
+                                            << ""
+                                            << "12" << 2;
+    QTest::newRow("Int: digits only") << "Int"
+                                      << "" << -1 << "12a-.3"
+                                      << ""
+                                      << "123" << 3;
+    QTest::newRow("Int: backspace passes") << "Int"
+                                           << "7" << -1 << "\b"
+                                           << ""
+                                           << "" << 0;
+    QTest::newRow("real is not a mode") << "real"
+                                        << "" << -1 << "ab-1.2.3"
+                                        << ""
+                                        << "ab-1.2.3" << 8;
+    QTest::newRow("INT is not a mode") << "INT"
+                                       << "" << -1 << "x-1"
+                                       << ""
+                                       << "x-1" << 3;
+    QTest::newRow("empty mode") << ""
+                                << "" << -1 << "x-1"
+                                << ""
+                                << "x-1" << 3;
+
+    QTest::newRow("Real: pasted amount keeps its number") << "Real"
+                                                          << "" << -1 << ""
+                                                          << "$1,234.50"
+                                                          << "1234.50" << 7;
+    QTest::newRow("Real: pasted minus after digits refused") << "Real"
+                                                             << "5" << -1 << ""
+                                                             << "-2"
+                                                             << "5" << 1;
+    QTest::newRow("Real: pasted second point refused") << "Real"
+                                                       << "" << -1 << ""
+                                                       << "1.2.3"
+                                                       << "" << 0;
+    QTest::newRow("Int: pasted phone keeps digits") << "Int"
+                                                    << "" << -1 << ""
+                                                    << "555-1234"
+                                                    << "5551234" << 7;
+    QTest::newRow("Int: pasted into the middle") << "Int"
+                                                 << "19" << 1 << ""
+                                                 << "ab2c"
+                                                 << "129" << 2;
+    QTest::newRow("Real: typed then pasted") << "Real"
+                                             << "" << -1 << "-"
+                                             << "x3.25"
+                                             << "-3.25" << 5;
+}
+
+void TestKeyPressFilter::box() {
+    QFETCH(QString, mode);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, cursorAfter);
+
+    QLineEdit box;
+    box.setText(start);
+    KeyPressFilter(box, mode);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setCursorPosition(cursor < 0 ? int(start.size()) : cursor);
+    QTest::keyClicks(&box, typed);
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(box.cursorPosition(), cursorAfter);
+}
+
+void TestKeyPressFilter::clipboardKeysStillWork() {
+    QLineEdit from;
+    QLineEdit to;
+    KeyPressFilter(from, QStringLiteral("Real"));
+    KeyPressFilter(to, QStringLiteral("Real"));
+    QTest::keyClicks(&from, QStringLiteral("-12.5"));
+    from.selectAll();
+    QTest::keyClick(&from, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(from.text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-12.5"));
+    QTest::keyClick(&to, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(to.text(), QStringLiteral("-12.5"));
+    to.selectAll();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&to, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-12.5"));
+}
+
+void TestKeyPressFilter::textFromCodeIsCleaned() {
+    QLineEdit box;
+    KeyPressFilter(box, QStringLiteral("Real"));
+    box.setText(QStringLiteral("$12.50"));
+    QCOMPARE(box.text(), QStringLiteral("12.50"));
+    // A mode that is not one of the two takes the filter off again.
+    KeyPressFilter(box, QStringLiteral("none"));
+    QVERIFY(!box.validator());
+    box.setText(QStringLiteral("$12.50"));
+    QCOMPARE(box.text(), QStringLiteral("$12.50"));
+}
+
+void TestKeyPressFilter::gridEditor() {
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), QStringLiteral("note"));
+    model.setData(model.index(0, 1), QStringLiteral("3"));
+    QTableView grid;
+    grid.setModel(&model);
+    KeyPressFilter(grid, 1, QStringLiteral("Real"));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    auto type = [&](int column, const QString& keys) {
+        const QModelIndex index = model.index(0, column);
+        grid.setCurrentIndex(index);
+        grid.edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the grid commits the editor's text after the key
+    };
+    type(1, QStringLiteral("-1a.5.x"));
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("-1.5"));
+    type(0, QStringLiteral("a-1.5.x"));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("a-1.5.x"));
+}
+
+BRAIDMERE_TEST(TestKeyPressFilter)
+#include "TestKeyPressFilter.moc"
