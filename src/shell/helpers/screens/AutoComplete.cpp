@@ -1,0 +1,74 @@
+#include "shell/helpers/screens/AutoComplete.h"
+
+#include "core/AppContext.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlDatabase>
+
+namespace braidmere {
+
+AutoComplete::AutoComplete(QObject* parent)
+    : QObject(parent)
+    , m_connectionName(AppContext::kMainConnection) {}
+
+void AutoComplete::setTheTextbox(QLineEdit* box) {
+    if (m_box == box)
+        return;
+    if (m_box) {
+        m_box->removeEventFilter(this);
+        disconnect(m_box, nullptr, this, nullptr);
+    }
+    m_box = box;
+    if (box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &AutoComplete::complete);
+    }
+}
+
+bool AutoComplete::init() {
+    Result<CompletionList> read =
+        CompletionList::read(QSqlDatabase::database(m_connectionName, false), m_tableName, m_fieldName);
+    if (!read) {
+        m_values = CompletionList();
+        app().prompts().message({.text = read.error(),
+                                 .title = QStringLiteral("Error!"),
+                                 .buttons = PromptButton::Ok,
+                                 .icon = PromptIcon::Warning});
+        return false;
+    }
+    m_values = std::move(read).value();
+    return true;
+}
+
+bool AutoComplete::checkKey(int key) {
+    m_lastKeyDeletes = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    return m_lastKeyDeletes;
+}
+
+bool AutoComplete::complete() {
+    // Writing the completion changes the text again; that change is ours and needs no search.
+    if (!m_box || m_completing)
+        return false;
+    const QString typed = m_box->text();
+    if (m_lastKeyDeletes || typed.isEmpty())
+        return false;
+    const std::optional<QString> value = m_values.find(typed);
+    if (!value)
+        return false;
+    m_completing = true;
+    m_box->setText(*value);
+    // The caret after the typed characters, the offered tail selected.
+    m_box->setCursorPosition(int(value->size()));
+    m_box->cursorBackward(true, int(value->size() - typed.size()));
+    m_completing = false;
+    return true;
+}
+
+bool AutoComplete::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_box && event->type() == QEvent::KeyPress)
+        checkKey(static_cast<QKeyEvent*>(event)->key());
+    return false;
+}
+
+} // namespace braidmere
