@@ -201,7 +201,10 @@ bool writeLines(const QString& path, const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    file.write(text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    // A short write (a full disk) must not replace the file: QSaveFile would commit what it got.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        file.cancelWriting();
     return file.commit();
 }
 

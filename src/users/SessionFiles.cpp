@@ -18,7 +18,13 @@ const QString kTheData = QStringLiteral("TheData");
 
 Result<void> writeText(const QString& path, const QString& text) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure{QStringLiteral("The file could not be written: %1").arg(path)};
+    // A short write (a full disk) must not replace the file: QSaveFile would commit what it got.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        file.cancelWriting();
+    if (!file.commit())
         return Failure{QStringLiteral("The file could not be written: %1").arg(path)};
     return success();
 }

@@ -4,47 +4,22 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestCase.h"
 #include "users/Auth.h"
+#include "users/UsersTesting.h"
 #include "users/screens/UsersScreens.h"
 
 #include <QFile>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace braidmere;
+using namespace braidmere::test;
 
 namespace {
 
 const QString kUserLogin = QStringLiteral("UMgrLogin");
 const QString kManagerLogin = QStringLiteral("FrmloginA");
 const QString kRestricted = QStringLiteral("You are in a Restricted Area. Contact Administrator");
-
-// The main window, as far as the login windows need it.
-class HostWindow : public QMainWindow, public ScreenHost {
-public:
-    HostWindow() { setCentralWidget(m_area); }
-    QMdiSubWindow* addChild(QWidget* screen) override { return m_area->addSubWindow(screen); }
-    QWidget* activeChild() const override {
-        return m_area->activeSubWindow() ? m_area->activeSubWindow()->widget() : nullptr;
-    }
-    QWidget* hostWindow() override { return this; }
-
-private:
-    QMdiArea* m_area = new QMdiArea(this);
-};
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -70,8 +45,6 @@ private:
                   "[USER]:ann:Pw1:4:E\r\n[USER]:boss:" +
                       PasswordHash::hash(QStringLiteral("Boss1")).toLatin1() + ":1:2:E\r\n");
         registerUsersScreens(registry());
-        registry().add({QStringLiteral("UMgrAdmin"), ScreenMode::Window, ScreenInstances::Shared,
-                        [] { return new QWidget; }});
         m_host = new HostWindow;
         registry().setHost(m_host);
     }
@@ -285,6 +258,8 @@ void TestLoginWindows::managementLogin() {
         QVERIFY(prompts().messages().isEmpty());
         QVERIFY(!registry().isOpen(kManagerLogin));
         QVERIFY(registry().isOpen(QStringLiteral("UMgrAdmin")));
+        QCOMPARE(registry().screen(QStringLiteral("UMgrAdmin"))->findChild<QListWidget*>("List1")->count(),
+                 2);
         QVERIFY(m_host->isVisible());
         QCOMPARE(readFile(sessionFile()), QByteArray("boss\r\n\r\n"));
     } else {

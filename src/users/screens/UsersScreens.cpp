@@ -3,6 +3,7 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "users/screens/ManagementLoginScreen.h"
 #include "users/screens/UserLoginScreen.h"
+#include "users/screens/UserManagerScreen.h"
 
 namespace braidmere {
 
@@ -11,6 +12,8 @@ void registerUsersScreens(ScreenRegistry& registry) {
                   [] { return new UserLoginScreen; }});
     registry.add({ManagementLoginScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ManagementLoginScreen; }});
+    registry.add({UserManagerScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new UserManagerScreen; }});
 }
 
 } // namespace braidmere
