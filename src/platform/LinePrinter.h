@@ -66,7 +66,7 @@ public:
     static constexpr double kTwipsPerInch = 1440.0;
     static constexpr int kZoneColumns = 14;
 
-    // Starts the document on the device (which must outlive the printer).
+    // Starts the document on the device (which must outlive the printer), in Arial 10 point.
     explicit LinePrinter(QPagedPaintDevice& device);
     // Ends the document when the caller has not.
     ~LinePrinter();
