@@ -1,0 +1,175 @@
+#include "shell/record/KeysetQueries.h"
+
+#include "data/Schema.h"
+
+namespace braidmere {
+
+namespace {
+
+bool containsName(const QStringList& names, const QString& name) {
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+KeysetQueries::KeysetQueries(RecordSource source)
+    : m_source(std::move(source)) {
+    m_select << m_source.key;
+    for (const QString& column : std::as_const(m_source.columns)) {
+        if (!containsName(m_select, column))
+            m_select << column;
+    }
+    for (const RecordSource::Order& term : std::as_const(m_source.order)) {
+        if (!containsName(m_select, term.column))
+            m_select << term.column;
+    }
+
+    auto positionOf = [this](const QString& column) {
+        for (int i = 0; i < m_select.size(); ++i) {
+            if (m_select.at(i).compare(column, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return 0;
+    };
+    bool keyDescending = false;
+    for (const RecordSource::Order& term : std::as_const(m_source.order)) {
+        // The key settles every tie, so nothing after it can matter.
+        if (term.column.compare(m_source.key, Qt::CaseInsensitive) == 0) {
+            keyDescending = term.descending;
+            break;
+        }
+        m_terms.push_back({schema::quoted(term.column), term.descending});
+        m_termColumns.push_back(positionOf(term.column));
+    }
+    m_terms.push_back({schema::quoted(m_source.key), keyDescending});
+    m_termColumns.push_back(0);
+}
+
+QVariantList KeysetQueries::termValues(const QSqlRecord& row) const {
+    QVariantList values;
+    for (int column : m_termColumns)
+        values << row.value(column);
+    return values;
+}
+
+QString KeysetQueries::from() const {
+    return QStringLiteral(" FROM ") + schema::quoted(m_source.table);
+}
+
+QString KeysetQueries::selectList() const {
+    QStringList quoted;
+    for (const QString& column : m_select)
+        quoted << schema::quoted(column);
+    return quoted.join(QStringLiteral(", "));
+}
+
+QString KeysetQueries::orderBy(bool reverse) const {
+    QStringList terms;
+    for (const Term& term : m_terms)
+        terms << term.column + ((term.descending != reverse) ? QStringLiteral(" DESC") : QString());
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+QString KeysetQueries::where(QStringList conditions, QVariantList& values) const {
+    QStringList all;
+    QVariantList bound;
+    for (const RecordSource::Condition& condition : m_source.filter) {
+        all << schema::quoted(condition.column) + QStringLiteral(" IS ?");
+        bound << condition.value;
+    }
+    all << conditions;
+    values = bound + values;
+    return all.isEmpty() ? QString() : QStringLiteral(" WHERE ") + all.join(QStringLiteral(" AND "));
+}
+
+std::vector<KeysetQueries::Conditions> KeysetQueries::stepConditions(const QVariantList& terms, int step,
+                                                                     bool forward) const {
+    Conditions equal;
+    for (int i = 0; i < step; ++i) {
+        equal.sql << m_terms[i].column + QStringLiteral(" IS ?");
+        equal.values << terms.value(i);
+    }
+    const Term& term = m_terms[step];
+    const QVariant value = terms.value(step);
+    // An empty value sorts before every other: nothing lies below it, everything else above it.
+    const bool towardLarger = forward != term.descending;
+    if (value.isNull()) {
+        if (!towardLarger)
+            return {};
+        equal.sql << term.column + QStringLiteral(" IS NOT NULL");
+        return {equal};
+    }
+    Conditions beyond = equal;
+    beyond.sql << term.column + (towardLarger ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
+    beyond.values << value;
+    if (towardLarger)
+        return {beyond};
+    // Below a value lie the smaller values, then the empty ones: two ranges, so each stays on the index.
+    Conditions empty = equal;
+    empty.sql << term.column + QStringLiteral(" IS NULL");
+    return {beyond, empty};
+}
+
+KeysetQueries::Statement KeysetQueries::count() const {
+    Statement s;
+    s.sql = QStringLiteral("SELECT count(*)") + from() + where({}, s.values);
+    return s;
+}
+
+KeysetQueries::Statement KeysetQueries::byKey(const QVariant& key) const {
+    Statement s;
+    s.values << key;
+    s.sql = QStringLiteral("SELECT ") + selectList() + from() +
+            where({schema::quoted(m_source.key) + QStringLiteral(" = ?")}, s.values);
+    return s;
+}
+
+KeysetQueries::Statement KeysetQueries::edge(bool last) const {
+    Statement s;
+    s.sql = QStringLiteral("SELECT ") + selectList() + from() + where({}, s.values) + orderBy(last) +
+            QStringLiteral(" LIMIT 1");
+    return s;
+}
+
+std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVariantList& terms,
+                                                                    bool forward) const {
+    std::vector<Statement> steps;
+    // The nearest neighbour shares the most leading terms: try the last term first. The row itself is
+    // left out, since a row just written may have moved beyond its old values.
+    const QString notItself = schema::quoted(m_source.key) + QStringLiteral(" <> ?");
+    for (int step = int(m_terms.size()) - 1; step >= 0; --step) {
+        for (Conditions& alternative : stepConditions(terms, step, forward)) {
+            alternative.sql << notItself;
+            alternative.values << terms.constLast();
+            Statement s;
+            s.values = alternative.values;
+            s.sql = QStringLiteral("SELECT ") + selectList() + from() + where(alternative.sql, s.values) +
+                    orderBy(!forward) + QStringLiteral(" LIMIT 1");
+            steps.push_back(std::move(s));
+        }
+    }
+    return steps;
+}
+
+std::vector<KeysetQueries::Statement> KeysetQueries::countBeforeSteps(const QVariantList& terms) const {
+    std::vector<Statement> steps;
+    for (int step = 0; step < int(m_terms.size()); ++step) {
+        for (Conditions& alternative : stepConditions(terms, step, false)) {
+            Statement s;
+            s.values = alternative.values;
+            s.sql = QStringLiteral("SELECT count(*)") + from() + where(alternative.sql, s.values);
+            steps.push_back(std::move(s));
+        }
+    }
+    return steps;
+}
+
+KeysetQueries::Statement KeysetQueries::page(qint64 offset, qint64 limit, bool fromEnd) const {
+    Statement s;
+    s.sql = QStringLiteral("SELECT ") + selectList() + from() + where({}, s.values) + orderBy(fromEnd) +
+            QStringLiteral(" LIMIT ? OFFSET ?");
+    s.values << limit << offset;
+    return s;
+}
+
+} // namespace braidmere

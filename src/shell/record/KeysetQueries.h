@@ -1,0 +1,74 @@
+#pragma once
+
+#include "shell/record/RecordSource.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace braidmere {
+
+// The SQL of paging by keys: a row is found from its neighbour's order values with a range on an index
+// ("the next name, or the same name with a larger key") and LIMIT 1, never by reading the rows before it.
+// The order is the source's order with the key as the last term; an empty value sorts before every other
+// value, as the database sorts it. Every value is a bound parameter.
+class KeysetQueries {
+public:
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+
+    // The source's names must be the table's own (RecordCursor::open checks and fixes their case).
+    explicit KeysetQueries(RecordSource source);
+
+    const RecordSource& source() const { return m_source; }
+    // The columns of every row read: the key first, then the listed columns, then any order column not
+    // listed.
+    const QStringList& selectColumns() const { return m_select; }
+    // The order values of a row read through selectColumns: each order column's, then the key's.
+    QVariantList termValues(const QSqlRecord& row) const;
+
+    // Rows that pass the filter.
+    Statement count() const;
+    // The row with this key, when it passes the filter.
+    Statement byKey(const QVariant& key) const;
+    // The first (or last) row.
+    Statement edge(bool last) const;
+    // The queries that find the row after (or before) the row with these order values, to be tried in
+    // this order: the first that returns a row has found the neighbour. Each one is a single index range.
+    std::vector<Statement> neighbourSteps(const QVariantList& terms, bool forward) const;
+    // Counts whose sum is the number of rows before the row with these order values.
+    std::vector<Statement> countBeforeSteps(const QVariantList& terms) const;
+    // Up to `limit` rows from `offset`, counted from the first row, or from the last row backwards.
+    Statement page(qint64 offset, qint64 limit, bool fromEnd) const;
+
+private:
+    struct Term {
+        QString column; // quoted
+        bool descending;
+    };
+    QString from() const;
+    QString selectList() const;
+    QString orderBy(bool reverse) const;
+    // The WHERE clause of the filter and the given conditions ("" when there are none).
+    QString where(QStringList conditions, QVariantList& values) const;
+    struct Conditions {
+        QStringList sql;
+        QVariantList values;
+    };
+    // Step i: the terms before i equal the row's, term i lies beyond the row's. Each alternative is one
+    // index range, nearest first (a value below another comes before the empty values); none when no row
+    // can lie beyond.
+    std::vector<Conditions> stepConditions(const QVariantList& terms, int step, bool forward) const;
+
+    RecordSource m_source;
+    QStringList m_select;
+    std::vector<Term> m_terms;
+    std::vector<int> m_termColumns; // position of each term's column in m_select
+};
+
+} // namespace braidmere

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Prompts.h"
+#include "data/ColumnKinds.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+namespace braidmere {
+
+class RecordSession;
+
+// A record screen's choices where record screens differ. Every default is the plain record screen's:
+// no confirmation before Delete, the database's message on a failure, "&Update", both strips shown, keys
+// previewed. A hook that returns false has shown its own message and stops the operation.
+struct RecordChoices {
+    // How a failing operation reports: the database's message in an OK box, the screen's own sentence in
+    // an OK box, or nothing.
+    enum class Report { Description, Fixed, Silent };
+
+    // Load: the screen goes above the program's other windows first.
+    bool topmost = false;
+
+    // Status label after every move; empty: "Record: " and the position (0 when there is no row).
+    std::function<QString(const RecordSession&, qint64 position)> movedStatus;
+
+    // Add: a guard run first, and further steps after the new row has begun.
+    std::function<bool(RecordSession&)> beforeAdd;
+    std::function<void(RecordSession&)> afterAdd;
+
+    // Edit: whether Edit switches the buttons to edit mode.
+    bool editSwitchesMode = true;
+
+    // Delete: a question first (only `deleteAnswer` deletes), the report of a failure, whether Cancel runs
+    // after a failure, and further steps after a delete that succeeded.
+    bool confirmDelete = false;
+    MessageRequest deleteQuestion{.text = QStringLiteral("Delete the Current Record"),
+                                  .title = QStringLiteral("Delete Record"),
+                                  .buttons = PromptButton::Yes | PromptButton::No,
+                                  .icon = PromptIcon::Question};
+    PromptButton deleteAnswer = PromptButton::Yes;
+    Report deleteReport = Report::Description;
+    QString deleteFailure;
+    bool cancelAfterDeleteFailure = false;
+    std::function<void(RecordSession&)> afterDelete;
+
+    // Refresh: the report of a failure, and whether it ends on the last row instead of the first.
+    Report refreshReport = Report::Description;
+    bool lastAfterRefresh = false;
+
+    // Update: the checks and cleaning before the write, further writes after it, the report of a failed
+    // write and the button's caption.
+    std::function<bool(RecordSession&)> beforeUpdate;
+    std::function<void(RecordSession&)> afterUpdate;
+    Report updateReport = Report::Description;
+    QString updateFailure;
+    QString updateCaption = QStringLiteral("&Update");
+
+    // Cancel: the rows are read again before the return to the kept row.
+    bool requeryOnCancel = false;
+
+    // First, Previous, Next, Last: a step run before each (cleaning the boxes), and a beep when Next or
+    // Previous finds no further row.
+    std::function<void(RecordSession&)> beforeMove;
+    bool beepAtEnds = false;
+
+    // The strips on screen, the keys seen in every control (or only those that reach the screen), and the
+    // whole text of a field box selected when it gets the focus.
+    bool showButtons = true;
+    bool showStatus = true;
+    bool keyPreview = true;
+    bool selectTextOnFocus = false;
+
+    // A column's kind where it is not the table's (by column name, any case).
+    QHash<QString, ColumnKind> kinds;
+};
+
+} // namespace braidmere

@@ -1,0 +1,367 @@
+#include "shell/record/RecordCursor.h"
+
+#include "core/TransactionScope.h"
+#include "data/Schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace braidmere {
+
+namespace {
+
+Result<QSqlQuery> run(QSqlDatabase db, const KeysetQueries::Statement& statement) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.sql))
+        return Failure{RecordCursor::errorText(query.lastError())};
+    for (const QVariant& value : statement.values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return Failure{RecordCursor::errorText(query.lastError())};
+    return query;
+}
+
+// Runs one write in its own transaction; the number of rows it changed.
+Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& values) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return Failure{RecordCursor::errorText(query.lastError())};
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return Failure{RecordCursor::errorText(query.lastError())};
+    const int changed = query.numRowsAffected();
+    query.finish();
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return changed;
+}
+
+const QString kRowGone = QStringLiteral(
+    "Row cannot be located for updating. Some values may have been changed since it was last read.");
+
+} // namespace
+
+QString RecordCursor::noCurrentRowText() {
+    return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested "
+                          "operation requires a current record.");
+}
+
+QString RecordCursor::errorText(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+QString RecordCursor::columnName(const QString& name) const {
+    const int index = m_tableRecord.indexOf(name);
+    if (index >= 0)
+        return m_tableRecord.fieldName(index);
+    for (int i = 0; i < m_tableRecord.count(); ++i) {
+        if (m_tableRecord.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return m_tableRecord.fieldName(i);
+    }
+    return {};
+}
+
+Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
+    m_queries.reset();
+    m_current = {};
+    forget();
+    m_db = db;
+    if (!db.isOpen())
+        return Failure{QStringLiteral("The database is not open.")};
+    m_tableRecord = db.record(source.table);
+    if (m_tableRecord.isEmpty())
+        return Failure{QStringLiteral("The table %1 does not exist.").arg(source.table)};
+
+    RecordSource checked = source;
+    if (const schema::Table* table = schema::findTable(source.table))
+        checked.table = QString::fromLatin1(table->name);
+    auto fix = [&](QString& name) -> Result<void> {
+        const QString own = columnName(name);
+        if (own.isEmpty())
+            return Failure{QStringLiteral("The table %1 has no column %2.").arg(checked.table, name)};
+        name = own;
+        return success();
+    };
+    if (Result<void> r = fix(checked.key); !r)
+        return r;
+    for (QString& column : checked.columns) {
+        if (Result<void> r = fix(column); !r)
+            return r;
+    }
+    for (RecordSource::Order& term : checked.order) {
+        if (Result<void> r = fix(term.column); !r)
+            return r;
+    }
+    for (RecordSource::Condition& condition : checked.filter) {
+        if (Result<void> r = fix(condition.column); !r)
+            return r;
+    }
+    m_queries.emplace(std::move(checked));
+    return success();
+}
+
+const RecordSource& RecordCursor::source() const {
+    static const RecordSource none;
+    return m_queries ? m_queries->source() : none;
+}
+
+QVariant RecordCursor::currentKey() const {
+    return hasCurrent() ? m_current.value(0) : QVariant();
+}
+
+QVariant RecordCursor::value(const QString& column) const {
+    return m_current.value(column);
+}
+
+Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
+    Result<QSqlQuery> query = run(m_db, statement);
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next()) {
+        if (query.value().lastError().isValid())
+            return Failure{errorText(query.value().lastError())};
+        return std::optional<QSqlRecord>();
+    }
+    ++m_rowsRead;
+    return std::optional<QSqlRecord>(query.value().record());
+}
+
+Result<qint64> RecordCursor::fetchCount(const KeysetQueries::Statement& statement) {
+    Result<QSqlQuery> query = run(m_db, statement);
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next())
+        return Failure{errorText(query.value().lastError())};
+    return query.value().value(0).toLongLong();
+}
+
+Result<bool> RecordCursor::first() {
+    if (!m_queries)
+        return Failure{noCurrentRowText()};
+    auto row = fetchOne(m_queries->edge(false));
+    if (!row)
+        return Failure{row.error()};
+    if (!row.value()) {
+        clear();
+        return false;
+    }
+    m_current = *row.value();
+    m_position = 1;
+    return true;
+}
+
+Result<bool> RecordCursor::last() {
+    if (!m_queries)
+        return Failure{noCurrentRowText()};
+    auto row = fetchOne(m_queries->edge(true));
+    if (!row)
+        return Failure{row.error()};
+    if (!row.value()) {
+        clear();
+        return false;
+    }
+    m_current = *row.value();
+    m_position.reset();
+    if (m_count)
+        m_position = *m_count;
+    return true;
+}
+
+Result<bool> RecordCursor::step(bool forward) {
+    if (!m_queries || !hasCurrent())
+        return false;
+    for (const KeysetQueries::Statement& statement :
+         m_queries->neighbourSteps(m_queries->termValues(m_current), forward)) {
+        auto row = fetchOne(statement);
+        if (!row)
+            return Failure{row.error()};
+        if (row.value()) {
+            m_current = *row.value();
+            if (m_position)
+                *m_position += forward ? 1 : -1;
+            return true;
+        }
+    }
+    return false;
+}
+
+Result<bool> RecordCursor::next() {
+    return step(true);
+}
+
+Result<bool> RecordCursor::previous() {
+    return step(false);
+}
+
+Result<bool> RecordCursor::moveTo(const QVariant& key) {
+    if (!m_queries || key.isNull())
+        return false;
+    auto row = fetchOne(m_queries->byKey(key));
+    if (!row)
+        return Failure{row.error()};
+    if (!row.value())
+        return false;
+    m_current = *row.value();
+    m_position.reset();
+    return true;
+}
+
+Result<bool> RecordCursor::reread() {
+    if (!hasCurrent())
+        return false;
+    const QVariant key = currentKey();
+    auto row = fetchOne(m_queries->byKey(key));
+    if (!row)
+        return Failure{row.error()};
+    if (!row.value()) {
+        clear();
+        return false;
+    }
+    m_current = *row.value();
+    // Its values may have changed, and with them its place.
+    m_position.reset();
+    return true;
+}
+
+void RecordCursor::clear() {
+    m_current = {};
+    m_position.reset();
+}
+
+Result<qint64> RecordCursor::count() {
+    if (!m_queries)
+        return qint64(0);
+    if (!m_count) {
+        Result<qint64> counted = fetchCount(m_queries->count());
+        if (!counted)
+            return counted;
+        m_count = counted.value();
+    }
+    return *m_count;
+}
+
+Result<qint64> RecordCursor::position() {
+    if (!hasCurrent())
+        return qint64(0);
+    if (!m_position) {
+        qint64 before = 0;
+        for (const KeysetQueries::Statement& statement :
+             m_queries->countBeforeSteps(m_queries->termValues(m_current))) {
+            Result<qint64> counted = fetchCount(statement);
+            if (!counted)
+                return counted;
+            before += counted.value();
+        }
+        m_position = before + 1;
+    }
+    return *m_position;
+}
+
+void RecordCursor::forget() {
+    m_count.reset();
+    m_position.reset();
+}
+
+Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
+    if (!m_queries)
+        return Failure{noCurrentRowText()};
+    QVariantMap row = values;
+    for (const RecordSource::Condition& condition : source().filter) {
+        bool given = false;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            given = given || it.key().compare(condition.column, Qt::CaseInsensitive) == 0;
+        if (!given)
+            row.insert(condition.column, condition.value);
+    }
+    QStringList columns;
+    QStringList marks;
+    QVariantList bound;
+    QVariant givenKey;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        const QString column = columnName(it.key());
+        if (column.isEmpty())
+            return Failure{QStringLiteral("The table %1 has no column %2.").arg(source().table, it.key())};
+        if (column == source().key)
+            givenKey = it.value();
+        columns << schema::quoted(column);
+        marks << QStringLiteral("?");
+        bound << it.value();
+    }
+    const QString table = schema::quoted(source().table);
+    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(table, columns.join(QStringLiteral(", ")),
+                                                     marks.join(QStringLiteral(", ")));
+
+    TransactionScope scope(m_db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql))
+        return Failure{errorText(query.lastError())};
+    for (const QVariant& value : bound)
+        query.addBindValue(value);
+    if (!query.exec())
+        return Failure{errorText(query.lastError())};
+    const QVariant key = givenKey.isValid() ? givenKey : query.lastInsertId();
+    query.finish();
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    forget();
+    return key;
+}
+
+Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values) {
+    if (!m_queries)
+        return Failure{noCurrentRowText()};
+    if (values.isEmpty())
+        return success();
+    QStringList sets;
+    QVariantList bound;
+    QVariant newKey = key;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString column = columnName(it.key());
+        if (column.isEmpty())
+            return Failure{QStringLiteral("The table %1 has no column %2.").arg(source().table, it.key())};
+        if (column == source().key)
+            newKey = it.value();
+        sets << schema::quoted(column) + QStringLiteral(" = ?");
+        bound << it.value();
+    }
+    bound << key;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(schema::quoted(source().table), sets.join(QStringLiteral(", ")),
+                                 schema::quoted(source().key));
+    Result<int> changed = write(m_db, sql, bound);
+    if (!changed)
+        return Failure{changed.error()};
+    if (changed.value() == 0)
+        return Failure{kRowGone};
+    forget();
+    // A row whose key was retyped stays current under its new key.
+    if (hasCurrent() && currentKey() == key && newKey != key)
+        m_current.setValue(0, newKey);
+    return success();
+}
+
+Result<void> RecordCursor::remove(const QVariant& key) {
+    if (!m_queries || key.isNull())
+        return Failure{noCurrentRowText()};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                            .arg(schema::quoted(source().table), schema::quoted(source().key));
+    Result<int> changed = write(m_db, sql, {key});
+    if (!changed)
+        return Failure{changed.error()};
+    if (changed.value() == 0)
+        return Failure{kRowGone};
+    forget();
+    return success();
+}
+
+} // namespace braidmere

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Result.h"
+#include "shell/record/KeysetQueries.h"
+#include "shell/record/RecordSource.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+class QSqlError;
+
+namespace braidmere {
+
+// A position in a table's rows that reads one row at a time: the current row is read by its key, and a
+// move finds the neighbour through the order's index (see KeysetQueries), so moving to the last of a
+// million rows reads one row. The count and the current position are worked out when asked and kept
+// until a write or a re-read. Writes go by key, each in its own transaction on the cursor's connection.
+class RecordCursor {
+public:
+    // What a move or a write reports when there is no current row.
+    static QString noCurrentRowText();
+    // The database's own description of a failure.
+    static QString errorText(const QSqlError& error);
+
+    // Checks the table and the names (their case follows the table) and stands before the first row.
+    Result<void> open(const RecordSource& source, QSqlDatabase db);
+    bool isOpen() const { return m_queries.has_value(); }
+    // The source as opened (names in the table's case).
+    const RecordSource& source() const;
+    QSqlDatabase database() const { return m_db; }
+    const KeysetQueries& queries() const { return *m_queries; }
+
+    bool hasCurrent() const { return !m_current.isEmpty(); }
+    QVariant currentKey() const;
+    // The current row as read (the key, the listed columns and the order columns); empty when none.
+    const QSqlRecord& current() const { return m_current; }
+    QVariant value(const QString& column) const;
+
+    // Each returns whether it moved; a failure of the database is a Failure, and the position stays.
+    // First and last on an empty set give false and leave no current row. Next and previous stay at the
+    // ends.
+    Result<bool> first();
+    Result<bool> last();
+    Result<bool> next();
+    Result<bool> previous();
+    // Makes the row with this key current; false (position unchanged) when no such row passes the filter.
+    Result<bool> moveTo(const QVariant& key);
+    // Reads the current row again; false, with no current row, when it has gone.
+    Result<bool> reread();
+    // No current row.
+    void clear();
+
+    Result<qint64> count();
+    // 1 for the first row; 0 when there is no current row.
+    Result<qint64> position();
+    // Forgets the count and position (after a write or to see other screens' writes).
+    void forget();
+
+    // Inserts a row (the filter's values fill the filter's columns unless given) and returns its key.
+    Result<QVariant> insert(const QVariantMap& values);
+    // Writes the values into the row with this key; a key that matches no row is a failure.
+    Result<void> update(const QVariant& key, const QVariantMap& values);
+    Result<void> remove(const QVariant& key);
+
+    // Rows read from the table so far (counts are not rows): moving never reads the rows it passes.
+    qint64 rowsRead() const { return m_rowsRead; }
+
+    // The table's own spelling of a column name; empty when the table has no such column.
+    QString columnName(const QString& name) const;
+
+private:
+    Result<std::optional<QSqlRecord>> fetchOne(const KeysetQueries::Statement& statement);
+    Result<qint64> fetchCount(const KeysetQueries::Statement& statement);
+    Result<bool> step(bool forward);
+
+    QSqlDatabase m_db;
+    QSqlRecord m_tableRecord;
+    std::optional<KeysetQueries> m_queries;
+    QSqlRecord m_current;
+    std::optional<qint64> m_count;
+    std::optional<qint64> m_position;
+    qint64 m_rowsRead = 0;
+};
+
+} // namespace braidmere

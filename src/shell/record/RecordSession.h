@@ -1,0 +1,122 @@
+#pragma once
+
+#include "data/ColumnKinds.h"
+#include "shell/record/RecordChoices.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/RecordSource.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace braidmere {
+
+// The browse and edit modes of a record screen and its operations (Add, Edit, Update, Cancel, Delete,
+// Refresh, Close, First, Previous, Next, Last, the keys), over a RecordCursor, with the screen's choices.
+// It holds no controls: a screen's field boxes show text(column) and hand typed text to setText, and the
+// signals tell the screen what to show. Messages go through the program's prompts.
+//
+// Field boxes are editable in every mode. A change typed while browsing is stored when the screen moves
+// off the row (a move that cannot store it reports why and stays); Update stores the changes of an edit or
+// inserts the new row of an Add; Cancel discards them. The row current when Add was last pressed is kept
+// by its key for the rest of the session; Cancel returns to it, or to the first row when Add was never
+// pressed.
+class RecordSession : public QObject {
+    Q_OBJECT
+public:
+    explicit RecordSession(RecordSource source, RecordChoices choices = {}, QObject* parent = nullptr);
+
+    const RecordSource& source() const { return m_source; }
+    const RecordChoices& choices() const { return m_choices; }
+    RecordChoices& choices() { return m_choices; }
+    RecordCursor& cursor() { return m_cursor; }
+    const RecordCursor& cursor() const { return m_cursor; }
+
+    bool isAdding() const { return m_adding; }
+    bool isEditing() const { return m_editing; }
+    bool isBrowsing() const { return !m_adding && !m_editing; }
+    // The key of the row current when Add was last pressed; none before the first Add on a row.
+    std::optional<QVariant> savedKey() const { return m_savedKey; }
+    QString status() const { return m_status; }
+    // The current row's position, 1 for the first; 0 when there is none (and while a new row is begun).
+    qint64 position();
+
+    ColumnKind kind(const QString& column) const;
+    // What a box bound to the column shows: the text typed into it, else the current row's value as its
+    // kind shows it ("$12.50", "3/14/2026"); empty on a new row.
+    QString text(const QString& column) const;
+    // A box's text changed (typed, or set by the screen): the row's pending value.
+    void setText(const QString& column, const QString& text);
+    bool hasChanges() const { return !m_pending.isEmpty(); }
+
+    // Load: opens the rows on the connection and shows the first. A source that cannot be read is
+    // reported with the database's message and leaves the screen without rows; false then.
+    bool load(QSqlDatabase db);
+
+    // The operations; each returns whether it did what it was asked.
+    bool add();
+    bool edit();
+    bool update();
+    void cancel();
+    bool remove();
+    void refresh();
+    void close();
+    bool first();
+    bool last();
+    bool next();
+    bool previous();
+    // Makes the row with this key current (a grid's pick): refused while adding or editing.
+    bool moveTo(const QVariant& key);
+    // The screen's keys: Esc closes, Home and End go first and last, Up and Page Up go to the previous row
+    // (to the first with Ctrl alone), Down and Page Down to the next (the last with Ctrl alone). Nothing
+    // happens while adding or editing. True when the key did something.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // The screen is going: what was typed and not stored is dropped.
+    void unload();
+
+Q_SIGNALS:
+    // The boxes show another row, a new row, or the current row afresh.
+    void currentChanged();
+    // One box's text was set by the screen's own steps (cleaning).
+    void fieldChanged(const QString& column, const QString& text);
+    // The buttons' mode: true for browse.
+    void modeChanged(bool browse);
+    void statusChanged(const QString& text);
+    // Rows were written, deleted or read again: a grid reads them again.
+    void rowsChanged();
+    void closeRequested();
+    void beeped();
+
+private:
+    enum class Move { First, Last, Next, Previous };
+    bool move(Move kind);
+    QString columnKey(const QString& column) const;
+    QString shownText(const QString& column) const;
+    Result<QVariantMap> pendingValues() const;
+    // Stores what was typed into the current row while browsing; true when it wrote.
+    Result<bool> storeChanges();
+    Result<void> deleteCurrent();
+    void moved();
+    void setStatus(const QString& text);
+    void setBrowse(bool browse);
+    void report(RecordChoices::Report how, const QString& fixed, const QString& description);
+
+    RecordSource m_source;
+    RecordChoices m_choices;
+    RecordCursor m_cursor;
+    bool m_adding = false;
+    bool m_editing = false;
+    std::optional<QVariant> m_savedKey;
+    QString m_status;
+    // Typed text by column (lower-case name), with the column's name as given.
+    struct Pending {
+        QString column;
+        QString text;
+    };
+    QHash<QString, Pending> m_pending;
+};
+
+} // namespace braidmere

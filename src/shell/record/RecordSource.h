@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace braidmere {
+
+// What a record screen shows: one table, its key, the columns read for each row, the order of the rows
+// and a filter. Names are given by the program, never typed by a user; RecordCursor::open checks them
+// against the database. Values of the filter are bound, never spliced into SQL.
+struct RecordSource {
+    struct Order {
+        QString column;
+        bool descending = false;
+    };
+    // column = value; an empty (null) value matches rows where the column is empty.
+    struct Condition {
+        QString column;
+        QVariant value;
+    };
+
+    QString table;
+    QString key;
+    // Read for every row; the key and the order columns are read as well, whether listed or not.
+    QStringList columns;
+    // The rows' order; the key (ascending unless the order names it) breaks ties, so every row has one
+    // place.
+    QList<Order> order;
+    QList<Condition> filter;
+};
+
+} // namespace braidmere

@@ -1,0 +1,296 @@
+// Paging by keys over real tables of the program's database: the order with the key as tie-breaker, empty
+// values, filters, positions, writes, and a large table that is never read whole.
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/RecordTableModel.h"
+#include "support/TestCase.h"
+
+#include <QSqlQuery>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+Q_DECLARE_METATYPE(braidmere::RecordSource)
+
+namespace {
+
+using Order = RecordSource::Order;
+using Condition = RecordSource::Condition;
+
+RecordSource ledger(QList<Order> order, QList<Condition> filter = {}) {
+    return {.table = QStringLiteral("BusinessLedger"),
+            .key = QStringLiteral("AccountID"),
+            .columns = {QStringLiteral("AccountType"), QStringLiteral("TransactionDate")},
+            .order = std::move(order),
+            .filter = std::move(filter)};
+}
+
+// The keys in the order the database itself gives for the same ORDER BY: what walking must visit.
+QList<qlonglong> orderedKeys(const RecordSource& source) {
+    QStringList terms;
+    for (const Order& o : source.order)
+        terms << o.column + (o.descending ? QStringLiteral(" DESC") : QString());
+    terms << source.key;
+    QStringList where;
+    QVariantList values;
+    for (const Condition& c : source.filter) {
+        where << c.column + QStringLiteral(" IS ?");
+        values << c.value;
+    }
+    QSqlQuery query(GetConnection());
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4")
+            .arg(source.key, source.table,
+                 where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")),
+                 terms.join(QStringLiteral(", "))));
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    [&] { QVERIFY2(query.exec(), qPrintable(query.lastError().text())); }();
+    QList<qlonglong> keys;
+    while (query.next())
+        keys << query.value(0).toLongLong();
+    return keys;
+}
+
+} // namespace
+
+class TestRecordCursor : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void walksInOrder_data();
+    void walksInOrder();
+    void emptySet();
+    void writesByKey();
+    void deleteRefusedByForeignKey();
+    void hundredThousandRows();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+    }
+};
+
+void TestRecordCursor::walksInOrder_data() {
+    QTest::addColumn<RecordSource>("source");
+    const QString type = QStringLiteral("AccountType");
+    const QString date = QStringLiteral("TransactionDate");
+    QTest::newRow("key alone") << ledger({});
+    QTest::newRow("name") << ledger({{type}});
+    QTest::newRow("name descending") << ledger({{type, true}});
+    QTest::newRow("name, then date descending") << ledger({{type}, {date, true}});
+    QTest::newRow("date, then name descending") << ledger({{date}, {type, true}});
+    QTest::newRow("order names the key") << ledger({{type}, {QStringLiteral("accountid"), true}});
+    QTest::newRow("filtered") << ledger({{type}},
+                                        {{QStringLiteral("creditdebit"), QStringLiteral("Credit")}});
+    QTest::newRow("filtered on empty") << ledger({{date}}, {{type, QVariant()}});
+    QTest::newRow("filter matches nothing") << ledger({{type}}, {{type, QStringLiteral("Nothing")}});
+}
+
+void TestRecordCursor::walksInOrder() {
+    QFETCH(RecordSource, source);
+    // Ties that differ only in letter case, empty names and dates: the key settles every tie.
+    const QVariantList rows[] = {
+        {QStringLiteral("Sales"), QStringLiteral("2026-01-05"), QStringLiteral("Credit")},
+        {QVariant(), QStringLiteral("2026-01-01"), QStringLiteral("Credit")},
+        {QStringLiteral("rent"), QStringLiteral("2026-01-03"), QStringLiteral("Debit")},
+        {QStringLiteral("Sales"), QStringLiteral("2026-01-02"), QStringLiteral("Debit")},
+        {QStringLiteral("Rent"), QStringLiteral("2026-01-03"), QStringLiteral("Credit")},
+        {QVariant(), QVariant(), QStringLiteral("Credit")},
+        {QStringLiteral("sales"), QStringLiteral("2026-01-04"), QStringLiteral("Credit")},
+        {QStringLiteral("Payroll"), QVariant(), QStringLiteral("Debit")},
+    };
+    for (const QVariantList& row : rows) {
+        RUN_OK(GetConnection(),
+               QStringLiteral("INSERT INTO BusinessLedger (AccountType, TransactionDate, creditdebit) "
+                              "VALUES (?, ?, ?)"),
+               row);
+    }
+    const QList<qlonglong> expected = orderedKeys(source);
+
+    RecordCursor cursor;
+    QVERIFY(cursor.open(source, GetConnection()).ok());
+    QCOMPARE(cursor.count().value(), qint64(expected.size()));
+
+    QList<qlonglong> forward;
+    Result<bool> moved = cursor.first();
+    QVERIFY(moved.ok());
+    while (moved.value()) {
+        forward << cursor.currentKey().toLongLong();
+        QCOMPARE(cursor.position().value(), qint64(forward.size()));
+        moved = cursor.next();
+        QVERIFY(moved.ok());
+    }
+    QCOMPARE(forward, expected);
+
+    QList<qlonglong> backward;
+    moved = cursor.last();
+    while (moved.value()) {
+        backward.prepend(cursor.currentKey().toLongLong());
+        QCOMPARE(cursor.position().value(), qint64(expected.size() - backward.size() + 1));
+        moved = cursor.previous();
+        QVERIFY(moved.ok());
+    }
+    QCOMPARE(backward, expected);
+
+    // A row reached by its key works its place out from the order alone.
+    for (int i = 0; i < expected.size(); ++i) {
+        QVERIFY(cursor.moveTo(expected.at(i)).value());
+        QCOMPARE(cursor.position().value(), qint64(i + 1));
+    }
+}
+
+void TestRecordCursor::emptySet() {
+    RecordCursor cursor;
+    QVERIFY(cursor.open(ledger({{QStringLiteral("AccountType")}}), GetConnection()).ok());
+    QCOMPARE(cursor.first().value(), false);
+    QCOMPARE(cursor.last().value(), false);
+    QCOMPARE(cursor.next().value(), false);
+    QVERIFY(!cursor.hasCurrent());
+    QCOMPARE(cursor.position().value(), qint64(0));
+    QCOMPARE(cursor.count().value(), qint64(0));
+
+    // Names are checked against the table.
+    QCOMPARE(cursor.open(ledger({{QStringLiteral("NoSuchColumn")}}), GetConnection()).error(),
+             QStringLiteral("The table BusinessLedger has no column NoSuchColumn."));
+    QVERIFY(
+        !cursor.open({.table = QStringLiteral("NoSuchTable"), .key = QStringLiteral("ID")}, GetConnection()));
+}
+
+void TestRecordCursor::writesByKey() {
+    RecordCursor cursor;
+    const RecordSource source =
+        ledger({{QStringLiteral("AccountType")}}, {{QStringLiteral("creditdebit"), QStringLiteral("Debit")}});
+    QVERIFY(cursor.open(source, GetConnection()).ok());
+
+    // An insert takes the filter's values, so the new row is one of the rows shown.
+    const Result<QVariant> key =
+        cursor.insert({{QStringLiteral("accounttype"), QStringLiteral("O'Neil & Sons")}});
+    QVERIFY2(key.ok(), qPrintable(key.error()));
+    QCOMPARE(scalar(GetConnection(),
+                    QStringLiteral("SELECT creditdebit FROM BusinessLedger WHERE AccountID = ?"),
+                    {key.value()})
+                 .toString(),
+             QStringLiteral("Debit"));
+    QVERIFY(cursor.moveTo(key.value()).value());
+    QCOMPARE(cursor.value(QStringLiteral("AccountType")).toString(), QStringLiteral("O'Neil & Sons"));
+
+    QVERIFY(cursor.update(key.value(), {{QStringLiteral("AccountType"), QStringLiteral("Rent")}}).ok());
+    QVERIFY(cursor.reread().value());
+    QCOMPARE(cursor.value(QStringLiteral("AccountType")).toString(), QStringLiteral("Rent"));
+
+    // A row deleted elsewhere is not reported as written.
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM BusinessLedger"));
+    QVERIFY(!cursor.update(key.value(), {{QStringLiteral("AccountType"), QStringLiteral("Lost")}}));
+    QVERIFY(!cursor.remove(key.value()));
+    QCOMPARE(cursor.reread().value(), false);
+    QVERIFY(!cursor.hasCurrent());
+}
+
+void TestRecordCursor::deleteRefusedByForeignKey() {
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Categories (CategoryName) VALUES ('Hair')"));
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Products (ProductName, CategoryID) VALUES ('Gel', 1)"));
+    RecordCursor cursor;
+    QVERIFY(cursor
+                .open({.table = QStringLiteral("categories"), .key = QStringLiteral("categoryid")},
+                      GetConnection())
+                .ok());
+    QCOMPARE(cursor.source().table, QStringLiteral("Categories"));
+    QCOMPARE(cursor.source().key, QStringLiteral("CategoryID"));
+    const Result<void> removed = cursor.remove(1);
+    QVERIFY(!removed);
+    QVERIFY2(removed.error().contains(QStringLiteral("FOREIGN KEY")), qPrintable(removed.error()));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 1);
+}
+
+void TestRecordCursor::hundredThousandRows() {
+    constexpr int kRows = 100000;
+    {
+        QSqlDatabase db = GetConnection();
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(
+            QStringLiteral("INSERT INTO BusinessLedger (TransactionDate, AccountType) VALUES (?, ?)")));
+        for (int i = 0; i < kRows; ++i) {
+            // Many rows share a day, so the key settles most ties.
+            insert.bindValue(0, QDate(2016, 1, 1).addDays(i % 3650).toString(Qt::ISODate));
+            insert.bindValue(1, QStringLiteral("Sales"));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    const RecordSource source = ledger({{QStringLiteral("TransactionDate")}});
+    const QVariant lastKey =
+        scalar(GetConnection(), QStringLiteral("SELECT AccountID FROM BusinessLedger "
+                                               "ORDER BY TransactionDate DESC, AccountID DESC LIMIT 1"));
+    const QVariant beforeLastKey =
+        scalar(GetConnection(), QStringLiteral("SELECT AccountID FROM BusinessLedger ORDER BY "
+                                               "TransactionDate DESC, AccountID DESC LIMIT 1 OFFSET 1"));
+
+    RecordCursor cursor;
+    QVERIFY(cursor.open(source, GetConnection()).ok());
+    QVERIFY(cursor.first().value());
+    QVERIFY(cursor.last().value());
+    QCOMPARE(cursor.currentKey(), lastKey);
+    QCOMPARE(cursor.position().value(), qint64(kRows));
+    QVERIFY(cursor.previous().value());
+    QCOMPARE(cursor.currentKey(), beforeLastKey);
+    QCOMPARE(cursor.position().value(), qint64(kRows - 1));
+    QVERIFY(cursor.first().value());
+    QCOMPARE(cursor.position().value(), qint64(1));
+    // A row in the middle, reached by its key, finds its place by counting through the index.
+    QVERIFY(cursor.moveTo(beforeLastKey).value());
+    QCOMPARE(cursor.position().value(), qint64(kRows - 1));
+    QVERIFY(cursor.rowsRead() <= 6);
+
+    // Every step the moves use is a search on the order's index, never a scan or a sort of the table;
+    // the first and last rows are the ends of the index.
+    cursor.forget();
+    const QVariantList middle = cursor.queries().termValues(cursor.current());
+    auto steps = cursor.queries().neighbourSteps(middle, true);
+    for (auto& s : cursor.queries().neighbourSteps(middle, false))
+        steps.push_back(s);
+    for (auto& s : cursor.queries().countBeforeSteps(middle))
+        steps.push_back(s);
+    auto plan = [](const KeysetQueries::Statement& s) {
+        QSqlQuery query(GetConnection());
+        query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql);
+        for (const QVariant& v : s.values)
+            query.addBindValue(v);
+        QString detail;
+        if (query.exec()) {
+            while (query.next())
+                detail += query.value(3).toString() + u';';
+        }
+        return detail;
+    };
+    for (const KeysetQueries::Statement& s : steps) {
+        const QString detail = plan(s);
+        QVERIFY2(detail.contains(QStringLiteral("SEARCH")) &&
+                     !detail.contains(QStringLiteral("TEMP B-TREE")) &&
+                     !detail.contains(QStringLiteral("SCAN")),
+                 qPrintable(s.sql + QStringLiteral(" -> ") + detail));
+    }
+    for (bool last : {false, true}) {
+        const QString detail = plan(cursor.queries().edge(last));
+        QVERIFY2(detail.contains(QStringLiteral("USING INDEX idx_BusinessLedger_TransactionDate")) &&
+                     !detail.contains(QStringLiteral("TEMP B-TREE")),
+                 qPrintable(detail));
+    }
+
+    // A grid over the same rows reads only the pages it shows, from the nearer end.
+    RecordTableModel grid(cursor.queries(), GetConnection(), {QStringLiteral("TransactionDate")});
+    QCOMPARE(grid.rowCount(), kRows);
+    QCOMPARE(grid.keyAt(kRows - 1), lastKey);
+    QCOMPARE(grid.keyAt(kRows - 2), beforeLastKey);
+    QCOMPARE(grid.keyAt(0),
+             scalar(GetConnection(), QStringLiteral("SELECT AccountID FROM BusinessLedger "
+                                                    "ORDER BY TransactionDate, AccountID LIMIT 1")));
+    QVERIFY(grid.rowsRead() <= 2 * RecordTableModel::kPageSize);
+}
+
+BRAIDMERE_TEST(TestRecordCursor)
+#include "TestRecordCursor.moc"

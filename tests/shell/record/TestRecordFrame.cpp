@@ -1,0 +1,545 @@
+// The record-screen frame on a screen over the account types: its modes, buttons, keys, status label,
+// field boxes, grid and close, driven the way a user drives them.
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "support/TestCase.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableView>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kRefused = QStringLiteral("Refused by the database");
+
+// A record screen as the program's screens build one: boxes, a grid and the two strips.
+class AccountScreen : public QWidget, public LoadableScreen {
+public:
+    explicit AccountScreen(RecordChoices choices = {}) {
+        setObjectName(QStringLiteral("AccountType"));
+        frame = new RecordFrame(*this,
+                                {.table = QStringLiteral("AccountType"),
+                                 .key = QStringLiteral("AccountTypeID"),
+                                 .columns = {QStringLiteral("AccountType"), QStringLiteral("accountnumber")},
+                                 .order = {{QStringLiteral("AccountType")}}},
+                                std::move(choices));
+        auto* layout = new QVBoxLayout(this);
+        const QString columns[] = {QStringLiteral("AccountTypeID"), QStringLiteral("AccountType"),
+                                   QStringLiteral("accountnumber")};
+        for (int i = 0; i < 3; ++i) {
+            txtFields[i] = new QLineEdit(this);
+            txtFields[i]->setObjectName(QStringLiteral("txtFields(%1)").arg(i));
+            layout->addWidget(txtFields[i]);
+            frame->bind(*txtFields[i], columns[i]);
+        }
+        txtFields[0]->setReadOnly(true);
+        grid = new QTableView(this);
+        layout->addWidget(grid);
+        frame->bindGrid(*grid, {QStringLiteral("AccountTypeID"), QStringLiteral("AccountType")},
+                        {QStringLiteral("ID"), QStringLiteral("Name")});
+        layout->addWidget(frame->picButtons);
+        layout->addWidget(frame->picStatBox);
+    }
+    void load() override { frame->load(); }
+
+    RecordFrame* frame;
+    QLineEdit* txtFields[3];
+    QTableView* grid;
+};
+
+QString shownMode(const RecordFrame& f) {
+    const bool browse = !f.cmdAdd->isHidden() && !f.cmdEdit->isHidden() && !f.cmdDelete->isHidden() &&
+                        !f.cmdRefresh->isHidden() && !f.cmdClose->isHidden() && f.cmdUpdate->isHidden() &&
+                        f.cmdCancel->isHidden() && f.cmdFirst->isEnabled() && f.cmdPrevious->isEnabled() &&
+                        f.cmdNext->isEnabled() && f.cmdLast->isEnabled();
+    const bool edit = f.cmdAdd->isHidden() && f.cmdEdit->isHidden() && f.cmdDelete->isHidden() &&
+                      f.cmdRefresh->isHidden() && f.cmdClose->isHidden() && !f.cmdUpdate->isHidden() &&
+                      !f.cmdCancel->isHidden() && !f.cmdFirst->isEnabled() && !f.cmdPrevious->isEnabled() &&
+                      !f.cmdNext->isEnabled() && !f.cmdLast->isEnabled();
+    return browse ? QStringLiteral("browse") : edit ? QStringLiteral("edit") : QStringLiteral("mixed");
+}
+
+// "Ctrl+Shift+Up" -> the key and its modifiers.
+std::pair<Qt::Key, Qt::KeyboardModifiers> keyOf(const QString& spec) {
+    static const QHash<QString, Qt::Key> keys{
+        {QStringLiteral("Esc"), Qt::Key_Escape},     {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End},        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},      {QStringLiteral("PgUp"), Qt::Key_PageUp},
+        {QStringLiteral("PgDown"), Qt::Key_PageDown}};
+    Qt::KeyboardModifiers modifiers;
+    QStringList parts = spec.split(u'+');
+    const QString key = parts.takeLast();
+    for (const QString& m : parts)
+        modifiers |= m == u"Ctrl" ? Qt::ControlModifier : m == u"Shift" ? Qt::ShiftModifier : Qt::AltModifier;
+    return {keys.value(key), modifiers};
+}
+
+QStringList accountNames() {
+    return column(GetConnection(),
+                  QStringLiteral("SELECT AccountType FROM AccountType ORDER BY AccountTypeID"));
+}
+
+} // namespace
+
+class TestRecordFrame : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void stateMachine_data();
+    void stateMachine();
+    void gridFollowsTheRowAndPicksIt();
+    void hundredThousandRows();
+    void emptyTable();
+    void deletingTheOnlyRowLeavesNoRow();
+    void boxesShowAndStoreByKind();
+    void choices();
+    void closingReleasesTheScreen();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+    }
+    // Four accounts, entered out of name order, and a database that refuses the name "Refused" and the
+    // deletion of "Charlie".
+    void fillAccounts() {
+        for (const char* name : {"Bravo", "Delta", "Alpha", "Charlie"})
+            RUN_OK(GetConnection(), QStringLiteral("INSERT INTO AccountType (AccountType) VALUES (?)"),
+                   {QLatin1String(name)});
+        for (const char* when : {"INSERT", "UPDATE"}) {
+            RUN_OK(GetConnection(), QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON AccountType "
+                                                   "WHEN NEW.AccountType = 'Refused' BEGIN "
+                                                   "SELECT RAISE(ABORT, 'Refused by the database'); END")
+                                        .arg(QLatin1String(when)));
+        }
+        RUN_OK(GetConnection(), QStringLiteral("CREATE TRIGGER keepCharlie BEFORE DELETE ON AccountType "
+                                               "WHEN OLD.AccountType = 'Charlie' BEGIN "
+                                               "SELECT RAISE(ABORT, 'Refused by the database'); END"));
+    }
+    // Runs a script of clicks, typing and keys on the screen.
+    void play(AccountScreen& s, const QString& script) {
+        RecordFrame& f = *s.frame;
+        const QHash<QString, QPushButton*> buttons{
+            {QStringLiteral("add"), f.cmdAdd},       {QStringLiteral("edit"), f.cmdEdit},
+            {QStringLiteral("update"), f.cmdUpdate}, {QStringLiteral("cancel"), f.cmdCancel},
+            {QStringLiteral("delete"), f.cmdDelete}, {QStringLiteral("refresh"), f.cmdRefresh},
+            {QStringLiteral("first"), f.cmdFirst},   {QStringLiteral("previous"), f.cmdPrevious},
+            {QStringLiteral("next"), f.cmdNext},     {QStringLiteral("last"), f.cmdLast}};
+        for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (step.startsWith(u"name=")) {
+                s.txtFields[1]->setText(step.mid(5));
+            } else if (step.startsWith(u"number=")) {
+                s.txtFields[2]->setText(step.mid(7));
+            } else if (step.startsWith(u"key:")) {
+                const auto [key, modifiers] = keyOf(step.mid(4));
+                QTest::keyClick(s.txtFields[1], key, modifiers);
+            } else {
+                QPushButton* button = buttons.value(step);
+                QVERIFY2(button, qPrintable(step));
+                // A user can only press what the mode shows.
+                QVERIFY2(!button->isHidden() && button->isEnabled(), qPrintable(step));
+                button->click();
+            }
+        }
+    }
+};
+
+void TestRecordFrame::stateMachine_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("stored"); // the names in the table, by key
+
+    const QString all = QStringLiteral("Bravo,Delta,Alpha,Charlie");
+    const QString browse = QStringLiteral("browse");
+    const QString edit = QStringLiteral("edit");
+    QTest::newRow("opens on the first row in order") << ""
+                                                     << "Alpha"
+                                                     << "Record: 1" << browse << "" << all;
+    QTest::newRow("moves") << "next next previous"
+                           << "Bravo"
+                           << "Record: 2" << browse << "" << all;
+    QTest::newRow("add then cancel returns to the row current at add") << "next next add name=Zulu cancel"
+                                                                       << "Charlie"
+                                                                       << "Record: 3" << browse << "" << all;
+    QTest::newRow("edit then cancel with no earlier add goes first") << "last edit name=Zed cancel"
+                                                                     << "Alpha"
+                                                                     << "Record: 1" << browse << "" << all;
+    QTest::newRow("edit then cancel after a saved add returns to that add's row")
+        << "next add name=Echo update last edit cancel"
+        << "Bravo"
+        << "Record: 2" << browse << "" << all + QStringLiteral(",Echo");
+    QTest::newRow("update after add makes the new row current whatever the order")
+        << "last add name=Aardvark update"
+        << "Aardvark"
+        << "Record: 1" << browse << "" << all + QStringLiteral(",Aardvark");
+    QTest::newRow("update after edit stores it and keeps the status") << "next edit name=Bravissimo update"
+                                                                      << "Bravissimo"
+                                                                      << "Edit record" << browse << ""
+                                                                      << "Bravissimo,Delta,Alpha,Charlie";
+    QTest::newRow("next at the end stays on the last row") << "last next"
+                                                           << "Delta"
+                                                           << "Record: 4" << browse << "" << all;
+    QTest::newRow("previous at the start stays on the first row") << "previous"
+                                                                  << "Alpha"
+                                                                  << "Record: 1" << browse << "" << all;
+    QTest::newRow("keys are ignored while editing, Esc too") << "edit key:End key:Down key:Esc"
+                                                             << "Alpha"
+                                                             << "Edit record" << edit << "" << all;
+    QTest::newRow("keys are ignored while adding") << "add key:Home key:Ctrl+PgDown"
+                                                   << ""
+                                                   << "Add record" << edit << "" << all;
+    QTest::newRow("End and Home") << "key:End key:Home key:End"
+                                  << "Delta"
+                                  << "Record: 4" << browse << "" << all;
+    QTest::newRow("Up and Down move by one") << "key:Down key:Down key:Up"
+                                             << "Bravo"
+                                             << "Record: 2" << browse << "" << all;
+    QTest::newRow("Page Down and Page Up move by one") << "key:PgDown key:PgDown key:PgUp"
+                                                       << "Bravo"
+                                                       << "Record: 2" << browse << "" << all;
+    QTest::newRow("Ctrl+Up goes first") << "last key:Ctrl+Up"
+                                        << "Alpha"
+                                        << "Record: 1" << browse << "" << all;
+    QTest::newRow("Ctrl+Page Down goes last") << "key:Ctrl+PgDown"
+                                              << "Delta"
+                                              << "Record: 4" << browse << "" << all;
+    QTest::newRow("Ctrl+Shift+Up moves by one") << "last key:Ctrl+Shift+Up"
+                                                << "Charlie"
+                                                << "Record: 3" << browse << "" << all;
+    QTest::newRow("a failed update after add keeps adding with what was typed")
+        << "add name=Refused update"
+        << "Refused"
+        << "Add record" << edit << kRefused << all;
+    QTest::newRow("a failed update after edit keeps editing") << "next edit name=Refused update"
+                                                              << "Refused"
+                                                              << "Edit record" << edit << kRefused << all;
+    QTest::newRow("cancel after a failed update discards the change")
+        << "next edit name=Refused update cancel"
+        << "Alpha"
+        << "Record: 1" << browse << kRefused << all;
+    QTest::newRow("a change typed while browsing is stored on leaving the row")
+        << "name=Alpine next"
+        << "Bravo"
+        << "Record: 2" << browse << ""
+        << "Bravo,Delta,Alpine,Charlie";
+    QTest::newRow("a change stored on the last row shows what was stored") << "last name=Dusk next"
+                                                                           << "Dusk"
+                                                                           << "Record: 4" << browse << ""
+                                                                           << "Bravo,Dusk,Alpha,Charlie";
+    QTest::newRow("a change that cannot be stored keeps the row") << "name=Refused next"
+                                                                  << "Refused"
+                                                                  << "Record: 1" << browse << kRefused << all;
+    QTest::newRow("a number that does not read as one keeps the row")
+        << "number=abc next"
+        << "Alpha"
+        << "Record: 1" << browse << "The value \"abc\" is not valid for the field accountnumber." << all;
+    QTest::newRow("delete moves to the next row") << "next delete"
+                                                  << "Charlie"
+                                                  << "Record: 2" << browse << ""
+                                                  << "Delta,Alpha,Charlie";
+    QTest::newRow("delete of the last row moves to the new last row") << "last delete"
+                                                                      << "Charlie"
+                                                                      << "Record: 3" << browse << ""
+                                                                      << "Bravo,Alpha,Charlie";
+    QTest::newRow("a refused delete shows the database's message and keeps the row")
+        << "next next delete"
+        << "Charlie"
+        << "Record: 3" << browse << kRefused << all;
+    QTest::newRow("refresh goes to the first row") << "last refresh"
+                                                   << "Alpha"
+                                                   << "Record: 1" << browse << "" << all;
+}
+
+void TestRecordFrame::stateMachine() {
+    QFETCH(QString, script);
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    QFETCH(QString, mode);
+    QFETCH(QString, messages);
+    QFETCH(QString, stored);
+
+    fillAccounts();
+    QPointer<AccountScreen> s = new AccountScreen;
+    s->load();
+    play(*s, script);
+    QVERIFY2(s, "the screen closed");
+    QCOMPARE(s->txtFields[1]->text(), name);
+    QCOMPARE(s->frame->lblStatus->text(), status);
+    QCOMPARE(shownMode(*s->frame), mode);
+    QCOMPARE(prompts().takeMessages().join(u'|'), messages);
+    QCOMPARE(accountNames().join(u','), stored);
+}
+
+void TestRecordFrame::gridFollowsTheRowAndPicksIt() {
+    fillAccounts();
+    auto* s = new AccountScreen;
+    s->load();
+    QTableView& grid = *s->grid;
+    QCOMPARE(grid.model()->rowCount(), 4);
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(grid.currentIndex().row(), 0);
+    s->frame->cmdLast->click();
+    QCOMPARE(grid.currentIndex().row(), 3);
+    QCOMPARE(grid.currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Delta"));
+
+    // Choosing a row in the grid makes it current; a change typed before is stored on the way.
+    s->txtFields[1]->setText(QStringLiteral("Dusk"));
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Bravo"));
+    QCOMPARE(s->frame->lblStatus->text(), QStringLiteral("Record: 2"));
+    QCOMPARE(accountNames().join(u','), QStringLiteral("Bravo,Dusk,Alpha,Charlie"));
+    QCOMPARE(grid.model()->index(3, 1).data().toString(), QStringLiteral("Dusk"));
+
+    // While a row is being edited the grid cannot leave it.
+    s->frame->cmdEdit->click();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.currentIndex().row(), 1);
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Bravo"));
+
+    // A new row is not in the grid until it is saved; then it is selected.
+    s->frame->cmdCancel->click();
+    s->frame->cmdAdd->click();
+    QVERIFY(!grid.selectionModel()->hasSelection());
+    s->txtFields[1]->setText(QStringLiteral("Bingo"));
+    s->frame->cmdUpdate->click();
+    QCOMPARE(grid.model()->rowCount(), 5);
+    QCOMPARE(grid.currentIndex().row(), 1);
+    QCOMPARE(grid.currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Bingo"));
+}
+
+void TestRecordFrame::hundredThousandRows() {
+    constexpr int kRows = 100000;
+    {
+        QSqlDatabase db = GetConnection();
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO BusinessLedger (TransactionDate, "
+                                              "TransactionDescription, DepositAmount) VALUES (?, ?, ?)")));
+        for (int i = 0; i < kRows; ++i) {
+            insert.bindValue(0, QDate(2016, 1, 1).addDays(i / 30).toString(Qt::ISODate));
+            insert.bindValue(1, QStringLiteral("Sale %1").arg(i));
+            insert.bindValue(2, qlonglong(i) * 10000);
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    auto* screen = new QWidget;
+    auto* frame = new RecordFrame(
+        *screen, {.table = QStringLiteral("BusinessLedger"),
+                  .key = QStringLiteral("AccountID"),
+                  .columns = {QStringLiteral("TransactionDescription"), QStringLiteral("DepositAmount")},
+                  .order = {{QStringLiteral("TransactionDate"), true}}});
+    auto* description = new QLineEdit(screen);
+    auto* amount = new QLineEdit(screen);
+    auto* grid = new QTableView(screen);
+    frame->bind(*description, QStringLiteral("TransactionDescription"));
+    frame->bind(*amount, QStringLiteral("DepositAmount"));
+    frame->bindGrid(*grid, {QStringLiteral("TransactionDate"), QStringLiteral("DepositAmount")});
+    QVERIFY(frame->load());
+    // Newest day first; the key breaks the ties of a day.
+    QCOMPARE(description->text(), QStringLiteral("Sale 99990"));
+
+    frame->cmdLast->click();
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 100000"));
+    QCOMPARE(description->text(), QStringLiteral("Sale 29"));
+    QCOMPARE(amount->text(), QStringLiteral("$29.00"));
+    QCOMPARE(grid->currentIndex().row(), kRows - 1);
+    frame->cmdPrevious->click();
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 99999"));
+    QCOMPARE(description->text(), QStringLiteral("Sale 28"));
+    frame->cmdFirst->click();
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 1"));
+    QCOMPARE(grid->currentIndex().row(), 0);
+
+    // Neither the boxes nor the grid read the rows in between.
+    QVERIFY(frame->session().cursor().rowsRead() <= 6);
+    QVERIFY(frame->gridRows()->rowsRead() <= 3 * RecordTableModel::kPageSize);
+    delete screen;
+}
+
+void TestRecordFrame::emptyTable() {
+    auto* s = new AccountScreen;
+    s->load();
+    QCOMPARE(s->frame->lblStatus->text(), QStringLiteral("Record: 0"));
+    s->frame->cmdNext->click();
+    s->frame->cmdPrevious->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    s->frame->cmdFirst->click();
+    s->frame->cmdLast->click();
+    QCOMPARE(prompts().takeMessages(), QStringList(2, RecordCursor::noCurrentRowText()));
+
+    // Add on no rows keeps no row to return to: Cancel ends with no row.
+    s->frame->cmdAdd->click();
+    s->frame->cmdCancel->click();
+    QVERIFY(!s->frame->session().savedKey());
+    QCOMPARE(s->frame->lblStatus->text(), QStringLiteral("Record: 0"));
+    s->frame->cmdAdd->click();
+    s->txtFields[1]->setText(QStringLiteral("Only"));
+    s->frame->cmdUpdate->click();
+    QCOMPARE(s->frame->lblStatus->text(), QStringLiteral("Record: 1"));
+    QCOMPARE(s->txtFields[0]->text(),
+             scalar(GetConnection(), QStringLiteral("SELECT AccountTypeID FROM AccountType")).toString());
+}
+
+void TestRecordFrame::deletingTheOnlyRowLeavesNoRow() {
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO AccountType (AccountType) VALUES ('Only')"));
+    auto* s = new AccountScreen;
+    s->load();
+    s->frame->cmdDelete->click();
+    // The row is gone and nothing claims the delete failed.
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(accountNames(), QStringList());
+    QCOMPARE(s->frame->lblStatus->text(), QStringLiteral("Record: 0"));
+    QCOMPARE(s->txtFields[1]->text(), QString());
+    QCOMPARE(shownMode(*s->frame), QStringLiteral("browse"));
+}
+
+void TestRecordFrame::boxesShowAndStoreByKind() {
+    RUN_OK(GetConnection(),
+           QStringLiteral(
+               "INSERT INTO BusinessLedger (TransactionDate, DepositAmount, PaymentID) VALUES (?, ?, ?)"),
+           {QStringLiteral("2026-03-14"), qlonglong(125000), 7});
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO BusinessLedger (TransactionDate) VALUES ('2026-03-15')"));
+    auto* screen = new QWidget;
+    auto* frame =
+        new RecordFrame(*screen, {.table = QStringLiteral("BusinessLedger"),
+                                  .key = QStringLiteral("AccountID"),
+                                  .columns = {QStringLiteral("TransactionDate"),
+                                              QStringLiteral("DepositAmount"), QStringLiteral("PaymentID")}});
+    QLineEdit* boxes[3];
+    const QString columns[] = {QStringLiteral("TransactionDate"), QStringLiteral("DepositAmount"),
+                               QStringLiteral("PaymentID")};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = new QLineEdit(screen);
+        frame->bind(*boxes[i], columns[i]);
+    }
+    QVERIFY(frame->load());
+    QCOMPARE(boxes[0]->text(), QStringLiteral("3/14/2026"));
+    QCOMPARE(boxes[1]->text(), QStringLiteral("$12.50"));
+    QCOMPARE(boxes[2]->text(), QStringLiteral("7"));
+
+    boxes[0]->setText(QStringLiteral("3/1/26"));
+    boxes[1]->setText(QStringLiteral("$1,234.5"));
+    frame->cmdNext->click();
+    QCOMPARE(column(GetConnection(), QStringLiteral("SELECT TransactionDate || ' ' || DepositAmount FROM "
+                                                    "BusinessLedger WHERE AccountID = 1")),
+             QStringList{QStringLiteral("2026-03-01 12345000")});
+    frame->cmdPrevious->click();
+    QCOMPARE(boxes[1]->text(), QStringLiteral("$1,234.50"));
+
+    // Text that is not an amount is refused with a message; nothing is lost or stored.
+    boxes[1]->setText(QStringLiteral("twelve"));
+    frame->cmdNext->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("The value \"twelve\" is not valid for the field DepositAmount.")});
+    QCOMPARE(boxes[1]->text(), QStringLiteral("twelve"));
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 1"));
+    QCOMPARE(scalar(GetConnection(),
+                    QStringLiteral("SELECT DepositAmount FROM BusinessLedger WHERE AccountID = 1"))
+                 .toLongLong(),
+             qlonglong(12345000));
+    delete screen;
+}
+
+void TestRecordFrame::choices() {
+    fillAccounts();
+    RecordChoices chosen;
+    chosen.updateCaption = QStringLiteral("&Save");
+    chosen.showStatus = false;
+    chosen.beepAtEnds = true;
+    chosen.keyPreview = false;
+    chosen.editSwitchesMode = false;
+    chosen.confirmDelete = true;
+    chosen.deleteReport = RecordChoices::Report::Fixed;
+    chosen.deleteFailure = QStringLiteral("Cannot delete.");
+    chosen.lastAfterRefresh = true;
+    auto* s = new AccountScreen(chosen);
+    s->load();
+    RecordFrame& f = *s->frame;
+    QCOMPARE(f.cmdUpdate->text(), QStringLiteral("&Save"));
+    QVERIFY(f.picStatBox->isHidden());
+    QVERIFY(!f.picButtons->isHidden());
+
+    // Keys reach the frame only when the box lets them through: End moves the caret, Down moves the row.
+    QTest::keyClick(s->txtFields[1], Qt::Key_End);
+    QCOMPARE(f.session().status(), QStringLiteral("Record: 1"));
+    QTest::keyClick(s->txtFields[1], Qt::Key_Down);
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Bravo"));
+
+    QSignalSpy beeps(&f.session(), &RecordSession::beeped);
+    f.cmdPrevious->click();
+    f.cmdPrevious->click();
+    QCOMPARE(beeps.count(), 1);
+
+    // Edit without the mode switch: the buttons stay, but keys wait for Update or Cancel.
+    f.cmdEdit->click();
+    QCOMPARE(shownMode(f), QStringLiteral("browse"));
+    QCOMPARE(f.session().status(), QStringLiteral("Edit record"));
+    QTest::keyClick(s, Qt::Key_Down);
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Alpha"));
+    f.session().cancel();
+
+    // Only Yes deletes; a failure shows the screen's own sentence.
+    prompts().answer(PromptButton::No);
+    f.cmdDelete->click();
+    QCOMPARE(accountNames().size(), 4);
+    f.cmdLast->click();
+    f.cmdPrevious->click(); // Charlie, which the database keeps
+    prompts().answer(PromptButton::Yes);
+    f.cmdDelete->click();
+    QCOMPARE(prompts().takeMessages(),
+             (QStringList{QStringLiteral("Delete the Current Record"),
+                          QStringLiteral("Delete the Current Record"), QStringLiteral("Cannot delete.")}));
+    QCOMPARE(prompts().shown().at(0).title, QStringLiteral("Delete Record"));
+    QCOMPARE(prompts().shown().at(0).icon, PromptIcon::Question);
+
+    f.cmdRefresh->click();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Delta"));
+}
+
+void TestRecordFrame::closingReleasesTheScreen() {
+    fillAccounts();
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    registry.add({QStringLiteral("AccountType"), ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new AccountScreen; }});
+    QPointer<AccountScreen> first = static_cast<AccountScreen*>(registry.show(QStringLiteral("AccountType")));
+    QVERIFY(first);
+    first->frame->cmdNext->click();
+    first->frame->cmdAdd->click();
+    first->frame->cmdCancel->click();
+    QVERIFY(first->frame->session().savedKey());
+
+    QTest::keyClick(first->txtFields[2], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(!registry.isOpen(QStringLiteral("AccountType")));
+
+    // The next opening starts afresh: the first row, no row kept from an Add.
+    auto* again = static_cast<AccountScreen*>(registry.show(QStringLiteral("AccountType")));
+    QVERIFY(again);
+    QCOMPARE(again->txtFields[1]->text(), QStringLiteral("Alpha"));
+    QVERIFY(!again->frame->session().savedKey());
+    again->frame->cmdClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!registry.isOpen(QStringLiteral("AccountType")));
+}
+
+BRAIDMERE_TEST(TestRecordFrame)
+#include "TestRecordFrame.moc"
