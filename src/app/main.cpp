@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     braidmere::describeApplication(application);
     braidmere::installDesktopServices();
     auto window = braidmere::startProgram();
-    window->show();
+    if (!window->startUp())
+        return 1; // the database cannot be used; the message has been shown
     const int code = QApplication::exec();
     braidmere::ScreenRegistry::instance().clear();
     return code;

@@ -3,6 +3,7 @@
 #include "shell/screens/MainWindow.h"
 #include "support/TestCase.h"
 
+#include <QFile>
 #include <QMdiArea>
 #include <QProcess>
 
@@ -21,8 +22,10 @@ void TestStartup::mainWindowShowsAndQuits() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Braidmere"));
     QVERIFY(window->findChild<QMdiArea*>());
     QCOMPARE(ScreenRegistry::instance().host(), static_cast<ScreenHost*>(window.get()));
-    window->show();
+    QVERIFY(window->startUp());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QFile::exists(homeFile(QStringLiteral("BRDX.db"))));
+    QVERIFY(ScreenRegistry::instance().isOpen(QStringLiteral("frmTip1"))); // tips are on by default
     QVERIFY(window->close());
 }
 

@@ -1,18 +1,347 @@
 #include "shell/screens/MainWindow.h"
 
+#include "core/AppContext.h"
+#include "data/Connections.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/MakerLinks.h"
+#include "shell/PhoneFill.h"
+#include "shell/ProgramTexts.h"
+#include "shell/WindowPlacement.h"
+#include "users/Auth.h"
+#include "users/SessionFiles.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace braidmere {
+
+namespace {
+
+constexpr int kExitArea = 23;
+
+QIcon entryIcon(const NavigationEntry& entry) {
+    return entry.icon.isEmpty() ? QIcon() : QIcon::fromTheme(entry.icon);
+}
+
+void reportStartupStep(const QString& step, const QString& error) {
+    std::fprintf(stderr, "Braidmere start-up: %s: %s\n", qUtf8Printable(step), qUtf8Printable(error));
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_mdiArea(new QMdiArea(this)) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("Braidmere"));
+    const QString domain = QUrl(app().settings().value(keys::MakerWebPage)).host();
+    setWindowTitle(domain.isEmpty() ? QStringLiteral("Braidmere") : QStringLiteral("Braidmere ") + domain);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
     resize(1000, 700);
+
+    buildMenus();
+    buildToolbar();
+    buildSidePanel();
+    refreshEnabled();
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
+            &MainWindow::refreshEnabled);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* screens = menuBar()->addMenu(QStringLiteral("&Screens"));
+    screens->setObjectName(QStringLiteral("mnufile"));
+    for (const NavigationEntry& entry : navigationEntries()) {
+        if (entry.place != NavPlace::ScreensMenu && entry.place != NavPlace::MenuBar)
+            continue;
+        QAction* action = nullptr;
+        if (entry.caption == u"-") {
+            action = screens->addSeparator();
+        } else if (entry.place == NavPlace::MenuBar) {
+            action = menuBar()->addAction(entry.caption);
+        } else {
+            action = screens->addAction(entry.caption);
+        }
+        action->setObjectName(entry.control);
+        const QString control = entry.control;
+        connect(action, &QAction::triggered, this, [this, control] { activate(control); });
+        m_actions.insert(entry.control, action);
+    }
+}
+
+void MainWindow::buildToolbar() {
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    for (const NavigationEntry& entry : navigationEntries()) {
+        if (entry.place == NavPlace::Toolbar)
+            addEntryControl(entry, m_toolbar);
+    }
+}
+
+void MainWindow::buildSidePanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Picture1"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    for (const NavigationEntry& entry : navigationEntries()) {
+        if (entry.place == NavPlace::SidePanel && !entry.caption.isEmpty())
+            addEntryControl(entry, panel);
+    }
+    layout->addStretch();
+    m_panelDock = new QDockWidget(this);
+    m_panelDock->setObjectName(QStringLiteral("sidePanelDock"));
+    m_panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_panelDock->setTitleBarWidget(new QWidget(m_panelDock));
+    // The panel scrolls rather than forcing the window taller than its stored placement.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("sidePanelScroller"));
+    scroller->setWidget(panel);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFrameShape(QFrame::NoFrame);
+    m_panelDock->setWidget(scroller);
+    addDockWidget(Qt::LeftDockWidgetArea, m_panelDock);
+}
+
+void MainWindow::addEntryControl(const NavigationEntry& entry, QWidget* container) {
+    QAbstractButton* button = nullptr;
+    if (entry.control.startsWith(u"Picture")) {
+        // The panel's pictures: an image with its label under it.
+        auto* tool = new QToolButton;
+        tool->setText(entry.caption);
+        tool->setIcon(entryIcon(entry));
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tool->setAutoRaise(true);
+        tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button = tool;
+    } else if (entry.place == NavPlace::Toolbar) {
+        auto* tool = new QToolButton;
+        tool->setIcon(entryIcon(entry));
+        tool->setText(entry.caption.isEmpty() ? entry.tooltip.trimmed() : entry.caption);
+        tool->setToolButtonStyle(tool->icon().isNull() || !entry.caption.isEmpty()
+                                     ? Qt::ToolButtonTextBesideIcon
+                                     : Qt::ToolButtonIconOnly);
+        button = tool;
+    } else {
+        button = new QPushButton(entry.caption);
+    }
+    button->setObjectName(entry.control);
+    if (!entry.tooltip.isEmpty())
+        button->setToolTip(entry.tooltip);
+    const QString control = entry.control;
+    connect(button, &QAbstractButton::clicked, this, [this, control] { activate(control); });
+    if (auto* toolbar = qobject_cast<QToolBar*>(container))
+        toolbar->addWidget(button);
+    else
+        container->layout()->addWidget(button);
+    m_buttons.insert(entry.control, button);
+}
+
+bool MainWindow::entryAvailable(const NavigationEntry& entry) const {
+    switch (entry.action) {
+    case NavAction::ShowScreen:
+    case NavAction::UserLogin:
+    case NavAction::Repair:
+    case NavAction::Payroll:
+        // No screen that is not built is offered.
+        return ScreenRegistry::instance().isRegistered(entry.screen);
+    case NavAction::Nothing:
+        return !entry.caption.isEmpty() && entry.caption != u"-";
+    default:
+        return true;
+    }
+}
+
+void MainWindow::setEntriesEnabled(const QStringList& controls, bool enabled) {
+    // The toolbar's picture array holds five of its buttons; locking a holder locks its button.
+    static const QHash<QString, QString> holders = {
+        {QStringLiteral("Picture18(0)"), QStringLiteral("Command19")},
+        {QStringLiteral("Picture18(1)"), QStringLiteral("Command9")},
+        {QStringLiteral("Picture18(2)"), QStringLiteral("Command14")},
+        {QStringLiteral("Picture18(3)"), QStringLiteral("Command7")},
+        {QStringLiteral("Picture18(4)"), QStringLiteral("Command5")},
+    };
+    for (const QString& control : controls) {
+        const QString name = holders.value(control, control);
+        if (enabled)
+            m_locked.remove(name);
+        else
+            m_locked.insert(name);
+    }
+    refreshEnabled();
+}
+
+void MainWindow::refreshEnabled() {
+    for (const NavigationEntry& entry : navigationEntries()) {
+        const bool available = entryAvailable(entry) && !m_locked.contains(entry.control);
+        if (QAction* action = m_actions.value(entry.control); action && !action->isSeparator())
+            action->setEnabled(available);
+        if (QAbstractButton* button = m_buttons.value(entry.control))
+            button->setEnabled(available);
+    }
+}
+
+bool MainWindow::isEntryEnabled(const QString& control) const {
+    if (QAction* action = m_actions.value(control))
+        return action->isEnabled();
+    if (QAbstractButton* button = m_buttons.value(control))
+        return button->isEnabled();
+    return false;
+}
+
+QWidget* MainWindow::sidePanel() const {
+    return findChild<QWidget*>(QStringLiteral("Picture1"));
+}
+
+bool MainWindow::isSidePanelShown() const {
+    return !m_panelDock->isHidden();
+}
+
+bool MainWindow::startUp() {
+    ProgramTexts::install();
+    if (auto started = StartDatabase(); !started) {
+        app().prompts().fixedError(started.error());
+        return false;
+    }
+    if (auto filled = FillBlankPhones(GetConnection()); !filled)
+        reportStartupStep(QStringLiteral("phone fill"), filled.error());
+    refreshEnabled();
+    app().setApptBookChanged(true);
+    const QRect placement = WindowPlacement::load();
+    move(placement.topLeft());
+    resize(placement.size());
+    show();
+    ScreenRegistry::instance().show(QStringLiteral("frmTip1"));
+    return true;
+}
+
+void MainWindow::activate(const QString& control) {
+    const NavigationEntry* entry = findNavigationEntry(control);
+    if (!entry || !isEntryEnabled(control))
+        return;
+    run(*entry);
+}
+
+void MainWindow::run(const NavigationEntry& entry) {
+    if (entry.area > 0 && !Auth::RequireAccess(entry.area))
+        return;
+    switch (entry.action) {
+    case NavAction::ShowScreen:
+        showScreenEntry(entry);
+        break;
+    case NavAction::UserLogin:
+        SessionFiles::removeSession();
+        ScreenRegistry::instance().show(entry.screen);
+        break;
+    case NavAction::HidePanel:
+        m_panelDock->hide();
+        break;
+    case NavAction::ShowPanel:
+        m_panelDock->show();
+        break;
+    case NavAction::CloseForms:
+        closeChildWindows();
+        break;
+    case NavAction::Exit:
+        exitEntry(entry);
+        break;
+    case NavAction::Repair:
+        repairEntry();
+        break;
+    case NavAction::Payroll:
+        payrollEntry(entry);
+        break;
+    case NavAction::WebSite:
+        MakerLinks::openWebPage(app().settings().value(keys::MakerWebPage));
+        break;
+    case NavAction::SendEmail:
+        MakerLinks::openMail(app().settings().value(keys::MakerSupportAddress));
+        break;
+    case NavAction::Nothing:
+        break;
+    }
+}
+
+void MainWindow::showScreenEntry(const NavigationEntry& entry) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (!entry.closeAndReleaseFirst.isEmpty()) {
+        if (!registry.close(entry.closeAndReleaseFirst))
+            return; // the other screen kept its unsaved work open
+        registry.release(entry.closeAndReleaseFirst);
+    }
+    registry.show(entry.screen);
+    for (const QString& name : entry.closeList) {
+        if (!registry.close(name))
+            return; // a screen that refuses to close stops the list
+        if (name == entry.releaseAfterClose)
+            registry.release(name);
+    }
+}
+
+void MainWindow::exitEntry(const NavigationEntry& entry) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (entry.control == u"Command10") {
+        if (!registry.closeEverything() || !registry.closeAll(exitUnloadList()))
+            return;
+    } else if (entry.control == u"Picture13") {
+        if (!closeChildWindows())
+            return;
+        CloseConnections();
+    }
+    close();
+}
+
+bool MainWindow::closeChildWindows() {
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QMdiSubWindow* frame = *it;
+        if (frame->isHidden())
+            continue;
+        QWidget* screen = frame->widget();
+        if (screen && !screen->close())
+            return false;
+        frame->hide();
+    }
+    return true;
+}
+
+void MainWindow::repairEntry() {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (!registry.close(QStringLiteral("frmSuppliers")) || !registry.close(QStringLiteral("Form13")))
+        return;
+    if (activeChild()) {
+        app().prompts().message(
+            {.text = QStringLiteral("Please close all open windows before opening Repair Tool"),
+             .icon = PromptIcon::Information});
+        return;
+    }
+    registry.showModal(QStringLiteral("FrmEmergency"));
+}
+
+void MainWindow::payrollEntry(const NavigationEntry& entry) {
+    QSqlQuery query(GetConnection());
+    const bool anyEmployee = query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Employees)")) &&
+                             query.next() && query.value(0).toInt() != 0;
+    if (!anyEmployee) {
+        app().prompts().inform(
+            QStringLiteral(" You have no employees in the database, enter one first then open payroll."));
+        return;
+    }
+    ScreenRegistry::instance().show(entry.screen);
 }
 
 QMdiSubWindow* MainWindow::addChild(QWidget* screen) {
@@ -20,8 +349,26 @@ QMdiSubWindow* MainWindow::addChild(QWidget* screen) {
 }
 
 QWidget* MainWindow::activeChild() const {
-    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
-    return active ? active->widget() : nullptr;
+    // The active child is the one with the focus; with none focused, the newest open child.
+    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow(); active && !active->isHidden())
+        return active->widget();
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (!(*it)->isHidden())
+            return (*it)->widget();
+    }
+    return nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Every window goes with the main window; one that keeps unsaved work stops the exit.
+    if (!ScreenRegistry::instance().closeEverything() || !closeChildWindows()) {
+        event->ignore();
+        return;
+    }
+    if (!isMinimized())
+        WindowPlacement::store(QRect(pos(), size()));
+    event->accept();
 }
 
 } // namespace braidmere

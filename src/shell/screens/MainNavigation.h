@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace braidmere {
+
+// Where a navigation entry sits on the main window.
+enum class NavPlace { SidePanel, Toolbar, ScreensMenu, MenuBar };
+
+// What an entry does once its rights check (if any) has passed.
+enum class NavAction {
+    ShowScreen, // close-and-release first (if any), show the screen, close its list
+    UserLogin,  // delete the session file, show the user login
+    HidePanel,
+    ShowPanel,
+    CloseForms, // close every open child window, the active one first
+    Exit,       // the three exit controls (rights area 23)
+    Repair,     // close the supplier and services screens, then the repair window if nothing else is open
+    Payroll,    // the payroll screen, only when an employee exists
+    WebSite,    // the maker's home page
+    SendEmail,  // a message to the maker's support address
+    Nothing,    // pictures that only decorate the panel
+};
+
+// One entry of the side panel, the toolbar or the menus: the control's given name, its text, its
+// rights area (0 for none), and what it does.
+struct NavigationEntry {
+    QString control;
+    NavPlace place = NavPlace::ScreensMenu;
+    QString caption; // menu or button caption, or the picture's label
+    QString tooltip;
+    int area = 0;
+    NavAction action = NavAction::ShowScreen;
+    QString screen;               // the screen it shows
+    QString closeAndReleaseFirst; // closed and discarded before the screen is shown
+    QStringList closeList;        // closed after the screen is shown, in order
+    QString releaseAfterClose;    // a screen of the close list discarded right after it is closed
+    QString icon;                 // freedesktop icon name
+};
+
+// Every navigation entry of the main window, in the order each place lists them.
+const QList<NavigationEntry>& navigationEntries();
+const NavigationEntry* findNavigationEntry(const QString& control);
+
+// The windows the toolbar's exit unloads by name after every open window.
+const QStringList& exitUnloadList();
+
+} // namespace braidmere

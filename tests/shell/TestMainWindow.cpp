@@ -1,0 +1,461 @@
+#include "core/AppContext.h"
+#include "data/Connections.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/WindowPlacement.h"
+#include "shell/screens/MainNavigation.h"
+#include "shell/screens/MainWindow.h"
+#include "shell/screens/ShellScreens.h"
+#include "support/TestCase.h"
+#include "users/NavigationLock.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QMdiArea>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+using namespace braidmere;
+
+namespace {
+
+// A stand-in for a screen that other work builds; it only opens and closes.
+class StandInScreen : public QWidget {
+public:
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+};
+
+const QString kWarning = QStringLiteral("You are in a Restricted Area. Contact Administrator");
+
+} // namespace
+
+class TestMainWindow : public test::TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpFillsBlankPhones();
+    void databaseThatCannotBeUsedEndsTheStart();
+    void placementRestoredAndStored();
+    void placementKeptWhenExitingMinimised();
+    void exitsNeedArea23_data();
+    void exitsNeedArea23();
+    void guardedEntries_data();
+    void guardedEntries();
+    void releasingEntries();
+    void refusedCloseStopsTheList();
+    void entriesOfUnbuiltScreensAreDisabled();
+    void managerLocksEntries();
+    void payrollNeedsAnEmployee();
+    void repairNeedsNoOtherWindow();
+    void closeFormsAndPanelToggles();
+    void makerLinks();
+
+private:
+    void setUp() override;
+    void tearDown() override;
+    // Logs in a user who holds exactly these areas.
+    void logInWith(const QList<int>& areas);
+    void registerStandIns(const QStringList& names);
+    MainWindow* startWindow();
+    bool open(const QString& name) const { return ScreenRegistry::instance().isOpen(name); }
+    static QStringList allScreenNames();
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindow::setUp() {
+    registerShellScreens(ScreenRegistry::instance());
+    // A user file that grants nobody here anything, so no test meets the file-created message.
+    QFile users(homeFile(QStringLiteral("data.ini")));
+    QVERIFY(users.open(QIODevice::WriteOnly));
+    users.write("[USER]:someone:else:E\r\n");
+    app().settings().setValue(keys::ShowTipsAtStartup, false); // the start-up tips are tested on their own
+}
+
+void TestMainWindow::tearDown() {
+    if (m_window) {
+        m_window->hide();
+        m_window.reset();
+    }
+}
+
+void TestMainWindow::logInWith(const QList<int>& areas) {
+    QStringList fields{QStringLiteral("[USER]"), QStringLiteral("tester"), QStringLiteral("pw")};
+    for (int area : areas)
+        fields << QString::number(area);
+    fields << QStringLiteral("E");
+    QFile file(homeFile(QStringLiteral("data.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((fields.join(u':') + QStringLiteral("\r\n")).toUtf8());
+    file.close();
+    app().setCurrentUser(QStringLiteral("tester"), QStringLiteral("pw"));
+}
+
+QStringList TestMainWindow::allScreenNames() {
+    QStringList names = exitUnloadList();
+    for (const NavigationEntry& entry : navigationEntries()) {
+        names << entry.screen << entry.closeList << entry.closeAndReleaseFirst;
+    }
+    names.removeAll(QString());
+    names.removeAll(QStringLiteral("frmTip2"));
+    names.removeDuplicates();
+    return names;
+}
+
+void TestMainWindow::registerStandIns(const QStringList& names) {
+    for (const QString& name : names) {
+        ScreenRegistry::instance().add({name,
+                                        name == u"FrmEmergency" ? ScreenMode::Modal : ScreenMode::MdiChild,
+                                        ScreenInstances::Shared, [name]() -> QWidget* {
+                                            if (name == u"FrmEmergency")
+                                                return new QDialog;
+                                            return new StandInScreen;
+                                        }});
+    }
+}
+
+MainWindow* TestMainWindow::startWindow() {
+    m_window = std::make_unique<MainWindow>();
+    ScreenRegistry::instance().setHost(m_window.get());
+    if (!m_window->startUp())
+        return nullptr;
+    return m_window.get();
+}
+
+void TestMainWindow::startUpFillsBlankPhones() {
+    QVERIFY(StartDatabase().ok());
+    {
+        QSqlQuery q(GetConnection());
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO Customers (CustomerID, Phone) VALUES (?, ?)")));
+        const QList<std::pair<QString, QVariant>> rows = {
+            {QStringLiteral("A"), QVariant()},
+            {QStringLiteral("B"), QStringLiteral("")},
+            {QStringLiteral("C"), QStringLiteral("   ")},
+            {QStringLiteral("D"), QStringLiteral("555-1234")},
+            {QStringLiteral("E"), QStringLiteral(" 555-9876 ")},
+        };
+        for (const auto& [id, phone] : rows) {
+            q.addBindValue(id);
+            q.addBindValue(phone);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+    }
+    CloseConnections();
+    app().setApptBookChanged(false);
+
+    QVERIFY(startWindow());
+    QVERIFY(app().apptBookChanged());
+    QSqlQuery q(GetConnection());
+    QVERIFY(q.exec(QStringLiteral("SELECT CustomerID, Phone FROM Customers ORDER BY CustomerID")));
+    QStringList phones;
+    while (q.next())
+        phones << q.value(0).toString() + u'=' + q.value(1).toString();
+    QCOMPARE(phones, (QStringList{QStringLiteral("A=000-0000"), QStringLiteral("B=000-0000"),
+                                  QStringLiteral("C=000-0000"), QStringLiteral("D=555-1234"),
+                                  QStringLiteral("E= 555-9876 ")}));
+}
+
+void TestMainWindow::databaseThatCannotBeUsedEndsTheStart() {
+    QFile file(homeFile(QStringLiteral("BRDX.db")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QVERIFY(!startWindow());
+    const QStringList shown = prompts().messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(homeFile(QStringLiteral("BRDX.db"))), qPrintable(shown.first()));
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(file.size(), qint64(4096)); // the file is left as it was
+}
+
+void TestMainWindow::placementRestoredAndStored() {
+    // Nothing stored: the defaults, in twips at 15 to a pixel.
+    QVERIFY(startWindow());
+    QCOMPARE(m_window->size(), QSize(6500 / 15, 6500 / 15));
+    m_window->move(30, 45);
+    m_window->resize(600, 450);
+    QVERIFY(m_window->close());
+    QCOMPARE(app().settings().value(keys::MainLeft), 30 * 15);
+    QCOMPARE(app().settings().value(keys::MainTop), 45 * 15);
+    QCOMPARE(app().settings().value(keys::MainWidth), 600 * 15);
+    QCOMPARE(app().settings().value(keys::MainHeight), 450 * 15);
+    m_window.reset();
+    CloseConnections();
+
+    QVERIFY(startWindow()); // the next run opens where the last one closed
+    QCOMPARE(m_window->size(), QSize(600, 450));
+    QCOMPARE(WindowPlacement::load(), QRect(30, 45, 600, 450));
+}
+
+void TestMainWindow::placementKeptWhenExitingMinimised() {
+    app().settings().setValue(keys::MainWidth, 9000);
+    QVERIFY(startWindow());
+    m_window->resize(700, 500);
+    m_window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_window->isMinimized());
+    QVERIFY(m_window->close());
+    QCOMPARE(app().settings().value(keys::MainWidth), 9000);
+}
+
+void TestMainWindow::exitsNeedArea23_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("toolbar") << "Command10";
+    QTest::newRow("menu") << "mnuFileExit";
+    QTest::newRow("side panel") << "Picture13";
+}
+
+void TestMainWindow::exitsNeedArea23() {
+    QFETCH(QString, control);
+    registerStandIns({QStringLiteral("Customers"), QStringLiteral("Form4")});
+    QVERIFY(startWindow());
+    ScreenRegistry::instance().show(QStringLiteral("Customers"));
+
+    // Nobody logged in, then a user without area 23: refused, nothing changes.
+    m_window->activate(control);
+    logInWith({1, 2, 3, 22, 24});
+    m_window->activate(control);
+    QCOMPARE(prompts().messages(), (QStringList{kWarning, kWarning}));
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Warning!"));
+    QCOMPARE(prompts().shown().last().icon, PromptIcon::Critical);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(open(QStringLiteral("Customers")));
+
+    logInWith({23});
+    m_window->activate(control);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!open(QStringLiteral("Customers")));
+    // Only the side panel's exit closes the shared connections first.
+    QCOMPARE(GetConnection().isOpen(), control != u"Picture13");
+}
+
+void TestMainWindow::guardedEntries_data() {
+    QTest::addColumn<QString>("control");
+    for (const NavigationEntry& entry : navigationEntries()) {
+        if (entry.area > 0 && entry.action == NavAction::ShowScreen)
+            QTest::newRow(qPrintable(entry.control)) << entry.control;
+    }
+}
+
+void TestMainWindow::guardedEntries() {
+    QFETCH(QString, control);
+    const NavigationEntry& entry = *findNavigationEntry(control);
+    registerStandIns(allScreenNames());
+    QVERIFY(startWindow());
+    QVERIFY(m_window->isEntryEnabled(control));
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    // Every screen the entry closes is open beforehand, and one it does not close.
+    for (const QString& name : entry.closeList)
+        registry.show(name);
+    registry.show(QStringLiteral("frmBoothRental") == entry.screen ? QStringLiteral("Form13")
+                                                                   : QStringLiteral("frmBoothRental"));
+
+    QList<int> allButOne;
+    for (int area = 1; area <= 34; ++area) {
+        if (area != entry.area)
+            allButOne << area;
+    }
+    logInWith(allButOne);
+    m_window->activate(control);
+    QCOMPARE(prompts().takeMessages(), QStringList{kWarning});
+    QVERIFY(!open(entry.screen));
+    for (const QString& name : entry.closeList)
+        QVERIFY2(open(name), qPrintable(name));
+
+    logInWith({entry.area});
+    m_window->activate(control);
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(open(entry.screen));
+    for (const QString& name : entry.closeList)
+        QVERIFY2(!open(name), qPrintable(name + QStringLiteral(" should be closed")));
+    QVERIFY(open(QStringLiteral("frmBoothRental")) || open(QStringLiteral("Form13"))); // never in a list
+}
+
+void TestMainWindow::releasingEntries() {
+    registerStandIns(allScreenNames());
+    QVERIFY(startWindow());
+    logInWith({4, 5, 8, 19});
+    ScreenRegistry& registry = ScreenRegistry::instance();
+
+    // The side panel's Customers discards the appointment book before it shows the customer screen...
+    QPointer<QWidget> book = registry.show(QStringLiteral("frmAppointments"));
+    m_window->activate(QStringLiteral("Picture3"));
+    QVERIFY(book.isNull());
+    QVERIFY(open(QStringLiteral("Customers")));
+    // ...and the toolbar's Appointment Book only closes the customer screen.
+    QPointer<QWidget> customers = registry.screen(QStringLiteral("Customers"));
+    m_window->activate(QStringLiteral("Command9"));
+    QVERIFY(!customers.isNull());
+    QVERIFY(!open(QStringLiteral("Customers")));
+
+    // Employees discards the time clock right after closing it; the time clock discards the employees.
+    QPointer<QWidget> clock = registry.show(QStringLiteral("EmpSched"));
+    m_window->activate(QStringLiteral("Picture12"));
+    QVERIFY(clock.isNull());
+    QPointer<QWidget> employees = registry.screen(QStringLiteral("frmEmployee"));
+    m_window->activate(QStringLiteral("Picture9"));
+    QVERIFY(employees.isNull());
+    QVERIFY(open(QStringLiteral("EmpSched")));
+}
+
+void TestMainWindow::refusedCloseStopsTheList() {
+    registerStandIns(allScreenNames());
+    QVERIFY(startWindow());
+    logInWith({4});
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    // List A closes frmAppointments, Products, FrmInventory, ... in that order.
+    for (const QString& name :
+         {QStringLiteral("frmAppointments"), QStringLiteral("Products"), QStringLiteral("FrmInventory")})
+        registry.show(name);
+    static_cast<StandInScreen*>(registry.screen(QStringLiteral("Products")))->refuse = true;
+    m_window->activate(QStringLiteral("mnuOrderEntry"));
+    QVERIFY(open(QStringLiteral("Customers")));
+    QVERIFY(!open(QStringLiteral("frmAppointments")));
+    QVERIFY(open(QStringLiteral("Products")));
+    QVERIFY(open(QStringLiteral("FrmInventory"))); // the list stopped at the refusal
+
+    // An exit stops the same way, and the main window stays.
+    logInWith({23});
+    m_window->activate(QStringLiteral("Command10"));
+    QVERIFY(m_window->isVisible());
+    QVERIFY(open(QStringLiteral("Products")));
+}
+
+void TestMainWindow::entriesOfUnbuiltScreensAreDisabled() {
+    registerStandIns({QStringLiteral("Customers")});
+    QVERIFY(startWindow());
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("mnuOrderEntry")));
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("Command6"))); // the tips window is the shell's own
+    QVERIFY(!m_window->isEntryEnabled(QStringLiteral("mnuFilePayroll")));
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("mnuFilePayroll"))->isEnabled());
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("Picture10")));
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("Command10")));
+    // A screen registered later brings its entry to life.
+    registerStandIns({QStringLiteral("frmPayroll")});
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("mnuFilePayroll")));
+    // The controls carry their given names, captions and tooltips.
+    QCOMPARE(m_window->findChild<QAction*>(QStringLiteral("mnuOrderEntry"))->text(),
+             QStringLiteral("&Create Ticket-Customers"));
+    QCOMPARE(m_window->findChild<QAbstractButton*>(QStringLiteral("Command5"))->toolTip(),
+             QStringLiteral("Create Reports"));
+    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("Picture1")));
+    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("Toolbar1")));
+}
+
+void TestMainWindow::managerLocksEntries() {
+    registerStandIns(allScreenNames());
+    QVERIFY(startWindow());
+    auto* lock = dynamic_cast<NavigationLock*>(ScreenRegistry::instance().host());
+    QVERIFY(lock);
+    lock->apply(NavigationLock::Command::UnlockCustomersAndAppointments);
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("Picture3")));
+    QVERIFY(!m_window->isEntryEnabled(QStringLiteral("Picture14")));
+    QVERIFY(!m_window->isEntryEnabled(QStringLiteral("Command16")));
+    QVERIFY(!m_window->isEntryEnabled(QStringLiteral("Command5"))); // held by the toolbar's picture array
+    // A locked entry does nothing even when asked directly.
+    logInWith({11});
+    m_window->activate(QStringLiteral("Picture14"));
+    QVERIFY(!open(QStringLiteral("BusinessLedger")));
+    lock->apply(NavigationLock::Command::UnlockAll);
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("Picture14")));
+    QVERIFY(m_window->isEntryEnabled(QStringLiteral("Command5")));
+    m_window->activate(QStringLiteral("Picture14"));
+    QVERIFY(open(QStringLiteral("BusinessLedger")));
+}
+
+void TestMainWindow::payrollNeedsAnEmployee() {
+    registerStandIns({QStringLiteral("frmPayroll")});
+    QVERIFY(startWindow());
+    logInWith({9});
+    m_window->activate(QStringLiteral("Picture7"));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral(
+                 " You have no employees in the database, enter one first then open payroll.")});
+    QVERIFY(!open(QStringLiteral("frmPayroll")));
+    // The Screens menu's Payroll does not check.
+    m_window->activate(QStringLiteral("mnuFilePayroll"));
+    QVERIFY(open(QStringLiteral("frmPayroll")));
+    QVERIFY(ScreenRegistry::instance().close(QStringLiteral("frmPayroll")));
+
+    QSqlQuery q(GetConnection());
+    QVERIFY2(q.exec(QStringLiteral("INSERT INTO Employees (LastName) VALUES ('O''Neil')")),
+             qPrintable(q.lastError().text()));
+    m_window->activate(QStringLiteral("Picture7"));
+    QVERIFY(open(QStringLiteral("frmPayroll")));
+}
+
+void TestMainWindow::repairNeedsNoOtherWindow() {
+    registerStandIns({QStringLiteral("frmSuppliers"), QStringLiteral("Form13"), QStringLiteral("Customers"),
+                      QStringLiteral("FrmEmergency")});
+    QVERIFY(startWindow());
+    logInWith({20});
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    registry.show(QStringLiteral("frmSuppliers"));
+    registry.show(QStringLiteral("Customers"));
+    m_window->activate(QStringLiteral("Command16"));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("Please close all open windows before opening Repair Tool")});
+    QVERIFY(!open(QStringLiteral("frmSuppliers"))); // closed all the same
+
+    QVERIFY(registry.close(QStringLiteral("Customers")));
+    registry.show(QStringLiteral("Form13"));
+    prompts().answerDialog([](QDialog&) { return int(QDialog::Rejected); });
+    m_window->activate(QStringLiteral("Command16"));
+    QVERIFY(!open(QStringLiteral("Form13")));
+    QCOMPARE(prompts().shown().last().kind, QStringLiteral("exec"));
+    QCOMPARE(prompts().shown().last().text, QStringLiteral("FrmEmergency"));
+}
+
+void TestMainWindow::closeFormsAndPanelToggles() {
+    registerStandIns({QStringLiteral("Customers"), QStringLiteral("Form4"), QStringLiteral("CashDrawer")});
+    QVERIFY(startWindow());
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    for (const QString& name :
+         {QStringLiteral("Customers"), QStringLiteral("Form4"), QStringLiteral("CashDrawer")})
+        registry.show(name);
+    m_window->activate(QStringLiteral("Picture10")); // needs no right
+    QVERIFY(!open(QStringLiteral("Customers")));
+    QVERIFY(!open(QStringLiteral("Form4")));
+    QVERIFY(!open(QStringLiteral("CashDrawer")));
+    QVERIFY(!m_window->activeChild());
+
+    QVERIFY(m_window->isSidePanelShown());
+    m_window->activate(QStringLiteral("Command11"));
+    QVERIFY(!m_window->isSidePanelShown());
+    m_window->activate(QStringLiteral("Command18"));
+    QVERIFY(m_window->isSidePanelShown());
+    m_window->activate(QStringLiteral("Command17"));
+    QVERIFY(!m_window->isSidePanelShown());
+    QCOMPARE(prompts().messages(), QStringList());
+}
+
+void TestMainWindow::makerLinks() {
+    QVERIFY(startWindow());
+    logInWith({15, 16});
+    m_window->activate(QStringLiteral("Command13"));
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("No web page address is configured.")});
+    QVERIFY(shell().opened().isEmpty());
+    app().settings().setValue(keys::MakerWebPage, QStringLiteral("https://salon-software.example"));
+    app().settings().setValue(keys::MakerSupportAddress, QStringLiteral("help@salon-software.example"));
+    m_window->activate(QStringLiteral("Command13"));
+    m_window->activate(QStringLiteral("Command15"));
+    QCOMPARE(shell().opened().size(), 2);
+    QCOMPARE(shell().opened().at(0), QUrl(QStringLiteral("https://salon-software.example")));
+    QCOMPARE(shell().opened().at(1).scheme(), QStringLiteral("mailto"));
+    QCOMPARE(shell().opened().at(1).path(), QStringLiteral("help@salon-software.example"));
+    QCOMPARE(QUrlQuery(shell().opened().at(1)).queryItemValue(QStringLiteral("body")),
+             QStringLiteral("To Technical Support:"));
+}
+
+BRAIDMERE_TEST(TestMainWindow)
+#include "TestMainWindow.moc"
