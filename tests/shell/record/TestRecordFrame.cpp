@@ -104,6 +104,7 @@ private Q_SLOTS:
     void deletingTheOnlyRowLeavesNoRow();
     void boxesShowAndStoreByKind();
     void choices();
+    void focusSelectsTheWholeText();
     void closingReleasesTheScreen();
 
 private:
@@ -512,6 +513,25 @@ void TestRecordFrame::choices() {
 
     f.cmdRefresh->click();
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Delta"));
+}
+
+void TestRecordFrame::focusSelectsTheWholeText() {
+    fillAccounts();
+    RecordChoices chosen;
+    chosen.selectTextOnFocus = true;
+    auto* s = new AccountScreen(chosen);
+    s->load();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->txtFields[2]->setFocus();
+    s->txtFields[1]->setCursorPosition(2);
+    s->txtFields[1]->setFocus();
+    QTRY_COMPARE(s->txtFields[1]->selectedText(), QStringLiteral("Alpha"));
+
+    // A busy pointer does not outlive the screen.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    s->close();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestRecordFrame::closingReleasesTheScreen() {

@@ -268,7 +268,10 @@ void RecordFrame::unload() {
     if (std::exchange(m_unloaded, true))
         return;
     m_session.unload();
+    // A busy pointer left by an interrupted operation must not outlive the screen.
     m_screen.unsetCursor();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
     // A child window of the main window goes with its screen.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(m_screen.parentWidget()))
         frame->deleteLater();
