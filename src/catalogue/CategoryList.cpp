@@ -1,0 +1,33 @@
+#include "catalogue/CategoryList.h"
+
+namespace braidmere {
+
+const CategoryList& CategoryList::of(CategoryKind kind) {
+    static const CategoryList products{
+        CategoryKind::Product,
+        QStringLiteral("Categories"),
+        QStringLiteral("frmCategories"),
+        QStringLiteral("A category ID# will be generated for you when you click Save."),
+        QStringLiteral("You cannot delete the Category if you have products using this category."),
+        QStringLiteral(" Delete the products first. Then delete category."),
+    };
+    static const CategoryList services{
+        CategoryKind::Service,
+        QStringLiteral("ServiceCategory"),
+        QStringLiteral("Form14"),
+        QStringLiteral("A category ID# will be generated for you when you click save."),
+        QStringLiteral("You cannot delete the Category if you have services using this category."),
+        QStringLiteral(" Delete the service first. Then delete category."),
+    };
+    return kind == CategoryKind::Product ? products : services;
+}
+
+std::optional<QString> CheckCategory(const QString& name, const QString& description) {
+    if (name.isEmpty())
+        return QStringLiteral("You must enter category.");
+    if (description.isEmpty())
+        return QStringLiteral("You must enter description.");
+    return std::nullopt;
+}
+
+} // namespace braidmere

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace braidmere {
+
+// The salon's two category lists: product categories (table Categories) and service categories (table
+// ServiceCategory), the same four columns each. Products and services name their category by its key,
+// and the database refuses to delete a category that one of them still names.
+enum class CategoryKind { Product, Service };
+
+struct CategoryList {
+    CategoryKind kind;
+    QString table;
+    // The screen that keeps the list, by its given name.
+    QString screenName;
+    // The note on the ID box.
+    QString idNote;
+    // What a refused delete says, in two lines.
+    QString deleteRefusedFirst;
+    QString deleteRefusedSecond;
+    // The longest name and description the boxes take.
+    static constexpr int kNameWidth = 15;
+    static constexpr int kDescriptionWidth = 30;
+
+    static const CategoryList& of(CategoryKind kind);
+    QString deleteRefused() const { return deleteRefusedFirst + u'\n' + deleteRefusedSecond; }
+};
+
+// The Save checks of a category, on its cleaned texts: the message of the first that fails. Only the
+// empty text is missing; blanks pass, and names may repeat.
+std::optional<QString> CheckCategory(const QString& name, const QString& description);
+
+} // namespace braidmere

@@ -1,0 +1,50 @@
+#include "catalogue/CategoryView.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace braidmere {
+
+const CategoryView& CategoryView::of(CategoryKind kind) {
+    static const CategoryView products{
+        CategoryKind::Product,
+        QStringLiteral("Product Categories"),
+        {QStringLiteral("Unit Price"), QStringLiteral("Retail Price"), QStringLiteral("Backbar Price")}};
+    static const CategoryView services{
+        CategoryKind::Service, QStringLiteral("Service Categories"), {QStringLiteral("Service Price")}};
+    return kind == CategoryKind::Product ? products : services;
+}
+
+QString CategoryView::itemsSql(bool oneCategory) const {
+    const QString where = oneCategory ? QStringLiteral(" WHERE CategoryID = ?") : QString();
+    if (kind == CategoryKind::Product) {
+        return QStringLiteral("SELECT SupplierID, ProductID AS ID, CategoryID AS \"Category ID\", "
+                              "ProductName AS Description, UnitPrice AS \"Unit Price\", "
+                              "SalesPrice AS \"Retail Price\", WholesalePrice AS \"Backbar Price\" "
+                              "FROM Products") +
+               where + QStringLiteral(" ORDER BY ProductID");
+    }
+    return QStringLiteral("SELECT SupplierID, ServiceID AS ID, CategoryID AS \"Category ID\", "
+                          "ServiceName AS Description, SalesPrice AS \"Service Price\" FROM Services") +
+           where + QStringLiteral(" ORDER BY ServiceID");
+}
+
+Result<QList<CategoryView::Entry>> CategoryView::categories(QSqlDatabase db) const {
+    const QString table = CategoryList::of(kind).table;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table)))
+        return Failure{query.lastError().text()};
+    QList<Entry> entries;
+    while (query.next())
+        entries.append({query.value(0).toLongLong(), query.value(1).toString()});
+    return entries;
+}
+
+QString ServicePriceListSql() {
+    return QStringLiteral("SELECT s.ServiceID, s.CategoryID, s.ServiceName, s.SalesPrice, c.CategoryName "
+                          "FROM Services s LEFT JOIN ServiceCategory c ON c.CategoryID = s.CategoryID "
+                          "ORDER BY s.ServiceID");
+}
+
+} // namespace braidmere

@@ -1,0 +1,22 @@
+#include "catalogue/screens/CatalogueScreens.h"
+
+#include "catalogue/screens/CategoryScreen.h"
+#include "catalogue/screens/CategoryViewScreen.h"
+#include "catalogue/screens/ServicePriceListScreen.h"
+#include "platform/screens/ScreenRegistry.h"
+
+namespace braidmere {
+
+void registerCatalogueScreens(ScreenRegistry& registry) {
+    for (CategoryKind kind : {CategoryKind::Product, CategoryKind::Service}) {
+        registry.add({CategoryList::of(kind).screenName, ScreenMode::Modal, ScreenInstances::Shared,
+                      [kind] { return new CategoryScreen(kind); }});
+    }
+    registry.add({CategoryViewScreen::kName, ScreenMode::Modal, ScreenInstances::Shared,
+                  [] { return new CategoryViewScreen; }});
+    // Modal from the services menu (ScreenRegistry::showModal), a window of its own from the book.
+    registry.add({ServicePriceListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new ServicePriceListScreen; }});
+}
+
+} // namespace braidmere

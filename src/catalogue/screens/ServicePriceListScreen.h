@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/screens/ScreenHost.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSqlQueryModel;
+class QTableView;
+
+namespace braidmere {
+
+// "Service Price List" (Form15): every service with its category number and price, read once when the
+// list opens, and a drop-down of the services by their category's name that marks the chosen service in
+// the grid. The services menu shows it modally, the appointment book's service list as a window.
+class ServicePriceListScreen : public QDialog, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("Form15");
+
+    explicit ServicePriceListScreen(QWidget* parent = nullptr);
+
+    void load() override;
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QComboBox* DataCombo1;
+    QLineEdit* Text1;
+    QTableView* DataGrid1;
+
+private:
+    void entryChosen(int index);
+
+    QSqlQueryModel* m_ServiceList;
+};
+
+} // namespace braidmere
