@@ -1,7 +1,8 @@
 #include "core/ProfileFile.h"
 
+#include "core/FileText.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace braidmere {
@@ -89,11 +90,9 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
         }
     }
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    return file.commit();
+    return WriteFileAtomically(filePath,
+                               (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8())
+        .ok();
 }
 
 } // namespace braidmere

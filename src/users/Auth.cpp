@@ -1,6 +1,7 @@
 #include "users/Auth.h"
 
 #include "core/AppContext.h"
+#include "core/FileText.h"
 #include "core/PasswordHash.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramFolder.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -195,17 +195,10 @@ std::optional<QStringList> readLines(const QString& path) {
 
 // Replaces the file as a whole, so a failed write leaves the old content.
 bool writeLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    const QByteArray bytes = text.toUtf8();
-    // A short write (a full disk) must not replace the file: QSaveFile would commit what it got.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        file.cancelWriting();
-    return file.commit();
+    return WriteFileAtomically(path, text.toUtf8()).ok();
 }
 
 // Creates the user file with the default administrator when it is missing. False when there is no file

@@ -2,11 +2,11 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/FileText.h"
 #include "core/ProgramFolder.h"
 #include "users/Auth.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace braidmere {
 
@@ -17,16 +17,7 @@ const QString kTheTime = QStringLiteral("TheTime");
 const QString kTheData = QStringLiteral("TheData");
 
 Result<void> writeText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure{QStringLiteral("The file could not be written: %1").arg(path)};
-    // A short write (a full disk) must not replace the file: QSaveFile would commit what it got.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        file.cancelWriting();
-    if (!file.commit())
-        return Failure{QStringLiteral("The file could not be written: %1").arg(path)};
-    return success();
+    return WriteFileAtomically(path, text.toUtf8());
 }
 
 } // namespace
