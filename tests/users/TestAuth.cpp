@@ -390,7 +390,9 @@ void TestAuth::checkStaysFastWithHashedPasswords() {
             best = std::min(best, timer.elapsed());
             QCOMPARE(rights.has(RightsArea::Customers), password == u"s3cret");
         }
-        QVERIFY2(best < 50, qPrintable(QStringLiteral("%1 ms").arg(best)));
+        // One verification costs about 20 ms (its own budget is tested with the hash); hashing every
+        // line above the match would cost forty times that. The margin keeps a busy machine from deciding.
+        QVERIFY2(best < 150, qPrintable(QStringLiteral("%1 ms").arg(best)));
     }
 }
 
