@@ -5,6 +5,7 @@
 #include "core/ProgramFolder.h"
 #include "core/TransactionScope.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,21 +14,6 @@
 #include <limits>
 
 using namespace braidmere;
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
 
 class TestStorage : public test::TestCase {
     Q_OBJECT
@@ -114,7 +100,7 @@ void TestStorage::profileRead() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     const QString path = homeFile(QStringLiteral("loginsession.ini"));
-    writeAll(path, content);
+    test::writeFile(path, content);
     QTEST(ProfileFile::read(section, key, path), "value");
 }
 
@@ -123,13 +109,13 @@ void TestStorage::profileWriteCreatesAndReplaces() {
     QCOMPARE(ProfileFile::read(QStringLiteral("S"), QStringLiteral("k"), path), QString()); // no file
     QVERIFY(ProfileFile::write(QStringLiteral("Program Settings"), QStringLiteral("TheData"),
                                QStringLiteral("a"), path));
-    QCOMPARE(readAll(path), QByteArray("[Program Settings]\r\nTheData=a\r\n"));
+    QCOMPARE(test::readFile(path), QByteArray("[Program Settings]\r\nTheData=a\r\n"));
     QVERIFY(ProfileFile::write(QStringLiteral("Program Settings"), QStringLiteral("TheDate"),
                                QStringLiteral("d"), path));
     QVERIFY(ProfileFile::write(QStringLiteral("program settings"), QStringLiteral("thedata"),
                                QStringLiteral("b"), path));
     QVERIFY(ProfileFile::write(QStringLiteral("Second"), QStringLiteral("k"), QStringLiteral("v"), path));
-    QCOMPARE(readAll(path),
+    QCOMPARE(test::readFile(path),
              QByteArray("[Program Settings]\r\nthedata=b\r\nTheDate=d\r\n[Second]\r\nk=v\r\n"));
     QCOMPARE(ProfileFile::read(QStringLiteral("Program Settings"), QStringLiteral("TheData"), path),
              QStringLiteral("b"));

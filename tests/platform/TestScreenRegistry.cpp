@@ -1,5 +1,6 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestCase.h"
+#include "support/TestHostWindow.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -32,21 +33,6 @@ protected:
     }
 };
 
-// A main window with a work area, as the program's own provides.
-class HostWindow : public QMainWindow, public ScreenHost {
-public:
-    HostWindow() { setCentralWidget(m_area); }
-    QMdiSubWindow* addChild(QWidget* screen) override { return m_area->addSubWindow(screen); }
-    QWidget* activeChild() const override {
-        return m_area->activeSubWindow() ? m_area->activeSubWindow()->widget() : nullptr;
-    }
-    QWidget* hostWindow() override { return this; }
-    QMdiArea* mdiArea() const { return m_area; }
-
-private:
-    QMdiArea* m_area = new QMdiArea(this);
-};
-
 } // namespace
 
 class TestScreenRegistry : public test::TestCase {
@@ -65,11 +51,11 @@ private:
         registry().add({name, ScreenMode::MdiChild, instances, [] { return new CountingScreen; }});
     }
     void setUp() override {
-        m_window = new HostWindow;
+        m_window = new test::TestHostWindow;
         registry().setHost(m_window);
         m_window->show();
     }
-    HostWindow* m_window = nullptr;
+    test::TestHostWindow* m_window = nullptr;
 };
 
 void TestScreenRegistry::sharedScreenLifecycle() {

@@ -7,6 +7,7 @@
 #include "shell/screens/MainWindow.h"
 #include "shell/screens/ShellScreens.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 #include "users/NavigationLock.h"
 
 #include <QAbstractButton>
@@ -77,9 +78,7 @@ private:
 void TestMainWindow::setUp() {
     registerShellScreens(ScreenRegistry::instance());
     // A user file that grants nobody here anything, so no test meets the file-created message.
-    QFile users(homeFile(QStringLiteral("data.ini")));
-    QVERIFY(users.open(QIODevice::WriteOnly));
-    users.write("[USER]:someone:else:E\r\n");
+    test::writeFile(homeFile(QStringLiteral("data.ini")), "[USER]:someone:else:E\r\n");
     app().settings().setValue(keys::ShowTipsAtStartup, false); // the start-up tips are tested on their own
 }
 
@@ -95,10 +94,8 @@ void TestMainWindow::logInWith(const QList<int>& areas) {
     for (int area : areas)
         fields << QString::number(area);
     fields << QStringLiteral("E");
-    QFile file(homeFile(QStringLiteral("data.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write((fields.join(u':') + QStringLiteral("\r\n")).toUtf8());
-    file.close();
+    test::writeFile(homeFile(QStringLiteral("data.ini")),
+                    (fields.join(u':') + QStringLiteral("\r\n")).toUtf8());
     app().setCurrentUser(QStringLiteral("tester"), QStringLiteral("pw"));
 }
 

@@ -5,9 +5,9 @@
 #include "shell/screens/ShellScreens.h"
 #include "shell/screens/TipsWindow.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
 
 using namespace braidmere;
@@ -24,11 +24,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override { registerShellScreens(ScreenRegistry::instance()); }
-    void writeTips(const QByteArray& content) {
-        QFile file(homeFile(TipList::kFileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    void writeTips(const QByteArray& content) { test::writeFile(homeFile(TipList::kFileName), content); }
     TipsWindow* showTips(const QString& name) {
         return qobject_cast<TipsWindow*>(ScreenRegistry::instance().show(name));
     }

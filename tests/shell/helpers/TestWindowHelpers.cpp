@@ -6,6 +6,7 @@
 #include "shell/helpers/screens/ResizeForm.h"
 #include "shell/helpers/screens/SetComboDropWidth.h"
 #include "support/TestCase.h"
+#include "support/TestHostWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -24,19 +25,7 @@ public:
     void load() override { MakeTopmost(*this); }
 };
 
-class HostWindow : public QMainWindow, public ScreenHost {
-public:
-    HostWindow() { setCentralWidget(m_area); }
-    QMdiSubWindow* addChild(QWidget* screen) override { return m_area->addSubWindow(screen); }
-    QWidget* activeChild() const override {
-        return m_area->activeSubWindow() ? m_area->activeSubWindow()->widget() : nullptr;
-    }
-    QWidget* hostWindow() override { return this; }
-    QMdiArea* mdiArea() const { return m_area; }
-
-private:
-    QMdiArea* m_area = new QMdiArea(this);
-};
+using HostWindow = test::TestHostWindow;
 
 } // namespace
 
