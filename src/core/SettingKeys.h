@@ -35,5 +35,10 @@ inline const SettingKey<QString> MakerSupportAddress{"Maker", "SupportAddress", 
 inline const SettingKey<QString> MakerStaffAddress{"Maker", "StaffAddress", QString()};
 inline const SettingKey<QString> MakerPostalAddress{"Maker", "PostalAddress", QString()};
 
+// Programs the Help menu and the About window start: the maker's updater (a file name in the program
+// folder, or a full path) and a system-information program (none until configured).
+inline const SettingKey<QString> UpdaterProgram{"Programs", "Updater", QStringLiteral("BraidmereUpdate")};
+inline const SettingKey<QString> SystemInfoProgram{"Programs", "SystemInfo", QString()};
+
 } // namespace keys
 } // namespace braidmere

@@ -2,6 +2,7 @@
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -267,9 +268,7 @@ void TestRtf::savesByExtension() {
     document.setHtml(QString::fromUtf8("<p><b>Bold</b> caf\u00E9</p><p align=center>second</p>"));
     const QString path = homeFile(name);
     QVERIFY(DocumentFile::save(path, document).ok());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY2(file.readAll().startsWith(start), qPrintable(name));
+    QVERIFY2(test::readFile(path).startsWith(start), qPrintable(name));
 
     QTextDocument back;
     QVERIFY(DocumentFile::load(path, back).ok());
@@ -302,12 +301,9 @@ void TestRtf::opensByContentThenName() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(bool, bold);
-    QFile file(homeFile(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    test::writeFile(homeFile(name), bytes);
     QTextDocument document;
-    QVERIFY(DocumentFile::load(file.fileName(), document).ok());
+    QVERIFY(DocumentFile::load(homeFile(name), document).ok());
     QCOMPARE(document.toPlainText(), text);
     QCOMPARE(formatOf(document, QStringLiteral("Word")).fontWeight() == QFont::Bold, bold);
 }

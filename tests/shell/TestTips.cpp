@@ -101,7 +101,7 @@ void TestTips::missingFileSaysSo() {
 }
 
 void TestTips::tipsFileIsInstalledOnce() {
-    QCOMPARE(ProgramTexts::install(), QStringList{TipList::kFileName});
+    QCOMPARE(ProgramTexts::install(), (QStringList{QStringLiteral("Help.htm"), TipList::kFileName}));
     TipList tips;
     QVERIFY(tips.load(homeFile(TipList::kFileName)));
     QVERIFY(!tips.current().isEmpty());

@@ -551,6 +551,13 @@ QList<NavigationEntry> makeEntries() {
          {},
          {},
          u"web-browser"_s},
+        {.control = u"Command12"_s,
+         .place = P::Toolbar,
+         .tooltip = u"Folders"_s,
+         .area = 14,
+         .action = A::OpenDocument,
+         .screen = u"frmDocument"_s,
+         .icon = u"document-open"_s},
         {u"Command10"_s,
          P::Toolbar,
          u"Exit Program"_s,
@@ -584,6 +591,11 @@ QList<NavigationEntry> makeEntries() {
          {},
          {},
          u"accessories-calculator"_s},
+        {.control = u"Command3"_s,
+         .place = P::Toolbar,
+         .tooltip = u"Print"_s,
+         .action = A::PrintDocument,
+         .icon = u"document-print"_s},
 
         // The Screens menu, then the top-level backup command.
         {u"mnuOrderEntry"_s,
@@ -731,6 +743,94 @@ QList<NavigationEntry> makeEntries() {
          {},
          {},
          {}},
+
+        // The Documents menu: document windows and their files.
+        {.control = u"mnuFileNew"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"NewDocument"_s,
+         .action = A::NewDocument,
+         .screen = u"frmDocument"_s},
+        {.control = u"mnufileclose"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"Close"_s,
+         .action = A::CloseChild},
+        {.control = u"MnuFileOpen"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"Open"_s,
+         .action = A::OpenDocument,
+         .screen = u"frmDocument"_s},
+        {.control = u"mnuEditCopy"_s, .place = P::DocumentsMenu, .caption = u"Copy"_s, .action = A::CopyText},
+        {.control = u"mnuEditCut"_s, .place = P::DocumentsMenu, .caption = u"Cut"_s, .action = A::CutText},
+        {.control = u"mnuEditPaste"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"Paste"_s,
+         .action = A::PasteText},
+        {.control = u"mnuFilePageSetup"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"PrintSetup"_s,
+         .action = A::PrintSetup},
+        {.control = u"mnuFilePrint"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"Print"_s,
+         .action = A::PrintDocument},
+        {.control = u"mnuFileSaveAs"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"SaveAs"_s,
+         .action = A::SaveDocumentAs},
+        {.control = u"mnuFileSave"_s,
+         .place = P::DocumentsMenu,
+         .caption = u"Save"_s,
+         .action = A::SaveDocument},
+
+        // The Window menu; the open child windows are listed below its separator.
+        {.control = u"mnuWindowNewWindow"_s,
+         .place = P::WindowMenu,
+         .caption = u"&New Window"_s,
+         .action = A::NewDocument,
+         .screen = u"frmDocument"_s},
+        {.control = u"mnuWindowCascade"_s,
+         .place = P::WindowMenu,
+         .caption = u"&Cascade"_s,
+         .action = A::Cascade},
+        {.control = u"mnuWindowTileHorizontal"_s,
+         .place = P::WindowMenu,
+         .caption = u"Tile &Horizontal"_s,
+         .action = A::TileHorizontal},
+        {.control = u"mnuWindowTileVertical"_s,
+         .place = P::WindowMenu,
+         .caption = u"Tile &Vertical"_s,
+         .action = A::TileVertical},
+        {.control = u"mnuWindowBar1"_s, .place = P::WindowMenu, .caption = u"-"_s, .action = A::Nothing},
+
+        // The Help menu.
+        {.control = u"mnuHelpSearch"_s,
+         .place = P::HelpMenu,
+         .caption = u"&Help File"_s,
+         .screen = u"FrmHelp2"_s,
+         .shortcut = u"F1"_s},
+        {.control = u"mnufilesupport"_s,
+         .place = P::HelpMenu,
+         .caption = u"&Technical_Support"_s,
+         .area = 16,
+         .action = A::SendEmail,
+         .shortcut = u"F2"_s},
+        {.control = u"mnufileUpdate"_s,
+         .place = P::HelpMenu,
+         .caption = u"Download Updates"_s,
+         .area = 28,
+         .action = A::UpdateProgram},
+        {.control = u"mnuvista"_s,
+         .place = P::HelpMenu,
+         .caption = u"&Vista\u00AE_Help"_s,
+         .screen = u"FrmVista"_s},
+        {.control = u"mnuHelpAbout"_s,
+         .place = P::HelpMenu,
+         .caption = u"&Braidmere"_s,
+         .screen = u"frmAbout"_s},
+        {.control = u"mnuNew"_s,
+         .place = P::HelpMenu,
+         .caption = u"Whats New in this Update"_s,
+         .action = A::WhatsNew},
     };
 }
 
@@ -747,6 +847,16 @@ const NavigationEntry* findNavigationEntry(const QString& control) {
             return &entry;
     }
     return nullptr;
+}
+
+const QList<NavigationMenu>& navigationMenus() {
+    static const QList<NavigationMenu> menus = {
+        {NavPlace::ScreensMenu, u"mnufile"_s, u"&Screens"_s},
+        {NavPlace::DocumentsMenu, u"mnuView"_s, u"&Documents"_s},
+        {NavPlace::WindowMenu, u"mnuWindow"_s, u"&Window"_s},
+        {NavPlace::HelpMenu, u"mnuHelp"_s, u"&Help"_s},
+    };
+    return menus;
 }
 
 const QStringList& exitUnloadList() {

@@ -7,7 +7,7 @@
 namespace braidmere {
 
 // Where a navigation entry sits on the main window.
-enum class NavPlace { SidePanel, Toolbar, ScreensMenu, MenuBar };
+enum class NavPlace { SidePanel, Toolbar, ScreensMenu, MenuBar, DocumentsMenu, WindowMenu, HelpMenu };
 
 // What an entry does once its rights check (if any) has passed.
 enum class NavAction {
@@ -22,6 +22,22 @@ enum class NavAction {
     WebSite,    // the maker's home page
     SendEmail,  // a message to the maker's support address
     Nothing,    // pictures that only decorate the panel
+    // The document windows: the active child window's document, or a new one.
+    NewDocument,
+    OpenDocument,
+    SaveDocument,   // the save dialog titled "Save"
+    SaveDocumentAs, // the save dialog titled "Save As"
+    PrintDocument,  // the toolbar's button and the menu item say different things with no document
+    PrintSetup,
+    CopyText,
+    CutText,
+    PasteText,
+    CloseChild, // close the active child window, whatever screen it is
+    Cascade,
+    TileHorizontal,
+    TileVertical,
+    UpdateProgram, // start the maker's updater, then close
+    WhatsNew,      // the what's-new message
 };
 
 // One entry of the side panel, the toolbar or the menus: the control's given name, its text, its
@@ -38,11 +54,21 @@ struct NavigationEntry {
     QStringList closeList;        // closed after the screen is shown, in order
     QString releaseAfterClose;    // a screen of the close list discarded right after it is closed
     QString icon;                 // freedesktop icon name
+    QString shortcut;             // a menu item's key, "F1"
+};
+
+// A menu of the menu bar that entries sit in.
+struct NavigationMenu {
+    NavPlace place;
+    QString control;
+    QString caption;
 };
 
 // Every navigation entry of the main window, in the order each place lists them.
 const QList<NavigationEntry>& navigationEntries();
 const NavigationEntry* findNavigationEntry(const QString& control);
+// The menus of the menu bar, in menu-bar order.
+const QList<NavigationMenu>& navigationMenus();
 
 // The windows the toolbar's exit unloads by name after every open window.
 const QStringList& exitUnloadList();

@@ -7,16 +7,21 @@
 #include "shell/MakerLinks.h"
 #include "shell/PhoneFill.h"
 #include "shell/ProgramTexts.h"
+#include "shell/UpdateLauncher.h"
+#include "shell/WhatsNew.h"
 #include "shell/WindowPlacement.h"
 #include "users/Auth.h"
 #include "users/SessionFiles.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlQuery>
@@ -62,23 +67,62 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::buildMenus() {
-    QMenu* screens = menuBar()->addMenu(QStringLiteral("&Screens"));
-    screens->setObjectName(QStringLiteral("mnufile"));
+    // Each menu comes onto the menu bar with its first entry, so the bar follows the table's order.
+    QHash<NavPlace, QMenu*> menus;
+    const auto menuFor = [this, &menus](NavPlace place) -> QMenu* {
+        if (QMenu* menu = menus.value(place))
+            return menu;
+        for (const NavigationMenu& spec : navigationMenus()) {
+            if (spec.place == place) {
+                QMenu* menu = menuBar()->addMenu(spec.caption);
+                menu->setObjectName(spec.control);
+                menus.insert(place, menu);
+                return menu;
+            }
+        }
+        return nullptr;
+    };
     for (const NavigationEntry& entry : navigationEntries()) {
-        if (entry.place != NavPlace::ScreensMenu && entry.place != NavPlace::MenuBar)
+        if (entry.place == NavPlace::SidePanel || entry.place == NavPlace::Toolbar)
             continue;
+        QMenu* menu = entry.place == NavPlace::MenuBar ? nullptr : menuFor(entry.place);
         QAction* action = nullptr;
-        if (entry.caption == u"-") {
-            action = screens->addSeparator();
-        } else if (entry.place == NavPlace::MenuBar) {
+        if (entry.caption == u"-" && menu) {
+            action = menu->addSeparator();
+        } else if (!menu) {
             action = menuBar()->addAction(entry.caption);
         } else {
-            action = screens->addAction(entry.caption);
+            action = menu->addAction(entry.caption);
         }
         action->setObjectName(entry.control);
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(entry.shortcut));
         const QString control = entry.control;
         connect(action, &QAction::triggered, this, [this, control] { activate(control); });
         m_actions.insert(entry.control, action);
+    }
+    m_windowMenu = menus.value(NavPlace::WindowMenu);
+    if (m_windowMenu)
+        connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
+}
+
+void MainWindow::fillWindowList() {
+    qDeleteAll(m_windowList);
+    m_windowList.clear();
+    int number = 0;
+    for (QMdiSubWindow* frame : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (frame->isHidden() || !frame->widget())
+            continue;
+        ++number;
+        QAction* action =
+            m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(frame->widget()->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(frame == m_mdiArea->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, guarded = QPointer<QMdiSubWindow>(frame)] {
+            if (guarded)
+                m_mdiArea->setActiveSubWindow(guarded);
+        });
+        m_windowList << action;
     }
 }
 
@@ -157,6 +201,8 @@ bool MainWindow::entryAvailable(const NavigationEntry& entry) const {
     case NavAction::UserLogin:
     case NavAction::Repair:
     case NavAction::Payroll:
+    case NavAction::NewDocument:
+    case NavAction::OpenDocument:
         // No screen that is not built is offered.
         return ScreenRegistry::instance().isRegistered(entry.screen);
     case NavAction::Nothing:
@@ -273,7 +319,113 @@ void MainWindow::run(const NavigationEntry& entry) {
         break;
     case NavAction::Nothing:
         break;
+    case NavAction::NewDocument:
+        m_documents.newDocument();
+        break;
+    case NavAction::OpenDocument:
+        m_documents.open();
+        break;
+    case NavAction::SaveDocument:
+        m_documents.save(QStringLiteral("Save"));
+        break;
+    case NavAction::SaveDocumentAs:
+        m_documents.save(QStringLiteral("Save As"));
+        break;
+    case NavAction::PrintDocument:
+        m_documents.print(entry.place == NavPlace::Toolbar);
+        break;
+    case NavAction::PrintSetup:
+        m_documents.printSetup();
+        break;
+    case NavAction::CopyText:
+        m_documents.copy();
+        break;
+    case NavAction::CutText:
+        m_documents.cut();
+        break;
+    case NavAction::PasteText:
+        m_documents.paste();
+        break;
+    case NavAction::CloseChild:
+        closeActiveChild();
+        break;
+    case NavAction::Cascade:
+    case NavAction::TileHorizontal:
+    case NavAction::TileVertical:
+        arrange(entry.action);
+        break;
+    case NavAction::UpdateProgram:
+        updateEntry();
+        break;
+    case NavAction::WhatsNew:
+        app().prompts().message(
+            {.text = WhatsNew::text(), .title = WhatsNew::title(), .icon = PromptIcon::Warning});
+        break;
     }
+}
+
+void MainWindow::closeActiveChild() {
+    QWidget* screen = activeChild();
+    if (!screen || !screen->close())
+        return;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        frame->hide();
+}
+
+void MainWindow::arrange(NavAction how) {
+    if (how == NavAction::Cascade) {
+        m_mdiArea->cascadeSubWindows();
+        return;
+    }
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* frame : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!frame->isHidden() && !frame->isMinimized())
+            windows << frame;
+    }
+    if (windows.isEmpty())
+        return;
+    // Horizontal tiles are bands one above the other; vertical tiles stand side by side.
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* frame = windows.at(i);
+        if (frame->isMaximized())
+            frame->showNormal();
+        if (how == NavAction::TileHorizontal) {
+            const int top = area.height() * i / count;
+            frame->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
+        } else {
+            const int left = area.width() * i / count;
+            frame->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
+        }
+    }
+}
+
+void MainWindow::updateEntry() {
+    Prompts& prompts = app().prompts();
+    if (prompts.message({.text = UpdateLauncher::questionText(),
+                         .title = UpdateLauncher::questionTitle(),
+                         .buttons = PromptButton::Yes | PromptButton::No,
+                         .icon = PromptIcon::Information}) != PromptButton::Yes)
+        return;
+    // A missing updater is reported and the program goes on.
+    if (!UpdateLauncher::isPresent()) {
+        prompts.message({.text = UpdateLauncher::missingText(),
+                         .title = UpdateLauncher::missingTitle(),
+                         .icon = PromptIcon::Critical});
+        return;
+    }
+    // Every window closes before the updater starts; a document whose saving is cancelled keeps the
+    // program open and the updater unstarted.
+    if (!ScreenRegistry::instance().closeEverything() || !closeChildWindows())
+        return;
+    if (auto started = UpdateLauncher::start(); !started) {
+        prompts.message(
+            {.text = started.error(), .title = UpdateLauncher::missingTitle(), .icon = PromptIcon::Critical});
+        return;
+    }
+    QCoreApplication::processEvents();
+    close();
 }
 
 void MainWindow::showScreenEntry(const NavigationEntry& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screens/ScreenHost.h"
+#include "shell/screens/DocumentCommands.h"
 #include "shell/screens/MainNavigation.h"
 #include "users/NavigationLock.h"
 
@@ -62,6 +63,11 @@ private:
     void payrollEntry(const NavigationEntry& entry);
     // Closes every open child window, the most recently active first; false when one refused.
     bool closeChildWindows();
+    void closeActiveChild();
+    void arrange(NavAction how);
+    void updateEntry();
+    // The Window menu lists the open child windows below its separator.
+    void fillWindowList();
 
     QMdiArea* m_mdiArea;
     QDockWidget* m_panelDock = nullptr;
@@ -69,6 +75,9 @@ private:
     QHash<QString, QAction*> m_actions;         // menu items
     QHash<QString, QAbstractButton*> m_buttons; // toolbar and side-panel controls
     QSet<QString> m_locked;                     // entries a manager switched off
+    DocumentCommands m_documents{*this};
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowList;
 };
 
 } // namespace braidmere

@@ -4,7 +4,7 @@ namespace braidmere {
 
 class ScreenRegistry;
 
-// The shell's own screens: the tips windows.
+// The shell's own screens: the tips, help, about, calculator and document windows.
 void registerShellScreens(ScreenRegistry& registry);
 
 } // namespace braidmere

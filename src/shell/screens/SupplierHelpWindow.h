@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/screens/ScreenHost.h"
+
+#include <QWidget>
+
+namespace braidmere {
+
+// "Form3Help", the help on the supplier and services screens ("Help with supplier screen."); it stays
+// above the program's other windows.
+class SupplierHelpWindow : public QWidget, public LoadableScreen {
+    Q_OBJECT
+public:
+    explicit SupplierHelpWindow(QWidget* parent = nullptr);
+
+    void load() override;
+};
+
+} // namespace braidmere

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+namespace braidmere {
+
+// The "FrmVista" window of the Help menu and the start-up tips. It tells how the maker's update
+// download was repaired on one old Windows release; nothing here needs repairing, so its button is
+// shown switched off.
+class VistaHelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit VistaHelpWindow(QWidget* parent = nullptr);
+};
+
+} // namespace braidmere
