@@ -27,6 +27,7 @@ public:
     // The tables or queries whose columns the source shows, searched in this order for each column name.
     void setTables(const QStringList& tables);
     void setTable(const QString& table) { setTables({table}); }
+    const QStringList& tables() const { return m_tables; }
     // An explicit kind for a source column, by position or by name; wins over the tables.
     void setColumnKind(int column, ColumnKind kind);
     void setColumnKind(const QString& columnName, ColumnKind kind);
