@@ -1,0 +1,64 @@
+#include "data/FileConnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace braidmere {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+int g_connections = 0;
+
+} // namespace
+
+QString sqlErrorText(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+FileConnection::FileConnection(const QString& path)
+    : m_path(path)
+    , m_name(QStringLiteral("FileConnection-%1").arg(++g_connections)) {}
+
+FileConnection::~FileConnection() {
+    if (QSqlDatabase::contains(m_name)) {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+}
+
+Result<void> FileConnection::open() {
+    if (!QFileInfo(m_path).isFile()) {
+        const QString text =
+            QStringLiteral("The database file %1 cannot be found.").arg(QDir::toNativeSeparators(m_path));
+        m_error = QSqlError(QString(), text, QSqlError::ConnectionError);
+        return Failure{text};
+    }
+    QSqlDatabase db = QSqlDatabase::contains(m_name)
+                          ? QSqlDatabase::database(m_name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db.open()) {
+        m_error = db.lastError();
+        return Failure{sqlErrorText(m_error)};
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        m_error = query.lastError();
+        query.finish();
+        db.close();
+        return Failure{sqlErrorText(m_error)};
+    }
+    m_error = QSqlError();
+    return success();
+}
+
+QSqlDatabase FileConnection::database() const {
+    return QSqlDatabase::database(m_name, false);
+}
+
+} // namespace braidmere

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+namespace braidmere {
+
+// A connection of its own on one database file, for work that must not go through the shared
+// connections: compacting while they are closed, taking a snapshot, checking a copy. It is closed and
+// removed when it goes, so every query made on it must be gone first.
+class FileConnection {
+public:
+    explicit FileConnection(const QString& path);
+    ~FileConnection();
+    FileConnection(const FileConnection&) = delete;
+    FileConnection& operator=(const FileConnection&) = delete;
+
+    // Opens the file and reads its schema, so that a file that is not a database fails here. A missing
+    // file fails too: it is never created. error() has the details of a failure.
+    Result<void> open();
+    QSqlDatabase database() const;
+    const QSqlError& error() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_name;
+    QSqlError m_error;
+};
+
+// SQLite's own text for an error, else Qt's.
+QString sqlErrorText(const QSqlError& error);
+
+} // namespace braidmere
