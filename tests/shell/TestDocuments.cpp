@@ -132,6 +132,20 @@ void TestDocuments::openGoesIntoTheActiveDocumentOrANewOne() {
     QCOMPARE(document->textBox()->toPlainText(), QStringLiteral("plain list"));
     QCOMPARE(document->windowTitle(), list);
 
+    // Changed text is offered to be saved before it is replaced: Cancel keeps it, No lets it go.
+    document->textBox()->moveCursor(QTextCursor::Start);
+    document->textBox()->insertPlainText(QStringLiteral("typed "));
+    prompts().answerFile(letter);
+    prompts().answer(PromptButton::Cancel);
+    m_window->activate(QStringLiteral("MnuFileOpen"));
+    QCOMPARE(document->textBox()->toPlainText(), QStringLiteral("typed plain list"));
+    QCOMPARE(prompts().takeMessages(), QStringList{DocumentWindow::saveQuestion(list)});
+    prompts().answerFile(letter);
+    prompts().answer(PromptButton::No);
+    m_window->activate(QStringLiteral("MnuFileOpen"));
+    QCOMPARE(document->textBox()->toPlainText(), QStringLiteral("Dear Pat"));
+    QCOMPARE(prompts().takeMessages().size(), 1);
+
     // Another screen is active: it is left alone and the file opens in a document of its own.
     ScreenRegistry::instance().add({QStringLiteral("Customers"), ScreenMode::MdiChild,
                                     ScreenInstances::Shared, [] { return new QWidget; }});
@@ -231,8 +245,9 @@ void TestDocuments::failuresAreShownAndLoseNothing() {
     document->textBox()->insertPlainText(QStringLiteral("precious"));
     // A folder cannot be opened as a document, nor saved over.
     prompts().answerFile(home());
+    prompts().answer(PromptButton::No); // not saved first, and still kept
     m_window->activate(QStringLiteral("MnuFileOpen"));
-    QCOMPARE(prompts().takeMessages().size(), 1);
+    QCOMPARE(prompts().takeMessages().size(), 2);
     QCOMPARE(document->textBox()->toPlainText(), QStringLiteral("precious"));
     QCOMPARE(document->windowTitle(), QStringLiteral("Document 1"));
 

@@ -59,6 +59,8 @@ void DocumentCommands::open() {
     const bool created = !document;
     if (created)
         document = newDocument();
+    else if (!document->offerToSave())
+        return; // the changed text stays
     if (!document)
         return;
     if (auto opened = document->openFile(*path); !opened) {

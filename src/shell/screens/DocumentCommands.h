@@ -21,7 +21,7 @@ public:
     // Opens a new document window, captioned "Document " and the next number of the run.
     DocumentWindow* newDocument();
     // Asks for a file and opens it into the active document, or into a new one when no document is
-    // active.
+    // active. A changed document is offered to be saved before its text is replaced.
     void open();
     // Asks for a file name (the dialog titled "Save" or "Save As") and saves the active document there.
     void save(const QString& title);

@@ -83,17 +83,22 @@ void DocumentWindow::useFile(const QString& path) {
     m_rtfText->document()->setModified(false);
 }
 
+bool DocumentWindow::offerToSave() {
+    if (!isChanged())
+        return true;
+    const PromptButton answer =
+        app().prompts().message({.text = saveQuestion(windowTitle()),
+                                 .buttons = PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                                 .icon = PromptIcon::Warning});
+    if (answer == PromptButton::Yes)
+        return saveWithDialog(QStringLiteral("Save"));
+    return answer == PromptButton::No;
+}
+
 void DocumentWindow::closeEvent(QCloseEvent* event) {
-    if (isChanged()) {
-        const PromptButton answer =
-            app().prompts().message({.text = saveQuestion(windowTitle()),
-                                     .buttons = PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
-                                     .icon = PromptIcon::Warning});
-        if (answer == PromptButton::Cancel ||
-            (answer == PromptButton::Yes && !saveWithDialog(QStringLiteral("Save")))) {
-            event->ignore();
-            return;
-        }
+    if (!offerToSave()) {
+        event->ignore();
+        return;
     }
     event->accept();
     // A closed document is gone for good: its window goes with it.

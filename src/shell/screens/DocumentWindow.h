@@ -26,6 +26,9 @@ public:
     // Asks for a file name (the dialog titled as given) and saves there. False when the user cancelled
     // or the save failed (the failure has been shown).
     bool saveWithDialog(const QString& title);
+    // When the text has changed, asks whether to save it first (and saves on Yes). False when the
+    // user chose Cancel or the save did not happen: the text must then stay as it is.
+    bool offerToSave();
 
     // The question asked when a changed document closes.
     static QString saveQuestion(const QString& caption);
