@@ -52,19 +52,6 @@ Result<void> Calculator::press(const QString& key) {
     return success();
 }
 
-Result<void> Calculator::type(const QString& keys) {
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        QString key(keys.at(i));
-        if (keys.mid(i, 2) == u"CE") {
-            key = QStringLiteral("CE");
-            ++i;
-        }
-        if (auto pressed = press(key); !pressed)
-            return pressed;
-    }
-    return success();
-}
-
 void Calculator::digit(QChar d) {
     if (m_lastInput != kNumbers) {
         m_readout = QString(m_separator);

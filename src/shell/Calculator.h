@@ -21,8 +21,6 @@ public:
     // Presses one key. Fails with "Can't divide by zero" when an operation divides by 0 (the first
     // operand is then kept as it was).
     Result<void> press(const QString& key);
-    // Presses the keys of a text one by one ("12+3="); stops at the first failure.
-    Result<void> type(const QString& keys);
 
     QString readout() const { return m_readout; }
     QChar separator() const { return m_separator; }

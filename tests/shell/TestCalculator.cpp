@@ -11,6 +11,21 @@
 
 using namespace braidmere;
 
+namespace {
+
+// Presses the keys of a text one by one ("CE" is one key); returns the failures.
+QStringList pressAll(Calculator& calculator, const QString& keys) {
+    QStringList failures;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString key = keys.mid(i, 2) == u"CE" ? keys.mid(i++, 2) : QString(keys.at(i));
+        if (const Result<void> pressed = calculator.press(key); !pressed)
+            failures << pressed.error();
+    }
+    return failures;
+}
+
+} // namespace
+
 class TestCalculator : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
@@ -99,28 +114,21 @@ void TestCalculator::keys() {
     QFETCH(QString, readout);
     QFETCH(bool, divisionByZero);
     Calculator calculator;
-    bool failed = false;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString key = keys.mid(i, 2) == u"CE" ? keys.mid(i++, 2) : QString(keys.at(i));
-        if (const Result<void> pressed = calculator.press(key); !pressed) {
-            QCOMPARE(pressed.error(), QStringLiteral("Can't divide by zero"));
-            failed = true;
-        }
-    }
+    const QStringList failures = pressAll(calculator, keys);
     QCOMPARE(calculator.readout(), readout);
-    QCOMPARE(failed, divisionByZero);
+    QCOMPARE(failures, divisionByZero ? QStringList{QStringLiteral("Can't divide by zero")} : QStringList());
 }
 
 void TestCalculator::usesTheLocaleSeparator() {
     Calculator calculator(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(calculator.readout(), QStringLiteral("0,"));
-    QVERIFY(calculator.type(QStringLiteral("1.5")).ok());
+    QVERIFY(pressAll(calculator, QStringLiteral("1.5")).isEmpty());
     QCOMPARE(calculator.readout(), QStringLiteral("1,5"));
-    QVERIFY(calculator.type(QStringLiteral("X1000=")).ok());
+    QVERIFY(pressAll(calculator, QStringLiteral("X1000=")).isEmpty());
     QCOMPARE(calculator.readout(), QStringLiteral("1500")); // no grouping in the readout
-    QVERIFY(calculator.type(QStringLiteral("/4=")).ok());
+    QVERIFY(pressAll(calculator, QStringLiteral("/4=")).isEmpty());
     QCOMPARE(calculator.readout(), QStringLiteral("375"));
-    QVERIFY(calculator.type(QStringLiteral("/8=")).ok());
+    QVERIFY(pressAll(calculator, QStringLiteral("/8=")).isEmpty());
     QCOMPARE(calculator.readout(), QStringLiteral("46,875"));
 }
 
