@@ -1,6 +1,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DatabaseStartup.h"
+#include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/WindowPlacement.h"
 #include "shell/screens/MainNavigation.h"
@@ -411,6 +412,12 @@ void TestMainWindow::repairNeedsNoOtherWindow() {
     QVERIFY(!open(QStringLiteral("Form13")));
     QCOMPARE(prompts().shown().last().kind, QStringLiteral("exec"));
     QCOMPARE(prompts().shown().last().text, QStringLiteral("FrmEmergency"));
+    QVERIFY(m_window->isVisible());
+
+    // A repair that could not reopen the database ends the program.
+    prompts().answerDialog([](QDialog&) { return int(RepairWindow::ConnectionsLost); });
+    m_window->activate(QStringLiteral("Command16"));
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestMainWindow::closeFormsAndPanelToggles() {

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DatabaseStartup.h"
+#include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/MakerLinks.h"
 #include "shell/PhoneFill.h"
@@ -481,7 +482,11 @@ void MainWindow::repairEntry() {
              .icon = PromptIcon::Information});
         return;
     }
-    registry.showModal(QStringLiteral("FrmEmergency"));
+    if (registry.showModal(QStringLiteral("FrmEmergency")) == RepairWindow::ConnectionsLost) {
+        // The repair window could not reopen the database and has said so: the program cannot go on.
+        close();
+        QCoreApplication::exit(1);
+    }
 }
 
 void MainWindow::payrollEntry(const NavigationEntry& entry) {
