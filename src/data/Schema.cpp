@@ -397,6 +397,8 @@ std::vector<Index> buildIndexes() {
         {"idx_tbl_Appointments_Employee", "tbl_Appointments", "Employee,Date", false, "29"},
         {"idx_BusinessLedger_TransactionDate", "BusinessLedger", "TransactionDate", false, "29"},
         {"idx_BusinessLedger_TransactionID", "BusinessLedger", "TransactionID", false, "29"},
+        // The ledger screen and the ledger reports list the rows by account type.
+        {"idx_BusinessLedger_AccountType", "BusinessLedger", "AccountType", false, "29"},
     };
 }
 
