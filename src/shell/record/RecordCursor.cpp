@@ -167,9 +167,11 @@ Result<bool> RecordCursor::last() {
         return false;
     }
     m_current = *row.value();
+    // The last row's place is the number of rows: one count, which the database answers from its
+    // smallest index, where counting the rows before the last would walk the whole order's index.
     m_position.reset();
-    if (m_count)
-        m_position = *m_count;
+    if (Result<qint64> counted = count(); counted)
+        m_position = counted.value();
     return true;
 }
 
