@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PathBook.h"
+#include "StatementCounter.h"
+
+#include <QString>
+
+#include <chrono>
+
+namespace braidmere::bench {
+
+// The clock of one run of a path: each lap records the time and the SQL statements since the last lap
+// (or restart) under a path's key. What lies between a lap and the next restart (set-up, checks) is not
+// measured.
+class Laps {
+public:
+    Laps() { restart(); }
+
+    void restart() {
+        m_statements = StatementCounter::count();
+        m_start = std::chrono::steady_clock::now();
+    }
+
+    double lap(const QString& key) {
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - m_start).count();
+        PathBook::instance().add(key, ms);
+        PathBook::instance().setStatements(key, StatementCounter::count() - m_statements);
+        m_total += ms;
+        restart();
+        return ms;
+    }
+
+    // The measured time of this run: the sum of its laps.
+    double total() const { return m_total; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    long long m_statements = 0;
+    double m_total = 0;
+};
+
+} // namespace braidmere::bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Laps.h"
+
+#include "core/Result.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace braidmere::bench {
+
+// One benchmark: every iteration is one run of `run`, timed by its laps. A run that fails stops the
+// benchmark and the whole benchmark program fails. `after` tidies up once the iterations are done.
+inline void measure(benchmark::State& state, const QString& name,
+                    const std::function<Result<void>(Laps&)>& run,
+                    const std::function<Result<void>()>& after = {}) {
+    for (auto _ : state) {
+        Laps laps;
+        const Result<void> ran = run(laps);
+        if (!ran) {
+            PathBook::instance().fail(name, ran.error());
+            state.SkipWithError(qPrintable(ran.error()));
+            break;
+        }
+        state.SetIterationTime(laps.total() / 1000);
+    }
+    if (after) {
+        if (const Result<void> tidied = after(); !tidied) {
+            PathBook::instance().fail(name, tidied.error());
+            state.SkipWithError(qPrintable(tidied.error()));
+        }
+    }
+}
+
+} // namespace braidmere::bench

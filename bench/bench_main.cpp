@@ -1,0 +1,173 @@
+// braidmere_bench: the program's paths on a generated salon, each beside its floor, and the table of
+// medians against the budgets.
+//
+//   braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] [Google Benchmark options]
+//
+// DIR is a salon that make_salon made; the benchmarks run on a copy of it. Exit status: 0 when every
+// benchmark ran (and, with --enforce-budgets, every budget holds), 1 when a benchmark broke, 2 for bad
+// arguments, 3 when a budget is missed.
+#include "BenchPrompts.h"
+#include "BenchSalon.h"
+#include "FloorPaths.h"
+#include "PathBook.h"
+#include "ProgramPaths.h"
+#include "StatementCounter.h"
+
+#include "core/AppContext.h"
+#include "data/Connections.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace braidmere;
+using namespace braidmere::bench;
+
+namespace {
+
+// The budgets: a person waits under 100 ms, start-up under 1 s, every path within three times its floor.
+const QList<PathLine> kLines{
+    {QStringLiteral("start-up: connections, upgrade, views, phones"), QStringLiteral("startup/ours"),
+     QStringLiteral("startup/floor"), 1000, 3},
+    {QStringLiteral("ledger screen: open"), QStringLiteral("frame.open/ours"),
+     QStringLiteral("frame.open/floor"), 100, 3},
+    {QStringLiteral("ledger screen: to the last row and back"), QStringLiteral("frame.move/ours"),
+     QStringLiteral("frame.move/floor"), 100, 3},
+    // Qt drawing the rows after each of those steps: no SQL, so no floor.
+    {QStringLiteral("ledger screen: painting after each step"), QStringLiteral("frame.paint/ours"), QString(),
+     100, 0},
+    {QStringLiteral("RecalcTicketTotals, ticket of 10 lines"), QStringLiteral("recalc/ours"),
+     QStringLiteral("recalc/floor"), 100, 3},
+    {QStringLiteral("PostTransaction"), QStringLiteral("post/ours"), QStringLiteral("post/floor"), 100, 3},
+    {QStringLiteral("GetUserAccess"), QStringLiteral("access/ours"), QStringLiteral("access/floor"), 100, 3},
+};
+constexpr double kMemoryBudgetMegabytes = 300;
+
+// The process's peak resident memory so far (VmHWM), in megabytes; 0 when it cannot be read.
+double peakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "braidmere_bench: %s\nusage: braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] "
+                 "[benchmark options]\n",
+                 why);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Every connection of the process is counted from its opening on.
+    StatementCounter::install();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QString salonFolder;
+    QString workFolder;
+    bool enforce = false;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--salon") == 0 && i + 1 < argc)
+            salonFolder = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--work") == 0 && i + 1 < argc)
+            workFolder = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--enforce-budgets") == 0)
+            enforce = true;
+        else
+            rest.push_back(argv[i]);
+    }
+    int benchArgc = int(rest.size());
+    benchmark::Initialize(&benchArgc, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(benchArgc, rest.data()))
+        return 2;
+    if (salonFolder.isEmpty() || !QFileInfo::exists(QDir(salonFolder).filePath(QStringLiteral("BRDX.db"))))
+        return usage("--salon must name a folder that make_salon filled");
+
+    static int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QTemporaryDir work(workFolder.isEmpty()
+                           ? QDir::tempPath() + QStringLiteral("/braidmere-bench-XXXXXX")
+                           : QDir(workFolder).filePath(QStringLiteral("braidmere-bench-XXXXXX")));
+    if (!work.isValid())
+        return usage("cannot make a working folder");
+    QDir(work.path()).mkpath(QStringLiteral("home"));
+    QDir(work.path()).mkpath(QStringLiteral("settings"));
+    const QString home = QDir(work.path()).filePath(QStringLiteral("home"));
+    qputenv("BRAIDMERE_HOME", home.toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QDir(work.path()).filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QDir(work.path()).filePath(QStringLiteral("settings")));
+    auto prompts = std::make_unique<BenchPrompts>();
+    BenchPrompts& asked = *prompts;
+    app().setPrompts(std::move(prompts));
+
+    Result<BenchSalon> opened = BenchSalon::open(salonFolder, home);
+    if (!opened) {
+        std::fprintf(stderr, "braidmere_bench: %s\n", qPrintable(opened.error()));
+        return 1;
+    }
+    const BenchSalon& salon = opened.value();
+    if (const QStringList first = asked.take(); !first.isEmpty()) {
+        std::fprintf(stderr, "braidmere_bench: the first start prompted: %s\n",
+                     qPrintable(first.join(QStringLiteral(" | "))));
+        return 1;
+    }
+
+    registerProgramPaths(salon, asked);
+    registerFloorPaths(salon);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double peak = peakMegabytes();
+    CloseConnections();
+
+    std::printf("\nBraidmere paths on %s (%s build)\n", qPrintable(QFileInfo(salonFolder).fileName()),
+                BRAIDMERE_BENCH_BUILD_TYPE);
+    QStringList held;
+    for (const auto& [table, rows] : salon.rows)
+        held << QStringLiteral("%1 %2").arg(table).arg(rows);
+    std::printf("salon: %s\n", qPrintable(held.join(QStringLiteral(", "))));
+    std::printf(
+        "medians of every run; the floor is the same SQL run bare through the SQLite C API on the same file, "
+        "in the same run. A shared machine makes figures noisy.\n\n");
+    const bool holds = PathBook::instance().print(stdout, kLines, peak, kMemoryBudgetMegabytes);
+    // The ledger screen's moves, step by step.
+    const PathBook& book = PathBook::instance();
+    for (const auto& [step, key] :
+         {std::pair{"to the last row", "frame.last"}, std::pair{"back to the first row", "frame.first"}}) {
+        const auto ours = book.median(QLatin1String(key) + QLatin1String("/ours"));
+        const auto floor = book.median(QLatin1String(key) + QLatin1String("/floor"));
+        if (ours && floor)
+            std::printf("  ledger screen, %s: %.2f ms, floor %.2f ms\n", step, *ours, *floor);
+    }
+    std::printf("\n%s\n", holds ? "Every path holds its budget." : "A path misses its budget.");
+    std::fflush(stdout);
+
+    const QStringList& failures = PathBook::instance().failures();
+    for (const QString& failure : failures)
+        std::fprintf(stderr, "braidmere_bench: broken: %s\n", qPrintable(failure));
+    if (!failures.isEmpty())
+        return 1;
+    return enforce && !holds ? 3 : 0;
+}

@@ -1,0 +1,19 @@
+# The benchmarks' test: a salon of the smallest size is made (or taken from the cache), then every
+# benchmark and its floor run a few times on it. It fails when the generator fails or a benchmark breaks
+# (a path that fails, prompts, or gives a wrong result); the budgets are scripts/bench's, on the full size.
+foreach(var MAKE_SALON BENCH CACHE)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "smoke.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${MAKE_SALON} --cache ${CACHE} --seed 1 --size 0.002
+                OUTPUT_VARIABLE salon OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "make_salon failed (${made})")
+endif()
+
+execute_process(COMMAND ${BENCH} --salon ${salon} --work ${CACHE} --benchmark_min_time=0.01 RESULT_VARIABLE ran)
+if(NOT ran EQUAL 0)
+  message(FATAL_ERROR "braidmere_bench failed (${ran})")
+endif()
