@@ -1,5 +1,7 @@
 #include "data/CLSConnect.h"
 
+#include "data/BoundQuery.h"
+
 #include "data/Connections.h"
 #include "data/Schema.h"
 
@@ -85,14 +87,7 @@ bool CLSConnect::isOpen() const {
 Result<QSqlQuery> CLSConnect::OpenRec(const QString& sql, const QVariantList& values) {
     if (!isOpen())
         return Failure{m_error.isEmpty() ? QStringLiteral("The database is not open.") : m_error};
-    QSqlQuery query(QSqlDatabase::database(m_name, false));
-    if (!query.prepare(sql))
-        return Failure{query.lastError().text()};
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        return Failure{query.lastError().text()};
-    return query;
+    return RunBound(QSqlDatabase::database(m_name, false), sql, values, false);
 }
 
 Result<void> CLSConnect::add(const QString& sql, const QVariantList& values) {

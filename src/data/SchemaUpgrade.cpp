@@ -1,5 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
+#include "data/BoundQuery.h"
+
 #include "core/AppContext.h"
 #include "core/PasswordHash.h"
 #include "core/TransactionScope.h"
@@ -21,13 +23,8 @@ namespace {
 using schema::quoted;
 
 Result<void> exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        return Failure{query.lastError().text()};
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        return Failure{query.lastError().text()};
+    if (Result<QSqlQuery> run = RunBound(db, sql, values); !run)
+        return Failure{run.error()};
     return success();
 }
 

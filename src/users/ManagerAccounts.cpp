@@ -4,6 +4,7 @@
 #include "core/PasswordHash.h"
 #include "core/SettingKeys.h"
 #include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
 
@@ -22,22 +23,16 @@ const QString kNewUser = QStringLiteral("New User");
 class Statement {
 public:
     Statement(const QString& sql, const QVariantList& values = {})
-        : m_query(GetConnection()) {
-        m_ok = m_query.prepare(sql);
-        for (const QVariant& value : values)
-            m_query.addBindValue(value);
-        m_ok = m_ok && m_query.exec();
-    }
-    bool ok() const { return m_ok; }
+        : m_run(RunBound(GetConnection(), sql, values)) {}
+    bool ok() const { return m_run.ok(); }
     Failure failure() const {
-        const QString text = m_query.lastError().text().trimmed();
+        const QString text = m_run.error();
         return Failure{text.isEmpty() ? QStringLiteral("The database is not open.") : text};
     }
-    QSqlQuery& query() { return m_query; }
+    QSqlQuery& query() { return m_run.value(); }
 
 private:
-    QSqlQuery m_query;
-    bool m_ok = false;
+    Result<QSqlQuery> m_run;
 };
 
 Result<qint64> count(const QString& sql, const QVariantList& values) {

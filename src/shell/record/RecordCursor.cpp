@@ -1,5 +1,7 @@
 #include "shell/record/RecordCursor.h"
 
+#include "data/BoundQuery.h"
+
 #include "core/TransactionScope.h"
 #include "data/Schema.h"
 
@@ -11,15 +13,7 @@ namespace braidmere {
 namespace {
 
 Result<QSqlQuery> run(QSqlDatabase db, const KeysetQueries::Statement& statement) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.sql))
-        return Failure{RecordCursor::errorText(query.lastError())};
-    for (const QVariant& value : statement.values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return Failure{RecordCursor::errorText(query.lastError())};
-    return query;
+    return RunBound(db, statement.sql, statement.values);
 }
 
 // Runs one write in its own transaction; the number of rows it changed.
@@ -27,15 +21,11 @@ Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& value
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        return Failure{RecordCursor::errorText(query.lastError())};
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return Failure{RecordCursor::errorText(query.lastError())};
-    const int changed = query.numRowsAffected();
-    query.finish();
+    Result<QSqlQuery> query = RunBound(db, sql, values);
+    if (!query)
+        return Failure{query.error()};
+    const int changed = query.value().numRowsAffected();
+    query.value().finish();
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return changed;
@@ -52,8 +42,7 @@ QString RecordCursor::noCurrentRowText() {
 }
 
 QString RecordCursor::errorText(const QSqlError& error) {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
+    return DatabaseErrorText(error);
 }
 
 QString RecordCursor::columnName(const QString& name) const {
@@ -304,15 +293,11 @@ Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
     TransactionScope scope(m_db);
     if (!scope.started())
         return Failure{scope.error()};
-    QSqlQuery query(m_db);
-    if (!query.prepare(sql))
-        return Failure{errorText(query.lastError())};
-    for (const QVariant& value : bound)
-        query.addBindValue(value);
-    if (!query.exec())
-        return Failure{errorText(query.lastError())};
-    const QVariant key = givenKey.isValid() ? givenKey : query.lastInsertId();
-    query.finish();
+    Result<QSqlQuery> query = RunBound(m_db, sql, bound);
+    if (!query)
+        return Failure{query.error()};
+    const QVariant key = givenKey.isValid() ? givenKey : query.value().lastInsertId();
+    query.value().finish();
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     forget();

@@ -1,5 +1,7 @@
 #include "shell/record/RecordTableModel.h"
 
+#include "data/BoundQuery.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
@@ -37,15 +39,11 @@ RecordTableModel::RecordTableModel(const KeysetQueries& queries, QSqlDatabase db
 void RecordTableModel::count() {
     m_count = 0;
     const KeysetQueries::Statement statement = m_queries.count();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(statement.sql);
-    for (const QVariant& value : statement.values)
-        query.addBindValue(value);
-    if (query.exec() && query.next())
-        m_count = query.value(0).toLongLong();
+    Result<QSqlQuery> query = RunBound(m_db, statement.sql, statement.values);
+    if (query && query.value().next())
+        m_count = query.value().value(0).toLongLong();
     else
-        qWarning().noquote() << "Grid rows cannot be counted:" << query.lastError().text();
+        qWarning().noquote() << "Grid rows cannot be counted:" << query.error();
 }
 
 void RecordTableModel::reload() {
@@ -68,19 +66,14 @@ const QSqlRecord* RecordTableModel::row(int row) const {
         const bool fromEnd = begin > m_count - end;
         const KeysetQueries::Statement statement = fromEnd ? m_queries.page(m_count - end, end - begin, true)
                                                            : m_queries.page(begin, end - begin, false);
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare(statement.sql);
-        for (const QVariant& value : statement.values)
-            query.addBindValue(value);
         QList<QSqlRecord> rows;
-        if (query.exec()) {
-            while (query.next()) {
-                rows << query.record();
+        if (Result<QSqlQuery> query = RunBound(m_db, statement.sql, statement.values)) {
+            while (query.value().next()) {
+                rows << query.value().record();
                 ++m_rowsRead;
             }
         } else {
-            qWarning().noquote() << "Grid rows cannot be read:" << query.lastError().text();
+            qWarning().noquote() << "Grid rows cannot be read:" << query.error();
         }
         if (fromEnd)
             std::reverse(rows.begin(), rows.end());
