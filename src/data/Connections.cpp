@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/ProgramFolder.h"
+#include "data/BoundQuery.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -12,11 +13,6 @@ namespace braidmere {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-
-QString errorText(const QSqlError& error) {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
 
 // Opens one named connection on the database file. The object is created on first use only.
 Result<void> openNamed(const QString& name) {
@@ -32,7 +28,7 @@ Result<void> openNamed(const QString& name) {
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
-        return Failure{DatabaseOpenFailureText(path, errorText(db.lastError()))};
+        return Failure{DatabaseOpenFailureText(path, DatabaseErrorText(db.lastError()))};
 
     // The first statement reads the file: a file that is not a database fails here.
     const QString pragmas[] = {
@@ -43,7 +39,7 @@ Result<void> openNamed(const QString& name) {
     for (const QString& pragma : pragmas) {
         QSqlQuery query(db);
         if (!query.exec(pragma)) {
-            const QString error = errorText(query.lastError());
+            const QString error = DatabaseErrorText(query.lastError());
             query.finish();
             db.close();
             return Failure{DatabaseOpenFailureText(path, error)};

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "data/BoundQuery.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/FileConnection.h"
 
@@ -60,14 +61,14 @@ Result<void> writeSnapshot(const QString& source, const QString& target) {
         query.addBindValue(target);
         if (!query.exec())
             return Failure{QStringLiteral("The copy of the database cannot be written to %1: %2.")
-                               .arg(native(target), sqlErrorText(query.lastError()))};
+                               .arg(native(target), DatabaseErrorText(query.lastError()))};
     }
     FileConnection copy(target);
     Result<void> opened = copy.open();
     if (opened) {
         QSqlQuery query(copy.database());
         if (!query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")))
-            opened = Failure{sqlErrorText(query.lastError())};
+            opened = Failure{DatabaseErrorText(query.lastError())};
     }
     if (opened) {
         Result<QStringList> problems = DatabaseMaintenance::integrityProblems(copy.database());

@@ -1,5 +1,6 @@
 #include "data/DatabaseMaintenance.h"
 
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/FileConnection.h"
 
@@ -62,7 +63,7 @@ QString MaintenanceError::title() const {
 MaintenanceError MaintenanceError::fromSql(const QSqlError& error) {
     const QString code = error.nativeErrorCode();
     return {code.isEmpty() ? QStringLiteral("Braidmere") : QStringLiteral("SQLite"), code,
-            sqlErrorText(error)};
+            DatabaseErrorText(error)};
 }
 
 DatabaseMaintenance::DatabaseMaintenance(QString path)

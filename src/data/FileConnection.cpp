@@ -1,5 +1,7 @@
 #include "data/FileConnection.h"
 
+#include "data/BoundQuery.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -13,11 +15,6 @@ constexpr int kBusyTimeoutMs = 5000;
 int g_connections = 0;
 
 } // namespace
-
-QString sqlErrorText(const QSqlError& error) {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
 
 FileConnection::FileConnection(const QString& path)
     : m_path(path)
@@ -44,14 +41,14 @@ Result<void> FileConnection::open() {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
         m_error = db.lastError();
-        return Failure{sqlErrorText(m_error)};
+        return Failure{DatabaseErrorText(m_error)};
     }
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         m_error = query.lastError();
         query.finish();
         db.close();
-        return Failure{sqlErrorText(m_error)};
+        return Failure{DatabaseErrorText(m_error)};
     }
     m_error = QSqlError();
     return success();

@@ -30,7 +30,4 @@ private:
     QSqlError m_error;
 };
 
-// SQLite's own text for an error, else Qt's.
-QString sqlErrorText(const QSqlError& error);
-
 } // namespace braidmere
