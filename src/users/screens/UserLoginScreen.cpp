@@ -4,6 +4,7 @@
 #include "users/Auth.h"
 #include "users/SessionFiles.h"
 #include "users/screens/ClickableLabel.h"
+#include "users/screens/LabelButton.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,14 +17,6 @@
 namespace braidmere {
 
 namespace {
-
-QPushButton* labelButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QLineEdit* shownBox(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);

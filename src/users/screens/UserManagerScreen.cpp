@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "users/Auth.h"
 #include "users/screens/ClickableLabel.h"
+#include "users/screens/LabelButton.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -20,14 +21,6 @@
 namespace braidmere {
 
 namespace {
-
-QPushButton* labelButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QLineEdit* box(const char* name, QWidget* parent, bool password = false) {
     auto* edit = new QLineEdit(parent);
