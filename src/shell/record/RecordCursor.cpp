@@ -130,10 +130,10 @@ Result<qint64> RecordCursor::fetchCount(const KeysetQueries::Statement& statemen
     return query.value().value(0).toLongLong();
 }
 
-Result<bool> RecordCursor::first() {
+Result<bool> RecordCursor::moveToEdge(bool last) {
     if (!m_queries)
         return Failure{noCurrentRowText()};
-    auto row = fetchOne(m_queries->edge(false));
+    auto row = fetchOne(m_queries->edge(last));
     if (!row)
         return Failure{row.error()};
     if (!row.value()) {
@@ -141,27 +141,26 @@ Result<bool> RecordCursor::first() {
         return false;
     }
     m_current = *row.value();
-    m_position = 1;
     return true;
 }
 
+Result<bool> RecordCursor::first() {
+    Result<bool> moved = moveToEdge(false);
+    if (moved && moved.value())
+        m_position = 1;
+    return moved;
+}
+
 Result<bool> RecordCursor::last() {
-    if (!m_queries)
-        return Failure{noCurrentRowText()};
-    auto row = fetchOne(m_queries->edge(true));
-    if (!row)
-        return Failure{row.error()};
-    if (!row.value()) {
-        clear();
-        return false;
-    }
-    m_current = *row.value();
+    Result<bool> moved = moveToEdge(true);
+    if (!moved || !moved.value())
+        return moved;
     // The last row's place is the number of rows: one count, which the database answers from its
     // smallest index, where counting the rows before the last would walk the whole order's index.
     m_position.reset();
     if (Result<qint64> counted = count(); counted)
         m_position = counted.value();
-    return true;
+    return moved;
 }
 
 Result<bool> RecordCursor::step(bool forward) {

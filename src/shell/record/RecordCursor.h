@@ -74,6 +74,8 @@ public:
 
 private:
     Result<std::optional<QSqlRecord>> fetchOne(const KeysetQueries::Statement& statement);
+    // Makes the first or last row of the order current; false (and no current row) when there is none.
+    Result<bool> moveToEdge(bool last);
     Result<qint64> fetchCount(const KeysetQueries::Statement& statement);
     Result<bool> step(bool forward);
 
