@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <utility>
 
 namespace braidmere::bench {
 
@@ -14,7 +15,11 @@ namespace braidmere::bench {
 // measured.
 class Laps {
 public:
-    Laps() { restart(); }
+    // `key` is where a lap without a key of its own counts.
+    explicit Laps(QString key = {})
+        : m_key(std::move(key)) {
+        restart();
+    }
 
     void restart() {
         m_statements = StatementCounter::count();
@@ -31,10 +36,19 @@ public:
         return ms;
     }
 
+    double lap() { return lap(m_key); }
+
+    // A sample timed elsewhere (by another process), as a lap of this run.
+    void add(double ms) {
+        PathBook::instance().add(m_key, ms);
+        m_total += ms;
+    }
+
     // The measured time of this run: the sum of its laps.
     double total() const { return m_total; }
 
 private:
+    QString m_key;
     std::chrono::steady_clock::time_point m_start;
     long long m_statements = 0;
     double m_total = 0;

@@ -10,13 +10,22 @@
 
 namespace braidmere::bench {
 
-// One benchmark: every iteration is one run of `run`, timed by its laps. A run that fails stops the
-// benchmark and the whole benchmark program fails. `after` tidies up once the iterations are done.
+// One benchmark: every iteration is one run of `run`, timed by its laps (a lap without a key counts
+// under `name`). A run that fails stops the benchmark and the whole benchmark program fails. `before`
+// and `after` tidy up once, around the iterations.
 inline void measure(benchmark::State& state, const QString& name,
                     const std::function<Result<void>(Laps&)>& run,
+                    const std::function<Result<void>()>& before = {},
                     const std::function<Result<void>()>& after = {}) {
+    if (before) {
+        if (const Result<void> ready = before(); !ready) {
+            PathBook::instance().fail(name, ready.error());
+            state.SkipWithError(qPrintable(ready.error()));
+            return;
+        }
+    }
     for (auto _ : state) {
-        Laps laps;
+        Laps laps(name);
         const Result<void> ran = run(laps);
         if (!ran) {
             PathBook::instance().fail(name, ran.error());

@@ -47,6 +47,16 @@ void PathBook::addSum(const QString& key, const QStringList& parts) {
     setStatements(key, statements);
 }
 
+void PathBook::notePeak(const QString& process, double megabytes) {
+    for (auto& [name, peak] : m_peaks) {
+        if (name == process) {
+            peak = std::max(peak, megabytes);
+            return;
+        }
+    }
+    m_peaks.append({process, megabytes});
+}
+
 void PathBook::fail(const QString& key, const QString& why) {
     m_failures << key + QStringLiteral(": ") + why;
 }
@@ -65,7 +75,12 @@ int PathBook::samples(const QString& key) const {
     return int(m_samples.value(key).size());
 }
 
-bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, double peakMegabytes,
+QString PathBook::statements(const QString& key) const {
+    const auto it = m_statements.constFind(key);
+    return it == m_statements.cend() ? QStringLiteral("-") : QString::number(*it);
+}
+
+bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, int leastSamples,
                      double memoryBudgetMegabytes) const {
     bool allHold = true;
     auto row = [out](const QString& path, const QString& median, const QString& floor, const QString& ratio,
@@ -78,13 +93,15 @@ bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, double peakMe
         QStringLiteral("budget"), QStringLiteral("holds"), QStringLiteral("SQL ours/floor (runs)"));
     for (const PathLine& line : lines) {
         const std::optional<double> ours = median(line.ours);
+        const bool enough = samples(line.ours) >= leastSamples &&
+                            (line.floor.isEmpty() || samples(line.floor) >= leastSamples);
         if (line.floor.isEmpty()) {
-            const bool holds = ours && *ours < line.budgetMs;
+            const bool holds = ours && *ours < line.budgetMs && enough;
             allHold = allHold && holds;
             row(line.path, ours ? milliseconds(*ours) : QStringLiteral("-"), QStringLiteral("-"),
                 QStringLiteral("-"), QStringLiteral("< %1").arg(budgetText(line.budgetMs)),
                 holds ? QStringLiteral("yes") : QStringLiteral("NO"),
-                QStringLiteral("%1 (%2)").arg(m_statements.value(line.ours, -1)).arg(samples(line.ours)));
+                QStringLiteral("%1 (%2)").arg(statements(line.ours)).arg(samples(line.ours)));
             continue;
         }
         const std::optional<double> floor = median(line.floor);
@@ -98,22 +115,24 @@ bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, double peakMe
             continue;
         }
         const double ratio = *floor > 0 ? *ours / *floor : 0;
-        const bool holds = *ours < line.budgetMs && ratio <= line.maxRatio;
+        const bool holds = *ours < line.budgetMs && ratio <= line.maxRatio && enough;
         allHold = allHold && holds;
         const QString sql = QStringLiteral("%1/%2 (%3/%4)")
-                                .arg(m_statements.value(line.ours, -1))
-                                .arg(m_statements.value(line.floor, -1))
+                                .arg(statements(line.ours), statements(line.floor))
                                 .arg(samples(line.ours))
                                 .arg(samples(line.floor));
         row(line.path, milliseconds(*ours), milliseconds(*floor), QString::number(ratio, 'f', 2), budget,
             holds ? QStringLiteral("yes") : QStringLiteral("NO"), sql);
     }
-    const bool memoryHolds = peakMegabytes > 0 && peakMegabytes < memoryBudgetMegabytes;
-    allHold = allHold && memoryHolds;
-    row(QStringLiteral("peak memory, full run (VmHWM)"),
-        QStringLiteral("%1 MB").arg(peakMegabytes, 0, 'f', 1), QStringLiteral("-"), QStringLiteral("-"),
-        QStringLiteral("< %1 MB").arg(memoryBudgetMegabytes),
-        memoryHolds ? QStringLiteral("yes") : QStringLiteral("NO"), QString());
+    if (leastSamples > 0)
+        std::fprintf(out, "(a path holds only with at least %d runs on each side)\n", leastSamples);
+    for (const auto& [process, peak] : m_peaks) {
+        const bool memoryHolds = peak > 0 && peak < memoryBudgetMegabytes;
+        allHold = allHold && memoryHolds;
+        row(QStringLiteral("peak memory, %1").arg(process), QStringLiteral("%1 MB").arg(peak, 0, 'f', 1),
+            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("< %1 MB").arg(memoryBudgetMegabytes),
+            memoryHolds ? QStringLiteral("yes") : QStringLiteral("NO"), QString());
+    }
     return allHold;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ public:
     void setStatements(const QString& key, long long statements);
     // A sample that is the sum of the other keys' latest samples (one path measured in steps).
     void addSum(const QString& key, const QStringList& parts);
+    // A process's peak resident memory, in megabytes: the table holds each to the memory budget.
+    void notePeak(const QString& process, double megabytes);
     // A benchmark that broke: the run fails whatever the timings.
     void fail(const QString& key, const QString& why);
 
@@ -39,14 +42,19 @@ public:
     int samples(const QString& key) const;
     const QStringList& failures() const { return m_failures; }
 
-    // Prints the table; true when every line and the peak memory hold their budgets.
-    bool print(std::FILE* out, const QList<PathLine>& lines, double peakMegabytes,
+    // Prints the table; true when every line and the peak memory hold their budgets, and every line has
+    // at least `leastSamples` samples on each side.
+    bool print(std::FILE* out, const QList<PathLine>& lines, int leastSamples,
                double memoryBudgetMegabytes) const;
 
 private:
+    // The statements one run ran, "-" where they were not counted (another process's).
+    QString statements(const QString& key) const;
+
     QHash<QString, std::vector<double>> m_samples;
     QHash<QString, long long> m_statements;
     QStringList m_failures;
+    QList<QPair<QString, double>> m_peaks;
 };
 
 } // namespace braidmere::bench

@@ -2,6 +2,8 @@
 
 #include "BareDatabase.h"
 #include "BareStatement.h"
+#include "SalonCalendar.h"
+#include "SalonNames.h"
 #include "SalonRandom.h"
 #include "SalonUsers.h"
 #include "SalonWords.h"
@@ -77,6 +79,10 @@ struct Employee {
     QDate hired;
     QDate left; // invalid while employed
     int dayOff = 7;
+    bool hourly = true;
+    bool married = false;
+    int dependents = 0;
+    Money payRate; // an hour's pay, or a pay period's when flat
     QString bookName() const { return first + u' ' + last; }
     bool activeOn(QDate day) const { return hired <= day && (!left.isValid() || day <= left); }
 };
@@ -109,10 +115,22 @@ struct Line {
     QString employee;
 };
 
+// A bill the salon paid by check: the ledger row that posted it, and what the check and the payables
+// book show.
+struct Bill {
+    QDate day;
+    QString payee;
+    QString memo;
+    Money amount;
+    qint64 check = 0;
+    qint64 ledgerId = 0;
+};
+
 class SalonWriter {
 public:
     SalonWriter(const SalonPlan& plan, quint64 seed, BareDatabase& db)
         : m_plan(plan)
+        , m_calendar(plan, seed)
         , m_random(seed)
         , m_db(db) {}
 
@@ -132,6 +150,11 @@ public:
         writeAppointments();
         m_db.exec("BEGIN");
         writeCustomers();
+        writeChildren();
+        writeCashDrawer();
+        writePurchaseOrders();
+        writePayroll();
+        writeChecks();
         m_db.exec("COMMIT");
         return m_counts;
     }
@@ -234,6 +257,8 @@ private:
                 c.accountTypeId = createAccountType(c.accountType, "Credit");
         }
         m_rentType = createAccountType(QStringLiteral("Rent"), "Debit");
+        m_payrollType = createAccountType(QStringLiteral("Payroll"), "Debit");
+        m_purchasesType = createAccountType(QStringLiteral("Inventory Purchases"), "Debit");
         m_utilitiesType = createAccountType(QStringLiteral("Utilities"), "Debit");
     }
 
@@ -453,10 +478,10 @@ private:
         }
         static const std::vector<const char*> reasons{"Moved away", "Opened own salon", "Retired",
                                                       "Returned to school"};
-        for (const Employee& emp : m_employees) {
+        for (Employee& emp : m_employees) {
             const W::City& city = W::cities()[size_t(m_random.below(18))];
-            const bool hourly = m_random.percent(70);
-            const bool married = m_random.percent(45);
+            const bool hourly = emp.hourly = m_random.percent(70);
+            const bool married = emp.married = m_random.percent(45);
             insert.bind(1, emp.id).bind(2, QString::number(emp.id)).bind(3, emp.last).bind(4, emp.first);
             insert.bind(5, m_random.percent(85) ? QStringLiteral("Female") : QStringLiteral("Male"));
             // Numbers of the 9xx area, which are never issued.
@@ -475,10 +500,12 @@ private:
                 .bind(14, phone())
                 .bind(15, phone());
             insert.bindNull(16);
-            insert.bind(17, hourly ? units(m_random.between(1200, 2600))
-                                   : units(m_random.between(600, 1400) * 100));
+            emp.payRate =
+                Money::fromCents(hourly ? m_random.between(1200, 2600) : m_random.between(600, 1400) * 100);
+            insert.bind(17, emp.payRate.units());
             insert.bind(18, hourly ? QStringLiteral("Hourly") : QStringLiteral("Flat"));
-            insert.bind(19, m_random.between(0, 3));
+            emp.dependents = int(m_random.between(0, 3));
+            insert.bind(19, emp.dependents);
             insert.bind(20, married ? QString() : QStringLiteral("Single"));
             insert.bind(21, married ? QStringLiteral("Married") : QString());
             insert.bind(22, iso(emp.hired));
@@ -539,10 +566,19 @@ private:
         QHash<QString, int> perPrefix;
         QSet<QString> ids;
         m_customers.reserve(size_t(m_plan.customers));
-        for (int k = 0; k < m_plan.customers; ++k) {
+        // The house account: walk-ins and sales to nobody in particular, thousands of tickets.
+        Customer house;
+        house.id = QStringLiteral("HOUSE");
+        house.first = QStringLiteral("Walk In");
+        house.last = QStringLiteral("House Account");
+        house.street = QStringLiteral("7040 E Main St");
+        house.city = &W::cities()[0];
+        ids.insert(house.id);
+        m_customers.push_back(house);
+        for (int k = 1; k < m_plan.customers; ++k) {
             Customer c;
-            c.first = QString::fromUtf8(m_random.pick(W::firstNames()));
-            c.last = QString::fromUtf8(m_random.pick(W::lastNames()));
+            c.first = SalonNames::firstName(m_random);
+            c.last = SalonNames::lastName(m_random);
             QString prefix;
             for (QChar ch : c.last) {
                 if (ch.isLetter() && prefix.size() < 3)
@@ -563,14 +599,23 @@ private:
         }
     }
 
-    // Customers who had come by the day: some from the first day, the rest arriving evenly.
+    // Customers who had come by the day (the house account aside): some from the first day, the rest
+    // arriving evenly.
     int customersBy(int dayIndex) const {
-        const qint64 first = m_plan.customers * 15LL / 100;
-        return int(std::max<qint64>(1, first + (m_plan.customers - first) * qint64(dayIndex) /
+        const qint64 people = m_plan.customers - 1;
+        const qint64 first = people * 15LL / 100;
+        return int(std::max<qint64>(1, first + (people - first) * qint64(dayIndex) /
                                                    std::max(1, m_plan.days() - 1)));
     }
 
-    Customer& customerOn(int dayIndex) { return m_customers[size_t(m_random.below(customersBy(dayIndex)))]; }
+    // A customer who had come by the day. One in five customers is a regular, who comes back every few
+    // weeks for years: they take most of the tickets; the others come now and then, or once.
+    Customer& customerOn(int dayIndex) {
+        qint64 k = m_random.below(customersBy(dayIndex));
+        if (m_random.percent(65))
+            k -= k % 5; // the regulars are every fifth customer
+        return m_customers[size_t(k) + 1];
+    }
 
     const std::vector<const Employee*>& staffOn(QDate day) {
         if (day != m_staffDay) {
@@ -663,12 +708,16 @@ private:
         int month = -1;
         const int tickets = m_plan.tickets;
         m_db.exec("BEGIN");
+        const qint64 houseTickets = m_plan.houseTickets;
+        int dayIndex = 0;
         for (int i = 0; i < tickets; ++i) {
             if (i > 0 && i % kTicketsPerTransaction == 0) {
                 m_db.exec("COMMIT");
                 m_db.exec("BEGIN");
             }
-            const int dayIndex = int(qint64(i) * m_plan.days() / tickets);
+            // The day's share of the tickets by its business; closed days have none.
+            while (i >= m_calendar.shareBefore(dayIndex + 1, tickets))
+                ++dayIndex;
             const QDate day = m_plan.firstDay.addDays(dayIndex);
             const QString dayText = iso(day);
             if (day.month() != month) {
@@ -684,7 +733,8 @@ private:
                 employee = QStringLiteral("SplitTicket");
             else if (who != 1 && !staff.empty())
                 employee = staff[size_t(m_random.below(qint64(staff.size())))]->last;
-            Customer& customer = customerOn(dayIndex);
+            const bool house = qint64(i + 1) * houseTickets / tickets != qint64(i) * houseTickets / tickets;
+            Customer& customer = house ? m_customers[0] : customerOn(dayIndex);
 
             // A ticket in the middle always has ten lines: the ticket the totals benchmark recomputes.
             const int lines =
@@ -872,6 +922,11 @@ private:
             ledger.run();
             ledger.reset();
             count("BusinessLedger", 1);
+            m_bills.push_back({day,
+                               type == m_rentType ? QStringLiteral("Desert Plaza Properties")
+                                                  : QStringLiteral("Valley Power & Water"),
+                               name + u' ' + day.toString(QStringLiteral("MMMM yyyy")), amount, checkNumber,
+                               m_db.lastInsertId()});
             nextPayment = std::max(nextPayment, checkNumber + 1);
             ++checkNumber;
         }
@@ -880,8 +935,9 @@ private:
     void sellGiftCertificate(BareStatement& gift, Customer& buyer, qint64 ticketId, QDate day,
                              const QString& soldBy) {
         // Mostly a present for someone else, now and then for the buyer.
-        Customer& recipient =
-            m_random.percent(30) ? buyer : m_customers[size_t(m_random.below(qint64(m_customers.size())))];
+        Customer& recipient = m_random.percent(30)
+                                  ? buyer
+                                  : m_customers[size_t(m_random.between(1, qint64(m_customers.size()) - 1))];
         const Money amount = Money::fromDollars(m_random.pick(std::vector<qint64>{25, 50, 50, 75, 100, 150}));
         recipient.giftIssued += amount;
         gift.bind(1, amount.units())
@@ -934,6 +990,8 @@ private:
         qint64 written = 0;
         m_db.exec("BEGIN");
         for (int d = 0; d < days; ++d) {
+            if (!m_calendar.open(d))
+                continue;
             const QDate day = m_plan.firstDay.addDays(d);
             const QString dayText = iso(day);
             std::vector<const Employee*> working;
@@ -953,7 +1011,7 @@ private:
                 insert.reset();
                 count("tbl_Appointments", 1);
             }
-            const qint64 today = total * (d + 1) / days - total * d / days;
+            const qint64 today = m_calendar.shareOn(d, total);
             if (working.empty() || today == 0)
                 continue;
             std::vector<int> free(working.size());
@@ -970,12 +1028,15 @@ private:
                 next = (chair + 1) % working.size();
                 const int start = free[chair];
                 free[chair] = start + task.minutes + 15 * int(m_random.below(3));
-                const Customer& customer = customerOn(d);
+                const bool walkIn = m_random.percent(6);
+                const Customer& customer = walkIn ? m_customers[0] : customerOn(d);
                 const Employee& emp = *working[chair];
                 insert.bind(1, dayText)
                     .bind(2, timeofday::label(std::min(start, 23 * 60 + 45)))
                     .bind(3, emp.bookName());
-                insert.bind(4, customer.name()).bind(5, task.name).bind(6, task.minutes);
+                insert.bind(4, walkIn ? QStringLiteral("Walk In") : customer.name())
+                    .bind(5, task.name)
+                    .bind(6, task.minutes);
                 insert.bind(7, d < days - 1 && m_random.percent(92) ? 1 : 0);
                 if (m_random.percent(8))
                     insert.bind(8, QString::fromUtf8(m_random.pick(W::bookNotes())));
@@ -1010,6 +1071,267 @@ private:
             }
         }
         m_db.exec("COMMIT");
+    }
+
+    // About one customer in eight brings children along: one to three each, with their birth months.
+    void writeChildren() {
+        progress("children");
+        BareStatement insert(
+            m_db,
+            QStringLiteral("INSERT INTO AddChildren (ChildName, Male, Female, BirthMonth, BirthDayReminder, "
+                           "Notes, OtherInfo, ChildPhone, CustomerName, CustomerID, Employee, Age, Address, "
+                           "City, Region, PostalCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?)"));
+        const QDate last = m_plan.lastDay;
+        for (size_t k = 1; k < m_customers.size(); ++k) {
+            if (!m_random.percent(12))
+                continue;
+            const Customer& parent = m_customers[k];
+            const int children = 1 + m_random.weighted({60, 30, 10});
+            for (int n = 0; n < children; ++n) {
+                const bool boy = m_random.percent(50);
+                const QString month = QString::fromLatin1(m_random.pick(W::months()));
+                insert.bind(1, SalonNames::firstName(m_random) + u' ' + parent.last);
+                insert.bind(2, boy ? 1 : 0).bind(3, boy ? 0 : 1).bind(4, month).bind(5, month);
+                if (m_random.percent(10))
+                    insert.bind(6, QStringLiteral("Sits still for a lollipop."));
+                else
+                    insert.bindNull(6);
+                insert.bindNull(7);
+                if (m_random.percent(20))
+                    insert.bind(8, phone());
+                else
+                    insert.bindNull(8);
+                insert.bind(9, parent.name()).bind(10, parent.id);
+                const auto& staff = staffOn(last);
+                insert.bind(11, staff.empty() ? QString()
+                                              : staff[size_t(m_random.below(qint64(staff.size())))]->last);
+                insert.bind(12, QString::number(m_random.between(1, 15)));
+                insert.bind(13, parent.street).bind(14, QString::fromUtf8(parent.city->name));
+                insert.bind(15, QString::fromUtf8(parent.city->region))
+                    .bind(16, QString::fromUtf8(parent.city->postalCode));
+                insert.run();
+                insert.reset();
+                count("AddChildren", 1);
+            }
+        }
+    }
+
+    // The drawer's starting cash and petty cash of every open day.
+    void writeCashDrawer() {
+        BareStatement insert(m_db,
+                             QStringLiteral("INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate, "
+                                            "TodaysBalance) VALUES (?, ?, ?, ?)"));
+        for (int d = 0; d < m_plan.days(); ++d) {
+            if (!m_calendar.open(d))
+                continue;
+            insert.bind(
+                1, Money::fromDollars(m_random.pick(std::vector<qint64>{150, 200, 200, 250, 300})).units());
+            insert.bind(2, Money::fromCents(m_random.percent(30) ? m_random.between(500, 4000) : 0).units());
+            insert.bind(3, iso(m_plan.firstDay.addDays(d))).bind(4, qint64(0));
+            insert.run();
+            insert.reset();
+            count("CashDrawer", 1);
+        }
+    }
+
+    qint64 postCheck(BareStatement& ledger, qint64 type, const QString& typeName, const QString& description,
+                     Money amount, QDate day, qint64 check) {
+        ledger.bind(1, type)
+            .bind(2, description)
+            .bind(3, check)
+            .bind(4, type)
+            .bind(5, typeName)
+            .bind(6, type);
+        ledger.bind(7, QStringLiteral("Debit"))
+            .bind(8, qint64(0))
+            .bind(9, amount.units())
+            .bind(10, qint64(0));
+        ledger.bind(11, amount.units()).bind(12, iso(day)).bindNull(13);
+        ledger.run();
+        ledger.reset();
+        count("BusinessLedger", 1);
+        return m_db.lastInsertId();
+    }
+
+    BareStatement ledgerInsert() {
+        return BareStatement(
+            m_db, QStringLiteral(
+                      "INSERT INTO BusinessLedger (TransactionID, TransactionDescription, PaymentID, "
+                      "AccountNumber, AccountType, AccountTypeID, CreditDebit, TransactionAmount, "
+                      "TransactionAmountNeg, DepositAmount, WithdrawalAmount, TransactionDate, TicketID) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+
+    // Stock ordered from the vendors every week or two, each order a bill in the payables book, paid by
+    // check within the month (the last few still open).
+    void writePurchaseOrders() {
+        progress("purchase orders, payables");
+        BareStatement order(m_db,
+                            QStringLiteral("INSERT INTO PurchaseOrder (DateOrdered, TotalAmount, SupplierID) "
+                                           "VALUES (?, ?, ?)"));
+        BareStatement detail(m_db,
+                             QStringLiteral("INSERT INTO PurchaseDetails (PONumber, ProductID, Quantity) "
+                                            "VALUES (?, ?, ?)"));
+        BareStatement bill(
+            m_db,
+            QStringLiteral("INSERT INTO Supplier (SupplierID, SupplierID1, Name, Address, City, State, Zip, "
+                           "Phone, InvoiceNumber, \"Date\", Due, AmountDue, Paid, Balance, Date1, Paid1, "
+                           "ledgerid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        BareStatement ledger = ledgerInsert();
+        const qint64 vendors = qint64(W::vendors().size());
+        for (int n = 0; n < m_plan.purchaseOrders; ++n) {
+            int d = int(qint64(n) * m_plan.days() / m_plan.purchaseOrders);
+            while (d + 1 < m_plan.days() && !m_calendar.open(d))
+                ++d;
+            const QDate day = m_plan.firstDay.addDays(d);
+            const qint64 vendor = m_random.between(1, vendors);
+            Money total;
+            const int lines = int(m_random.between(3, 12));
+            std::vector<std::pair<const Item*, int>> items;
+            for (int l = 0; l < lines; ++l) {
+                const Item& p = m_products[size_t(m_random.below(qint64(m_products.size())))];
+                const int quantity = int(m_random.between(1, 4));
+                items.push_back({&p, quantity});
+                total += Money::fromCents(p.unitCents * quantity);
+            }
+            order.bind(1, iso(day)).bind(2, total.units()).bind(3, vendor).run();
+            order.reset();
+            const qint64 po = m_db.lastInsertId();
+            count("PurchaseOrder", 1);
+            for (const auto& [p, quantity] : items) {
+                detail.bind(1, po).bind(2, p->id).bind(3, quantity).run();
+                detail.reset();
+                count("PurchaseDetails", 1);
+            }
+            const QDate paidOn = day.addDays(m_random.between(7, 28));
+            const bool paid = paidOn <= m_plan.lastDay;
+            qint64 ledgerId = 0;
+            if (paid) {
+                const QString payee = QString::fromUtf8(W::vendors()[size_t(vendor - 1)]);
+                ledgerId = postCheck(ledger, m_purchasesType, QStringLiteral("Inventory Purchases"),
+                                     payee + QStringLiteral(" PO %1").arg(po), total, paidOn, m_checkNumber);
+                m_bills.push_back(
+                    {paidOn, payee, QStringLiteral("PO %1").arg(po), total, m_checkNumber++, ledgerId});
+            }
+            const W::City& city = W::cities()[size_t(vendor % 18)];
+            bill.bind(1, vendor)
+                .bind(2, QString::number(vendor))
+                .bind(3, QString::fromUtf8(W::vendors()[size_t(vendor - 1)]));
+            bill.bind(4, QStringLiteral("%1 Commerce Way").arg(100 + vendor * 7))
+                .bind(5, QString::fromUtf8(city.name));
+            bill.bind(6, QString::fromUtf8(city.region))
+                .bind(7, QString::fromUtf8(city.postalCode))
+                .bind(8, phone());
+            bill.bind(9, QStringLiteral("INV-%1").arg(po + 40000))
+                .bind(10, iso(day))
+                .bind(11, iso(day.addDays(30)));
+            bill.bind(12, total.units()).bind(13, (paid ? total : Money()).units());
+            bill.bind(14, (paid ? Money() : total).units());
+            if (paid)
+                bill.bind(15, iso(paidOn)).bind(16, total.units()).bind(17, ledgerId);
+            else
+                bill.bindNull(15).bindNull(16).bindNull(17);
+            bill.run();
+            bill.reset();
+            count("Supplier", 1);
+        }
+    }
+
+    // Every two weeks, a paycheck for each employee on the staff: hours or a flat rate, the withholdings,
+    // posted to the ledger and paid by check.
+    void writePayroll() {
+        progress("payroll");
+        BareStatement insert(
+            m_db, QStringLiteral(
+                      "INSERT INTO Payroll (PayrollID1, EmployeeID, LastName, FirstName, DatePaid, "
+                      "PayPeriodEnd, HoursWorked, OverTime, PayRate, TypeRate, Totals, FICA, Medicare, "
+                      "FederalIncomeTax, FedTax, StateTax, StateTaxRate, CityTax, CityTaxRate, Medical, "
+                      "MiscDed, XtraWitholding, DeductionTotals, SubjecttoWithholding, "
+                      "TaxableThisPeriod, Dependents, Single, Married, ledgerid) VALUES (?, ?, ?, ?, ?, ?, "
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        BareStatement ledger = ledgerInsert();
+        QDate payday = m_plan.firstDay;
+        while (payday.dayOfWeek() != Qt::Friday)
+            payday = payday.addDays(1);
+        for (; payday <= m_plan.lastDay; payday = payday.addDays(14)) {
+            for (const Employee* emp : staffOn(payday)) {
+                const bool hourly = emp->hourly;
+                const double hours = hourly ? double(m_random.between(600, 800)) / 10 : 80;
+                const double overtime =
+                    hourly && m_random.percent(20) ? double(m_random.between(5, 60)) / 10 : 0;
+                const Money gross = hourly
+                                        ? emp->payRate.scaled(qint64(hours * 10) + qint64(overtime * 15), 10)
+                                        : emp->payRate;
+                const Money fica = gross.scaled(62, 1000);
+                const Money medicare = gross.scaled(145, 10000);
+                const Money federal = gross.scaled(m_random.between(6, 14), 100);
+                const Money state = gross.scaled(25, 1000);
+                const Money deductions = fica + medicare + federal + state;
+                const Money net = gross - deductions;
+                const qint64 ledgerId = postCheck(ledger, m_payrollType, QStringLiteral("Payroll"),
+                                                  QStringLiteral("Payroll %1 %2").arg(emp->first, emp->last),
+                                                  net, payday, m_checkNumber);
+                m_bills.push_back({payday, emp->first + u' ' + emp->last, QStringLiteral("Payroll"), net,
+                                   m_checkNumber++, ledgerId});
+                insert.bind(1, QString::number(emp->id))
+                    .bind(2, emp->id)
+                    .bind(3, emp->last)
+                    .bind(4, emp->first);
+                insert.bind(5, iso(payday)).bind(6, iso(payday.addDays(-1))).bind(7, hours).bind(8, overtime);
+                insert.bind(9, emp->payRate.units())
+                    .bind(10, hourly ? QStringLiteral("Hourly") : QStringLiteral("Flat"));
+                insert.bind(11, gross.units()).bind(12, fica.units()).bind(13, medicare.units());
+                insert.bind(14, federal.units())
+                    .bind(15, federal.units())
+                    .bind(16, state.units())
+                    .bind(17, 2.5);
+                insert.bind(18, qint64(0))
+                    .bind(19, 0.0)
+                    .bind(20, qint64(0))
+                    .bind(21, qint64(0))
+                    .bind(22, qint64(0));
+                insert.bind(23, deductions.units()).bind(24, gross.units()).bind(25, gross.units());
+                insert.bind(26, emp->dependents)
+                    .bind(27, emp->married ? QString() : QStringLiteral("Single"));
+                insert.bind(28, emp->married ? QStringLiteral("Married") : QString()).bind(29, ledgerId);
+                insert.run();
+                insert.reset();
+                count("Payroll", 1);
+            }
+        }
+    }
+
+    // The checks the salon wrote: rent and utilities, its vendors' bills, its paychecks.
+    void writeChecks() {
+        BareStatement insert(
+            m_db, QStringLiteral(
+                      "INSERT INTO Echeck (AccountNumber, \"Check\", \"Date\", Payto, Lastname, Address, "
+                      "City, State, Zip, Amount, Dollaramount, Memo, Signature, ABA, ledgerid) VALUES (?, "
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const Bill& b : m_bills) {
+            const qint64 cents = b.amount.roundedToCents(Rounding::HalfAwayFromZero).units() / 100;
+            insert.bind(1, QStringLiteral("000123456789"))
+                .bind(2, QString::number(b.check))
+                .bind(3, iso(b.day));
+            insert.bind(4, b.payee)
+                .bind(5, b.payee.section(u' ', -1))
+                .bind(6, QStringLiteral("7040 E Main St"));
+            insert.bind(7, QStringLiteral("Scottsdale"))
+                .bind(8, QStringLiteral("AZ"))
+                .bind(9, QStringLiteral("85251"));
+            insert.bind(10, b.amount.units());
+            insert.bind(
+                11,
+                QStringLiteral("%1 and %2/100").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')));
+            insert.bind(12, b.memo)
+                .bind(13, QStringLiteral("Dana Whitfield"))
+                .bind(14, QStringLiteral("122105278"));
+            insert.bind(15, b.ledgerId);
+            insert.run();
+            insert.reset();
+            count("Echeck", 1);
+        }
     }
 
     void writeCustomers() {
@@ -1109,12 +1431,17 @@ private:
     }
 
     const SalonPlan& m_plan;
+    SalonCalendar m_calendar;
     SalonRandom m_random;
     BareDatabase& m_db;
     SalonCounts m_counts;
     std::vector<Category> m_productCategories;
     std::vector<Category> m_serviceCategories;
     qint64 m_rentType = 0;
+    qint64 m_payrollType = 0;
+    qint64 m_purchasesType = 0;
+    std::vector<Bill> m_bills;
+    qint64 m_checkNumber = 50001; // the back office's checks, after the bills' book
     qint64 m_utilitiesType = 0;
     std::vector<Item> m_products;
     std::vector<Item> m_services;

@@ -23,9 +23,11 @@ std::optional<SalonPlan> SalonPlan::forSize(double size) {
     plan.products = scaled(400, size, 24);
     plan.services = scaled(120, size, 16);
     plan.tickets = scaled(400'000, size, 200);
+    plan.houseTickets = scaled(5'000, size, 10);
     plan.appointments = scaled(300'000, size, 150);
     plan.giftCertificates = scaled(8'000, size, 10);
     plan.packages = scaled(3'000, size, 6);
+    plan.purchaseOrders = scaled(600, size, 4);
     plan.lastDay = QDate(2025, 12, 31);
     plan.firstDay = plan.lastDay.addYears(-10).addDays(1);
     return plan;

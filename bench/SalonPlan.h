@@ -18,9 +18,11 @@ struct SalonPlan {
     int products = 0;
     int services = 0;
     int tickets = 0;
+    int houseTickets = 0; // of those, the house account's (walk-ins)
     int appointments = 0;
     int giftCertificates = 0;
     int packages = 0;
+    int purchaseOrders = 0;
     QDate firstDay;
     QDate lastDay;
 

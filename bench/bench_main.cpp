@@ -6,12 +6,12 @@
 // DIR is a salon that make_salon made; the benchmarks run on a copy of it. Exit status: 0 when every
 // benchmark ran (and, with --enforce-budgets, every budget holds), 1 when a benchmark broke, 2 for bad
 // arguments, 3 when a budget is missed.
+#include "BenchPaths.h"
 #include "BenchPrompts.h"
 #include "BenchSalon.h"
-#include "FloorPaths.h"
 #include "PathBook.h"
-#include "ProgramPaths.h"
 #include "StatementCounter.h"
+#include "paths/AllPaths.h"
 
 #include "core/AppContext.h"
 #include "data/Connections.h"
@@ -35,23 +35,9 @@ using namespace braidmere::bench;
 
 namespace {
 
-// The budgets: a person waits under 100 ms, start-up under 1 s, every path within three times its floor.
-const QList<PathLine> kLines{
-    {QStringLiteral("start-up: connections, upgrade, views, phones"), QStringLiteral("startup/ours"),
-     QStringLiteral("startup/floor"), 1000, 3},
-    {QStringLiteral("ledger screen: open"), QStringLiteral("frame.open/ours"),
-     QStringLiteral("frame.open/floor"), 100, 3},
-    {QStringLiteral("ledger screen: to the last row and back"), QStringLiteral("frame.move/ours"),
-     QStringLiteral("frame.move/floor"), 100, 3},
-    // Qt drawing the rows after each of those steps: no SQL, so no floor.
-    {QStringLiteral("ledger screen: painting after each step"), QStringLiteral("frame.paint/ours"), QString(),
-     100, 0},
-    {QStringLiteral("RecalcTicketTotals, ticket of 10 lines"), QStringLiteral("recalc/ours"),
-     QStringLiteral("recalc/floor"), 100, 3},
-    {QStringLiteral("PostTransaction"), QStringLiteral("post/ours"), QStringLiteral("post/floor"), 100, 3},
-    {QStringLiteral("GetUserAccess"), QStringLiteral("access/ours"), QStringLiteral("access/floor"), 100, 3},
-};
 constexpr double kMemoryBudgetMegabytes = 300;
+// A median of fewer runs says too little; with --enforce-budgets a path needs at least this many.
+constexpr int kLeastSamples = 20;
 
 // The process's peak resident memory so far (VmHWM), in megabytes; 0 when it cannot be read.
 double peakMegabytes() {
@@ -135,11 +121,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    registerProgramPaths(salon, asked);
-    registerFloorPaths(salon);
+    useSalon(salon, asked);
+    Paths paths;
+    if (Result<void> added = addAllPaths(paths); !added) {
+        std::fprintf(stderr, "braidmere_bench: %s\n", qPrintable(added.error()));
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double peak = peakMegabytes();
+    PathBook::instance().notePeak(QStringLiteral("benchmark process (VmHWM)"), peakMegabytes());
     CloseConnections();
 
     std::printf("\nBraidmere paths on %s (%s build)\n", qPrintable(QFileInfo(salonFolder).fileName()),
@@ -151,7 +141,8 @@ int main(int argc, char** argv) {
     std::printf(
         "medians of every run; the floor is the same SQL run bare through the SQLite C API on the same file, "
         "in the same run. A shared machine makes figures noisy.\n\n");
-    const bool holds = PathBook::instance().print(stdout, kLines, peak, kMemoryBudgetMegabytes);
+    const bool holds = PathBook::instance().print(stdout, paths.lines(), enforce ? kLeastSamples : 0,
+                                                  kMemoryBudgetMegabytes);
     // The ledger screen's moves, step by step.
     const PathBook& book = PathBook::instance();
     for (const auto& [step, key] :

@@ -147,4 +147,15 @@ std::unique_ptr<MainWindow> startProgram() {
     return window;
 }
 
+int runProgram(QApplication& application) {
+    describeApplication(application);
+    installDesktopServices();
+    auto window = startProgram();
+    if (!window->startUp())
+        return 1; // the database cannot be used; the message has been shown
+    const int code = QApplication::exec();
+    ScreenRegistry::instance().clear();
+    return code;
+}
+
 } // namespace braidmere

@@ -17,5 +17,8 @@ void registerScreens(ScreenRegistry& registry);
 void installDesktopServices();
 // Registers the screens and makes the main window (shown by the caller).
 std::unique_ptr<MainWindow> startProgram();
+// The whole program on an application made by the caller: start-up, the event loop, the end. Returns the
+// process's exit code.
+int runProgram(QApplication& application);
 
 } // namespace braidmere

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "BareDatabase.h"
+#include "BenchSalon.h"
+#include "Laps.h"
+#include "PathBook.h"
+
+#include "core/Result.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace braidmere::bench {
+
+class BenchPrompts;
+
+// One side of a path, the program's or its floor's. `run` is one timed run: its laps say what is
+// measured, and a lap without a key counts under the side's own key ("recalc/ours"). `setUp` and
+// `tearDown` run once around a benchmark's runs, untimed. Every side leaves the program's connections
+// open, as it found them: the benchmarks run in random order.
+struct Side {
+    std::function<Result<void>(Laps&)> run;
+    std::function<Result<void>()> setUp = {};
+    std::function<Result<void>()> tearDown = {};
+};
+
+// What the benchmarks of every area register: the runs, and the lines of the table that their laps
+// fill. The table shows the lines in the order they were added.
+class Paths {
+public:
+    // A path with one line: `ours` and `floor` are registered as "<key>/ours" and "<key>/floor", and
+    // their laps' samples fill the line. A path that runs no SQL (Qt's work alone) gives no floor run
+    // and is held to its budget alone.
+    void add(const QString& key, const QString& title, double budgetMs, Side ours, Side floor = {});
+    // A run whose laps fill several lines (a screen opened, then moved): the laps name the lines' keys.
+    void run(const QString& name, Side side);
+    void line(const PathLine& line);
+
+    const QList<PathLine>& lines() const { return m_lines; }
+
+private:
+    QList<PathLine> m_lines;
+};
+
+// The budgets of design.md: what a person waits on, a report or a start, and the ratio to the floor.
+constexpr double kWaitMs = 100;
+constexpr double kReportMs = 1000;
+constexpr double kStartMs = 1000;
+constexpr double kMaxRatio = 3;
+
+// The salon every path runs on, and the prompts that record what a path asked; set once, before the
+// areas add their paths.
+void useSalon(const BenchSalon& salon, BenchPrompts& prompts);
+const BenchSalon& salon();
+// Nothing may have been asked while a path ran.
+Result<void> nothingAsked();
+
+// The program's two named connections closed and forgotten, as before the program starts.
+void dropProgramConnections();
+// The program's start on the salon again (connections, upgrade, views), after a side dropped them.
+Result<void> restartProgram();
+
+// The saved queries as the program makes them from its schema: name and CREATE statement.
+QList<QPair<QString, QString>> programViews();
+
+// A connection through the SQLite C API as the program opens its own: write-ahead log, foreign keys,
+// the busy timeout.
+std::unique_ptr<BareDatabase> connectBare();
+// The floors' shared connection: `floorSide` opens it before the runs and closes it after them.
+BareDatabase& floorDb();
+Side floorSide(std::function<Result<void>(Laps&)> run, std::function<Result<void>()> tearDown = {});
+
+// Runs bare work, turning a BareError into a failure.
+template <class F>
+Result<void> bare(F&& work) {
+    try {
+        work();
+        return success();
+    } catch (const BareError& error) {
+        return Failure{QString::fromStdString(error.what())};
+    }
+}
+
+} // namespace braidmere::bench

@@ -1,0 +1,14 @@
+#include "paths/AllPaths.h"
+
+namespace braidmere::bench {
+
+Result<void> addAllPaths(Paths& paths) {
+    for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addTicketPaths, addCheckoutPaths,
+                      addUsersPaths}) {
+        if (Result<void> added = add(paths); !added)
+            return added;
+    }
+    return success();
+}
+
+} // namespace braidmere::bench

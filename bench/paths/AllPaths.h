@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BenchPaths.h"
+
+namespace braidmere::bench {
+
+// Each area of the program adds its paths from a file of its own in this folder; AllPaths.cpp calls
+// them in the order their lines appear in the table. An area may look up the rows it works on first
+// (the salon's program connections are open) and fail when the salon lacks them.
+Result<void> addStartupPaths(Paths& paths);
+Result<void> addProcessPaths(Paths& paths);
+Result<void> addLedgerPaths(Paths& paths);
+Result<void> addTicketPaths(Paths& paths);
+Result<void> addCheckoutPaths(Paths& paths);
+Result<void> addUsersPaths(Paths& paths);
+
+Result<void> addAllPaths(Paths& paths);
+
+} // namespace braidmere::bench

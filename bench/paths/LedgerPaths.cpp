@@ -1,0 +1,183 @@
+// The ledger's record screen over every BusinessLedger row: open, to the last row and back, and Qt's
+// painting after each step.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+#include "LedgerScreen.h"
+
+#include "data/Connections.h"
+#include "data/Schema.h"
+#include "shell/record/KeysetQueries.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/screens/RecordFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace braidmere::bench {
+
+namespace {
+
+RecordSource g_source; // as the frame spells the table's names
+qint64 g_rows = 0;
+
+// Lets the screen paint; false when its grid never painted.
+bool painted(const LedgerScreen& screen, int paintsBefore) {
+    for (int pass = 0; pass < 100 && screen.gridPaints() == paintsBefore; ++pass)
+        QApplication::processEvents();
+    return screen.gridPaints() > paintsBefore;
+}
+
+Result<void> expectStatus(const LedgerScreen& screen, qint64 position, const char* when) {
+    const QString expected = QStringLiteral("Record: %1").arg(position);
+    const QString shown = screen.frame()->lblStatus->text();
+    if (shown != expected)
+        return Failure{QStringLiteral("%1 the status shows \"%2\", not \"%3\"")
+                           .arg(QLatin1String(when), shown, expected)};
+    return success();
+}
+
+// The screen built, loaded, shown with its rows; then moved to its last row and back to the first. Each
+// step is timed twice: the frame's work, up to the grid's shown cells fetched and formatted, and then
+// Qt's painting of them.
+Result<void> ours(Laps& laps) {
+    const QString paint = QStringLiteral("frame.paint/ours");
+    laps.restart();
+    auto screen = std::make_unique<LedgerScreen>();
+    if (!screen->frame()->load())
+        return Failure{QStringLiteral("the ledger did not load")};
+    screen->show();
+    screen->fetchShown();
+    laps.lap(QStringLiteral("frame.open/ours"));
+    if (!painted(*screen, 0))
+        return Failure{QStringLiteral("the ledger's grid never painted")};
+    laps.lap(paint);
+    if (Result<void> ok = expectStatus(*screen, 1, "after opening"); !ok)
+        return ok;
+
+    int paints = screen->gridPaints();
+    laps.restart();
+    screen->frame()->cmdLast->click();
+    screen->fetchShown();
+    laps.lap(QStringLiteral("frame.last/ours"));
+    if (!painted(*screen, paints))
+        return Failure{QStringLiteral("the grid did not paint the last row")};
+    laps.lap(paint);
+    if (Result<void> ok = expectStatus(*screen, g_rows, "on the last row"); !ok)
+        return ok;
+
+    paints = screen->gridPaints();
+    laps.restart();
+    screen->frame()->cmdFirst->click();
+    screen->fetchShown();
+    laps.lap(QStringLiteral("frame.first/ours"));
+    if (!painted(*screen, paints))
+        return Failure{QStringLiteral("the grid did not paint the first row")};
+    laps.lap(paint);
+    if (Result<void> ok = expectStatus(*screen, 1, "back on the first row"); !ok)
+        return ok;
+    PathBook::instance().addSum(QStringLiteral("frame.move/ours"),
+                                {QStringLiteral("frame.last/ours"), QStringLiteral("frame.first/ours")});
+    screen.reset();
+    return nothingAsked();
+}
+
+int readRows(const KeysetQueries::Statement& statement) {
+    BareStatement query(floorDb(), statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bind(i + 1, statement.values[i]);
+    int rows = 0;
+    while (query.step()) {
+        query.readRow();
+        ++rows;
+    }
+    return rows;
+}
+
+// The pages the grid reads to show rows first to last, as its model reads them: pages of 128 rows
+// counted from the start of the order, each read from the nearer end, each once.
+void readPages(const KeysetQueries& queries, qint64 count, qint64 first, qint64 last,
+               std::set<qint64>& read) {
+    const qint64 pageSize = 128;
+    for (qint64 page = first / pageSize; page <= last / pageSize; ++page) {
+        if (!read.insert(page).second)
+            continue;
+        const qint64 begin = page * pageSize;
+        const qint64 end = std::min(begin + pageSize, count);
+        const bool fromEnd = begin > count - end;
+        readRows(fromEnd ? queries.page(count - end, end - begin, true)
+                         : queries.page(begin, end - begin, false));
+    }
+}
+
+qint64 countRows(const KeysetQueries::Statement& statement) {
+    BareStatement query(floorDb(), statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bind(i + 1, statement.values[i]);
+    return query.step() ? query.int64(0) : 0;
+}
+
+// The same SQL bare: the table's columns, the first row, the count and the pages of the rows the grid
+// shows; then the last row and the pages at the end, and the first row again. The rows are counted
+// once: the last row's position is that count.
+Result<void> floor(Laps& laps) {
+    return bare([&] {
+        const KeysetQueries queries(g_source);
+        const qint64 shown = LedgerScreen::shownRows();
+        std::set<qint64> pages;
+        laps.restart();
+        {
+            BareStatement columns(
+                floorDb(), QStringLiteral("PRAGMA table_info(%1)").arg(schema::quoted(g_source.table)));
+            columns.run();
+        }
+        readRows(queries.edge(false));
+        const qint64 count = countRows(queries.count());
+        readPages(queries, count, 0, std::min(count, shown) - 1, pages);
+        laps.lap(QStringLiteral("frame.open/floor"));
+
+        readRows(queries.edge(true));
+        readPages(queries, count, std::max<qint64>(0, count - shown), count - 1, pages);
+        laps.lap(QStringLiteral("frame.last/floor"));
+
+        readRows(queries.edge(false));
+        readPages(queries, count, 0, std::min(count, shown) - 1, pages);
+        laps.lap(QStringLiteral("frame.first/floor"));
+        PathBook::instance().addSum(
+            QStringLiteral("frame.move/floor"),
+            {QStringLiteral("frame.last/floor"), QStringLiteral("frame.first/floor")});
+        if (count != g_rows)
+            throw BareError("the floor counted " + std::to_string(count) + " ledger rows");
+    });
+}
+
+} // namespace
+
+Result<void> addLedgerPaths(Paths& paths) {
+    RecordCursor cursor;
+    if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
+        return opened;
+    g_source = cursor.source();
+    Result<qint64> rows = cursor.count();
+    if (!rows)
+        return Failure{rows.error()};
+    g_rows = rows.value();
+
+    paths.run(QStringLiteral("ledger_frame/ours"), {.run = ours});
+    paths.run(QStringLiteral("ledger_frame/floor"), floorSide(floor));
+    paths.line({QStringLiteral("ledger screen: open"), QStringLiteral("frame.open/ours"),
+                QStringLiteral("frame.open/floor"), kWaitMs, kMaxRatio});
+    paths.line({QStringLiteral("ledger screen: to the last row and back"), QStringLiteral("frame.move/ours"),
+                QStringLiteral("frame.move/floor"), kWaitMs, kMaxRatio});
+    // Qt drawing the rows after each of those steps: no SQL, so no floor.
+    paths.line({QStringLiteral("ledger screen: painting after each step"), QStringLiteral("frame.paint/ours"),
+                QString(), kWaitMs, 0});
+    return success();
+}
+
+} // namespace braidmere::bench

@@ -1,0 +1,165 @@
+// The whole start, as a person sees it: from exec to the painted main window of a fresh process on the
+// salon's file, offscreen and under a virtual X display, beside a bare Qt program that runs the same SQL
+// and paints an empty main window of the same size. And the first open of a screen in a fresh process.
+#include "paths/AllPaths.h"
+
+#include "ChildProcess.h"
+
+#include "core/SettingKeys.h"
+#include "shell/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <optional>
+
+namespace braidmere::bench {
+
+namespace {
+
+QString g_views;  // the floor's file of saved queries
+QString g_config; // the children's settings folder
+
+// The screens whose first open in a fresh process is measured: screens a person opens first thing.
+const QStringList kFirstOpens{QStringLiteral("Form15")};
+
+QString sibling(const char* program) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(program));
+}
+
+Result<QString> display(bool x11) {
+    if (!x11)
+        return QString();
+    static VirtualDisplay shared;
+    if (shared.name().isEmpty()) {
+        if (Result<void> started = shared.start(); !started)
+            return Failure{started.error()};
+    }
+    return shared.name();
+}
+
+QStringList environment(bool x11, const QString& displayName) {
+    QStringList env{
+        QStringLiteral("BRAIDMERE_HOME=") + salon().home, QStringLiteral("XDG_CONFIG_HOME=") + g_config,
+        QStringLiteral("QT_QPA_PLATFORM=") + (x11 ? QStringLiteral("xcb") : QStringLiteral("offscreen"))};
+    if (x11)
+        env << QStringLiteral("DISPLAY=") + displayName;
+    return env;
+}
+
+// The moment a child reported as `what`, in milliseconds after it was started.
+std::optional<double> reported(const ChildRun& run, const char* what) {
+    const QByteArray prefix = QByteArray(what) + ' ';
+    for (const QByteArray& line : run.output.split('\n')) {
+        if (line.startsWith(prefix)) {
+            const long long spawned =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(run.spawned.time_since_epoch()).count();
+            return double(line.mid(prefix.size()).toLongLong() - spawned) / 1e6;
+        }
+    }
+    return std::nullopt;
+}
+
+Result<ChildRun> start(const QString& program, const QStringList& arguments, bool x11) {
+    Result<QString> shown = display(x11);
+    if (!shown)
+        return Failure{shown.error()};
+    Result<ChildRun> run = runChild(program, arguments, environment(x11, shown.value()), 30000);
+    if (!run)
+        return run;
+    PathBook::instance().notePeak(QStringLiteral("program start-up (child)"), run.value().peakMegabytes);
+    if (run.value().exitCode != 0)
+        return Failure{QStringLiteral("%1 ended with %2").arg(program).arg(run.value().exitCode)};
+    return run;
+}
+
+std::function<Result<void>(Laps&)> oursStart(bool x11) {
+    return [x11](Laps& laps) -> Result<void> {
+        Result<ChildRun> run = start(sibling("braidmere_start_probe"), {}, x11);
+        if (!run)
+            return Failure{run.error()};
+        const std::optional<double> painted = reported(run.value(), "painted");
+        if (!painted)
+            return Failure{QStringLiteral("the program's main window never painted")};
+        laps.add(*painted);
+        return success();
+    };
+}
+
+std::function<Result<void>(Laps&)> floorStart(bool x11) {
+    return [x11](Laps& laps) -> Result<void> {
+        const QStringList args{
+            salon().database, g_views,
+            QString::number(keys::MainWidth.defaultValue / WindowPlacement::kTwipsPerPixel),
+            QString::number(keys::MainHeight.defaultValue / WindowPlacement::kTwipsPerPixel)};
+        Result<ChildRun> run = start(sibling("braidmere_start_floor"), args, x11);
+        if (!run)
+            return Failure{run.error()};
+        const std::optional<double> painted = reported(run.value(), "painted");
+        if (!painted)
+            return Failure{QStringLiteral("the floor's window never painted")};
+        laps.add(*painted);
+        return success();
+    };
+}
+
+std::function<Result<void>(Laps&)> firstOpen(const QString& screen) {
+    return [screen](Laps& laps) -> Result<void> {
+        Result<ChildRun> run =
+            start(sibling("braidmere_start_probe"), {QStringLiteral("--open"), screen}, false);
+        if (!run)
+            return Failure{run.error()};
+        const std::optional<double> asked = reported(run.value(), "asked");
+        const std::optional<double> opened = reported(run.value(), "opened");
+        if (!asked || !opened)
+            return Failure{QStringLiteral("%1 never painted").arg(screen)};
+        laps.add(*opened - *asked);
+        return success();
+    };
+}
+
+// The children start on the file with the program's connections in this process closed, as a person's
+// start finds it.
+Side child(std::function<Result<void>(Laps&)> run) {
+    return {.run = std::move(run),
+            .setUp =
+                [] {
+                    dropProgramConnections();
+                    return success();
+                },
+            .tearDown = restartProgram};
+}
+
+} // namespace
+
+Result<void> addProcessPaths(Paths& paths) {
+    const QDir work = QFileInfo(salon().home).dir();
+    g_config = work.filePath(QStringLiteral("probe-config"));
+    g_views = work.filePath(QStringLiteral("probe-views.txt"));
+    QDir().mkpath(g_config);
+    QFile views(g_views);
+    if (!views.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Failure{QStringLiteral("Cannot write %1.").arg(g_views)};
+    for (const auto& [name, sql] : programViews())
+        views.write(name.toUtf8() + '\t' + sql.toUtf8() + '\n');
+    views.close();
+
+    for (const bool x11 : {false, true}) {
+        const QString key =
+            QStringLiteral("start.") + (x11 ? QStringLiteral("x11") : QStringLiteral("offscreen"));
+        paths.add(key,
+                  QStringLiteral("start-up, exec to painted window (%1)")
+                      .arg(x11 ? QStringLiteral("Xvfb") : QStringLiteral("offscreen")),
+                  kStartMs, child(oursStart(x11)), child(floorStart(x11)));
+    }
+    // Qt building and painting a screen for the first time in a process: no floor of its own.
+    for (const QString& screen : kFirstOpens) {
+        paths.add(QStringLiteral("open.") + screen,
+                  QStringLiteral("first open of %1 in a fresh process").arg(screen), kWaitMs,
+                  child(firstOpen(screen)));
+    }
+    return success();
+}
+
+} // namespace braidmere::bench
