@@ -1,0 +1,56 @@
+#include "checkout/PrepaidBalances.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+
+#include <QVariant>
+
+namespace braidmere {
+
+namespace {
+
+// An amount as stored (whole ten-thousandths); no value is 0.
+Money storedMoney(const QVariant& value) {
+    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
+}
+
+} // namespace
+
+Result<std::vector<PrepaidBalance>> PrepaidBalances(QSqlDatabase db, const QString& customerId) {
+    QString sql = QStringLiteral(
+        "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
+        "min(o.OrderDate), sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), sum(o.PaymentPkgAmt), "
+        "count(*) FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID ");
+    QVariantList values;
+    if (!customerId.isEmpty()) {
+        sql += QStringLiteral("WHERE c.CustomerID = ? ");
+        values << customerId;
+    }
+    sql += QStringLiteral("GROUP BY c.CustomerID ORDER BY c.CustomerID");
+    Result<QSqlQuery> query = RunBound(db, sql, values);
+    if (!query)
+        return Failure{query.error()};
+
+    std::vector<PrepaidBalance> balances;
+    QSqlQuery& rows = query.value();
+    while (rows.next()) {
+        PrepaidBalance b;
+        b.customerId = rows.value(0).toString();
+        b.companyName = rows.value(1).toString();
+        b.packageName = rows.value(2).toString();
+        b.giftIssued = storedMoney(rows.value(3));
+        b.packageIssued = storedMoney(rows.value(4));
+        // A ticket's date may carry a time of day; the day is what counts.
+        b.firstTicketOn = dates::fromIso(rows.value(5).toString().left(10)).value_or(QDate());
+        b.giftRedeemed = storedMoney(rows.value(6));
+        b.carriedOver = storedMoney(rows.value(7));
+        b.packageRedeemed = storedMoney(rows.value(8));
+        b.tickets = rows.value(9).toLongLong();
+        balances.push_back(std::move(b));
+    }
+    if (rows.lastError().isValid())
+        return Failure{DatabaseErrorText(rows.lastError())};
+    return balances;
+}
+
+} // namespace braidmere
