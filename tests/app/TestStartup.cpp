@@ -26,6 +26,8 @@ void TestStartup::mainWindowShowsAndQuits() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(QFile::exists(homeFile(QStringLiteral("BRDX.db"))));
     QVERIFY(ScreenRegistry::instance().isOpen(QStringLiteral("frmTip1"))); // tips are on by default
+    // The reports menu is built, so the toolbar's Create Reports button is open.
+    QVERIFY(window->isEntryEnabled(QStringLiteral("Command5")));
     QVERIFY(window->close());
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportDefinition.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace braidmere {
+
+// The gift certificate balances report "rptCustOrd": for each customer with tickets, the gift total
+// issued, what all the customer's tickets redeemed and carried over, and the balance left; under it the
+// customer's tickets of a date range with their range totals.
+class GiftBalancesReport {
+public:
+    static inline const QString kName = QStringLiteral("rptCustOrd");
+
+    // The window title "Customers with Orders", opened maximized; the report footer with the totals
+    // over every customer is the band "ReportFooter".
+    static ReportDefinition layout();
+
+    // A customer level (CustID, CustCompanyName, CustOrderDate: the first ticket's date, GiftCardBalance:
+    // the total issued, NumberOfOrders, and over all the customer's tickets CustCashBalance: carried
+    // over, CustCashBalance2: redeemed, CustCashBalance3: the balance), one customer or, with an empty
+    // ID, every customer with tickets; under each customer its tickets dated from the first day to the
+    // last, both whole (TicketID, OrderDate, CashBalance, PaymentGiftCertificateAMT). The range selects
+    // the tickets listed, never what enters the balance.
+    static Result<ReportData> data(QSqlDatabase db, const QString& customerId, QDate from, QDate to);
+};
+
+} // namespace braidmere

@@ -1,0 +1,217 @@
+#include "reports/ReportsMenu.h"
+
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "data/FileConnection.h"
+
+namespace braidmere::reportsmenu {
+
+namespace {
+
+using enum Column;
+using enum Place;
+using enum Action;
+
+Entry screen(const char* label, const char* caption, Column column, const char* target, Place place = Own) {
+    return {.label = QString::fromLatin1(label),
+            .caption = QString::fromLatin1(caption),
+            .column = column,
+            .place = place,
+            .action = OpenScreen,
+            .target = QString::fromLatin1(target)};
+}
+
+Entry report(const char* label, const char* caption, Column column, const char* target, const char* query,
+             QHash<QString, ColumnKind> kinds = {}, Place place = Own) {
+    return {.label = QString::fromLatin1(label),
+            .caption = QString::fromLatin1(caption),
+            .column = column,
+            .place = place,
+            .action = QueryReport,
+            .target = QString::fromLatin1(target),
+            .query = QString::fromLatin1(query),
+            .kinds = std::move(kinds)};
+}
+
+Entry count(const char* label, const char* caption, Column column, const char* target, const char* query) {
+    Entry entry =
+        report(label, caption, column, target, query, {{QStringLiteral("cnt"), ColumnKind::Number}});
+    entry.action = CountReport;
+    return entry;
+}
+
+ScreenStep show(const char* control, bool afterShow = false) {
+    return {QString::fromLatin1(control), true, afterShow};
+}
+ScreenStep hide(const char* control, bool afterShow = false) {
+    return {QString::fromLatin1(control), false, afterShow};
+}
+
+// Stock value at cost, and the products below their reorder level, share their columns.
+#define BRAIDMERE_STOCK_COLUMNS                                                                              \
+    "SELECT ProductID, ReorderLevel, ProductName, SupplierID, StartingQuantity, WholesaleAmount, "           \
+    "WholesaleAmount * StartingQuantity AS GrossTotals FROM Products "
+
+std::vector<Entry> build() {
+    const QHash<QString, ColumnKind> grossTotals{{QStringLiteral("GrossTotals"), ColumnKind::Money}};
+    std::vector<Entry> all{
+        screen("Label32", "Employee History of Customers", Employees, "frmEmpHistory"),
+        screen("Label34", "Employee History of Customers W/O TX  and +  WO Discounts", Employees,
+               "FrmCustHistEmp"),
+        screen("Label35", "Employee History of customer sales + WO Tax + WITH discounts", Employees,
+               "frmCustHistEmp2"),
+        screen("Label8", "Employee Earnings and Commissions screen", Employees, "Form20"),
+        report("Label4", "Employee Database", Employees, "DataReport7A", "SELECT * FROM Employees"),
+
+        screen("Label7", "Sales totals and sales taxes for products and services sold", SalonLeft, "Form8"),
+        screen("Label47", "Daily Sales History With Details", SalonLeft, "frmCustHistEmp3"),
+        screen("Label45", "Sales Taxes Report by date Range", SalonLeft, "frmTaxBreakdown"),
+        screen("Label46", "BackBar Taxes Report by date Range", SalonLeft, "frmBBTaxes"),
+        // Yes is stored as 1 (the original wrote -1), so a flag is tested against 0.
+        report("Label12", "Only Solicit Report |", SalonLeft, "ActRptSolicit",
+               "SELECT * FROM Customers WHERE Solicit <> 0 ORDER BY CompanyName"),
+        report("Label9", "Only Active Report  ", SalonLeft, "ActiveRPTOnly",
+               "SELECT * FROM Customers WHERE Active <> 0 ORDER BY CompanyName", {}, Beside),
+        // Every customer, whatever the two flags hold.
+        report("Label13", "Combined Active and Solicit Report", SalonLeft, "ActiveRPT",
+               "SELECT * FROM Customers ORDER BY CompanyName"),
+        screen("Label37", "Cash,Check, CC totals of Tickets", SalonLeft, "FrmPaymentTypeOLD"),
+        screen("Label16", "Cash,Check, CC totals of Payment Amts", SalonLeft, "frmBRDX"),
+
+        screen("Label18", "Cash Drawer Balances Daily and by  Range of dates", SalonMiddle,
+               "FrmCashDrawerBal"),
+        screen("Label3", "Report of Payables by Dates", SalonMiddle, "frmfindpayablesreport"),
+        // Customers without an answer are not counted; an empty answer counts as one of its own.
+        count("Label19", "Heard about us report", SalonMiddle, "rptheardabotus",
+              "SELECT HeardAboutUs AS mode, count(HeardAboutUs) AS cnt FROM Customers "
+              "WHERE HeardAboutUs IS NOT NULL GROUP BY HeardAboutUs ORDER BY HeardAboutUs"),
+        count("Label29", "Referral Report", SalonMiddle, "DataReportCustomers5",
+              "SELECT ReferredBy AS mode, count(ReferredBy) AS cnt FROM Customers "
+              "WHERE ReferredBy IS NOT NULL GROUP BY ReferredBy ORDER BY ReferredBy"),
+        report("Label31", "Salon Suppliers", SalonMiddle, "DTRSuppliersSalon", "SELECT * FROM Suppliers"),
+        report("Label49", "Service List", SalonMiddle, "DataReportServicesMenu",
+               "SELECT ServiceID, ServiceName, CategoryID, SalesPrice FROM Services ORDER BY CategoryID", {},
+               Beside),
+        report("Label28", "Vendors From Payables", SalonMiddle, "DTRSuppliersPayables",
+               "SELECT * FROM Supplier"),
+        screen("Label24", "Gross and Net Product Profit Margins", SalonMiddle, "frmRpt1"),
+        screen("Label50", "Net Product Profit Report W/Details", SalonMiddle, "frmnetprofit", Below),
+        screen("Label2", "Report Of Services sold by dates", SalonMiddle, "frmCRReports5"),
+        screen("Label11", "Inventory by Category", SalonMiddle, "frmProductsRpt"),
+        report("Label5", "Report of Inventory", SalonMiddle, "DataReport3",
+               "SELECT CategoryID, Description, Discontinued, ProductID, ProductIDScan, ProductName, "
+               "StartingQuantity, UnitsOnOrder, Quantity, QuantityPerUnit, ReorderLevel, SalesPrice, "
+               "SupplierID, "
+               "UnitPrice, UnitsInStock, UnitSize, WholesalePrice, WholesaleAmount FROM Products "
+               "ORDER BY SupplierID",
+               {}, Below),
+        report("Label25", "Totals of Inventory", SalonMiddle, "DataReport9",
+               BRAIDMERE_STOCK_COLUMNS "ORDER BY ProductID", grossTotals),
+        report(
+            "Label22", "Inventory Markups", SalonMiddle, "DTRProductsNet",
+            "SELECT ProductID, ProductName, SupplierID, CategoryID, StartingQuantity, WholesaleAmount, "
+            "SalesPrice, SalesPrice - WholesaleAmount AS Markup, "
+            "SalesPrice * StartingQuantity - WholesaleAmount * StartingQuantity AS NetProfit FROM Products "
+            "ORDER BY ProductID",
+            {{QStringLiteral("Markup"), ColumnKind::Money}, {QStringLiteral("NetProfit"), ColumnKind::Money}},
+            Below),
+        screen("Label6", "Report Of Products sold by dates", SalonMiddle, "frmCRReports5"),
+        report("Label26", "Reorder Levels", SalonMiddle, "DataReport9",
+               BRAIDMERE_STOCK_COLUMNS
+               "WHERE StartingQuantity < ReorderLevel ORDER BY ProductID, ProductName",
+               grossTotals),
+        screen("Label48", "Bulk Emailer", SalonMiddle, "frmSendMail"),
+
+        screen("Label36", "Gift Log Reports", Customers, "frmSearch"),
+        screen("Label38", "Package Reports", Customers, "FrmPackagesRpt"),
+        screen("Label17", "Individual Gift Certificate Balances ", Customers, "frmCustBalances"),
+        // Per last name, as the report lists them; the carry-over of tickets that hold none is 0.
+        report("Label15", "Carry Over Gift Balances", Customers, "DTRGiftCertBalances",
+               "SELECT c.CompanyName, min(o.OrderDate) AS OrderDate, coalesce(sum(o.CashBalance), 0) AS "
+               "CashBalance, "
+               "count(*) AS Orders FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID "
+               "GROUP BY c.CompanyName ORDER BY c.CompanyName",
+               {{QStringLiteral("OrderDate"), ColumnKind::Date},
+                {QStringLiteral("CashBalance"), ColumnKind::Money},
+                {QStringLiteral("Orders"), ColumnKind::Number}}),
+        screen("Label23", "Customer History With Sales Taxes", Customers, "frmDataEnv"),
+        screen("Label20", "Purge Gift Carryover Balances", Customers, "FrmPurge"),
+        screen("Label1", "Report  of Tickets by dates", Customers, "Form2"),
+        screen("Label33", "Customer History W/O sales taxes", Customers, "frmCustHistoryWOTX"),
+        screen("Label10", "Customer Retention report", Customers, "frmCRReports5"),
+        report("Label21", "Customer Email", Customers, "DTREmail",
+               "SELECT * FROM Customers ORDER BY CustomerID"),
+        report("Label44", "Customer Database", Customers, "DataReportCustomers", "SELECT * FROM Customers",
+               {}, Beside),
+        screen("Label27", "Find Open and Closed tickets", Customers, "FrmOpenClosedTickets"),
+        screen("Label40", "Customers Birthmonths Report", Customers, "Birthdays"),
+        screen("Label43", "Childrens Birthmonth Report", Customers, "FrmChildBirthday"),
+
+        report("Label14", "SALON", Hidden, "DTRPaymentTotals",
+               "SELECT DISTINCT c.CompanyName, o.TicketID AS Orders_TicketID, o.OrderDate, o.CashBalance, "
+               "o.PaymentGiftCertificate, d.TicketID AS OrderDetails2_TicketID, d.EmployeeID "
+               "FROM Customers AS c JOIN Orders AS o ON c.CustomerID = o.CustomerID "
+               "JOIN OrderDetails2 AS d ON o.TicketID = d.TicketID ORDER BY o.TicketID, d.EmployeeID"),
+    };
+
+    const auto at = [&](QStringView label) -> Entry& {
+        for (Entry& entry : all) {
+            if (entry.label == label)
+                return entry;
+        }
+        Q_UNREACHABLE();
+    };
+    // The gross-margin and net-profit screens close each other, with the other's report.
+    at(u"Label24").closeAfter = {QStringLiteral("frmnetprofit"), QStringLiteral("rptNetProfit2")};
+    at(u"Label50").closeAfter = {QStringLiteral("frmRpt1"), QStringLiteral("Margins")};
+    // One screen holds the service-sales, product-sales and retention reports; each entry sets only the
+    // frames it names.
+    at(u"Label2").steps = {hide("Frame1"), show("Frame2"), hide("Frame3")};
+    at(u"Label6").steps = {show("Frame3")};
+    at(u"Label10").steps = {hide("Frame2")};
+    // The tickets-by-dates search of the tips-and-tickets screen.
+    at(u"Label1").steps = {hide("Command1", true), show("Command7", true)};
+    return all;
+}
+
+#undef BRAIDMERE_STOCK_COLUMNS
+
+} // namespace
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> all = build();
+    return all;
+}
+
+const Entry* find(QStringView label) {
+    for (const Entry& entry : entries()) {
+        if (entry.label == label)
+            return &entry;
+    }
+    return nullptr;
+}
+
+Result<ReportData> runQuery(const Entry& entry) {
+    const auto read = [&](QSqlDatabase db) -> Result<ReportData> {
+        Result<QSqlQuery> query = RunBound(db, entry.query);
+        if (!query)
+            return Failure{query.error()};
+        return ReportData::fromQuery(query.value(), entry.kinds);
+    };
+    if (entry.action != Action::CountReport)
+        return read(GetConnection());
+    FileConnection own(DatabasePath());
+    if (auto opened = own.open(); !opened)
+        return Failure{opened.error()};
+    return read(own.database());
+}
+
+QString noRowsText() {
+    return QStringLiteral("No report will be generated.\r\nNo matching records were found.");
+}
+
+QString noRowsTitle() {
+    return QStringLiteral("No matching records...");
+}
+
+} // namespace braidmere::reportsmenu

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/report/ReportData.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace braidmere {
+
+// The entries of the reports menu "Form4": a board of clickable captions in three columns, each of
+// which opens a report screen, or runs one fixed query into a data report.
+namespace reportsmenu {
+
+enum class Column {
+    Employees,   // left, under "EMPLOYEES"
+    SalonLeft,   // left, under the second "SALON"
+    SalonMiddle, // middle, under "SALON"
+    Customers,   // right, under "CUSTOMERS"
+    Hidden,      // placed outside the window: never seen
+};
+
+// How an entry stands on the board.
+enum class Place {
+    Own,    // on a rounded rectangle of its own
+    Beside, // on the previous entry's rectangle, to its right
+    Below,  // on the previous entry's rectangle, under it
+};
+
+enum class Action {
+    OpenScreen,  // shows the screen modeless
+    QueryReport, // runs the query on the main connection and shows the report modal, whatever came back
+    CountReport, // runs the query on a connection of its own and shows the report modeless, only when
+                 // it found rows
+};
+
+// A control of the opened screen shown or hidden, before the screen is shown or after.
+struct ScreenStep {
+    QString control;
+    bool visible = true;
+    bool afterShow = false;
+};
+
+struct Entry {
+    QString label; // the clickable label's given name ("Label32")
+    QString caption;
+    Column column = Column::Employees;
+    Place place = Place::Own;
+    Action action = Action::OpenScreen;
+    QString target; // the screen, or the report layout
+    QString query;  // the report's SQL (no values)
+    // The kinds of the query's computed columns (sums, counts, expressions).
+    QHash<QString, ColumnKind> kinds = {};
+    std::vector<ScreenStep> steps = {};
+    // Screens or reports closed after the screen is shown (the gross-margin and net-profit screens
+    // close each other).
+    QStringList closeAfter = {};
+};
+
+// The 46 entries, column by column from the top.
+const std::vector<Entry>& entries();
+const Entry* find(QStringView label);
+
+// Runs the entry's query: a counting entry on a connection of its own to the database file (closed again
+// before this returns, the rows being copied), the others on the main connection.
+Result<ReportData> runQuery(const Entry& entry);
+
+// The message and title when a counting report found nothing.
+QString noRowsText();
+QString noRowsTitle();
+
+} // namespace reportsmenu
+
+} // namespace braidmere
