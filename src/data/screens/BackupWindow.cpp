@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DatabaseBackup.h"
+#include "platform/screens/NamedControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,6 @@ namespace {
 
 const QString kNewLine = QStringLiteral("\r\n");
 
-QLabel* label(const QString& text, const char* name, QWidget* parent) {
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(QLatin1String(name));
-    return result;
-}
-
 } // namespace
 
 BackupWindow::BackupWindow(QWidget* parent)
@@ -41,21 +36,22 @@ BackupWindow::BackupWindow(QWidget* parent)
     Timer1->setInterval(100);
     Timer1->setSingleShot(true);
 
-    Label14 = label(QStringLiteral("Backup Database"), "Label14", this);
+    Label14 = namedLabel(this, QStringLiteral("Label14"), QStringLiteral("Backup Database"));
     QFont heading = Label14->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
     Label14->setFont(heading);
-    Label3 = label(QStringLiteral("Click ? for help and information about this screen."), "Label3", this);
+    Label3 = namedLabel(this, QStringLiteral("Label3"),
+                        QStringLiteral("Click ? for help and information about this screen."));
     Picture3 = new QToolButton(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     Picture3->setAutoRaise(true);
     Picture3->setToolTip(QStringLiteral("Click Me for Help."));
 
-    Label2 = label(QStringLiteral("Current size of Database"), "Label2", this);
-    lblSize = label(QString(), "lblSize", this);
-    Label1 = label(QStringLiteral("Backup Destination"), "Label1", this);
+    Label2 = namedLabel(this, QStringLiteral("Label2"), QStringLiteral("Current size of Database"));
+    lblSize = namedLabel(this, QStringLiteral("lblSize"), QString());
+    Label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Backup Destination"));
     txtDestination = new QLineEdit(this);
     txtDestination->setObjectName(QStringLiteral("txtDestination"));
     txtDestination->setReadOnly(true);
@@ -63,8 +59,8 @@ BackupWindow::BackupWindow(QWidget* parent)
     cmdDestination->setObjectName(QStringLiteral("cmdDestination"));
     cmdDestination->setAutoDefault(false);
 
-    lblInform = label(QStringLiteral("Creating backup......."), "lblInform", this);
-    lblCount = label(QStringLiteral("(0%)..."), "lblCount", this);
+    lblInform = namedLabel(this, QStringLiteral("lblInform"), QStringLiteral("Creating backup......."));
+    lblCount = namedLabel(this, QStringLiteral("lblCount"), QStringLiteral("(0%)..."));
     progStat = new QProgressBar(this);
     progStat->setObjectName(QStringLiteral("progStat"));
     progStat->setRange(0, 100);

@@ -1,6 +1,7 @@
 #include "users/screens/UserLoginScreen.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/NamedControls.h"
 #include "users/Auth.h"
 #include "users/SessionFiles.h"
 #include "users/screens/ClickableLabel.h"
@@ -19,8 +20,7 @@ namespace braidmere {
 namespace {
 
 QLineEdit* shownBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = named<QLineEdit>(parent, QString::fromLatin1(name));
     box->setReadOnly(true);
     return box;
 }

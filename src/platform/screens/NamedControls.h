@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+class QLabel;
+class QPushButton;
+
+namespace braidmere {
+
+// Every control carries its given name as its object name ("cmdSave", "txtFields(3)"), so tests and the
+// program find it by that name. One maker for all screens, in place of a helper per screen.
+//   auto* box = named<QLineEdit>(this, "txtFields", 2);            // "txtFields(2)"
+//   auto* caption = namedLabel(this, "lblLabels", 2, "Name:", box); // the box is its buddy
+template <class T, class... Args>
+T* named(QWidget* parent, const QString& name, Args&&... args) {
+    T* control = new T(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    return control;
+}
+
+// The name of an element of a control array: "txtFields(3)".
+QString arrayName(const char* array, int index);
+
+// A caption; with a buddy, its "&" letter moves the focus to the buddy.
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr);
+// A push button that Enter in a box never presses (not a default button).
+QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption);
+
+} // namespace braidmere
