@@ -1,10 +1,12 @@
 #include "platform/screens/QtPrompts.h"
 
+#include "platform/screens/FitOnScreen.h"
 #include "platform/screens/PrintDevices.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -53,6 +55,13 @@ PromptButton QtPrompts::showMessage(const MessageRequest& request) {
     for (const auto& [ours, theirs] : kButtons) {
         if (ours == preferred)
             box.setDefaultButton(theirs);
+    }
+    // A box is as wide as its text, so a long title would be cut off: room for it and the window's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QString title = request.title.isEmpty() ? applicationTitle() : request.title;
+        const int wanted = box.fontMetrics().horizontalAdvance(title) + 160;
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
     }
     const int answer = box.exec();
     for (const auto& [ours, theirs] : kButtons) {
@@ -108,6 +117,7 @@ std::optional<PrintTarget> QtPrompts::print(const PrintRequest& request) {
 }
 
 int QtPrompts::exec(QDialog& dialog) {
+    FitOnScreen(dialog);
     return dialog.exec();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/screens/ScreenRegistry.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/FitOnScreen.h"
 
 #include <QDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace braidmere {
@@ -22,6 +24,11 @@ void ScreenRegistry::add(ScreenKind kind) {
 
 bool ScreenRegistry::isRegistered(const QString& name) const {
     return m_entries.contains(name);
+}
+
+std::optional<ScreenMode> ScreenRegistry::mode(const QString& name) const {
+    const Entry* entry = find(name);
+    return entry ? std::optional<ScreenMode>(entry->kind.mode) : std::nullopt;
 }
 
 QStringList ScreenRegistry::names() const {
@@ -98,14 +105,30 @@ bool ScreenRegistry::present(Entry& entry, QWidget* widget) {
         }
         widget->show();
         frame->show();
+        if (!wasOpen)
+            fitInWorkArea(*frame);
         frame->raise();
         frame->setFocus();
     } else {
+        if (!wasOpen)
+            FitOnScreen(*widget);
         widget->show();
         widget->raise();
         widget->activateWindow();
     }
     return true;
+}
+
+void ScreenRegistry::fitInWorkArea(QMdiSubWindow& frame) {
+    if (!frame.mdiArea() || frame.isMaximized())
+        return;
+    const QRect area = frame.mdiArea()->viewport()->rect();
+    QRect placed = frame.geometry();
+    placed.setSize(placed.size().boundedTo(area.size()));
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    if (placed != frame.geometry())
+        frame.setGeometry(placed);
 }
 
 QWidget* ScreenRegistry::show(const QString& name) {
@@ -132,6 +155,7 @@ int ScreenRegistry::showModal(const QString& name) {
         return -1;
     if (auto* loadable = dynamic_cast<LoadableScreen*>(widget))
         loadable->load();
+    FitOnScreen(*dialog);
     return app().prompts().exec(*dialog);
 }
 

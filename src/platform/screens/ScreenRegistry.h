@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QDialog;
+class QMdiSubWindow;
 
 namespace braidmere {
 
@@ -34,7 +36,8 @@ struct ScreenKind {
 };
 
 // Knows every screen kind by its given name and how it opens. Shows a screen (creating it on first use,
-// bringing it to the front when open), closes it (the screen may refuse), releases it (the next use
+// bringing it to the front when open; a window or child window that was not open opens whole on the
+// screen or in the work area, see FitOnScreen), closes it (the screen may refuse), releases it (the next use
 // makes a fresh one) and answers whether it is open. Every screen is registered explicitly at start-up.
 class ScreenRegistry : public QObject {
     Q_OBJECT
@@ -43,6 +46,8 @@ public:
 
     void add(ScreenKind kind);
     bool isRegistered(const QString& name) const;
+    // How the screen opens; nothing for an unknown name.
+    std::optional<ScreenMode> mode(const QString& name) const;
     QStringList names() const;
 
     void setHost(ScreenHost* host) { m_host = host; }
@@ -93,6 +98,8 @@ private:
     // Loads (when not open) and shows; false when the screen unloaded itself during its load.
     bool present(Entry& entry, QWidget* widget);
     static bool isShown(const QWidget* widget);
+    // A child window opens whole inside the main window's work area.
+    static void fitInWorkArea(QMdiSubWindow& frame);
     static QWidget* frameOf(QWidget* widget);
 
     QHash<QString, Entry> m_entries;
