@@ -21,15 +21,12 @@ struct CategoryList {
     // What a refused delete says, in two lines.
     QString deleteRefusedFirst;
     QString deleteRefusedSecond;
-    // The longest name and description the boxes take.
-    static constexpr int kNameWidth = 15;
-    static constexpr int kDescriptionWidth = 30;
 
     static const CategoryList& of(CategoryKind kind);
     QString deleteRefused() const { return deleteRefusedFirst + u'\n' + deleteRefusedSecond; }
 };
 
-// The Save checks of a category, on its cleaned texts: the message of the first that fails. Only the
+// The Save checks of a category, on its texts as typed: the message of the first that fails. Only the
 // empty text is missing; blanks pass, and names may repeat.
 std::optional<QString> CheckCategory(const QString& name, const QString& description);
 

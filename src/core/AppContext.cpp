@@ -35,6 +35,7 @@ void AppContext::reset() {
     m_shell = std::make_unique<NoShellOpen>();
     clearCurrentUser();
     m_apptBookChanged = false;
+    m_strictChecks = false;
 }
 
 } // namespace braidmere

@@ -42,7 +42,13 @@ public:
     bool apptBookChanged() const { return m_apptBookChanged; }
     void setApptBookChanged(bool changed) { m_apptBookChanged = changed; }
 
-    // Back to the state of a fresh start: headless prompts, the system clock, no user, flags clear.
+    // Checks that tests turn on and a user's run does not pay for: a record screen whose order no index
+    // serves refuses to open.
+    bool strictChecks() const { return m_strictChecks; }
+    void setStrictChecks(bool on) { m_strictChecks = on; }
+
+    // Back to the state of a fresh start: headless prompts, the system clock, no user, flags and checks
+    // clear.
     void reset();
 
 private:
@@ -55,6 +61,7 @@ private:
     QString m_currentUserName;
     QString m_currentUserPwd;
     bool m_apptBookChanged = false;
+    bool m_strictChecks = false;
 };
 
 // Short form used across the program.

@@ -173,8 +173,8 @@ std::vector<Table> buildTables() {
                       .table());
     for (const char* name : {"Categories", "ServiceCategory"}) {
         all.push_back(Builder(name)
-                          .with({counter("CategoryID"), integer("CategoryID1"), text("CategoryName"),
-                                 text("Description")})
+                          .with({counter("CategoryID"), integer("CategoryID1"), text("CategoryName", 15),
+                                 text("Description", 30)})
                           .table());
     }
     for (const char* name : {"Suppliers", "SuppliersS"}) {

@@ -1,5 +1,5 @@
-// The product and service category screens: opening, saving with their checks and cleaning, moving, and
-// deleting a category that products or services still use.
+// The product and service category screens: opening, saving with their checks, names stored as typed,
+// moving, and deleting a category that products or services still use.
 #include "catalogue/CategoryList.h"
 #include "catalogue/screens/CatalogueScreens.h"
 #include "catalogue/screens/CategoryScreen.h"
@@ -8,7 +8,6 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/TextCleaning.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "support/TestCase.h"
 
@@ -57,7 +56,7 @@ private Q_SLOTS:
     void saveChecks_data();
     void saveChecks();
     void boxesTakeAtMost15And30Characters();
-    void movingOffStoresTheCleanedTexts();
+    void movingOffStoresTheTextsAsTyped();
     void deleteOfACategoryInUseIsRefused_data();
     void deleteOfACategoryInUseIsRefused();
     void deleteOfAnUnusedCategory();
@@ -140,22 +139,26 @@ void TestCategoryScreens::saveChecks_data() {
                                                                << ""
                                                                << "You must enter category."
                                                                << "";
-    QTest::newRow("a name of removed characters only is missing") << "<>?;"
-                                                                  << "Cuts"
-                                                                  << "You must enter category."
-                                                                  << "";
+    QTest::newRow("punctuation alone is a name") << "<>?;"
+                                                 << "Cuts"
+                                                 << ""
+                                                 << "<>?;|Cuts";
     QTest::newRow("blanks are text") << " "
                                      << "  "
                                      << ""
                                      << " |  ";
-    QTest::newRow("cleaned before the checks and the write") << "Nails(gel)"
-                                                             << "Fills, sets & more"
-                                                             << ""
-                                                             << "Nailsgel|Fills sets  more";
-    QTest::newRow("O'Neil's is stored without its quotes") << "O'Neil's"
-                                                           << "Brand"
-                                                           << ""
-                                                           << "ONeils|Brand";
+    QTest::newRow("stored as typed") << "Nails(gel)"
+                                     << "Fills, sets & more"
+                                     << ""
+                                     << "Nails(gel)|Fills, sets & more";
+    QTest::newRow("O'Neil's is stored with its apostrophe") << "O'Neil's"
+                                                            << "O'Neil Hair Care"
+                                                            << ""
+                                                            << "O'Neil's|O'Neil Hair Care";
+    QTest::newRow("an ampersand is stored") << "Cuts & Styles"
+                                            << "\"Best\"; 100%"
+                                            << ""
+                                            << "Cuts & Styles|\"Best\"; 100%";
 }
 
 void TestCategoryScreens::saveChecks() {
@@ -189,9 +192,9 @@ void TestCategoryScreens::saveChecks() {
         QCOMPARE(s->txtFields[1]->text() + u'|' + s->txtFields[2]->text(), saved);
     }
     QCOMPARE(stored(CategoryKind::Product), expected);
-    // The boxes show the cleaned texts, saved or not.
-    QCOMPARE(s->txtFields[1]->text(), StripIllegalCharacters(name));
-    QCOMPARE(s->txtFields[2]->text(), StripIllegalCharacters(description));
+    // The boxes show the texts as typed, saved or not.
+    QCOMPARE(s->txtFields[1]->text(), name);
+    QCOMPARE(s->txtFields[2]->text(), description);
 }
 
 void TestCategoryScreens::boxesTakeAtMost15And30Characters() {
@@ -204,19 +207,19 @@ void TestCategoryScreens::boxesTakeAtMost15And30Characters() {
     QVERIFY(s->txtFields[0]->isReadOnly());
 }
 
-void TestCategoryScreens::movingOffStoresTheCleanedTexts() {
+void TestCategoryScreens::movingOffStoresTheTextsAsTyped() {
     addCategory(CategoryKind::Product, QStringLiteral("Hair"), QStringLiteral("Shampoos"));
     addCategory(CategoryKind::Product, QStringLiteral("Nails"), QStringLiteral("Polish"));
     CategoryScreen* s = open(CategoryKind::Product);
-    // Typed while browsing, no Edit pressed: cleaned before the move and stored when the row is left.
+    // Typed while browsing, no Edit pressed: stored as typed when the row is left.
     s->txtFields[1]->setText(QStringLiteral("Hair&Beauty"));
     s->txtFields[2]->setText(QStringLiteral("Gels, sprays"));
     s->frame().cmdNext->click();
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Nails"));
     QCOMPARE(stored(CategoryKind::Product),
-             (QStringList{QStringLiteral("HairBeauty|Gels sprays"), QStringLiteral("Nails|Polish")}));
+             (QStringList{QStringLiteral("Hair&Beauty|Gels, sprays"), QStringLiteral("Nails|Polish")}));
     QTest::keyClick(s->txtFields[1], Qt::Key_Up);
-    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("HairBeauty"));
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Hair&Beauty"));
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
 

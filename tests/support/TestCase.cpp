@@ -45,6 +45,7 @@ void TestCase::init() {
     auto shell = std::make_unique<RecordingShellOpen>();
     m_shell = shell.get();
     context.setShell(std::move(shell));
+    context.setStrictChecks(true);
 
     setUp();
 }

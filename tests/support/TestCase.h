@@ -15,9 +15,10 @@ namespace braidmere::test {
 
 // The base of every test class. Before each case: a fresh temporary program folder ($BRAIDMERE_HOME)
 // and settings path, the en_US locale, scripted prompts, a test clock standing at kTestNow, a recording
-// shell. After each case: every screen released, every database connection closed and removed, and the
-// case fails if a prompt came unanswered or a queued answer was not used.
-// Derived classes put their own per-case work in setUp() and tearDown(), not in init()/cleanup().
+// shell, and the strict checks (a record screen whose order no index serves refuses to open). After each
+// case: every screen released, every database connection closed and removed, and the case fails if a prompt
+// came unanswered or a queued answer was not used. Derived classes put their own per-case work in setUp() and
+// tearDown(), not in init()/cleanup().
 class TestCase : public QObject {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include "catalogue/screens/CategoryViewScreen.h"
 #include "core/AppContext.h"
-#include "shell/helpers/TextCleaning.h"
+#include "platform/screens/NamedControls.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
@@ -22,8 +22,7 @@ const QString kName = QStringLiteral("CategoryName");
 const QString kDescription = QStringLiteral("Description");
 
 QLabel* redStar(QWidget* parent, const char* name) {
-    auto* star = new QLabel(QStringLiteral("*"), parent);
-    star->setObjectName(QLatin1String(name));
+    QLabel* star = namedLabel(parent, QLatin1String(name), QStringLiteral("*"));
     QPalette palette = star->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     star->setPalette(palette);
@@ -42,7 +41,6 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     choices.topmost = true;
     choices.selectTextOnFocus = true;
     choices.updateCaption = QStringLiteral("&Save");
-    choices.beforeMove = [this](RecordSession&) { clean(); };
     choices.beforeUpdate = [this](RecordSession&) { return checkBeforeSave(); };
     choices.confirmDelete = true;
     choices.deleteReport = RecordChoices::Report::Fixed;
@@ -60,11 +58,8 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     const QString columns[] = {kId, kName, kDescription};
     auto* fields = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
-        lblLabels[i] = new QLabel(QLatin1String(captions[i]), this);
-        lblLabels[i]->setObjectName(QStringLiteral("lblLabels(%1)").arg(i));
-        txtFields[i] = new QLineEdit(this);
-        txtFields[i]->setObjectName(QStringLiteral("txtFields(%1)").arg(i));
-        lblLabels[i]->setBuddy(txtFields[i]);
+        txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
+        lblLabels[i] = namedLabel(this, arrayName("lblLabels", i), QLatin1String(captions[i]), txtFields[i]);
         fields->addWidget(lblLabels[i], i, 0);
         fields->addWidget(txtFields[i], i, 1);
         m_frame->bind(*txtFields[i], columns[i]);
@@ -74,11 +69,8 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     QPalette grey = txtFields[0]->palette();
     grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     txtFields[0]->setPalette(grey);
-    txtFields[1]->setMaxLength(CategoryList::kNameWidth);
-    txtFields[2]->setMaxLength(CategoryList::kDescriptionWidth);
 
-    Picture1 = new QToolButton(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = named<QToolButton>(this, QStringLiteral("Picture1"));
     Picture1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     Picture1->setAutoRaise(true);
     connect(Picture1, &QToolButton::clicked, this, &CategoryScreen::showIdNote);
@@ -88,19 +80,17 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     fields->addWidget(Label1, 1, 2);
     fields->addWidget(Label4, 2, 2);
 
-    DataGrid1 = new QTableView(this);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1 = named<QTableView>(this, QStringLiteral("DataGrid1"));
     m_frame->bindGrid(*DataGrid1, {kId, kName}, {QStringLiteral("ID"), kName});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(DataGrid1, 1);
     if (kind == CategoryKind::Product) {
-        Command3 = new QToolButton(this);
-        Command3->setObjectName(QStringLiteral("Command3"));
+        Command3 = named<QToolButton>(this, QStringLiteral("Command3"));
         Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        lblLabels[3] = new QLabel(QStringLiteral("View all Products in each category"), this);
-        lblLabels[3]->setObjectName(QStringLiteral("lblLabels(3)"));
+        lblLabels[3] = namedLabel(this, arrayName("lblLabels", 3),
+                                  QStringLiteral("View all Products in each category"), Command3);
         connect(Command3, &QToolButton::clicked, this, &CategoryScreen::viewProducts);
         auto* view = new QHBoxLayout;
         view->addWidget(Command3);
@@ -118,15 +108,9 @@ void CategoryScreen::load() {
     m_frame->load();
 }
 
-void CategoryScreen::clean() {
-    // Through the boxes, so the user sees the cleaned text; it is stored with the row.
-    RecordSession& session = m_frame->session();
-    for (const QString& column : {kName, kDescription})
-        session.setText(column, StripIllegalCharacters(session.text(column)));
-}
-
 bool CategoryScreen::checkBeforeSave() {
-    clean();
+    // Names are stored as typed ("O'Neil Hair Care", "Cuts & Styles"): every value is bound, so no
+    // punctuation needs removing.
     const RecordSession& session = m_frame->session();
     if (const auto message = CheckCategory(session.text(kName), session.text(kDescription))) {
         app().prompts().inform(*message);

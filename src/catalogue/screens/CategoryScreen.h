@@ -17,9 +17,9 @@ namespace braidmere {
 class RecordFrame;
 
 // The category screens "Categories": frmCategories keeps the product categories, Form14 the service
-// categories. A record screen with the name and the description, cleaned before every save and move, a
-// grid of the list, a note on the ID, and on frmCategories a button to the product category view.
-// Deleting a category still in use is refused by the database and said in the screen's own words.
+// categories. A record screen with the name and the description (stored as typed), a grid of the list, a note
+// on the ID, and on frmCategories a button to the product category view. Deleting a category still in use is
+// refused by the database and said in the screen's own words.
 class CategoryScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
@@ -37,7 +37,6 @@ public:
     QTableView* DataGrid1;
 
 private:
-    void clean();
     bool checkBeforeSave();
     void showIdNote();
     void viewProducts();

@@ -31,6 +31,8 @@ KeysetQueries::KeysetQueries(RecordSource source)
         }
         return 0;
     };
+    // The key settles ties in the direction of the order's last term: an index keeps its rows in key
+    // order within each value, so it serves "newest first" read backwards only with the key backwards too.
     bool keyDescending = false;
     for (const RecordSource::Order& term : std::as_const(m_source.order)) {
         // The key settles every tie, so nothing after it can matter.
@@ -38,6 +40,7 @@ KeysetQueries::KeysetQueries(RecordSource source)
             keyDescending = term.descending;
             break;
         }
+        keyDescending = term.descending;
         m_terms.push_back({schema::quoted(term.column), term.descending});
         m_termColumns.push_back(positionOf(term.column));
     }
@@ -131,8 +134,8 @@ KeysetQueries::Statement KeysetQueries::edge(bool last) const {
     return s;
 }
 
-std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVariantList& terms,
-                                                                    bool forward) const {
+std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVariantList& terms, bool forward,
+                                                                    qint64 limit) const {
     std::vector<Statement> steps;
     // The nearest neighbour shares the most leading terms: try the last term first. The row itself is
     // left out, since a row just written may have moved beyond its old values.
@@ -144,7 +147,8 @@ std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVaria
             Statement s;
             s.values = alternative.values;
             s.sql = QStringLiteral("SELECT ") + selectList() + from() + where(alternative.sql, s.values) +
-                    orderBy(!forward) + QStringLiteral(" LIMIT 1");
+                    orderBy(!forward) + QStringLiteral(" LIMIT ?");
+            s.values << limit;
             steps.push_back(std::move(s));
         }
     }
@@ -170,6 +174,22 @@ KeysetQueries::Statement KeysetQueries::page(qint64 offset, qint64 limit, bool f
             QStringLiteral(" LIMIT ? OFFSET ?");
     s.values << limit << offset;
     return s;
+}
+
+bool KeysetQueries::touchesOrder(const QStringList& columns) const {
+    for (const QString& column : columns) {
+        if (column.compare(m_source.key, Qt::CaseInsensitive) == 0)
+            return true;
+        for (const RecordSource::Order& term : m_source.order) {
+            if (term.column.compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        for (const RecordSource::Condition& condition : m_source.filter) {
+            if (condition.column.compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace braidmere

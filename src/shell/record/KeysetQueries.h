@@ -38,13 +38,16 @@ public:
     Statement byKey(const QVariant& key) const;
     // The first (or last) row.
     Statement edge(bool last) const;
-    // The queries that find the row after (or before) the row with these order values, to be tried in
-    // this order: the first that returns a row has found the neighbour. Each one is a single index range.
-    std::vector<Statement> neighbourSteps(const QVariantList& terms, bool forward) const;
+    // The queries that find the rows after (or before) the row with these order values, nearest first,
+    // each one a single index range returning up to `limit` rows in the order walked: run in turn, they
+    // give the neighbours in order, and the first that returns a row has found the nearest one.
+    std::vector<Statement> neighbourSteps(const QVariantList& terms, bool forward, qint64 limit = 1) const;
     // Counts whose sum is the number of rows before the row with these order values.
     std::vector<Statement> countBeforeSteps(const QVariantList& terms) const;
     // Up to `limit` rows from `offset`, counted from the first row, or from the last row backwards.
     Statement page(qint64 offset, qint64 limit, bool fromEnd) const;
+    // Whether writing these columns can change which rows pass the filter or where a row stands.
+    bool touchesOrder(const QStringList& columns) const;
 
 private:
     struct Term {

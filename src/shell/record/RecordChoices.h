@@ -20,8 +20,11 @@ struct RecordChoices {
     // an OK box, or nothing.
     enum class Report { Description, Fixed, Silent };
 
-    // Load: the screen goes above the program's other windows first.
+    // Load: the screen goes above the program's other windows first; a source that cannot be read is
+    // reported with the database's message, the screen's own sentence, or not at all.
     bool topmost = false;
+    Report loadReport = Report::Description;
+    QString loadFailure;
 
     // Status label after every move; empty: "Record: " and the position (0 when there is no row).
     std::function<QString(const RecordSession&, qint64 position)> movedStatus;
@@ -72,6 +75,16 @@ struct RecordChoices {
     bool showStatus = true;
     bool keyPreview = true;
     bool selectTextOnFocus = false;
+
+    // Closing with changes not yet stored: ask Save, Discard or Cancel (Cancel keeps the screen open with
+    // what was typed), store them, or drop them. Then the screen may still refuse to close; it has said
+    // why.
+    enum class CloseWithChanges { Ask, Save, Discard };
+    CloseWithChanges closeWithChanges = CloseWithChanges::Ask;
+    MessageRequest closeQuestion{.text = QStringLiteral("Do you want to save the changes to this record?"),
+                                 .buttons = PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
+                                 .icon = PromptIcon::Question};
+    std::function<bool(RecordSession&)> canClose;
 
     // A column's kind where it is not the table's (by column name, any case).
     QHash<QString, ColumnKind> kinds;

@@ -45,6 +45,12 @@ QString RecordCursor::errorText(const QSqlError& error) {
     return DatabaseErrorText(error);
 }
 
+bool RecordCursor::keyIsGiven() const {
+    const schema::Table* table = schema::findTable(source().table);
+    const schema::Column* key = table ? table->column(source().key) : nullptr;
+    return key && (key->key == schema::Key::Counter || key->key == schema::Key::Hidden);
+}
+
 QString RecordCursor::columnName(const QString& name) const {
     const int index = m_tableRecord.indexOf(name);
     if (index >= 0)
@@ -95,6 +101,24 @@ Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     return success();
 }
 
+Result<void> RecordCursor::setFilter(QList<RecordSource::Condition> filter) {
+    if (!m_queries)
+        return Failure{noCurrentRowText()};
+    RecordSource changed = m_queries->source();
+    for (RecordSource::Condition& condition : filter) {
+        const QString own = columnName(condition.column);
+        if (own.isEmpty())
+            return Failure{
+                QStringLiteral("The table %1 has no column %2.").arg(changed.table, condition.column)};
+        condition.column = own;
+    }
+    changed.filter = std::move(filter);
+    m_queries.emplace(std::move(changed));
+    clear();
+    forget();
+    return success();
+}
+
 const RecordSource& RecordCursor::source() const {
     static const RecordSource none;
     return m_queries ? m_queries->source() : none;
@@ -122,6 +146,7 @@ Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::St
 }
 
 Result<qint64> RecordCursor::fetchCount(const KeysetQueries::Statement& statement) {
+    ++m_countsRun;
     Result<QSqlQuery> query = run(m_db, statement);
     if (!query)
         return Failure{query.error()};
@@ -189,7 +214,7 @@ Result<bool> RecordCursor::previous() {
     return step(false);
 }
 
-Result<bool> RecordCursor::moveTo(const QVariant& key) {
+Result<bool> RecordCursor::moveTo(const QVariant& key, std::optional<qint64> knownPosition) {
     if (!m_queries || key.isNull())
         return false;
     auto row = fetchOne(m_queries->byKey(key));
@@ -198,7 +223,7 @@ Result<bool> RecordCursor::moveTo(const QVariant& key) {
     if (!row.value())
         return false;
     m_current = *row.value();
-    m_position.reset();
+    m_position = knownPosition;
     return true;
 }
 
@@ -206,6 +231,7 @@ Result<bool> RecordCursor::reread() {
     if (!hasCurrent())
         return false;
     const QVariant key = currentKey();
+    const QVariantList before = currentTerms();
     auto row = fetchOne(m_queries->byKey(key));
     if (!row)
         return Failure{row.error()};
@@ -214,9 +240,14 @@ Result<bool> RecordCursor::reread() {
         return false;
     }
     m_current = *row.value();
-    // Its values may have changed, and with them its place.
-    m_position.reset();
+    // Other values may have changed, and with its order values its place.
+    if (currentTerms() != before)
+        m_position.reset();
     return true;
+}
+
+QVariantList RecordCursor::currentTerms() const {
+    return m_queries && hasCurrent() ? m_queries->termValues(m_current) : QVariantList();
 }
 
 void RecordCursor::clear() {
@@ -258,16 +289,48 @@ void RecordCursor::forget() {
     m_position.reset();
 }
 
+Result<void> RecordCursor::checkOrderServed() {
+    if (!m_queries)
+        return success();
+    const KeysetQueries::Statement edge = m_queries->edge(false);
+    Result<QSqlQuery> plan = RunBound(m_db, QStringLiteral("EXPLAIN QUERY PLAN ") + edge.sql, edge.values);
+    if (!plan)
+        return Failure{plan.error()};
+    QStringList steps;
+    bool sorts = false;
+    bool scans = false;
+    while (plan.value().next()) {
+        const QString detail = plan.value().value(3).toString();
+        steps << detail;
+        sorts = sorts || detail.contains(QLatin1String("TEMP B-TREE"));
+        // A filter read by walking the whole table.
+        scans = scans || (!source().filter.isEmpty() && detail.startsWith(QLatin1String("SCAN")) &&
+                          !detail.contains(QLatin1String("INDEX")));
+    }
+    if (!sorts && !scans)
+        return success();
+    QStringList order;
+    for (const RecordSource::Condition& condition : source().filter)
+        order << condition.column + QStringLiteral(" =");
+    for (const RecordSource::Order& term : source().order)
+        order << term.column + (term.descending ? QStringLiteral(" DESC") : QString());
+    return Failure{
+        QStringLiteral("No index serves the order of %1 (%2): %3")
+            .arg(source().table, order.join(QStringLiteral(", ")), steps.join(QStringLiteral("; ")))};
+}
+
 Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
     if (!m_queries)
         return Failure{noCurrentRowText()};
     QVariantMap row = values;
+    bool filterGiven = false;
     for (const RecordSource::Condition& condition : source().filter) {
         bool given = false;
         for (auto it = row.cbegin(); it != row.cend(); ++it)
             given = given || it.key().compare(condition.column, Qt::CaseInsensitive) == 0;
         if (!given)
             row.insert(condition.column, condition.value);
+        filterGiven = filterGiven || given;
     }
     QStringList columns;
     QStringList marks;
@@ -299,7 +362,12 @@ Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
     query.value().finish();
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
-    forget();
+    // The new row passes the filter unless a filter column was given another value.
+    if (m_count && !filterGiven)
+        ++*m_count;
+    else
+        m_count.reset();
+    m_position.reset();
     return key;
 }
 
@@ -329,7 +397,8 @@ Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values
         return Failure{changed.error()};
     if (changed.value() == 0)
         return Failure{kRowGone};
-    forget();
+    if (m_queries->touchesOrder(values.keys()))
+        forget();
     // A row whose key was retyped stays current under its new key.
     if (hasCurrent() && currentKey() == key && newKey != key)
         m_current.setValue(0, newKey);
@@ -346,7 +415,13 @@ Result<void> RecordCursor::remove(const QVariant& key) {
         return Failure{changed.error()};
     if (changed.value() == 0)
         return Failure{kRowGone};
-    forget();
+    if (m_count)
+        --*m_count;
+    // The deleted row's place now lies just before the row that took it, so the step onward lands there.
+    if (hasCurrent() && currentKey() == key && m_position)
+        --*m_position;
+    else
+        m_position.reset();
     return success();
 }
 

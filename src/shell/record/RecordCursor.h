@@ -28,6 +28,9 @@ public:
 
     // Checks the table and the names (their case follows the table) and stands before the first row.
     Result<void> open(const RecordSource& source, QSqlDatabase db);
+    // Shows only the rows that pass this filter from now on (a detail grid following its record); stands
+    // before the first row.
+    Result<void> setFilter(QList<RecordSource::Condition> filter);
     bool isOpen() const { return m_queries.has_value(); }
     // The source as opened (names in the table's case).
     const RecordSource& source() const;
@@ -48,9 +51,13 @@ public:
     Result<bool> next();
     Result<bool> previous();
     // Makes the row with this key current; false (position unchanged) when no such row passes the filter.
-    Result<bool> moveTo(const QVariant& key);
-    // Reads the current row again; false, with no current row, when it has gone.
+    // A caller that knows the row's place (a grid row that was clicked) gives it, so it is not counted.
+    Result<bool> moveTo(const QVariant& key, std::optional<qint64> knownPosition = {});
+    // Reads the current row again; false, with no current row, when it has gone. Its place is kept when
+    // its order values are unchanged.
     Result<bool> reread();
+    // The order values of the current row (see KeysetQueries::termValues).
+    QVariantList currentTerms() const;
     // No current row.
     void clear();
 
@@ -59,15 +66,27 @@ public:
     Result<qint64> position();
     // Forgets the count and position (after a write or to see other screens' writes).
     void forget();
+    // Whether an index serves the order (and the filter): a walk then reads a row per move, where
+    // otherwise every move would sort the whole table. The failure names the table and the order.
+    Result<void> checkOrderServed();
 
     // Inserts a row (the filter's values fill the filter's columns unless given) and returns its key.
     Result<QVariant> insert(const QVariantMap& values);
-    // Writes the values into the row with this key; a key that matches no row is a failure.
+    // Writes the values into the row with this key; a key that matches no row is a failure. A write that
+    // leaves the order, the key and the filter's columns alone keeps the count and the position.
     Result<void> update(const QVariant& key, const QVariantMap& values);
+    // Deletes the row with this key. The count drops by one; the current row keeps its place, so the
+    // move after deleting it lands on the right position.
     Result<void> remove(const QVariant& key);
 
     // Rows read from the table so far (counts are not rows): moving never reads the rows it passes.
     qint64 rowsRead() const { return m_rowsRead; }
+    // Counting statements run so far (each walks an index).
+    qint64 countsRun() const { return m_countsRun; }
+
+    // Whether the database gives the key (a counter, or the hidden key of a table without one): it is
+    // never written from a box or a cell.
+    bool keyIsGiven() const;
 
     // The table's own spelling of a column name; empty when the table has no such column.
     QString columnName(const QString& name) const;
@@ -86,6 +105,7 @@ private:
     std::optional<qint64> m_count;
     std::optional<qint64> m_position;
     qint64 m_rowsRead = 0;
+    qint64 m_countsRun = 0;
 };
 
 } // namespace braidmere

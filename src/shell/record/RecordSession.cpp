@@ -4,15 +4,14 @@
 #include "data/KindProxyModel.h"
 #include "data/Schema.h"
 
+#include <QtDebug>
+
 namespace braidmere {
 
 namespace {
 
-// A key the database gives (a counter, or the hidden key) is never written from a box.
-bool keyIsGiven(const QString& table, const QString& key) {
-    const schema::Table* t = schema::findTable(table);
-    const schema::Column* k = t ? t->column(key) : nullptr;
-    return k && (k->key == schema::Key::Counter || k->key == schema::Key::Hidden);
+QString noRowForTypingText() {
+    return QStringLiteral("There is no record to hold what was typed. Press Add to begin one.");
 }
 
 } // namespace
@@ -34,36 +33,69 @@ ColumnKind RecordSession::kind(const QString& column) const {
     return ColumnKinds::of(m_source.table, column);
 }
 
-QString RecordSession::shownText(const QString& column) const {
+QVariant RecordSession::storedValue(const QString& column) const {
     if (m_adding || !m_cursor.hasCurrent())
         return {};
     const QSqlRecord& row = m_cursor.current();
     int index = row.indexOf(column);
-    if (index < 0) {
-        for (int i = 0; i < row.count() && index < 0; ++i) {
-            if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-                index = i;
-        }
+    for (int i = 0; i < row.count() && index < 0; ++i) {
+        if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+            index = i;
     }
-    if (index < 0)
-        return {};
-    return KindProxyModel::displayText(kind(column), row.value(index));
+    return index < 0 ? QVariant() : row.value(index);
+}
+
+QVariant RecordSession::value(const QString& column) const {
+    const auto it = m_pending.constFind(columnKey(column));
+    if (it == m_pending.cend())
+        return storedValue(column);
+    return it->valid ? it->stored : QVariant();
 }
 
 QString RecordSession::text(const QString& column) const {
     const auto it = m_pending.constFind(columnKey(column));
-    return it != m_pending.cend() ? it->text : shownText(column);
+    if (it != m_pending.cend() && !it->valid)
+        return it->typed;
+    return KindProxyModel::displayText(kind(column), value(column));
+}
+
+bool RecordSession::isValid(const QString& column) const {
+    const auto it = m_pending.constFind(columnKey(column));
+    return it == m_pending.cend() || it->valid;
+}
+
+bool RecordSession::setValue(const QString& column, const QVariant& typed) {
+    const QString key = columnKey(column);
+    const QVariant before = value(column);
+    const bool wasValid = isValid(column);
+    const ColumnKind k = kind(column);
+    const std::optional<QVariant> stored = KindProxyModel::storedValue(k, typed);
+    const QVariant current = storedValue(column);
+    if (!stored) {
+        // Kept as typed, and refused with a message when it is to be written.
+        m_pending.insert(key, {column, {}, typed.toString(), false});
+    } else if (!m_adding && m_cursor.hasCurrent() && sameValue(k, *stored, current)) {
+        m_pending.remove(key);
+    } else {
+        m_pending.insert(key, {column, *stored, {}, true});
+    }
+    const bool changed = wasValid != isValid(column) || !sameValue(k, before, value(column));
+    if (changed)
+        Q_EMIT fieldChanged(column);
+    return stored.has_value();
 }
 
 void RecordSession::setText(const QString& column, const QString& text) {
-    const QString key = columnKey(column);
-    const QString before = this->text(column);
-    if (text == shownText(column))
-        m_pending.remove(key);
-    else
-        m_pending.insert(key, {column, text});
-    if (text != before)
-        Q_EMIT fieldChanged(column, text);
+    setValue(column, text);
+}
+
+bool RecordSession::sameValue(ColumnKind kind, const QVariant& a, const QVariant& b) {
+    // An empty box over an empty text is no change.
+    if (kind == ColumnKind::Text)
+        return a.toString() == b.toString();
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b || a.toString() == b.toString();
 }
 
 qint64 RecordSession::position() {
@@ -74,36 +106,53 @@ qint64 RecordSession::position() {
 
 Result<QVariantMap> RecordSession::pendingValues() const {
     QVariantMap values;
-    const bool givenKey = keyIsGiven(m_source.table, m_source.key);
+    const bool givenKey = m_cursor.keyIsGiven();
+    const schema::Table* table = schema::findTable(m_source.table);
     for (const Pending& pending : m_pending) {
         if (givenKey && pending.column.compare(m_source.key, Qt::CaseInsensitive) == 0)
             continue;
-        const ColumnKind k = kind(pending.column);
-        const std::optional<QVariant> stored = KindProxyModel::storedValue(k, pending.text);
-        if (!stored) {
+        if (!pending.valid) {
             return Failure{QStringLiteral("The value \"%1\" is not valid for the field %2.")
-                               .arg(pending.text, pending.column)};
+                               .arg(pending.typed, pending.column)};
         }
-        values.insert(pending.column, *stored);
+        // Widths are the screens' to keep: the database takes any length.
+        const schema::Column* declared = table ? table->column(pending.column) : nullptr;
+        if (declared && declared->width > 0 && pending.stored.toString().size() > declared->width) {
+            return Failure{QStringLiteral("The field %1 takes at most %2 characters.")
+                               .arg(pending.column)
+                               .arg(declared->width)};
+        }
+        values.insert(pending.column, pending.stored);
     }
     return values;
 }
 
-Result<bool> RecordSession::storeChanges() {
+Result<RecordSession::Written> RecordSession::storeChanges() {
     if (m_pending.isEmpty() || m_adding)
-        return false;
-    if (!m_cursor.hasCurrent()) {
-        // Nothing to store into: there is no row.
-        m_pending.clear();
-        return false;
-    }
+        return Written::Nothing;
+    // Typed with no row to hold it: kept, and said, rather than dropped.
+    if (!m_cursor.hasCurrent())
+        return Failure{noRowForTypingText()};
     Result<QVariantMap> values = pendingValues();
     if (!values)
         return Failure{values.error()};
     if (Result<void> written = m_cursor.update(m_cursor.currentKey(), values.value()); !written)
         return Failure{written.error()};
     m_pending.clear();
-    return true;
+    return m_cursor.queries().touchesOrder(values.value().keys()) ? Written::Moved : Written::InPlace;
+}
+
+void RecordSession::announce(Written written, const QVariant& key) {
+    switch (written) {
+    case Written::Nothing:
+        break;
+    case Written::InPlace:
+        Q_EMIT rowRewritten(key);
+        break;
+    case Written::Moved:
+        Q_EMIT rowsChanged();
+        break;
+    }
 }
 
 void RecordSession::report(RecordChoices::Report how, const QString& fixed, const QString& description) {
@@ -140,14 +189,21 @@ void RecordSession::moved() {
 bool RecordSession::load(QSqlDatabase db) {
     m_adding = m_editing = false;
     m_pending.clear();
-    if (Result<void> opened = m_cursor.open(m_source, db); !opened) {
-        app().prompts().inform(opened.error());
+    Result<void> opened = m_cursor.open(m_source, db);
+    // Every move of a screen whose order no index serves would sort the table: tests refuse it loudly.
+    if (opened && app().strictChecks()) {
+        opened = m_cursor.checkOrderServed();
+        if (!opened)
+            qCritical().noquote() << opened.error();
+    }
+    if (!opened) {
+        report(m_choices.loadReport, m_choices.loadFailure, opened.error());
         return false;
     }
     m_source = m_cursor.source();
     Result<bool> first = m_cursor.first();
     if (!first) {
-        app().prompts().inform(first.error());
+        report(m_choices.loadReport, m_choices.loadFailure, first.error());
         return false;
     }
     Q_EMIT rowsChanged();
@@ -158,7 +214,7 @@ bool RecordSession::load(QSqlDatabase db) {
 bool RecordSession::move(Move kind) {
     if (m_choices.beforeMove)
         m_choices.beforeMove(*this);
-    const Result<bool> stored = storeChanges();
+    const Result<Written> stored = storeChanges();
     if (!stored) {
         app().prompts().inform(stored.error());
         return false;
@@ -190,11 +246,11 @@ bool RecordSession::move(Move kind) {
         break;
     }
     }
-    if (stored.value()) {
+    if (stored.value() != Written::Nothing) {
         // A row that was written and stays current shows what was stored.
         if (m_cursor.hasCurrent() && m_cursor.currentKey() == leaving)
             (void)m_cursor.reread();
-        Q_EMIT rowsChanged();
+        announce(stored.value(), leaving);
     }
     if (!result) {
         app().prompts().inform(result.error());
@@ -226,19 +282,22 @@ bool RecordSession::previous() {
     return move(Move::Previous);
 }
 
-bool RecordSession::moveTo(const QVariant& key) {
+bool RecordSession::moveTo(const QVariant& key, std::optional<qint64> knownPosition) {
     if (!isBrowsing())
         return false;
     if (m_cursor.hasCurrent() && m_cursor.currentKey() == key)
         return true;
-    const Result<bool> stored = storeChanges();
+    const QVariant leaving = m_cursor.currentKey();
+    const Result<Written> stored = storeChanges();
     if (!stored) {
         app().prompts().inform(stored.error());
         return false;
     }
-    Result<bool> found = m_cursor.moveTo(key);
-    if (stored.value())
-        Q_EMIT rowsChanged();
+    // A row that moved in the order moved the rows between: the grid's place is no longer the row's.
+    if (stored.value() == Written::Moved)
+        knownPosition.reset();
+    Result<bool> found = m_cursor.moveTo(key, knownPosition);
+    announce(stored.value(), leaving);
     if (!found) {
         app().prompts().inform(found.error());
         return false;
@@ -254,17 +313,19 @@ bool RecordSession::add() {
         return false;
     if (m_choices.beforeAdd && !m_choices.beforeAdd(*this))
         return false;
-    const Result<bool> stored = storeChanges();
+    const bool hadRow = m_cursor.hasCurrent();
+    // With no row, what was typed begins the new row instead.
+    const Result<Written> stored = hadRow ? storeChanges() : Result<Written>(Written::Nothing);
     if (!stored) {
         app().prompts().inform(stored.error());
         return false;
     }
-    if (m_cursor.hasCurrent())
+    if (hadRow) {
         m_savedKey = m_cursor.currentKey();
-    m_pending.clear();
+        m_pending.clear();
+    }
     m_adding = true;
-    if (stored.value())
-        Q_EMIT rowsChanged();
+    announce(stored.value(), m_cursor.currentKey());
     Q_EMIT currentChanged();
     setStatus(QStringLiteral("Add record"));
     setBrowse(false);
@@ -274,7 +335,8 @@ bool RecordSession::add() {
 }
 
 bool RecordSession::edit() {
-    if (!isBrowsing())
+    // Nothing to edit without a row.
+    if (!isBrowsing() || !m_cursor.hasCurrent())
         return false;
     setStatus(QStringLiteral("Edit record"));
     m_editing = true;
@@ -289,6 +351,8 @@ bool RecordSession::update() {
 
     QVariant newKey;
     Result<void> written = success();
+    const QVariant editedKey = m_cursor.currentKey();
+    bool orderTouched = false;
     if (m_adding) {
         Result<QVariantMap> values = pendingValues();
         if (!values) {
@@ -305,6 +369,7 @@ bool RecordSession::update() {
     } else if (!m_pending.isEmpty()) {
         Result<QVariantMap> values = pendingValues();
         written = values ? m_cursor.update(m_cursor.currentKey(), values.value()) : Failure{values.error()};
+        orderTouched = values && m_cursor.queries().touchesOrder(values.value().keys());
     }
     if (!written) {
         // The mode and what was typed stay, so the user can correct the row or cancel.
@@ -323,7 +388,11 @@ bool RecordSession::update() {
         moved();
     } else {
         (void)m_cursor.reread();
-        Q_EMIT rowsChanged();
+        // A row saved where it stands is read again alone; the grid keeps its pages.
+        if (orderTouched)
+            Q_EMIT rowsChanged();
+        else
+            Q_EMIT rowRewritten(editedKey);
         Q_EMIT currentChanged();
     }
     setBrowse(true);
@@ -381,7 +450,7 @@ bool RecordSession::remove() {
 }
 
 void RecordSession::refresh() {
-    if (Result<bool> stored = storeChanges(); !stored) {
+    if (Result<Written> stored = storeChanges(); !stored) {
         // What was typed is kept rather than read over.
         report(m_choices.refreshReport, {}, stored.error());
         return;
@@ -396,6 +465,46 @@ void RecordSession::refresh() {
 
 void RecordSession::close() {
     Q_EMIT closeRequested();
+}
+
+bool RecordSession::saveChanges() {
+    if (!isBrowsing())
+        return update();
+    const QVariant key = m_cursor.currentKey();
+    const Result<Written> stored = storeChanges();
+    if (!stored) {
+        app().prompts().inform(stored.error());
+        return false;
+    }
+    (void)m_cursor.reread();
+    announce(stored.value(), key);
+    return true;
+}
+
+bool RecordSession::closing() {
+    if (hasChanges()) {
+        switch (m_choices.closeWithChanges) {
+        case RecordChoices::CloseWithChanges::Save:
+            if (!saveChanges())
+                return false;
+            break;
+        case RecordChoices::CloseWithChanges::Discard:
+            break;
+        case RecordChoices::CloseWithChanges::Ask:
+            switch (app().prompts().message(m_choices.closeQuestion)) {
+            case PromptButton::Yes:
+                if (!saveChanges())
+                    return false;
+                break;
+            case PromptButton::No:
+                break;
+            default:
+                return false;
+            }
+            break;
+        }
+    }
+    return !m_choices.canClose || m_choices.canClose(*this);
 }
 
 void RecordSession::unload() {

@@ -16,8 +16,9 @@ namespace braidmere {
 
 // The browse and edit modes of a record screen and its operations (Add, Edit, Update, Cancel, Delete,
 // Refresh, Close, First, Previous, Next, Last, the keys), over a RecordCursor, with the screen's choices.
-// It holds no controls: a screen's field boxes show text(column) and hand typed text to setText, and the
-// signals tell the screen what to show. Messages go through the program's prompts.
+// It holds no controls: it keeps each column's value in its stored form (what was typed and not yet
+// written over the current row's), a screen's boxes show value(column) or text(column) and hand what was
+// typed to setValue, and the signals tell the screen what to show. Messages go through the program's prompts.
 //
 // Field boxes are editable in every mode. A change typed while browsing is stored when the screen moves
 // off the row (a move that cannot store it reports why and stays); Update stores the changes of an edit or
@@ -45,10 +46,18 @@ public:
     qint64 position();
 
     ColumnKind kind(const QString& column) const;
-    // What a box bound to the column shows: the text typed into it, else the current row's value as its
-    // kind shows it ("$12.50", "3/14/2026"); empty on a new row.
+    // The column's value in its stored form (money in ten-thousandths, dates as ISO text, yes/no 1/0):
+    // what was typed and not yet written, else the current row's; empty on a new row.
+    QVariant value(const QString& column) const;
+    // What a text box bound to the column shows: the value as its kind shows it ("$12.50", "3/14/2026"),
+    // or the text typed when it does not read as the kind.
     QString text(const QString& column) const;
-    // A box's text changed (typed, or set by the screen): the row's pending value.
+    // False while the column holds typed text that does not read as its kind.
+    bool isValid(const QString& column) const;
+    // A box's value changed (typed, or set by the screen): text, a date, a number, a yes/no or a key,
+    // read as the column's kind into the row's pending value. Text that does not read is kept as typed
+    // and refused when the row is written; false then.
+    bool setValue(const QString& column, const QVariant& typed);
     void setText(const QString& column, const QString& text);
     bool hasChanges() const { return !m_pending.isEmpty(); }
 
@@ -68,8 +77,12 @@ public:
     bool last();
     bool next();
     bool previous();
-    // Makes the row with this key current (a grid's pick): refused while adding or editing.
-    bool moveTo(const QVariant& key);
+    // Makes the row with this key current (a grid's pick, which knows the row's place): refused while
+    // adding or editing.
+    bool moveTo(const QVariant& key, std::optional<qint64> knownPosition = {});
+    // The screen is asked to close: what was typed and not stored is saved, dropped or asked about, as the
+    // screen chose, and then the screen's own check runs. False keeps the screen open.
+    bool closing();
     // The screen's keys: Esc closes, Home and End go first and last, Up and Page Up go to the previous row
     // (to the first with Ctrl alone), Down and Page Down to the next (the last with Ctrl alone). Nothing
     // happens while adding or editing. True when the key did something.
@@ -80,13 +93,15 @@ public:
 Q_SIGNALS:
     // The boxes show another row, a new row, or the current row afresh.
     void currentChanged();
-    // One box's text was set by the screen's own steps (cleaning).
-    void fieldChanged(const QString& column, const QString& text);
+    // One column's pending value changed: the boxes bound to it show it.
+    void fieldChanged(const QString& column);
     // The buttons' mode: true for browse.
     void modeChanged(bool browse);
     void statusChanged(const QString& text);
-    // Rows were written, deleted or read again: a grid reads them again.
+    // Rows were added, deleted, read again or moved in the order: a grid reads them again.
     void rowsChanged();
+    // One row was written where it stands: a grid reads that row again.
+    void rowRewritten(const QVariant& key);
     void closeRequested();
     void beeped();
 
@@ -94,10 +109,18 @@ private:
     enum class Move { First, Last, Next, Previous };
     bool move(Move kind);
     QString columnKey(const QString& column) const;
-    QString shownText(const QString& column) const;
+    // The current row's value as read.
+    QVariant storedValue(const QString& column) const;
+    static bool sameValue(ColumnKind kind, const QVariant& a, const QVariant& b);
     Result<QVariantMap> pendingValues() const;
-    // Stores what was typed into the current row while browsing; true when it wrote.
-    Result<bool> storeChanges();
+    // What a write did to the rows a grid shows.
+    enum class Written { Nothing, InPlace, Moved };
+    // Stores what was typed into the current row while browsing.
+    Result<Written> storeChanges();
+    // Tells the grid what a write did.
+    void announce(Written written, const QVariant& key);
+    // Stores, through Update or by storing the browsing row; false when that failed (it was reported).
+    bool saveChanges();
     Result<void> deleteCurrent();
     void moved();
     void setStatus(const QString& text);
@@ -111,10 +134,12 @@ private:
     bool m_editing = false;
     std::optional<QVariant> m_savedKey;
     QString m_status;
-    // Typed text by column (lower-case name), with the column's name as given.
+    // Pending values by column (lower-case name), with the column's name as given.
     struct Pending {
         QString column;
-        QString text;
+        QVariant stored;
+        QString typed; // when it does not read as the column's kind
+        bool valid = true;
     };
     QHash<QString, Pending> m_pending;
 };

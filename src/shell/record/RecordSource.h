@@ -25,8 +25,8 @@ struct RecordSource {
     QString key;
     // Read for every row; the key and the order columns are read as well, whether listed or not.
     QStringList columns;
-    // The rows' order; the key (ascending unless the order names it) breaks ties, so every row has one
-    // place.
+    // The rows' order; the key breaks ties, so every row has one place: in the direction of the last
+    // term unless the order names the key itself.
     QList<Order> order;
     QList<Condition> filter;
 };

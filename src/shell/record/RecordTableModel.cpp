@@ -1,86 +1,150 @@
 #include "shell/record/RecordTableModel.h"
 
 #include "data/BoundQuery.h"
+#include "shell/record/RecordCursor.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QtDebug>
 
 #include <algorithm>
 #include <limits>
 
 namespace braidmere {
 
-namespace {
-
-constexpr std::size_t kPagesKept = 16;
-
-} // namespace
-
-RecordTableModel::RecordTableModel(const KeysetQueries& queries, QSqlDatabase db, QStringList columns,
-                                   QStringList captions, QObject* parent)
+RecordTableModel::RecordTableModel(RecordCursor& cursor, QStringList columns, QStringList captions,
+                                   QObject* parent)
     : QAbstractTableModel(parent)
-    , m_queries(queries)
-    , m_db(db)
+    , m_cursor(cursor)
     , m_columns(std::move(columns))
     , m_captions(std::move(captions)) {
-    const QStringList& read = m_queries.selectColumns();
-    for (const QString& column : std::as_const(m_columns)) {
-        int at = -1;
-        for (int i = 0; i < read.size() && at < 0; ++i) {
-            if (read.at(i).compare(column, Qt::CaseInsensitive) == 0)
-                at = i;
-        }
-        m_positions << at;
-    }
-    count();
+    m_positions = positionsOf(m_cursor.queries().selectColumns());
+    takeCount();
 }
 
-void RecordTableModel::count() {
-    m_count = 0;
-    const KeysetQueries::Statement statement = m_queries.count();
-    Result<QSqlQuery> query = RunBound(m_db, statement.sql, statement.values);
-    if (query && query.value().next())
-        m_count = query.value().value(0).toLongLong();
-    else
-        qWarning().noquote() << "Grid rows cannot be counted:" << query.error();
+QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
+    QList<int> positions;
+    for (const QString& column : m_columns) {
+        int at = -1;
+        for (int i = 0; i < selected.size() && at < 0; ++i) {
+            if (selected.at(i).compare(column, Qt::CaseInsensitive) == 0)
+                at = i;
+        }
+        positions << at;
+    }
+    return positions;
+}
+
+void RecordTableModel::takeCount() {
+    Result<qint64> counted = m_cursor.count();
+    m_count = counted.valueOr(0);
+    if (!counted)
+        Q_EMIT readFailed(counted.error());
+}
+
+void RecordTableModel::setPageSize(int rows) {
+    m_pageSize = std::max(1, rows);
+    reload();
 }
 
 void RecordTableModel::reload() {
     beginResetModel();
+    m_newRow = false;
+    m_newValues.clear();
     m_pages.clear();
     m_recent.clear();
-    count();
+    m_edges.clear();
+    m_positions = positionsOf(m_cursor.queries().selectColumns());
+    takeCount();
     endResetModel();
+}
+
+void RecordTableModel::refreshRow(const QVariant& key) {
+    for (auto page = m_pages.begin(); page != m_pages.end(); ++page) {
+        for (int i = 0; i < page->size(); ++i) {
+            if ((*page)[i].value(0) != key)
+                continue;
+            const KeysetQueries::Statement statement = m_cursor.queries().byKey(key);
+            Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values);
+            if (!query) {
+                Q_EMIT readFailed(query.error());
+                return;
+            }
+            if (!query.value().next())
+                return;
+            (*page)[i] = query.value().record();
+            ++m_rowsRead;
+            const int at = int(page.key() * m_pageSize + i);
+            Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
+            return;
+        }
+    }
+}
+
+qint64 RecordTableModel::rowsHeld() const {
+    qint64 held = 0;
+    for (const QList<QSqlRecord>& page : m_pages)
+        held += page.size();
+    return held;
+}
+
+QList<QSqlRecord> RecordTableModel::readPage(qint64 page) const {
+    const KeysetQueries& queries = m_cursor.queries();
+    const qint64 begin = page * m_pageSize;
+    const qint64 end = std::min<qint64>(begin + m_pageSize, m_count);
+    const qint64 wanted = end - begin;
+    QList<QSqlRecord> rows;
+    auto failed = [this](const QString& error) { Q_EMIT readFailed(error); };
+
+    // Next to a page read before: walk on from its edge row.
+    const auto before = m_edges.constFind(page - 1);
+    const auto after = m_edges.constFind(page + 1);
+    if (before != m_edges.cend() || after != m_edges.cend()) {
+        const bool forward = before != m_edges.cend();
+        const QVariantList& edge = forward ? before->last : after->first;
+        for (const KeysetQueries::Statement& statement : queries.neighbourSteps(edge, forward, wanted)) {
+            Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values);
+            if (!query) {
+                failed(query.error());
+                break;
+            }
+            while (rows.size() < wanted && query.value().next())
+                rows << query.value().record();
+            if (rows.size() >= wanted)
+                break;
+        }
+        if (!forward)
+            std::reverse(rows.begin(), rows.end());
+        ++m_pagesByKey;
+    } else {
+        // From whichever end of the order is nearer, so no page costs more than half the table.
+        const bool fromEnd = begin > m_count - end;
+        const KeysetQueries::Statement statement =
+            fromEnd ? queries.page(m_count - end, wanted, true) : queries.page(begin, wanted, false);
+        if (Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values)) {
+            while (query.value().next())
+                rows << query.value().record();
+        } else {
+            failed(query.error());
+        }
+        if (fromEnd)
+            std::reverse(rows.begin(), rows.end());
+        ++m_pagesByOffset;
+    }
+    m_rowsRead += rows.size();
+    if (rows.size() == wanted && !rows.isEmpty())
+        m_edges.insert(page, {queries.termValues(rows.constFirst()), queries.termValues(rows.constLast())});
+    return rows;
 }
 
 const QSqlRecord* RecordTableModel::row(int row) const {
     if (row < 0 || row >= m_count)
         return nullptr;
-    const qint64 page = row / kPageSize;
+    const qint64 page = row / m_pageSize;
     auto found = m_pages.constFind(page);
     if (found == m_pages.cend()) {
-        const qint64 begin = page * kPageSize;
-        const qint64 end = std::min<qint64>(begin + kPageSize, m_count);
-        // From whichever end of the order is nearer, so no page costs more than half the table.
-        const bool fromEnd = begin > m_count - end;
-        const KeysetQueries::Statement statement = fromEnd ? m_queries.page(m_count - end, end - begin, true)
-                                                           : m_queries.page(begin, end - begin, false);
-        QList<QSqlRecord> rows;
-        if (Result<QSqlQuery> query = RunBound(m_db, statement.sql, statement.values)) {
-            while (query.value().next()) {
-                rows << query.value().record();
-                ++m_rowsRead;
-            }
-        } else {
-            qWarning().noquote() << "Grid rows cannot be read:" << query.error();
-        }
-        if (fromEnd)
-            std::reverse(rows.begin(), rows.end());
-        found = m_pages.insert(page, rows);
+        found = m_pages.insert(page, readPage(page));
         m_recent.remove(page);
         m_recent.push_front(page);
-        while (m_recent.size() > kPagesKept) {
+        while (m_recent.size() > std::size_t(kPagesKept)) {
             m_pages.remove(m_recent.back());
             m_recent.pop_back();
         }
@@ -88,7 +152,7 @@ const QSqlRecord* RecordTableModel::row(int row) const {
         m_recent.remove(page);
         m_recent.push_front(page);
     }
-    const qint64 at = row - page * kPageSize;
+    const qint64 at = row - page * m_pageSize;
     return at < found->size() ? &found->at(at) : nullptr;
 }
 
@@ -98,7 +162,73 @@ QVariant RecordTableModel::keyAt(int at) const {
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(std::min<qint64>(m_count, std::numeric_limits<int>::max()));
+    const qint64 rows = m_count + (m_newRow ? 1 : 0);
+    return parent.isValid() ? 0 : int(std::min<qint64>(rows, std::numeric_limits<int>::max()));
+}
+
+int RecordTableModel::beginNewRow() {
+    if (!m_newRow) {
+        const int at = rowCount();
+        beginInsertRows({}, at, at);
+        m_newRow = true;
+        m_newValues.clear();
+        endInsertRows();
+    }
+    return newRow();
+}
+
+void RecordTableModel::discardNewRow() {
+    if (!m_newRow)
+        return;
+    const int at = newRow();
+    beginRemoveRows({}, at, at);
+    m_newRow = false;
+    m_newValues.clear();
+    endRemoveRows();
+}
+
+Result<QVariant> RecordTableModel::commitNewRow() {
+    if (!m_newRow)
+        return Failure{QStringLiteral("There is no new row.")};
+    Result<QVariant> key = m_cursor.insert(m_newValues);
+    if (key)
+        reload();
+    return key;
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!m_editable || !index.isValid())
+        return flags;
+    // The key the database gives is never typed.
+    const QString& column = m_columns.value(index.column());
+    if (column.compare(m_cursor.source().key, Qt::CaseInsensitive) == 0 && m_cursor.keyIsGiven())
+        return flags;
+    return flags | Qt::ItemIsEditable;
+}
+
+bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QString column = m_columns.value(index.column());
+    if (index.row() == newRow()) {
+        m_newValues.insert(column, value);
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
+    const QVariant key = keyAt(index.row());
+    if (!key.isValid())
+        return false;
+    if (Result<void> written = m_cursor.update(key, {{column, value}}); !written) {
+        Q_EMIT writeFailed(written.error());
+        return false;
+    }
+    // A row whose place changed is shown in its new place once the editor has closed.
+    if (m_cursor.queries().touchesOrder({column}))
+        QMetaObject::invokeMethod(this, &RecordTableModel::reload, Qt::QueuedConnection);
+    else
+        refreshRow(key);
+    return true;
 }
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const {
@@ -108,6 +238,8 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
+    if (index.row() == newRow())
+        return m_newValues.value(m_columns.value(index.column()));
     const int position = m_positions.value(index.column(), -1);
     const QSqlRecord* r = row(index.row());
     if (!r || position < 0)

@@ -1,59 +1,108 @@
 #pragma once
 
+#include "core/Result.h"
 #include "shell/record/KeysetQueries.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
-#include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <list>
 
 namespace braidmere {
 
-// The rows of a record screen's source for a grid: it counts the rows and reads only the pages of rows
-// the grid shows, each from the nearer end of the order, so a grid over a million rows opens and jumps
-// to its last row as fast as over ten. Shows stored values (a KindProxyModel above it formats them);
-// read-only.
+class RecordCursor;
+
+// The rows of a record screen's source for a grid. The number of rows is the cursor's own count (one
+// count for the grid and the status label); the rows are read a page at a time as the grid shows them.
+// A page next to one already read is found from that page's edge row through the order's index, so
+// scrolling reads only the rows it shows; a page far from any read one is read from the nearer end of the
+// order. At most kPagesKept pages stay in memory. Shows stored values (a KindProxyModel above it formats
+// them).
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 128;
+    static constexpr int kPagesKept = 16;
 
-    // The columns shown, in order, with their captions (a column's name when no caption is given). The
-    // queries' source must name its columns in the table's own case (RecordCursor::source()).
-    RecordTableModel(const KeysetQueries& queries, QSqlDatabase db, QStringList columns,
-                     QStringList captions = {}, QObject* parent = nullptr);
+    // The columns shown, in order, with their captions (a column's name when no caption is given), from
+    // the rows of the cursor's source; the cursor must be open and outlive the model.
+    RecordTableModel(RecordCursor& cursor, QStringList columns, QStringList captions = {},
+                     QObject* parent = nullptr);
 
     const QStringList& columns() const { return m_columns; }
-    // Counts the rows again and forgets every page read.
+    // Rows read at a time (kPageSize unless set); forgets the pages read.
+    void setPageSize(int rows);
+    // Takes the cursor's count again and forgets every page read (after rows were added or deleted, or
+    // the order or the filter changed).
     void reload();
-    // The key of a row; an invalid value past the end.
+    // Reads one row again where the grid holds it, after a write that left its place alone.
+    void refreshRow(const QVariant& key);
+    // The key of a row; an invalid value past the end (and on a new row).
     QVariant keyAt(int row) const;
+
+    // Cells edited in place, each change written to its row at once (the key the database gives stays
+    // read-only); a change the database refuses is said through writeFailed and the cell keeps its value.
+    void setEditable(bool on) { m_editable = on; }
+    bool isEditable() const { return m_editable; }
+    // A new row after the last, not in the table until it is committed; its row.
+    int beginNewRow();
+    // The new row's row, -1 when there is none; what was typed into it.
+    int newRow() const { return m_newRow ? rowCount() - 1 : -1; }
+    bool newRowTyped() const { return !m_newValues.isEmpty(); }
+    // Inserts the new row with what was typed into it and reads the rows again; its key.
+    Result<QVariant> commitNewRow();
+    void discardNewRow();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Rows read from the table so far.
+    // Rows read from the table so far, and the rows held now.
     qint64 rowsRead() const { return m_rowsRead; }
+    qint64 rowsHeld() const;
+    // Pages read from a neighbouring page's edge, and pages read by counting from an end.
+    qint64 pagesByKey() const { return m_pagesByKey; }
+    qint64 pagesByOffset() const { return m_pagesByOffset; }
+
+Q_SIGNALS:
+    // A read failed; the grid shows the rows it has.
+    void readFailed(const QString& error) const;
+    // A cell's change was refused; the cell keeps its value.
+    void writeFailed(const QString& error) const;
 
 private:
     const QSqlRecord* row(int row) const;
-    void count();
+    QList<QSqlRecord> readPage(qint64 page) const;
+    QList<int> positionsOf(const QStringList& selected) const;
+    void takeCount();
 
-    KeysetQueries m_queries;
-    QSqlDatabase m_db;
+    RecordCursor& m_cursor;
     QStringList m_columns;
     QStringList m_captions;
     QList<int> m_positions; // each shown column's place in the rows read
     qint64 m_count = 0;
+    int m_pageSize = kPageSize;
+    bool m_editable = false;
+    bool m_newRow = false;
+    QVariantMap m_newValues; // by column name
     mutable QHash<qint64, QList<QSqlRecord>> m_pages;
     mutable std::list<qint64> m_recent; // pages, most recently used first
+    // The order values of each read page's first and last rows, kept after the page itself is dropped.
+    struct Edges {
+        QVariantList first;
+        QVariantList last;
+    };
+    mutable QHash<qint64, Edges> m_edges;
     mutable qint64 m_rowsRead = 0;
+    mutable qint64 m_pagesByKey = 0;
+    mutable qint64 m_pagesByOffset = 0;
 };
 
 } // namespace braidmere

@@ -29,10 +29,17 @@ RecordSource ledger(QList<Order> order, QList<Condition> filter = {}) {
 
 // The keys in the order the database itself gives for the same ORDER BY: what walking must visit.
 QList<qlonglong> orderedKeys(const RecordSource& source) {
+    // The key breaks ties in the direction of the last term (unless the order names the key).
     QStringList terms;
-    for (const Order& o : source.order)
+    bool keyDescending = false;
+    bool keyNamed = false;
+    for (const Order& o : source.order) {
         terms << o.column + (o.descending ? QStringLiteral(" DESC") : QString());
-    terms << source.key;
+        keyNamed = keyNamed || o.column.compare(source.key, Qt::CaseInsensitive) == 0;
+        keyDescending = o.descending;
+    }
+    if (!keyNamed)
+        terms << source.key + (keyDescending ? QStringLiteral(" DESC") : QString());
     QStringList where;
     QVariantList values;
     for (const Condition& c : source.filter) {
@@ -139,6 +146,23 @@ void TestRecordCursor::walksInOrder() {
     for (int i = 0; i < expected.size(); ++i) {
         QVERIFY(cursor.moveTo(expected.at(i)).value());
         QCOMPARE(cursor.position().value(), qint64(i + 1));
+    }
+
+    // A grid of pages of three rows, scrolled down from the top and up from the bottom: each page after
+    // the first is found from its neighbour's edge row, and the rows come in the same order.
+    for (bool fromTop : {true, false}) {
+        RecordTableModel grid(cursor, {QStringLiteral("AccountType")});
+        grid.setPageSize(3);
+        QCOMPARE(grid.rowCount(), int(expected.size()));
+        QList<qlonglong> shown;
+        for (int i = 0; i < grid.rowCount(); ++i) {
+            const int row = fromTop ? i : grid.rowCount() - 1 - i;
+            const qlonglong key = grid.keyAt(row).toLongLong();
+            fromTop ? shown.append(key) : shown.prepend(key);
+        }
+        QCOMPARE(shown, expected);
+        if (!expected.isEmpty())
+            QCOMPARE(grid.pagesByOffset(), qint64(1));
     }
 }
 
@@ -282,7 +306,7 @@ void TestRecordCursor::hundredThousandRows() {
     }
 
     // A grid over the same rows reads only the pages it shows, from the nearer end.
-    RecordTableModel grid(cursor.queries(), GetConnection(), {QStringLiteral("TransactionDate")});
+    RecordTableModel grid(cursor, {QStringLiteral("TransactionDate")});
     QCOMPARE(grid.rowCount(), kRows);
     QCOMPARE(grid.keyAt(kRows - 1), lastKey);
     QCOMPARE(grid.keyAt(kRows - 2), beforeLastKey);
@@ -290,6 +314,15 @@ void TestRecordCursor::hundredThousandRows() {
              scalar(GetConnection(), QStringLiteral("SELECT AccountID FROM BusinessLedger "
                                                     "ORDER BY TransactionDate, AccountID LIMIT 1")));
     QVERIFY(grid.rowsRead() <= 2 * RecordTableModel::kPageSize);
+
+    // Scrolling on from the last page reads each page from the edge of the one before, and the grid never
+    // holds more than its bounded number of pages.
+    const qint64 byOffset = grid.pagesByOffset();
+    for (int row = kRows - 1; row >= kRows - 40 * RecordTableModel::kPageSize; --row)
+        QVERIFY(grid.keyAt(row).isValid());
+    QCOMPARE(grid.pagesByOffset(), byOffset);
+    QVERIFY(grid.rowsHeld() <= RecordTableModel::kPagesKept * RecordTableModel::kPageSize);
+    QCOMPARE(grid.keyAt(kRows - 2), beforeLastKey);
 }
 
 BRAIDMERE_TEST(TestRecordCursor)

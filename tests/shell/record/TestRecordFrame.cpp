@@ -1,5 +1,6 @@
 // The record-screen frame on a screen over the account types: its modes, buttons, keys, status label,
 // field boxes, grid and close, driven the way a user drives them.
+#include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
@@ -7,12 +8,17 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "support/TestCase.h"
+#include "support/TestHostWindow.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
@@ -106,11 +112,21 @@ private Q_SLOTS:
     void choices();
     void focusSelectsTheWholeText();
     void closingReleasesTheScreen();
+    void noRowToActOn();
+    void focusAfterAdd();
+    void closeWithChanges_data();
+    void closeWithChanges();
+    void childWindowGoesWithItsScreen();
+    void orderWithoutAnIndexIsRefused();
+    void loadFailureIsReportedAsChosen_data();
+    void loadFailureIsReportedAsChosen();
 
 private:
     void setUp() override {
         const Result<void> started = StartDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
+        // The test screen lists the accounts by name, so it needs their index.
+        RUN_OK(GetConnection(), QStringLiteral("CREATE INDEX testAccountName ON AccountType (AccountType)"));
     }
     // Four accounts, entered out of name order, and a database that refuses the name "Refused" and the
     // deletion of "Charlie".
@@ -263,6 +279,18 @@ void TestRecordFrame::stateMachine_data() {
     QTest::newRow("refresh goes to the first row") << "last refresh"
                                                    << "Alpha"
                                                    << "Record: 1" << browse << "" << all;
+    QTest::newRow("text typed before Add is stored in its row") << "next name=Bravura add cancel"
+                                                                << "Bravura"
+                                                                << "Record: 2" << browse << ""
+                                                                << "Bravura,Delta,Alpha,Charlie";
+    QTest::newRow("text typed before Refresh is stored in its row") << "last name=Dusk refresh"
+                                                                    << "Alpha"
+                                                                    << "Record: 1" << browse << ""
+                                                                    << "Bravo,Dusk,Alpha,Charlie";
+    QTest::newRow("text typed before Refresh that cannot be stored stays")
+        << "last name=Refused refresh"
+        << "Refused"
+        << "Record: 4" << browse << kRefused << all;
 }
 
 void TestRecordFrame::stateMachine() {
@@ -353,17 +381,21 @@ void TestRecordFrame::hundredThousandRows() {
     frame->bind(*amount, QStringLiteral("DepositAmount"));
     frame->bindGrid(*grid, {QStringLiteral("TransactionDate"), QStringLiteral("DepositAmount")});
     QVERIFY(frame->load());
-    // Newest day first; the key breaks the ties of a day.
-    QCOMPARE(description->text(), QStringLiteral("Sale 99990"));
+    // Newest day first; the key breaks the ties of a day the same way, newest first, so the date's index
+    // serves the order read backwards.
+    QCOMPARE(description->text(), QStringLiteral("Sale 99999"));
+    // The grid and the status label share one count.
+    const RecordCursor& cursor = frame->session().cursor();
+    QCOMPARE(cursor.countsRun(), qint64(1));
 
     frame->cmdLast->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 100000"));
-    QCOMPARE(description->text(), QStringLiteral("Sale 29"));
-    QCOMPARE(amount->text(), QStringLiteral("$29.00"));
+    QCOMPARE(description->text(), QStringLiteral("Sale 0"));
+    QCOMPARE(amount->text(), QStringLiteral("$0.00"));
     QCOMPARE(grid->currentIndex().row(), kRows - 1);
     frame->cmdPrevious->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 99999"));
-    QCOMPARE(description->text(), QStringLiteral("Sale 28"));
+    QCOMPARE(description->text(), QStringLiteral("Sale 1"));
     frame->cmdFirst->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 1"));
     QCOMPARE(grid->currentIndex().row(), 0);
@@ -371,6 +403,40 @@ void TestRecordFrame::hundredThousandRows() {
     // Neither the boxes nor the grid read the rows in between.
     QVERIFY(frame->session().cursor().rowsRead() <= 6);
     QVERIFY(frame->gridRows()->rowsRead() <= 3 * RecordTableModel::kPageSize);
+    QCOMPARE(cursor.countsRun(), qint64(1));
+
+    // A row clicked in the middle of the grid takes its place from the grid: nothing is counted.
+    const int middle = kRows / 2;
+    grid->setCurrentIndex(grid->model()->index(middle, 0));
+    QCoreApplication::processEvents();
+    const QString middleSale =
+        scalar(
+            GetConnection(),
+            QStringLiteral("SELECT TransactionDescription FROM BusinessLedger ORDER BY TransactionDate DESC, "
+                           "AccountID DESC LIMIT 1 OFFSET ?"),
+            {middle})
+            .toString();
+    QCOMPARE(description->text(), middleSale);
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 1));
+    QCOMPARE(cursor.countsRun(), qint64(1));
+
+    // Saved where it stands: the grid reads that row again and keeps its pages; nothing is counted.
+    const qint64 pagesRead = frame->gridRows()->pagesByKey() + frame->gridRows()->pagesByOffset();
+    frame->cmdEdit->click();
+    amount->setText(QStringLiteral("$7.25"));
+    frame->cmdUpdate->click();
+    QCOMPARE(grid->model()->index(middle, 1).data().toString(), QStringLiteral("$7.25"));
+    QCOMPARE(frame->gridRows()->pagesByKey() + frame->gridRows()->pagesByOffset(), pagesRead);
+    QCOMPARE(grid->currentIndex().row(), middle);
+    frame->cmdNext->click();
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 2));
+    QCOMPARE(cursor.countsRun(), qint64(1));
+
+    // Deleted: the row after it takes its place, counted by the one count there is.
+    frame->cmdDelete->click();
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 2));
+    QCOMPARE(grid->model()->rowCount(), kRows - 1);
+    QCOMPARE(cursor.countsRun(), qint64(1));
     delete screen;
 }
 
@@ -559,6 +625,216 @@ void TestRecordFrame::closingReleasesTheScreen() {
     again->frame->cmdClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!registry.isOpen(QStringLiteral("AccountType")));
+}
+
+void TestRecordFrame::noRowToActOn() {
+    auto* s = new AccountScreen;
+    s->load();
+    RecordFrame& f = *s->frame;
+    QVERIFY(!f.cmdEdit->isEnabled());
+    QVERIFY(!f.cmdDelete->isEnabled());
+    QVERIFY(f.cmdAdd->isEnabled());
+
+    // Typed into the empty screen: Refresh says there is no row to hold it and keeps it.
+    s->txtFields[1]->setText(QStringLiteral("Typed"));
+    f.cmdRefresh->click();
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList{QStringLiteral("There is no record to hold what was typed. Press Add to begin one.")});
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Typed"));
+
+    // Add begins the new row with it, and Update stores it.
+    f.cmdAdd->click();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Typed"));
+    QVERIFY(f.cmdUpdate->isEnabled());
+    f.cmdUpdate->click();
+    QCOMPARE(accountNames(), QStringList{QStringLiteral("Typed")});
+    QVERIFY(f.cmdEdit->isEnabled());
+    QVERIFY(f.cmdDelete->isEnabled());
+
+    // The only row deleted: nothing to act on again, and Edit cannot begin.
+    f.cmdDelete->click();
+    QVERIFY(!f.cmdEdit->isEnabled());
+    QVERIFY(!f.session().edit());
+    QCOMPARE(shownMode(f), QStringLiteral("browse"));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+}
+
+void TestRecordFrame::focusAfterAdd() {
+    fillAccounts();
+    auto* s = new AccountScreen;
+    s->load();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->grid->setFocus();
+    s->frame->cmdAdd->click();
+    // The ID box is the database's: the name box is the first that takes typing.
+    QTRY_COMPARE(QApplication::focusWidget(), s->txtFields[1]);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Echo"));
+    s->frame->cmdUpdate->click();
+    QCOMPARE(accountNames().constLast(), QStringLiteral("Echo"));
+}
+
+void TestRecordFrame::closeWithChanges_data() {
+    using Close = RecordChoices::CloseWithChanges;
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("refuse"); // the screen's own check says no
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("answer"); // to the question; None: no question is asked
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("stored");
+
+    const QString all = QStringLiteral("Bravo,Delta,Alpha,Charlie");
+    const QString question = QStringLiteral("Do you want to save the changes to this record?");
+    const int none = int(PromptButton::None);
+    const int ask = int(Close::Ask);
+    QTest::newRow("nothing typed: no question") << ask << false << "next" << none << true << "" << all;
+    QTest::newRow("Save stores the typed change") << ask << false << "name=Alpine" << int(PromptButton::Yes)
+                                                  << true << question << "Bravo,Delta,Alpine,Charlie";
+    QTest::newRow("Discard drops it")
+        << ask << false << "name=Alpine" << int(PromptButton::No) << true << question << all;
+    QTest::newRow("Cancel keeps the screen with what was typed")
+        << ask << false << "name=Alpine" << int(PromptButton::Cancel) << false << question << all;
+    QTest::newRow("Save while adding inserts the new row")
+        << ask << false << "add name=Echo" << int(PromptButton::Yes) << true << question
+        << all + QStringLiteral(",Echo");
+    QTest::newRow("Save while editing that the database refuses keeps the screen")
+        << ask << false << "edit name=Refused" << int(PromptButton::Yes) << false
+        << question + u'|' + kRefused << all;
+    QTest::newRow("a screen that saves without asking")
+        << int(Close::Save) << false << "next edit name=Bravissimo" << none << true << ""
+        << "Bravissimo,Delta,Alpha,Charlie";
+    QTest::newRow("a screen that drops without asking")
+        << int(Close::Discard) << false << "add name=Echo" << none << true << "" << all;
+    QTest::newRow("a screen that refuses stays open")
+        << ask << true << "" << none << false << "Not now" << all;
+    QTest::newRow("a screen that refuses after Save has stored")
+        << ask << true << "name=Alpine" << int(PromptButton::Yes) << false
+        << question + QStringLiteral("|Not now") << "Bravo,Delta,Alpine,Charlie";
+}
+
+void TestRecordFrame::closeWithChanges() {
+    QFETCH(int, choice);
+    QFETCH(bool, refuse);
+    QFETCH(QString, script);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, messages);
+    QFETCH(QString, stored);
+
+    fillAccounts();
+    RecordChoices chosen;
+    chosen.closeWithChanges = RecordChoices::CloseWithChanges(choice);
+    if (refuse) {
+        chosen.canClose = [](RecordSession&) {
+            app().prompts().inform(QStringLiteral("Not now"));
+            return false;
+        };
+    }
+    QPointer<AccountScreen> s = new AccountScreen(chosen);
+    s->load();
+    s->show();
+    play(*s, script);
+    const QString typed = s->txtFields[1]->text();
+    if (answer != int(PromptButton::None))
+        prompts().answer(PromptButton(answer));
+    QCOMPARE(s->close(), closes);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(s.isNull(), closes);
+    QCOMPARE(prompts().takeMessages().join(u'|'), messages);
+    QCOMPARE(accountNames().join(u','), stored);
+    if (!closes) {
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->txtFields[1]->text(), typed);
+    }
+}
+
+void TestRecordFrame::childWindowGoesWithItsScreen() {
+    fillAccounts();
+    TestHostWindow host;
+    host.show();
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    registry.setHost(&host);
+    registry.add({QStringLiteral("AccountType"), ScreenMode::MdiChild, ScreenInstances::Shared,
+                  [] { return new AccountScreen; }});
+    auto shownChildren = [&] {
+        int shown = 0;
+        for (QMdiSubWindow* child : host.mdiArea()->subWindowList())
+            shown += child->isVisible() ? 1 : 0;
+        return shown;
+    };
+
+    // Closed by its own button: the child window goes too.
+    QPointer<AccountScreen> s = static_cast<AccountScreen*>(registry.show(QStringLiteral("AccountType")));
+    QVERIFY(s);
+    QCOMPARE(shownChildren(), 1);
+    s->frame->cmdClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!s);
+    QVERIFY(host.mdiArea()->subWindowList().isEmpty());
+
+    // Closed by the child window's close box with a change typed: Cancel keeps both, Save closes both.
+    s = static_cast<AccountScreen*>(registry.show(QStringLiteral("AccountType")));
+    QVERIFY(s);
+    QPointer<QMdiSubWindow> child = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+    QVERIFY(child);
+    s->txtFields[1]->setText(QStringLiteral("Alpine"));
+    prompts().answer(PromptButton::Cancel);
+    QVERIFY(!child->close());
+    QCOMPARE(shownChildren(), 1);
+    QVERIFY(registry.isOpen(QStringLiteral("AccountType")));
+    // The main window's close list stops at the screen that stayed.
+    prompts().answer(PromptButton::Cancel);
+    QVERIFY(!registry.close(QStringLiteral("AccountType")));
+    prompts().answer(PromptButton::Yes);
+    QVERIFY(child->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!s);
+    QVERIFY(!child);
+    QCOMPARE(prompts().takeMessages().size(), 3);
+    QCOMPARE(accountNames().join(u','), QStringLiteral("Bravo,Delta,Alpine,Charlie"));
+}
+
+void TestRecordFrame::orderWithoutAnIndexIsRefused() {
+    fillAccounts();
+    RUN_OK(GetConnection(), QStringLiteral("DROP INDEX testAccountName"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^No index serves")));
+    auto* s = new AccountScreen;
+    QVERIFY(!s->frame->load());
+    const QStringList messages = prompts().takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.constFirst().startsWith(
+                 QStringLiteral("No index serves the order of AccountType (AccountType): ")),
+             qPrintable(messages.constFirst()));
+    QCOMPARE(s->frame->lblStatus->text(), QString());
+}
+
+void TestRecordFrame::loadFailureIsReportedAsChosen_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the database's words")
+        << int(RecordChoices::Report::Description) << "The table Gone does not exist.";
+    QTest::newRow("the screen's own sentence")
+        << int(RecordChoices::Report::Fixed) << "Cannot open the list.";
+    QTest::newRow("nothing") << int(RecordChoices::Report::Silent) << "";
+}
+
+void TestRecordFrame::loadFailureIsReportedAsChosen() {
+    QFETCH(int, report);
+    QFETCH(QString, message);
+    RecordChoices chosen;
+    chosen.loadReport = RecordChoices::Report(report);
+    chosen.loadFailure = QStringLiteral("Cannot open the list.");
+    auto* screen = new QWidget;
+    auto* frame =
+        new RecordFrame(*screen, {.table = QStringLiteral("Gone"), .key = QStringLiteral("ID")}, chosen);
+    QVERIFY(!frame->load());
+    QCOMPARE(prompts().takeMessages().join(u'|'), message);
+    // Nothing to act on.
+    QVERIFY(!frame->cmdEdit->isEnabled());
+    QVERIFY(!frame->cmdDelete->isEnabled());
+    delete screen;
 }
 
 BRAIDMERE_TEST(TestRecordFrame)

@@ -1,9 +1,13 @@
 #include "shell/record/screens/RecordFrame.h"
 
+#include "core/AppContext.h"
 #include "data/KindProxyModel.h"
 #include "data/Schema.h"
+#include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/MakeTopmost.h"
 #include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "shell/record/screens/FieldBindings.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -18,23 +22,15 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QtDebug>
 
 namespace braidmere {
 
 namespace {
 
-QPushButton* makeButton(QWidget* strip, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, strip);
-    button->setObjectName(QLatin1String(name));
-    // Enter in a field box must not press a strip button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 QPushButton* makeMoveButton(QWidget* strip, const char* name, QStyle::StandardPixmap icon,
                             const QString& tip) {
-    QPushButton* button = makeButton(strip, name, QString());
+    QPushButton* button = namedButton(strip, QLatin1String(name), QString());
     button->setIcon(strip->style()->standardIcon(icon));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
@@ -46,18 +42,18 @@ QPushButton* makeMoveButton(QWidget* strip, const char* name, QStyle::StandardPi
 RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices choices)
     : QObject(&screen)
     , m_screen(screen)
-    , m_session(std::move(source), std::move(choices)) {
+    , m_session(std::move(source), std::move(choices))
+    , m_fields(new FieldBindings(m_session, this)) {
     const RecordChoices& chosen = m_session.choices();
 
-    picButtons = new QWidget(&screen);
-    picButtons->setObjectName(QStringLiteral("picButtons"));
-    cmdAdd = makeButton(picButtons, "cmdAdd", QStringLiteral("&Add"));
-    cmdUpdate = makeButton(picButtons, "cmdUpdate", chosen.updateCaption);
-    cmdEdit = makeButton(picButtons, "cmdEdit", QStringLiteral("&Edit"));
-    cmdCancel = makeButton(picButtons, "cmdCancel", QStringLiteral("&Cancel"));
-    cmdDelete = makeButton(picButtons, "cmdDelete", QStringLiteral("&Delete"));
-    cmdRefresh = makeButton(picButtons, "cmdRefresh", QStringLiteral("&Refresh"));
-    cmdClose = makeButton(picButtons, "cmdClose", QStringLiteral("&Close"));
+    picButtons = named<QWidget>(&screen, QStringLiteral("picButtons"));
+    cmdAdd = namedButton(picButtons, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdUpdate = namedButton(picButtons, QStringLiteral("cmdUpdate"), chosen.updateCaption);
+    cmdEdit = namedButton(picButtons, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
+    cmdCancel = namedButton(picButtons, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdDelete = namedButton(picButtons, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdRefresh = namedButton(picButtons, QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh"));
+    cmdClose = namedButton(picButtons, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout(picButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
     // Update and Cancel stand where Add and Edit stand; only one pair shows at a time.
@@ -65,12 +61,10 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
         buttons->addWidget(b);
     buttons->addStretch();
 
-    picStatBox = new QWidget(&screen);
-    picStatBox->setObjectName(QStringLiteral("picStatBox"));
+    picStatBox = named<QWidget>(&screen, QStringLiteral("picStatBox"));
     cmdFirst = makeMoveButton(picStatBox, "cmdFirst", QStyle::SP_MediaSkipBackward, tr("First"));
     cmdPrevious = makeMoveButton(picStatBox, "cmdPrevious", QStyle::SP_MediaSeekBackward, tr("Previous"));
-    lblStatus = new QLabel(picStatBox);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = namedLabel(picStatBox, QStringLiteral("lblStatus"), QString());
     lblStatus->setFrameShape(QFrame::StyledPanel);
     lblStatus->setFrameShadow(QFrame::Sunken);
     cmdNext = makeMoveButton(picStatBox, "cmdNext", QStyle::SP_MediaSeekForward, tr("Next"));
@@ -88,12 +82,12 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
     cmdUpdate->hide();
     cmdCancel->hide();
 
-    connect(cmdAdd, &QPushButton::clicked, &m_session, &RecordSession::add);
+    connect(cmdAdd, &QPushButton::clicked, this, &RecordFrame::add);
     connect(cmdEdit, &QPushButton::clicked, &m_session, &RecordSession::edit);
     connect(cmdUpdate, &QPushButton::clicked, &m_session, &RecordSession::update);
     connect(cmdCancel, &QPushButton::clicked, &m_session, &RecordSession::cancel);
     connect(cmdDelete, &QPushButton::clicked, &m_session, &RecordSession::remove);
-    connect(cmdRefresh, &QPushButton::clicked, &m_session, &RecordSession::refresh);
+    connect(cmdRefresh, &QPushButton::clicked, this, &RecordFrame::refresh);
     connect(cmdClose, &QPushButton::clicked, &m_session, &RecordSession::close);
     connect(cmdFirst, &QPushButton::clicked, &m_session, &RecordSession::first);
     connect(cmdPrevious, &QPushButton::clicked, &m_session, &RecordSession::previous);
@@ -101,8 +95,15 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
     connect(cmdLast, &QPushButton::clicked, &m_session, &RecordSession::last);
 
     connect(&m_session, &RecordSession::currentChanged, this, &RecordFrame::showRow);
-    connect(&m_session, &RecordSession::fieldChanged, this, &RecordFrame::showField);
-    connect(&m_session, &RecordSession::modeChanged, this, &RecordFrame::setBrowseMode);
+    connect(&m_session, &RecordSession::rowRewritten, this, [this](const QVariant& key) {
+        if (m_gridRows)
+            m_gridRows->refreshRow(key);
+    });
+    connect(&m_session, &RecordSession::fieldChanged, m_fields, &FieldBindings::show);
+    connect(&m_session, &RecordSession::modeChanged, this, [this](bool browse) {
+        setBrowseMode(browse);
+        updateEnabled();
+    });
     connect(&m_session, &RecordSession::statusChanged, lblStatus, &QLabel::setText);
     connect(&m_session, &RecordSession::rowsChanged, this, &RecordFrame::reloadGrid);
     connect(&m_session, &RecordSession::beeped, this, [] { QApplication::beep(); });
@@ -115,33 +116,29 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
 
 RecordFrame::~RecordFrame() = default;
 
-void RecordFrame::addBinding(QWidget& box, const QString& column) {
-    m_bindings.append({&box, column});
+void RecordFrame::watchBox(QWidget& box) {
     if (m_session.choices().keyPreview)
         watchKeys(box);
     if (m_session.choices().selectTextOnFocus)
         box.installEventFilter(this);
-    setBoxText(box, m_session.text(column));
 }
 
-void RecordFrame::bind(QLineEdit& box, const QString& column) {
-    if (const schema::Table* table = schema::findTable(m_session.source().table)) {
-        if (const schema::Column* c = table->column(column); c && c->width > 0)
-            box.setMaxLength(c->width);
-    }
-    addBinding(box, column);
-    connect(&box, &QLineEdit::textChanged, this, [this, column](const QString& text) {
-        if (!m_syncing)
-            m_session.setText(column, text);
-    });
+void RecordFrame::bind(QWidget& box, const QString& column) {
+    m_fields->bind(box, column);
+    watchBox(box);
 }
 
-void RecordFrame::bind(QPlainTextEdit& box, const QString& column) {
-    addBinding(box, column);
-    connect(&box, &QPlainTextEdit::textChanged, this, [this, column, &box] {
-        if (!m_syncing)
-            m_session.setText(column, box.toPlainText());
-    });
+void RecordFrame::bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup) {
+    m_fields->bindLookup(box, column, lookup);
+    watchBox(box);
+}
+
+DetailGrid& RecordFrame::bindDetail(QTableView& grid, const RecordSource& rows, const QString& link,
+                                    const QStringList& columns, const QStringList& captions,
+                                    const QString& recordColumn) {
+    auto* detail = new DetailGrid(grid, rows, link, columns, captions, this);
+    m_details.append({detail, recordColumn});
+    return *detail;
 }
 
 void RecordFrame::bindGrid(QTableView& grid, const QStringList& columns, const QStringList& captions) {
@@ -155,24 +152,144 @@ void RecordFrame::bindGrid(QTableView& grid, const QStringList& columns, const Q
         watchKeys(grid);
 }
 
+void RecordFrame::bindEditableGrid(QTableView& grid, const QStringList& columns,
+                                   const QStringList& captions) {
+    bindGrid(grid, columns, captions);
+    m_editableGrid = true;
+    grid.setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+    grid.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void RecordFrame::connectGrid() {
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { gridRowChosen(current.row()); });
+}
+
 bool RecordFrame::load(QSqlDatabase db) {
     if (m_session.choices().topmost)
         MakeTopmost(m_screen);
     watchKeys(m_screen);
+    if (Result<void> read = m_fields->readLookups(db); !read)
+        app().prompts().inform(read.error());
+    for (const Detail& detail : std::as_const(m_details)) {
+        if (Result<void> opened = detail.grid->open(db); !opened) {
+            qCritical().noquote() << opened.error();
+            app().prompts().inform(opened.error());
+        }
+    }
     const bool loaded = m_session.load(db);
     if (loaded && m_grid) {
-        m_gridRows =
-            new RecordTableModel(m_session.cursor().queries(), db, m_gridColumns, m_gridCaptions, this);
+        m_gridRows = new RecordTableModel(m_session.cursor(), m_gridColumns, m_gridCaptions, this);
+        m_gridRows->setEditable(m_editableGrid);
+        connect(
+            m_gridRows, &RecordTableModel::writeFailed, this,
+            [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+        // Said once the grid has finished painting, never from inside a paint.
+        connect(
+            m_gridRows, &RecordTableModel::readFailed, this,
+            [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
         m_gridModel = new KindProxyModel(this);
         m_gridModel->setSourceModel(m_gridRows);
         for (int c = 0; c < m_gridColumns.size(); ++c)
             m_gridModel->setColumnKind(c, m_session.kind(m_gridColumns.at(c)));
         m_grid->setModel(m_gridModel);
-        connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& current) { gridRowChosen(current.row()); });
+        connectGrid();
         selectGridRow();
     }
+    updateEnabled();
     return loaded;
+}
+
+bool RecordFrame::add() {
+    if (m_editableGrid && m_gridRows) {
+        // In the grid: to the last row, then a new row below it to type into.
+        if (!m_session.isBrowsing())
+            return false;
+        m_session.last();
+        const int row = m_gridRows->beginNewRow();
+        int column = 0;
+        while (column + 1 < m_gridModel->columnCount() &&
+               !(m_gridModel->flags(m_gridModel->index(row, column)) & Qt::ItemIsEditable))
+            ++column;
+        const bool was = std::exchange(m_syncing, true);
+        m_grid->setCurrentIndex(m_gridModel->index(row, column));
+        m_syncing = was;
+        m_grid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (!m_session.add())
+        return false;
+    // The user types next: into the first box that takes typing.
+    if (QWidget* box = m_fields->firstTypingBox())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool RecordFrame::storeNewRow() {
+    if (!m_gridRows || m_gridRows->newRow() < 0)
+        return true;
+    if (!m_gridRows->newRowTyped()) {
+        m_gridRows->discardNewRow();
+        return true;
+    }
+    Result<QVariant> key = m_gridRows->commitNewRow();
+    if (!key) {
+        app().prompts().inform(key.error());
+        return false;
+    }
+    m_session.moveTo(key.value());
+    return true;
+}
+
+bool RecordFrame::closingGrid() {
+    if (!m_gridRows || m_gridRows->newRow() < 0 || !m_gridRows->newRowTyped())
+        return true;
+    switch (m_session.choices().closeWithChanges) {
+    case RecordChoices::CloseWithChanges::Save:
+        return storeNewRow();
+    case RecordChoices::CloseWithChanges::Discard:
+        m_gridRows->discardNewRow();
+        return true;
+    case RecordChoices::CloseWithChanges::Ask:
+        break;
+    }
+    switch (app().prompts().message(m_session.choices().closeQuestion)) {
+    case PromptButton::Yes:
+        return storeNewRow();
+    case PromptButton::No:
+        m_gridRows->discardNewRow();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RecordFrame::refresh() {
+    // Other screens may have added to the look-ups' lists.
+    if (Result<void> read = m_fields->readLookups(m_session.cursor().database()); !read)
+        app().prompts().inform(read.error());
+    if (!m_editableGrid || !m_grid) {
+        m_session.refresh();
+        return;
+    }
+    // What was typed into the new row is stored, not read over.
+    if (!storeNewRow())
+        return;
+    m_grid->setModel(nullptr);
+    m_session.refresh();
+    m_grid->setModel(m_gridModel);
+    connectGrid();
+    selectGridRow();
+}
+
+void RecordFrame::updateEnabled() {
+    // Edit, Delete and Update need a row to work on; a new row counts.
+    const bool row = m_session.cursor().hasCurrent() || m_session.isAdding();
+    cmdEdit->setEnabled(row);
+    cmdDelete->setEnabled(m_session.cursor().hasCurrent());
+    cmdUpdate->setEnabled(row);
 }
 
 void RecordFrame::setBrowseMode(bool browse) {
@@ -187,34 +304,20 @@ void RecordFrame::setBrowseMode(bool browse) {
         move->setEnabled(browse);
 }
 
-void RecordFrame::setBoxText(QWidget& box, const QString& text) {
-    const bool was = std::exchange(m_syncing, true);
-    if (auto* line = qobject_cast<QLineEdit*>(&box)) {
-        if (line->text() != text)
-            line->setText(text);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box)) {
-        if (plain->toPlainText() != text)
-            plain->setPlainText(text);
-    }
-    m_syncing = was;
-}
-
 void RecordFrame::showRow() {
-    for (const Binding& binding : std::as_const(m_bindings)) {
-        if (binding.box)
-            setBoxText(*binding.box, m_session.text(binding.column));
-    }
+    updateEnabled();
+    m_fields->showAll();
     selectGridRow();
+    followDetails();
 }
 
-void RecordFrame::showField(const QString& column, const QString& text) {
-    for (const Binding& binding : std::as_const(m_bindings)) {
-        if (binding.box && binding.column.compare(column, Qt::CaseInsensitive) == 0) {
-            setBoxText(*binding.box, text);
-            // A cleaned text leaves the caret at its end.
-            if (auto* line = qobject_cast<QLineEdit*>(binding.box.data()))
-                line->setCursorPosition(int(line->text().size()));
-        }
+void RecordFrame::followDetails() {
+    for (const Detail& detail : std::as_const(m_details)) {
+        // A new row has no value to follow yet.
+        const QVariant value = m_session.isAdding()            ? QVariant()
+                               : detail.recordColumn.isEmpty() ? m_session.cursor().currentKey()
+                                                               : m_session.value(detail.recordColumn);
+        detail.grid->follow(value);
     }
 }
 
@@ -228,7 +331,7 @@ void RecordFrame::reloadGrid() {
 }
 
 void RecordFrame::selectGridRow() {
-    if (!m_grid || !m_gridModel || !m_grid->selectionModel())
+    if (!m_grid || !m_gridModel || m_grid->model() != m_gridModel || !m_grid->selectionModel())
         return;
     const bool was = std::exchange(m_syncing, true);
     const qint64 position = m_session.position();
@@ -246,11 +349,26 @@ void RecordFrame::selectGridRow() {
 void RecordFrame::gridRowChosen(int row) {
     if (m_syncing || !m_gridRows || row < 0)
         return;
+    const int typedRow = m_gridRows->newRow();
+    if (typedRow >= 0 && row != typedRow) {
+        // Leaving the new row stores it; refused, the grid goes back to it.
+        QTimer::singleShot(0, this, [this] {
+            if (!storeNewRow() && m_gridRows->newRow() >= 0) {
+                const bool was = std::exchange(m_syncing, true);
+                m_grid->setCurrentIndex(
+                    m_gridModel->index(m_gridRows->newRow(), m_grid->currentIndex().column()));
+                m_syncing = was;
+            }
+        });
+        return;
+    }
+    if (row == typedRow)
+        return;
     const QVariant key = m_gridRows->keyAt(row);
     // Once the grid has finished changing its row: storing the row left may read the rows again. While a
     // row is pending, or when the row cannot be reached, the grid goes back to the current row.
-    QTimer::singleShot(0, this, [this, key] {
-        if (!key.isValid() || !m_session.moveTo(key))
+    QTimer::singleShot(0, this, [this, key, row] {
+        if (!key.isValid() || !m_session.moveTo(key, qint64(row) + 1))
             selectGridRow();
     });
 }
@@ -308,8 +426,14 @@ bool RecordFrame::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     case QEvent::Close:
-        if (watched == &m_screen)
-            unload();
+        if (watched != &m_screen || m_unloaded)
+            return false;
+        // What was typed is saved, dropped or asked about; the screen may refuse.
+        if (!closingGrid() || !m_session.closing()) {
+            event->ignore();
+            return true;
+        }
+        unload();
         return false;
     default:
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Connections.h"
+#include "shell/record/LookupSource.h"
 #include "shell/record/RecordChoices.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/RecordSource.h"
@@ -10,15 +11,16 @@
 #include <QPointer>
 #include <QStringList>
 
+class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
 
 namespace braidmere {
 
+class DetailGrid;
+class FieldBindings;
 class KindProxyModel;
 class RecordTableModel;
 
@@ -29,7 +31,9 @@ class RecordTableModel;
 // and calls load() from its own load. The operations are those of RecordSession, with the screen's
 // choices.
 //
-// The screen is deleted when it closes (the next opening builds a fresh one): make it with new.
+// Closing with changes not stored follows the screen's choice (ask Save / Discard / Cancel by default),
+// and the screen may refuse; a screen that runs as a child window of the main window takes that window
+// with it. The screen is deleted when it closes (the next opening builds a fresh one): make it with new.
 class RecordFrame : public QObject {
     Q_OBJECT
 public:
@@ -39,12 +43,25 @@ public:
     RecordSession& session() { return m_session; }
     QWidget& screen() { return m_screen; }
 
-    // A field box showing and editing one column of the current row, through the column's kind. A text
-    // column with a declared width limits the box to it.
-    void bind(QLineEdit& box, const QString& column);
-    void bind(QPlainTextEdit& box, const QString& column);
+    // A box showing and editing one column of the current row through its user property: line edits,
+    // plain and rich text boxes, editable combos, check boxes, date and time editors, spin boxes; values
+    // go through the column's kind (see FieldBindings). A text column's declared width limits the box.
+    void bind(QWidget& box, const QString& column);
+    // A combo that shows a column of another table and stores that table's key in this column.
+    void bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup);
+    // A read-only grid of another table's rows whose `link` column holds the current record's key (or
+    // its `recordColumn`), read again at every move; none while a new row is begun.
+    DetailGrid& bindDetail(QTableView& grid, const RecordSource& rows, const QString& link,
+                           const QStringList& columns, const QStringList& captions = {},
+                           const QString& recordColumn = {});
+    FieldBindings& fields() { return *m_fields; }
     // A grid of the rows (the given columns, captioned); choosing a row makes it current. Read-only.
     void bindGrid(QTableView& grid, const QStringList& columns, const QStringList& captions = {});
+    // The grid variant: the rows edited in the grid's cells, each change written when its cell is left.
+    // Add moves to the last row and begins a new row in the grid (no status, no mode), stored when the
+    // user leaves it; Refresh unbinds the grid, reads the rows again and binds it again; the grid is the
+    // screen's body and takes its height.
+    void bindEditableGrid(QTableView& grid, const QStringList& columns, const QStringList& captions = {});
     // The grid's models once loaded: the rows as stored, and the same shown by their kinds.
     RecordTableModel* gridRows() const { return m_gridRows; }
     KindProxyModel* gridModel() const { return m_gridModel; }
@@ -54,6 +71,10 @@ public:
     // Browse mode shows Add, Edit, Delete, Refresh and Close and enables the moves; edit mode shows Update
     // and Cancel in the places of Add and Edit and disables the moves. Nothing else changes.
     void setBrowseMode(bool browse);
+    // Add, then the focus in the first box that takes typing (the grid variant: a new row in the grid).
+    bool add();
+    // Refresh; the grid variant stores a new row typed in the grid first and rebinds the grid.
+    void refresh();
 
     QWidget* picButtons;
     QPushButton* cmdAdd;
@@ -74,28 +95,36 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Binding {
-        QPointer<QWidget> box;
-        QString column;
+    struct Detail {
+        DetailGrid* grid;
+        QString recordColumn; // empty: the key
     };
-    void addBinding(QWidget& box, const QString& column);
+    void watchBox(QWidget& box);
     void showRow();
-    void showField(const QString& column, const QString& text);
-    void setBoxText(QWidget& box, const QString& text);
+    void followDetails();
+    void connectGrid();
+    // The new row typed in the editable grid, stored; false (said) when the database refused it.
+    bool storeNewRow();
+    // Closing with a new row typed in the editable grid, as the screen chose; false keeps the screen.
+    bool closingGrid();
     void selectGridRow();
     void gridRowChosen(int row);
     void reloadGrid();
     void watchKeys(QWidget& widget);
     void unload();
+    // Edit, Delete and Update only with a row to act on.
+    void updateEnabled();
 
     QWidget& m_screen;
     RecordSession m_session;
-    QList<Binding> m_bindings;
+    FieldBindings* m_fields;
+    QList<Detail> m_details;
     QPointer<QTableView> m_grid;
     QStringList m_gridColumns;
     QStringList m_gridCaptions;
     RecordTableModel* m_gridRows = nullptr;
     KindProxyModel* m_gridModel = nullptr;
+    bool m_editableGrid = false;
     bool m_syncing = false;
     bool m_unloaded = false;
 };

@@ -1,0 +1,71 @@
+#include "shell/record/screens/DetailGrid.h"
+
+#include "core/AppContext.h"
+#include "data/ColumnKinds.h"
+#include "data/KindProxyModel.h"
+#include "shell/record/RecordTableModel.h"
+
+#include <QTableView>
+
+namespace braidmere {
+
+DetailGrid::DetailGrid(QTableView& grid, RecordSource rows, QString link, QStringList columns,
+                       QStringList captions, QObject* parent)
+    : QObject(parent)
+    , m_grid(&grid)
+    , m_source(std::move(rows))
+    , m_link(std::move(link))
+    , m_columns(std::move(columns))
+    , m_captions(std::move(captions)) {
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+DetailGrid::~DetailGrid() = default;
+
+Result<void> DetailGrid::open(QSqlDatabase db) {
+    RecordSource source = m_source;
+    for (const QString& column : std::as_const(m_columns)) {
+        if (!source.columns.contains(column, Qt::CaseInsensitive))
+            source.columns << column;
+    }
+    // No record yet: the key is never empty, so no row matches.
+    source.filter = {{source.key, QVariant()}};
+    if (Result<void> opened = m_cursor.open(source, db); !opened)
+        return opened;
+    if (app().strictChecks()) {
+        // Checked with the link, as every read will filter on it.
+        if (Result<void> linked = m_cursor.setFilter({{m_link, QVariant(0)}}); !linked)
+            return linked;
+        if (Result<void> served = m_cursor.checkOrderServed(); !served)
+            return served;
+        (void)m_cursor.setFilter(source.filter);
+    }
+    m_rows = new RecordTableModel(m_cursor, m_columns, m_captions, this);
+    connect(
+        m_rows, &RecordTableModel::readFailed, this,
+        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    m_model = new KindProxyModel(this);
+    m_model->setSourceModel(m_rows);
+    for (int c = 0; c < m_columns.size(); ++c)
+        m_model->setColumnKind(c, ColumnKinds::of(m_cursor.source().table, m_columns.at(c)));
+    if (m_grid)
+        m_grid->setModel(m_model);
+    return success();
+}
+
+void DetailGrid::follow(const QVariant& value) {
+    if (!m_rows)
+        return;
+    m_value = value;
+    const bool none = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    const QList<RecordSource::Condition> filter =
+        none ? QList<RecordSource::Condition>{{m_cursor.source().key, QVariant()}}
+             : QList<RecordSource::Condition>{{m_link, value}};
+    if (Result<void> set = m_cursor.setFilter(filter); !set)
+        app().prompts().inform(set.error());
+    m_rows->reload();
+}
+
+} // namespace braidmere

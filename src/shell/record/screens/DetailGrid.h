@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Result.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/RecordSource.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QTableView;
+
+namespace braidmere {
+
+class KindProxyModel;
+class RecordTableModel;
+
+// A grid of another table's rows that belong to the current record (a customer's tickets, a purchase
+// order's lines): the rows whose link column holds the current record's value, in the rows' order,
+// shown by their kinds and read again at every move. Paged like the frame's own grid, so a customer with
+// a thousand tickets costs what one with three does. Read-only.
+class DetailGrid : public QObject {
+    Q_OBJECT
+public:
+    // `rows` names the table, its key, the columns read and the order; `link` is its column that holds
+    // the current record's value.
+    DetailGrid(QTableView& grid, RecordSource rows, QString link, QStringList columns, QStringList captions,
+               QObject* parent);
+    ~DetailGrid() override;
+
+    // Opens the rows on the connection (refused, like the frame's own order, when no index serves them).
+    Result<void> open(QSqlDatabase db);
+    // Shows the rows that belong to this value; none for an empty value (a new record).
+    void follow(const QVariant& value);
+    const QVariant& following() const { return m_value; }
+
+    QTableView* grid() const { return m_grid; }
+    RecordTableModel* rows() const { return m_rows; }
+    KindProxyModel* model() const { return m_model; }
+    RecordCursor& cursor() { return m_cursor; }
+
+private:
+    QPointer<QTableView> m_grid;
+    RecordSource m_source;
+    QString m_link;
+    QStringList m_columns;
+    QStringList m_captions;
+    RecordCursor m_cursor;
+    RecordTableModel* m_rows = nullptr;
+    KindProxyModel* m_model = nullptr;
+    QVariant m_value;
+};
+
+} // namespace braidmere

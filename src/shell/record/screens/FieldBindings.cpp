@@ -1,0 +1,251 @@
+#include "shell/record/screens/FieldBindings.h"
+
+#include "data/Schema.h"
+#include "shell/record/RecordSession.h"
+#include "shell/record/screens/BoxRelay.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <utility>
+
+namespace braidmere {
+
+namespace {
+
+bool sameKey(const QVariant& a, const QVariant& b) {
+    // Keys compare as the database compares them: numbers by value, texts without case.
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+}
+
+bool readOnly(const QWidget& box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(&box))
+        return line->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(&box))
+        return plain->isReadOnly();
+    if (auto* rich = qobject_cast<const QTextEdit*>(&box))
+        return rich->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
+        return spin->isReadOnly();
+    return false;
+}
+
+// Whether a stored yes/no value reads as yes.
+bool isYes(const QVariant& stored) {
+    if (stored.isNull())
+        return false;
+    bool number = false;
+    const qlonglong n = stored.toLongLong(&number);
+    if (number)
+        return n != 0;
+    const QString text = stored.toString().trimmed();
+    return text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
+           text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+FieldBindings::FieldBindings(RecordSession& session, QObject* parent)
+    : QObject(parent)
+    , m_session(session) {}
+
+void FieldBindings::bind(QWidget& box, const QString& column) {
+    add(box, column, -1);
+}
+
+void FieldBindings::bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup) {
+    m_lookups.append(lookup);
+    add(box, column, int(m_lookups.size()) - 1);
+}
+
+void FieldBindings::add(QWidget& box, const QString& column, int lookup) {
+    const int index = int(m_bindings.size());
+    m_bindings.append({&box, column, box.metaObject()->userProperty(), lookup});
+    const Binding& binding = m_bindings.constLast();
+
+    // The declared width of a text column limits what a text box takes.
+    if (lookup < 0) {
+        if (const schema::Table* table = schema::findTable(m_session.source().table)) {
+            if (const schema::Column* c = table->column(column); c && c->width > 0) {
+                if (auto* line = qobject_cast<QLineEdit*>(&box))
+                    line->setMaxLength(c->width);
+                else if (auto* combo = qobject_cast<QComboBox*>(&box); combo && combo->lineEdit())
+                    combo->lineEdit()->setMaxLength(c->width);
+            }
+        }
+    }
+
+    if (lookup >= 0) {
+        auto* combo = static_cast<QComboBox*>(&box);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, index] { edited(index); });
+        connect(combo, &QComboBox::editTextChanged, this, [this, index] { edited(index); });
+    } else if (binding.property.hasNotifySignal()) {
+        auto* relay = new BoxRelay(&box);
+        connect(&box, binding.property.notifySignal(), relay, QMetaMethod::fromSignal(&BoxRelay::changed));
+        connect(relay, &BoxRelay::changed, this, [this, index] { edited(index); });
+    }
+    showBox(binding);
+}
+
+Result<void> FieldBindings::readLookups(QSqlDatabase db) {
+    Result<void> outcome = success();
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        if (binding.lookup < 0 || !binding.box)
+            continue;
+        auto* combo = static_cast<QComboBox*>(binding.box.data());
+        Result<QList<LookupItem>> items = ReadLookup(db, m_lookups.at(binding.lookup));
+        if (!items) {
+            outcome = Failure{items.error()};
+            continue;
+        }
+        const bool was = std::exchange(m_syncing, true);
+        combo->clear();
+        for (const LookupItem& item : items.value())
+            combo->addItem(item.shown, item.key);
+        m_syncing = was;
+        showBox(binding);
+    }
+    return outcome;
+}
+
+void FieldBindings::edited(int index) {
+    if (m_syncing)
+        return;
+    const Binding& binding = m_bindings.at(index);
+    QWidget* box = binding.box;
+    if (!box)
+        return;
+    QVariant typed;
+    if (binding.lookup >= 0) {
+        auto* combo = static_cast<QComboBox*>(box);
+        const int at = combo->currentIndex();
+        // Typed text that names no item is stored as typed, as a key typed by hand.
+        if (at >= 0 && combo->itemText(at) == combo->currentText())
+            typed = combo->itemData(at);
+        else if (!combo->currentText().isEmpty())
+            typed = combo->currentText();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(box); rich && !rich->acceptRichText()) {
+        typed = rich->toPlainText();
+    } else {
+        typed = binding.property.read(box);
+    }
+    const QString column = binding.column;
+    m_typing = box;
+    m_session.setValue(column, typed);
+    m_typing = nullptr;
+}
+
+void FieldBindings::showAll() {
+    for (const Binding& binding : std::as_const(m_bindings))
+        showBox(binding);
+}
+
+void FieldBindings::show(const QString& column) {
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        if (binding.column.compare(column, Qt::CaseInsensitive) != 0 || binding.box == m_typing)
+            continue;
+        showBox(binding);
+        // A text set by the screen's own step leaves the caret at its end.
+        if (auto* line = qobject_cast<QLineEdit*>(binding.box.data()))
+            line->setCursorPosition(int(line->text().size()));
+    }
+}
+
+void FieldBindings::showBox(const Binding& binding) {
+    QWidget* box = binding.box;
+    if (!box)
+        return;
+    const bool was = std::exchange(m_syncing, true);
+    const QVariant stored = m_session.value(binding.column);
+    const ColumnKind kind = m_session.kind(binding.column);
+
+    if (binding.lookup >= 0) {
+        auto* combo = static_cast<QComboBox*>(box);
+        int found = -1;
+        for (int i = 0; i < combo->count() && found < 0 && !stored.isNull(); ++i) {
+            if (sameKey(combo->itemData(i), stored))
+                found = i;
+        }
+        combo->setCurrentIndex(found);
+        if (found < 0 && combo->isEditable())
+            combo->setEditText(m_session.isValid(binding.column) ? stored.toString()
+                                                                 : m_session.text(binding.column));
+        m_syncing = was;
+        return;
+    }
+
+    const QMetaProperty& property = binding.property;
+    switch (property.metaType().id()) {
+    case QMetaType::Bool:
+        property.write(box, isYes(stored));
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: {
+        auto* editor = qobject_cast<QDateTimeEdit*>(box);
+        QDateTime moment;
+        if (!stored.isNull()) {
+            const QString iso = stored.toString();
+            moment = QDateTime::fromString(iso, Qt::ISODate);
+            if (!moment.isValid())
+                moment = QDateTime(QDate::fromString(iso.left(10), Qt::ISODate), QTime(0, 0));
+        }
+        // An editor cannot show an empty date: it shows its lowest, which reads as empty.
+        if (editor && !moment.isValid())
+            moment = editor->minimumDateTime();
+        if (property.metaType().id() == QMetaType::QDate)
+            property.write(box, moment.date());
+        else if (property.metaType().id() == QMetaType::QTime)
+            property.write(box, moment.time());
+        else
+            property.write(box, moment);
+        break;
+    }
+    case QMetaType::Int:
+        property.write(box, stored.toInt());
+        break;
+    case QMetaType::Double:
+        // A spin box shows money in dollars.
+        property.write(box, kind == ColumnKind::Money ? stored.toLongLong() / 10000.0 : stored.toDouble());
+        break;
+    default: {
+        const QString text = m_session.text(binding.column);
+        if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            if (Qt::mightBeRichText(text) && rich->acceptRichText())
+                rich->setHtml(text);
+            else if (rich->toPlainText() != text)
+                rich->setPlainText(text);
+        } else if (property.read(box).toString() != text) {
+            property.write(box, text);
+        }
+        break;
+    }
+    }
+    m_syncing = was;
+}
+
+QWidget* FieldBindings::firstTypingBox() const {
+    for (const Binding& binding : m_bindings) {
+        QWidget* box = binding.box;
+        if (box && box->isVisibleTo(box->window()) && box->isEnabled() && box->focusPolicy() != Qt::NoFocus &&
+            !readOnly(*box))
+            return box;
+    }
+    return nullptr;
+}
+
+QList<QWidget*> FieldBindings::boxes() const {
+    QList<QWidget*> all;
+    for (const Binding& binding : m_bindings) {
+        if (binding.box)
+            all << binding.box.data();
+    }
+    return all;
+}
+
+} // namespace braidmere

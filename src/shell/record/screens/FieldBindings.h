@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/record/LookupSource.h"
+
+#include <QList>
+#include <QMetaProperty>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace braidmere {
+
+class RecordSession;
+
+// The record frame's boxes: each shows one column of the current row and hands what is typed to the
+// session, through the box's user property as QDataWidgetMapper binds (a line edit's text, a plain or
+// rich text box's text, an editable combo's text, a check box's state, a date, time or date-time
+// editor's value, a spin box's value), converted by the column's kind: a money column shows "$12.50"
+// in a text box and 12.5 in a spin box and stores 125000 either way. A look-up combo shows a column of
+// another table and stores its key. A text box of a column with a declared width takes no more.
+class FieldBindings : public QObject {
+    Q_OBJECT
+public:
+    FieldBindings(RecordSession& session, QObject* parent);
+
+    void bind(QWidget& box, const QString& column);
+    void bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup);
+    // Reads the look-ups' rows (at load, and again at Refresh: other screens may have added some). A
+    // failure is the database's message.
+    Result<void> readLookups(QSqlDatabase db);
+
+    // Every box shows the session's values; or only the boxes of one column.
+    void showAll();
+    void show(const QString& column);
+    // The first box, in the order bound, that the user can type into now.
+    QWidget* firstTypingBox() const;
+    QList<QWidget*> boxes() const;
+
+private:
+    struct Binding {
+        QPointer<QWidget> box;
+        QString column;
+        QMetaProperty property;
+        int lookup = -1; // index into m_lookups
+    };
+    void add(QWidget& box, const QString& column, int lookup);
+    void edited(int binding);
+    void showBox(const Binding& binding);
+
+    RecordSession& m_session;
+    QList<Binding> m_bindings;
+    QList<LookupSource> m_lookups;
+    bool m_syncing = false;
+    const QWidget* m_typing = nullptr; // the box whose change is being handed on
+};
+
+} // namespace braidmere
