@@ -3,8 +3,8 @@
 namespace braidmere::bench {
 
 Result<void> addAllPaths(Paths& paths) {
-    for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addTicketPaths, addCheckoutPaths,
-                      addUsersPaths}) {
+    for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addTicketPaths,
+                      addCheckoutPaths, addUsersPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -10,6 +10,7 @@ namespace braidmere::bench {
 Result<void> addStartupPaths(Paths& paths);
 Result<void> addProcessPaths(Paths& paths);
 Result<void> addLedgerPaths(Paths& paths);
+Result<void> addFramePaths(Paths& paths);
 Result<void> addTicketPaths(Paths& paths);
 Result<void> addCheckoutPaths(Paths& paths);
 Result<void> addUsersPaths(Paths& paths);

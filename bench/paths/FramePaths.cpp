@@ -1,0 +1,193 @@
+// The ledger's record screen in the middle of its rows: a row clicked in the grid, that row saved with its
+// order unchanged, and the grid scrolled on from it a screenful at a time, each beside the same SQL bare.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+#include "LedgerScreen.h"
+
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "shell/record/KeysetQueries.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/screens/RecordFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+
+#include <algorithm>
+#include <memory>
+
+namespace braidmere::bench {
+
+namespace {
+
+// How far the grid scrolls on from the middle row, in screenfuls.
+constexpr int kScreenfuls = 10;
+
+RecordSource g_source; // as the frame spells the table's names
+qint64 g_middle = 0;   // the middle row's place, from 0
+QVariant g_key;        // and its key
+QString g_description; // its description as the salon has it
+QVariantList g_terms;  // its order values
+
+QString changedDescription() {
+    return g_description + QStringLiteral(" (checked)");
+}
+
+Result<void> restoreDescription() {
+    Result<QSqlQuery> restored =
+        RunBound(GetConnection(),
+                 QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
+                 {g_description, g_key});
+    return restored ? success() : Failure{restored.error()};
+}
+
+bool settle(const LedgerScreen& screen, const QString& status) {
+    for (int pass = 0; pass < 100 && screen.frame()->lblStatus->text() != status; ++pass)
+        QApplication::processEvents();
+    return screen.frame()->lblStatus->text() == status;
+}
+
+// Opened and scrolled to the middle (not timed: that is the open and a jump), then: the middle row
+// clicked (its cells are on screen already), its description changed and saved, and the grid scrolled on
+// from it, each new screenful's cells fetched and formatted.
+Result<void> ours(Laps& laps) {
+    auto screen = std::make_unique<LedgerScreen>();
+    if (!screen->frame()->load())
+        return Failure{QStringLiteral("the ledger did not load")};
+    screen->show();
+    QTableView* grid = screen->grid();
+    const int row = int(g_middle);
+    grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+    screen->fetchShown();
+    QApplication::processEvents();
+
+    laps.restart();
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    const bool clicked = settle(*screen, QStringLiteral("Record: %1").arg(row + 1));
+    laps.lap(QStringLiteral("frame.click/ours"));
+    if (!clicked)
+        return Failure{QStringLiteral("the middle row did not become current: %1")
+                           .arg(screen->frame()->lblStatus->text())};
+    if (screen->frame()->session().cursor().currentKey() != g_key)
+        return Failure{QStringLiteral("the grid's middle row is not the ledger's")};
+
+    auto* description = screen->findChild<QLineEdit*>(QStringLiteral("txtFields(8)"));
+    if (!description)
+        return Failure{QStringLiteral("the description box is missing")};
+    laps.restart();
+    screen->frame()->cmdEdit->click();
+    description->setText(changedDescription());
+    screen->frame()->cmdUpdate->click();
+    laps.lap(QStringLiteral("frame.save/ours"));
+    if (!screen->frame()->cmdUpdate->isHidden())
+        return Failure{QStringLiteral("the save did not end the edit")};
+
+    laps.restart();
+    const int step = std::max(1, LedgerScreen::shownRows());
+    for (int screenful = 1; screenful <= kScreenfuls; ++screenful) {
+        grid->scrollTo(grid->model()->index(row + screenful * step, 0), QAbstractItemView::PositionAtTop);
+        screen->fetchShown();
+    }
+    laps.lap(QStringLiteral("frame.scroll/ours"));
+
+    screen.reset();
+    if (Result<void> restored = restoreDescription(); !restored)
+        return restored;
+    return nothingAsked();
+}
+
+void readAll(const KeysetQueries::Statement& statement) {
+    BareStatement query(floorDb(), statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bind(i + 1, statement.values[i]);
+    while (query.step())
+        query.readRow();
+}
+
+// The same SQL bare: the row read by its key; the write in its transaction and the row read back twice
+// (the boxes and the grid's row); the rows after the middle row read on from its order values.
+Result<void> floor(Laps& laps) {
+    Result<void> ran = bare([&] {
+        const KeysetQueries queries(g_source);
+        const KeysetQueries::Statement byKey = queries.byKey(g_key);
+
+        laps.restart();
+        readAll(byKey);
+        laps.lap(QStringLiteral("frame.click/floor"));
+
+        laps.restart();
+        floorDb().exec("BEGIN");
+        {
+            BareStatement write(floorDb(),
+                                QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? "
+                                               "WHERE AccountID = ?"));
+            write.bind(1, changedDescription());
+            write.bind(2, g_key);
+            write.run();
+        }
+        floorDb().exec("COMMIT");
+        readAll(byKey);
+        readAll(byKey);
+        laps.lap(QStringLiteral("frame.save/floor"));
+
+        laps.restart();
+        qint64 wanted = qint64(kScreenfuls + 1) * std::max(1, LedgerScreen::shownRows());
+        for (const KeysetQueries::Statement& s : queries.neighbourSteps(g_terms, true, wanted)) {
+            BareStatement read(floorDb(), s.sql);
+            for (int i = 0; i < s.values.size(); ++i)
+                read.bind(i + 1, s.values[i]);
+            while (wanted > 0 && read.step()) {
+                read.readRow();
+                --wanted;
+            }
+            if (wanted == 0)
+                break;
+        }
+        laps.lap(QStringLiteral("frame.scroll/floor"));
+    });
+    if (!ran)
+        return ran;
+    return restoreDescription();
+}
+
+} // namespace
+
+Result<void> addFramePaths(Paths& paths) {
+    RecordCursor cursor;
+    if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
+        return opened;
+    g_source = cursor.source();
+    Result<qint64> rows = cursor.count();
+    if (!rows)
+        return Failure{rows.error()};
+    g_middle = rows.value() / 2;
+    const KeysetQueries::Statement page = cursor.queries().page(g_middle, 1, false);
+    Result<QSqlQuery> query = RunBound(GetConnection(), page.sql, page.values);
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next())
+        return Failure{QStringLiteral("the ledger has no middle row")};
+    const QSqlRecord middle = query.value().record();
+    g_key = middle.value(0);
+    g_description = middle.value(QStringLiteral("TransactionDescription")).toString();
+    g_terms = cursor.queries().termValues(middle);
+
+    paths.run(QStringLiteral("frame_middle/ours"), {.run = ours});
+    paths.run(QStringLiteral("frame_middle/floor"), floorSide(floor));
+    paths.line({QStringLiteral("ledger screen: click a middle row"), QStringLiteral("frame.click/ours"),
+                QStringLiteral("frame.click/floor"), kWaitMs, kMaxRatio});
+    paths.line({QStringLiteral("ledger screen: save a middle row"), QStringLiteral("frame.save/ours"),
+                QStringLiteral("frame.save/floor"), kWaitMs, kMaxRatio});
+    paths.line({QStringLiteral("ledger screen: scroll ten screenfuls on"),
+                QStringLiteral("frame.scroll/ours"), QStringLiteral("frame.scroll/floor"), kWaitMs,
+                kMaxRatio});
+    return success();
+}
+
+} // namespace braidmere::bench
