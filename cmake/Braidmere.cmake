@@ -36,7 +36,9 @@ set(_braidmere_pch_test ${_braidmere_pch_ui} <QtTest/QTest> <QtTest/QSignalSpy>)
 # One small target per kind compiles the header; every other target of that kind reuses it.
 foreach(kind rules ui test)
   set(pch_target braidmere_pch_${kind})
-  file(WRITE ${CMAKE_BINARY_DIR}/pch/${kind}.cpp "// precompiled-header carrier\n")
+  # Written only when its text changes: a newer carrier would rebuild the header and every object using it
+  # at each configure (a new source file re-runs the configure).
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/${kind}.cpp CONTENT "// precompiled-header carrier\n")
   add_library(${pch_target} STATIC ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
   target_link_libraries(${pch_target} PUBLIC braidmere_qt_${kind})
   set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
