@@ -144,7 +144,8 @@ Result<void> VirtualDisplay::start() {
     m_pid = pid;
     QByteArray number;
     pollfd p{fds[0], POLLIN, 0};
-    while (!number.endsWith('\n') && poll(&p, 1, 10000) > 0) {
+    // A busy shared machine can keep a new X server from answering for many seconds.
+    while (!number.endsWith('\n') && poll(&p, 1, 60000) > 0) {
         char c = 0;
         if (read(fds[0], &c, 1) != 1)
             break;
