@@ -24,40 +24,40 @@ const QString kCorruptedMessage =
 const QString kUserTag = QStringLiteral("[USER]");
 const QString kDefaultUser = QStringLiteral("vexil");
 
-const char* const kCaptions[RightsArea::Count] = {"Manager",
-                                                  "Inventory",
-                                                  "Services",
-                                                  "Customers",
-                                                  "Employees",
-                                                  "Contractors",
-                                                  "Assets",
-                                                  "TimeClock",
-                                                  "Payroll",
-                                                  "Payables",
-                                                  "Ledger",
-                                                  "Report",
-                                                  "Backup",
-                                                  "Folders",
-                                                  "Corvanta",
-                                                  "Send Email",
-                                                  "Tips",
-                                                  "Calculator",
-                                                  "Appointment Book",
-                                                  "Emergency Database Repair",
-                                                  "Schedules",
-                                                  "Cash Drawer",
-                                                  "Exit Option",
-                                                  "Sub Login Screens",
-                                                  "Delete Services-POS Screens",
-                                                  "Delete Products-POS Screens",
-                                                  "Delete Children",
-                                                  "Download Updates",
-                                                  "SMS text message",
-                                                  "Restrict Appt Book Deletes",
-                                                  "Restrict Random ID creation",
-                                                  "Restrict Formula Deletes",
-                                                  "Restrict Adding Services to Appt Book",
-                                                  "Permission to re-open a closed ticket."};
+const char* const kCaptions[kRightsAreaCount] = {"Manager",
+                                                 "Inventory",
+                                                 "Services",
+                                                 "Customers",
+                                                 "Employees",
+                                                 "Contractors",
+                                                 "Assets",
+                                                 "TimeClock",
+                                                 "Payroll",
+                                                 "Payables",
+                                                 "Ledger",
+                                                 "Report",
+                                                 "Backup",
+                                                 "Folders",
+                                                 "Corvanta",
+                                                 "Send Email",
+                                                 "Tips",
+                                                 "Calculator",
+                                                 "Appointment Book",
+                                                 "Emergency Database Repair",
+                                                 "Schedules",
+                                                 "Cash Drawer",
+                                                 "Exit Option",
+                                                 "Sub Login Screens",
+                                                 "Delete Services-POS Screens",
+                                                 "Delete Products-POS Screens",
+                                                 "Delete Children",
+                                                 "Download Updates",
+                                                 "SMS text message",
+                                                 "Restrict Appt Book Deletes",
+                                                 "Restrict Random ID creation",
+                                                 "Restrict Formula Deletes",
+                                                 "Restrict Adding Services to Appt Book",
+                                                 "Permission to re-open a closed ticket."};
 
 QString userFilePath() {
     return ProgramFolder::file(QString::fromLatin1(kUserFileName));
@@ -108,7 +108,7 @@ std::optional<int> areaNumber(QStringView field) {
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     const double rounded = std::nearbyint(value);
-    if (rounded < 0 || rounded > RightsArea::Highest)
+    if (rounded < 0 || rounded > kHighestRightsFlag)
         return std::nullopt;
     return int(rounded);
 }
@@ -208,7 +208,7 @@ bool ensureUserFile(const QString& path) {
         return true;
     QString line = kUserTag + u':' + kDefaultUser + u':' +
                    PasswordHash::hash(app().settings().value(keys::DefaultPassword)) + u':';
-    for (int area = 1; area <= RightsArea::Count; ++area)
+    for (int area = 1; area <= kRightsAreaCount; ++area)
         line += QString::number(area) + u':';
     line += u'E';
     if (!writeLines(path, {line})) {
@@ -242,10 +242,11 @@ QStringList LoadPermissionNames() {
     return names;
 }
 
-QString PermissionName(int area) {
-    if (area < 1 || area > RightsArea::Count)
+QString PermissionName(RightsArea area) {
+    const int number = areaNumber(area);
+    if (number < 1 || number > kRightsAreaCount)
         return {};
-    return QString::fromLatin1(kCaptions[area - 1]);
+    return QString::fromLatin1(kCaptions[number - 1]);
 }
 
 UserRights GetUserAccess(const QString& name, const QString& password) {
@@ -319,7 +320,7 @@ UserRights ParsePermissions(const QString& areaList) {
 
 QString AreaListOf(const UserRights& rights) {
     QString list;
-    for (int area = 1; area <= RightsArea::Count; ++area) {
+    for (int area = 1; area <= kRightsAreaCount; ++area) {
         if (rights.has(area))
             list += QString::number(area) + u':';
     }
@@ -370,11 +371,11 @@ void LogOut() {
     (void)GetUserAccess(QString(), QString());
 }
 
-bool HasAccess(int area) {
+bool HasAccess(RightsArea area) {
     return GetUserAccess(app().currentUserName(), app().currentUserPwd()).has(area);
 }
 
-bool RequireAccess(int area) {
+bool RequireAccess(RightsArea area) {
     if (HasAccess(area))
         return true;
     app().prompts().restricted();

@@ -20,10 +20,10 @@ namespace braidmere::Auth {
 // The file name of the user file in the program folder.
 inline constexpr char kUserFileName[] = "data.ini";
 
-// The captions of the areas: index 1 to RightsArea::Count; index 0 is empty.
+// The captions of the areas: index 1 to kRightsAreaCount; index 0 is empty.
 QStringList LoadPermissionNames();
-// The caption of one area; empty outside 1 to RightsArea::Count.
-QString PermissionName(int area);
+// The caption of one area.
+QString PermissionName(RightsArea area);
 
 // The first user line whose name and password match (both case-sensitive). Creates the user file with
 // the default administrator when it is missing (with its message). Shows the corrupted-file message once
@@ -45,7 +45,7 @@ UserRights GetUserByIndex(int index);
 // outside 0 to 50 grants nothing.
 UserRights ParsePermissions(const QString& areaList);
 
-// The area list of the flags 1 to RightsArea::Count that are set: "1:7:34:E", or "E" alone.
+// The area list of the flags 1 to kRightsAreaCount that are set: "1:7:34:E", or "E" alone.
 QString AreaListOf(const UserRights& rights);
 
 // Rewrites the user file, all at once, from the users in order: entries with a blank name are dropped,
@@ -65,8 +65,8 @@ UserRights LogIn(const QString& typedName, const QString& typedPassword);
 void LogOut();
 
 // The guarded step every screen uses: whether the current user of the app context holds the area.
-bool HasAccess(int area);
+bool HasAccess(RightsArea area);
 // As HasAccess, and shows the restricted-area warning when the area is refused.
-bool RequireAccess(int area);
+bool RequireAccess(RightsArea area);
 
 } // namespace braidmere::Auth

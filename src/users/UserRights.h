@@ -17,17 +17,19 @@ struct UserRights {
     QString userName;
     // The line's password field as stored: the hash form, or a plain password from an older file.
     QString password;
-    // Flag N is set when area N is granted; only 1 to RightsArea::Count mean anything.
-    std::array<bool, RightsArea::Highest + 1> areas{};
+    // Flag N is set when area N is granted; only 1 to kRightsAreaCount mean anything.
+    std::array<bool, kHighestRightsFlag + 1> areas{};
     // The area list text ("1:7:34:E"); filled only by GetUserByIndex.
     QString areaList;
 
     bool isValid() const { return valid == 1; }
-    // Whether the area is granted; false for any number outside the flags.
-    bool has(int area) const { return area >= 0 && area <= RightsArea::Highest && areas[size_t(area)]; }
-    void grant(int area) {
-        if (area >= 0 && area <= RightsArea::Highest)
-            areas[size_t(area)] = true;
+    bool has(RightsArea area) const { return has(areaNumber(area)); }
+    // Whether the flag of a number as the user file writes it is set; false outside the flags.
+    bool has(int flag) const { return flag >= 0 && flag <= kHighestRightsFlag && areas[size_t(flag)]; }
+    void grant(RightsArea area) { grant(areaNumber(area)); }
+    void grant(int flag) {
+        if (flag >= 0 && flag <= kHighestRightsFlag)
+            areas[size_t(flag)] = true;
     }
 };
 

@@ -240,7 +240,7 @@ void TestMainWindow::exitsNeedArea23() {
 void TestMainWindow::guardedEntries_data() {
     QTest::addColumn<QString>("control");
     for (const NavigationEntry& entry : navigationEntries()) {
-        if (entry.area > 0 && entry.action == NavAction::ShowScreen)
+        if (entry.area && entry.action == NavAction::ShowScreen)
             QTest::newRow(qPrintable(entry.control)) << entry.control;
     }
 }
@@ -260,7 +260,7 @@ void TestMainWindow::guardedEntries() {
 
     QList<int> allButOne;
     for (int area = 1; area <= 34; ++area) {
-        if (area != entry.area)
+        if (area != areaNumber(*entry.area))
             allButOne << area;
     }
     logInWith(allButOne);
@@ -270,7 +270,7 @@ void TestMainWindow::guardedEntries() {
     for (const QString& name : entry.closeList)
         QVERIFY2(open(name), qPrintable(name));
 
-    logInWith({entry.area});
+    logInWith({areaNumber(*entry.area)});
     m_window->activate(control);
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY(open(entry.screen));

@@ -19,14 +19,14 @@ const QString kCorrupted =
 
 QByteArray allAreas() {
     QByteArray list;
-    for (int area = 1; area <= RightsArea::Count; ++area)
+    for (int area = 1; area <= kRightsAreaCount; ++area)
         list += QByteArray::number(area) + ':';
     return list + 'E';
 }
 
 QList<int> grantedAreas(const UserRights& rights) {
     QList<int> areas;
-    for (int area = 0; area <= RightsArea::Highest; ++area) {
+    for (int area = 0; area <= kHighestRightsFlag; ++area) {
         if (rights.has(area))
             areas << area;
     }
@@ -357,8 +357,8 @@ void TestAuth::guardedStepUsesCurrentUser() {
     QCOMPARE(app().currentUserPwd(), QStringLiteral("vexil"));
     QVERIFY(Auth::HasAccess(RightsArea::Customers));
     QVERIFY(Auth::RequireAccess(RightsArea::ReopenClosedTicket));
-    QVERIFY(!Auth::HasAccess(0));
-    QVERIFY(!Auth::HasAccess(35));
+    QVERIFY(!Auth::HasAccess(RightsArea(0)));
+    QVERIFY(!Auth::HasAccess(RightsArea(35)));
     QVERIFY(prompts().takeMessages().isEmpty());
 
     // A failed attempt still becomes the current user, and is refused everywhere.

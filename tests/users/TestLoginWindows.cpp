@@ -252,7 +252,7 @@ void TestLoginWindows::managementLogin() {
     QCOMPARE(app().currentUserName(), name.trimmed());
     QCOMPARE(app().currentUserPwd(), password);
     for (int area : {1, 2, 4})
-        QCOMPARE(Auth::HasAccess(area), granted.contains(area));
+        QCOMPARE(Auth::HasAccess(RightsArea(area)), granted.contains(area));
     QVERIFY(!QFile::exists(loginSessionFile()));
     if (admitted) {
         QVERIFY(prompts().messages().isEmpty());

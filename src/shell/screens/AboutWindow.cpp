@@ -39,7 +39,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     , m_picIcon(new QLabel)
     , m_cmdOK(new QPushButton(QStringLiteral("OK")))
     , m_cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."))) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("About Braidmere"));
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));

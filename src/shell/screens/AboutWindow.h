@@ -14,6 +14,8 @@ namespace braidmere {
 class AboutWindow : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("frmAbout");
+
     explicit AboutWindow(QWidget* parent = nullptr);
 
     void load() override;

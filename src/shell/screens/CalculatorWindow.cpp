@@ -15,7 +15,7 @@ namespace braidmere {
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent)
     , m_Readout(new QLabel) {
-    setObjectName(QStringLiteral("Calculator"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("Calculator"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -15,6 +15,8 @@ namespace braidmere {
 class CalculatorWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("Calculator");
+
     explicit CalculatorWindow(QWidget* parent = nullptr);
 
     void load() override;

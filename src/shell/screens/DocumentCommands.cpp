@@ -35,8 +35,7 @@ DocumentWindow* DocumentCommands::activeDocument() const {
 }
 
 DocumentWindow* DocumentCommands::newDocument() {
-    auto* document =
-        qobject_cast<DocumentWindow*>(ScreenRegistry::instance().show(QStringLiteral("frmDocument")));
+    auto* document = qobject_cast<DocumentWindow*>(ScreenRegistry::instance().show(DocumentWindow::kName));
     if (!document)
         return nullptr;
     ++m_counter;

@@ -23,7 +23,7 @@ QString& lastPath() {
 DocumentWindow::DocumentWindow(QWidget* parent)
     : QWidget(parent)
     , m_rtfText(new DocumentTextBox) {
-    setObjectName(QStringLiteral("frmDocument"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("Documents"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(7, 7, 7, 7); // a 100-twip border around the box

@@ -14,6 +14,8 @@ class DocumentTextBox;
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("frmDocument");
+
     explicit DocumentWindow(QWidget* parent = nullptr);
 
     DocumentTextBox* textBox() const { return m_rtfText; }

@@ -22,7 +22,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     , m_Label1(new QLabel(QStringLiteral(
           "This will print out the help file. You can also order this online at the link here ->")))
     , m_Label2(new QLabel) {
-    setObjectName(QStringLiteral("FrmHelp2"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("Help File"));
     m_WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     m_Command1->setObjectName(QStringLiteral("Command1"));

@@ -15,6 +15,8 @@ namespace braidmere {
 class HelpWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("FrmHelp2");
+
     explicit HelpWindow(QWidget* parent = nullptr);
 
     void load() override;

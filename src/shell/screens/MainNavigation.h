@@ -1,8 +1,12 @@
 #pragma once
 
+#include "users/RightsArea.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace braidmere {
 
@@ -16,12 +20,15 @@ enum class NavAction {
     HidePanel,
     ShowPanel,
     CloseForms, // close every open child window, the active one first
-    Exit,       // the three exit controls (rights area 23)
-    Repair,     // close the supplier and services screens, then the repair window if nothing else is open
-    Payroll,    // the payroll screen, only when an employee exists
-    WebSite,    // the maker's home page
-    SendEmail,  // a message to the maker's support address
-    Nothing,    // pictures that only decorate the panel
+    // The three exits (rights area 23) differ in what they close before the main window goes.
+    ExitProgram,            // the menu's: the main window, which closes every window with it
+    ExitUnloadingWindows,   // the toolbar's: every window, then the named windows, then the main one
+    ExitClosingConnections, // the side panel's: the child windows, then the shared connections
+    Repair,    // close the supplier and services screens, then the repair window if nothing else is open
+    Payroll,   // the payroll screen, only when an employee exists
+    WebSite,   // the maker's home page
+    SendEmail, // a message to the maker's support address
+    Nothing,   // pictures that only decorate the panel
     // The document windows: the active child window's document, or a new one.
     NewDocument,
     OpenDocument,
@@ -41,19 +48,19 @@ enum class NavAction {
 };
 
 // One entry of the side panel, the toolbar or the menus: the control's given name, its text, its
-// rights area (0 for none), and what it does.
+// rights area (none: no rights check), and what it does.
 struct NavigationEntry {
     QString control;
     NavPlace place = NavPlace::ScreensMenu;
     QString caption; // menu or button caption, or the picture's label
     QString tooltip;
-    int area = 0;
+    std::optional<RightsArea> area;
     NavAction action = NavAction::ShowScreen;
     QString screen;               // the screen it shows
     QString closeAndReleaseFirst; // closed and discarded before the screen is shown
     QStringList closeList;        // closed after the screen is shown, in order
     QString releaseAfterClose;    // a screen of the close list discarded right after it is closed
-    QString icon;                 // freedesktop icon name
+    QString icon;                 // freedesktop icon name; the program's own picture stands in without one
     QString shortcut;             // a menu item's key, "F1"
 };
 

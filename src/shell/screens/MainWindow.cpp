@@ -5,12 +5,14 @@
 #include "data/DatabaseStartup.h"
 #include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/AnyEmployee.h"
 #include "shell/MakerLinks.h"
 #include "shell/PhoneFill.h"
 #include "shell/ProgramTexts.h"
 #include "shell/UpdateLauncher.h"
 #include "shell/WhatsNew.h"
 #include "shell/WindowPlacement.h"
+#include "shell/screens/TipsWindow.h"
 #include "users/Auth.h"
 #include "users/SessionFiles.h"
 
@@ -25,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -37,10 +38,12 @@ namespace braidmere {
 
 namespace {
 
-constexpr int kExitArea = 23;
-
+// The icon theme's picture when the desktop has one, else the program's own, so that a machine without
+// an icon theme still shows every panel and toolbar picture.
 QIcon entryIcon(const NavigationEntry& entry) {
-    return entry.icon.isEmpty() ? QIcon() : QIcon::fromTheme(entry.icon);
+    if (entry.icon.isEmpty())
+        return {};
+    return QIcon::fromTheme(entry.icon, QIcon(QStringLiteral(":/navigation/%1.svg").arg(entry.icon)));
 }
 
 void reportStartupStep(const QString& step, const QString& error) {
@@ -131,6 +134,7 @@ void MainWindow::buildToolbar() {
     m_toolbar = addToolBar(QStringLiteral("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
     for (const NavigationEntry& entry : navigationEntries()) {
         if (entry.place == NavPlace::Toolbar)
             addEntryControl(entry, m_toolbar);
@@ -170,6 +174,7 @@ void MainWindow::addEntryControl(const NavigationEntry& entry, QWidget* containe
         tool->setText(entry.caption);
         tool->setIcon(entryIcon(entry));
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tool->setIconSize(QSize(32, 32));
         tool->setAutoRaise(true);
         tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         button = tool;
@@ -272,7 +277,7 @@ bool MainWindow::startUp() {
     move(placement.topLeft());
     resize(placement.size());
     show();
-    ScreenRegistry::instance().show(QStringLiteral("frmTip1"));
+    ScreenRegistry::instance().show(TipsWindow::kStartUpName);
     return true;
 }
 
@@ -284,7 +289,7 @@ void MainWindow::activate(const QString& control) {
 }
 
 void MainWindow::run(const NavigationEntry& entry) {
-    if (entry.area > 0 && !Auth::RequireAccess(entry.area))
+    if (entry.area && !Auth::RequireAccess(*entry.area))
         return;
     switch (entry.action) {
     case NavAction::ShowScreen:
@@ -303,11 +308,17 @@ void MainWindow::run(const NavigationEntry& entry) {
     case NavAction::CloseForms:
         closeChildWindows();
         break;
-    case NavAction::Exit:
-        exitEntry(entry);
+    case NavAction::ExitProgram:
+        close();
+        break;
+    case NavAction::ExitUnloadingWindows:
+        exitUnloadingWindows();
+        break;
+    case NavAction::ExitClosingConnections:
+        exitClosingConnections();
         break;
     case NavAction::Repair:
-        repairEntry();
+        repairEntry(entry);
         break;
     case NavAction::Payroll:
         payrollEntry(entry);
@@ -445,16 +456,17 @@ void MainWindow::showScreenEntry(const NavigationEntry& entry) {
     }
 }
 
-void MainWindow::exitEntry(const NavigationEntry& entry) {
+void MainWindow::exitUnloadingWindows() {
     ScreenRegistry& registry = ScreenRegistry::instance();
-    if (entry.control == u"Command10") {
-        if (!registry.closeEverything() || !registry.closeAll(exitUnloadList()))
-            return;
-    } else if (entry.control == u"Picture13") {
-        if (!closeChildWindows())
-            return;
-        CloseConnections();
-    }
+    if (!registry.closeEverything() || !registry.closeAll(exitUnloadList()))
+        return;
+    close();
+}
+
+void MainWindow::exitClosingConnections() {
+    if (!closeChildWindows())
+        return;
+    CloseConnections();
     close();
 }
 
@@ -472,9 +484,10 @@ bool MainWindow::closeChildWindows() {
     return true;
 }
 
-void MainWindow::repairEntry() {
+void MainWindow::repairEntry(const NavigationEntry& entry) {
     ScreenRegistry& registry = ScreenRegistry::instance();
-    if (!registry.close(QStringLiteral("frmSuppliers")) || !registry.close(QStringLiteral("Form13")))
+    // The supplier and services screens are closed first; any other open window stops the repair.
+    if (!registry.closeAll(entry.closeList))
         return;
     if (activeChild()) {
         app().prompts().message(
@@ -482,7 +495,7 @@ void MainWindow::repairEntry() {
              .icon = PromptIcon::Information});
         return;
     }
-    if (registry.showModal(QStringLiteral("FrmEmergency")) == RepairWindow::ConnectionsLost) {
+    if (registry.showModal(entry.screen) == RepairWindow::ConnectionsLost) {
         // The repair window could not reopen the database and has said so: the program cannot go on.
         close();
         QCoreApplication::exit(1);
@@ -490,10 +503,7 @@ void MainWindow::repairEntry() {
 }
 
 void MainWindow::payrollEntry(const NavigationEntry& entry) {
-    QSqlQuery query(GetConnection());
-    const bool anyEmployee = query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Employees)")) &&
-                             query.next() && query.value(0).toInt() != 0;
-    if (!anyEmployee) {
+    if (!AnyEmployee(GetConnection())) {
         app().prompts().inform(
             QStringLiteral(" You have no employees in the database, enter one first then open payroll."));
         return;

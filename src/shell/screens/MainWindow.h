@@ -58,8 +58,9 @@ private:
 
     void run(const NavigationEntry& entry);
     void showScreenEntry(const NavigationEntry& entry);
-    void exitEntry(const NavigationEntry& entry);
-    void repairEntry();
+    void exitUnloadingWindows();
+    void exitClosingConnections();
+    void repairEntry(const NavigationEntry& entry);
     void payrollEntry(const NavigationEntry& entry);
     // Closes every open child window, the most recently active first; false when one refused.
     bool closeChildWindows();

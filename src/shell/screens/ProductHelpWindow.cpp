@@ -20,7 +20,7 @@ QLabel* label(const QString& name, const QString& text) {
 
 ProductHelpWindow::ProductHelpWindow(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("Help with add products"));
     setAttribute(Qt::WA_DeleteOnClose);
 

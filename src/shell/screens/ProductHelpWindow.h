@@ -9,6 +9,8 @@ namespace braidmere {
 class ProductHelpWindow : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("Form1");
+
     explicit ProductHelpWindow(QWidget* parent = nullptr);
 };
 

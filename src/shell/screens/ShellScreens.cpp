@@ -13,23 +13,23 @@
 namespace braidmere {
 
 void registerShellScreens(ScreenRegistry& registry) {
-    registry.add({QStringLiteral("frmTip1"), ScreenMode::Window, ScreenInstances::Shared,
+    registry.add({TipsWindow::kStartUpName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new TipsWindow(TipsWindow::Variant::StartUp); }});
-    registry.add({QStringLiteral("frmTip2"), ScreenMode::Window, ScreenInstances::Shared,
+    registry.add({TipsWindow::kToolbarName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new TipsWindow(TipsWindow::Variant::Toolbar); }});
-    registry.add({QStringLiteral("frmDocument"), ScreenMode::MdiChild, ScreenInstances::Many,
+    registry.add({DocumentWindow::kName, ScreenMode::MdiChild, ScreenInstances::Many,
                   [] { return new DocumentWindow; }});
-    registry.add({QStringLiteral("FrmHelp2"), ScreenMode::Window, ScreenInstances::Shared,
-                  [] { return new HelpWindow; }});
-    registry.add({QStringLiteral("FrmVista"), ScreenMode::Window, ScreenInstances::Shared,
+    registry.add(
+        {HelpWindow::kName, ScreenMode::Window, ScreenInstances::Shared, [] { return new HelpWindow; }});
+    registry.add({VistaHelpWindow::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new VistaHelpWindow; }});
-    registry.add({QStringLiteral("Form1"), ScreenMode::Window, ScreenInstances::Shared,
+    registry.add({ProductHelpWindow::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ProductHelpWindow; }});
-    registry.add({QStringLiteral("Form3Help"), ScreenMode::Window, ScreenInstances::Shared,
+    registry.add({SupplierHelpWindow::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new SupplierHelpWindow; }});
-    registry.add({QStringLiteral("frmAbout"), ScreenMode::Modal, ScreenInstances::Shared,
-                  [] { return new AboutWindow; }});
-    registry.add({QStringLiteral("Calculator"), ScreenMode::Window, ScreenInstances::Shared,
+    registry.add(
+        {AboutWindow::kName, ScreenMode::Modal, ScreenInstances::Shared, [] { return new AboutWindow; }});
+    registry.add({CalculatorWindow::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new CalculatorWindow; }});
 }
 

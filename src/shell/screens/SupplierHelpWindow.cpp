@@ -10,7 +10,7 @@ namespace braidmere {
 
 SupplierHelpWindow::SupplierHelpWindow(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("Form3Help"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("Help with supplier screen."));
     const QString texts[3] = {
         QStringLiteral("Add a new supplier to the database by clicking the add button at the bottom of the "

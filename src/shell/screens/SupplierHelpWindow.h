@@ -11,6 +11,8 @@ namespace braidmere {
 class SupplierHelpWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("Form3Help");
+
     explicit SupplierHelpWindow(QWidget* parent = nullptr);
 
     void load() override;

@@ -5,6 +5,7 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/MakerLinks.h"
 #include "shell/helpers/screens/MakeTopmost.h"
+#include "shell/screens/VistaHelpWindow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -39,7 +40,7 @@ TipsWindow::TipsWindow(Variant variant, QWidget* parent)
     , m_cmdOK(new QPushButton(QStringLiteral("OK")))
     , m_chkLoadTipsAtStartup(new QCheckBox(QStringLiteral("&Show Tips at Startup"))) {
     const bool startUp = variant == Variant::StartUp;
-    setObjectName(startUp ? QStringLiteral("frmTip1") : QStringLiteral("frmTip2"));
+    setObjectName(startUp ? kStartUpName : kToolbarName);
     setWindowTitle(startUp ? QStringLiteral("Quick Tips ") : QStringLiteral("Quick Tips"));
     setAttribute(Qt::WA_DeleteOnClose); // every showing starts afresh from the first tip
 
@@ -94,9 +95,9 @@ TipsWindow::TipsWindow(Variant variant, QWidget* parent)
         label5->setObjectName(QStringLiteral("Label5"));
         auto* command1 = new QPushButton(QStringLiteral("VISTA"));
         command1->setObjectName(QStringLiteral("Command1"));
-        command1->setEnabled(ScreenRegistry::instance().isRegistered(QStringLiteral("FrmVista")));
+        command1->setEnabled(ScreenRegistry::instance().isRegistered(VistaHelpWindow::kName));
         connect(command1, &QPushButton::clicked, this,
-                [] { ScreenRegistry::instance().show(QStringLiteral("FrmVista")); });
+                [] { ScreenRegistry::instance().show(VistaHelpWindow::kName); });
         layout->addWidget(label5);
         layout->addWidget(command1, 0, Qt::AlignLeft);
     }

@@ -16,6 +16,10 @@ namespace braidmere {
 class TipsWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
+    // The start-up tips and the toolbar's tips are two screens of one kind.
+    static inline const QString kStartUpName = QStringLiteral("frmTip1");
+    static inline const QString kToolbarName = QStringLiteral("frmTip2");
+
     enum class Variant { StartUp, Toolbar };
     explicit TipsWindow(Variant variant, QWidget* parent = nullptr);
 

@@ -8,7 +8,7 @@ namespace braidmere {
 
 VistaHelpWindow::VistaHelpWindow(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("FrmVista"));
+    setObjectName(kName);
     setWindowTitle(QStringLiteral("Vista Help  Information"));
     auto* label = new QLabel(QStringLiteral("Click the green button . When completed a small screen will "
                                             "appear to let you know the files were re-registered."));

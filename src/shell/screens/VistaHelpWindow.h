@@ -10,6 +10,8 @@ namespace braidmere {
 class VistaHelpWindow : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("FrmVista");
+
     explicit VistaHelpWindow(QWidget* parent = nullptr);
 };
 

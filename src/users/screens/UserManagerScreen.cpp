@@ -66,8 +66,8 @@ UserManagerScreen::UserManagerScreen(QWidget* parent)
     Label8 = labelButton("Label8", QStringLiteral("+"), Framelvl);
     Label9 = labelButton("Label9", QStringLiteral("-"), Framelvl);
     auto* areas = new QGridLayout;
-    constexpr int kRows = (RightsArea::Count + 1) / 2;
-    for (int area = 1; area <= RightsArea::Count; ++area) {
+    constexpr int kRows = (kRightsAreaCount + 1) / 2;
+    for (int area = 1; area <= kRightsAreaCount; ++area) {
         auto* check = new QCheckBox(Framelvl);
         check->setObjectName(QStringLiteral("lvl(%1)").arg(area));
         areas->addWidget(check, (area - 1) % kRows, (area - 1) / kRows);
@@ -144,7 +144,7 @@ void UserManagerScreen::load() {
 
 void UserManagerScreen::loadUsers() {
     const QStringList captions = Auth::LoadPermissionNames();
-    for (int area = 1; area <= RightsArea::Count; ++area)
+    for (int area = 1; area <= kRightsAreaCount; ++area)
         lvl[size_t(area)]->setText(captions.value(area));
     m_draft.load();
     showUsers();
@@ -172,7 +172,7 @@ void UserManagerScreen::selectUser() {
     const UserRights granted =
         row >= 0 ? Auth::ParsePermissions(m_draft.users().at(row).areaList) : UserRights{};
     m_loadingRights = true;
-    for (int area = 1; area <= RightsArea::Count; ++area)
+    for (int area = 1; area <= kRightsAreaCount; ++area)
         lvl[size_t(area)]->setChecked(granted.has(area));
     m_loadingRights = false;
 }
@@ -182,7 +182,7 @@ void UserManagerScreen::areaBoxChanged() {
     if (m_loadingRights || row < 0)
         return;
     QString list;
-    for (int area = 1; area <= RightsArea::Count; ++area) {
+    for (int area = 1; area <= kRightsAreaCount; ++area) {
         if (lvl[size_t(area)]->isChecked())
             list += QString::number(area) + u':';
     }
@@ -191,7 +191,7 @@ void UserManagerScreen::areaBoxChanged() {
 
 void UserManagerScreen::setAllAreas(bool granted) {
     // Each box changes as a click would, so the selected user's list follows.
-    for (int area = 1; area <= RightsArea::Count; ++area)
+    for (int area = 1; area <= kRightsAreaCount; ++area)
         lvl[size_t(area)]->setChecked(granted);
 }
 

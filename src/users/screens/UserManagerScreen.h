@@ -55,7 +55,7 @@ private:
     QLineEdit* Duser;
     QLineEdit* Chpass;
     QGroupBox* Framelvl;
-    std::array<QCheckBox*, RightsArea::Count + 1> lvl{}; // lvl[0] is not used
+    std::array<QCheckBox*, kRightsAreaCount + 1> lvl{}; // lvl[0] is not used
     QPushButton* Label5;
     QPushButton* Label6;
     QPushButton* Label7;
