@@ -135,6 +135,10 @@ void TestTicketTotals::totals_data() {
                                           << "0.01 0 0 0 0 0 0.01 0 0.01";
     QTest::newRow("ties go up to even") << "P 0.03 0 1 0 0.5 0 0"
                                         << "0.0302 0 0 0.0002 0 0 0.03 0.0002 0.0302";
+    // The state and the city tax each tie at the fifth place and go down to 0; the taxed amount is not
+    // rounded that way, so the subtotal keeps the whole 0.0101.
+    QTest::newRow("state and city taxes both tie") << "P 0.01 0 1 0 0.5 0.5 0"
+                                                   << "0.0101 0 0 0 0 0 0.0101 0 0.0101";
     // Each line's tax is half a ten-thousandth; rounded per line it would vanish, rounded once it is 0.0001.
     QTest::newRow("rounded once on the sums") << "P 0.01 0 1 0 0.5 0 0; P 0.01 0 1 0 0.5 0 0"
                                               << "0.0201 0 0 0.0001 0 0 0.02 0.0001 0.0201";

@@ -34,7 +34,7 @@ struct Line {
 
 QString allAreas() {
     QString list;
-    for (int area = 1; area <= RightsArea::Count; ++area)
+    for (int area = 1; area <= kRightsAreaCount; ++area)
         list += QString::number(area) + u':';
     return list + u'E';
 }
@@ -65,6 +65,7 @@ class TestUserManager : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void loadShowsTheUsersOfTheFile();
+    void areaCaptions();
     void addUser_data();
     void addUser();
     void areasFollowTheBoxesAndSaveRewritesTheFile();
@@ -112,7 +113,7 @@ private:
     }
     QList<int> checkedAreas() {
         QList<int> areas;
-        for (int area = 1; area <= RightsArea::Count; ++area) {
+        for (int area = 1; area <= kRightsAreaCount; ++area) {
             if (box(area)->isChecked())
                 areas << area;
         }
@@ -167,7 +168,63 @@ void TestUserManager::loadShowsTheUsersOfTheFile() {
     open();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("User Access Database Created")});
     QCOMPARE(listed(), QStringList{QStringLiteral("vexil")});
-    QCOMPARE(checkedAreas().size(), RightsArea::Count);
+    QCOMPARE(checkedAreas().size(), kRightsAreaCount);
+}
+
+void TestUserManager::areaCaptions() {
+    // The 34 areas as the user manager shows them, each with the caption the user file's areas have.
+    const QList<std::pair<int, QString>> captions = {
+        {1, QStringLiteral("Manager")},
+        {2, QStringLiteral("Inventory")},
+        {3, QStringLiteral("Services")},
+        {4, QStringLiteral("Customers")},
+        {5, QStringLiteral("Employees")},
+        {6, QStringLiteral("Contractors")},
+        {7, QStringLiteral("Assets")},
+        {8, QStringLiteral("TimeClock")},
+        {9, QStringLiteral("Payroll")},
+        {10, QStringLiteral("Payables")},
+        {11, QStringLiteral("Ledger")},
+        {12, QStringLiteral("Report")},
+        {13, QStringLiteral("Backup")},
+        {14, QStringLiteral("Folders")},
+        {15, QStringLiteral("Corvanta")},
+        {16, QStringLiteral("Send Email")},
+        {17, QStringLiteral("Tips")},
+        {18, QStringLiteral("Calculator")},
+        {19, QStringLiteral("Appointment Book")},
+        {20, QStringLiteral("Emergency Database Repair")},
+        {21, QStringLiteral("Schedules")},
+        {22, QStringLiteral("Cash Drawer")},
+        {23, QStringLiteral("Exit Option")},
+        {24, QStringLiteral("Sub Login Screens")},
+        {25, QStringLiteral("Delete Services-POS Screens")},
+        {26, QStringLiteral("Delete Products-POS Screens")},
+        {27, QStringLiteral("Delete Children")},
+        {28, QStringLiteral("Download Updates")},
+        {29, QStringLiteral("SMS text message")},
+        {30, QStringLiteral("Restrict Appt Book Deletes")},
+        {31, QStringLiteral("Restrict Random ID creation")},
+        {32, QStringLiteral("Restrict Formula Deletes")},
+        {33, QStringLiteral("Restrict Adding Services to Appt Book")},
+        {34, QStringLiteral("Permission to re-open a closed ticket.")},
+    };
+    QStringList expected;
+    for (const auto& [area, caption] : captions)
+        expected << QString::number(area) + u' ' + caption;
+    open();
+    QStringList shown;
+    QStringList named;
+    const QStringList loaded = Auth::LoadPermissionNames();
+    QStringList listed;
+    for (int area = 1; area <= kRightsAreaCount; ++area) {
+        shown << QString::number(area) + u' ' + box(area)->text();
+        named << QString::number(area) + u' ' + Auth::PermissionName(RightsArea(area));
+        listed << QString::number(area) + u' ' + loaded.value(area);
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(named, expected);
+    QCOMPARE(listed, expected);
 }
 
 void TestUserManager::addUser_data() {
@@ -247,7 +304,7 @@ void TestUserManager::areasFollowTheBoxesAndSaveRewritesTheFile() {
     box(34)->click();
     list()->setCurrentRow(2); // cy: none, then every area
     click("Label8");
-    QCOMPARE(checkedAreas().size(), RightsArea::Count);
+    QCOMPARE(checkedAreas().size(), kRightsAreaCount);
     list()->setCurrentRow(0); // boss: 1, 2, then none but the Manager area
     click("Label9");
     QVERIFY(checkedAreas().isEmpty());
@@ -297,7 +354,7 @@ void TestUserManager::deleteSelectsTheNextUserAndKeepsTheLast() {
              QStringList{QStringLiteral("You must have at least one user with full manager permissions.")});
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Critical);
     QCOMPARE(listed(), QStringList{QStringLiteral("boss")});
-    QCOMPARE(checkedAreas().size(), RightsArea::Count);
+    QCOMPARE(checkedAreas().size(), kRightsAreaCount);
 
     click("Label4"); // Save && Close
     QVERIFY(!registry().isOpen(kUserManager));
