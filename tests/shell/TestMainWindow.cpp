@@ -17,8 +17,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QMdiArea>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrlQuery>
 
 using namespace braidmere;
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void repairNeedsNoOtherWindow();
     void closeFormsAndPanelToggles();
     void makerLinks();
+    void picturesWithoutAnIconTheme();
 
 private:
     void setUp() override;
@@ -459,6 +463,68 @@ void TestMainWindow::makerLinks() {
     QCOMPARE(shell().opened().at(1).path(), QStringLiteral("help@salon-software.example"));
     QCOMPARE(QUrlQuery(shell().opened().at(1)).queryItemValue(QStringLiteral("body")),
              QStringLiteral("To Technical Support:"));
+}
+
+void TestMainWindow::picturesWithoutAnIconTheme() {
+    // A machine with no icon theme: every panel picture and toolbar button still draws a picture of its
+    // own, with its label or tooltip, and the toolbar fits a window 1280 pixels wide without hiding any.
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const QString fallbackTheme = QIcon::fallbackThemeName();
+    QIcon::setThemeSearchPaths({});
+    QIcon::setThemeName(QString());
+    QIcon::setFallbackThemeName(QString());
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+        QIcon::setFallbackThemeName(fallbackTheme);
+    });
+    QVERIFY(QIcon::fromTheme(QStringLiteral("go-next")).isNull());
+    QVERIFY(startWindow());
+    m_window->resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* toolbar = m_window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QTRY_COMPARE(m_window->width(), 1280);
+    QTRY_VERIFY2(toolbar->width() > 1200, qPrintable(QString::number(toolbar->width())));
+
+    QStringList missing;
+    int pictures = 0;
+    for (const NavigationEntry& entry : navigationEntries()) {
+        const bool panelPicture = entry.place == NavPlace::SidePanel &&
+                                  entry.control.startsWith(u"Picture") && !entry.caption.isEmpty();
+        if (!panelPicture && entry.place != NavPlace::Toolbar)
+            continue;
+        auto* button = m_window->findChild<QToolButton*>(entry.control);
+        QVERIFY2(button, qPrintable(entry.control));
+        ++pictures;
+        const QImage image = button->icon().pixmap(24, 24).toImage();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        }
+        if (!drawn)
+            missing << entry.control;
+        if (panelPicture) {
+            QCOMPARE(button->text(), entry.caption);
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        } else {
+            QCOMPARE(button->toolTip(), entry.tooltip);
+            QVERIFY2(button->isVisible(),
+                     qPrintable(entry.control + QStringLiteral(" is hidden; the toolbar is %1 pixels wide")
+                                                    .arg(toolbar->sizeHint().width())));
+        }
+    }
+    QCOMPARE(missing, QStringList());
+    QCOMPARE(pictures, 15 + 17); // the panel's labelled pictures and every toolbar button
+    QStringList widths;
+    for (auto* b : toolbar->findChildren<QToolButton*>())
+        widths << b->objectName() + u'=' + QString::number(b->sizeHint().width()) + u'/' +
+                      QString::number(int(b->toolButtonStyle())) + u'/' +
+                      QString::number(b->iconSize().width());
+    QVERIFY2(toolbar->sizeHint().width() <= 1280, qPrintable(widths.join(u' ')));
+    auto* overflow = toolbar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(!overflow || !overflow->isVisible());
 }
 
 BRAIDMERE_TEST(TestMainWindow)

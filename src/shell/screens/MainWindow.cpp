@@ -34,6 +34,10 @@
 
 #include <cstdio>
 
+static void initNavigationPictures() {
+    Q_INIT_RESOURCE(navigation); // resources in a static library register only when asked
+}
+
 namespace braidmere {
 
 namespace {
@@ -56,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_mdiArea(new QMdiArea(this)) {
     setObjectName(QStringLiteral("MDIForm1"));
+    initNavigationPictures();
     const QString domain = QUrl(app().settings().value(keys::MakerWebPage)).host();
     setWindowTitle(domain.isEmpty() ? QStringLiteral("Braidmere") : QStringLiteral("Braidmere ") + domain);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
