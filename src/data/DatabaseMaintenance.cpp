@@ -100,7 +100,7 @@ Result<RepairFindings> DatabaseMaintenance::repair() {
     return RepairFindings{before.value()};
 }
 
-Result<void> DatabaseMaintenance::compact() {
+Result<void> DatabaseMaintenance::CompactDatabaseFile() {
     FileConnection connection(m_path);
     if (!connection.open())
         return fail<void>(MaintenanceError::fromSql(connection.error()));

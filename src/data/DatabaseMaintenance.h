@@ -40,7 +40,7 @@ public:
     Result<RepairFindings> repair();
     // Rebuilds the file in place (VACUUM), with every committed row, the ones still in the write-ahead
     // log too, and no free pages; then folds the log into the file.
-    Result<void> compact();
+    Result<void> CompactDatabaseFile();
 
     // The details of the last failure.
     const MaintenanceError& lastError() const { return m_error; }

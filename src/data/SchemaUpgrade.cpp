@@ -117,8 +117,9 @@ Result<void> linkLedgerToTypes(QSqlDatabase& db) {
                                "WHERE t.\"AccountType\" = \"BusinessLedger\".\"AccountType\")"));
 }
 
-// Every ledger row is a credit; every account name the ledger uses gets a type of its own, numbered by
-// its key like the older types, and the rows are linked to it.
+// Every ledger row is a credit; every account name the ledger uses gets a type of its own, and the rows
+// are linked to it. The new types get no account number: only the types that were there before are
+// numbered by their key.
 Result<void> ledgerCreditAndMissingTypes(QSqlDatabase& db) {
     const QString credit = QStringLiteral("credit");
     Result<void> done =
@@ -129,8 +130,6 @@ Result<void> ledgerCreditAndMissingTypes(QSqlDatabase& db) {
                                    "SELECT DISTINCT \"AccountType\", ? FROM \"BusinessLedger\" "
                                    "WHERE \"AccountType\" IS NOT NULL AND \"AccountTypeID\" IS NULL"),
                     {credit});
-    if (done)
-        done = accountTypesNumbered(db);
     if (done)
         done = linkLedgerToTypes(db);
     return done;

@@ -118,13 +118,13 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
             expected << QString::fromLatin1(c.name);
         QCOMPARE(columnNames(db, QString::fromLatin1(table.name)), expected);
     }
-    // Account types: "credit", numbered by their key; one new type per ledger name the chart lacked
-    // (names compare without case), none for a row without a name.
-    QCOMPARE(
-        column(db, QStringLiteral("SELECT AccountType || ':' || creditdebit || ':' || "
-                                  "(accountnumber = AccountTypeID) FROM AccountType ORDER BY AccountTypeID")),
-        QStringList({"Rent:credit:1", "Checks:credit:1", "Payroll:credit:1", "Payables:credit:1",
-                     "Supplies:credit:1", "Sales - Color:credit:1"}));
+    // Account types: "credit", the old ones numbered by their key; one new type per ledger name the
+    // chart lacked (names compare without case), none for a row without a name, and no number for those.
+    QCOMPARE(column(db, QStringLiteral("SELECT AccountType || ':' || creditdebit || ':' || "
+                                       "ifnull(accountnumber = AccountTypeID, '-') FROM AccountType "
+                                       "ORDER BY AccountTypeID")),
+             QStringList({"Rent:credit:1", "Checks:credit:1", "Payroll:credit:1", "Payables:credit:1",
+                          "Supplies:credit:-", "Sales - Color:credit:-"}));
     const int supplies =
         scalar(db, QStringLiteral("SELECT AccountTypeID FROM AccountType WHERE AccountType = "
                                   "'Supplies'"))

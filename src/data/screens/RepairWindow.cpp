@@ -99,7 +99,7 @@ void RepairWindow::compactRepair(int index) {
     Result<void> outcome = success();
     std::optional<RepairFindings> findings;
     if (index == 0) {
-        outcome = maintenance.compact();
+        outcome = maintenance.CompactDatabaseFile();
     } else {
         Result<RepairFindings> repaired = maintenance.repair();
         if (repaired)

@@ -25,8 +25,7 @@ private:
     void insert(const QVariant& name);
     // A shown box completed from Customers.CompanyName.
     void makeBox(const QString& field = QStringLiteral("CompanyName"),
-                 const QString& table = QStringLiteral("Customers"),
-                 const QString& connection = AppContext::kMainConnection);
+                 const QString& table = QStringLiteral("Customers"), const QString& path = QString());
 
     std::unique_ptr<QLineEdit> m_box;
     AutoComplete* m_complete = nullptr;
@@ -55,15 +54,17 @@ void TestAutoComplete::insert(const QVariant& name) {
     QVERIFY(query.exec());
 }
 
-void TestAutoComplete::makeBox(const QString& field, const QString& table, const QString& connection) {
+void TestAutoComplete::makeBox(const QString& field, const QString& table, const QString& path) {
     m_box = std::make_unique<QLineEdit>();
     m_box->setObjectName(QStringLiteral("txtListItem"));
     m_complete = new AutoComplete(m_box.get());
-    m_complete->setConnectionName(connection);
+    QCOMPARE(m_complete->DatabasePathName(), homeFile(QStringLiteral("BRDX.db"))); // the program's own file
+    if (!path.isEmpty())
+        m_complete->setDatabasePathName(path);
     m_complete->setTableName(table);
     m_complete->setFieldName(field);
     m_complete->setTheTextbox(m_box.get());
-    m_initialised = m_complete->init();
+    m_initialised = m_complete->Init();
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
 }
@@ -154,11 +155,11 @@ void TestAutoComplete::valuesAreReadOnce() {
 }
 
 void TestAutoComplete::initFailures_data() {
-    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("path"); // the database file, relative to the program folder
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
-    const QString main = AppContext::kMainConnection;
+    const QString main = QStringLiteral("BRDX.db");
     QTest::newRow("no such table") << main << "Clients"
                                    << "CompanyName"
                                    << "Unexpected Error #1 no such table: Clients";
@@ -170,18 +171,18 @@ void TestAutoComplete::initFailures_data() {
                                         << "CompanyName FROM Customers; DROP TABLE Customers; --"
                                         << "Unexpected Error #1 no such column: CompanyName FROM Customers; "
                                            "DROP TABLE Customers; --";
-    QTest::newRow("no connection") << "Elsewhere"
-                                   << "Customers"
-                                   << "CompanyName"
-                                   << "Unexpected Error #0 The database is not open.";
+    QTest::newRow("no database file") << "gone/BRDX.db"
+                                      << "Customers"
+                                      << "CompanyName"
+                                      << "Unexpected Error #14 unable to open database file";
 }
 
 void TestAutoComplete::initFailures() {
-    QFETCH(QString, connection);
+    QFETCH(QString, path);
     QFETCH(QString, table);
     QFETCH(QString, field);
     QFETCH(QString, message);
-    makeBox(field, table, connection);
+    makeBox(field, table, homeFile(path));
     QVERIFY(!m_initialised);
     QCOMPARE(prompts().messages(), QStringList{message});
     QCOMPARE(prompts().shown().front().title, QStringLiteral("Error!"));

@@ -23,7 +23,8 @@ private Q_SLOTS:
 void TestKeyPressFilter::box_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("cursor"); // where the caret stands before the input; -1: at the end
+    // Where the caret stands before the input; -1: at the end; -2: the whole text selected.
+    QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted"); // pasted with Ctrl+V after the typed keys
     QTest::addColumn<QString>("expected");
@@ -41,6 +42,18 @@ void TestKeyPressFilter::box_data() {
                                                        << "" << -1 << "5-"
                                                        << ""
                                                        << "5" << 1;
+    QTest::newRow("Real: minus typed before digits dropped") << "Real"
+                                                             << "5" << 0 << "-"
+                                                             << ""
+                                                             << "5" << 0;
+    QTest::newRow("Real: minus over the whole selection dropped") << "Real"
+                                                                  << "12" << -2 << "-"
+                                                                  << ""
+                                                                  << "12" << 2;
+    QTest::newRow("Real: minus after clearing the box passes") << "Real"
+                                                               << "7" << -1 << "\b-3"
+                                                               << ""
+                                                               << "-3" << 2;
     QTest::newRow("Real: digit before the minus dropped") << "Real"
                                                           << "-5" << 0 << "3"
                                                           << ""
@@ -123,6 +136,8 @@ void TestKeyPressFilter::box() {
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.setCursorPosition(cursor < 0 ? int(start.size()) : cursor);
+    if (cursor == -2)
+        box.selectAll();
     QTest::keyClicks(&box, typed);
     if (!pasted.isEmpty()) {
         QGuiApplication::clipboard()->setText(pasted);

@@ -1,16 +1,18 @@
 #include "shell/helpers/screens/AutoComplete.h"
 
 #include "core/AppContext.h"
+#include "data/Connections.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 namespace braidmere {
 
 AutoComplete::AutoComplete(QObject* parent)
     : QObject(parent)
-    , m_connectionName(AppContext::kMainConnection) {}
+    , m_databasePathName(DatabasePath()) {}
 
 void AutoComplete::setTheTextbox(QLineEdit* box) {
     if (m_box == box)
@@ -26,9 +28,26 @@ void AutoComplete::setTheTextbox(QLineEdit* box) {
     }
 }
 
-bool AutoComplete::init() {
-    Result<CompletionList> read =
-        CompletionList::read(QSqlDatabase::database(m_connectionName, false), m_tableName, m_fieldName);
+bool AutoComplete::Init() {
+    // A connection of its own, read-only, so the values come from the file as it stands on disk.
+    const QString name = QStringLiteral("AutoComplete-%1").arg(quintptr(this), 0, 16);
+    Result<CompletionList> read = Failure{};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_databasePathName);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            read = CompletionList::read(db, m_tableName, m_fieldName);
+        } else {
+            const QSqlError error = db.lastError();
+            read = Failure{
+                QStringLiteral("Unexpected Error #%1 %2")
+                    .arg(error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode(),
+                         error.databaseText().isEmpty() ? error.driverText() : error.databaseText())};
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
     if (!read) {
         m_values = CompletionList();
         app().prompts().message({.text = read.error(),
@@ -41,7 +60,7 @@ bool AutoComplete::init() {
     return true;
 }
 
-bool AutoComplete::checkKey(int key) {
+bool AutoComplete::CheckKey(int key) {
     m_lastKeyDeletes = key == Qt::Key_Backspace || key == Qt::Key_Delete;
     return m_lastKeyDeletes;
 }
@@ -67,7 +86,7 @@ bool AutoComplete::complete() {
 
 bool AutoComplete::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_box && event->type() == QEvent::KeyPress)
-        checkKey(static_cast<QKeyEvent*>(event)->key());
+        CheckKey(static_cast<QKeyEvent*>(event)->key());
     return false;
 }
 

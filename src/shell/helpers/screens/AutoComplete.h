@@ -16,16 +16,17 @@ namespace braidmere {
 // offered tail can be deleted. The search goes on from the value found last and starts again from the
 // first after a miss.
 //
-// Use: set the table, the column and the box, call init() once when the screen loads. The box's keys
-// and changes are followed from then on (checkKey() and complete() need no calls of their own).
+// Use: set the database file, the table, the column and the box, call Init() once when the screen loads.
+// Init reads the values over a connection of its own, closed again once they are read. The box's keys
+// and changes are followed from then on (CheckKey() and complete() need no calls of their own).
 class AutoComplete : public QObject {
     Q_OBJECT
 public:
     explicit AutoComplete(QObject* parent = nullptr);
 
-    // The connection to read over; the shared main connection unless set.
-    const QString& connectionName() const { return m_connectionName; }
-    void setConnectionName(const QString& name) { m_connectionName = name; }
+    // The database file to read; the program's database file unless set.
+    const QString& DatabasePathName() const { return m_databasePathName; }
+    void setDatabasePathName(const QString& path) { m_databasePathName = path; }
     // Names given by the calling code, never typed by a user; init() checks them against the database.
     const QString& tableName() const { return m_tableName; }
     void setTableName(const QString& name) { m_tableName = name; }
@@ -38,10 +39,10 @@ public:
 
     // Reads the values. On failure shows "Unexpected Error #<number> <description>" (titled "Error!")
     // and returns false; the box then completes nothing.
-    bool init();
+    bool Init();
 
     // Notes the key just pressed; true when it is Backspace or Delete.
-    bool checkKey(int key);
+    bool CheckKey(int key);
     // Completes the box now; true when it wrote a completion.
     bool complete();
 
@@ -49,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString m_connectionName;
+    QString m_databasePathName;
     QString m_tableName;
     QString m_fieldName;
     QPointer<QLineEdit> m_box;

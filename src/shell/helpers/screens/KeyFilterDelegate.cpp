@@ -1,6 +1,7 @@
 #include "shell/helpers/screens/KeyFilterDelegate.h"
 
 #include "shell/helpers/KeyFilterValidator.h"
+#include "shell/helpers/screens/TypedMinusFilter.h"
 
 #include <QLineEdit>
 
@@ -13,8 +14,11 @@ KeyFilterDelegate::KeyFilterDelegate(const QString& mode, QObject* parent)
 QWidget* KeyFilterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* box = qobject_cast<QLineEdit*>(editor))
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
         box->setValidator(new KeyFilterValidator(m_mode, box));
+        if (KeyFilterValidator::modeOf(m_mode) == KeyFilterValidator::Mode::Real)
+            box->installEventFilter(new TypedMinusFilter(box));
+    }
     return editor;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/helpers/KeyFilterValidator.h"
 #include "shell/helpers/screens/KeyFilterDelegate.h"
+#include "shell/helpers/screens/TypedMinusFilter.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -9,6 +10,9 @@
 namespace braidmere {
 
 void KeyPressFilter(QLineEdit& box, const QString& mode) {
+    delete box.findChild<TypedMinusFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (KeyFilterValidator::modeOf(mode) == KeyFilterValidator::Mode::Real)
+        box.installEventFilter(new TypedMinusFilter(&box));
     const QValidator* old = box.validator();
     if (KeyFilterValidator::modeOf(mode) == KeyFilterValidator::Mode::Any) {
         if (qobject_cast<const KeyFilterValidator*>(old))

@@ -8,7 +8,8 @@ class QLineEdit;
 namespace braidmere {
 
 // Filters what may be typed or pasted into a numeric box: mode "Int" for whole numbers, "Real" for
-// amounts, rates and quantities (see KeyFilterValidator for the rules). Any other mode text, "real" or
+// amounts, rates and quantities (see KeyFilterValidator for the rules; a typed "-" passes only into an
+// empty box, see TypedMinusFilter). Any other mode text, "real" or
 // "" included, leaves the box unfiltered. Call it once when the screen is built; calling it again
 // replaces the box's filter.
 void KeyPressFilter(QLineEdit& box, const QString& mode);
