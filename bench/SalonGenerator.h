@@ -18,11 +18,12 @@ using SalonCounts = QList<QPair<QString, qint64>>;
 // yet. The days follow the salon's calendar (closed days, busy weekends and seasons, growth over the
 // years); a house account takes the walk-ins' thousands of tickets and regulars take most of the rest;
 // names spread as a real customer list's do. Besides the tickets and the book come the children, the
-// cash drawer's days, purchase orders with their bills, payroll, and the checks that paid them. The program's own start creates the file with its schema, upgrade and views; the rows then go in
-// through the SQLite C API, in batches of one transaction each, with synchronous writes off while it
-// runs. What the program derives is derived as the program does: ticket totals by TicketTotals, one
-// ledger row per line of each posted ticket as Post writes it, prepaid balances that the tickets'
-// gift-certificate and package tenders never overdraw. Last comes data.ini with a few users.
+// cash drawer's days, purchase orders with their bills, payroll, and the checks that paid them. The program's
+// own start creates the file with its schema, upgrade and views; the rows then go in through the SQLite C
+// API, in batches of one transaction each, with synchronous writes off while it runs. What the program
+// derives is derived as the program does: ticket totals by TicketTotals, one ledger row per line of each
+// posted ticket as Post writes it, prepaid balances that the tickets' gift-certificate and package tenders
+// never overdraw. Last comes data.ini with a few users.
 //
 // The same plan and seed always make the same rows.
 class SalonGenerator {

@@ -73,7 +73,7 @@ Result<void> floor(Laps& laps) {
 Result<void> addUsersPaths(Paths& paths) {
     g_user = SalonUsers::all().constLast().name;
     g_password = SalonUsers::all().constLast().password;
-    g_area = RightsArea::Customers;
+    g_area = areaNumber(RightsArea::Customers);
     paths.add(QStringLiteral("access"), QStringLiteral("GetUserAccess"), kWaitMs, {.run = ours},
               {.run = floor});
     return success();

@@ -6,6 +6,7 @@
 #include "platform/DesktopShellOpen.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "reports/screens/ReportsScreens.h"
 #include "shell/screens/MainWindow.h"
 #include "shell/screens/ShellScreens.h"
 #include "users/screens/UsersScreens.h"
@@ -26,6 +27,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerUsersScreens(registry);
     registerShellScreens(registry);
     registerCatalogueScreens(registry);
+    registerReportsScreens(registry);
 }
 
 void installDesktopServices() {
