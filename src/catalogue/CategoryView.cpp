@@ -1,5 +1,7 @@
 #include "catalogue/CategoryView.h"
 
+#include "data/BoundQuery.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -31,10 +33,11 @@ QString CategoryView::itemsSql(bool oneCategory) const {
 
 Result<QList<CategoryView::Entry>> CategoryView::categories(QSqlDatabase db) const {
     const QString table = CategoryList::of(kind).table;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table)))
-        return Failure{query.lastError().text()};
+    Result<QSqlQuery> read = RunBound(
+        db, QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table));
+    if (!read)
+        return Failure{read.error()};
+    QSqlQuery& query = read.value();
     QList<Entry> entries;
     while (query.next())
         entries.append({query.value(0).toLongLong(), query.value(1).toString()});

@@ -1,7 +1,6 @@
 #include "checkout/AccountTypeRecord.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include "data/BoundQuery.h"
 
 namespace braidmere {
 
@@ -9,15 +8,15 @@ namespace {
 
 // The type named so, or no row (accountTypeId 0).
 Result<AccountTypeRecord> find(QSqlDatabase& db, const QString& name) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     // AccountType is compared without case by its column's collation.
-    query.prepare(
+    Result<QSqlQuery> found = RunBound(
+        db,
         QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM AccountType "
-                       "WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"));
-    query.addBindValue(name);
-    if (!query.exec())
-        return Failure{query.lastError().text()};
+                       "WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"),
+        {name});
+    if (!found)
+        return Failure{found.error()};
+    QSqlQuery& query = found.value();
     AccountTypeRecord record;
     if (query.next()) {
         record.accountTypeId = query.value(0).toLongLong();
@@ -35,19 +34,18 @@ Result<AccountTypeRecord> AccountTypeRecord::findOrCreate(QSqlDatabase db, const
     if (!found || found.value().accountTypeId != 0)
         return found;
 
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO AccountType (AccountType, CreditDebit) VALUES (?, 'Credit')"));
-    insert.addBindValue(name);
-    if (!insert.exec())
-        return Failure{insert.lastError().text()};
-    const qint64 id = insert.lastInsertId().toLongLong();
+    const Result<QSqlQuery> insert = RunBound(
+        db, QStringLiteral("INSERT INTO AccountType (AccountType, CreditDebit) VALUES (?, 'Credit')"),
+        {name});
+    if (!insert)
+        return Failure{insert.error()};
+    const qint64 id = insert.value().lastInsertId().toLongLong();
 
-    QSqlQuery number(db);
-    number.prepare(
-        QStringLiteral("UPDATE AccountType SET AccountNumber = AccountTypeID WHERE AccountTypeID = ?"));
-    number.addBindValue(id);
-    if (!number.exec())
-        return Failure{number.lastError().text()};
+    const Result<QSqlQuery> number = RunBound(
+        db, QStringLiteral("UPDATE AccountType SET AccountNumber = AccountTypeID WHERE AccountTypeID = ?"),
+        {id});
+    if (!number)
+        return Failure{number.error()};
 
     AccountTypeRecord created;
     created.accountTypeId = id;

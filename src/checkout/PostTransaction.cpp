@@ -3,6 +3,7 @@
 #include "checkout/AccountTypeRecord.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 
 #include <QSqlError>
@@ -46,29 +47,21 @@ Result<qint64> PostTransaction(const LedgerPosting& posting) {
         return notPosted(type.error());
     const AccountTypeRecord& account = type.value();
 
-    QSqlQuery insert(db);
-    insert.prepare(
+    const Result<QSqlQuery> insert = RunBound(
+        db,
         QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, PaymentID, "
                        "AccountNumber, AccountType, "
                        "AccountTypeID, CreditDebit, TransactionAmount, TransactionAmountNeg, DepositAmount, "
                        "WithdrawalAmount, "
-                       "TransactionDate, TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    insert.addBindValue(posting.transactionId ? QVariant(*posting.transactionId) : account.accountNumber);
-    insert.addBindValue(posting.description);
-    insert.addBindValue(paymentId);
-    insert.addBindValue(account.accountNumber);
-    insert.addBindValue(account.accountType);
-    insert.addBindValue(account.accountTypeId);
-    insert.addBindValue(account.creditDebit);
-    insert.addBindValue(posting.deposit.units());
-    insert.addBindValue(posting.withdrawal.units());
-    insert.addBindValue(posting.deposit.units());
-    insert.addBindValue(posting.withdrawal.units());
-    insert.addBindValue(dates::toIso(posting.date));
-    insert.addBindValue(orNull(posting.ticketId));
-    if (!insert.exec())
-        return notPosted(insert.lastError().text());
-    const qint64 accountId = insert.lastInsertId().toLongLong();
+                       "TransactionDate, TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {posting.transactionId ? QVariant(*posting.transactionId) : account.accountNumber,
+         posting.description, paymentId, account.accountNumber, account.accountType, account.accountTypeId,
+         account.creditDebit, QVariant::fromValue(posting.deposit), QVariant::fromValue(posting.withdrawal),
+         QVariant::fromValue(posting.deposit), QVariant::fromValue(posting.withdrawal), posting.date,
+         orNull(posting.ticketId)});
+    if (!insert)
+        return notPosted(insert.error());
+    const qint64 accountId = insert.value().lastInsertId().toLongLong();
     if (Result<void> committed = scope.commit(); !committed)
         return notPosted(committed.error());
     return accountId;

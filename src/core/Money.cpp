@@ -1,11 +1,11 @@
 #include "core/Money.h"
 
+#include "core/Decimal.h"
+
 #include <cmath>
 #include <limits>
 
 namespace braidmere {
-
-namespace {
 
 __int128 divideRounded128(__int128 n, __int128 d, Rounding rounding) {
     if (d < 0) {
@@ -38,8 +38,6 @@ __int128 divideRounded128(__int128 n, __int128 d, Rounding rounding) {
         quotient += negative ? -1 : 1;
     return quotient;
 }
-
-} // namespace
 
 qint64 divideRounded(__int128 n, __int128 d, Rounding rounding) {
     return qint64(divideRounded128(n, d, rounding));
@@ -74,55 +72,38 @@ std::optional<Money> Money::parse(QStringView text) {
         negative = true;
         s.remove(0, 1);
     }
-
-    __int128 whole = 0;
-    __int128 fraction = 0; // scaled to fractionDigits
-    int fractionDigits = 0;
-    bool anyDigit = false;
-    bool inFraction = false;
-    constexpr __int128 kLimit = __int128(1) << 100;
-    for (QChar c : s) {
-        if (c == u',' && !inFraction)
-            continue;
-        if (c == u'.' && !inFraction) {
-            inFraction = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        anyDigit = true;
-        const int digit = c.unicode() - u'0';
-        if (inFraction) {
-            if (fractionDigits < 30) {
-                fraction = fraction * 10 + digit;
-                ++fractionDigits;
-            }
-        } else {
-            whole = whole * 10 + digit;
-            if (whole > kLimit)
-                return std::nullopt;
-        }
-    }
-    if (!anyDigit)
+    // Thousands separators are allowed in the whole part only.
+    const qsizetype point = s.indexOf(u'.');
+    s = s.left(point < 0 ? s.size() : point).remove(u',') + (point < 0 ? QString() : s.mid(point));
+    if (s.isEmpty() || !(s.front().isDigit() || s.front() == u'.'))
         return std::nullopt;
-
-    __int128 pow = 1;
-    for (int i = 0; i < fractionDigits; ++i)
-        pow *= 10;
-    // (whole + fraction / pow) * kScale, rounded half to even at four places.
-    const __int128 numerator = whole * pow * kScale + fraction * kScale;
-    const __int128 units = divideRounded128(numerator, pow, Rounding::HalfEven);
-    if (units > std::numeric_limits<qint64>::max())
+    const std::optional<qint64> units =
+        decimal::parseScaled(negative ? u'-' + s : s, 4, decimal::Exponent::Refused);
+    if (!units)
         return std::nullopt;
-    return Money(negative ? -qint64(units) : qint64(units));
+    return Money(*units);
+}
+
+std::optional<Money> Money::plus(Money other) const {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(m_units, other.m_units, &sum))
+        return std::nullopt;
+    return Money(sum);
+}
+
+std::optional<Money> Money::minus(Money other) const {
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(m_units, other.m_units, &difference))
+        return std::nullopt;
+    return Money(difference);
 }
 
 Money Money::scaled(qint64 numerator, qint64 denominator, Rounding rounding) const {
-    return Money(divideRounded(__int128(m_units) * numerator, denominator, rounding));
+    return saturated(divideRounded128(__int128(m_units) * numerator, denominator, rounding));
 }
 
 Money Money::roundedToCents(Rounding rounding) const {
-    return Money(divideRounded(m_units, 100, rounding) * 100);
+    return saturated(divideRounded128(m_units, 100, rounding) * 100);
 }
 
 namespace {
@@ -156,16 +137,7 @@ QString Money::toPlain() const {
 }
 
 QString Money::toExact() const {
-    const qint64 positive = m_units < 0 ? -m_units : m_units;
-    QString text = QString::number(positive / kScale);
-    qint64 rest = positive % kScale;
-    if (rest != 0) {
-        QString digits = QStringLiteral("%1").arg(rest, 4, 10, QChar(u'0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
-    }
-    return m_units < 0 ? u'-' + text : text;
+    return decimal::scaledText(m_units, 4);
 }
 
 } // namespace braidmere

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <limits>
 #include <optional>
 
 namespace braidmere {
@@ -18,6 +19,8 @@ enum class Rounding {
 };
 
 // Divides n by d and rounds the quotient as asked. d must not be 0.
+__int128 divideRounded128(__int128 n, __int128 d, Rounding rounding);
+// The same, for a quotient the caller knows fits in 64 bits.
 qint64 divideRounded(__int128 n, __int128 d, Rounding rounding);
 
 // An exact amount of money in whole ten-thousandths of a dollar (the original's fixed-point scale).
@@ -41,24 +44,28 @@ public:
     constexpr bool isZero() const { return m_units == 0; }
     constexpr bool isNegative() const { return m_units < 0; }
 
-    constexpr Money operator-() const { return Money(-m_units); }
-    constexpr Money operator+(Money other) const { return Money(m_units + other.m_units); }
-    constexpr Money operator-(Money other) const { return Money(m_units - other.m_units); }
-    constexpr Money operator*(qint64 factor) const { return Money(m_units * factor); }
-    Money& operator+=(Money other) {
-        m_units += other.m_units;
-        return *this;
-    }
-    Money& operator-=(Money other) {
-        m_units -= other.m_units;
-        return *this;
-    }
+    static constexpr Money largest() { return Money(std::numeric_limits<qint64>::max()); }
+    static constexpr Money smallest() { return Money(std::numeric_limits<qint64>::min()); }
+
+    // The operators never overflow: a result beyond the range stops at largest() or smallest(). Where an
+    // amount that large can arise from what a person typed, use the checked forms and report the failure.
+    constexpr Money operator-() const { return m_units == smallest().m_units ? largest() : Money(-m_units); }
+    constexpr Money operator+(Money other) const { return saturated(__int128(m_units) + other.m_units); }
+    constexpr Money operator-(Money other) const { return saturated(__int128(m_units) - other.m_units); }
+    constexpr Money operator*(qint64 factor) const { return saturated(__int128(m_units) * factor); }
+    Money& operator+=(Money other) { return *this = *this + other; }
+    Money& operator-=(Money other) { return *this = *this - other; }
     constexpr auto operator<=>(const Money&) const = default;
+
+    // The exact sum or difference, or nothing when it does not fit.
+    std::optional<Money> plus(Money other) const;
+    std::optional<Money> minus(Money other) const;
 
     // this * numerator / denominator, exact in 128 bits, rounded once at four places.
     Money scaled(qint64 numerator, qint64 denominator, Rounding rounding = Rounding::HalfEven) const;
     Money roundedToCents(Rounding rounding) const;
-    Money abs() const { return Money(m_units < 0 ? -m_units : m_units); }
+    // The amount without its sign; the smallest amount, which has no positive twin, gives largest().
+    constexpr Money abs() const { return m_units < 0 ? -*this : *this; }
 
     // The "Currency" format: "$1,234.50", negatives "($1,234.50)"; rounds to cents half away from zero.
     QString toCurrency() const;
@@ -72,6 +79,13 @@ public:
 private:
     constexpr explicit Money(qint64 units)
         : m_units(units) {}
+    static constexpr Money saturated(__int128 units) {
+        if (units > std::numeric_limits<qint64>::max())
+            return largest();
+        if (units < std::numeric_limits<qint64>::min())
+            return smallest();
+        return Money(qint64(units));
+    }
     qint64 m_units = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "core/TransactionScope.h"
 
+#include "core/DatabaseError.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -30,7 +32,7 @@ bool TransactionScope::run(const QString& statement) {
     QSqlQuery query(m_db);
     if (query.exec(statement))
         return true;
-    m_error = query.lastError().text();
+    m_error = DatabaseErrorText(query.lastError());
     return false;
 }
 

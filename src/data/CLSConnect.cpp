@@ -62,12 +62,12 @@ CLSConnect::CLSConnect()
     db.setDatabaseName(DatabasePath());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        m_error = db.lastError().text();
+        m_error = DatabaseErrorText(db.lastError());
         return;
     }
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
-        m_error = pragma.lastError().text();
+        m_error = DatabaseErrorText(pragma.lastError());
         pragma.finish();
         db.close();
     }
@@ -191,10 +191,12 @@ short CLSConnect::numeric(short Tbox) {
 }
 
 QString CLSConnect::NumWord(Money Numval) {
-    if (Numval.isNegative())
-        return QStringLiteral("Minus ") + NumWord(-Numval);
-    // Whole cents; Money holds at most fifteen digits of dollars.
-    const qint64 cents = Numval.roundedToCents(Rounding::HalfAwayFromZero).units() / 100;
+    // Whole cents; Money holds at most fifteen digits of dollars. The sign goes before the cents are
+    // made positive, so even the smallest amount has a positive twin.
+    const qint64 signedCents = Numval.roundedToCents(Rounding::HalfAwayFromZero).units() / 100;
+    if (signedCents < 0)
+        return QStringLiteral("Minus ") + NumWord(Money::fromCents(-signedCents));
+    const qint64 cents = signedCents;
     const qint64 dollars = cents / 100;
     const int decimals = int(cents % 100);
     int groups[5];

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "core/ColumnKind.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
 namespace braidmere {
-
-// How a column's stored value is shown and typed: money is whole ten-thousandths shown as "$12.50",
-// yes/no is 1/0 shown as "Yes"/"No", dates are ISO text shown as M/d/yyyy, percentages are plain numbers
-// where 7.5 means 7.5 per cent.
-enum class ColumnKind { Text, Number, Money, Percent, YesNo, Date, DateTime };
 
 // The kind of every column of the database's tables and saved queries, and of the computed columns that
 // queries name explicitly. Names are compared without regard to case, as the database compares them.

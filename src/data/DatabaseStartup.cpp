@@ -1,6 +1,7 @@
 #include "data/DatabaseStartup.h"
 
 #include "core/AppContext.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/SavedQueries.h"
 #include "data/SchemaUpgrade.h"
@@ -18,7 +19,7 @@ Result<bool> isEmptyDatabase(QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) ||
         !query.next())
-        return Failure{query.lastError().databaseText()};
+        return Failure{DatabaseErrorText(query.lastError())};
     return query.value(0).toLongLong() == 0;
 }
 

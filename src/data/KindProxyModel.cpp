@@ -1,66 +1,11 @@
 #include "data/KindProxyModel.h"
 
-#include "core/Dates.h"
-#include "core/Money.h"
+#include "core/TypedValues.h"
 
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
-#include <cmath>
-
 namespace braidmere {
-
-namespace {
-
-bool isEmptyValue(const QVariant& value) {
-    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
-}
-
-std::optional<bool> readYesNo(const QVariant& value) {
-    if (isEmptyValue(value))
-        return false;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return value.toDouble() != 0;
-    default:
-        break;
-    }
-    const QString text = value.toString().trimmed();
-    for (const char* yes : {"yes", "true", "y", "on", "1", "-1"}) {
-        if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const char* no : {"no", "false", "n", "off", "0"}) {
-        if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return std::nullopt;
-}
-
-// Plain number text: "7.5", "12"; as many digits as the value needs.
-QString numberText(const QVariant& stored) {
-    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::Float)
-        return QString::number(stored.toDouble(), 'g', 15);
-    return stored.toString();
-}
-
-// Money as an edit box takes it: cents when the amount has none finer, otherwise every digit.
-QString moneyEditText(Money amount) {
-    return amount.units() % 100 == 0 ? amount.toPlain() : amount.toExact();
-}
-
-QString dateTimeText(const QDateTime& moment) {
-    return dates::toUs(moment.date()) + u' ' +
-           QLocale::c().toString(moment.time(), QStringLiteral("h:mm:ss AP"));
-}
-
-} // namespace
 
 KindProxyModel::KindProxyModel(QObject* parent)
     : QIdentityProxyModel(parent) {}
@@ -78,6 +23,12 @@ void KindProxyModel::setColumnKind(int column, ColumnKind kind) {
 void KindProxyModel::setColumnKind(const QString& columnName, ColumnKind kind) {
     m_byName.insert(columnName.toLower(), kind);
     forgetKinds();
+}
+
+void KindProxyModel::setColumnFormat(int column, const ValueFormat& format) {
+    m_formats.insert(column, format);
+    if (rowCount() > 0 && column < columnCount())
+        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
 }
 
 void KindProxyModel::setYesNoAsCheckBox(bool on) {
@@ -145,122 +96,6 @@ ColumnKind KindProxyModel::columnKind(int column) const {
     return column < m_resolved.size() ? m_resolved.at(column) : ColumnKind::Text;
 }
 
-QString KindProxyModel::displayText(ColumnKind kind, const QVariant& stored) {
-    if (stored.isNull() && kind != ColumnKind::YesNo)
-        return {};
-    switch (kind) {
-    case ColumnKind::Money: {
-        bool ok = false;
-        const qint64 units = stored.toLongLong(&ok);
-        return ok ? Money::fromUnits(units).toCurrency() : stored.toString();
-    }
-    case ColumnKind::YesNo: {
-        const auto yes = readYesNo(stored);
-        return yes ? (*yes ? QStringLiteral("Yes") : QStringLiteral("No")) : stored.toString();
-    }
-    case ColumnKind::Date: {
-        if (stored.typeId() == QMetaType::QDate)
-            return dates::toUs(stored.toDate());
-        const QString text = stored.toString();
-        if (const auto day = dates::fromIso(QStringView(text).left(10)))
-            return dates::toUs(*day);
-        return text;
-    }
-    case ColumnKind::DateTime: {
-        if (stored.typeId() == QMetaType::QDateTime)
-            return dateTimeText(stored.toDateTime());
-        const QString text = stored.toString();
-        if (const auto moment = dates::fromIsoDateTime(text))
-            return dateTimeText(*moment);
-        if (const auto day = dates::fromIso(text))
-            return dates::toUs(*day);
-        return text;
-    }
-    case ColumnKind::Number:
-    case ColumnKind::Percent:
-        return numberText(stored);
-    case ColumnKind::Text:
-        break;
-    }
-    return stored.toString();
-}
-
-std::optional<QVariant> KindProxyModel::storedValue(ColumnKind kind, const QVariant& typed) {
-    if (kind == ColumnKind::YesNo) {
-        const auto yes = readYesNo(typed);
-        if (!yes)
-            return std::nullopt;
-        return QVariant(qlonglong(*yes ? 1 : 0));
-    }
-    if (kind == ColumnKind::Text)
-        return typed;
-    if (isEmptyValue(typed))
-        return QVariant();
-    switch (kind) {
-    case ColumnKind::Money: {
-        QString text = typed.toString();
-        if (typed.typeId() == QMetaType::Double)
-            text = QString::number(typed.toDouble(), 'f', 4);
-        const auto amount = Money::parse(text);
-        if (!amount)
-            return std::nullopt;
-        return QVariant(qlonglong(amount->units()));
-    }
-    case ColumnKind::Date: {
-        std::optional<QDate> day;
-        if (typed.typeId() == QMetaType::QDate || typed.typeId() == QMetaType::QDateTime)
-            day = typed.toDate();
-        else
-            day = dates::parse(typed.toString().trimmed());
-        if (!day || !day->isValid())
-            return std::nullopt;
-        return QVariant(dates::toIso(*day));
-    }
-    case ColumnKind::DateTime: {
-        if (typed.typeId() == QMetaType::QDateTime)
-            return QVariant(dates::toIsoDateTime(typed.toDateTime()));
-        const QString text = typed.toString().trimmed();
-        if (const auto moment = dates::fromIsoDateTime(text))
-            return QVariant(dates::toIsoDateTime(*moment));
-        // "3/14/2026 10:30:00 AM", or a date alone at midnight.
-        const qsizetype blank = text.indexOf(u' ');
-        const auto day = dates::parse(blank < 0 ? text : text.left(blank));
-        if (!day)
-            return std::nullopt;
-        QTime time(0, 0);
-        if (blank >= 0) {
-            const QString rest = text.mid(blank + 1).trimmed();
-            for (const char* format : {"h:mm:ss AP", "h:mm AP", "H:mm:ss", "H:mm"}) {
-                time = QLocale::c().toTime(rest, QLatin1String(format));
-                if (time.isValid())
-                    break;
-            }
-            if (!time.isValid())
-                return std::nullopt;
-        }
-        return QVariant(dates::toIsoDateTime(QDateTime(*day, time)));
-    }
-    case ColumnKind::Number:
-    case ColumnKind::Percent: {
-        bool ok = false;
-        QString text = typed.toString().trimmed();
-        if (kind == ColumnKind::Percent && text.endsWith(u'%'))
-            text.chop(1);
-        text.remove(u',');
-        const double number = text.toDouble(&ok);
-        if (!ok || !std::isfinite(number))
-            return std::nullopt;
-        if (kind == ColumnKind::Number && number == std::floor(number) && std::fabs(number) < 9.0e15)
-            return QVariant(qlonglong(number));
-        return QVariant(number);
-    }
-    case ColumnKind::YesNo:
-    case ColumnKind::Text:
-        break;
-    }
-    return typed;
-}
-
 QVariant KindProxyModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !sourceModel())
         return QIdentityProxyModel::data(index, role);
@@ -268,36 +103,24 @@ QVariant KindProxyModel::data(const QModelIndex& index, int role) const {
     const QModelIndex source = mapToSource(index);
     if (role == StoredRole)
         return sourceModel()->data(source, Qt::EditRole);
-    if (kind == ColumnKind::Text)
+    if (kind == ColumnKind::Text && !m_formats.contains(index.column()))
         return QIdentityProxyModel::data(index, role);
 
     const QVariant stored = sourceModel()->data(source, Qt::EditRole);
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
         if (kind == ColumnKind::YesNo && m_yesNoAsCheckBox)
             return {};
-        return displayText(kind, stored);
+        const auto format = m_formats.constFind(index.column());
+        return values::display(kind, stored, format == m_formats.cend() ? nullptr : &*format);
+    }
     case Qt::EditRole:
-        switch (kind) {
-        case ColumnKind::Money: {
-            bool ok = false;
-            const qint64 units = stored.toLongLong(&ok);
-            return stored.isNull() || !ok ? QString() : moneyEditText(Money::fromUnits(units));
-        }
-        case ColumnKind::YesNo:
-            return displayText(kind, stored);
-        case ColumnKind::Date:
-        case ColumnKind::DateTime:
-        case ColumnKind::Number:
-        case ColumnKind::Percent:
-            return displayText(kind, stored);
-        case ColumnKind::Text:
-            break;
-        }
-        return stored;
+        return values::editText(kind, stored);
     case Qt::CheckStateRole:
         if (kind == ColumnKind::YesNo && m_yesNoAsCheckBox)
-            return readYesNo(stored).value_or(false) ? Qt::Checked : Qt::Unchecked;
+            return values::fromText(ColumnKind::YesNo, stored).value_or(QVariant(false)).toBool()
+                       ? Qt::Checked
+                       : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
         if (kind == ColumnKind::Money || kind == ColumnKind::Number || kind == ColumnKind::Percent)
@@ -325,7 +148,7 @@ bool KindProxyModel::setData(const QModelIndex& index, const QVariant& value, in
         return QIdentityProxyModel::setData(index, value, role);
     if (kind == ColumnKind::Text)
         return sourceModel()->setData(source, value, Qt::EditRole);
-    const auto stored = storedValue(kind, value);
+    const auto stored = values::storedFromText(kind, value);
     if (!stored)
         return false;
     return sourceModel()->setData(source, *stored, Qt::EditRole);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ValueFormat.h"
 #include "data/ColumnKinds.h"
 
 #include <QHash>
@@ -32,6 +33,8 @@ public:
     void setColumnKind(int column, ColumnKind kind);
     void setColumnKind(const QString& columnName, ColumnKind kind);
     ColumnKind columnKind(int column) const;
+    // A display format for a source column in place of its kind's own ("$"#,##0.00 for a price list).
+    void setColumnFormat(int column, const ValueFormat& format);
     // Yes/no columns as check boxes instead of "Yes"/"No" texts.
     void setYesNoAsCheckBox(bool on);
 
@@ -40,12 +43,6 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The display text of a stored value of the given kind ("" for an empty value).
-    static QString displayText(ColumnKind kind, const QVariant& stored);
-    // The stored form of typed text or a value; nothing when it does not read as the kind. Empty text
-    // stores an empty (NULL) value, except for yes/no, where it is no.
-    static std::optional<QVariant> storedValue(ColumnKind kind, const QVariant& typed);
-
 private:
     QString sourceColumnName(int column) const;
     void forgetKinds();
@@ -53,6 +50,7 @@ private:
     QStringList m_tables;
     QHash<int, ColumnKind> m_byPosition;
     QHash<QString, ColumnKind> m_byName; // lower-case names
+    QHash<int, ValueFormat> m_formats;
     bool m_yesNoAsCheckBox = false;
     mutable QList<ColumnKind> m_resolved;
 };

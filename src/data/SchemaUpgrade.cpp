@@ -210,7 +210,7 @@ Result<void> linkChecks(QSqlDatabase& db) {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("SELECT \"%1\", \"AccountNumber\" FROM \"Echeck\"")
                             .arg(QLatin1String(schema::kHiddenKey))))
-            return Failure{query.lastError().text()};
+            return Failure{DatabaseErrorText(query.lastError())};
         while (query.next()) {
             if (const auto n = checkNumber(query.value(1).toString()))
                 checks.append({query.value(0).toLongLong(), *n});
@@ -221,14 +221,14 @@ Result<void> linkChecks(QSqlDatabase& db) {
     if (!update.prepare(QStringLiteral("UPDATE \"Echeck\" SET \"ledgerid\" = (%1) WHERE \"%2\" = ? AND "
                                        "EXISTS (SELECT 1 FROM \"BusinessLedger\" WHERE \"PaymentID\" = ?)")
                             .arg(ledgerRow, QLatin1String(schema::kHiddenKey))))
-        return Failure{update.lastError().text()};
+        return Failure{DatabaseErrorText(update.lastError())};
     for (const auto& [key, number] : checks) {
         update.addBindValue(number);
         update.addBindValue(QStringLiteral("Checks"));
         update.addBindValue(key);
         update.addBindValue(number);
         if (!update.exec())
-            return Failure{update.lastError().text()};
+            return Failure{DatabaseErrorText(update.lastError())};
     }
     return success();
 }

@@ -1,17 +1,16 @@
 #include "shell/PhoneFill.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include "data/BoundQuery.h"
 
 namespace braidmere {
 
 Result<int> FillBlankPhones(QSqlDatabase db) {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE Customers SET Phone = ? WHERE Phone IS NULL OR trim(Phone) = ''"));
-    query.addBindValue(QStringLiteral("000-0000"));
-    if (!query.exec())
-        return Failure{query.lastError().text()};
-    return query.numRowsAffected();
+    const Result<QSqlQuery> query =
+        RunBound(db, QStringLiteral("UPDATE Customers SET Phone = ? WHERE Phone IS NULL OR trim(Phone) = ''"),
+                 {QStringLiteral("000-0000")});
+    if (!query)
+        return Failure{query.error()};
+    return query.value().numRowsAffected();
 }
 
 } // namespace braidmere

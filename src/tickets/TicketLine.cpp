@@ -1,6 +1,6 @@
 #include "tickets/TicketLine.h"
 
-#include "tickets/ScaledDecimal.h"
+#include "core/Decimal.h"
 
 #include <QVariant>
 

@@ -1,5 +1,9 @@
 #include "tickets/TicketTotals.h"
 
+#include <limits>
+#include <optional>
+#include <utility>
+
 namespace braidmere {
 
 namespace {
@@ -17,11 +21,13 @@ public:
     bool addAmount(Money price, const TicketLine& line, __int128& taxedSum) {
         __int128 base = 0;
         __int128 taxed = 0;
-        const qint64 discounted = kHundredPercent - line.discount;
-        const qint64 taxFactor = kHundredPercent + line.stateTax + line.cityTax + line.countyTax;
+        // The factors are worked out in 128 bits too: a stored rate or discount may be any 64-bit value.
+        const __int128 discounted = __int128(kHundredPercent) - line.discount;
+        const __int128 taxFactor =
+            __int128(kHundredPercent) + line.stateTax + __int128(line.cityTax) + line.countyTax;
         if (__builtin_mul_overflow(__int128(price.units()), __int128(line.quantity), &base) ||
-            __builtin_mul_overflow(base, __int128(discounted), &base) ||
-            __builtin_mul_overflow(base, __int128(taxFactor), &taxed))
+            __builtin_mul_overflow(base, discounted, &base) ||
+            __builtin_mul_overflow(base, taxFactor, &taxed))
             return false;
         return add(taxedSum, taxed) && add(m_all, taxed) && addTax(m_state, base, line.stateTax) &&
                addTax(m_county, base, line.countyTax) && addTax(m_city, base, line.cityTax);
@@ -32,17 +38,26 @@ public:
         return addAmount(line.salesPrice, line, sales) && addAmount(line.wholesalePrice, line, m_wholesale);
     }
 
-    TicketTotals totals() const {
+    // Nothing when a total does not fit in an amount.
+    std::optional<TicketTotals> totals() const {
         TicketTotals t;
-        t.retailTotal = rounded(m_retail);
-        t.wholesaleTotal = rounded(m_wholesale);
-        t.serviceTotal = rounded(m_service);
-        t.salesTaxState = rounded(m_state);
-        t.salesTaxCounty = rounded(m_county);
-        t.salesTaxCity = rounded(m_city);
-        t.taxTotal = t.salesTaxState + t.salesTaxCounty + t.salesTaxCity;
-        t.allTotal = rounded(m_all);
-        t.subTotal = t.allTotal - t.taxTotal;
+        for (auto [sum, total] :
+             {std::pair{m_retail, &t.retailTotal}, std::pair{m_wholesale, &t.wholesaleTotal},
+              std::pair{m_service, &t.serviceTotal}, std::pair{m_state, &t.salesTaxState},
+              std::pair{m_county, &t.salesTaxCounty}, std::pair{m_city, &t.salesTaxCity},
+              std::pair{m_all, &t.allTotal}}) {
+            const auto amount = rounded(sum);
+            if (!amount)
+                return std::nullopt;
+            *total = *amount;
+        }
+        const auto stateAndCounty = t.salesTaxState.plus(t.salesTaxCounty);
+        const auto taxes = stateAndCounty ? stateAndCounty->plus(t.salesTaxCity) : std::nullopt;
+        const auto beforeTax = taxes ? t.allTotal.minus(*taxes) : std::nullopt;
+        if (!beforeTax)
+            return std::nullopt;
+        t.taxTotal = *taxes;
+        t.subTotal = *beforeTax;
         return t;
     }
 
@@ -52,9 +67,12 @@ private:
         __int128 tax = 0;
         return !__builtin_mul_overflow(base, __int128(rate), &tax) && add(sum, tax);
     }
-    // The one rounding: to four places, half to even. The quotient of any __int128 by kDenominator fits.
-    static Money rounded(__int128 sum) {
-        return Money::fromUnits(divideRounded(sum, kDenominator, Rounding::HalfEven));
+    // The one rounding: to four places, half to even; nothing when the amount does not fit.
+    static std::optional<Money> rounded(__int128 sum) {
+        const __int128 units = divideRounded128(sum, kDenominator, Rounding::HalfEven);
+        if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        return Money::fromUnits(qint64(units));
     }
 
     __int128 m_retail = 0;
@@ -74,7 +92,9 @@ Result<TicketTotals> TicketTotals::fromLines(const std::vector<TicketLine>& line
         if (!sums.addLine(line))
             return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
     }
-    return sums.totals();
+    if (const auto totals = sums.totals())
+        return *totals;
+    return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
 }
 
 } // namespace braidmere

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void noCategoryNoView();
     void categoriesWithoutItems();
     void servicePriceList();
+    void readFailuresReachTheUser();
 
 private:
     void setUp() override {
@@ -179,6 +180,25 @@ void TestCategoryViews::categoriesWithoutItems() {
     ShowProductCategories(nullptr);
 }
 
+void TestCategoryViews::readFailuresReachTheUser() {
+    // A file without its services table: each list says why, in the database's words, instead of
+    // opening empty without a word.
+    RUN_OK(GetConnection(), QStringLiteral("DROP TABLE Services"));
+    ScreenRegistry::instance().show(QStringLiteral("Form15"));
+    QCOMPARE(prompts().shown().size(), 1);
+    QCOMPARE(prompts().shown().at(0).icon, PromptIcon::Critical);
+    QString text = prompts().takeMessages().constFirst();
+    QVERIFY2(text.startsWith(QStringLiteral("The service price list cannot be read: ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("no such table: Services")), qPrintable(text));
+
+    ShowServiceCategories(nullptr);
+    QCOMPARE(prompts().shown().size(), 2);
+    QCOMPARE(prompts().shown().at(1).title, QStringLiteral("Service Categories"));
+    text = prompts().takeMessages().constFirst();
+    QVERIFY2(text.startsWith(QStringLiteral("The category view cannot be read: ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("no such table: Services")), qPrintable(text));
+}
+
 void TestCategoryViews::servicePriceList() {
     RUN_OK(GetConnection(),
            QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Nails'), ('  Hair  ')"));
@@ -200,8 +220,7 @@ void TestCategoryViews::servicePriceList() {
                                     QStringLiteral("Service "), QStringLiteral("Service Price")}));
     QStringList prices;
     for (int r = 0; r < grid.model()->rowCount(); ++r)
-        prices << qobject_cast<QStyledItemDelegate*>(grid.itemDelegateForColumn(3))
-                      ->displayText(grid.model()->index(r, 3).data(), QLocale());
+        prices << grid.model()->index(r, 3).data().toString();
     QCOMPARE(prices,
              (QStringList{QStringLiteral("$25.00"), QStringLiteral("$12,345.00"), QStringLiteral("-$5.00")}));
 

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void rounding_data();
     void rounding();
     void scaledIsExactBeyond64Bits();
+    void extremesNeverOverflow();
 };
 
 void TestMoney::parse_data() {
@@ -37,6 +38,18 @@ void TestMoney::parse_data() {
     QTest::newRow("letters") << "12a" << false << qint64(0);
     QTest::newRow("two points") << "1.2.3" << false << qint64(0);
     QTest::newRow("huge") << "999999999999999999999999" << false << qint64(0);
+    QTest::newRow("huge with a long fraction")
+        << "1000000000000000000000.000000000000000000000000000001" << false << qint64(0);
+    QTest::newRow("largest amount") << "922,337,203,685,477.5807" << true << qint64(9223372036854775807);
+    QTest::newRow("one unit past the largest") << "922337203685477.5808" << false << qint64(0);
+    QTest::newRow("one unit above the smallest")
+        << "-922337203685477.5807" << true << qint64(-9223372036854775807);
+    QTest::newRow("smallest amount") << "-922337203685477.5808" << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("one unit below the smallest") << "-922337203685477.5809" << false << qint64(0);
+    QTest::newRow("no exponent in an amount") << "1e5" << false << qint64(0);
+    QTest::newRow("comma in the cents") << "1.2,5" << false << qint64(0);
+    QTest::newRow("a tie only to the first forty places")
+        << "0.00005000000000000000000000000000000000001" << true << qint64(1);
 }
 
 void TestMoney::parse() {
@@ -128,6 +141,39 @@ void TestMoney::scaledIsExactBeyond64Bits() {
         sum += *Money::parse(u"0.1");
     QCOMPARE(sum, Money::fromDollars(1));
     QCOMPARE(Money::fromDouble(0.1 * 3).units(), qint64(3000));
+}
+
+// At the ends of the range the operators stop at the end instead of wrapping to the other sign, and the
+// checked forms refuse.
+void TestMoney::extremesNeverOverflow() {
+    const Money smallest = Money::fromUnits(std::numeric_limits<qint64>::min());
+    const Money largest = Money::fromUnits(std::numeric_limits<qint64>::max());
+    const Money unit = Money::fromUnits(1);
+    QCOMPARE(-smallest, largest);
+    QCOMPARE(smallest.abs(), largest);
+    QCOMPARE(-largest, smallest + unit);
+    QCOMPARE(largest + unit, largest);
+    QCOMPARE(smallest - unit, smallest);
+    QCOMPARE(smallest + smallest, smallest);
+    QCOMPARE(largest * 2, largest);
+    QCOMPARE(smallest * -1, largest);
+    Money sum = largest;
+    sum += largest;
+    QCOMPARE(sum, largest);
+    sum = smallest;
+    sum -= largest;
+    QCOMPARE(sum, smallest);
+    QVERIFY(!largest.plus(unit));
+    QVERIFY(!smallest.minus(unit));
+    QCOMPARE(largest.minus(unit)->units(), std::numeric_limits<qint64>::max() - 1);
+    QCOMPARE(smallest.plus(largest)->units(), qint64(-1));
+    QCOMPARE(largest.scaled(3, 1), largest);
+    QCOMPARE(smallest.scaled(-1, 1), largest);
+    // Every text form of the extremes.
+    QCOMPARE(smallest.toExact(), QStringLiteral("-922337203685477.5808"));
+    QCOMPARE(smallest.toCurrency(), QStringLiteral("($922,337,203,685,477.58)"));
+    QCOMPARE(largest.toDollars(), QStringLiteral("$922,337,203,685,477.58"));
+    QCOMPARE(smallest.roundedToCents(Rounding::HalfAwayFromZero).units(), qint64(-9223372036854775800));
 }
 
 BRAIDMERE_TEST(TestMoney)

@@ -53,6 +53,15 @@ void TestCLSConnect::numWord_data() {
                                        << "One Hundred Nineteen Point Nineteen Only";
     QTest::newRow("negative") << "-12.50"
                               << "Minus Twelve Point Fifty Only";
+    // The smallest amount has no positive twin in 64 bits.
+    QTest::newRow("smallest amount") << "-922337203685477.5808"
+                                     << "Minus Nine Hundred Twenty Two Trillion, Three Hundred Thirty Seven "
+                                        "Billion, Two Hundred Three Million Six Hundred Eighty Five Thousand "
+                                        "Four Hundred Seventy Seven and Point Fifty Eight Only";
+    QTest::newRow("largest amount") << "922337203685477.5807"
+                                    << "Nine Hundred Twenty Two Trillion, Three Hundred Thirty Seven "
+                                       "Billion, Two Hundred Three Million Six Hundred Eighty Five Thousand "
+                                       "Four Hundred Seventy Seven and Point Fifty Eight Only";
 }
 
 void TestCLSConnect::numWord() {

@@ -1,11 +1,13 @@
 // The ticket-totals routine: every total and tax of a ticket from its lines, exactly, on a real database.
+#include "core/Decimal.h"
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "support/TestCase.h"
 #include "tickets/RecalcTicketTotals.h"
-#include "tickets/ScaledDecimal.h"
+
+#include <limits>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void failureWritesNothing();
     void readScaled_data();
     void readScaled();
+    void storedExtremes();
+    void totalsBeyondAnAmountAreRefused();
 
 private:
     void setUp() override {
@@ -249,6 +253,53 @@ void TestTicketTotals::readScaled() {
     QCOMPARE(read.has_value(), readable);
     if (readable)
         QCOMPARE(*read, scaled);
+}
+
+// Rates and discounts are read from the database as any 64-bit count of millionths of a per cent; the
+// factors 100 - discount and 100 + the rates are worked out without overflow.
+void TestTicketTotals::storedExtremes() {
+    constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    TicketLine discounted;
+    discounted.salesPrice = Money::fromDollars(1);
+    discounted.quantity = TicketLine::kQuantityScale;
+    discounted.discount = smallest; // -9,223,372,036,854.775808 %
+    // $1 x (1 + 92,233,720,368.54775808) = $92,233,720,369.54775808, to four places half to even.
+    const Result<TicketTotals> a = TicketTotals::fromLines({discounted});
+    QVERIFY2(a, qPrintable(a.error()));
+    QCOMPARE(a.value().retailTotal.toExact(), QStringLiteral("92233720369.5478"));
+    QCOMPARE(a.value().allTotal, a.value().retailTotal);
+    QCOMPARE(a.value().subTotal, a.value().retailTotal);
+    QVERIFY(a.value().taxTotal.isZero());
+
+    TicketLine taxed;
+    taxed.kind = TicketLine::Kind::Service;
+    taxed.salesPrice = Money::fromDollars(1);
+    taxed.quantity = TicketLine::kQuantityScale;
+    taxed.stateTax = taxed.cityTax = taxed.countyTax = largest; // 9,223,372,036,854.775807 % each
+    // Each tax: $1 x 92,233,720,368.54775807 = $92,233,720,368.5478.
+    // All: $1 x (1 + 3 x 92,233,720,368.54775807) = $276,701,161,106.64327421 -> $276,701,161,106.6433.
+    const Result<TicketTotals> b = TicketTotals::fromLines({taxed});
+    QVERIFY2(b, qPrintable(b.error()));
+    const TicketTotals& t = b.value();
+    QCOMPARE(t.salesTaxState.toExact(), QStringLiteral("92233720368.5478"));
+    QCOMPARE(t.salesTaxCity, t.salesTaxState);
+    QCOMPARE(t.salesTaxCounty, t.salesTaxState);
+    QCOMPARE(t.taxTotal.toExact(), QStringLiteral("276701161105.6434"));
+    QCOMPARE(t.allTotal.toExact(), QStringLiteral("276701161106.6433"));
+    QCOMPARE(t.serviceTotal, t.allTotal);
+    QCOMPARE(t.subTotal.toExact(), QStringLiteral("0.9999"));
+}
+
+void TestTicketTotals::totalsBeyondAnAmountAreRefused() {
+    // $400 trillion taxed at 100 % three times: each tax fits in an amount, their sum and the total do not.
+    TicketLine line;
+    line.salesPrice = Money::fromDollars(400'000'000'000'000);
+    line.quantity = TicketLine::kQuantityScale;
+    line.stateTax = line.cityTax = line.countyTax = 100 * TicketLine::kPercentScale;
+    const Result<TicketTotals> totals = TicketTotals::fromLines({line});
+    QVERIFY(!totals);
+    QCOMPARE(totals.error(), QStringLiteral("The ticket's amounts are too large to total."));
 }
 
 BRAIDMERE_TEST(TestTicketTotals)

@@ -1,6 +1,7 @@
 #include "catalogue/screens/CategoryViewScreen.h"
 
 #include "core/AppContext.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -16,7 +17,6 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QtDebug>
 
 namespace braidmere {
 
@@ -73,8 +73,7 @@ void CategoryViewScreen::present(CategoryKind kind, QWidget* owner) {
     setWindowTitle(view.caption);
     const Result<bool> loaded = LoadCategoryView(view);
     if (!loaded) {
-        // Nothing to show the user beyond not opening.
-        qWarning().noquote() << "The category view cannot be read:" << loaded.error();
+        showReadError(loaded.error());
         return;
     }
     if (!loaded.value()) {
@@ -88,14 +87,13 @@ void CategoryViewScreen::present(CategoryKind kind, QWidget* owner) {
 }
 
 Result<void> CategoryViewScreen::readItems(std::optional<qint64> category) {
-    QSqlQuery query(GetConnection());
-    if (!query.prepare(m_view->itemsSql(category.has_value())))
-        return Failure{query.lastError().text()};
+    QVariantList values;
     if (category)
-        query.addBindValue(*category);
-    if (!query.exec())
-        return Failure{query.lastError().text()};
-    m_Items->setQuery(std::move(query));
+        values << *category;
+    Result<QSqlQuery> query = RunBound(GetConnection(), m_view->itemsSql(category.has_value()), values);
+    if (!query)
+        return Failure{query.error()};
+    m_Items->setQuery(std::move(query.value()));
     return success();
 }
 
@@ -132,7 +130,13 @@ void CategoryViewScreen::categoryChosen(int index) {
     const Result<void> read =
         readItems(index == 0 ? std::nullopt : std::optional<qint64>(cmbCat->itemData(index).toLongLong()));
     if (!read)
-        qWarning().noquote() << "The category view cannot be read:" << read.error();
+        showReadError(read.error());
+}
+
+void CategoryViewScreen::showReadError(const QString& error) {
+    app().prompts().message({.text = QStringLiteral("The category view cannot be read: %1").arg(error),
+                             .title = m_view ? m_view->caption : QString(),
+                             .icon = PromptIcon::Critical});
 }
 
 namespace {

@@ -43,6 +43,7 @@ private:
     // False when there is no category to view.
     Result<bool> LoadCategoryView(const CategoryView& view);
     Result<void> readItems(std::optional<qint64> category);
+    void showReadError(const QString& error);
     void categoryChosen(int index);
 
     const CategoryView* m_view = nullptr;

@@ -1,8 +1,10 @@
 #include "catalogue/screens/ServicePriceListScreen.h"
 
 #include "catalogue/CategoryView.h"
-#include "catalogue/screens/DollarsDelegate.h"
+#include "core/AppContext.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/KindProxyModel.h"
 #include "shell/helpers/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
@@ -14,7 +16,6 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QtDebug>
 
 namespace braidmere {
 
@@ -49,8 +50,12 @@ ServicePriceListScreen::ServicePriceListScreen(QWidget* parent)
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->setItemDelegateForColumn(SalesPrice, new DollarsDelegate(DataGrid1));
     m_ServiceList = new QSqlQueryModel(this);
+    // Prices show in the "$"#,##0.00 format.
+    m_shown = new KindProxyModel(this);
+    m_shown->setColumnKind(SalesPrice, ColumnKind::Money);
+    m_shown->setColumnFormat(SalesPrice, fmt::dollars);
+    m_shown->setSourceModel(m_ServiceList);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
@@ -60,13 +65,15 @@ ServicePriceListScreen::ServicePriceListScreen(QWidget* parent)
 }
 
 void ServicePriceListScreen::load() {
-    // Each step that fails is passed over; the list then shows what it could read.
+    // A list that cannot be read says why and opens empty.
     MakeTopmost(*this);
-    QSqlQuery query(GetConnection());
-    if (query.exec(ServicePriceListSql()))
-        m_ServiceList->setQuery(std::move(query));
+    Result<QSqlQuery> query = RunBound(GetConnection(), ServicePriceListSql());
+    if (query)
+        m_ServiceList->setQuery(std::move(query.value()));
     else
-        qWarning().noquote() << "The service price list cannot be read:" << query.lastError().text();
+        app().prompts().message(
+            {.text = QStringLiteral("The service price list cannot be read: %1").arg(query.error()),
+             .icon = PromptIcon::Critical});
     const char* captions[] = {"Service ID", "CategoryID", "Service ", "Service Price"};
     for (int c = ServiceID; c <= SalesPrice; ++c)
         m_ServiceList->setHeaderData(c, Qt::Horizontal, QLatin1String(captions[c]));
@@ -74,13 +81,13 @@ void ServicePriceListScreen::load() {
     DataCombo1->setModel(m_ServiceList);
     DataCombo1->setModelColumn(CategoryName);
     DataCombo1->setCurrentIndex(-1);
-    DataGrid1->setModel(m_ServiceList);
+    DataGrid1->setModel(m_shown);
     DataGrid1->setColumnHidden(CategoryName, true);
 }
 
 void ServicePriceListScreen::entryChosen(int index) {
     if (index >= 0 && index < m_ServiceList->rowCount()) {
-        const QModelIndex row = m_ServiceList->index(index, ServiceID);
+        const QModelIndex row = m_shown->index(index, ServiceID);
         DataGrid1->setCurrentIndex(row);
         DataGrid1->scrollTo(row);
     }

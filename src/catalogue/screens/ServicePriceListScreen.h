@@ -13,6 +13,8 @@ class QTableView;
 
 namespace braidmere {
 
+class KindProxyModel;
+
 // "Service Price List" (Form15): every service with its category number and price, read once when the
 // list opens, and a drop-down of the services by their category's name that marks the chosen service in
 // the grid. The services menu shows it modally, the appointment book's service list as a window.
@@ -35,6 +37,7 @@ private:
     void entryChosen(int index);
 
     QSqlQueryModel* m_ServiceList;
+    KindProxyModel* m_shown;
 };
 
 } // namespace braidmere

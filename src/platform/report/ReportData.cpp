@@ -1,7 +1,9 @@
 #include "platform/report/ReportData.h"
 
-#include "core/Dates.h"
 #include "core/Money.h"
+#include "core/TypedValues.h"
+#include "data/BoundQuery.h"
+#include "data/QueryColumnKinds.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,68 +28,6 @@ bool isIntegral(const QVariant& v) {
     default:
         return false;
     }
-}
-
-Result<QVariant> convert(const QVariant& stored, ColumnKind kind, const QString& column) {
-    if (stored.isNull())
-        return QVariant();
-    const auto unreadable = [&] {
-        return Failure{QStringLiteral("The column %1 holds a value that cannot be read: %2")
-                           .arg(column, stored.toString())};
-    };
-    switch (kind) {
-    case ColumnKind::Automatic:
-        return stored;
-    case ColumnKind::Text:
-        return QVariant(stored.toString());
-    case ColumnKind::Number:
-        if (isIntegral(stored) || stored.typeId() == QMetaType::Double)
-            return stored;
-        if (isText(stored)) {
-            bool ok = false;
-            const double number = stored.toString().toDouble(&ok);
-            if (ok)
-                return QVariant(number);
-        }
-        return unreadable();
-    case ColumnKind::Money:
-        // Amounts are stored in whole ten-thousandths; anything else would be a misread amount.
-        if (isIntegral(stored))
-            return QVariant::fromValue(Money::fromUnits(stored.toLongLong()));
-        if (stored.typeId() == QMetaType::Double) {
-            const double units = stored.toDouble();
-            if (units == double(qint64(units)))
-                return QVariant::fromValue(Money::fromUnits(qint64(units)));
-        }
-        return unreadable();
-    case ColumnKind::Date:
-    case ColumnKind::DateTime: {
-        QDateTime moment;
-        if (stored.typeId() == QMetaType::QDate) {
-            moment = QDateTime(stored.toDate(), QTime(0, 0));
-        } else if (stored.typeId() == QMetaType::QDateTime) {
-            moment = stored.toDateTime();
-        } else if (isText(stored)) {
-            const QString text = stored.toString().trimmed();
-            if (text.isEmpty())
-                return QVariant();
-            if (text.size() <= 10) {
-                if (const auto day = dates::fromIso(text))
-                    moment = QDateTime(*day, QTime(0, 0));
-            } else if (const auto full = dates::fromIsoDateTime(text)) {
-                moment = *full;
-            }
-        }
-        if (!moment.isValid())
-            return unreadable();
-        return kind == ColumnKind::Date ? QVariant(moment.date()) : QVariant(moment);
-    }
-    case ColumnKind::YesNo:
-        if (isIntegral(stored))
-            return QVariant(stored.toLongLong() != 0);
-        return unreadable();
-    }
-    return stored;
 }
 
 // A text that is equal for two keys exactly when the keys match.
@@ -151,16 +91,17 @@ void ReportData::setChildren(qsizetype row, ReportData children) {
     m_children[size_t(row)] = std::move(children);
 }
 
-Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ColumnKinds& kinds) {
+Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ReportKinds& kinds) {
     if (!query.isActive())
-        return Failure{query.lastError().text()};
+        return Failure{DatabaseErrorText(query.lastError())};
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
         columns << record.fieldName(i);
     ReportData data(columns);
 
-    std::vector<ColumnKind> columnKinds(size_t(columns.size()), ColumnKind::Automatic);
+    std::vector<std::optional<ColumnKind>> columnKinds = QueryColumnKinds(query);
+    columnKinds.resize(size_t(columns.size()));
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
         const int index = data.columnIndex(it.key());
         if (index < 0)
@@ -172,16 +113,33 @@ Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ColumnKinds& ki
         QVariantList values;
         values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i) {
-            auto value = convert(query.value(i), columnKinds[size_t(i)], columns[i]);
+            const QVariant stored = query.value(i);
+            const std::optional<ColumnKind>& kind = columnKinds[size_t(i)];
+            if (!kind) {
+                values << stored;
+                continue;
+            }
+            Result<QVariant> value = values::fromStored(*kind, stored);
             if (!value)
-                return Failure{value.error()};
+                return Failure{QStringLiteral("The column %1 holds a value that cannot be read: %2")
+                                   .arg(columns[i], stored.toString())};
             values << value.value();
         }
         data.m_rows.push_back(std::move(values));
     }
     if (query.lastError().isValid())
-        return Failure{query.lastError().text()};
+        return Failure{DatabaseErrorText(query.lastError())};
     return data;
+}
+
+void ReportData::addComputedColumn(const QString& name, const ColumnFunction& compute) {
+    std::vector<QVariant> computed;
+    computed.reserve(m_rows.size());
+    for (qsizetype r = 0; r < rowCount(); ++r)
+        computed.push_back(compute(*this, r));
+    m_columns << name;
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        m_rows[r].append(computed[r]);
 }
 
 ReportData ReportData::relate(ReportData parent, const ReportData& child, QStringView parentColumn,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ColumnKind.h"
 #include "core/Result.h"
 
 #include <QHash>
@@ -7,20 +8,19 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QSqlQuery;
 
 namespace braidmere {
 
-// What a query column holds, where the stored form is not what a report prints: money is stored in
-// whole ten-thousandths, dates as ISO text, yes/no as 1/0.
-enum class ColumnKind { Automatic, Text, Number, Money, Date, DateTime, YesNo };
-using ColumnKinds = QHash<QString, ColumnKind>;
+// The kinds a report query declares for its computed columns (a sum, an expression), by column name.
+using ReportKinds = QHash<QString, ColumnKind>;
 
-// The rows a report prints: column names and one value per column in each row (amounts as Money,
-// dates as QDate). A hierarchical report gives each row of an upper level the rows of the level below
-// as its children; all children of one level share their columns.
+// The rows a report prints: column names and one typed value per column in each row (amounts as Money,
+// percentages as Percent, dates as QDate, yes/no as bool). A hierarchical report gives each row of an upper
+// level the rows of the level below as its children; all children of one level share their columns.
 class ReportData {
 public:
     ReportData() = default;
@@ -44,9 +44,17 @@ public:
     void setChildren(qsizetype row, ReportData children);
     bool hasChildLevel() const { return !m_children.empty(); }
 
-    // Reads every row of an executed query. Columns named in kinds are converted (a kind for a column
-    // the query does not return is an error, and so is a stored value the kind cannot read).
-    static Result<ReportData> fromQuery(QSqlQuery& query, const ColumnKinds& kinds = {});
+    // Reads every row of an executed query into typed values. A column that reads a table column (also
+    // through a saved query or an alias) takes that column's kind from the schema; a computed column
+    // takes the kind given here, and without one stays as SQLite returns it (so a money box refuses a
+    // bare sum of amounts rather than misread it). A kind for a column the query does not return is an
+    // error, and so is a stored value the kind cannot read.
+    static Result<ReportData> fromQuery(QSqlQuery& query, const ReportKinds& kinds = {});
+
+    // Adds a column computed from each row (a discounted amount or a commission worked out with Money);
+    // the function reads the row's other values through the data and the row's index.
+    using ColumnFunction = std::function<QVariant(const ReportData& data, qsizetype row)>;
+    void addComputedColumn(const QString& name, const ColumnFunction& compute);
 
     // A parent level with, under each parent row, the child rows whose childColumn equals its
     // parentColumn (texts compared without regard to case), in the children's order.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PrintTarget.h"
-#include "platform/report/ValueFormat.h"
+#include "core/ValueFormat.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/Decimal.h"
 #include "core/Money.h"
 
 #include <QFontMetricsF>
@@ -237,6 +238,8 @@ std::vector<const ReportData*> levelSamples(const ReportData& top, int depths) {
     return samples;
 }
 
+// A sum that keeps its kind: amounts add as Money, counts as integers, other numbers as doubles. Amounts
+// never mix with bare numbers, whose scale is unknown.
 class Accumulator {
 public:
     void add(const QVariant& value) {
@@ -245,6 +248,12 @@ public:
         if (value.metaType() == QMetaType::fromType<Money>()) {
             m_money += value.value<Money>();
             m_hasMoney = true;
+        } else if (value.metaType() == QMetaType::fromType<Percent>()) {
+            m_double += value.value<Percent>().toDouble();
+            m_hasDouble = true;
+        } else if (value.metaType() == QMetaType::fromType<Quantity>()) {
+            m_double += value.value<Quantity>().toDouble();
+            m_hasDouble = true;
         } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
             m_double += value.toDouble();
             m_hasDouble = true;
@@ -256,11 +265,16 @@ public:
             }
         } else if (value.typeId() != QMetaType::QDate && value.typeId() != QMetaType::QDateTime) {
             m_integer += value.toLongLong();
+            m_hasInteger = true;
         }
     }
-    QVariant result() const {
-        if (m_hasMoney)
-            return QVariant::fromValue(m_money + Money::fromDollars(m_integer) + Money::fromDouble(m_double));
+    // Nothing when amounts were mixed with bare numbers.
+    std::optional<QVariant> result() const {
+        if (m_hasMoney) {
+            if (m_hasInteger || m_hasDouble)
+                return std::nullopt;
+            return QVariant::fromValue(m_money);
+        }
         if (m_hasDouble)
             return QVariant(m_double + double(m_integer));
         return QVariant(m_integer);
@@ -271,6 +285,7 @@ private:
     qint64 m_integer = 0;
     double m_double = 0;
     bool m_hasMoney = false;
+    bool m_hasInteger = false;
     bool m_hasDouble = false;
 };
 
@@ -290,8 +305,19 @@ public:
         , m_levels(levelSamples(data, int(definition.groups.size()) + 1)) {}
 
     std::vector<Page> run();
+    // The first value that could not be shown as its box asks; empty when every value could.
+    const QString& error() const { return m_error; }
 
 private:
+    // The text of a value in a box's format; a refused value prints "#Error" and is remembered.
+    QString shown(const Result<QString>& text) const {
+        if (text)
+            return text.value();
+        if (m_error.isEmpty())
+            m_error = text.error();
+        return QStringLiteral("#Error");
+    }
+
     bool prints(const ReportSection& section) const { return section.visible && section.height > 0; }
     Band build(const ReportSection& section, const Context& context, const Scope& scope) const;
     QVariant aggregate(const rpt::Function& function, const Scope& scope) const;
@@ -319,6 +345,7 @@ private:
     bool m_pageHasBody = false;
     bool m_breakPending = false;
     Context m_lastContext;
+    mutable QString m_error;
 };
 
 Band Paginator::build(const ReportSection& section, const Context& context, const Scope& scope) const {
@@ -364,9 +391,10 @@ Band Paginator::build(const ReportSection& section, const Context& context, cons
                                            item.caption.contains(QStringLiteral("%P"));
                     textOp(item, withDateCodes(item.caption, m_today), item.grows, pageCodes);
                 } else if constexpr (std::is_same_v<T, rpt::Field>) {
-                    textOp(item, formatValue(lookup(context, item.field), item.format), item.grows, false);
+                    textOp(item, shown(formatValue(lookup(context, item.field), item.format)), item.grows,
+                           false);
                 } else if constexpr (std::is_same_v<T, rpt::Function>) {
-                    textOp(item, formatValue(aggregate(item, scope), item.format), false, false);
+                    textOp(item, shown(formatValue(aggregate(item, scope), item.format)), false, false);
                 } else if constexpr (std::is_same_v<T, rpt::Line>) {
                     const QLineF line(rect.topLeft(), rect.bottomRight());
                     items.push_back({LineOp{line, item.color, qreal(item.thickness), item.dashed}, rect});
@@ -467,7 +495,13 @@ QVariant Paginator::aggregate(const rpt::Function& function, const Scope& scope)
         }
     };
     visit(*scope.data, scope.row, scope.depth);
-    return function.function == rpt::Aggregate::Sum ? sum.result() : QVariant(count);
+    if (function.function != rpt::Aggregate::Sum)
+        return QVariant(count);
+    if (const auto total = sum.result())
+        return *total;
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("The sum of %1 adds amounts of money to bare numbers.").arg(function.field);
+    return QVariant();
 }
 
 void Paginator::startPage(const Context& context) {
@@ -670,6 +704,7 @@ void paintOp(QPainter& painter, const Op& op, int page, int pages, qreal from, q
 struct ReportRenderer::Layout {
     QPageLayout page;
     std::vector<Page> pages;
+    QString error; // a value the report could not show
 };
 
 ReportRenderer::ReportRenderer(const ReportDefinition& definition, const ReportData& data)
@@ -711,7 +746,9 @@ const ReportRenderer::Layout& ReportRenderer::layout() {
         m_layout->page = pageLayout();
         const QSizeF body = m_layout->page.paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
         const QDate today = m_today.isValid() ? m_today : app().clock().today();
-        m_layout->pages = Paginator(m_definition, m_data, today, body).run();
+        Paginator paginator(m_definition, m_data, today, body);
+        m_layout->pages = paginator.run();
+        m_layout->error = paginator.error();
     }
     return *m_layout;
 }
@@ -722,6 +759,8 @@ int ReportRenderer::pageCount() {
 
 Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int toPage) {
     const Layout& laid = layout();
+    if (!laid.error.isEmpty())
+        return Failure{laid.error};
     const int pages = int(laid.pages.size());
     const int first = std::clamp(fromPage > 0 ? fromPage : 1, 1, pages);
     const int last = std::clamp(toPage > 0 ? toPage : pages, first, pages);

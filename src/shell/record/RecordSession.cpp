@@ -1,6 +1,7 @@
 #include "shell/record/RecordSession.h"
 
 #include "core/AppContext.h"
+#include "core/TypedValues.h"
 #include "data/KindProxyModel.h"
 #include "data/Schema.h"
 
@@ -56,7 +57,7 @@ QString RecordSession::text(const QString& column) const {
     const auto it = m_pending.constFind(columnKey(column));
     if (it != m_pending.cend() && !it->valid)
         return it->typed;
-    return KindProxyModel::displayText(kind(column), value(column));
+    return braidmere::values::display(kind(column), value(column));
 }
 
 bool RecordSession::isValid(const QString& column) const {
@@ -69,7 +70,7 @@ bool RecordSession::setValue(const QString& column, const QVariant& typed) {
     const QVariant before = value(column);
     const bool wasValid = isValid(column);
     const ColumnKind k = kind(column);
-    const std::optional<QVariant> stored = KindProxyModel::storedValue(k, typed);
+    const std::optional<QVariant> stored = braidmere::values::storedFromText(k, typed);
     const QVariant current = storedValue(column);
     if (!stored) {
         // Kept as typed, and refused with a message when it is to be written.

@@ -85,7 +85,7 @@ void TestReportData::queryErrors() {
     QFETCH(int, kind);
     QFETCH(QString, error);
     QSqlQuery query = run(sql);
-    ColumnKinds kinds;
+    ReportKinds kinds;
     if (!column.isEmpty())
         kinds.insert(column, ColumnKind(kind));
     const auto data = ReportData::fromQuery(query, kinds);

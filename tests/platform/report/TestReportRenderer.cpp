@@ -38,6 +38,8 @@ private Q_SLOTS:
     void pagesAreNumberedOutOfTheirCount();
     void groupSumsAndGrandTotalAreExact();
     void emptyDataPrintsHeadersAndZeroTotal();
+    void moneyColumnsNeedNoKindsMap();
+    void computedSumsDeclareTheirKind();
     void bandIsKeptWholeOnOnePage_data();
     void bandIsKeptWholeOnOnePage();
     void bandTallerThanAPageLosesNothing();
@@ -420,4 +422,71 @@ void TestReportRenderer::fontsPrintInMetricCompatibleFaces() {
 }
 
 BRAIDMERE_TEST(TestReportRenderer)
+// A report query that names no kinds still reads its amounts as money, through aliases too, and a column
+// computed in C++ with Money prints beside them.
+void TestReportRenderer::moneyColumnsNeedNoKindsMap() {
+    QSqlQuery query(m_db);
+    QVERIFY(
+        query.exec(QStringLiteral("CREATE TABLE BusinessLedger (TransactionDescription TEXT, DepositAmount "
+                                  "INTEGER, TransactionDate TEXT)")));
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO BusinessLedger VALUES ('Cut', 125000, '2026-03-14'), "
+                                      "('Tint', 30000, '2026-03-15')")));
+    QVERIFY(
+        query.exec(QStringLiteral("SELECT TransactionDescription AS Description, DepositAmount AS Amount, "
+                                  "TransactionDate FROM BusinessLedger ORDER BY TransactionDate")));
+    Result<ReportData> rows = ReportData::fromQuery(query);
+    QVERIFY2(rows, qPrintable(rows.error()));
+    QCOMPARE(rows.value().value(0, u"Amount").value<Money>(), Money::fromCents(1250));
+    QCOMPARE(rows.value().value(1, u"TransactionDate").toDate(), QDate(2026, 3, 15));
+    // A 10 per cent commission on each amount.
+    rows.value().addComputedColumn(QStringLiteral("Commission"), [](const ReportData& data, qsizetype row) {
+        return QVariant::fromValue(data.value(row, u"Amount").value<Money>().scaled(10, 100));
+    });
+
+    const ReportDefinition definition{
+        .name = "rptDeposits",
+        .detail =
+            {.height = 300,
+             .items = {Field{.field = "Description", .rect = {0, 0, 2000, 240}},
+                       Field{.field = "Amount", .rect = {2000, 0, 2000, 240}, .format = fmt::currency},
+                       Field{.field = "Commission", .rect = {4000, 0, 2000, 240}, .format = fmt::dollars}}},
+        .reportFooter = {
+            .height = 300,
+            .items = {
+                Function{.field = "Amount", .rect = {2000, 0, 2000, 240}, .format = fmt::currency},
+                Function{.field = "Commission", .rect = {4000, 0, 2000, 240}, .format = fmt::dollars}}}};
+    const QString text = test::pdfText(render(definition, rows.value()));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Cut +\\$12\\.50 +\\$1\\.25"))),
+             qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Tint +\\$3\\.00 +\\$0\\.30"))),
+             qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\$15\\.50 +\\$1\\.55"))), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("125,000")));
+}
+
+// A sum the query computes has no table column behind it: without a declared kind a money box refuses
+// it, and the report says so rather than print it 10,000 times too large.
+void TestReportRenderer::computedSumsDeclareTheirKind() {
+    QSqlQuery query(m_db);
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE BusinessLedger (DepositAmount INTEGER)")));
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO BusinessLedger VALUES (125000), (30000)")));
+    const ReportDefinition definition{
+        .name = "rptTotal",
+        .detail = {.height = 300,
+                   .items = {Field{.field = "Total", .rect = {0, 0, 2000, 240}, .format = fmt::currency}}}};
+
+    QVERIFY(query.exec(QStringLiteral("SELECT sum(DepositAmount) AS Total FROM BusinessLedger")));
+    const Result<ReportData> bare = ReportData::fromQuery(query);
+    QVERIFY(bare);
+    const Result<void> refused =
+        writeReportPdf(definition, bare.value(), homeFile(QStringLiteral("refused.pdf")));
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(QStringLiteral("155000")), qPrintable(refused.error()));
+
+    QVERIFY(query.exec(QStringLiteral("SELECT sum(DepositAmount) AS Total FROM BusinessLedger")));
+    const Result<ReportData> declared = ReportData::fromQuery(query, {{"Total", ColumnKind::Money}});
+    QVERIFY(declared);
+    QVERIFY(test::pdfText(render(definition, declared.value())).contains(QStringLiteral("$15.50")));
+}
+
 #include "TestReportRenderer.moc"

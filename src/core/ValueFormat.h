@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <QVariant>
 
 namespace braidmere {
 
-// How a report box turns its value into text. The box's format wins over the value's own type; with
-// Automatic the type decides (money as "$1,234.50", dates as "M/d/yyyy", yes/no as "Yes"/"No").
+// How a typed value (Money, Percent, Quantity, QDate, QDateTime, bool, a number or text) is shown, in a
+// grid, a box or a report. The format wins over the value's own type; with Automatic the type decides
+// (money as "$1,234.50", dates as "M/d/yyyy", yes/no as "Yes"/"No").
 struct ValueFormat {
     enum class Kind {
         Automatic, // by the value's type
@@ -15,9 +18,11 @@ struct ValueFormat {
         Currency,  // the "Currency" format: "$1,234.50", "($5.00)"
         Number,    // "0", "0.00", "#,##0.00": fixed decimals, half away from zero
         Date,      // a date pattern ("M/d/yyyy", "M/dd/yy", "MM/dd/yy")
+        DateTime,  // "M/d/yyyy h:mm:ss AM", the time shown also at midnight
         LongDate,  // "Saturday, March 14, 2026"
         Time,      // "h:nn AM/PM"
         YesNo,     // "Yes" / "No"
+        Plain,     // as an edit box takes it: "1234.50" (every digit when finer than cents), "7.5"
     };
     Kind kind = Kind::Automatic;
     int decimals = 0;       // Number
@@ -31,6 +36,8 @@ inline const ValueFormat general{ValueFormat::Kind::General};
 inline const ValueFormat dollars{ValueFormat::Kind::Dollars};
 inline const ValueFormat currency{ValueFormat::Kind::Currency};
 inline const ValueFormat date{ValueFormat::Kind::Date};
+inline const ValueFormat dateTime{ValueFormat::Kind::DateTime};
+inline const ValueFormat plain{ValueFormat::Kind::Plain};
 inline const ValueFormat longDate{ValueFormat::Kind::LongDate};
 inline const ValueFormat time{ValueFormat::Kind::Time};
 inline const ValueFormat yesNo{ValueFormat::Kind::YesNo};
@@ -43,8 +50,9 @@ inline ValueFormat datePattern(const QString& pattern) {
 }
 } // namespace fmt
 
-// The text a box shows for a value. A null value shows nothing; a value the format cannot read (text
-// in a money box) shows as it is.
-QString formatValue(const QVariant& value, const ValueFormat& format);
+// The text a box shows for a value. A null value shows nothing; text the format cannot read ("n/a" in a
+// money box) shows as it is. A bare number in a money format is refused: whether 125000 is $12.50 or
+// $125,000.00 depends on where it came from, so it must arrive as Money.
+Result<QString> formatValue(const QVariant& value, const ValueFormat& format);
 
 } // namespace braidmere

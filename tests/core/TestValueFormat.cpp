@@ -1,5 +1,6 @@
+#include "core/Decimal.h"
 #include "core/Money.h"
-#include "platform/report/ValueFormat.h"
+#include "core/ValueFormat.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -43,6 +44,8 @@ class TestValueFormat : public test::TestCase {
 private Q_SLOTS:
     void formats_data();
     void formats();
+    void bareNumbersAreNoMoney_data();
+    void bareNumbersAreNoMoney();
 };
 
 void TestValueFormat::formats_data() {
@@ -98,13 +101,38 @@ void TestValueFormat::formats_data() {
                                             << "9:15 AM";
     QTest::newRow("time") << QVariant(QTime(13, 5)) << "time"
                           << "1:05 PM";
+    QTest::newRow("percent, general") << QVariant::fromValue(Percent::fromUnits(7'500'000)) << "general"
+                                      << "7.5";
+    QTest::newRow("percent, two decimals") << QVariant::fromValue(Percent::fromUnits(8'875'000)) << "0.00"
+                                           << "8.88";
+    QTest::newRow("quantity by its kind") << QVariant::fromValue(Quantity::fromUnits(-2'500)) << "automatic"
+                                          << "-0.25";
 }
 
 void TestValueFormat::formats() {
     QFETCH(QVariant, value);
     QFETCH(QString, format);
     QFETCH(QString, text);
-    QCOMPARE(formatValue(value, formatNamed(format)), text);
+    const Result<QString> shown = formatValue(value, formatNamed(format));
+    QVERIFY2(shown, qPrintable(shown.error()));
+    QCOMPARE(shown.value(), text);
+}
+
+// A stored 125000 is $12.50; read as dollars it would print $125,000.00. Only Money is money.
+void TestValueFormat::bareNumbersAreNoMoney_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("integer as dollars") << QVariant(qint64(125000)) << "dollars";
+    QTest::newRow("integer as currency") << QVariant(125000) << "currency";
+    QTest::newRow("double as currency") << QVariant(12.5) << "currency";
+}
+
+void TestValueFormat::bareNumbersAreNoMoney() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    const Result<QString> shown = formatValue(value, formatNamed(format));
+    QVERIFY(!shown);
+    QVERIFY2(shown.error().contains(u"125000") || shown.error().contains(u"12.5"), qPrintable(shown.error()));
 }
 
 BRAIDMERE_TEST(TestValueFormat)

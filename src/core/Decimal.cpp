@@ -1,4 +1,4 @@
-#include "tickets/ScaledDecimal.h"
+#include "core/Decimal.h"
 
 #include "core/Money.h"
 
@@ -14,7 +14,7 @@ namespace {
 // 10^38 is the largest power of ten a signed 128-bit integer holds.
 constexpr int kMaxPower = 38;
 
-constexpr __int128 powerOfTen(int exponent) {
+constexpr __int128 powerOfTen128(int exponent) {
     __int128 power = 1;
     for (int i = 0; i < exponent; ++i)
         power *= 10;
@@ -22,11 +22,11 @@ constexpr __int128 powerOfTen(int exponent) {
 }
 
 // Significant digits kept from a text; anything beyond cannot reach the places a caller keeps.
-constexpr __int128 kKeptDigits = powerOfTen(36);
+constexpr __int128 kKeptDigits = powerOfTen128(36);
 
 } // namespace
 
-std::optional<qint64> parseScaled(QStringView text, int places) {
+std::optional<qint64> parseScaled(QStringView text, int places, Exponent exponentRule) {
     const QStringView s = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
@@ -40,6 +40,7 @@ std::optional<qint64> parseScaled(QStringView text, int places) {
     int exponent = 0;
     bool anyDigit = false;
     bool inFraction = false;
+    bool droppedNonZero = false; // a digit beyond those kept was not 0
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
         if (c == u'.' && !inFraction) {
@@ -53,13 +54,20 @@ std::optional<qint64> parseScaled(QStringView text, int places) {
             mantissa = mantissa * 10 + (c.unicode() - u'0');
             if (inFraction)
                 --exponent;
-        } else if (!inFraction) {
-            ++exponent; // a digit beyond what is kept still counts in the size
+        } else {
+            if (!inFraction)
+                ++exponent; // a digit beyond what is kept still counts in the size
+            droppedNonZero = droppedNonZero || c != u'0';
         }
     }
     if (!anyDigit)
         return std::nullopt;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+    if (droppedNonZero) {
+        // One more digit stands for everything dropped, so a tie that is no tie rounds the right way.
+        mantissa = mantissa * 10 + 1;
+        --exponent;
+    }
+    if (exponentRule == Exponent::Allowed && i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
         bool negativeExponent = false;
         if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
@@ -85,16 +93,18 @@ std::optional<qint64> parseScaled(QStringView text, int places) {
     if (mantissa == 0) {
         scaled = 0;
     } else if (shift >= 0) {
-        if (shift > kMaxPower || __builtin_mul_overflow(mantissa, powerOfTen(shift), &scaled))
+        if (shift > kMaxPower || __builtin_mul_overflow(mantissa, powerOfTen128(shift), &scaled))
             return std::nullopt;
     } else if (-shift > kMaxPower) {
         scaled = 0; // far below the last place kept
     } else {
-        scaled = divideRounded(mantissa, powerOfTen(-shift), Rounding::HalfEven);
+        scaled = divideRounded128(mantissa, powerOfTen128(-shift), Rounding::HalfEven);
     }
-    if (scaled > std::numeric_limits<qint64>::max())
+    // A negative value may reach one unit further than a positive one.
+    const __int128 limit = __int128(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    if (scaled > limit)
         return std::nullopt;
-    return negative ? -qint64(scaled) : qint64(scaled);
+    return qint64(negative ? -scaled : scaled);
 }
 
 std::optional<qint64> readScaled(const QVariant& value, int places) {
@@ -106,7 +116,7 @@ std::optional<qint64> readScaled(const QVariant& value, int places) {
     case QMetaType::UInt:
     case QMetaType::ULongLong: {
         __int128 scaled = 0;
-        if (__builtin_mul_overflow(__int128(value.toLongLong()), powerOfTen(places), &scaled) ||
+        if (__builtin_mul_overflow(__int128(value.toLongLong()), powerOfTen128(places), &scaled) ||
             scaled > std::numeric_limits<qint64>::max() || scaled < std::numeric_limits<qint64>::min())
             return std::nullopt;
         return qint64(scaled);
@@ -125,6 +135,19 @@ std::optional<qint64> readScaled(const QVariant& value, int places) {
         return parseScaled(text, places);
     }
     }
+}
+
+QString scaledText(qint64 units, int places) {
+    const qint64 scale = powerOfTen(places);
+    const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
+    QString text = QString::number(magnitude / quint64(scale));
+    if (const quint64 rest = magnitude % quint64(scale); rest != 0) {
+        QString digits = QStringLiteral("%1").arg(rest, places, 10, QChar(u'0'));
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return units < 0 ? u'-' + text : text;
 }
 
 } // namespace braidmere::decimal

@@ -1,6 +1,7 @@
-#include "platform/report/ValueFormat.h"
+#include "core/ValueFormat.h"
 
 #include "core/Dates.h"
+#include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/TimeOfDay.h"
 
@@ -24,6 +25,14 @@ bool isMoney(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<Money>();
 }
 
+bool isPercent(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Percent>();
+}
+
+bool isQuantity(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Quantity>();
+}
+
 bool isInteger(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -44,18 +53,20 @@ bool isNumber(const QVariant& value) {
     return isInteger(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
 }
 
-// An amount read from whatever the box was given: Money as is, numbers as dollars, text when it reads
-// as an amount.
+// An amount read from what the box was given: Money as is, text when it reads as an amount.
 std::optional<Money> asMoney(const QVariant& value) {
     if (isMoney(value))
         return value.value<Money>();
-    if (isInteger(value))
-        return Money::fromDollars(value.toLongLong());
-    if (isNumber(value))
-        return Money::fromDouble(value.toDouble());
+    // Zero is zero at any scale (a sum over no rows).
+    if (isInteger(value) && value.toLongLong() == 0)
+        return Money();
     if (value.typeId() == QMetaType::QString)
         return Money::parse(value.toString());
     return std::nullopt;
+}
+
+QString dateTimeText(const QDateTime& moment) {
+    return dates::toUs(moment.date()) + u' ' + usLocale().toString(moment.time(), u"h:mm:ss AP");
 }
 
 std::optional<QDate> asDate(const QVariant& value) {
@@ -90,6 +101,10 @@ QString generalText(const QVariant& value, bool moneyAsDollars) {
         const Money money = value.value<Money>();
         return moneyAsDollars ? money.toDollars() : money.toExact();
     }
+    if (isPercent(value))
+        return value.value<Percent>().toText();
+    if (isQuantity(value))
+        return value.value<Quantity>().toText();
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -99,7 +114,7 @@ QString generalText(const QVariant& value, bool moneyAsDollars) {
         const QDateTime moment = value.toDateTime();
         if (moment.time() == QTime(0, 0))
             return dates::toUs(moment.date());
-        return dates::toUs(moment.date()) + u' ' + usLocale().toString(moment.time(), u"h:mm:ss AP");
+        return dateTimeText(moment);
     }
     case QMetaType::QTime:
         return usLocale().toString(value.toTime(), u"h:mm:ss AP");
@@ -111,15 +126,15 @@ QString generalText(const QVariant& value, bool moneyAsDollars) {
     }
 }
 
-// Fixed decimals of an exact amount, half away from zero.
-QString fixedMoney(Money amount, int decimals, bool thousands) {
-    decimals = qBound(0, decimals, 4);
+// Fixed decimals of an exact decimal (units / 10^places), half away from zero.
+QString fixedUnits(qint64 units, int places, int decimals, bool thousands) {
+    decimals = qBound(0, decimals, places);
     qint64 divisor = 1;
-    for (int i = decimals; i < 4; ++i)
+    for (int i = decimals; i < places; ++i)
         divisor *= 10;
-    const qint64 scaled = divideRounded(amount.units(), divisor, Rounding::HalfAwayFromZero);
+    const qint64 scaled = divideRounded(units, divisor, Rounding::HalfAwayFromZero);
     const bool negative = scaled < 0;
-    const quint64 magnitude = negative ? quint64(-scaled) : quint64(scaled);
+    const quint64 magnitude = negative ? 0 - quint64(scaled) : quint64(scaled);
     qint64 unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
@@ -132,7 +147,11 @@ QString fixedMoney(Money amount, int decimals, bool thousands) {
 
 QString fixedNumber(const QVariant& value, int decimals, bool thousands) {
     if (isMoney(value))
-        return fixedMoney(value.value<Money>(), decimals, thousands);
+        return fixedUnits(value.value<Money>().units(), 4, decimals, thousands);
+    if (isPercent(value))
+        return fixedUnits(value.value<Percent>().units(), Percent::kPlaces, decimals, thousands);
+    if (isQuantity(value))
+        return fixedUnits(value.value<Quantity>().units(), Quantity::kPlaces, decimals, thousands);
     if (isInteger(value)) {
         const qint64 whole = value.toLongLong();
         QString text = thousands ? usLocale().toString(whole) : QString::number(whole);
@@ -165,9 +184,9 @@ QString fixedNumber(const QVariant& value, int decimals, bool thousands) {
 
 } // namespace
 
-QString formatValue(const QVariant& value, const ValueFormat& format) {
+Result<QString> formatValue(const QVariant& value, const ValueFormat& format) {
     if (!value.isValid() || value.isNull())
-        return {};
+        return QString();
     using Kind = ValueFormat::Kind;
     switch (format.kind) {
     case Kind::Automatic:
@@ -178,7 +197,9 @@ QString formatValue(const QVariant& value, const ValueFormat& format) {
     case Kind::Currency:
         if (const auto money = asMoney(value))
             return format.kind == Kind::Dollars ? money->toDollars() : money->toCurrency();
-        return value.toString();
+        if (value.typeId() == QMetaType::QString)
+            return value.toString();
+        return Failure{QStringLiteral("The value %1 is not an amount of money.").arg(value.toString())};
     case Kind::Number:
         if (value.typeId() == QMetaType::Bool)
             return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
@@ -188,6 +209,20 @@ QString formatValue(const QVariant& value, const ValueFormat& format) {
             return usLocale().toString(*date, format.pattern.isEmpty() ? QStringLiteral("M/d/yyyy")
                                                                        : format.pattern);
         return value.toString();
+    case Kind::DateTime:
+        if (value.typeId() == QMetaType::QDateTime)
+            return dateTimeText(value.toDateTime());
+        if (value.typeId() == QMetaType::QDate)
+            return dates::toUs(value.toDate());
+        if (const auto moment = dates::fromIsoDateTime(value.toString()))
+            return dateTimeText(*moment);
+        return value.toString();
+    case Kind::Plain:
+        if (isMoney(value)) {
+            const Money amount = value.value<Money>();
+            return amount.units() % 100 == 0 ? amount.toPlain() : amount.toExact();
+        }
+        return generalText(value, false);
     case Kind::LongDate:
         if (const auto date = asDate(value); date && date->isValid())
             return dates::toLong(*date);
