@@ -1,5 +1,7 @@
 #include "core/FileText.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace braidmere {
@@ -9,7 +11,8 @@ Result<void> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const auto failed = [&] {
         return Failure{QStringLiteral("The file could not be written: %1").arg(path)};
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return failed();
     // QSaveFile would commit whatever part of the bytes it got.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
@@ -20,6 +23,16 @@ Result<void> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     if (!file.commit())
         return failed();
     return success();
+}
+
+bool MakeOwnerOnly(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (info.isDir())
+        owner |= QFileDevice::ExeOwner;
+    return QFile::setPermissions(path, owner);
 }
 
 } // namespace braidmere

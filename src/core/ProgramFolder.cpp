@@ -1,6 +1,9 @@
 #include "core/ProgramFolder.h"
 
+#include "core/FileText.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace braidmere {
@@ -9,7 +12,9 @@ QString ProgramFolder::path() {
     QString folder = qEnvironmentVariable("BRAIDMERE_HOME");
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    // The folder holds the database, the user file and the session files: its owner's alone.
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        MakeOwnerOnly(folder);
     return QDir::cleanPath(folder);
 }
 

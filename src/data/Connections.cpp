@@ -1,6 +1,7 @@
 #include "data/Connections.h"
 
 #include "core/AppContext.h"
+#include "core/FileText.h"
 #include "core/ProgramFolder.h"
 #include "data/BoundQuery.h"
 
@@ -29,6 +30,8 @@ Result<void> openNamed(const QString& name) {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         return Failure{DatabaseOpenFailureText(path, DatabaseErrorText(db.lastError()))};
+    // Before the log files exist: SQLite gives them the database file's permissions.
+    MakeOwnerOnly(path);
 
     // The first statement reads the file: a file that is not a database fails here.
     const QString pragmas[] = {

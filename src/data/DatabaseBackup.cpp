@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/FileText.h"
 #include "data/BoundQuery.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/FileConnection.h"
@@ -63,6 +64,7 @@ Result<void> writeSnapshot(const QString& source, const QString& target) {
             return Failure{QStringLiteral("The copy of the database cannot be written to %1: %2.")
                                .arg(native(target), DatabaseErrorText(query.lastError()))};
     }
+    MakeOwnerOnly(target);
     FileConnection copy(target);
     Result<void> opened = copy.open();
     if (opened) {
@@ -94,6 +96,7 @@ Result<void> copyUserFile(const QString& from, const QString& to) {
         return Failure{QStringLiteral("The user file %1 cannot be copied to %2: %3.")
                            .arg(native(from), native(to), file.errorString())};
     }
+    MakeOwnerOnly(partial);
     if (Result<void> placed = replaceFile(partial, to); !placed) {
         QFile::remove(partial);
         return Failure{QStringLiteral("The user file %1 cannot be copied to %2: %3.")
@@ -125,6 +128,7 @@ Result<BackupOutcome> BackupDatabase(const QString& source, const QString& desti
     outcome.folder = QDir(destination).filePath(BackupFolderName(app().clock().today()));
     if (!QDir().mkpath(outcome.folder) || !QFileInfo(outcome.folder).isDir())
         return Failure{QStringLiteral("The folder %1 cannot be created.").arg(native(outcome.folder))};
+    MakeOwnerOnly(outcome.folder);
     step(10);
 
     const QDir folder(outcome.folder);

@@ -7,8 +7,12 @@
 #include "core/ProgramFolder.h"
 #include "core/SettingKeys.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -226,11 +230,56 @@ std::optional<QStringList> readUserFile(const QString& path) {
     return lines;
 }
 
+// The passwords this run has verified, each against the exact stored hash text of its user's line, kept
+// as keyed digests (never the password itself). A rights check runs before every guarded action; with this
+// it pays no key derivation after the login, while any change to the line (a new password or count)
+// misses and is verified afresh.
+class VerifiedPasswords {
+public:
+    bool contains(const QString& name, const QString& typed, const QString& stored) const {
+        return m_digests.contains(digest(name, typed, stored));
+    }
+    void add(const QString& name, const QString& typed, const QString& stored) {
+        if (m_digests.size() >= kKept)
+            m_digests.clear();
+        m_digests.insert(digest(name, typed, stored));
+    }
+
+private:
+    static constexpr qsizetype kKept = 32;
+    QByteArray digest(const QString& name, const QString& typed, const QString& stored) const {
+        QMessageAuthenticationCode mac(QCryptographicHash::Sha256, m_key);
+        for (const QString& part : {name, typed, stored}) {
+            const QByteArray bytes = part.toUtf8();
+            mac.addData(QByteArray::number(bytes.size()) + ':');
+            mac.addData(bytes);
+        }
+        return mac.result();
+    }
+    const QByteArray m_key = [] {
+        QByteArray key(32, '\0');
+        QRandomGenerator::system()->generate(key.begin(), key.end());
+        return key;
+    }();
+    QSet<QByteArray> m_digests;
+};
+
+VerifiedPasswords& verifiedPasswords() {
+    static VerifiedPasswords verified;
+    return verified;
+}
+
 // A stored field in the hash form is verified; any other field is a plain password from an older file.
-bool passwordMatches(const QString& typed, const QString& stored) {
-    if (PasswordHash::isHashForm(stored))
-        return PasswordHash::verify(typed, stored);
-    return PasswordHash::constantTimeEquals(typed.toUtf8(), stored.toUtf8());
+bool passwordMatches(const QString& name, const QString& typed, const QString& stored) {
+    if (!PasswordHash::isHashForm(stored))
+        return PasswordHash::constantTimeEquals(typed.toUtf8(), stored.toUtf8());
+    VerifiedPasswords& verified = verifiedPasswords();
+    if (verified.contains(name, typed, stored))
+        return true;
+    if (!PasswordHash::verify(typed, stored))
+        return false;
+    verified.add(name, typed, stored);
+    return true;
 }
 
 } // namespace
@@ -268,7 +317,7 @@ UserRights GetUserAccess(const QString& name, const QString& password) {
             continue;
         }
         // The name first: only a line of that name pays for a password check.
-        if (nobody || user->name != name || !passwordMatches(password, user->password))
+        if (nobody || user->name != name || !passwordMatches(name, password, user->password))
             continue;
         result.valid = 1;
         result.userName = name;

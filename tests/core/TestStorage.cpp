@@ -24,7 +24,7 @@ private Q_SLOTS:
     void profileRead();
     void profileWriteCreatesAndReplaces();
     void passwordHash();
-    void passwordHashIsFastEnough();
+    void newHashesTakeTheProgramsCount();
     void transactionScopeRollsBackAndNests();
 };
 
@@ -139,22 +139,36 @@ void TestStorage::passwordHash() {
     // RFC 7914 test vector for PBKDF2-HMAC-SHA256 ("passwd", "salt", 1 iteration).
     QCOMPARE(PasswordHash::pbkdf2Sha256("passwd", "salt", 1, 16).toHex(),
              QByteArray("55ac046e56e3089fec1691c22544b605"));
+    // The published PBKDF2-HMAC-SHA256 vectors for "password" and "salt".
+    QCOMPARE(PasswordHash::pbkdf2Sha256("password", "salt", 1, 32).toHex(),
+             QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"));
+    QCOMPARE(PasswordHash::pbkdf2Sha256("password", "salt", 2, 32).toHex(),
+             QByteArray("ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"));
+    QCOMPARE(PasswordHash::pbkdf2Sha256("password", "salt", 4096, 32).toHex(),
+             QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"));
+    // A hash stored by an earlier release (20,000 iterations, made outside the program) keeps verifying.
+    const QString earlier = QStringLiteral(
+        "pbkdf2-sha256$20000$AAECAwQFBgcICQoLDA0ODw==$Vpxt991J1eIbnlg+SzwA1nDkvoXy1A8obNel6uMaABM=");
+    QVERIFY(PasswordHash::verify(QStringLiteral("O'Neil:pass"), earlier));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("O'Neil:pas"), earlier));
+    QCOMPARE(PasswordHash::iterationsOf(earlier), 20000);
     QVERIFY(PasswordHash::constantTimeEquals("abc", "abc"));
     QVERIFY(!PasswordHash::constantTimeEquals("abc", "abd"));
     QVERIFY(!PasswordHash::constantTimeEquals("abc", "ab"));
 }
 
-void TestStorage::passwordHashIsFastEnough() {
-    // Every guarded action verifies a password; it must stay well under 50 ms.
+void TestStorage::newHashesTakeTheProgramsCount() {
+    // The test programs lower the count for speed; the program's own count is what a stored file gets.
+    const int lowered = PasswordHash::iterationsForNewHashes();
+    PasswordHash::setIterationsForNewHashes(PasswordHash::kDefaultIterations);
     const QString stored = PasswordHash::hash(QStringLiteral("secret"));
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 5; ++run) { // the best of five keeps a busy machine from deciding
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(PasswordHash::verify(QStringLiteral("secret"), stored));
-        best = std::min(best, timer.elapsed());
-    }
-    QVERIFY2(best < 50, qPrintable(QStringLiteral("%1 ms").arg(best)));
+    PasswordHash::setIterationsForNewHashes(lowered);
+    QVERIFY(PasswordHash::iterationsOf(stored) >= 600'000);
+    QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(PasswordHash::kDefaultIterations)));
+    // One derivation per verification.
+    const quint64 before = PasswordHash::derivationCount();
+    QVERIFY(PasswordHash::verify(QStringLiteral("secret"), stored));
+    QCOMPARE(PasswordHash::derivationCount(), before + 1);
 }
 
 void TestStorage::transactionScopeRollsBackAndNests() {

@@ -1,3 +1,4 @@
+#include "core/PasswordHash.h"
 #include "support/TestRegistry.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Braidmere"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Every case makes user files; a full-strength derivation for each would take minutes. The program's
+    // own count is tested where it matters.
+    braidmere::PasswordHash::setIterationsForNewHashes(1000);
 
     const QString only = qEnvironmentVariable("BRAIDMERE_TEST_CLASS");
     int failures = 0;

@@ -40,9 +40,10 @@ QList<int> range(int from, int to) {
     return list;
 }
 
-// One hash shared by the cases that need a stored hash (each hash costs a few milliseconds).
+// One hash shared by the cases that need a stored hash, at the count of files written by earlier
+// releases (each verification costs a few milliseconds).
 const QString& hashOfSecret() {
-    static const QString hash = PasswordHash::hash(QStringLiteral("s3cret"));
+    static const QString hash = PasswordHash::hash(QStringLiteral("s3cret"), 20000);
     return hash;
 }
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void writeUsersHashesAndRefusesWhatTheFileCannotHold();
     void guardedStepUsesCurrentUser();
     void checkStaysFastWithHashedPasswords();
+    void guardedActionsPayNoDerivation();
 
 private:
     QString userFile() const { return homeFile(QStringLiteral("data.ini")); }
@@ -394,6 +396,41 @@ void TestAuth::checkStaysFastWithHashedPasswords() {
         // line above the match would cost forty times that. The margin keeps a busy machine from deciding.
         QVERIFY2(best < 150, qPrintable(QStringLiteral("%1 ms").arg(best)));
     }
+}
+
+// A login derives the key once; the checks before guarded actions derive nothing until the user's line
+// changes, and a password changed in the file takes effect at the next action.
+void TestAuth::guardedActionsPayNoDerivation() {
+    writeUserFile("[USER]:other:" + hashOfSecret().toLatin1() +
+                  ":1:E\r\n[USER]:target:" + hashOfSecret().toLatin1() + ":4:E\r\n");
+    quint64 derivations = PasswordHash::derivationCount();
+    QVERIFY(Auth::LogIn(QStringLiteral("target"), QStringLiteral("s3cret")).has(RightsArea::Customers));
+    QCOMPARE(PasswordHash::derivationCount(), derivations + 1);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(Auth::HasAccess(RightsArea::Customers));
+    QVERIFY(!Auth::HasAccess(RightsArea::Manager));
+    QCOMPARE(PasswordHash::derivationCount(), derivations + 1);
+
+    // Another user with the same password and the same stored text is verified on their own.
+    derivations = PasswordHash::derivationCount();
+    QVERIFY(Auth::LogIn(QStringLiteral("other"), QStringLiteral("s3cret")).has(RightsArea::Manager));
+    QCOMPARE(PasswordHash::derivationCount(), derivations + 1);
+
+    // The manager gives "target" a new password: the old one is refused at the next action.
+    Auth::LogIn(QStringLiteral("target"), QStringLiteral("s3cret"));
+    writeUserFile("[USER]:other:" + hashOfSecret().toLatin1() + ":1:E\r\n[USER]:target:" +
+                  PasswordHash::hash(QStringLiteral("n3w")).toLatin1() + ":4:E\r\n");
+    QVERIFY(!Auth::HasAccess(RightsArea::Customers));
+    derivations = PasswordHash::derivationCount();
+    QVERIFY(Auth::LogIn(QStringLiteral("target"), QStringLiteral("n3w")).has(RightsArea::Customers));
+    QVERIFY(Auth::HasAccess(RightsArea::Customers));
+    QCOMPARE(PasswordHash::derivationCount(), derivations + 1);
+
+    // A wrong password is never remembered: each attempt pays in full.
+    derivations = PasswordHash::derivationCount();
+    Auth::LogIn(QStringLiteral("target"), QStringLiteral("guess"));
+    QVERIFY(!Auth::HasAccess(RightsArea::Customers));
+    QCOMPARE(PasswordHash::derivationCount(), derivations + 2);
 }
 
 BRAIDMERE_TEST(TestAuth)
