@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ColumnKind.h" // before the types its kinds are named after
+
 #include <QString>
 #include <QStringView>
 #include <QVariant>

@@ -17,6 +17,8 @@ bool isBlank(const QVariant& value) {
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
 
+} // namespace
+
 bool isIntegral(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -32,6 +34,8 @@ bool isIntegral(const QVariant& value) {
         return false;
     }
 }
+
+namespace {
 
 bool isFloating(const QVariant& value) {
     return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;

@@ -44,4 +44,7 @@ QString display(ColumnKind kind, const QVariant& stored, const ValueFormat* form
 // The stored value as an edit box takes it: "1234.50", "7.5", "3/14/2026".
 QString editText(ColumnKind kind, const QVariant& stored);
 
+// Whether the value holds a whole number of any integer type (not bool).
+bool isIntegral(const QVariant& value);
+
 } // namespace braidmere::values

@@ -4,6 +4,7 @@
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/TimeOfDay.h"
+#include "core/TypedValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,19 +35,7 @@ bool isQuantity(const QVariant& value) {
 }
 
 bool isInteger(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
+    return values::isIntegral(value);
 }
 
 bool isNumber(const QVariant& value) {

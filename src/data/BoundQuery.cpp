@@ -14,7 +14,7 @@ Result<QSqlQuery> PrepareBound(QSqlDatabase db, const QString& sql, bool forward
 
 Result<void> BindAndRun(QSqlQuery& query, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) {
-        Result<QVariant> stored = values::toStored(values[i]);
+        Result<QVariant> stored = braidmere::values::toStored(values[i]);
         if (!stored)
             return Failure{QStringLiteral("Value %1 of the statement: %2").arg(i + 1).arg(stored.error())};
         query.bindValue(i, stored.value());

@@ -119,7 +119,7 @@ Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ReportKinds& ki
                 values << stored;
                 continue;
             }
-            Result<QVariant> value = values::fromStored(*kind, stored);
+            Result<QVariant> value = braidmere::values::fromStored(*kind, stored);
             if (!value)
                 return Failure{QStringLiteral("The column %1 holds a value that cannot be read: %2")
                                    .arg(columns[i], stored.toString())};
