@@ -22,12 +22,12 @@ const CategoryList& CategoryList::of(CategoryKind kind) {
     return kind == CategoryKind::Product ? products : services;
 }
 
-std::optional<QString> CheckCategory(const QString& name, const QString& description) {
+Result<void> CheckCategory(const QString& name, const QString& description) {
     if (name.isEmpty())
-        return QStringLiteral("You must enter category.");
+        return Failure{QStringLiteral("You must enter category.")};
     if (description.isEmpty())
-        return QStringLiteral("You must enter description.");
-    return std::nullopt;
+        return Failure{QStringLiteral("You must enter description.")};
+    return success();
 }
 
 } // namespace braidmere

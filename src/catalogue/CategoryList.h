@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,8 +28,8 @@ struct CategoryList {
     QString deleteRefused() const { return deleteRefusedFirst + u'\n' + deleteRefusedSecond; }
 };
 
-// The Save checks of a category, on its texts as typed: the message of the first that fails. Only the
-// empty text is missing; blanks pass, and names may repeat.
-std::optional<QString> CheckCategory(const QString& name, const QString& description);
+// The Save checks of a category, on its texts as typed: fails with the message of the first that fails.
+// Only the empty text is missing; blanks pass, and names may repeat.
+Result<void> CheckCategory(const QString& name, const QString& description);
 
 } // namespace braidmere

@@ -81,7 +81,7 @@ void TestPostTransactionDialog::okPostsTheWithdrawal() {
         wrapper(QStringLiteral("INV-77 O'Hara"), QStringLiteral("1042"), *Money::parse(u"1234.5"), kDueDate);
 
     QCOMPARE(shown, QStringList({"INV-77 O'Hara", "1042", kind, "$1,234.50", "4/2/2026", caption}));
-    QCOMPARE(outcome.code, PostOutcome::kPosted);
+    QCOMPARE(outcome.result, PostResult::Posted);
     QCOMPARE(outcome.accountId, count(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger")));
     QCOMPARE(prompts().messages(), QStringList{QStringLiteral("Transaction has been posted.")});
     QCOMPARE(prompts().shown().last().title, caption);
@@ -122,7 +122,7 @@ void TestPostTransactionDialog::cancelWritesNothing() {
     const PostOutcome outcome =
         ShowPostPayroll(QStringLiteral("Lee"), QStringLiteral("88"), *Money::parse(u"500"), kDueDate);
 
-    QCOMPARE(outcome.code, PostOutcome::kCancelled);
+    QCOMPARE(outcome.result, PostResult::Cancelled);
     QCOMPARE(outcome.accountId, 0);
     QCOMPARE(prompts().messages(), QStringList{QStringLiteral("Cancelled transaction posting.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Post Payroll Transaction."));
@@ -139,7 +139,7 @@ void TestPostTransactionDialog::refusedPaymentIdIsShown() {
     const PostOutcome outcome =
         ShowPostChecks(QStringLiteral("Rent"), QStringLiteral("A-101"), *Money::parse(u"900"), kDueDate);
 
-    QCOMPARE(outcome.code, PostOutcome::kPostFailed);
+    QCOMPARE(outcome.result, PostResult::Failed);
     QCOMPARE(outcome.accountId, 0);
     QCOMPARE(prompts().messages(),
              QStringList{QStringLiteral(

@@ -112,8 +112,9 @@ bool CategoryScreen::checkBeforeSave() {
     // Names are stored as typed ("O'Neil Hair Care", "Cuts & Styles"): every value is bound, so no
     // punctuation needs removing.
     const RecordSession& session = m_frame->session();
-    if (const auto message = CheckCategory(session.text(kName), session.text(kDescription))) {
-        app().prompts().inform(*message);
+    if (const Result<void> checked = CheckCategory(session.text(kName), session.text(kDescription));
+        !checked) {
+        app().prompts().inform(checked.error());
         return false;
     }
     return true;

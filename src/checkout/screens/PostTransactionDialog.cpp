@@ -90,7 +90,7 @@ PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, cons
         app().prompts().message({.text = QStringLiteral("Cancelled transaction posting."),
                                  .title = caption,
                                  .icon = PromptIcon::Information});
-        return {PostOutcome::kCancelled, 0};
+        return {PostResult::Cancelled, 0};
     }
 
     // The values posted are the ones given, never the boxes' text.
@@ -103,12 +103,12 @@ PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, cons
                                                    .date = date});
     if (!posted) {
         app().prompts().message({.text = posted.error(), .title = caption, .icon = PromptIcon::Warning});
-        return {PostOutcome::kPostFailed, 0};
+        return {PostResult::Failed, 0};
     }
     app().prompts().message({.text = QStringLiteral("Transaction has been posted."),
                              .title = caption,
                              .icon = PromptIcon::Information});
-    return {PostOutcome::kPosted, posted.value()};
+    return {PostResult::Posted, posted.value()};
 }
 
 PostOutcome ShowPostPayables(const QString& description, const QString& paymentId, Money amount, QDate date) {

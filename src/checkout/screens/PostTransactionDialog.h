@@ -15,15 +15,13 @@ class QPushButton;
 
 namespace braidmere {
 
-// What a confirmed posting came to. code: 0 posted, 1 cancelled, otherwise an error number (kPostFailed);
-// the calling screens store accountId (0 unless posted) in their row's ledgerid.
-struct PostOutcome {
-    static constexpr int kPosted = 0;
-    static constexpr int kCancelled = 1;
-    // The general failure code (E_FAIL), which the calling screens treat like any other non-zero result.
-    static constexpr int kPostFailed = int(0x80004005);
+// How a posting through the dialog ended: the calling screens treat anything but Posted alike.
+enum class PostResult { Posted, Cancelled, Failed };
 
-    int code = kCancelled;
+// What a confirmed posting came to; the calling screens store accountId (0 unless posted) in their row's
+// ledgerid.
+struct PostOutcome {
+    PostResult result = PostResult::Cancelled;
     qint64 accountId = 0;
 };
 
