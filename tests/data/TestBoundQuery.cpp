@@ -96,7 +96,7 @@ void TestBoundQuery::reportsFailedPrepares_data() {
                                    << QVariantList{1} << "no such table: BusinessLedger";
     QTest::newRow("missing column") << "INSERT INTO T (Amount) VALUES (?)" << QVariantList{1}
                                     << "no column named Amount";
-    QTest::newRow("syntax") << "INSERT INTO T VALUES (?" << QVariantList{1} << "syntax error";
+    QTest::newRow("syntax") << "INSERT INTO T VALUS (?)" << QVariantList{1} << "syntax error";
     QTest::newRow("too few values") << "INSERT INTO T (V) VALUES (?)" << QVariantList{}
                                     << "Parameter count mismatch";
 }
