@@ -401,8 +401,9 @@ void TestAuth::checkStaysFastWithHashedPasswords() {
 // A login derives the key once; the checks before guarded actions derive nothing until the user's line
 // changes, and a password changed in the file takes effect at the next action.
 void TestAuth::guardedActionsPayNoDerivation() {
-    writeUserFile("[USER]:other:" + hashOfSecret().toLatin1() +
-                  ":1:E\r\n[USER]:target:" + hashOfSecret().toLatin1() + ":4:E\r\n");
+    // A hash of its own: what earlier cases verified stays remembered for this run.
+    const QByteArray stored = PasswordHash::hash(QStringLiteral("s3cret"), 20000).toLatin1();
+    writeUserFile("[USER]:other:" + stored + ":1:E\r\n[USER]:target:" + stored + ":4:E\r\n");
     quint64 derivations = PasswordHash::derivationCount();
     QVERIFY(Auth::LogIn(QStringLiteral("target"), QStringLiteral("s3cret")).has(RightsArea::Customers));
     QCOMPARE(PasswordHash::derivationCount(), derivations + 1);
@@ -418,7 +419,7 @@ void TestAuth::guardedActionsPayNoDerivation() {
 
     // The manager gives "target" a new password: the old one is refused at the next action.
     Auth::LogIn(QStringLiteral("target"), QStringLiteral("s3cret"));
-    writeUserFile("[USER]:other:" + hashOfSecret().toLatin1() + ":1:E\r\n[USER]:target:" +
+    writeUserFile("[USER]:other:" + stored + ":1:E\r\n[USER]:target:" +
                   PasswordHash::hash(QStringLiteral("n3w")).toLatin1() + ":4:E\r\n");
     QVERIFY(!Auth::HasAccess(RightsArea::Customers));
     derivations = PasswordHash::derivationCount();

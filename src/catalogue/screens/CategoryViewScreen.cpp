@@ -90,7 +90,8 @@ Result<void> CategoryViewScreen::readItems(std::optional<qint64> category) {
     QVariantList values;
     if (category)
         values << *category;
-    Result<QSqlQuery> query = RunBound(GetConnection(), m_view->itemsSql(category.has_value()), values);
+    Result<QSqlQuery> query =
+        RunBound(GetConnection(), m_view->itemsSql(category.has_value()), values, false);
     if (!query)
         return Failure{query.error()};
     m_Items->setQuery(std::move(query.value()));

@@ -67,7 +67,7 @@ ServicePriceListScreen::ServicePriceListScreen(QWidget* parent)
 void ServicePriceListScreen::load() {
     // A list that cannot be read says why and opens empty.
     MakeTopmost(*this);
-    Result<QSqlQuery> query = RunBound(GetConnection(), ServicePriceListSql());
+    Result<QSqlQuery> query = RunBound(GetConnection(), ServicePriceListSql(), {}, false);
     if (query)
         m_ServiceList->setQuery(std::move(query.value()));
     else
