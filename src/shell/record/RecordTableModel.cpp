@@ -148,6 +148,8 @@ const QSqlRecord* RecordTableModel::row(int row) const {
             m_pages.remove(m_recent.back());
             m_recent.pop_back();
         }
+        // A removal moves the hash's entries: find the page again rather than keep the old iterator.
+        found = m_pages.constFind(page);
     } else if (m_recent.front() != page) {
         m_recent.remove(page);
         m_recent.push_front(page);
