@@ -1,0 +1,96 @@
+#include "core/CsvWriter.h"
+
+#include "core/FileText.h"
+#include "core/Money.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace braidmere {
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+// A text that a spreadsheet reads as a plain number is no formula, whatever its sign.
+bool isPlainNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return number.match(text).hasMatch();
+}
+
+bool startsFormula(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return !isPlainNumber(text);
+    default:
+        return false;
+    }
+}
+
+QString quotedIfNeeded(const QString& text) {
+    const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+                             text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ');
+    if (!needsQuotes)
+        return text;
+    QString doubled = text;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+} // namespace
+
+QString CsvWriter::field(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>().toExact();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // The shortest text that reads back as the same number, with "." whatever the locale.
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        break;
+    }
+    QString text = value.toString();
+    if (startsFormula(text))
+        text.prepend(u'\'');
+    return quotedIfNeeded(text);
+}
+
+void CsvWriter::addLine(const QString& line) {
+    m_bytes += line.toUtf8();
+    m_bytes += kLineEnd;
+}
+
+void CsvWriter::addRecord(const QVariantList& fields) {
+    QStringList texts;
+    texts.reserve(fields.size());
+    for (const QVariant& value : fields)
+        texts << field(value);
+    addLine(texts.join(u','));
+}
+
+Result<void> CsvWriter::writeTo(const QString& path) const {
+    return WriteFileAtomically(path, m_bytes);
+}
+
+} // namespace braidmere
