@@ -1,0 +1,162 @@
+#include "giftcards/GiftLogReports.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+
+namespace braidmere {
+
+namespace {
+
+using namespace rpt;
+
+const QString kSelect = QStringLiteral("SELECT * FROM GiftCertificates ");
+const QString kOrder = QStringLiteral(" ORDER BY RowKey");
+
+QString column(GiftLogReports::Name name) {
+    return name == GiftLogReports::Name::PurchasedBy ? QStringLiteral("PurchasedBy")
+                                                     : QStringLiteral("PurchasedFor");
+}
+
+Result<ReportData> read(QSqlDatabase db, const QString& where, const QVariantList& values) {
+    Result<QSqlQuery> query = RunBound(db, kSelect + where + kOrder, values);
+    if (!query)
+        return Failure{query.error()};
+    return ReportData::fromQuery(query.value(),
+                                 {{QStringLiteral("GiftCertificateSoldAmount"), ColumnKind::Money},
+                                  {QStringLiteral("CurrentBalance"), ColumnKind::Money},
+                                  {QStringLiteral("DatePurchased"), ColumnKind::Date},
+                                  {QStringLiteral("ExpirationDate"), ColumnKind::Date}});
+}
+
+// A name pattern as typed, with the log's wildcards "*" and "?", as a LIKE pattern whose own wildcards
+// and escape character stand for themselves.
+QString likePattern(const QString& typed) {
+    QString pattern = QStringLiteral(""); // an empty pattern, not NULL, which would match nothing
+    for (QChar c : typed) {
+        if (c == u'*')
+            pattern += u'%';
+        else if (c == u'?')
+            pattern += u'_';
+        else if (c == u'%' || c == u'_' || c == u'\\')
+            pattern += QStringLiteral("\\") + c;
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
+// Column left edges and widths across a landscape page (twips): amount, recipient, ticket, date, seller,
+// purchaser, certificate number.
+constexpr int kLeft[] = {0, 1500, 4300, 5400, 6900, 8900, 11200};
+constexpr int kWidth[] = {1300, 2700, 1000, 1400, 1900, 2200, 1760};
+constexpr int kPageWidth = 12960;
+
+ReportDefinition logLayout(const QString& name, const QString& title, const QString& amountHeading,
+                           const QString& soldByHeading) {
+    const char* fields[] = {
+        "GiftCertificateSoldAmount", "PurchasedFor", "TicketID", "DatePurchased", "SoldBy", "PurchasedBy",
+        "GiftCertificateID3"};
+    const char* boxes[] = {"txtGiftCertificateSoldAmount",
+                           "txtPurchasedFor",
+                           "txtTicketID",
+                           "txtDatePurchased",
+                           "txtSoldBy",
+                           "txtPurchasedBy",
+                           "txtGiftCertificateID"};
+    const QString headings[] = {amountHeading,
+                                QStringLiteral("PurchasedFor:"),
+                                QStringLiteral("TicketID:"),
+                                QStringLiteral("DatePurchased:"),
+                                soldByHeading,
+                                QStringLiteral("PurchasedBy:"),
+                                QStringLiteral("GiftCardNumber#:")};
+
+    ReportDefinition report{
+        .name = name,
+        .title = QStringLiteral("Purchased  Report"),
+        .orientation = PageOrientation::Landscape,
+        .reportHeader = {.name = QStringLiteral("Section4"),
+                         .height = 700,
+                         .items = {Label{.name = QStringLiteral("Label8"),
+                                         .caption = title,
+                                         .rect = {3480, 0, 6000, 330},
+                                         .font = {.size = 12, .bold = true},
+                                         .align = Align::Center},
+                                   Label{.caption = QStringLiteral("Page"), .rect = {0, 400, 500, 240}},
+                                   Label{.caption = QStringLiteral("%p"), .rect = {520, 400, 600, 240}},
+                                   Label{.caption = QStringLiteral("Total Pages"),
+                                         .rect = {1300, 400, 1000, 240}},
+                                   Label{.caption = QStringLiteral("%P"), .rect = {2320, 400, 600, 240}},
+                                   Label{.caption = QStringLiteral("%d"),
+                                         .rect = {11000, 400, 1960, 240},
+                                         .align = Align::Right}}},
+        .pageHeader = {.name = QStringLiteral("Section2"), .height = 330},
+        .detail = {.name = QStringLiteral("Section1"), .height = 260},
+        .pageFooter = {.name = QStringLiteral("Section3"), .height = 15},
+        .reportFooter = {.name = QStringLiteral("Section5"), .height = 400},
+    };
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        report.pageHeader.items.push_back(Label{.name = QStringLiteral("Label%1").arg(i + 1),
+                                                .caption = headings[i],
+                                                .rect = {kLeft[i], 0, kWidth[i], 240},
+                                                .font = {.bold = true}});
+        Field box{.name = QString::fromLatin1(boxes[i]),
+                  .field = QString::fromLatin1(fields[i]),
+                  .rect = {kLeft[i], 0, kWidth[i], 240}};
+        if (i == 0)
+            box.format = fmt::dollars;
+        else if (i == 3)
+            box.format = fmt::datePattern(QStringLiteral("M/d/yyyy"));
+        report.detail.items.push_back(box);
+    }
+    report.pageHeader.items.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 280, kPageWidth, 0}});
+    report.reportFooter.items = {
+        Line{.name = QStringLiteral("Line2"), .rect = {0, 20, kPageWidth, 0}},
+        Function{.name = QStringLiteral("Function1"),
+                 .field = QStringLiteral("GiftCertificateSoldAmount"),
+                 .rect = {kLeft[0], 80, kWidth[0], 240},
+                 .format = fmt::dollars,
+                 .font = {.bold = true}},
+        Label{.name = QStringLiteral("Label14"),
+              .caption = QStringLiteral("Sum of All Certificates Sold"),
+              .rect = {kLeft[1], 80, kWidth[1], 240},
+              .font = {.bold = true}},
+    };
+    return report;
+}
+
+} // namespace
+
+Result<ReportData> GiftLogReports::byDates(QSqlDatabase db, QDate from, QDate to) {
+    return read(db, QStringLiteral("WHERE DatePurchased >= ? AND DatePurchased < ?"),
+                {dates::toIso(from), dates::toIso(to.addDays(1))});
+}
+
+Result<ReportData> GiftLogReports::byName(QSqlDatabase db, Name name, const QString& pattern) {
+    return read(db, QStringLiteral("WHERE %1 LIKE ? ESCAPE '\\'").arg(column(name)), {likePattern(pattern)});
+}
+
+Result<QStringList> GiftLogReports::names(QSqlDatabase db, Name name) {
+    Result<QSqlQuery> query = RunBound(
+        db, QStringLiteral(
+                "SELECT DISTINCT ifnull(%1, '') COLLATE NOCASE AS name FROM GiftCertificates ORDER BY name")
+                .arg(column(name)));
+    if (!query)
+        return Failure{query.error()};
+    QStringList all;
+    while (query.value().next())
+        all << query.value().value(0).toString();
+    return all;
+}
+
+ReportDefinition GiftLogReports::byDateLayout() {
+    return logLayout(kByDate, QStringLiteral("Purchased  Report"), QStringLiteral("Sold Amount:"),
+                     QStringLiteral("SoldBy:"));
+}
+
+ReportDefinition GiftLogReports::byNameLayout() {
+    return logLayout(kByName, QStringLiteral("Purchased Report"), QStringLiteral("SoldAmount:"),
+                     QStringLiteral("Sold By:"));
+}
+
+} // namespace braidmere

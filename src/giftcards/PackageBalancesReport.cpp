@@ -1,0 +1,165 @@
+#include "giftcards/PackageBalancesReport.h"
+
+#include "checkout/PrepaidBalances.h"
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+
+#include <QColor>
+
+namespace braidmere {
+
+namespace {
+
+using namespace rpt;
+
+const QColor kShade(224, 224, 224);
+constexpr int kWidth = 9360;
+
+Label heading(const char* caption, int left, int top, int width, Align align = Align::Left) {
+    return Label{.caption = QString::fromLatin1(caption),
+                 .rect = {left, top, width, 240},
+                 .font = {.bold = true},
+                 .align = align};
+}
+
+Field field(const char* name, int left, int top, int width, ValueFormat format = {},
+            Align align = Align::Left, bool border = false) {
+    return Field{.name = QString::fromLatin1(name),
+                 .field = QString::fromLatin1(name),
+                 .rect = {left, top, width, 240},
+                 .format = std::move(format),
+                 .align = align,
+                 .border = border};
+}
+
+Label caption(const char* text, int top) {
+    return Label{.caption = QString::fromLatin1(text),
+                 .rect = {3400, top, 3400, 240},
+                 .font = {.bold = true},
+                 .align = Align::Right};
+}
+
+} // namespace
+
+ReportDefinition PackageBalancesReport::layout() {
+    const ValueFormat day = fmt::datePattern(QStringLiteral("M/d/yyyy"));
+    ReportDefinition report{
+        .name = kName,
+        .title = QStringLiteral("Customers With Packages"),
+        .maximized = true,
+        .reportHeader = {.name = QStringLiteral("ReportHeader"), .height = 30},
+        .pageHeader = {.name = QStringLiteral("PageHeader"),
+                       .height = 500,
+                       .items = {Label{.caption = QStringLiteral("Customers' Package Balances"),
+                                       .rect = {1800, 60, 5760, 330},
+                                       .font = {.size = 12, .bold = true},
+                                       .align = Align::Center},
+                                 Label{.caption = QStringLiteral("Date:"), .rect = {7700, 100, 500, 240}},
+                                 Label{.caption = QStringLiteral("%d"), .rect = {8200, 100, 1160, 240}}}},
+        .detail = {.name = QStringLiteral("Details"),
+                   .height = 260,
+                   .items = {field("TicketID", 0, 0, 1300), field("OrderDate", 1400, 0, 1500, day),
+                             field("PaymentPkgAmt", 3400, 0, 2400, fmt::dollars, Align::Center)}},
+        .pageFooter = {.name = QStringLiteral("PageFooter"),
+                       .height = 300,
+                       .items = {Label{.caption = QStringLiteral("Page #"), .rect = {0, 40, 800, 240}},
+                                 Label{.caption = QStringLiteral("Page: %p"),
+                                       .rect = {7900, 40, 1460, 240},
+                                       .align = Align::Right}}},
+    };
+
+    ReportSection header{.name = QStringLiteral("Section1"), .height = 1000};
+    header.items = {
+        Shape{.rect = {0, 0, kWidth, 300}, .fill = kShade},
+        heading("CustomerID", 0, 30, 1200),
+        heading("Customer Name", 1250, 30, 2000),
+        heading("Current Pkg", 3300, 30, 1600),
+        heading("First Ticket On", 4950, 30, 1400, Align::Center),
+        heading("Total Issued Amts", 6400, 30, 1600, Align::Center),
+        heading("No of Tickets:", 8050, 30, 1310, Align::Right),
+        field("CustID", 0, 360, 1200),
+        field("CustCompanyName", 1250, 360, 2000),
+        field("PackageName", 3300, 360, 1600),
+        field("CustOrderDate", 4950, 360, 1400, day, Align::Center),
+        field("PackageIssuedAMT", 6400, 360, 1600, fmt::dollars, Align::Center),
+        field("NumberOfOrders", 8050, 360, 1310, {}, Align::Right),
+        Shape{.rect = {0, 680, kWidth, 300}, .fill = kShade},
+        heading("Ticket #", 0, 710, 1300),
+        heading("Ticket Date(s)", 1400, 710, 1500),
+        heading("Pkg Redeemed Amount", 3400, 710, 2400, Align::Center),
+    };
+    ReportSection footer{.name = QStringLiteral("Section2"), .height = 1200};
+    footer.items = {
+        Label{.caption = QStringLiteral("Totals By Date for Customer"), .rect = {0, 60, 2500, 240}},
+        field("CustCompanyName", 2500, 60, 900),
+        Function{.name = QStringLiteral("Function1"),
+                 .field = QStringLiteral("PaymentPkgAmt"),
+                 .rect = {3400, 60, 2400, 240},
+                 .format = fmt::dollars,
+                 .align = Align::Center},
+        Line{.rect = {3900, 320, 1400, 0}},
+        caption("Redeemed Totals:", 480),
+        field("CustCashBalance2", 7000, 480, 2000, fmt::dollars, Align::Right, true),
+        caption("Current Balance:", 780),
+        field("CustCashBalance3", 7000, 780, 2000, fmt::dollars, Align::Right, true),
+        Line{.rect = {0, 1120, kWidth, 0}},
+    };
+    report.groups = {ReportGroup{.header = std::move(header), .footer = std::move(footer)}};
+
+    report.reportFooter = {.name = QStringLiteral("ReportFooter"),
+                           .height = 700,
+                           .items = {caption("Package Redeemed Totals:", 100),
+                                     Function{.name = QStringLiteral("Function3"),
+                                              .field = QStringLiteral("CustCashBalance2"),
+                                              .rect = {7000, 100, 2000, 240},
+                                              .format = fmt::dollars,
+                                              .align = Align::Right,
+                                              .border = true},
+                                     caption("Current Balance Totals:", 400),
+                                     Function{.name = QStringLiteral("Function4"),
+                                              .field = QStringLiteral("CustCashBalance3"),
+                                              .rect = {7000, 400, 2000, 240},
+                                              .format = fmt::dollars,
+                                              .align = Align::Right,
+                                              .border = true}}};
+    return report;
+}
+
+Result<ReportData> PackageBalancesReport::data(QSqlDatabase db, const QString& customerId, QDate from,
+                                               QDate to) {
+    const Result<std::vector<PrepaidBalance>> balances = PrepaidBalances(db, customerId);
+    if (!balances)
+        return Failure{balances.error()};
+    ReportData customers({QStringLiteral("CustID"), QStringLiteral("CustCompanyName"),
+                          QStringLiteral("PackageName"), QStringLiteral("CustOrderDate"),
+                          QStringLiteral("PackageIssuedAMT"), QStringLiteral("CustCashBalance"),
+                          QStringLiteral("CustCashBalance2"), QStringLiteral("CustCashBalance3"),
+                          QStringLiteral("NumberOfOrders")});
+    for (const PrepaidBalance& b : balances.value()) {
+        customers.addRow({b.customerId, b.companyName, b.packageName, b.firstTicketOn,
+                          QVariant::fromValue(b.packageIssued), QVariant::fromValue(b.carriedOver),
+                          QVariant::fromValue(b.packageRedeemed), QVariant::fromValue(b.packageBalance()),
+                          b.tickets});
+    }
+
+    // Both end days whole, also for a ticket whose date carries a time of day: before the day after.
+    QString sql = QStringLiteral("SELECT CustomerID, OrderDate, TicketID, PaymentPkgAmt FROM Orders "
+                                 "WHERE OrderDate >= ? AND OrderDate < ? ");
+    QVariantList values{dates::toIso(from), dates::toIso(to.addDays(1))};
+    if (!customerId.isEmpty()) {
+        sql += QStringLiteral("AND CustomerID = ? ");
+        values << customerId;
+    }
+    sql += QStringLiteral("ORDER BY OrderDate, TicketID");
+    Result<QSqlQuery> query = RunBound(db, sql, values);
+    if (!query)
+        return Failure{query.error()};
+    Result<ReportData> tickets =
+        ReportData::fromQuery(query.value(), {{QStringLiteral("OrderDate"), ColumnKind::Date},
+                                              {QStringLiteral("PaymentPkgAmt"), ColumnKind::Money}});
+    if (!tickets)
+        return Failure{tickets.error()};
+    return ReportData::relate(std::move(customers), tickets.value(), u"CustID", u"CustomerID");
+}
+
+} // namespace braidmere

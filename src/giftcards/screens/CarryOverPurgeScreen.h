@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/helpers/screens/CustomerRangeScreen.h"
+
+namespace braidmere {
+
+// "Purge Gift Certificate Carryover  Balances by dates" (FrmPurge): after a confirmation, clears the gift
+// carry-over of one customer's tickets within a date range, and says how many tickets held one and how
+// much they held.
+class CarryOverPurgeScreen : public CustomerRangeScreen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("FrmPurge");
+
+    explicit CarryOverPurgeScreen(QWidget* parent = nullptr);
+
+    static QString questionText();
+    static QString helpText();
+    static QString title();
+
+protected:
+    void run() override;
+};
+
+} // namespace braidmere

@@ -1,0 +1,30 @@
+#include "giftcards/screens/GiftcardsScreens.h"
+
+#include "giftcards/GiftLogReports.h"
+#include "giftcards/PackageBalancesReport.h"
+#include "giftcards/screens/CarryOverPurgeScreen.h"
+#include "giftcards/screens/GiftLogReportsScreen.h"
+#include "giftcards/screens/PackageBalancesScreen.h"
+#include "giftcards/screens/PrintCertificateScreen.h"
+#include "platform/report/ReportLayouts.h"
+#include "platform/screens/ScreenRegistry.h"
+
+namespace braidmere {
+
+void registerGiftcardsScreens(ScreenRegistry& registry) {
+    registry.add({CarryOverPurgeScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new CarryOverPurgeScreen; }});
+    registry.add({GiftLogReportsScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new GiftLogReportsScreen; }});
+    registry.add({PackageBalancesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new PackageBalancesScreen; }});
+    registry.add({PrintCertificateScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new PrintCertificateScreen; }});
+
+    ReportLayouts& layouts = ReportLayouts::instance();
+    layouts.add(GiftLogReports::kByDate, &GiftLogReports::byDateLayout);
+    layouts.add(GiftLogReports::kByName, &GiftLogReports::byNameLayout);
+    layouts.add(PackageBalancesReport::kName, &PackageBalancesReport::layout);
+}
+
+} // namespace braidmere
