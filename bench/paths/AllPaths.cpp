@@ -4,7 +4,7 @@ namespace braidmere::bench {
 
 Result<void> addAllPaths(Paths& paths) {
     for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addTicketPaths,
-                      addCheckoutPaths, addUsersPaths}) {
+                      addCheckoutPaths, addUsersPaths, addReportsPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -14,6 +14,7 @@ Result<void> addFramePaths(Paths& paths);
 Result<void> addTicketPaths(Paths& paths);
 Result<void> addCheckoutPaths(Paths& paths);
 Result<void> addUsersPaths(Paths& paths);
+Result<void> addReportsPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

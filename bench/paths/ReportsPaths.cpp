@@ -1,0 +1,109 @@
+// Reports: the gift certificate balances report over every customer with tickets, for the last month of
+// the salon's tickets: its rows read and related, then the report window opened on them and painted.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "platform/report/screens/ReportWindow.h"
+#include "reports/GiftBalancesReport.h"
+
+#include <QApplication>
+
+namespace braidmere::bench {
+
+namespace {
+
+QDate g_from;
+QDate g_to;
+qint64 g_customers = 0; // with tickets
+
+// The report as the balances screen runs it with no customer chosen: its rows, then its window opened
+// and painted, which lays every page out.
+Result<void> ours(Laps& laps) {
+    laps.restart();
+    Result<ReportData> rows = GiftBalancesReport::data(GetConnection(), QString(), g_from, g_to);
+    laps.lap(QStringLiteral("giftbal.data/ours"));
+    if (!rows)
+        return Failure{rows.error()};
+    if (rows.value().rowCount() != g_customers)
+        return Failure{QStringLiteral("the report has %1 customers, not %2")
+                           .arg(rows.value().rowCount())
+                           .arg(g_customers)};
+    laps.restart();
+    ReportWindow window(GiftBalancesReport::layout(), std::move(rows).value());
+    window.show();
+    window.repaint();
+    QApplication::processEvents();
+    const int pages = window.pageCount();
+    laps.lap(QStringLiteral("giftbal.open/ours"));
+    PathBook::instance().addSum(QStringLiteral("giftbal.whole/ours"),
+                                {QStringLiteral("giftbal.data/ours"), QStringLiteral("giftbal.open/ours")});
+    if (pages < 1)
+        return Failure{QStringLiteral("the report has no page")};
+    return nothingAsked();
+}
+
+// The same two statements bare, every row read.
+Result<void> floor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        qint64 customers = 0;
+        {
+            BareStatement parent(
+                floorDb(),
+                QStringLiteral("SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, "
+                               "c.PackageIssuedAmt, "
+                               "min(o.OrderDate), sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), "
+                               "sum(o.PaymentPkgAmt), "
+                               "count(*) FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID "
+                               "GROUP BY c.CustomerID ORDER BY c.CustomerID"));
+            while (parent.step()) {
+                parent.readRow();
+                ++customers;
+            }
+        }
+        BareStatement child(floorDb(),
+                            QStringLiteral("SELECT CustomerID, OrderDate, TicketID, CashBalance, "
+                                           "PaymentGiftCertificateAMT FROM Orders WHERE OrderDate >= ? AND "
+                                           "OrderDate < ? ORDER BY OrderDate, TicketID"));
+        child.bind(1, dates::toIso(g_from)).bind(2, dates::toIso(g_to.addDays(1)));
+        while (child.step())
+            child.readRow();
+        laps.lap(QStringLiteral("giftbal.data/floor"));
+        if (customers != g_customers)
+            throw BareError("the floor found " + std::to_string(customers) + " customers");
+    });
+}
+
+} // namespace
+
+Result<void> addReportsPaths(Paths& paths) {
+    Result<QSqlQuery> span = RunBound(
+        GetConnection(),
+        QStringLiteral("SELECT max(OrderDate), (SELECT count(DISTINCT o.CustomerID) FROM Orders AS o JOIN "
+                       "Customers AS c ON c.CustomerID = o.CustomerID) FROM Orders"));
+    if (!span || !span.value().next())
+        return Failure{QStringLiteral("The tickets cannot be read.")};
+    g_to = dates::fromIso(span.value().value(0).toString().left(10)).value_or(QDate());
+    if (!g_to.isValid())
+        return Failure{QStringLiteral("The salon has no ticket.")};
+    g_from = g_to.addMonths(-1).addDays(1);
+    g_customers = span.value().value(1).toLongLong();
+
+    paths.run(QStringLiteral("gift_balances/ours"), {.run = ours});
+    paths.run(QStringLiteral("gift_balances/floor"), floorSide(floor));
+    paths.line({QStringLiteral("gift balances report, every customer: rows"),
+                QStringLiteral("giftbal.data/ours"), QStringLiteral("giftbal.data/floor"), kReportMs,
+                kMaxRatio});
+    // Laying the pages out and painting the window: no SQL, so no floor.
+    paths.line({QStringLiteral("gift balances report, every customer: window opened"),
+                QStringLiteral("giftbal.open/ours"), QString(), kReportMs, 0});
+    paths.line({QStringLiteral("gift balances report, every customer: in all"),
+                QStringLiteral("giftbal.whole/ours"), QString(), kReportMs, 0});
+    return success();
+}
+
+} // namespace braidmere::bench
