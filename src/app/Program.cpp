@@ -3,6 +3,7 @@
 #include "catalogue/screens/CatalogueScreens.h"
 #include "core/AppContext.h"
 #include "data/screens/DataScreens.h"
+#include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -27,6 +28,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerUsersScreens(registry);
     registerShellScreens(registry);
     registerCatalogueScreens(registry);
+    registerGiftcardsScreens(registry);
     registerReportsScreens(registry);
 }
 
