@@ -983,8 +983,8 @@ private:
             QStringLiteral(
                 "INSERT INTO tbl_Appointments (\"Date\", StartTime, Employee, Customer, Task, Length, "
                 "Complete, FreeText, "
-                "Info, TanLength, EmployeeRequest, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                "Info, TanLength, EmployeeRequest, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor, "
+                "StartMinutes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const qint64 total = m_plan.appointments;
         const int days = m_plan.days();
         qint64 written = 0;
@@ -1007,6 +1007,7 @@ private:
                 insert.bind(5, QStringLiteral("Day Off")).bind(6, 720).bind(7, 0);
                 for (int c = 8; c <= 15; ++c)
                     insert.bindNull(c);
+                insert.bind(16, 9 * 60);
                 insert.run();
                 insert.reset();
                 count("tbl_Appointments", 1);
@@ -1061,6 +1062,7 @@ private:
                 insert.bind(14, m_random.percent(10) ? x : QString());
                 const bool winter = day.month() <= 3 || day.month() >= 11;
                 insert.bind(15, winter && m_random.percent(8) ? x : QString());
+                insert.bind(16, std::min(start, 23 * 60 + 45));
                 insert.run();
                 insert.reset();
                 count("tbl_Appointments", 1);

@@ -348,6 +348,9 @@ std::vector<Table> buildTables() {
                       .added("7", {integer("TanLength"), text("FreeText", 200), text("EmployeeRequest", 50),
                                    text("NewCustomer", 20), text("ReturnCustomer", 20),
                                    text("Maintenance", 20), text("WinterVisitor", 20)})
+                      // The start as minutes after midnight, for ordering and overlap tests; the
+                      // series a recurring booking belongs to.
+                      .added("30", {integer("StartMinutes"), integer("SeriesID")})
                       .table());
     all.push_back(
         Builder("tbl_Personnel").with({counter("Index"), text("FirstName"), text("LastName")}).table());
@@ -399,6 +402,8 @@ std::vector<Index> buildIndexes() {
         {"idx_BusinessLedger_TransactionID", "BusinessLedger", "TransactionID", false, "29"},
         // The ledger screen and the ledger reports list the rows by account type.
         {"idx_BusinessLedger_AccountType", "BusinessLedger", "AccountType", false, "29"},
+        // Deleting the rest of a recurring series finds its rows by series.
+        {"idx_tbl_Appointments_SeriesID", "tbl_Appointments", "SeriesID", false, "30"},
     };
 }
 

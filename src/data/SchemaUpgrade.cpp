@@ -4,6 +4,7 @@
 
 #include "core/AppContext.h"
 #include "core/PasswordHash.h"
+#include "core/TimeOfDay.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
@@ -265,6 +266,37 @@ Result<void> markTicketSalesRows(QSqlDatabase& db) {
                 {QStringLiteral("Sales - %")});
 }
 
+// Appointments get their start in minutes, read from the time label with the program's time parser;
+// a label that cannot be read stays without minutes. One pass through a table of the distinct labels.
+Result<void> appointmentStartMinutes(QSqlDatabase& db) {
+    QList<QPair<QString, int>> labels;
+    {
+        Result<QSqlQuery> q = RunBound(db, QStringLiteral("SELECT DISTINCT StartTime FROM tbl_Appointments "
+                                                          "WHERE StartTime IS NOT NULL"));
+        if (!q)
+            return Failure{q.error()};
+        while (q.value().next()) {
+            const QString label = q.value().value(0).toString();
+            if (const std::optional<int> minutes = timeofday::parseMinutes(label))
+                labels.append({label, *minutes});
+        }
+    }
+    Result<void> done =
+        exec(db, QStringLiteral("CREATE TEMP TABLE start_minutes (label TEXT COLLATE NOCASE PRIMARY KEY, "
+                                "minutes INTEGER NOT NULL)"));
+    for (const auto& [label, minutes] : labels) {
+        if (!done)
+            break;
+        done = exec(db, QStringLiteral("INSERT OR IGNORE INTO temp.start_minutes VALUES (?, ?)"),
+                    {label, minutes});
+    }
+    if (done)
+        done = exec(db, QStringLiteral("UPDATE tbl_Appointments SET StartMinutes = (SELECT m.minutes FROM "
+                                       "temp.start_minutes m WHERE m.label = tbl_Appointments.StartTime)"));
+    const Result<void> dropped = exec(db, QStringLiteral("DROP TABLE IF EXISTS temp.start_minutes"));
+    return done ? dropped : done;
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -304,6 +336,7 @@ const Step kSteps[] = {
     {"27"},
     {"28", markTicketSalesRows},
     {"29"},
+    {"30", appointmentStartMinutes},
 };
 
 bool isStep(const char* a, const char* b) {

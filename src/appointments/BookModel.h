@@ -1,0 +1,108 @@
+#pragma once
+
+#include "appointments/Appointment.h"
+#include "core/Result.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+
+#include <vector>
+
+namespace braidmere {
+
+// One column of a book: whose appointments of which day it shows, and its heading.
+struct BookColumn {
+    QString heading;
+    QString employee;
+    QDate date;
+    qint64 personnelIndex = 0; // the tbl_Personnel key in the day book; 0 in the week book
+};
+
+// A cell of a book: whose column, which day, which row, and the appointment covering it. Dialogs keep
+// the cell they were opened on and act on it, whichever book is active when a button is pressed.
+struct BookCell {
+    QString employee;
+    QDate date;
+    int bookRow = 0;        // 1 to book::kLastRow; 0 for no cell
+    qint64 appointment = 0; // 0 when the cell is free
+};
+
+// The appointment book as a table: one row per quarter hour from 7:00 am (model row 0, book row 1) to
+// 10:00 pm (model row 60, book row 61), one column per staff member (day book) or day (week book).
+// Time labels are the vertical header, staff names or dates the horizontal one. Every painted cell
+// knows the appointment that covers it by its id; free cells hold none.
+class BookModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        AppointmentIdRole = Qt::UserRole + 1, // qint64, 0 for a free cell
+    };
+
+    // The cell colours, as the book has always shown them.
+    static inline const QColor kTimeOutBack{0xFF, 0x80, 0x80};
+    static inline const QColor kTimeInBack{0xAB, 0xEB, 0xB0};
+    static inline const QColor kDayOffBack{0xFF, 0x00, 0x00};
+    static inline const QColor kFirstRowBack{0x8B, 0xAA, 0xE4};
+    static inline const QColor kFurtherRowBack{0xC0, 0xC0, 0xC0};
+    static inline const QColor kFurtherRowText{0x00, 0x00, 0x80};
+
+    explicit BookModel(QObject* parent = nullptr);
+
+    // The day book: a column per book staff member, the appointments of one day. One query for the
+    // staff, one for the day.
+    Result<void> fillDay(QSqlDatabase db, QDate day);
+    // The week book: one staff member over the seven days from `start`. One query.
+    Result<void> fillWeek(QSqlDatabase db, const QString& employee, QDate start);
+    // Reads one column again from the database (after a write that touched it).
+    Result<void> refillColumn(QSqlDatabase db, int column);
+    // Reads again the column of that staff member and day, when the book has one.
+    Result<void> refillFor(QSqlDatabase db, const QString& employee, QDate day);
+    // Replaces the columns and paints the appointments into the columns they belong to.
+    void setBook(QList<BookColumn> columns, const QList<Appointment>& appointments);
+
+    const QList<BookColumn>& bookColumns() const { return m_columns; }
+    // The column of that staff member (letter case ignored) and day, or -1.
+    int columnOf(const QString& employee, QDate day) const;
+
+    // Book rows: 1 to book::kLastRow.
+    static int bookRow(const QModelIndex& index) { return index.row() + 1; }
+    QModelIndex cell(int bookRow, int column) const { return index(bookRow - 1, column); }
+    // The book cell of a model index; an empty cell (row 0) for an invalid one.
+    BookCell cellAt(const QModelIndex& index) const;
+    // The appointment covering the cell, 0 when it is free.
+    qint64 appointmentAt(int bookRow, int column) const;
+    // The appointment of that id when it is painted in this book.
+    const Appointment* appointment(qint64 id) const;
+
+    // Whether the rows an appointment of this length starting at the row would paint in the column are
+    // free, leaving out `except` (an appointment being moved). Rows are clipped at the last row.
+    bool isSlotFree(int bookRow, int column, int length, qint64 except = 0) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Cell {
+        qint64 id = 0;
+        QString text;
+        QColor back;
+        QColor fore;
+        bool strike = false;
+    };
+    using Column = std::vector<Cell>;
+
+    void paint(Column& column, const Appointment& a);
+    static QString key(const QString& employee, QDate day);
+
+    QList<BookColumn> m_columns;
+    std::vector<Column> m_cells;
+    QHash<qint64, Appointment> m_appointments;
+};
+
+} // namespace braidmere
