@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "appointments/screens/AppointmentsScreens.h"
 #include "catalogue/screens/CatalogueScreens.h"
 #include "core/AppContext.h"
 #include "data/screens/DataScreens.h"
@@ -29,6 +30,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerShellScreens(registry);
     registerCatalogueScreens(registry);
     registerGiftcardsScreens(registry);
+    registerAppointmentsScreens(registry);
     registerReportsScreens(registry);
 }
 

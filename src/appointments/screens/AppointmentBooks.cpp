@@ -1,0 +1,71 @@
+#include "appointments/screens/AppointmentBooks.h"
+
+#include "appointments/screens/BookScreen.h"
+#include "core/AppContext.h"
+#include "platform/screens/ScreenRegistry.h"
+
+#include <QAbstractButton>
+
+namespace braidmere::appointmentbooks {
+
+namespace {
+
+template <class F>
+void forEachOpenBook(F f) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    for (const QString& name : {kDayBook, kWeekBook}) {
+        for (QWidget* screen : registry.openInstances(name)) {
+            if (auto* book = dynamic_cast<BookScreen*>(screen))
+                f(*book);
+        }
+    }
+}
+
+} // namespace
+
+void refreshOpenBooks(const QString& employee, QDate day) {
+    forEachOpenBook([&](BookScreen& book) { book.refillFor(employee, day); });
+}
+
+void refreshAllOpenBooks() {
+    forEachOpenBook([](BookScreen& book) { book.refillAll(); });
+}
+
+void refreshAfterDelete() {
+    forEachOpenBook([](BookScreen& book) {
+        book.appointmentDeleted();
+        book.refillAll();
+    });
+}
+
+void openOnCell(const QString& dialog, const BookCell& cell) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (!registry.isOpen(dialog)) {
+        if (auto* target = dynamic_cast<CellDialog*>(registry.screen(dialog)))
+            target->setCell(cell);
+    }
+    registry.show(dialog);
+}
+
+void openOnDoubleClick(const BookCell& cell, const QString& takenQuestion) {
+    if (cell.bookRow == 0 || cell.employee.isEmpty())
+        return;
+    if (cell.appointment == 0)
+        openOnCell(kMakeDialog, cell);
+    else if (app().prompts().ask(takenQuestion, QStringLiteral("WARNING!!"), PromptIcon::Critical))
+        openOnCell(kEditDialog, cell);
+}
+
+void opensScreen(QAbstractButton* button, const QString& screen) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    button->setEnabled(registry.isRegistered(screen));
+    QObject::connect(&registry, &ScreenRegistry::screenRegistered, button,
+                     [button, screen](const QString& name) {
+                         if (name == screen)
+                             button->setEnabled(true);
+                     });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [screen] { ScreenRegistry::instance().show(screen); });
+}
+
+} // namespace braidmere::appointmentbooks

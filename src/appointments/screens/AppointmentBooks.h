@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QAbstractButton;
+
+namespace braidmere {
+struct BookCell;
+}
+
+// What the appointment screens share: their registry names, the refresh of the open books after a
+// write, and the buttons that open other screens by name.
+namespace braidmere::appointmentbooks {
+
+inline const QString kDayBook = QStringLiteral("frmAppointments");
+inline const QString kWeekBook = QStringLiteral("frmweekly");
+inline const QString kMakeDialog = QStringLiteral("frmMakeAppt");
+inline const QString kEditDialog = QStringLiteral("frmEditAppt");
+inline const QString kRecurringDialog = QStringLiteral("frmrecurring");
+
+// Refills, in every open book, the column of that staff member and day.
+void refreshOpenBooks(const QString& employee, QDate day);
+// Refills every open book whole.
+void refreshAllOpenBooks();
+// Tells the open books that an appointment was deleted, then refills them whole.
+void refreshAfterDelete();
+
+// Opens the dialog (a CellDialog) on the cell. An open dialog is only brought to the front: it keeps the
+// cell it was opened on.
+void openOnCell(const QString& dialog, const BookCell& cell);
+
+// A double-click on a book cell: a free cell opens the make dialog on it; a taken one asks the question
+// first and opens the edit dialog on Yes. The heading row and the time labels are no cells.
+void openOnDoubleClick(const BookCell& cell, const QString& takenQuestion);
+
+// The button opens the screen of that name through the screen registry, and is enabled exactly while
+// such a screen is registered (a screen not yet part of the program is not offered).
+void opensScreen(QAbstractButton* button, const QString& screen);
+
+} // namespace braidmere::appointmentbooks

@@ -1,0 +1,499 @@
+#include "appointments/screens/DayBookScreen.h"
+
+#include "appointments/AppointmentRecords.h"
+#include "appointments/screens/AppointmentBooks.h"
+#include "appointments/screens/BookGridView.h"
+#include "core/AppContext.h"
+#include "core/Dates.h"
+#include "data/Connections.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "users/Auth.h"
+#include "users/RightsArea.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace braidmere {
+
+namespace {
+
+using namespace appointmentbooks;
+
+// Name columns are 2800 twips wide, 1500 with the narrow view (15 twips to a pixel).
+constexpr int kWideColumn = 2800 / 15;
+constexpr int kNarrowColumn = 1500 / 15;
+
+QPushButton* button(const QString& name, const QString& caption, const QString& tip = {}) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    return b;
+}
+
+QToolButton* picture(const QString& name, const QString& text, const QString& tip) {
+    auto* b = new QToolButton;
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    return b;
+}
+
+QLabel* label(const QString& name, const QString& text) {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* markBox(const QString& name, const QString& tip) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    box->setReadOnly(true);
+    box->setMaximumWidth(40);
+    return box;
+}
+
+const QString kLegendHelp = QStringLiteral(
+    "Task Legend is also called Services and has three presets which you need to enter into tasks. "
+    "Time in -Time out - and Day off. \r"
+    "Time In is for when your employee is scheduled to come in. \r"
+    "Time Out is when they are scheduled Out. \r"
+    "Day Off schedules the Employee OFF for the day. You can book up to 240 min in 15 min increments "
+    "which are 4 hour blocks. See Legend");
+
+QString memoHelp() {
+    const char* const lines[] = {
+        "1.Double click cells on grid to set/edit appointments",
+        "2.Right click and drag to move appointments to another employee or cell where there is no conflict.",
+        "3.Enter a note for the client, then click the + button to save the note or memo. ",
+        "4.Clear then click + button to save the clear of the notes",
+        "5. X button clears the notes/memo. Click + to save the clear",
+        "N= New Customer",
+        "R=Return Customer",
+        "M=Maintenance Customer",
+        "WV=Winter Visitor",
+        "Double Click N,R,M, WV to clear. Then + to save the clear.",
+        "Drop Down Box is for a request of employee-Double click Blue Box to clear.",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace
+
+DayBookScreen::DayBookScreen(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Appointment Schedule"));
+    setAttribute(Qt::WA_DeleteOnClose); // each opening builds the book afresh
+    buildLayout();
+    connectControls();
+}
+
+void DayBookScreen::buildLayout() {
+    MonthView1 = new QCalendarWidget;
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setGridVisible(true);
+    QTextCharFormat sunday = MonthView1->weekdayTextFormat(Qt::Sunday);
+    sunday.setFontWeight(QFont::Bold);
+    MonthView1->setWeekdayTextFormat(Qt::Sunday, sunday);
+    LblDate = label(QStringLiteral("LblDate"), QStringLiteral("Date"));
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Calendar"));
+    Check1 = new QCheckBox;
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setToolTip(QStringLiteral("Toggle Appointment View"));
+
+    cmdweekly = button(QStringLiteral("cmdweekly"), QStringLiteral("Weekly"),
+                       QStringLiteral("View Weekly Appointments"));
+    Picture3 = picture(QStringLiteral("Picture3"), QStringLiteral("7"), QStringLiteral("7 day view"));
+    Command6 =
+        button(QStringLiteral("Command6"), QStringLiteral("Rpt All"), QStringLiteral("Show appointments "));
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Add/Del Employee"),
+                      QStringLiteral("Add and delete employees on the appointment book"));
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("View Services"),
+                      QStringLiteral("View services on menu"));
+    Command1 =
+        button(QStringLiteral("Command1"), QStringLiteral("Refresh"), QStringLiteral("Refresh the screen"));
+    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("&Close"));
+    Command15 = picture(QStringLiteral("Command15"), QStringLiteral("C"),
+                        QStringLiteral("View Customers and children"));
+    bttnFind =
+        picture(QStringLiteral("bttnFind"), QStringLiteral("F"), QStringLiteral("Find Customer By LastName"));
+    Command13 = button(QStringLiteral("Command13"), QStringLiteral("POS"), QStringLiteral("POS"));
+    Command12 =
+        button(QStringLiteral("Command12"), QStringLiteral("Tanning"), QStringLiteral("Show appointments "));
+    CmdExport = button(QStringLiteral("CmdExport"), QStringLiteral("Export"));
+    Command10 =
+        button(QStringLiteral("Command10"), QStringLiteral("Report"), QStringLiteral("Show appointments "));
+    Command7 = button(QStringLiteral("Command7"), QStringLiteral("Memo"),
+                      QStringLiteral("Make a note for an appointment"));
+    Command4 = button(QStringLiteral("Command4"), QStringLiteral("Manager Only"),
+                      QStringLiteral("Find and edit appointments"));
+    Command5 = button(QStringLiteral("Command5"), QStringLiteral("Add Services"),
+                      QStringLiteral("Add Services and Tasks to the database"));
+
+    auto* buttons = new QGroupBox;
+    buttons->setObjectName(QStringLiteral("Frame2"));
+    auto* buttonGrid = new QGridLayout(buttons);
+    QWidget* const cells[] = {Check1,    cmdweekly, Picture3,  Command6, Command3,  Command2,
+                              Command1,  cmdExit,   Command15, bttnFind, Command13, Command12,
+                              CmdExport, Command10, Command7,  Command4, Command5};
+    int i = 0;
+    for (QWidget* w : cells) {
+        buttonGrid->addWidget(w, i / 2, i % 2);
+        ++i;
+    }
+
+    // The legend and the client memo share one place; one of them shows at a time.
+    Frame1 = new QGroupBox(QStringLiteral("Legend"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Picture1 = picture(QStringLiteral("Picture1"), QStringLiteral("?"), {});
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("<a href=\"#\">Task Legend</a>"));
+    auto* legend = new QVBoxLayout(Frame1);
+    legend->addWidget(Picture1);
+    legend->addWidget(
+        label(QStringLiteral("Label5"),
+              QStringLiteral("Sample= 180 is equal to 3 hours - Create a task for 180 min. Make "
+                             "Appointments Up to 240 min or 4 hours.")));
+    legend->addWidget(Label3);
+    legend->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Time Out=1")));
+    legend->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Time In=2")));
+    legend->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Day off =720")));
+    for (QLabel* l : Frame1->findChildren<QLabel*>())
+        l->setWordWrap(true);
+
+    Frame3 = new QGroupBox(QStringLiteral("Client Memo"));
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    txtnotes = new QPlainTextEdit;
+    txtnotes->setObjectName(QStringLiteral("txtnotes"));
+    txtnotes->setToolTip(QStringLiteral("Notes/Memo"));
+    Text1 = markBox(QStringLiteral("Text1"), QStringLiteral("New Customer"));
+    Text2 = markBox(QStringLiteral("Text2"), QStringLiteral("Return Customer"));
+    Text3 = markBox(QStringLiteral("Text3"), QStringLiteral("Maintenance"));
+    Text4 = markBox(QStringLiteral("Text4"), QStringLiteral("Winter Visitor"));
+    TxtAppointmentFor = new QLineEdit(QStringLiteral("Employee"));
+    TxtAppointmentFor->setObjectName(QStringLiteral("TxtAppointmentFor"));
+    TxtAppointmentFor->setToolTip(QStringLiteral("Request This Employee"));
+    TxtAppointmentFor->setReadOnly(true);
+    TxtAppointmentFor->setStyleSheet(QStringLiteral("background-color: #DAE4FC"));
+    DataCombo3 = new QComboBox;
+    DataCombo3->setObjectName(QStringLiteral("DataCombo3"));
+    Command8 = button(QStringLiteral("Command8"), QStringLiteral("+"),
+                      QStringLiteral("Save Notes /Requests/Type Visitor"));
+    Command9 =
+        button(QStringLiteral("Command9"), QStringLiteral("X"), QStringLiteral("Clear All and Save clear."));
+    CmdClear =
+        button(QStringLiteral("CmdClear"), QStringLiteral("Clear"), QStringLiteral("Clear Notes/Memo"));
+    Picture2 =
+        picture(QStringLiteral("Picture2"), QStringLiteral("?"), QStringLiteral("Click ? for quick tip."));
+    auto* memo = new QGridLayout(Frame3);
+    memo->addWidget(txtnotes, 0, 0, 1, 4);
+    const std::pair<QLineEdit*, const char*> marks[] = {
+        {Text1, "N"}, {Text2, "R"}, {Text3, "M"}, {Text4, "WV"}};
+    const char* const markLabels[] = {"Label6", "Label9", "Label10", "Label11"};
+    for (int m = 0; m < 4; ++m) {
+        QLabel* l = label(QString::fromLatin1(markLabels[m]), QString::fromLatin1(marks[m].second));
+        l->setToolTip(marks[m].first->toolTip());
+        memo->addWidget(l, 1, m);
+        memo->addWidget(marks[m].first, 2, m);
+    }
+    memo->addWidget(TxtAppointmentFor, 3, 0, 1, 4);
+    memo->addWidget(DataCombo3, 4, 0, 1, 4);
+    memo->addWidget(Command8, 5, 0);
+    memo->addWidget(Command9, 5, 1);
+    memo->addWidget(CmdClear, 5, 2);
+    memo->addWidget(Picture2, 5, 3);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(MonthView1);
+    side->addWidget(LblDate);
+    side->addWidget(Label2);
+    side->addWidget(buttons);
+    side->addWidget(Frame1);
+    side->addWidget(Frame3);
+    side->addStretch();
+
+    Frame4 = new QGroupBox(QStringLiteral("Appointment Book"));
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    MSHFlexGrid1 = new BookGridView;
+    MSHFlexGrid1->setModel(&m_model);
+    Label4 = label(QStringLiteral("Label4"), {});
+    auto* gridBox = new QVBoxLayout(Frame4);
+    gridBox->addWidget(MSHFlexGrid1);
+    gridBox->addWidget(Label4);
+
+    // The calendar, buttons and panels scroll as one column, so the book fits a small work area.
+    auto* sideWidget = new QWidget;
+    sideWidget->setLayout(side);
+    auto* sideScroll = new QScrollArea;
+    sideScroll->setWidget(sideWidget);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setFixedWidth(sideWidget->sizeHint().width() +
+                              sideScroll->verticalScrollBar()->sizeHint().width());
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(sideScroll);
+    top->addWidget(Frame4, 1);
+}
+
+void DayBookScreen::connectControls() {
+    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate date) {
+        showMemoPanel(false);
+        txtnotes->clear();
+        showDate(date);
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this] { fillBook(); });
+    connect(Command1, &QPushButton::clicked, this, &DayBookScreen::fillBook);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdweekly, &QPushButton::clicked, this, &DayBookScreen::openWeekBook);
+    connect(Picture3, &QToolButton::clicked, this, &DayBookScreen::openWeekBook);
+    opensScreen(Command6, QStringLiteral("Frmapptsbydate"));
+    opensScreen(Command10, QStringLiteral("appsbydate"));
+    opensScreen(Command3, QStringLiteral("frmEmployeemake2"));
+    opensScreen(Command2, QStringLiteral("FrmService"));
+    opensScreen(Command15, QStringLiteral("frmcustomerlookup"));
+    opensScreen(bttnFind, QStringLiteral("ApptsLookup"));
+    opensScreen(Command13, QStringLiteral("FRMPOS"));
+    opensScreen(Command12, QStringLiteral("frmTanning"));
+    opensScreen(CmdExport, QStringLiteral("FrmExportPalm"));
+    // The guarded two are offered only when what they lead to is part of the program.
+    const std::pair<QPushButton*, QString> guarded[] = {{Command4, QStringLiteral("frmLogin1")},
+                                                        {Command5, QStringLiteral("frmTasks")}};
+    for (const auto& [b, screen] : guarded) {
+        b->setEnabled(ScreenRegistry::instance().isRegistered(screen));
+        connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, b,
+                [b = b, screen = screen](const QString& name) {
+                    if (name == screen)
+                        b->setEnabled(true);
+                });
+    }
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { openGuarded(RightsArea::SubLoginScreens, QStringLiteral("frmLogin1")); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        openGuarded(RightsArea::RestrictAddingServicesToApptBook, QStringLiteral("frmTasks"));
+    });
+    connect(Label3, &QLabel::linkActivated, this,
+            [] { ScreenRegistry::instance().show(QStringLiteral("Form1")); });
+    connect(Picture1, &QToolButton::clicked, this, [] { app().prompts().inform(kLegendHelp); });
+    connect(Picture2, &QToolButton::clicked, this, [] {
+        app().prompts().message({memoHelp(), QStringLiteral("Appointment Book Notes Etc"), PromptButton::Ok,
+                                 PromptIcon::Information});
+    });
+
+    connect(MSHFlexGrid1, &QTableView::clicked, this, &DayBookScreen::gridClicked);
+    connect(MSHFlexGrid1, &QTableView::doubleClicked, this, &DayBookScreen::gridDoubleClicked);
+    connect(MSHFlexGrid1, &BookGridView::pressedOnTimes, this, [] {
+        app().prompts().inform(QStringLiteral("You cannot drag an appointment from the start time."));
+    });
+    connect(MSHFlexGrid1, &BookGridView::dropped, this, &DayBookScreen::dropAppointment);
+
+    connect(Command7, &QPushButton::clicked, this, [this] { showMemoPanel(true); });
+    connect(Command9, &QPushButton::clicked, this, [this] { showMemoPanel(false); });
+    connect(CmdClear, &QPushButton::clicked, txtnotes, &QPlainTextEdit::clear);
+    connect(Command8, &QPushButton::clicked, this, &DayBookScreen::saveMemo);
+    connect(DataCombo3, &QComboBox::textActivated, this, [this](const QString& text) {
+        TxtAppointmentFor->setText(text);
+        writeMemoField(int(appts::MemoField::EmployeeRequest), text);
+    });
+    for (QWidget* w :
+         {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
+          static_cast<QWidget*>(Text4), static_cast<QWidget*>(TxtAppointmentFor)})
+        w->installEventFilter(this);
+    txtnotes->viewport()->installEventFilter(this);
+}
+
+void DayBookScreen::load() {
+    Label4->setText(
+        QStringLiteral("Appointment book hours are from %1 to %2 scroll bars are on the right of the grid.")
+            .arg(QStringLiteral("7 am"), QStringLiteral("10 pm")));
+    DataCombo3->clear();
+    if (const Result<QStringList> employees = appts::EmployeeNames(GetConnection()); employees)
+        DataCombo3->addItems(employees.value());
+    DataCombo3->setCurrentIndex(-1);
+    showMemoPanel(true);
+    m_shownDate = app().clock().today();
+    MonthView1->setSelectedDate(m_shownDate);
+    LblDate->setText(dates::toUs(m_shownDate));
+    fillBook();
+}
+
+bool DayBookScreen::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    return QWidget::event(event);
+}
+
+void DayBookScreen::activated() {
+    // The calendar keeps the shown date: it and the grid always name the same day.
+    if (app().apptBookChanged())
+        fillBook();
+}
+
+void DayBookScreen::showDate(QDate date) {
+    MonthView1->setSelectedDate(date);
+    LblDate->setText(dates::toUs(date));
+    if (date == m_shownDate)
+        return;
+    m_shownDate = date;
+    fillBook();
+}
+
+void DayBookScreen::fillBook() {
+    Frame4->setTitle(QStringLiteral("Appointments for ") + dates::toUs(m_shownDate));
+    const Result<void> filled = m_model.fillDay(GetConnection(), m_shownDate);
+    applyViewWidth();
+    if (!filled)
+        app().prompts().message({kNoAppointments, windowTitle(), PromptButton::Ok, PromptIcon::Information});
+}
+
+void DayBookScreen::applyViewWidth() {
+    const bool narrow = Check1->isChecked();
+    MSHFlexGrid1->setColumnWidths(narrow ? kNarrowColumn : kWideColumn);
+    Check1->setStyleSheet(narrow ? QStringLiteral("background-color: #00FF00")
+                                 : QStringLiteral("background-color: #FF0000"));
+}
+
+void DayBookScreen::refillFor(const QString& employee, QDate day) {
+    if (day == m_shownDate && !m_model.refillFor(GetConnection(), employee, day))
+        fillBook();
+}
+
+BookCell DayBookScreen::cellAt(const QModelIndex& index) const {
+    return m_model.cellAt(index);
+}
+
+void DayBookScreen::showMemoPanel(bool memo) {
+    Frame3->setVisible(memo);
+    Frame1->setVisible(!memo);
+}
+
+void DayBookScreen::gridClicked(const QModelIndex& index) {
+    const BookCell cell = cellAt(index);
+    if (cell.bookRow == 0)
+        return;
+    if (cell.appointment != 0)
+        loadClientMemo(cell.appointment);
+    showMemoPanel(cell.appointment != 0);
+}
+
+void DayBookScreen::gridDoubleClicked(const QModelIndex& index) {
+    openOnDoubleClick(cellAt(index), QStringLiteral("Time already taken. Confirm-Delete-Edit?"));
+}
+
+void DayBookScreen::dropAppointment(qint64 appointment, const QModelIndex& to) {
+    const BookCell cell = cellAt(to);
+    if (cell.bookRow != 0) {
+        const Result<bool> moved = appts::MoveAppointment(GetConnection(), appointment, cell.employee,
+                                                          m_shownDate, book::minutesOfRow(cell.bookRow));
+        if (!moved)
+            app().prompts().inform(QStringLiteral("You cannot drag to an employee or time column."));
+    }
+    // The moved appointment may have left another column and another book.
+    refreshAllOpenBooks();
+}
+
+void DayBookScreen::loadClientMemo(qint64 appointment) {
+    m_memoAppointment = 0;
+    txtnotes->clear();
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4})
+        box->clear();
+    const Result<std::optional<Appointment>> found = appts::FindAppointment(GetConnection(), appointment);
+    if (!found || !found.value())
+        return;
+    const Appointment& a = *found.value();
+    m_memoAppointment = a.id;
+    txtnotes->setPlainText(a.info);
+    Text1->setText(a.newCustomer);
+    Text2->setText(a.returnCustomer);
+    Text3->setText(a.maintenance);
+    Text4->setText(a.winterVisitor);
+    TxtAppointmentFor->setText(a.employeeRequest);
+}
+
+void DayBookScreen::writeMemoField(int field, const QString& text) {
+    // The panel writes to the appointment it loaded, wherever the grid's current cell has moved since.
+    if (m_memoAppointment == 0)
+        return;
+    const Result<void> done =
+        appts::SetMemoField(GetConnection(), m_memoAppointment, appts::MemoField(field), text);
+    if (!done)
+        app().prompts().fixedError(done.error());
+}
+
+void DayBookScreen::saveMemo() {
+    if (m_memoAppointment == 0)
+        return;
+    showMemoPanel(false);
+    const appts::Memo memo{txtnotes->toPlainText(), Text1->text(), Text2->text(),
+                           Text3->text(),           Text4->text(), TxtAppointmentFor->text()};
+    const Result<void> done = appts::SaveMemo(GetConnection(), m_memoAppointment, memo);
+    if (!done)
+        app().prompts().fixedError(done.error());
+}
+
+bool DayBookScreen::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched == txtnotes->viewport() && press) {
+        writeMemoField(int(appts::MemoField::Info), txtnotes->toPlainText());
+    } else if (press || doubleClick) {
+        const std::pair<QLineEdit*, appts::MemoField> marks[] = {{Text1, appts::MemoField::NewCustomer},
+                                                                 {Text2, appts::MemoField::ReturnCustomer},
+                                                                 {Text3, appts::MemoField::Maintenance},
+                                                                 {Text4, appts::MemoField::WinterVisitor}};
+        for (const auto& [box, field] : marks) {
+            if (watched == box) {
+                box->setText(doubleClick ? QString() : QStringLiteral("X"));
+                writeMemoField(int(field), box->text());
+            }
+        }
+        if (watched == TxtAppointmentFor && doubleClick) {
+            TxtAppointmentFor->clear();
+            writeMemoField(int(appts::MemoField::EmployeeRequest), QString());
+        }
+    } else if (event->type() == QEvent::WindowActivate && watched == parentWidget()) {
+        activated();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DayBookScreen::showEvent(QShowEvent* event) {
+    // Inside the main window's work area the frame around the screen is what becomes active.
+    if (qobject_cast<QMdiSubWindow*>(parentWidget()))
+        parentWidget()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void DayBookScreen::closeEvent(QCloseEvent* event) {
+    ScreenRegistry::instance().close(QStringLiteral("FRMPOS"));
+    QWidget::closeEvent(event);
+}
+
+void DayBookScreen::openGuarded(RightsArea area, const QString& screen) {
+    if (Auth::RequireAccess(area))
+        ScreenRegistry::instance().show(screen);
+}
+
+void DayBookScreen::openWeekBook() {
+    ScreenRegistry::instance().show(kWeekBook);
+}
+
+} // namespace braidmere
