@@ -4,7 +4,7 @@ namespace braidmere::bench {
 
 Result<void> addAllPaths(Paths& paths) {
     for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addTicketPaths,
-                      addCheckoutPaths, addUsersPaths, addReportsPaths}) {
+                      addCheckoutPaths, addUsersPaths, addReportsPaths, addAppointmentPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -15,6 +15,7 @@ Result<void> addTicketPaths(Paths& paths);
 Result<void> addCheckoutPaths(Paths& paths);
 Result<void> addUsersPaths(Paths& paths);
 Result<void> addReportsPaths(Paths& paths);
+Result<void> addAppointmentPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

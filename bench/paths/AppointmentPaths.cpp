@@ -1,0 +1,150 @@
+// The appointment book: the day book filled for a busy date and then for the next date, and the week
+// book filled with seven days of one staff member, each beside the same SQL run bare.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+
+#include "appointments/screens/DayBookScreen.h"
+#include "appointments/screens/WeekBookScreen.h"
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+
+#include <QComboBox>
+
+#include <memory>
+
+namespace braidmere::bench {
+
+namespace {
+
+// The busiest day of the book's last month, and the book staff member busiest in the week from it.
+QDate g_day;
+QString g_employee;
+
+const QString kColumns = QStringLiteral(
+    "\"Index\", \"Date\", StartTime, StartMinutes, Employee, Customer, Task, Length, Complete, FreeText, "
+    "Info, "
+    "TanLength, EmployeeRequest, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor, SeriesID");
+
+// Opened on the day before (not timed), then the busy date chosen, then the date after it, as clicks
+// on the calendar's days do: each a whole refill of every staff member's column.
+Result<void> dayOurs(Laps& laps) {
+    auto screen = std::make_unique<DayBookScreen>();
+    screen->load();
+    screen->showDate(g_day.addDays(-1));
+    laps.restart();
+    screen->showDate(g_day);
+    laps.lap(QStringLiteral("daybook.fill/ours"));
+    if (screen->model().columnCount() == 0)
+        return Failure{QStringLiteral("the day book shows no staff")};
+    laps.restart();
+    screen->showDate(g_day.addDays(1));
+    laps.lap(QStringLiteral("daybook.next/ours"));
+    screen.reset();
+    return nothingAsked();
+}
+
+void readAll(BareStatement& statement) {
+    while (statement.step())
+        statement.readRow();
+}
+
+void readDay(QDate day) {
+    BareStatement staff(floorDb(),
+                        QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || "
+                                       "ifnull(LastName, '') FROM tbl_Personnel ORDER BY \"Index\""));
+    readAll(staff);
+    BareStatement booked(floorDb(), QStringLiteral("SELECT %1 FROM tbl_Appointments WHERE \"Date\" = ? "
+                                                   "ORDER BY \"Index\"")
+                                        .arg(kColumns));
+    booked.bind(1, dates::toIso(day));
+    readAll(booked);
+}
+
+Result<void> dayFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        readDay(g_day);
+        laps.lap(QStringLiteral("daybook.fill/floor"));
+        laps.restart();
+        readDay(g_day.addDays(1));
+        laps.lap(QStringLiteral("daybook.next/floor"));
+    });
+}
+
+// Opened on the week before with the staff member chosen (not timed), then moved to the week.
+Result<void> weekOurs(Laps& laps) {
+    auto screen = std::make_unique<WeekBookScreen>();
+    screen->load();
+    const int choice = screen->cboemployee->findText(g_employee);
+    if (choice < 0)
+        return Failure{g_employee + QStringLiteral(" is not on the book")};
+    screen->cboemployee->setCurrentIndex(choice);
+    screen->setStartDate(g_day.addDays(-7));
+    laps.restart();
+    screen->setStartDate(g_day);
+    laps.lap(QStringLiteral("weekbook.fill/ours"));
+    if (screen->model().columnCount() != 7)
+        return Failure{QStringLiteral("the week book does not show seven days")};
+    screen.reset();
+    return nothingAsked();
+}
+
+Result<void> weekFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        BareStatement booked(floorDb(),
+                             QStringLiteral("SELECT %1 FROM tbl_Appointments WHERE Employee = ? AND "
+                                            "\"Date\" BETWEEN ? AND ? ORDER BY \"Index\"")
+                                 .arg(kColumns));
+        booked.bind(1, g_employee).bind(2, dates::toIso(g_day)).bind(3, dates::toIso(g_day.addDays(6)));
+        readAll(booked);
+        laps.lap(QStringLiteral("weekbook.fill/floor"));
+    });
+}
+
+Result<void> chooseDayAndStaff() {
+    Result<QSqlQuery> day = RunBound(
+        GetConnection(), QStringLiteral("SELECT \"Date\" FROM tbl_Appointments WHERE \"Date\" >= "
+                                        "(SELECT date(max(\"Date\"), '-1 month') FROM tbl_Appointments) "
+                                        "GROUP BY \"Date\" ORDER BY count(*) DESC LIMIT 1"));
+    if (!day)
+        return Failure{day.error()};
+    if (!day.value().next())
+        return Failure{QStringLiteral("the salon has no appointments")};
+    g_day = dates::fromIso(day.value().value(0).toString()).value_or(QDate());
+    // A staff member the week book lists, the busiest that week.
+    Result<QSqlQuery> who = RunBound(
+        GetConnection(),
+        QStringLiteral(
+            "SELECT ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') FROM tbl_Personnel p "
+            "ORDER BY (SELECT count(*) FROM tbl_Appointments a WHERE a.Employee = "
+            "ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') AND a.\"Date\" BETWEEN ? AND ?) DESC, "
+            "p.\"Index\" LIMIT 1"),
+        {dates::toIso(g_day), dates::toIso(g_day.addDays(6))});
+    if (!who)
+        return Failure{who.error()};
+    if (!who.value().next())
+        return Failure{QStringLiteral("the book has no staff")};
+    g_employee = who.value().value(0).toString().trimmed();
+    return success();
+}
+
+} // namespace
+
+Result<void> addAppointmentPaths(Paths& paths) {
+    if (Result<void> chosen = chooseDayAndStaff(); !chosen)
+        return chosen;
+    paths.run(QStringLiteral("day_book/ours"), {.run = dayOurs});
+    paths.run(QStringLiteral("day_book/floor"), floorSide(dayFloor));
+    paths.line({QStringLiteral("day book: fill a busy date"), QStringLiteral("daybook.fill/ours"),
+                QStringLiteral("daybook.fill/floor"), kWaitMs, kMaxRatio});
+    paths.line({QStringLiteral("day book: the next date"), QStringLiteral("daybook.next/ours"),
+                QStringLiteral("daybook.next/floor"), kWaitMs, kMaxRatio});
+    paths.add(QStringLiteral("weekbook.fill"), QStringLiteral("week book: seven days of one staff member"),
+              kWaitMs, {.run = weekOurs}, floorSide(weekFloor));
+    return success();
+}
+
+} // namespace braidmere::bench
