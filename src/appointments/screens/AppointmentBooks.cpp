@@ -2,9 +2,11 @@
 
 #include "appointments/screens/BookScreen.h"
 #include "core/AppContext.h"
+#include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 
 namespace braidmere::appointmentbooks {
 
@@ -66,6 +68,13 @@ void opensScreen(QAbstractButton* button, const QString& screen) {
                      });
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [screen] { ScreenRegistry::instance().show(screen); });
+}
+
+QToolButton* helpPicture(QWidget* parent, const QString& name, const QString& tip) {
+    auto* picture = named<QToolButton>(parent, name);
+    picture->setText(QStringLiteral("?"));
+    picture->setToolTip(tip);
+    return picture;
 }
 
 } // namespace braidmere::appointmentbooks

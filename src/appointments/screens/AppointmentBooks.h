@@ -4,6 +4,8 @@
 #include <QString>
 
 class QAbstractButton;
+class QToolButton;
+class QWidget;
 
 namespace braidmere {
 struct BookCell;
@@ -37,5 +39,8 @@ void openOnDoubleClick(const BookCell& cell, const QString& takenQuestion);
 // The button opens the screen of that name through the screen registry, and is enabled exactly while
 // such a screen is registered (a screen not yet part of the program is not offered).
 void opensScreen(QAbstractButton* button, const QString& screen);
+
+// A small "?" picture beside a field; a click shows the field's help text.
+QToolButton* helpPicture(QWidget* parent, const QString& name, const QString& tip = {});
 
 } // namespace braidmere::appointmentbooks

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
@@ -37,30 +38,25 @@ using namespace appointmentbooks;
 constexpr int kWideColumn = 2800 / 15;
 constexpr int kNarrowColumn = 1500 / 15;
 
-QPushButton* button(const QString& name, const QString& caption, const QString& tip = {}) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {}) {
+    auto* b = namedButton(parent, name, caption);
     b->setToolTip(tip);
     return b;
 }
 
-QToolButton* picture(const QString& name, const QString& text, const QString& tip) {
-    auto* b = new QToolButton;
-    b->setObjectName(name);
+QToolButton* picture(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
+    auto* b = named<QToolButton>(parent, name);
     b->setText(text);
     b->setToolTip(tip);
     return b;
 }
 
-QLabel* label(const QString& name, const QString& text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
+QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+    return namedLabel(parent, name, text);
 }
 
-QLineEdit* markBox(const QString& name, const QString& tip) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
+QLineEdit* markBox(QWidget* parent, const QString& name, const QString& tip) {
+    auto* box = named<QLineEdit>(parent, name);
     box->setToolTip(tip);
     box->setReadOnly(true);
     box->setMaximumWidth(40);
@@ -107,49 +103,46 @@ DayBookScreen::DayBookScreen(QWidget* parent)
 }
 
 void DayBookScreen::buildLayout() {
-    MonthView1 = new QCalendarWidget;
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1 = named<QCalendarWidget>(this, QStringLiteral("MonthView1"));
     MonthView1->setGridVisible(true);
     QTextCharFormat sunday = MonthView1->weekdayTextFormat(Qt::Sunday);
     sunday.setFontWeight(QFont::Bold);
     MonthView1->setWeekdayTextFormat(Qt::Sunday, sunday);
-    LblDate = label(QStringLiteral("LblDate"), QStringLiteral("Date"));
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Calendar"));
-    Check1 = new QCheckBox;
-    Check1->setObjectName(QStringLiteral("Check1"));
+    LblDate = label(this, QStringLiteral("LblDate"), QStringLiteral("Date"));
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Calendar"));
+    Check1 = named<QCheckBox>(this, QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("Toggle Appointment View"));
 
-    cmdweekly = button(QStringLiteral("cmdweekly"), QStringLiteral("Weekly"),
+    cmdweekly = button(this, QStringLiteral("cmdweekly"), QStringLiteral("Weekly"),
                        QStringLiteral("View Weekly Appointments"));
-    Picture3 = picture(QStringLiteral("Picture3"), QStringLiteral("7"), QStringLiteral("7 day view"));
-    Command6 =
-        button(QStringLiteral("Command6"), QStringLiteral("Rpt All"), QStringLiteral("Show appointments "));
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Add/Del Employee"),
+    Picture3 = picture(this, QStringLiteral("Picture3"), QStringLiteral("7"), QStringLiteral("7 day view"));
+    Command6 = button(this, QStringLiteral("Command6"), QStringLiteral("Rpt All"),
+                      QStringLiteral("Show appointments "));
+    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("Add/Del Employee"),
                       QStringLiteral("Add and delete employees on the appointment book"));
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("View Services"),
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("View Services"),
                       QStringLiteral("View services on menu"));
-    Command1 =
-        button(QStringLiteral("Command1"), QStringLiteral("Refresh"), QStringLiteral("Refresh the screen"));
-    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("&Close"));
-    Command15 = picture(QStringLiteral("Command15"), QStringLiteral("C"),
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Refresh"),
+                      QStringLiteral("Refresh the screen"));
+    cmdExit = button(this, QStringLiteral("cmdExit"), QStringLiteral("&Close"));
+    Command15 = picture(this, QStringLiteral("Command15"), QStringLiteral("C"),
                         QStringLiteral("View Customers and children"));
-    bttnFind =
-        picture(QStringLiteral("bttnFind"), QStringLiteral("F"), QStringLiteral("Find Customer By LastName"));
-    Command13 = button(QStringLiteral("Command13"), QStringLiteral("POS"), QStringLiteral("POS"));
-    Command12 =
-        button(QStringLiteral("Command12"), QStringLiteral("Tanning"), QStringLiteral("Show appointments "));
-    CmdExport = button(QStringLiteral("CmdExport"), QStringLiteral("Export"));
-    Command10 =
-        button(QStringLiteral("Command10"), QStringLiteral("Report"), QStringLiteral("Show appointments "));
-    Command7 = button(QStringLiteral("Command7"), QStringLiteral("Memo"),
+    bttnFind = picture(this, QStringLiteral("bttnFind"), QStringLiteral("F"),
+                       QStringLiteral("Find Customer By LastName"));
+    Command13 = button(this, QStringLiteral("Command13"), QStringLiteral("POS"), QStringLiteral("POS"));
+    Command12 = button(this, QStringLiteral("Command12"), QStringLiteral("Tanning"),
+                       QStringLiteral("Show appointments "));
+    CmdExport = button(this, QStringLiteral("CmdExport"), QStringLiteral("Export"));
+    Command10 = button(this, QStringLiteral("Command10"), QStringLiteral("Report"),
+                       QStringLiteral("Show appointments "));
+    Command7 = button(this, QStringLiteral("Command7"), QStringLiteral("Memo"),
                       QStringLiteral("Make a note for an appointment"));
-    Command4 = button(QStringLiteral("Command4"), QStringLiteral("Manager Only"),
+    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("Manager Only"),
                       QStringLiteral("Find and edit appointments"));
-    Command5 = button(QStringLiteral("Command5"), QStringLiteral("Add Services"),
+    Command5 = button(this, QStringLiteral("Command5"), QStringLiteral("Add Services"),
                       QStringLiteral("Add Services and Tasks to the database"));
 
-    auto* buttons = new QGroupBox;
-    buttons->setObjectName(QStringLiteral("Frame2"));
+    auto* buttons = named<QGroupBox>(this, QStringLiteral("Frame2"));
     auto* buttonGrid = new QGridLayout(buttons);
     QWidget* const cells[] = {Check1,    cmdweekly, Picture3,  Command6, Command3,  Command2,
                               Command1,  cmdExit,   Command15, bttnFind, Command13, Command12,
@@ -161,54 +154,50 @@ void DayBookScreen::buildLayout() {
     }
 
     // The legend and the client memo share one place; one of them shows at a time.
-    Frame1 = new QGroupBox(QStringLiteral("Legend"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Picture1 = picture(QStringLiteral("Picture1"), QStringLiteral("?"), {});
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("<a href=\"#\">Task Legend</a>"));
+    Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Legend"));
+    Picture1 = helpPicture(this, QStringLiteral("Picture1"));
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("<a href=\"#\">Task Legend</a>"));
     auto* legend = new QVBoxLayout(Frame1);
     legend->addWidget(Picture1);
     legend->addWidget(
-        label(QStringLiteral("Label5"),
+        label(this, QStringLiteral("Label5"),
               QStringLiteral("Sample= 180 is equal to 3 hours - Create a task for 180 min. Make "
                              "Appointments Up to 240 min or 4 hours.")));
     legend->addWidget(Label3);
-    legend->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Time Out=1")));
-    legend->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Time In=2")));
-    legend->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Day off =720")));
+    legend->addWidget(label(this, QStringLiteral("Label8"), QStringLiteral("Time Out=1")));
+    legend->addWidget(label(this, QStringLiteral("Label7"), QStringLiteral("Time In=2")));
+    legend->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Day off =720")));
     for (QLabel* l : Frame1->findChildren<QLabel*>())
         l->setWordWrap(true);
 
-    Frame3 = new QGroupBox(QStringLiteral("Client Memo"));
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    txtnotes = new QPlainTextEdit;
-    txtnotes->setObjectName(QStringLiteral("txtnotes"));
+    Frame3 = named<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Client Memo"));
+    txtnotes = named<QPlainTextEdit>(this, QStringLiteral("txtnotes"));
     txtnotes->setToolTip(QStringLiteral("Notes/Memo"));
-    Text1 = markBox(QStringLiteral("Text1"), QStringLiteral("New Customer"));
-    Text2 = markBox(QStringLiteral("Text2"), QStringLiteral("Return Customer"));
-    Text3 = markBox(QStringLiteral("Text3"), QStringLiteral("Maintenance"));
-    Text4 = markBox(QStringLiteral("Text4"), QStringLiteral("Winter Visitor"));
-    TxtAppointmentFor = new QLineEdit(QStringLiteral("Employee"));
-    TxtAppointmentFor->setObjectName(QStringLiteral("TxtAppointmentFor"));
+    Text1 = markBox(this, QStringLiteral("Text1"), QStringLiteral("New Customer"));
+    Text2 = markBox(this, QStringLiteral("Text2"), QStringLiteral("Return Customer"));
+    Text3 = markBox(this, QStringLiteral("Text3"), QStringLiteral("Maintenance"));
+    Text4 = markBox(this, QStringLiteral("Text4"), QStringLiteral("Winter Visitor"));
+    TxtAppointmentFor =
+        named<QLineEdit>(this, QStringLiteral("TxtAppointmentFor"), QStringLiteral("Employee"));
     TxtAppointmentFor->setToolTip(QStringLiteral("Request This Employee"));
     TxtAppointmentFor->setReadOnly(true);
     TxtAppointmentFor->setStyleSheet(QStringLiteral("background-color: #DAE4FC"));
-    DataCombo3 = new QComboBox;
-    DataCombo3->setObjectName(QStringLiteral("DataCombo3"));
-    Command8 = button(QStringLiteral("Command8"), QStringLiteral("+"),
+    DataCombo3 = named<QComboBox>(this, QStringLiteral("DataCombo3"));
+    Command8 = button(this, QStringLiteral("Command8"), QStringLiteral("+"),
                       QStringLiteral("Save Notes /Requests/Type Visitor"));
-    Command9 =
-        button(QStringLiteral("Command9"), QStringLiteral("X"), QStringLiteral("Clear All and Save clear."));
+    Command9 = button(this, QStringLiteral("Command9"), QStringLiteral("X"),
+                      QStringLiteral("Clear All and Save clear."));
     CmdClear =
-        button(QStringLiteral("CmdClear"), QStringLiteral("Clear"), QStringLiteral("Clear Notes/Memo"));
-    Picture2 =
-        picture(QStringLiteral("Picture2"), QStringLiteral("?"), QStringLiteral("Click ? for quick tip."));
+        button(this, QStringLiteral("CmdClear"), QStringLiteral("Clear"), QStringLiteral("Clear Notes/Memo"));
+    Picture2 = picture(this, QStringLiteral("Picture2"), QStringLiteral("?"),
+                       QStringLiteral("Click ? for quick tip."));
     auto* memo = new QGridLayout(Frame3);
     memo->addWidget(txtnotes, 0, 0, 1, 4);
     const std::pair<QLineEdit*, const char*> marks[] = {
         {Text1, "N"}, {Text2, "R"}, {Text3, "M"}, {Text4, "WV"}};
     const char* const markLabels[] = {"Label6", "Label9", "Label10", "Label11"};
     for (int m = 0; m < 4; ++m) {
-        QLabel* l = label(QString::fromLatin1(markLabels[m]), QString::fromLatin1(marks[m].second));
+        QLabel* l = label(this, QString::fromLatin1(markLabels[m]), QString::fromLatin1(marks[m].second));
         l->setToolTip(marks[m].first->toolTip());
         memo->addWidget(l, 1, m);
         memo->addWidget(marks[m].first, 2, m);
@@ -229,11 +218,10 @@ void DayBookScreen::buildLayout() {
     side->addWidget(Frame3);
     side->addStretch();
 
-    Frame4 = new QGroupBox(QStringLiteral("Appointment Book"));
-    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4 = named<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Appointment Book"));
     MSHFlexGrid1 = new BookGridView;
     MSHFlexGrid1->setModel(&m_model);
-    Label4 = label(QStringLiteral("Label4"), {});
+    Label4 = label(this, QStringLiteral("Label4"), {});
     auto* gridBox = new QVBoxLayout(Frame4);
     gridBox->addWidget(MSHFlexGrid1);
     gridBox->addWidget(Label4);

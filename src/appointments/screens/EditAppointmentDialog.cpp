@@ -2,11 +2,11 @@
 
 #include "appointments/AppointmentRecords.h"
 #include "appointments/screens/AppointmentBooks.h"
-#include "appointments/screens/ScreenParts.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 
@@ -22,9 +22,6 @@
 namespace braidmere {
 
 namespace {
-
-using screenparts::helpButton;
-using screenparts::named;
 
 const QString kSeriesHelp =
     QStringLiteral("If you book for more than one year, you will need to delete each year "
@@ -52,39 +49,39 @@ EditAppointmentDialog::EditAppointmentDialog(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QWidget#frmEditAppt, QGroupBox { background-color: #C0C0C0 }"));
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Make an Appointment With")), QStringLiteral("Frame1"));
-    lblEmployee = named(new QLabel, QStringLiteral("lblEmployee"));
-    Picture1 = helpButton(QStringLiteral("Picture1"));
+    Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Make an Appointment With"));
+    lblEmployee = named<QLabel>(this, QStringLiteral("lblEmployee"));
+    Picture1 = appointmentbooks::helpPicture(this, QStringLiteral("Picture1"));
     auto* employee = new QHBoxLayout(Frame1);
     employee->addWidget(lblEmployee, 1);
     employee->addWidget(Picture1);
-    Frame2 = named(new QGroupBox(QStringLiteral("Customer Name")), QStringLiteral("Frame2"));
-    txtAppointmentFor = named(new QLineEdit, QStringLiteral("txtAppointmentFor"));
+    Frame2 = named<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("Customer Name"));
+    txtAppointmentFor = named<QLineEdit>(this, QStringLiteral("txtAppointmentFor"));
     txtAppointmentFor->setReadOnly(true);
     txtAppointmentFor->setStyleSheet(QStringLiteral("background-color: #E0E0E0"));
     (new QHBoxLayout(Frame2))->addWidget(txtAppointmentFor);
-    Frame4 = named(new QGroupBox(QStringLiteral("Time of Appointment")), QStringLiteral("Frame4"));
-    lblTime = named(new QLabel, QStringLiteral("lblTime"));
+    Frame4 = named<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Time of Appointment"));
+    lblTime = named<QLabel>(this, QStringLiteral("lblTime"));
     (new QHBoxLayout(Frame4))->addWidget(lblTime);
-    Frame5 =
-        named(new QGroupBox(QStringLiteral("Additional Information/ Double Book")), QStringLiteral("Frame5"));
-    FldSimAppointment = named(new QLineEdit, QStringLiteral("FldSimAppointment"));
+    Frame5 = named<QGroupBox>(this, QStringLiteral("Frame5"),
+                              QStringLiteral("Additional Information/ Double Book"));
+    FldSimAppointment = named<QLineEdit>(this, QStringLiteral("FldSimAppointment"));
     FldSimAppointment->setMaxLength(50);
-    cmdclear = named(new QPushButton(QStringLiteral("C")), QStringLiteral("cmdclear"));
+    cmdclear = namedButton(this, QStringLiteral("cmdclear"), QStringLiteral("C"));
     cmdclear->setToolTip(QStringLiteral("Clear Free Textbox"));
-    Picture2 = helpButton(QStringLiteral("Picture2"));
+    Picture2 = appointmentbooks::helpPicture(this, QStringLiteral("Picture2"));
     auto* free = new QHBoxLayout(Frame5);
     free->addWidget(FldSimAppointment, 1);
     free->addWidget(cmdclear);
     free->addWidget(Picture2);
 
-    cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
-    cmdKept = named(new QPushButton(QStringLiteral("Confirm")), QStringLiteral("cmdKept"));
-    Command2 = named(new QPushButton(QStringLiteral("Clear All")), QStringLiteral("Command2"));
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdCancel"));
+    cmdDelete = namedButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdKept = namedButton(this, QStringLiteral("cmdKept"), QStringLiteral("Confirm"));
+    Command2 = namedButton(this, QStringLiteral("Command2"), QStringLiteral("Clear All"));
+    cmdCancel = namedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     cmdCancel->setShortcut(Qt::Key_Escape);
-    CmdEditDB = named(new QPushButton(QStringLiteral("   EDIT   Free Text")), QStringLiteral("CmdEditDB"));
-    Check1 = named(new QCheckBox(QStringLiteral("Undo Confirm")), QStringLiteral("Check1"));
+    CmdEditDB = namedButton(this, QStringLiteral("CmdEditDB"), QStringLiteral("   EDIT   Free Text"));
+    Check1 = named<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("Undo Confirm"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdDelete, cmdKept, Command2, cmdCancel, CmdEditDB}) {
         b->setStyleSheet(QStringLiteral("background-color: #FFFFFF"));

@@ -1,10 +1,10 @@
 #include "appointments/screens/MakeAppointmentDialog.h"
 
 #include "appointments/screens/AppointmentBooks.h"
-#include "appointments/screens/ScreenParts.h"
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/MakeTopmost.h"
 
@@ -22,9 +22,6 @@
 namespace braidmere {
 
 namespace {
-
-using screenparts::helpButton;
-using screenparts::named;
 
 constexpr int kCustomersListed = 30;
 
@@ -83,47 +80,47 @@ MakeAppointmentDialog::MakeAppointmentDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Braidmere Create Appointments"));
     setAttribute(Qt::WA_DeleteOnClose); // each opening starts from empty boxes
 
-    Frame2 = named(new QGroupBox(QStringLiteral("Customer Name")), QStringLiteral("Frame2"));
-    DataCombo2 = named(new QComboBox, QStringLiteral("DataCombo2"));
+    Frame2 = named<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("Customer Name"));
+    DataCombo2 = named<QComboBox>(this, QStringLiteral("DataCombo2"));
     DataCombo2->setEditable(true);
     DataCombo2->setInsertPolicy(QComboBox::NoInsert);
-    txtAppointmentFor = named(new QLineEdit, QStringLiteral("txtAppointmentFor"));
-    CmdWalkIn = named(new QPushButton(QStringLiteral("Walk In")), QStringLiteral("CmdWalkIn"));
+    txtAppointmentFor = named<QLineEdit>(this, QStringLiteral("txtAppointmentFor"));
+    CmdWalkIn = namedButton(this, QStringLiteral("CmdWalkIn"), QStringLiteral("Walk In"));
     auto* customer = new QGridLayout(Frame2);
     customer->addWidget(DataCombo2, 0, 0, 1, 2);
     customer->addWidget(txtAppointmentFor, 1, 0);
     customer->addWidget(CmdWalkIn, 1, 1);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Make an Appointment With")), QStringLiteral("Frame1"));
-    lblEmployee = named(new QLabel, QStringLiteral("lblEmployee"));
-    DataCombo3 = named(new QComboBox, QStringLiteral("DataCombo3"));
-    auto* employeesLabel = named(new QLabel(QStringLiteral("Employees")), QStringLiteral("Text4"));
+    Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Make an Appointment With"));
+    lblEmployee = named<QLabel>(this, QStringLiteral("lblEmployee"));
+    DataCombo3 = named<QComboBox>(this, QStringLiteral("DataCombo3"));
+    auto* employeesLabel = named<QLabel>(this, QStringLiteral("Text4"), QStringLiteral("Employees"));
     employeesLabel->setStyleSheet(QStringLiteral("background-color: #DAE4FC"));
-    Picture4 = helpButton(QStringLiteral("Picture4"));
+    Picture4 = appointmentbooks::helpPicture(this, QStringLiteral("Picture4"));
     auto* employee = new QGridLayout(Frame1);
     employee->addWidget(lblEmployee, 0, 0, 1, 3);
     employee->addWidget(employeesLabel, 1, 0);
     employee->addWidget(DataCombo3, 1, 1);
     employee->addWidget(Picture4, 1, 2);
 
-    Frame4 = named(new QGroupBox(QStringLiteral("Time of Appointment")), QStringLiteral("Frame4"));
-    lblTime = named(new QLabel, QStringLiteral("lblTime"));
+    Frame4 = named<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Time of Appointment"));
+    lblTime = named<QLabel>(this, QStringLiteral("lblTime"));
     (new QHBoxLayout(Frame4))->addWidget(lblTime);
 
     Frame3 =
-        named(new QGroupBox(QStringLiteral("Service  ( Click drop down list)")), QStringLiteral("Frame3"));
-    DataCombo1 = named(new QComboBox, QStringLiteral("DataCombo1"));
+        named<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Service  ( Click drop down list)"));
+    DataCombo1 = named<QComboBox>(this, QStringLiteral("DataCombo1"));
     DataCombo1->setEditable(true);
     DataCombo1->setInsertPolicy(QComboBox::NoInsert);
-    TaskMake = named(new QLineEdit, QStringLiteral("TaskMake"));
+    TaskMake = named<QLineEdit>(this, QStringLiteral("TaskMake"));
     TaskMake->setReadOnly(true);
     TaskMake->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
-    Combo1 = named(new QComboBox, QStringLiteral("Combo1"));
+    Combo1 = named<QComboBox>(this, QStringLiteral("Combo1"));
     for (int m = 1; m <= 30; ++m)
         Combo1->addItem(QString::number(m));
     Combo1->setCurrentIndex(-1);
-    txtTanLength = named(new QLineEdit, QStringLiteral("txtTanLength"));
-    Picture1 = helpButton(QStringLiteral("Picture1"));
+    txtTanLength = named<QLineEdit>(this, QStringLiteral("txtTanLength"));
+    Picture1 = appointmentbooks::helpPicture(this, QStringLiteral("Picture1"));
     auto* service = new QGridLayout(Frame3);
     service->addWidget(DataCombo1, 0, 0, 1, 3);
     service->addWidget(TaskMake, 1, 0, 1, 3);
@@ -133,20 +130,20 @@ MakeAppointmentDialog::MakeAppointmentDialog(QWidget* parent)
     service->addWidget(new QLabel(QStringLiteral("in minutes")), 3, 2);
     service->addWidget(Picture1, 3, 0);
 
-    Frame5 = named(new QGroupBox(QStringLiteral("Additional Information/ Double Book-Free Text")),
-                   QStringLiteral("Frame5"));
-    FldSimAppointment = named(new QLineEdit, QStringLiteral("FldSimAppointment"));
+    Frame5 = named<QGroupBox>(this, QStringLiteral("Frame5"),
+                              QStringLiteral("Additional Information/ Double Book-Free Text"));
+    FldSimAppointment = named<QLineEdit>(this, QStringLiteral("FldSimAppointment"));
     FldSimAppointment->setMaxLength(50);
-    cmdclear = named(new QPushButton(QStringLiteral("C")), QStringLiteral("cmdclear"));
-    Picture3 = helpButton(QStringLiteral("Picture3"));
+    cmdclear = namedButton(this, QStringLiteral("cmdclear"), QStringLiteral("C"));
+    Picture3 = appointmentbooks::helpPicture(this, QStringLiteral("Picture3"));
     auto* free = new QHBoxLayout(Frame5);
     free->addWidget(FldSimAppointment, 1);
     free->addWidget(cmdclear);
     free->addWidget(Picture3);
 
-    cmdMake = named(new QPushButton(QStringLiteral("&Make")), QStringLiteral("cmdMake"));
-    Command1 = named(new QPushButton(QStringLiteral("&Recurring")), QStringLiteral("Command1"));
-    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel-Close")), QStringLiteral("cmdCancel"));
+    cmdMake = namedButton(this, QStringLiteral("cmdMake"), QStringLiteral("&Make"));
+    Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("&Recurring"));
+    cmdCancel = namedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel-Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdMake);
     buttons->addWidget(Command1);

@@ -3,11 +3,11 @@
 #include "appointments/RecurringSeries.h"
 #include "appointments/screens/AppointmentBooks.h"
 #include "appointments/screens/MakeAppointmentDialog.h"
-#include "appointments/screens/ScreenParts.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 
 #include <QGridLayout>
@@ -21,22 +21,15 @@
 
 namespace braidmere {
 
-namespace {
-
-using screenparts::helpButton;
-using screenparts::named;
-
-} // namespace
-
 RecurringDialog::RecurringDialog(QWidget* parent)
     : QDialog(parent) {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Recurring"));
     setAttribute(Qt::WA_DeleteOnClose); // each opening starts again with "Every 2 Weeks"
 
-    txtDate = named(new QLineEdit, QStringLiteral("txtDate"));
-    txttime = named(new QLineEdit, QStringLiteral("txttime"));
-    txtNumber = named(new QLineEdit, QStringLiteral("txtNumber"));
+    txtDate = named<QLineEdit>(this, QStringLiteral("txtDate"));
+    txttime = named<QLineEdit>(this, QStringLiteral("txttime"));
+    txtNumber = named<QLineEdit>(this, QStringLiteral("txtNumber"));
     auto* starting = new QGroupBox(QStringLiteral("Starting on..."));
     auto* startingLayout = new QGridLayout(starting);
     startingLayout->addWidget(txtDate, 0, 0);
@@ -46,7 +39,7 @@ RecurringDialog::RecurringDialog(QWidget* parent)
     auto* countLayout = new QGridLayout(count);
     countLayout->addWidget(txtNumber, 0, 0);
     countLayout->addWidget(new QLabel(QStringLiteral("Appointments ")), 0, 1);
-    Picture6 = helpButton(QStringLiteral("Picture6"));
+    Picture6 = appointmentbooks::helpPicture(this, QStringLiteral("Picture6"));
     countLayout->addWidget(Picture6, 0, 2);
 
     auto* repeat = new QGroupBox(QStringLiteral("Set Future Appointments"));
@@ -63,18 +56,18 @@ RecurringDialog::RecurringDialog(QWidget* parent)
     int row = 0;
     for (const auto& [member, texts] : options) {
         *member =
-            named(new QRadioButton(QString::fromLatin1(texts.second)), QString::fromLatin1(texts.first));
+            named<QRadioButton>(this, QString::fromLatin1(texts.first), QString::fromLatin1(texts.second));
         repeatLayout->addWidget(*member, row++, 0);
     }
     optBiWeekly->setChecked(true);
     repeatLayout->addWidget(new QLabel(QStringLiteral("<-How Appts are Scheduled")), 0, 1);
-    Picture1 = helpButton(QStringLiteral("Picture1"));
-    Picture2 = helpButton(QStringLiteral("Picture2"));
+    Picture1 = appointmentbooks::helpPicture(this, QStringLiteral("Picture1"));
+    Picture2 = appointmentbooks::helpPicture(this, QStringLiteral("Picture2"));
     repeatLayout->addWidget(Picture1, 1, 1);
     repeatLayout->addWidget(Picture2, 2, 1);
 
-    cmdMake = named(new QPushButton(QStringLiteral("&Make")), QStringLiteral("cmdMake"));
-    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
+    cmdMake = namedButton(this, QStringLiteral("cmdMake"), QStringLiteral("&Make"));
+    cmdCancel = namedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdMake);
     buttons->addWidget(cmdCancel);

@@ -3,9 +3,9 @@
 #include "appointments/AppointmentRecords.h"
 #include "appointments/screens/AppointmentBooks.h"
 #include "appointments/screens/BookGridView.h"
-#include "appointments/screens/ScreenParts.h"
 #include "core/AppContext.h"
 #include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
 
@@ -25,9 +25,6 @@
 namespace braidmere {
 
 namespace {
-
-using screenparts::helpButton;
-using screenparts::named;
 
 using namespace appointmentbooks;
 
@@ -51,29 +48,28 @@ WeekBookScreen::WeekBookScreen(QWidget* parent)
     setWindowTitle(QStringLiteral("Weekly Appointment"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    cboemployee = named(new QComboBox, QStringLiteral("cboemployee"));
+    cboemployee = named<QComboBox>(this, QStringLiteral("cboemployee"));
     cboemployee->setMinimumContentsLength(14);
-    mydtpick = named(new QDateEdit, QStringLiteral("mydtpick"));
+    mydtpick = named<QDateEdit>(this, QStringLiteral("mydtpick"));
     mydtpick->setCalendarPopup(true);
     mydtpick->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    cmdprevious = named(new QPushButton(QStringLiteral("Previous")), QStringLiteral("cmdprevious"));
-    cmdnext = named(new QPushButton(QStringLiteral("Next ")), QStringLiteral("cmdnext"));
-    Command1 = named(new QPushButton(QStringLiteral("Print")), QStringLiteral("Command1"));
-    Command13 = named(new QPushButton(QStringLiteral("POS")), QStringLiteral("Command13"));
-    Command15 = named(new QToolButton, QStringLiteral("Command15"));
+    cmdprevious = namedButton(this, QStringLiteral("cmdprevious"), QStringLiteral("Previous"));
+    cmdnext = namedButton(this, QStringLiteral("cmdnext"), QStringLiteral("Next "));
+    Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Print"));
+    Command13 = namedButton(this, QStringLiteral("Command13"), QStringLiteral("POS"));
+    Command15 = named<QToolButton>(this, QStringLiteral("Command15"));
     Command15->setText(QStringLiteral("C"));
     Command15->setToolTip(QStringLiteral("View Customers and children"));
-    Picture1 = named(new QToolButton, QStringLiteral("Picture1"));
+    Picture1 = named<QToolButton>(this, QStringLiteral("Picture1"));
     Picture1->setText(QStringLiteral("D"));
     Picture1->setToolTip(QStringLiteral("Daily View"));
-    Picture2 = named(new QToolButton, QStringLiteral("Picture2"));
-    Picture2->setText(QStringLiteral("?"));
-    Picture2->setToolTip(QStringLiteral("Click ? for quick tip."));
-    cmdclose = named(new QPushButton(QStringLiteral("Close")), QStringLiteral("cmdclose"));
+    Picture2 = appointmentbooks::helpPicture(this, QStringLiteral("Picture2"),
+                                             QStringLiteral("Click ? for quick tip."));
+    cmdclose = namedButton(this, QStringLiteral("cmdclose"), QStringLiteral("Close"));
 
     // Two rows, so the week book fits a small screen: the week chosen, then the other buttons.
     auto* choose = new QHBoxLayout;
-    choose->addWidget(named(new QLabel(QStringLiteral("Employee")), QStringLiteral("Label1")));
+    choose->addWidget(named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Employee")));
     for (QWidget* w : std::initializer_list<QWidget*>{cboemployee, mydtpick, cmdprevious, cmdnext})
         choose->addWidget(w);
     choose->addStretch();
@@ -86,13 +82,13 @@ WeekBookScreen::WeekBookScreen(QWidget* parent)
     bar->addLayout(choose);
     bar->addLayout(others);
 
-    Frame1 = named(new QGroupBox, QStringLiteral("Frame1"));
+    Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"));
     MSHFlexGrid1 = new BookGridView;
     MSHFlexGrid1->setModel(&m_model);
-    Label4 = named(
-        new QLabel(QStringLiteral("\"Appointment book hours are from 7 am to 10 pm scroll bars are on the "
-                                  "right of the grid.\"")),
-        QStringLiteral("Label4"));
+    Label4 =
+        named<QLabel>(this, QStringLiteral("Label4"),
+                      QStringLiteral("\"Appointment book hours are from 7 am to 10 pm scroll bars are on "
+                                     "the right of the grid.\""));
     auto* frame = new QVBoxLayout(Frame1);
     frame->addWidget(MSHFlexGrid1);
     frame->addWidget(Label4);
