@@ -29,7 +29,9 @@ struct RecordChoices {
     // Status label after every move; empty: "Record: " and the position (0 when there is no row).
     std::function<QString(const RecordSession&, qint64 position)> movedStatus;
 
-    // Add: a guard run first, and further steps after the new row has begun.
+    // Add: whether the screen offers its button (the grid variant can take new rows typed in the grid
+    // alone), a guard run first, and further steps after the new row has begun.
+    bool offersAdd = true;
     std::function<bool(RecordSession&)> beforeAdd;
     std::function<void(RecordSession&)> afterAdd;
 
@@ -67,6 +69,8 @@ struct RecordChoices {
     // First, Previous, Next, Last: a step run before each (cleaning the boxes), and a beep when Next or
     // Previous finds no further row.
     std::function<void(RecordSession&)> beforeMove;
+    // A check after that step; false keeps the row (the check has said why).
+    std::function<bool(RecordSession&)> moveGuard;
     bool beepAtEnds = false;
 
     // The strips on screen, the keys seen in every control (or only those that reach the screen), and the

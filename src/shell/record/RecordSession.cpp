@@ -215,6 +215,8 @@ bool RecordSession::load(QSqlDatabase db) {
 bool RecordSession::move(Move kind) {
     if (m_choices.beforeMove)
         m_choices.beforeMove(*this);
+    if (m_choices.moveGuard && !m_choices.moveGuard(*this))
+        return false;
     const Result<Written> stored = storeChanges();
     if (!stored) {
         app().prompts().inform(stored.error());

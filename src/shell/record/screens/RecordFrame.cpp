@@ -81,6 +81,8 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
     picStatBox->setVisible(chosen.showStatus);
     cmdUpdate->hide();
     cmdCancel->hide();
+    if (!chosen.offersAdd)
+        cmdAdd->hide();
 
     connect(cmdAdd, &QPushButton::clicked, this, &RecordFrame::add);
     connect(cmdEdit, &QPushButton::clicked, &m_session, &RecordSession::edit);
@@ -293,7 +295,7 @@ void RecordFrame::updateEnabled() {
 }
 
 void RecordFrame::setBrowseMode(bool browse) {
-    cmdAdd->setVisible(browse);
+    cmdAdd->setVisible(browse && m_session.choices().offersAdd);
     cmdEdit->setVisible(browse);
     cmdUpdate->setVisible(!browse);
     cmdCancel->setVisible(!browse);
