@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "appointments/screens/AppointmentsScreens.h"
+#include "appointments/tools/screens/AppttoolsScreens.h"
 #include "catalogue/screens/CatalogueScreens.h"
 #include "core/AppContext.h"
 #include "data/screens/DataScreens.h"
@@ -31,6 +32,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerCatalogueScreens(registry);
     registerGiftcardsScreens(registry);
     registerAppointmentsScreens(registry);
+    registerAppttoolsScreens(registry);
     registerReportsScreens(registry);
 }
 

@@ -404,6 +404,11 @@ std::vector<Index> buildIndexes() {
         {"idx_BusinessLedger_AccountType", "BusinessLedger", "AccountType", false, "29"},
         // Deleting the rest of a recurring series finds its rows by series.
         {"idx_tbl_Appointments_SeriesID", "tbl_Appointments", "SeriesID", false, "30"},
+        // The book's staff list and its task list are kept in name order.
+        {"idx_tbl_Personnel_LastName", "tbl_Personnel", "LastName", false, "31"},
+        {"idx_tbl_Tasks_TaskName", "tbl_Tasks", "TaskName", false, "31"},
+        // The manager's editor lists every appointment by date.
+        {"idx_tbl_Appointments_DateOnly", "tbl_Appointments", "Date", false, "31"},
     };
 }
 

@@ -337,6 +337,7 @@ const Step kSteps[] = {
     {"28", markTicketSalesRows},
     {"29"},
     {"30", appointmentStartMinutes},
+    {"31"},
 };
 
 bool isStep(const char* a, const char* b) {

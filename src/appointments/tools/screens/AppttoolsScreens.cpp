@@ -1,0 +1,21 @@
+#include "appointments/tools/screens/AppttoolsScreens.h"
+
+#include "appointments/tools/screens/AppointmentTableEditor.h"
+#include "appointments/tools/screens/StaffListScreen.h"
+#include "appointments/tools/screens/TaskListScreen.h"
+#include "platform/screens/ScreenRegistry.h"
+
+namespace braidmere {
+
+void registerAppttoolsScreens(ScreenRegistry& registry) {
+    // The employee browser is opened by the staff list only, for its new row.
+    registry.add({StaffListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new StaffListScreen; }});
+    registry.add({TaskListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new TaskListScreen; }});
+    // Opened by the management login once it has checked a manager's account.
+    registry.add({AppointmentTableEditor::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new AppointmentTableEditor; }});
+}
+
+} // namespace braidmere

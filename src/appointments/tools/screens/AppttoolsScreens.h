@@ -1,0 +1,9 @@
+#pragma once
+
+namespace braidmere {
+
+class ScreenRegistry;
+
+void registerAppttoolsScreens(ScreenRegistry& registry);
+
+} // namespace braidmere
