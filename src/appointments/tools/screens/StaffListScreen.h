@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appointments/tools/screens/EmployeeBrowserScreen.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -13,7 +14,6 @@ class QPushButton;
 
 namespace braidmere {
 
-class EmployeeBrowserScreen;
 class RecordFrame;
 
 // The book's staff list "Add Employees to Appointment Book": one row of tbl_Personnel per book column,
