@@ -1,5 +1,6 @@
 #include "appointments/tools/screens/AppttoolsScreens.h"
 
+#include "appointments/tools/screens/AppointmentExportScreen.h"
 #include "appointments/tools/screens/AppointmentTableEditor.h"
 #include "appointments/tools/screens/StaffListScreen.h"
 #include "appointments/tools/screens/TaskListScreen.h"
@@ -16,6 +17,8 @@ void registerAppttoolsScreens(ScreenRegistry& registry) {
     // Opened by the management login once it has checked a manager's account.
     registry.add({AppointmentTableEditor::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new AppointmentTableEditor; }});
+    registry.add({AppointmentExportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new AppointmentExportScreen; }});
 }
 
 } // namespace braidmere
