@@ -409,6 +409,8 @@ std::vector<Index> buildIndexes() {
         {"idx_tbl_Tasks_TaskName", "tbl_Tasks", "TaskName", false, "31"},
         // The manager's editor lists every appointment by date.
         {"idx_tbl_Appointments_DateOnly", "tbl_Appointments", "Date", false, "31"},
+        // The customer look-up lists the customers of the book and each one's appointments by date.
+        {"idx_tbl_Appointments_Customer", "tbl_Appointments", "Customer,Date", false, "32"},
     };
 }
 

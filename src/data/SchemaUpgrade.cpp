@@ -338,6 +338,7 @@ const Step kSteps[] = {
     {"29"},
     {"30", appointmentStartMinutes},
     {"31"},
+    {"32"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -2,6 +2,7 @@
 
 #include "appointments/tools/screens/AppointmentExportScreen.h"
 #include "appointments/tools/screens/AppointmentTableEditor.h"
+#include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "appointments/tools/screens/StaffListScreen.h"
 #include "appointments/tools/screens/TaskListScreen.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -19,6 +20,8 @@ void registerAppttoolsScreens(ScreenRegistry& registry) {
                   [] { return new AppointmentTableEditor; }});
     registry.add({AppointmentExportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new AppointmentExportScreen; }});
+    registry.add({CustomerLookupScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new CustomerLookupScreen; }});
 }
 
 } // namespace braidmere
