@@ -1,11 +1,14 @@
-// The appointment book: the day book filled for a busy date and then for the next date, and the week
-// book filled with seven days of one staff member, each beside the same SQL run bare.
+// The appointment book: the day book filled for a busy date and then for the next date, the week book
+// filled with seven days of one staff member, and the customer look-up opened, each beside the same SQL
+// run bare.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
 
 #include "appointments/screens/DayBookScreen.h"
 #include "appointments/screens/WeekBookScreen.h"
+#include "appointments/tools/CustomerLookup.h"
+#include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -104,6 +107,36 @@ Result<void> weekFloor(Laps& laps) {
     });
 }
 
+// The look-up opened: the book's customers listed, the first one shown with their appointments.
+Result<void> lookupOurs(Laps& laps) {
+    laps.restart();
+    auto screen = std::make_unique<CustomerLookupScreen>();
+    screen->load();
+    laps.lap(QStringLiteral("lookup.open/ours"));
+    if (screen->DataCombo1->count() == 0)
+        return Failure{QStringLiteral("the look-up lists no customers")};
+    screen.reset();
+    return nothingAsked();
+}
+
+Result<void> lookupFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        BareStatement names(floorDb(), QStringLiteral("SELECT DISTINCT Customer FROM tbl_Appointments WHERE "
+                                                      "Customer IS NOT NULL ORDER BY Customer"));
+        QString first;
+        while (names.step()) {
+            if (first.isEmpty())
+                first = names.text(0);
+            names.readRow();
+        }
+        BareStatement rows(floorDb(), CustomerAppointmentsSql());
+        rows.bind(1, first);
+        readAll(rows);
+        laps.lap(QStringLiteral("lookup.open/floor"));
+    });
+}
+
 Result<void> chooseDayAndStaff() {
     Result<QSqlQuery> day = RunBound(
         GetConnection(), QStringLiteral("SELECT \"Date\" FROM tbl_Appointments WHERE \"Date\" >= "
@@ -144,6 +177,8 @@ Result<void> addAppointmentPaths(Paths& paths) {
                 QStringLiteral("daybook.next/floor"), kWaitMs, kMaxRatio});
     paths.add(QStringLiteral("weekbook.fill"), QStringLiteral("week book: seven days of one staff member"),
               kWaitMs, {.run = weekOurs}, floorSide(weekFloor));
+    paths.add(QStringLiteral("lookup.open"), QStringLiteral("customer look-up: open on the first customer"),
+              kWaitMs, {.run = lookupOurs}, floorSide(lookupFloor));
     return success();
 }
 
