@@ -16,6 +16,9 @@ namespace braidmere {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+// Groups nest this deep at most in what word processors write; deeper groups share the state of the
+// deepest one kept, so input of nothing but braces cannot take memory without bound.
+constexpr size_t kMaxDepth = 1000;
 
 struct CharState {
     int font = -1; // -1: the default font
@@ -166,6 +169,8 @@ private:
     qsizetype m_pos = 0;
     std::vector<GroupState> m_stack;
     GroupState m_state;
+    int m_excessDepth = 0;    // groups open beyond kMaxDepth
+    GroupState m_excessState; // the state as the first of them opened
     int m_pendingSkip = 0;    // fallback characters still to pass over after a \u
     bool m_ignorable = false; // the last token was \* : an unknown destination is skipped
     bool m_done = false;
@@ -226,7 +231,10 @@ void Parser::parse() {
 }
 
 void Parser::openGroup() {
-    m_stack.push_back(m_state);
+    if (m_stack.size() < kMaxDepth)
+        m_stack.push_back(m_state);
+    else if (m_excessDepth++ == 0)
+        m_excessState = m_state;
     m_pendingSkip = 0;
     m_ignorable = false;
 }
@@ -236,6 +244,11 @@ void Parser::closeGroup() {
         finishFontEntry();
     m_pendingSkip = 0;
     m_ignorable = false;
+    if (m_excessDepth > 0) {
+        if (--m_excessDepth == 0)
+            m_state = m_excessState;
+        return;
+    }
     if (m_stack.empty()) {
         m_done = true;
         return;
@@ -492,6 +505,8 @@ QTextBlockFormat Parser::blockFormat(const ParaState& para) {
 }
 
 void Parser::emitInto(QTextCursor& cursor) const {
+    // One edit: the document is laid out once, not after every run.
+    cursor.beginEditBlock();
     bool first = true;
     for (const Paragraph& paragraph : m_paragraphs) {
         const QTextCharFormat mark =
@@ -506,6 +521,7 @@ void Parser::emitInto(QTextCursor& cursor) const {
         for (const Run& run : paragraph.runs)
             cursor.insertText(run.text, charFormat(run.chars));
     }
+    cursor.endEditBlock();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Windows1252.h"
 
 #include <QColor>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,8 +41,11 @@ void appendEscaped(QByteArray& out, const QString& text) {
         default:
             break;
         }
-        if (code < 0x20)
+        // Other control characters are kept as the reader keeps them: as escapes of their code.
+        if (code < 0x20) {
+            out += "\\'" + QByteArray::number(code, 16).rightJustified(2, '0');
             continue;
+        }
         if (code < 0x80) {
             out += char(code);
             continue;
@@ -92,26 +96,33 @@ QByteArray twips(const char* word, double pixels) {
 QByteArray RtfWriter::write(const QTextDocument& document) {
     const QFont defaultFont = document.defaultFont();
 
-    // The font and colour tables: each face and colour as it first appears; a document without text
-    // names its own font.
+    // The font and colour tables: each face and colour as it first appears, numbered in that order; a
+    // document without text names its own font.
     QStringList fonts;
+    QHash<QString, qsizetype> fontNumbers;
     QList<QRgb> colors;
+    QHash<QRgb, qsizetype> colorNumbers; // from 1: colour 0 is the automatic colour
+    const auto addFont = [&](const QString& family) {
+        if (!fontNumbers.contains(family)) {
+            fontNumbers.insert(family, fonts.size());
+            fonts << family;
+        }
+    };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
-            const QString family = familyOf(format, defaultFont);
-            if (!fonts.contains(family))
-                fonts << family;
+            addFont(familyOf(format, defaultFont));
             if (format.foreground().style() != Qt::NoBrush) {
                 const QRgb rgb = format.foreground().color().rgb();
-                if (!colors.contains(rgb))
+                if (!colorNumbers.contains(rgb)) {
                     colors << rgb;
+                    colorNumbers.insert(rgb, colors.size());
+                }
             }
         }
     }
-
     if (fonts.isEmpty())
-        fonts << defaultFont.family();
+        addFont(defaultFont.family());
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl";
     for (qsizetype i = 0; i < fonts.size(); ++i) {
@@ -137,7 +148,7 @@ QByteArray RtfWriter::write(const QTextDocument& document) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            out += "{\\f" + QByteArray::number(fonts.indexOf(familyOf(format, defaultFont))) + "\\fs" +
+            out += "{\\f" + QByteArray::number(fontNumbers.value(familyOf(format, defaultFont))) + "\\fs" +
                    QByteArray::number(halfPointsOf(format, defaultFont));
             if (format.fontWeight() > QFont::Medium)
                 out += "\\b";
@@ -148,7 +159,7 @@ QByteArray RtfWriter::write(const QTextDocument& document) {
             if (format.fontStrikeOut())
                 out += "\\strike";
             if (format.foreground().style() != Qt::NoBrush)
-                out += "\\cf" + QByteArray::number(colors.indexOf(format.foreground().color().rgb()) + 1);
+                out += "\\cf" + QByteArray::number(colorNumbers.value(format.foreground().color().rgb()));
             out += ' ';
             appendEscaped(out, fragment.text());
             out += '}';

@@ -133,6 +133,11 @@ void TestRtf::roundTrip_data() {
         << false
         << QString::fromUtf8("Ren\u00E9e \u20AC12 \u03A9\u03BC\u03AD\u03B3\u03B1 \u65E5\u672C \U0001F642 "
                              "\u2018quotes\u2019 \u2026 \u00FF\u0100");
+    QTest::newRow("control characters") << false
+                                        << QString::fromUtf8("a\x01"
+                                                             "b\x1f"
+                                                             "c\x7f"
+                                                             "d\x08");
     QTest::newRow("empty paragraphs") << false << "\nmiddle\n\n\nend\n";
     QTest::newRow("empty document") << false << "";
 }
