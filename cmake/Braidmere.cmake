@@ -59,6 +59,9 @@ endfunction()
 # src/<dir>/*.cpp          -> static library <name>        (rules: no Widgets)
 # src/<dir>/screens/*.cpp  -> static library <name>_ui     (screens; links platform_ui and helpers_ui)
 # tests/<dir>/*.cpp        -> test program  test_<name>    (run by CTest, offscreen)
+# tests/<dir>/programs/*.cpp -> one program per file, run by the tests as a process of its own (another
+#                             copy of the program writing at the same time); the test program finds them
+#                             in BRAIDMERE_PROGRAMS_DIR
 # Each part is made only when its folder has sources, so a folder can grow one issue at a time. Folders
 # are declared in build order: a dependency must name a folder declared before this one (a misspelt name
 # stops the configure step); a declared folder that has no sources yet adds nothing.
@@ -135,6 +138,18 @@ function(braidmere_folder dir)
       endif()
     endforeach()
     add_test(NAME ${name} COMMAND test_${name})
+    file(GLOB program_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/programs/*.cpp)
+    foreach(program IN LISTS program_sources)
+      get_filename_component(program_name ${program} NAME_WE)
+      add_executable(${program_name} ${program})
+      _braidmere_use_pch(${program_name} test)
+      target_link_libraries(${program_name} PRIVATE $<TARGET_NAME_IF_EXISTS:${name}> ${deps})
+      set_target_properties(${program_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/programs)
+      add_dependencies(test_${name} ${program_name})
+    endforeach()
+    if(program_sources)
+      target_compile_definitions(test_${name} PRIVATE BRAIDMERE_PROGRAMS_DIR="${CMAKE_BINARY_DIR}/programs")
+    endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
   endif()
 endfunction()

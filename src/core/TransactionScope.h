@@ -7,8 +7,12 @@
 namespace braidmere {
 
 // One unit of writes on a connection: all of it happens or none of it does. Commit explicitly; the
-// destructor rolls back whatever was not committed. Scopes nest (each is a savepoint), so a rule that
-// writes in a scope can be called from a caller's own scope.
+// destructor rolls back whatever was not committed. Scopes nest (an inner scope is a savepoint), so a
+// rule that writes in a scope can be called from a caller's own scope.
+//
+// The outermost scope takes the write lock as it starts (BEGIN IMMEDIATE), waiting out the connection's
+// busy timeout while another program writes: a transaction that only asked for the lock at its first
+// write would be refused at once when another copy of the program had written since it began reading.
 class TransactionScope {
 public:
     explicit TransactionScope(QSqlDatabase db);
@@ -28,7 +32,7 @@ private:
     bool run(const QString& statement);
 
     QSqlDatabase m_db;
-    QString m_name;
+    QString m_name; // the savepoint of a nested scope; empty for the outermost one
     QString m_error;
     State m_state = State::Failed;
 };

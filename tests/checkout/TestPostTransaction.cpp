@@ -5,6 +5,11 @@
 #include "data/DatabaseStartup.h"
 #include "support/TestCase.h"
 
+#include <QProcess>
+
+#include <memory>
+#include <vector>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -39,6 +44,7 @@ private Q_SLOTS:
     void refusedPostingWritesNothing_data();
     void refusedPostingWritesNothing();
     void failedInsertKeepsNoNewType();
+    void severalDesksPostAtOnce();
 
 private:
     void setUp() override {
@@ -186,6 +192,47 @@ void TestPostTransaction::failedInsertKeepsNoNewType() {
     QVERIFY2(result.error().contains(QStringLiteral("the ledger is closed")), qPrintable(result.error()));
     QCOMPARE(count(QStringLiteral("SELECT count(*) FROM AccountType WHERE AccountType = 'Sales - New'")), 0);
     QCOMPARE(count(QStringLiteral("SELECT count(*) FROM BusinessLedger")), 0);
+}
+
+void TestPostTransaction::severalDesksPostAtOnce() {
+    // Four copies of the program post to one file at once; each waits its turn for the write.
+    constexpr int kDesks = 4;
+    constexpr int kPosts = 150;
+    CloseConnections();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRAIDMERE_HOME"), home());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/config"));
+    std::vector<std::unique_ptr<QProcess>> desks;
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->start(QStringLiteral(BRAIDMERE_PROGRAMS_DIR "/post_worker"),
+                       {QStringLiteral("Desk %1").arg(desk), QString::number(kPosts)});
+        desks.push_back(std::move(process));
+    }
+    for (const auto& process : desks) {
+        QVERIFY2(process->waitForFinished(120000), qPrintable(process->errorString()));
+        const QString errors = QString::fromUtf8(process->readAllStandardError());
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
+                 qPrintable(errors));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    }
+
+    QVERIFY(OpenConnections().ok());
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM BusinessLedger")), kDesks * kPosts);
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        QCOMPARE(
+            count(QStringLiteral("SELECT count(*) FROM BusinessLedger WHERE TransactionDescription LIKE ?"),
+                  {QStringLiteral("Desk %1 post %").arg(desk)}),
+            kPosts);
+    }
+    // The type every desk wanted was made once, and every row of that name is linked to it.
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM AccountType WHERE AccountType = 'Sales - Shared'")),
+             1);
+    QCOMPARE(count(QStringLiteral("SELECT count(DISTINCT AccountTypeID) FROM BusinessLedger "
+                                  "WHERE AccountType = 'Sales - Shared'")),
+             1);
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM AccountType")), kDesks + 1);
 }
 
 BRAIDMERE_TEST(TestPostTransaction)
