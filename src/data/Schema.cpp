@@ -411,6 +411,21 @@ std::vector<Index> buildIndexes() {
         {"idx_tbl_Appointments_DateOnly", "tbl_Appointments", "Date", false, "31"},
         // The customer look-up lists the customers of the book and each one's appointments by date.
         {"idx_tbl_Appointments_Customer", "tbl_Appointments", "Customer,Date", false, "32"},
+        // The links of checks, paychecks and payables to their ledger rows look the rows up by payment
+        // number, as every posting's next payment number does: made at the first link step, so that an
+        // old file's links take one look-up each. Not named PaymentID: step 24.5 drops that name.
+        {"idx_BusinessLedger_PaymentID", "BusinessLedger", "PaymentID", false, "26.1"},
+        // What the record screens order by, look up and list.
+        {"idx_Customers_CompanyName_CustomerID", "Customers", "CompanyName,CustomerID", false, "33"},
+        {"idx_OrderDetails_TicketDate", "OrderDetails", "TicketDate", false, "33"},
+        {"idx_OrderDetails_EmployeeID", "OrderDetails", "EmployeeID,TicketDate", false, "33"},
+        {"idx_OrderDetails2_TicketDate", "OrderDetails2", "TicketDate", false, "33"},
+        {"idx_OrderDetails2_EmployeeID", "OrderDetails2", "EmployeeID,TicketDate", false, "33"},
+        {"idx_tbl_Appointments_Task", "tbl_Appointments", "Task", false, "33"},
+        {"idx_GiftCertificates_Number", "GiftCertificates", "GiftCertificateID3", false, "33"},
+        {"idx_GiftCertificates_PurchasedFor", "GiftCertificates", "PurchasedFor", false, "33"},
+        {"idx_GiftCertificates_DatePurchased", "GiftCertificates", "DatePurchased", false, "33"},
+        {"idx_AddChildren_CustomerID", "AddChildren", "CustomerID", false, "33"},
     };
 }
 

@@ -339,6 +339,7 @@ const Step kSteps[] = {
     {"30", appointmentStartMinutes},
     {"31"},
     {"32"},
+    {"33"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -9,6 +9,12 @@
 #include "data/SchemaUpgrade.h"
 #include "support/TestCase.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -55,10 +61,14 @@ private Q_SLOTS:
     void existingUsersTableGetsNoSecondAccount();
     void removedTablesAndColumnsComeBack();
     void startOnAnUpgradedFileIsQuick();
+    void upgradeGrowsWithTheFile();
 
 private:
     // Base tables only, as the program was delivered, with its unique index on the ledger's PaymentID.
     void makeDeliveredFile(const std::function<void(QSqlDatabase)>& fill = {});
+    // A delivered file that has been used for a while: ledger rows, and a tenth as many checks,
+    // paychecks and payables posted among them, with ticket lines. Upgrades it and checks the links.
+    void upgradeUsedFile(int ledgerRows, qint64& milliseconds);
     void start();
 };
 
@@ -299,6 +309,93 @@ void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {
     timer.start();
     start();
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestSchemaUpgrade::upgradeUsedFile(int ledgerRows, qint64& milliseconds) {
+    CloseConnections();
+    QFile::remove(DatabasePath());
+    const int posted = ledgerRows / 10;
+    makeDeliveredFile([&](QSqlDatabase db) {
+        const QString numbers =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < ?) ");
+        const QStringList fill = {
+            "INSERT INTO AccountType (AccountType) VALUES ('Rent'), ('Checks'), ('Payroll'), ('Payables')",
+            "INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Color'), (2, 'Care')",
+            "INSERT INTO ServiceCategory (CategoryID, CategoryName) VALUES (1, 'Cuts')",
+            "INSERT INTO Products (ProductID, CategoryID, ProductName) VALUES (1, 1, 'Dye'), (2, 2, 'Gel')",
+            "INSERT INTO Services (ServiceID, CategoryID, ServiceName) VALUES (1, 1, 'Trim')",
+        };
+        for (const QString& sql : fill)
+            RUN_OK(db, sql);
+        // Every tenth row is a check, a paycheck or a payable, posted under its payment number.
+        RUN_OK(db,
+               numbers + QStringLiteral("INSERT INTO BusinessLedger (AccountID, PaymentID, TransactionID, "
+                                        "TransactionDate, AccountType) SELECT i, i, i / 3, '2020-01-01', "
+                                        "CASE i % 30 WHEN 0 THEN 'Checks' WHEN 10 THEN 'Payroll' "
+                                        "WHEN 20 THEN 'Payables' ELSE 'Sales - ' || (i % 7) END FROM n"),
+               {ledgerRows});
+        RUN_OK(db, numbers + QStringLiteral("INSERT INTO Echeck (AccountNumber) SELECT i * 30 FROM n"),
+               {posted / 3});
+        RUN_OK(db, numbers + QStringLiteral("INSERT INTO Payroll (PayrollID) SELECT i * 30 - 20 FROM n"),
+               {posted / 3});
+        RUN_OK(db, numbers + QStringLiteral("INSERT INTO Supplier (BusinessID) SELECT i * 30 - 10 FROM n"),
+               {posted / 3});
+        RUN_OK(db,
+               numbers +
+                   QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductID) SELECT i / 3, 1 + i % 2 "
+                                  "FROM n"),
+               {ledgerRows});
+        RUN_OK(db,
+               numbers +
+                   QStringLiteral("INSERT INTO OrderDetails2 (TicketID, ServiceID) SELECT i / 3, 1 FROM n"),
+               {ledgerRows});
+    });
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(OpenConnections().ok());
+    QSqlDatabase db = GetConnection();
+    QElapsedTimer timer;
+    timer.start();
+    const UpgradeOutcome outcome = UpgradeSchema(db);
+    milliseconds = timer.elapsed();
+    QCOMPARE(outcome.failed, QStringList());
+    // Each check, paycheck and payable found the row it was posted as.
+    for (const char* table : {"Echeck", "Payroll", "Supplier"}) {
+        QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM %1 WHERE ledgerid IS NOT NULL").arg(table))
+                     .toInt(),
+                 posted / 3);
+    }
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM Echeck e JOIN BusinessLedger b ON b.AccountID = "
+                                       "e.ledgerid WHERE b.AccountType = 'Checks' AND b.PaymentID = "
+                                       "CAST(e.AccountNumber AS INTEGER)"))
+                 .toInt(),
+             posted / 3);
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT count(*) FROM OrderDetails WHERE CategoryName IS NULL")).toInt(),
+        0);
+    CloseConnections();
+}
+
+void TestSchemaUpgrade::upgradeGrowsWithTheFile() {
+    // The same file ten times over upgrades in about ten times the time, not a hundred; the smaller one
+    // is timed twice and the cheaper run kept, since a busy machine only ever makes a run slower.
+    qint64 small = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 2; ++run) {
+        qint64 once = 0;
+        upgradeUsedFile(3000, once);
+        if (QTest::currentTestFailed())
+            return;
+        small = std::min(small, once);
+    }
+    qint64 large = 0;
+    upgradeUsedFile(30000, large);
+    if (QTest::currentTestFailed())
+        return;
+    const QString figures = QStringLiteral("3,000 rows: %1 ms; 30,000 rows: %2 ms").arg(small).arg(large);
+    qInfo().noquote() << figures;
+    QVERIFY2(large <= 30 * small + 1000, qPrintable(figures));
 }
 
 BRAIDMERE_TEST(TestSchemaUpgrade)
