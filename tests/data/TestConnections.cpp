@@ -3,10 +3,13 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
+#include "data/SchemaUpgrade.h"
 #include "support/TestCase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -20,7 +23,41 @@ private Q_SLOTS:
     void closeAndReopenKeepTheSameObjects();
     void unusableFile_data();
     void unusableFile();
+    void newAndUpgradedFilesAreMarked();
+    void foreignFileIsRefusedUntouched_data();
+    void foreignFileIsRefusedUntouched();
+    void unwritableFileIsSaidAtStart();
+    void unwritableFolderIsSaidAtStart();
+
+private:
+    // Every table, index and view definition and the file's mark, to show a file was not written.
+    static QStringList fileShape(const QString& path);
+    // Makes a file or folder that even the super-user cannot write, until the guard goes.
+    static auto unwritable(const QString& path) {
+        const auto chattr = [path](const char* flag) {
+            return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), path});
+        };
+        const int set = chattr("+i");
+        return std::pair{set, qScopeGuard([chattr] { chattr("-i"); })};
+    }
 };
+
+QStringList TestConnections::fileShape(const QString& path) {
+    QStringList shape;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shape"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            shape << QStringLiteral("mark %1").arg(
+                scalar(db, QStringLiteral("PRAGMA application_id")).toInt());
+            shape << column(db, QStringLiteral("SELECT type || ' ' || name || ' ' || ifnull(sql, '') "
+                                               "FROM sqlite_master ORDER BY name"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("shape"));
+    return shape;
+}
 
 void TestConnections::nothingBeforeOpen() {
     QVERIFY(!GetConnection().isValid());
@@ -110,6 +147,104 @@ void TestConnections::unusableFile() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content); // the file is left as it was
     }
+}
+
+void TestConnections::newAndUpgradedFilesAreMarked() {
+    // A new file.
+    QVERIFY(StartDatabase().ok());
+    const int mark = scalar(GetConnection(), QStringLiteral("PRAGMA application_id")).toInt();
+    QVERIFY(mark != 0);
+    CloseConnections();
+    QVERIFY(QFile::remove(DatabasePath()));
+
+    // A file from before the mark: the delivered tables only, as older releases made them.
+    QVERIFY(OpenConnections().ok());
+    QVERIFY(CreateBaseTables(GetConnection()).ok());
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'O''Neil')"));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("PRAGMA application_id")).toInt(), 0);
+    CloseConnections();
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("PRAGMA application_id")).toInt(), mark);
+    // Upgraded, not replaced.
+    QVERIFY(columnNames(GetConnection(), QStringLiteral("Customers"))
+                .contains(QStringLiteral("GiftCardBalance")));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT CompanyName FROM Customers")).toString(),
+             QStringLiteral("O'Neil"));
+    QVERIFY(prompts().shown().isEmpty());
+}
+
+void TestConnections::foreignFileIsRefusedUntouched_data() {
+    QTest::addColumn<bool>("ourTables"); // the tables this program's files come with
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("another program's tables")
+        << false
+        << QStringList{"CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)",
+                       "INSERT INTO notes (body) VALUES ('keep me')"};
+    QTest::newRow("one table of the same name") << false << QStringList{"CREATE TABLE Customers (Name TEXT)"};
+    QTest::newRow("our tables under another program's mark")
+        << true << QStringList{"PRAGMA application_id = 1179011410"};
+}
+
+void TestConnections::foreignFileIsRefusedUntouched() {
+    QFETCH(bool, ourTables);
+    QFETCH(QStringList, statements);
+    QVERIFY(OpenConnections().ok());
+    if (ourTables)
+        QVERIFY(CreateBaseTables(GetConnection()).ok());
+    for (const QString& sql : statements)
+        RUN_OK(GetConnection(), sql);
+    CloseConnections();
+    const QStringList before = fileShape(DatabasePath());
+
+    const Result<void> started = StartDatabase();
+    QVERIFY(!started.ok());
+    QVERIFY2(started.error().contains(QDir::toNativeSeparators(DatabasePath())), qPrintable(started.error()));
+    QVERIFY2(started.error().contains(QStringLiteral("not a Braidmere database")),
+             qPrintable(started.error()));
+    QVERIFY(!GetConnection().isOpen());
+    QVERIFY(prompts().shown().isEmpty()); // the caller shows the failure and ends
+    QCOMPARE(fileShape(DatabasePath()), before);
+}
+
+void TestConnections::unwritableFileIsSaidAtStart() {
+    QVERIFY(StartDatabase().ok());
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'Ames')"));
+    CloseConnections();
+    const QStringList before = fileShape(DatabasePath());
+    const auto [set, guard] = unwritable(DatabasePath());
+    QCOMPARE(set, 0);
+
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+    // Said once, naming the file, before anything is typed; what the file holds can still be read.
+    QCOMPARE(prompts().shown().size(), 1);
+    const auto& warning = prompts().shown().first();
+    QCOMPARE(warning.icon, PromptIcon::Warning);
+    QVERIFY2(warning.text.contains(QDir::toNativeSeparators(DatabasePath())), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(QStringLiteral("cannot be written")), qPrintable(warning.text));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT CompanyName FROM Customers")).toString(),
+             QStringLiteral("Ames"));
+    prompts().takeMessages();
+    CloseConnections();
+    QCOMPARE(fileShape(DatabasePath()), before);
+}
+
+void TestConnections::unwritableFolderIsSaidAtStart() {
+    QVERIFY(StartDatabase().ok());
+    CloseConnections();
+    const auto [set, guard] = unwritable(home());
+    QCOMPARE(set, 0);
+
+    // The database cannot keep its journal beside it: the start ends, saying why.
+    const Result<void> started = StartDatabase();
+    QVERIFY(!started.ok());
+    QVERIFY2(started.error().contains(
+                 QStringLiteral("program folder %1 cannot be written").arg(QDir::toNativeSeparators(home()))),
+             qPrintable(started.error()));
+    QVERIFY(prompts().shown().isEmpty());
 }
 
 BRAIDMERE_TEST(TestConnections)
