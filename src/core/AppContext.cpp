@@ -24,8 +24,11 @@ void AppContext::setShell(std::unique_ptr<ShellOpen> shell) {
 }
 
 void AppContext::setCurrentUser(const QString& name, const QString& password) {
+    if (name == m_currentUserName && password == m_currentUserPwd)
+        return;
     m_currentUserName = name;
     m_currentUserPwd = password;
+    Q_EMIT m_currentUserNotifier.changed();
 }
 
 void AppContext::reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/CurrentUserNotifier.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
 #include "core/ShellOpen.h"
@@ -35,8 +36,10 @@ public:
     // The logged-in user: empty until a login window sets them, so every guarded action is refused.
     const QString& currentUserName() const { return m_currentUserName; }
     const QString& currentUserPwd() const { return m_currentUserPwd; }
+    // Emits the notifier's changed() when the name or the password is not the one before.
     void setCurrentUser(const QString& name, const QString& password);
     void clearCurrentUser() { setCurrentUser({}, {}); }
+    CurrentUserNotifier& currentUserNotifier() { return m_currentUserNotifier; }
 
     // Tells the day book to refill from the database when it is next activated.
     bool apptBookChanged() const { return m_apptBookChanged; }
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<ShellOpen> m_shell;
     QString m_currentUserName;
     QString m_currentUserPwd;
+    CurrentUserNotifier m_currentUserNotifier;
     bool m_apptBookChanged = false;
     bool m_strictChecks = false;
 };

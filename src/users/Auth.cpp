@@ -67,6 +67,14 @@ QString userFilePath() {
     return ProgramFolder::file(QString::fromLatin1(kUserFileName));
 }
 
+// The corrupted-file message for a check that met this many foreign lines.
+QString corruptedFileMessage(int foreignLines) {
+    return kCorruptedMessage + QStringLiteral("\n\n") +
+           (foreignLines == 1
+                ? QStringLiteral("1 line of the user file cannot be read.")
+                : QStringLiteral("%1 lines of the user file cannot be read.").arg(foreignLines));
+}
+
 void showError(const QString& text) {
     app().prompts().message({.text = text, .icon = PromptIcon::Critical});
 }
@@ -308,12 +316,13 @@ UserRights GetUserAccess(const QString& name, const QString& password) {
         return result;
     // Nobody logged in is never a user, whatever the file holds.
     const bool nobody = name.isEmpty() && password.isEmpty();
+    int foreign = 0;
     for (const QString& line : *lines) {
         if (isBlank(line))
             continue;
         const std::optional<UserLine> user = parseUserLine(line);
         if (!user) {
-            app().prompts().inform(kCorruptedMessage);
+            ++foreign;
             continue;
         }
         // The name first: only a line of that name pays for a password check.
@@ -325,6 +334,10 @@ UserRights GetUserAccess(const QString& name, const QString& password) {
         result.areas = user->rights.areas;
         break;
     }
+    // One message for the whole check: a file of thousands of such lines must not mean thousands of
+    // boxes at every guarded action.
+    if (foreign > 0)
+        app().prompts().inform(corruptedFileMessage(foreign));
     return result;
 }
 

@@ -26,10 +26,10 @@ QStringList LoadPermissionNames();
 QString PermissionName(RightsArea area);
 
 // The first user line whose name and password match (both case-sensitive). Creates the user file with
-// the default administrator when it is missing (with its message). Shows the corrupted-file message once
-// for every foreign line read before the match; a user line that cannot be evaluated counts as foreign
-// and never matches. An empty name with an empty password never matches. Fails closed: an unreadable
-// file grants nothing.
+// the default administrator when it is missing (with its message). When foreign lines come before the
+// match, shows the corrupted-file message once, with their number; a user line that cannot be evaluated
+// counts as foreign and never matches. An empty name with an empty password never matches. Fails
+// closed: an unreadable file grants nothing.
 UserRights GetUserAccess(const QString& name, const QString& password);
 
 // The number of user lines; creates the user file when missing, as GetUserAccess does. Foreign lines are

@@ -33,6 +33,8 @@ Result<void> UserFileDraft::add(const QString& typedName, const QString& typedPa
     if (name.isEmpty())
         return Failure{kNeedsName};
     const QString password = typedPassword.trimmed();
+    if (password.isEmpty())
+        return Failure{kNeedsPassword};
     if (Result<void> fit = checkFileText(name, QStringLiteral("user name")); !fit)
         return fit;
     if (Result<void> fit = checkFileText(password, QStringLiteral("password")); !fit)

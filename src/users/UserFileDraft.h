@@ -34,8 +34,9 @@ public:
     bool isEmpty() const { return m_users.isEmpty(); }
 
     // Appends a user with no area. The name and the password are taken trimmed of blanks (the login
-    // trims what is typed, so blanks around a password could never be typed back); the password may be
-    // empty. Refuses a name already listed, a blank name, and text the file cannot hold.
+    // trims what is typed, so blanks around a password could never be typed back). Refuses a name
+    // already listed, a blank name, a blank password (as a password change does) and text the file
+    // cannot hold.
     Result<void> add(const QString& typedName, const QString& typedPassword);
     // Removes a user; false (and nothing removed) when it is the only one or the index is out of range.
     bool remove(qsizetype index);

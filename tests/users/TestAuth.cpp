@@ -17,6 +17,13 @@ const QString kCreated = QStringLiteral("User Access Database Created");
 const QString kCorrupted =
     QStringLiteral("User Access Database Corrupted, Contact Corvanta for reset utility.");
 
+// The corrupted-file message, once per check, with the number of lines it could not read.
+QString corruptedMessage(int lines) {
+    return kCorrupted + (lines == 1
+                             ? QStringLiteral("\n\n1 line of the user file cannot be read.")
+                             : QStringLiteral("\n\n%1 lines of the user file cannot be read.").arg(lines));
+}
+
 QByteArray allAreas() {
     QByteArray list;
     for (int area = 1; area <= kRightsAreaCount; ++area)
@@ -83,7 +90,7 @@ void TestAuth::getUserAccess_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QList<int>>("areas");
-    QTest::addColumn<int>("corrupted"); // corrupted-file messages shown by one check
+    QTest::addColumn<int>("corrupted"); // foreign lines the check reports, in its one message
 
     const QByteArray admin = "[USER]:vexil:vexil:" + allAreas() + "\r\n";
     const QByteArray hashed = "[USER]:ann:" + hashOfSecret().toLatin1() + ":4:9:E\r\n";
@@ -120,9 +127,13 @@ void TestAuth::getUserAccess_data() {
     QTest::newRow("same name, other password: a later line")
         << QByteArray("[USER]:ann:old:2:E\r\n[USER]:ann:pw:3:E\r\n") << "ann"
         << "pw" << true << QList<int>{3} << 0;
-    QTest::newRow("foreign lines above: one message each")
+    QTest::newRow("foreign lines above: one message counts them")
         << QByteArray("junk\r\n[user]:ann:pw:1:E\r\n  [USER]:ann:pw:1:E\r\n[USER]:ann:pw:4:E\r\n") << "ann"
         << "pw" << true << QList<int>{4} << 3;
+    QTest::newRow("10,000 foreign lines: still one message")
+        << QByteArray("not a user line\r\n").repeated(10000) + "[USER]:ann:pw:4:E\r\n"
+        << "ann"
+        << "pw" << true << QList<int>{4} << 10000;
     QTest::newRow("foreign lines below the match are not read")
         << QByteArray("[USER]:ann:pw:4:E\r\njunk\r\nmore junk\r\n") << "ann"
         << "pw" << true << QList<int>{4} << 0;
@@ -176,7 +187,10 @@ void TestAuth::getUserAccess() {
     else
         QVERIFY(rights.password.isEmpty());
 
-    QCOMPARE(prompts().messages(), QStringList(qsizetype(corrupted), kCorrupted));
+    if (corrupted == 0)
+        QCOMPARE(prompts().messages(), QStringList());
+    else
+        QCOMPARE(prompts().messages(), QStringList{corruptedMessage(corrupted)});
     for (const auto& shown : prompts().shown()) {
         QCOMPARE(shown.title, QStringLiteral("Braidmere"));
         QCOMPARE(shown.icon, PromptIcon::None);

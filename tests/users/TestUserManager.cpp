@@ -24,6 +24,7 @@ using namespace braidmere::test;
 namespace {
 
 const QString kUserManager = QStringLiteral("UMgrAdmin");
+const QString kRestricted = QStringLiteral("You are in a Restricted Area. Contact Administrator");
 
 // One user line of the file as written: name, password field, area list.
 struct Line {
@@ -76,6 +77,9 @@ private Q_SLOTS:
     void resetAndCancelDiscardEdits();
     void logOutEmptiesTheCurrentUserAndCloses();
     void failedWriteKeepsTheOldFile();
+    void saveRechecksTheManagerArea();
+    void windowClosesWhenTheSignedInUserChanges_data();
+    void windowClosesWhenTheSignedInUserChanges();
     void helpPicture();
 
 private:
@@ -88,6 +92,8 @@ private:
         registerUsersScreens(registry());
         m_host = new HostWindow;
         registry().setHost(m_host);
+        // The management login that opens the window signs the manager in.
+        app().setCurrentUser(QStringLiteral("boss"), QStringLiteral("Boss1"));
     }
     ScreenRegistry& registry() { return ScreenRegistry::instance(); }
     QString userFile() const { return homeFile(QStringLiteral("data.ini")); }
@@ -236,8 +242,9 @@ void TestUserManager::addUser_data() {
                                            << " pw 2 "
                                            << "";
     QTest::newRow("empty password") << "dee"
-                                    << ""
-                                    << "";
+                                    << "" << UserFileDraft::kNeedsPassword;
+    QTest::newRow("blank password") << "dee"
+                                    << "   " << UserFileDraft::kNeedsPassword;
     QTest::newRow("listed name, blanks aside") << " ann "
                                                << "x" << UserFileDraft::kAlreadyExists;
     QTest::newRow("names are case-sensitive") << "Ann"
@@ -401,18 +408,21 @@ void TestUserManager::fileWithoutUsers() {
     click("Label7");
     click("Label6"); // nothing to delete, nothing said
     click("Label8");
-    click("Label12");
-    QCOMPARE(prompts().takeMessages(),
-             (QStringList{QStringLiteral("Select a user first."), UserFileDraft::kNoManager}));
-    QCOMPARE(readFile(userFile()), foreign);
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Select a user first.")});
 
     type("SUname", QStringLiteral("ann"));
+    type("SUPass", QStringLiteral("pw"));
     click("Label5");
     QVERIFY(control<QGroupBox>(QStringLiteral("Framelvl"))->isVisible());
     box(1)->click();
+    // No line of the file makes the signed-in user a manager any more: nothing is saved.
     click("Label12");
-    QVERIFY(prompts().takeMessages().isEmpty());
-    QCOMPARE(fileNames(), QStringList{QStringLiteral("ann")});
+    QCOMPARE(
+        prompts().takeMessages(),
+        (QStringList{QStringLiteral("User Access Database Corrupted, Contact Corvanta for reset utility.\n\n"
+                                    "1 line of the user file cannot be read."),
+                     kRestricted}));
+    QCOMPARE(readFile(userFile()), foreign);
 }
 
 void TestUserManager::changePassword() {
@@ -491,7 +501,8 @@ void TestUserManager::logOutEmptiesTheCurrentUserAndCloses() {
     // The check behind the log-out still reports the file's foreign line.
     QCOMPARE(
         prompts().takeMessages(),
-        (QStringList{QStringLiteral("User Access Database Corrupted, Contact Corvanta for reset utility."),
+        (QStringList{QStringLiteral("User Access Database Corrupted, Contact Corvanta for reset utility.\n\n"
+                                    "1 line of the user file cannot be read."),
                      QStringLiteral("Logged Out")}));
     QCOMPARE(prompts().shown().last().icon, PromptIcon::None);
     QVERIFY(!registry().isOpen(kUserManager));
@@ -522,6 +533,53 @@ void TestUserManager::failedWriteKeepsTheOldFile() {
     click("Label12");
     QVERIFY(prompts().takeMessages().isEmpty());
     QCOMPARE(fileLines().at(1).areas, allAreas());
+}
+
+void TestUserManager::saveRechecksTheManagerArea() {
+    open();
+    list()->setCurrentRow(1); // ann
+    box(1)->click();
+    // Meanwhile the signed-in manager loses the Manager area (another manager's save).
+    const QByteArray withdrawn =
+        "[USER]:boss:" + m_bossHash.toLatin1() + ":2:E\r\n[USER]:cy:" + m_bossHash.toLatin1() + ":1:E\r\n";
+    writeFile(userFile(), withdrawn);
+    for (const char* command : {"Label12", "Label4"}) {
+        click(command);
+        QCOMPARE(prompts().takeMessages(), QStringList{kRestricted});
+        QCOMPARE(prompts().shown().last().icon, PromptIcon::Critical);
+        QCOMPARE(readFile(userFile()), withdrawn);
+    }
+
+    // Granted again, the same edits save.
+    writeFile(userFile(), m_original);
+    click("Label12");
+    QVERIFY(prompts().takeMessages().isEmpty());
+    QCOMPARE(fileLines().at(1).areas, QStringLiteral("1:4:E"));
+}
+
+void TestUserManager::windowClosesWhenTheSignedInUserChanges_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("another user") << "ann"
+                                  << "Pw1";
+    QTest::newRow("a failed login") << "boss"
+                                    << "wrong";
+    QTest::newRow("nobody") << ""
+                            << "";
+}
+
+void TestUserManager::windowClosesWhenTheSignedInUserChanges() {
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    open();
+    list()->setCurrentRow(1); // ann becomes a manager, not yet saved
+    box(1)->click();
+    app().setCurrentUser(QStringLiteral("boss"), QStringLiteral("Boss1")); // the same user: it stays
+    QVERIFY(registry().isOpen(kUserManager));
+
+    app().setCurrentUser(name, password);
+    QVERIFY(!registry().isOpen(kUserManager));
+    QCOMPARE(readFile(userFile()), m_original);
 }
 
 void TestUserManager::helpPicture() {

@@ -133,6 +133,9 @@ UserManagerScreen::UserManagerScreen(QWidget* parent)
     connect(Label3, &QPushButton::clicked, this, &QWidget::close);
     connect(Label19, &QPushButton::clicked, this, &UserManagerScreen::logOut);
     connect(Picture2, &ClickableLabel::clicked, this, &UserManagerScreen::showHelp);
+    // The window acts for the manager who opened it; once someone else (or nobody) is signed in, it
+    // goes, and its unsaved edits with it.
+    connect(&app().currentUserNotifier(), &CurrentUserNotifier::changed, this, &QWidget::close);
 }
 
 void UserManagerScreen::load() {
@@ -238,6 +241,10 @@ void UserManagerScreen::changePassword() {
 }
 
 bool UserManagerScreen::save() {
+    // The Manager area may have been withdrawn since the window opened (by this window's own last Save,
+    // by another manager or by hand).
+    if (!Auth::RequireAccess(RightsArea::Manager))
+        return false;
     if (Result<void> saved = m_draft.save(); !saved) {
         app().prompts().message({.text = saved.error(), .icon = PromptIcon::Critical});
         return false;
