@@ -11,6 +11,9 @@ public:
     static QString path();
     // The full path of a file in the program folder.
     static QString file(const QString& name);
+    // Removes what a save cut short (the program killed as it wrote) leaves beside the files the
+    // program replaces whole: "data.ini.XXXXXX" and the like. Run at start-up.
+    static void removeStaleSaves();
 };
 
 } // namespace braidmere

@@ -40,5 +40,9 @@ inline const SettingKey<QString> MakerPostalAddress{"Maker", "PostalAddress", QS
 inline const SettingKey<QString> UpdaterProgram{"Programs", "Updater", QStringLiteral("BraidmereUpdate")};
 inline const SettingKey<QString> SystemInfoProgram{"Programs", "SystemInfo", QString()};
 
+// The partial copy a backup is writing, while it writes: a backup cut short leaves it for the next
+// start to remove.
+inline const SettingKey<QString> BackupInProgress{"Backup", "Partial", QString()};
+
 } // namespace keys
 } // namespace braidmere

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/FileText.h"
+#include "core/SettingKeys.h"
 #include "data/BoundQuery.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/FileConnection.h"
@@ -11,10 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace braidmere {
@@ -85,6 +89,16 @@ Result<void> writeSnapshot(const QString& source, const QString& target) {
     return success();
 }
 
+// Held while a partial copy is written, so that the start of another copy of the program leaves it
+// alone; a lock whose process has gone is taken over.
+std::unique_ptr<QLockFile> lockPartial(const QString& partial) {
+    auto lock = std::make_unique<QLockFile>(partial + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
 // Copies the user file beside the backup through a temporary name, so that a failed copy leaves the
 // earlier one whole.
 Result<void> copyUserFile(const QString& from, const QString& to) {
@@ -134,6 +148,11 @@ Result<BackupOutcome> BackupDatabase(const QString& source, const QString& desti
     const QDir folder(outcome.folder);
     outcome.databaseFile = folder.filePath(sourceInfo.fileName());
     const QString partial = folder.filePath(u'~' + sourceInfo.fileName());
+    const std::unique_ptr<QLockFile> lock = lockPartial(partial);
+    if (!lock)
+        return Failure{QStringLiteral("Another backup is being written to %1.").arg(native(outcome.folder))};
+    app().settings().setValue(keys::BackupInProgress, partial);
+    const auto finished = qScopeGuard([] { app().settings().setValue(keys::BackupInProgress, QString()); });
     removeWithJournals(partial);
     if (Result<void> written = writeSnapshot(source, partial); !written) {
         removeWithJournals(partial);
@@ -158,6 +177,18 @@ Result<BackupOutcome> BackupDatabase(const QString& source, const QString& desti
     }
     step(100);
     return outcome;
+}
+
+void RemoveStaleBackup() {
+    const QString partial = app().settings().value(keys::BackupInProgress);
+    if (partial.isEmpty())
+        return;
+    // A backup of another copy of the program that is still writing keeps its file.
+    const std::unique_ptr<QLockFile> lock = lockPartial(partial);
+    if (!lock)
+        return;
+    removeWithJournals(partial);
+    app().settings().setValue(keys::BackupInProgress, QString());
 }
 
 QString DatabaseSizeText(qint64 bytes) {

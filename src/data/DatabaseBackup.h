@@ -32,6 +32,10 @@ QString BackupFolderName(QDate day);
 Result<BackupOutcome> BackupDatabase(const QString& source, const QString& destination,
                                      const BackupProgress& progress = {});
 
+// Removes the partial copy that a backup cut short (the program killed as it wrote) left in its
+// backup folder. Run at start-up.
+void RemoveStaleBackup();
+
 // The size of a database file as the backup window shows it: megabytes with two decimals and
 // thousands separators, then "MB." (5,242,880 bytes is "5.00MB.").
 QString DatabaseSizeText(qint64 bytes);

@@ -15,7 +15,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QScopeGuard>
 #include <QSqlError>
@@ -51,6 +54,7 @@ class TestMainWindow : public test::TestCase {
 private Q_SLOTS:
     void startUpFillsBlankPhones();
     void databaseThatCannotBeUsedEndsTheStart();
+    void startRemovesWhatKilledSavesLeft();
     void placementRestoredAndStored();
     void placementKeptWhenExitingMinimised();
     void exitsNeedArea23_data();
@@ -179,6 +183,43 @@ void TestMainWindow::databaseThatCannotBeUsedEndsTheStart() {
     QVERIFY2(shown.first().contains(homeFile(QStringLiteral("BRDX.db"))), qPrintable(shown.first()));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(file.size(), qint64(4096)); // the file is left as it was
+}
+
+void TestMainWindow::startRemovesWhatKilledSavesLeft() {
+    // Saves of the user and session files cut short, beside files that are not the program's.
+    const QStringList leftovers{"data.ini.Xy12Ab", "session.ini.QwErTy", "loginsession.ini.a1B2c3"};
+    const QStringList others{"notes.backup", "data.ini.old", "data.ini.Xy12Ab7", "BRDX.db.Xy12Ab"};
+    for (const QString& name : leftovers + others)
+        test::writeFile(homeFile(name), "partial");
+    // Two backups cut short: one whose copy of the program is gone, one still writing.
+    const QString killed = homeFile(QStringLiteral("Backup - 2026.03.13/~BRDX.db"));
+    const QString writing = homeFile(QStringLiteral("Other/Backup - 2026.03.14/~BRDX.db"));
+    for (const QString& partial : {killed, writing}) {
+        QVERIFY(QDir().mkpath(QFileInfo(partial).path()));
+        test::writeFile(partial, "half a database");
+        test::writeFile(partial + QStringLiteral("-journal"), "journal");
+    }
+    app().settings().setValue(keys::BackupInProgress, killed);
+
+    QVERIFY(startWindow());
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(homeFile(name)), qPrintable(name));
+    for (const QString& name : others)
+        QVERIFY2(QFile::exists(homeFile(name)), qPrintable(name));
+    QVERIFY(!QFile::exists(killed));
+    QVERIFY(!QFile::exists(killed + QStringLiteral("-journal")));
+    QVERIFY(QFile::exists(QFileInfo(killed).path())); // the folder stays for the next backup
+    QCOMPARE(app().settings().value(keys::BackupInProgress), QString());
+
+    // The backup of another copy of the program, still running, keeps its file.
+    m_window.reset();
+    CloseConnections();
+    QLockFile running(writing + QStringLiteral(".lock"));
+    QVERIFY(running.tryLock(0));
+    app().settings().setValue(keys::BackupInProgress, writing);
+    QVERIFY(startWindow());
+    QVERIFY(QFile::exists(writing));
+    QCOMPARE(app().settings().value(keys::BackupInProgress), writing);
 }
 
 void TestMainWindow::placementRestoredAndStored() {

@@ -1,7 +1,9 @@
 #include "shell/screens/MainWindow.h"
 
 #include "core/AppContext.h"
+#include "core/ProgramFolder.h"
 #include "data/Connections.h"
+#include "data/DatabaseBackup.h"
 #include "data/DatabaseStartup.h"
 #include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -269,6 +271,8 @@ bool MainWindow::isSidePanelShown() const {
 }
 
 bool MainWindow::startUp() {
+    ProgramFolder::removeStaleSaves();
+    RemoveStaleBackup();
     ProgramTexts::install();
     if (auto started = StartDatabase(); !started) {
         app().prompts().fixedError(started.error());

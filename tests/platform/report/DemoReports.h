@@ -3,6 +3,7 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportDefinition.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 
 // Two reports written the way the program's reports are: a ledger grouped by account, and customer

@@ -85,7 +85,9 @@ bool AutoComplete::complete() {
 }
 
 bool AutoComplete::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_box && event->type() == QEvent::KeyPress)
+    // The type first: a box being destroyed still sends events, and comparing it with the box would
+    // cast it to a line edit it no longer is.
+    if (event->type() == QEvent::KeyPress && watched == m_box)
         CheckKey(static_cast<QKeyEvent*>(event)->key());
     return false;
 }
