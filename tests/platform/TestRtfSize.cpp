@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 
 using namespace braidmere;
 
@@ -63,10 +64,15 @@ Cost cheapest(int runs, const std::function<void()>& work) {
     return best;
 }
 
-// A document as an editor shows it: laid out as it changes.
+// A document as an editor shows it (laid out as it changes), or one that is only read and written.
 struct ShownDocument {
-    QTextEdit edit;
-    QTextDocument& document() { return *edit.document(); }
+    explicit ShownDocument(bool shown) {
+        if (shown)
+            edit = std::make_unique<QTextEdit>();
+    }
+    std::unique_ptr<QTextEdit> edit;
+    QTextDocument bare;
+    QTextDocument& document() { return edit ? *edit->document() : bare; }
 };
 
 // One paragraph of many short runs, each formatted unlike the one before it: bold, italic, colours and
@@ -114,20 +120,24 @@ private Q_SLOTS:
 
 void TestRtfSize::readsAndWritesAsPlainTextDoes_data() {
     QTest::addColumn<QByteArray>("rtf");
-    QTest::newRow("25,000 runs in one paragraph") << manyRuns(25000);
-    QTest::newRow("25,000 faces") << manyFonts(25000);
+    // Whether it is read as an editor shows it. Laying out thousands of faces no machine has costs the
+    // font look-ups of the platform, not the reader's: that document is only read and written.
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("25,000 runs in one paragraph") << manyRuns(25000) << true;
+    QTest::newRow("25,000 faces") << manyFonts(25000) << false;
     QTest::newRow("20,000 short paragraphs")
-        << repeated("{\\rtf1\\ansi ", "\\pard\\qc{\\b a}{\\i b}\\par\r\n", 20000) + '}';
+        << repeated("{\\rtf1\\ansi ", "\\pard\\qc{\\b a}{\\i b}\\par\r\n", 20000) + '}' << true;
 }
 
 void TestRtfSize::readsAndWritesAsPlainTextDoes() {
     QFETCH(QByteArray, rtf);
+    QFETCH(bool, shown);
 
-    ShownDocument formatted;
+    ShownDocument formatted(shown);
     const Cost read = cheapest(2, [&] { QVERIFY(RtfReader::read(rtf, formatted.document()).ok()); });
     const QString text = formatted.document().toPlainText();
     QVERIFY(text.size() > 20000);
-    ShownDocument plain;
+    ShownDocument plain(shown);
     const Cost readPlain = cheapest(2, [&] { plain.document().setPlainText(text); });
 
     QByteArray written;
