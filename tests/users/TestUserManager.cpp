@@ -463,6 +463,7 @@ void TestUserManager::changePassword() {
 void TestUserManager::resetAndCancelDiscardEdits() {
     open();
     type("SUname", QStringLiteral("dee"));
+    type("SUPass", QStringLiteral("pw"));
     click("Label5");
     box(3)->click();
 
@@ -484,6 +485,7 @@ void TestUserManager::resetAndCancelDiscardEdits() {
 
     // Closed without saving, then opened again: the file as it was.
     type("SUname", QStringLiteral("eve"));
+    type("SUPass", QStringLiteral("pw"));
     click("Label5");
     click("Label3");
     open();
