@@ -33,7 +33,7 @@ TransactionScope::TransactionScope(QSqlDatabase db)
     // Any other refusal (the lock still held by another program after the busy timeout) is the
     // scope's failure.
     if (begin.lastError().nativeErrorCode() != kGenericError) {
-        m_error = begin.lastError().text();
+        m_error = DatabaseErrorText(begin.lastError());
         return;
     }
     m_name = QStringLiteral("scope_%1").arg(++g_savepointCounter);
