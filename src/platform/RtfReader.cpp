@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QSet>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -19,6 +20,8 @@ constexpr double kTwipsPerPixel = 15.0;
 // Groups nest this deep at most in what word processors write; deeper groups share the state of the
 // deepest one kept, so input of nothing but braces cannot take memory without bound.
 constexpr size_t kMaxDepth = 1000;
+// A run's font name as plain text, beside the platform's list of names (see charFormat).
+constexpr int kFamilyName = QTextFormat::UserProperty + 1;
 
 struct CharState {
     int font = -1; // -1: the default font
@@ -482,8 +485,13 @@ QTextCharFormat Parser::charFormat(const CharState& chars) const {
     QTextCharFormat format;
     const QString family =
         m_fonts.value(chars.font < 0 ? m_defaultFont : chars.font, m_fonts.value(m_defaultFont));
-    if (!family.isEmpty())
+    if (!family.isEmpty()) {
         format.setFontFamilies({family});
+        // The document finds a run's format among those it holds by hash, and hashes a list of names by
+        // its type alone: without the name as plain text, a document of thousands of faces compares each
+        // new run with every format before it.
+        format.setProperty(kFamilyName, family);
+    }
     format.setFontPointSize(chars.halfPoints / 2.0);
     format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(chars.italic);

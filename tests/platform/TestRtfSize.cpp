@@ -107,90 +107,131 @@ QByteArray repeated(const QByteArray& head, const QByteArray& piece, int times) 
     return head + piece.repeated(times);
 }
 
+// The large documents, built at any size.
+enum class Shape { Runs, Faces, Paragraphs };
+
+QByteArray document(Shape shape, int size) {
+    switch (shape) {
+    case Shape::Runs:
+        return manyRuns(size);
+    case Shape::Faces:
+        return manyFonts(size);
+    case Shape::Paragraphs:
+        return repeated("{\\rtf1\\ansi ", "\\pard\\qc{\\b a}{\\i b}\\par\r\n", size) + '}';
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestRtfSize : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void readsAndWritesAsPlainTextDoes_data();
-    void readsAndWritesAsPlainTextDoes();
+    void readsAndWritesInProportion_data();
+    void readsAndWritesInProportion();
     void oddInputTakesBoundedMemory_data();
     void oddInputTakesBoundedMemory();
 };
 
-void TestRtfSize::readsAndWritesAsPlainTextDoes_data() {
-    QTest::addColumn<QByteArray>("rtf");
+void TestRtfSize::readsAndWritesInProportion_data() {
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<int>("size");
     // Whether it is read as an editor shows it. Laying out thousands of faces no machine has costs the
     // font look-ups of the platform, not the reader's: that document is only read and written.
     QTest::addColumn<bool>("shown");
-    QTest::newRow("25,000 runs in one paragraph") << manyRuns(25000) << true;
-    QTest::newRow("25,000 faces") << manyFonts(25000) << false;
-    QTest::newRow("20,000 short paragraphs")
-        << repeated("{\\rtf1\\ansi ", "\\pard\\qc{\\b a}{\\i b}\\par\r\n", 20000) + '}' << true;
+    QTest::newRow("25,000 runs in one paragraph") << Shape::Runs << 25000 << true;
+    QTest::newRow("25,000 faces") << Shape::Faces << 25000 << false;
+    QTest::newRow("20,000 short paragraphs") << Shape::Paragraphs << 20000 << true;
 }
 
-void TestRtfSize::readsAndWritesAsPlainTextDoes() {
-    QFETCH(QByteArray, rtf);
+void TestRtfSize::readsAndWritesInProportion() {
+    QFETCH(Shape, shape);
+    QFETCH(int, size);
     QFETCH(bool, shown);
 
+    // The same document a tenth the size: reading and writing ten times as much may cost about ten times
+    // as much, never the hundred times a cost that grows with the square of the runs would.
+    const QByteArray tenthRtf = document(shape, size / 10);
+    ShownDocument tenth(shown);
+    const Cost readTenth = cheapest(2, [&] { QVERIFY(RtfReader::read(tenthRtf, tenth.document()).ok()); });
+    const Cost writeTenth = cheapest(2, [&] { (void)RtfWriter::write(tenth.document()); });
+
+    const QByteArray rtf = document(shape, size);
     ShownDocument formatted(shown);
     const Cost read = cheapest(2, [&] { QVERIFY(RtfReader::read(rtf, formatted.document()).ok()); });
     const QString text = formatted.document().toPlainText();
     QVERIFY(text.size() > 20000);
+    // The same text without formatting.
     ShownDocument plain(shown);
     const Cost readPlain = cheapest(2, [&] { plain.document().setPlainText(text); });
 
     QByteArray written;
     const Cost write = cheapest(2, [&] { written = RtfWriter::write(formatted.document()); });
-    const Cost writePlain = cheapest(2, [&] { (void)RtfWriter::write(plain.document()); });
     // What is written reads back to the same text.
     QTextDocument back;
     QVERIFY(RtfReader::read(written, back).ok());
     QCOMPARE(back.toPlainText(), text);
 
-    const QString figures = QStringLiteral("read %1 ms, %2 kB; plain %3 ms, %4 kB; write %5 ms, plain %6 ms")
-                                .arg(read.milliseconds)
-                                .arg(read.kilobytes)
-                                .arg(readPlain.milliseconds)
-                                .arg(readPlain.kilobytes)
-                                .arg(write.milliseconds)
-                                .arg(writePlain.milliseconds);
+    const QString figures =
+        QStringLiteral(
+            "read %1 ms, %2 kB (a tenth: %3 ms; plain text: %4 ms, %5 kB); write %6 ms (a tenth: %7 ms)")
+            .arg(read.milliseconds)
+            .arg(read.kilobytes)
+            .arg(readTenth.milliseconds)
+            .arg(readPlain.milliseconds)
+            .arg(readPlain.kilobytes)
+            .arg(write.milliseconds)
+            .arg(writeTenth.milliseconds);
     qInfo().noquote() << figures;
-    // Formatting costs a bounded multiple of the plain text, with room for a busy machine; a reader or
-    // writer whose cost grows with the square of the runs is hundreds of times over.
-    QVERIFY2(read.milliseconds <= 25 * readPlain.milliseconds + 500, qPrintable(figures));
+    // Room for a busy machine: four times the proportion, and a second.
+    QVERIFY2(read.milliseconds <= 40 * readTenth.milliseconds + 1000, qPrintable(figures));
+    QVERIFY2(write.milliseconds <= 40 * writeTenth.milliseconds + 1000, qPrintable(figures));
     QVERIFY2(read.kilobytes <= 4 * readPlain.kilobytes + 64 * 1024, qPrintable(figures));
-    QVERIFY2(write.milliseconds <= 25 * writePlain.milliseconds + 500, qPrintable(figures));
 }
 
 void TestRtfSize::oddInputTakesBoundedMemory_data() {
-    QTest::addColumn<QByteArray>("rtf");
-    QTest::addColumn<int>("paragraphs");
-    QTest::newRow("4 MB of opening braces") << repeated("{\\rtf1 a", "{", 4 << 20) << 1;
-    QTest::newRow("deep nesting with text at every level") << repeated("{\\rtf1 ", "{\\b x", 1 << 20) << 1;
-    QTest::newRow("1 MB of paragraph marks") << repeated("{\\rtf1 ", "\\par", 1 << 18) << (1 << 18);
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("paragraphEach"); // each piece a paragraph; else one paragraph in all
+    QTest::newRow("4 MB of opening braces")
+        << QByteArray("{\\rtf1 a") << QByteArray("{") << (4 << 20) << false;
+    QTest::newRow("deep nesting with text at every level")
+        << QByteArray("{\\rtf1 ") << QByteArray("{\\b x") << (1 << 20) << false;
+    QTest::newRow("1 MB of paragraph marks")
+        << QByteArray("{\\rtf1 ") << QByteArray("\\par") << (1 << 18) << true;
 }
 
 void TestRtfSize::oddInputTakesBoundedMemory() {
-    QFETCH(QByteArray, rtf);
-    QFETCH(int, paragraphs);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(int, times);
+    QFETCH(bool, paragraphEach);
+
+    QTextDocument tenth;
+    const QByteArray tenthRtf = repeated(head, piece, times / 10);
+    const Cost readTenth = measure([&] { QVERIFY(RtfReader::read(tenthRtf, tenth).ok()); });
 
     QTextDocument document;
+    const QByteArray rtf = repeated(head, piece, times);
     const Cost read = measure([&] { QVERIFY(RtfReader::read(rtf, document).ok()); });
-    QCOMPARE(document.blockCount(), paragraphs);
+    QCOMPARE(document.blockCount(), paragraphEach ? times : 1);
     // The same paragraphs without formatting.
     QTextDocument plain;
     const QString text = document.toPlainText();
     const Cost readPlain = measure([&] { plain.setPlainText(text); });
 
-    const QString figures = QStringLiteral("read %1 ms, %2 kB; plain %3 ms, %4 kB")
+    const QString figures = QStringLiteral("read %1 ms, %2 kB (a tenth: %3 ms); plain text %4 ms, %5 kB")
                                 .arg(read.milliseconds)
                                 .arg(read.kilobytes)
+                                .arg(readTenth.milliseconds)
                                 .arg(readPlain.milliseconds)
                                 .arg(readPlain.kilobytes);
     qInfo().noquote() << figures;
     QVERIFY2(read.kilobytes <= 3 * readPlain.kilobytes + 32 * 1024, qPrintable(figures));
-    QVERIFY2(read.milliseconds <= 25 * readPlain.milliseconds + 1000, qPrintable(figures));
+    QVERIFY2(read.milliseconds <= 30 * readTenth.milliseconds + 1000, qPrintable(figures));
 }
 
 BRAIDMERE_TEST(TestRtfSize)
