@@ -122,6 +122,8 @@ std::vector<Table> buildTables() {
                    percent("CountySalesTax"), date("TicketDate"), text("EmployeeID")})
             .added("25.1", {integer("CategoryID")})
             .added("25.3", {text("CategoryName", 15)})
+            // What the line took from the product's on-hand count, which removing the line gives back.
+            .added("30", {real("StockTaken")})
             .table());
     all.push_back(
         Builder("OrderDetails2")
@@ -133,6 +135,7 @@ std::vector<Table> buildTables() {
             .added("25.4", {text("CategoryName", 15)})
             // The service's on-hand count before the line lowered it.
             .added("27", {integer("UnitsInStock")})
+            .added("30", {real("StockTaken")})
             .table());
     all.push_back(
         Builder("AddChildren", "11")

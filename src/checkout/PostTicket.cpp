@@ -1,0 +1,103 @@
+#include "checkout/PostTicket.h"
+
+#include "checkout/PostTransaction.h"
+#include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "tickets/TicketLine.h"
+
+namespace braidmere {
+
+namespace {
+
+constexpr qint64 kHundredPercent = 100 * TicketLine::kPercentScale;
+
+Failure notPosted(const QString& why) {
+    return Failure{QStringLiteral("The ticket was not posted: %1").arg(why)};
+}
+
+} // namespace
+
+LineLedgerAmounts LineLedgerAmounts::of(const TicketLine& line) {
+    const __int128 price = line.kind == TicketLine::Kind::Product
+                               ? __int128(line.salesPrice.units()) + line.wholesalePrice.units()
+                               : __int128(line.salesPrice.units());
+    const __int128 amount = price * line.quantity * (kHundredPercent - line.discount);
+    LineLedgerAmounts result;
+    result.deposit = Money::fromUnits(
+        divideRounded(amount, __int128(TicketLine::kQuantityScale) * kHundredPercent, Rounding::HalfEven));
+    const qint64 rates = line.stateTax + line.cityTax + line.countyTax;
+    result.withdrawal = result.deposit.scaled(rates, kHundredPercent, Rounding::HalfEven);
+    return result;
+}
+
+Result<int> PostTicket(qint64 ticketId) {
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return notPosted(scope.error());
+
+    Result<QSqlQuery> ticket =
+        RunBound(db, QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"), {ticketId});
+    if (!ticket)
+        return notPosted(ticket.error());
+    if (!ticket.value().next())
+        return notPosted(QStringLiteral("there is no ticket %1.").arg(ticketId));
+    const std::optional<QDate> date = dates::fromIso(ticket.value().value(0).toString());
+    if (!date)
+        return notPosted(QStringLiteral("the ticket has no date."));
+
+    Result<QSqlQuery> earlier =
+        RunBound(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId});
+    if (!earlier)
+        return notPosted(earlier.error());
+    Result<QSqlQuery> last = RunBound(db, QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger"));
+    if (!last)
+        return notPosted(last.error());
+    qint64 payment =
+        last.value().next() && !last.value().value(0).isNull() ? last.value().value(0).toLongLong() + 1 : 0;
+
+    int posted = 0;
+    for (const auto& [table, key, name, kind] :
+         {std::tuple{QStringLiteral("OrderDetails"), QStringLiteral("OrderDetailID"),
+                     QStringLiteral("ProductName"), TicketLine::Kind::Product},
+          std::tuple{QStringLiteral("OrderDetails2"), QStringLiteral("OrderDetail2ID"),
+                     QStringLiteral("ServiceName"), TicketLine::Kind::Service}}) {
+        Result<QSqlQuery> lines = RunBound(
+            db,
+            QStringLiteral(
+                "SELECT %1, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+                "CitySalesTax, CountySalesTax FROM %2 WHERE TicketID = ? ORDER BY %3")
+                .arg(name, table, key),
+            {ticketId});
+        if (!lines)
+            return notPosted(lines.error());
+        QSqlQuery& l = lines.value();
+        while (l.next()) {
+            const QString description = l.value(0).toString();
+            const Result<TicketLine> line = TicketLine::fromRecord(l.record(), kind);
+            if (!line)
+                return notPosted(QStringLiteral("the line \"%1\": %2").arg(description, line.error()));
+            const LineLedgerAmounts amounts = LineLedgerAmounts::of(line.value());
+            const Result<qint64> row =
+                PostTransaction({.transactionId = ticketId,
+                                 .description = description,
+                                 .paymentId = QString::number(payment),
+                                 .withdrawal = amounts.withdrawal,
+                                 .deposit = amounts.deposit,
+                                 .accountType = QStringLiteral("Sales - ") + l.value(1).toString(),
+                                 .date = *date,
+                                 .ticketId = ticketId});
+            if (!row)
+                return notPosted(QStringLiteral("the line \"%1\": %2").arg(description, row.error()));
+            ++payment;
+            ++posted;
+        }
+    }
+    if (Result<void> committed = scope.commit(); !committed)
+        return notPosted(committed.error());
+    return posted;
+}
+
+} // namespace braidmere

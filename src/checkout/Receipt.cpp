@@ -1,0 +1,94 @@
+#include "checkout/Receipt.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "tickets/ScaledDecimal.h"
+
+namespace braidmere {
+
+namespace {
+
+Money money(const QVariant& value) {
+    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
+}
+
+// A quantity as a number prints: a blank for the sign, the shortest digits, a trailing blank.
+QString quantityText(const QVariant& value) {
+    const qint64 scaled = decimal::readScaled(value, 4).value_or(0);
+    return (scaled < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           Money::fromUnits(scaled < 0 ? -scaled : scaled).toExact() + QStringLiteral(" ");
+}
+
+} // namespace
+
+Result<Receipt> Receipt::load(qint64 ticketId) {
+    QSqlDatabase db = GetConnection();
+    Result<QSqlQuery> ticket = RunBound(
+        db,
+        QStringLiteral(
+            "SELECT CustomerID, EmployeeID1, ShipName, OrderDate, AllTotal FROM Orders WHERE TicketID = ?"),
+        {ticketId});
+    if (!ticket)
+        return Failure{ticket.error()};
+    QSqlQuery& t = ticket.value();
+    if (!t.next())
+        return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
+    Receipt receipt;
+    receipt.ticketId = ticketId;
+    receipt.customerId = t.value(0).toString();
+    receipt.employee = t.value(1).toString();
+    receipt.customerName = t.value(2).toString();
+    receipt.orderDate = dates::fromIso(t.value(3).toString()).value_or(QDate());
+    receipt.allTotal = money(t.value(4));
+
+    for (const auto& [sql, lines] :
+         {std::pair{QStringLiteral(
+                        "SELECT Quantity, ServiceName, SalesPrice, 0 FROM OrderDetails2 WHERE TicketID = ? "
+                        "ORDER BY OrderDetail2ID"),
+                    &receipt.services},
+          std::pair{QStringLiteral(
+                        "SELECT Quantity, ProductName, SalesPrice, WholesalePrice FROM OrderDetails WHERE "
+                        "TicketID = ? ORDER BY OrderDetailID"),
+                    &receipt.products}}) {
+        Result<QSqlQuery> rows = RunBound(db, sql, {ticketId});
+        if (!rows)
+            return Failure{rows.error()};
+        while (rows.value().next()) {
+            QSqlQuery& r = rows.value();
+            lines->push_back(
+                {quantityText(r.value(0)), r.value(1).toString(), money(r.value(2)), money(r.value(3))});
+        }
+    }
+    Result<TicketPanel> panel = TicketPanel::load(ticketId);
+    if (!panel)
+        return Failure{panel.error()};
+    receipt.panel = panel.value();
+    Result<TicketTender> tender = TicketTender::load(ticketId);
+    if (!tender)
+        return Failure{tender.error()};
+    receipt.tender = tender.value();
+    return receipt;
+}
+
+const QStringList& receiptPrinterModels() {
+    static const QStringList models{
+        QStringLiteral("EPSON TM-U200B No cut"), QStringLiteral("EPSON TM-T88II"),
+        QStringLiteral("EPSON TM-T88III"),       QStringLiteral("EPSON TM-T88"),
+        QStringLiteral("Epson TM-U220D"),        QStringLiteral("Star TSP-600"),
+        QStringLiteral("Star TSP-700"),          QStringLiteral("Star TSP-100FuturePrnt")};
+    return models;
+}
+
+QString ChooseReceiptPrinter(const QStringList& installed, const QString& configured) {
+    if (!configured.trimmed().isEmpty())
+        return configured.trimmed();
+    QString chosen;
+    for (const QString& name : installed) {
+        if (receiptPrinterModels().contains(name, Qt::CaseSensitive))
+            chosen = name;
+    }
+    return chosen;
+}
+
+} // namespace braidmere

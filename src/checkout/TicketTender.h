@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Money.h"
+#include "core/Result.h"
+#include "tickets/TicketPanel.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace braidmere {
+
+// How a ticket is paid: the six tenders (a word naming the type, empty when not used, and an amount),
+// the amount tendered, the tip, the change, the change less the tip and the gift-certificate cash balance
+// that "B" keeps for the customer. The Orders columns of the tender panel.
+struct TicketTender {
+    QString creditCard;      // CreditCard: "CreditCard"
+    QString cash;            // Cash: "Cash"
+    QString check;           // Check: "Check"
+    QString debitCard;       // DebitCard: "DebitCard"
+    QString giftCertificate; // PaymentGiftCertificate: "GiftCertificate"
+    QString package;         // PaymentPkg: "Package Pymnt"
+    Money creditCardAmount;
+    Money cashAmount;
+    Money checkAmount;
+    Money debitAmount;
+    Money giftCertificateAmount;
+    Money packageAmount;
+    Money tendered;
+    Money tips;
+    Money change;
+    Money changeDue;
+    Money cashBalance;
+
+    // "Total": the sum of the six tender amounts (the tip and the cash balance are not tendered).
+    Money tenderTotal() const;
+    // Settles the change against the ticket's total, as "$" does.
+    TicketChange settle(Money allTotal);
+
+    static Result<TicketTender> load(qint64 ticketId);
+    // Stores every column above on the ticket.
+    Result<void> store(qint64 ticketId) const;
+};
+
+// The tender words the payment-type options write.
+inline const QString kCreditCardWord = QStringLiteral("CreditCard");
+inline const QString kCashWord = QStringLiteral("Cash");
+inline const QString kCheckWord = QStringLiteral("Check");
+inline const QString kDebitCardWord = QStringLiteral("DebitCard");
+inline const QString kGiftCertificateWord = QStringLiteral("GiftCertificate");
+inline const QString kPackageWord = QStringLiteral("Package Pymnt");
+
+// "B": the change less the tip goes to the customer's gift-certificate cash balance; refused (with the
+// reason) when it is not above zero, since a negative amount would lower the customer's gift balance.
+Result<Money> ChangeForBalance(const TicketChange& change);
+
+// Stores the ticket's "Closed" mark.
+Result<void> CloseTicket(qint64 ticketId);
+
+} // namespace braidmere

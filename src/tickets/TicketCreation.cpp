@@ -1,0 +1,63 @@
+#include "tickets/TicketCreation.h"
+
+#include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+
+namespace braidmere {
+
+QString noCustomerMessage() {
+    return QStringLiteral("You must have a customer ID to continue. Add customer First.");
+}
+
+QString noEmployeeChosenMessage() {
+    return QStringLiteral("You must choose an employee. Or Enter Salon as Default");
+}
+
+QString noEmployeeOnFileMessage() {
+    return QStringLiteral("Cannot add a Ticket without having an Employee, Please add an Employee first.");
+}
+
+Result<QStringList> EmployeeLastNames() {
+    Result<QSqlQuery> query =
+        RunBound(GetConnection(), QStringLiteral("SELECT LastName FROM Employees ORDER BY EmployeeID"));
+    if (!query)
+        return Failure{query.error()};
+    QStringList names;
+    while (query.value().next())
+        names << query.value().value(0).toString();
+    return names;
+}
+
+Result<qint64> CreateTicket(const NewTicket& ticket) {
+    if (ticket.customerId.trimmed().isEmpty())
+        return Failure{noCustomerMessage()};
+    if (ticket.employee.trimmed().isEmpty())
+        return Failure{noEmployeeChosenMessage()};
+    if (!ticket.orderDate.isValid())
+        return Failure{QStringLiteral("The ticket needs a date.")};
+
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    Result<QSqlQuery> insert = RunBound(
+        db,
+        QStringLiteral("INSERT INTO Orders (CustomerID, ShipName, ShipAddress, ShipCity, ShipRegion, "
+                       "ShipPostalCode, OrderDate, EmployeeID1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {ticket.customerId, ticket.shipName, ticket.shipAddress, ticket.shipCity, ticket.shipRegion,
+         ticket.shipPostalCode, dates::toIso(ticket.orderDate), ticket.employee});
+    if (!insert)
+        return Failure{insert.error()};
+    const qint64 ticketId = insert.value().lastInsertId().toLongLong();
+    Result<QSqlQuery> copy =
+        RunBound(db, QStringLiteral("UPDATE Orders SET TicketID1 = TicketID WHERE TicketID = ?"), {ticketId});
+    if (!copy)
+        return Failure{copy.error()};
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return ticketId;
+}
+
+} // namespace braidmere

@@ -1,0 +1,299 @@
+#include "tickets/TicketLines.h"
+
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "tickets/RecalcTicketTotals.h"
+#include "tickets/ScaledDecimal.h"
+
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace braidmere {
+
+namespace {
+
+// Quantities and on-hand counts are kept to four places.
+constexpr int kPlaces = 4;
+constexpr qint64 kUnit = 10'000;
+// The stored line's category name is at most this long.
+constexpr int kCategoryNameWidth = 15;
+
+// The number a text starts with, as the screens' number reading takes it: "5x" is 5, "abc" and "" are 0.
+qint64 leadingNumber(const QString& text) {
+    const QString s = text.trimmed();
+    qsizetype end = 0;
+    if (end < s.size() && (s[end] == u'-' || s[end] == u'+'))
+        ++end;
+    bool point = false;
+    bool digits = false;
+    for (; end < s.size(); ++end) {
+        if (s[end].isDigit() && s[end].unicode() < 128) {
+            digits = true;
+        } else if (s[end] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0;
+    return decimal::parseScaled(QStringView(s).left(end), kPlaces).value_or(0);
+}
+
+// A count as stored: whole numbers as integers, fractions as reals.
+QVariant storedCount(qint64 scaled) {
+    if (scaled % kUnit == 0)
+        return QVariant(qint64(scaled / kUnit));
+    return QVariant(double(scaled) / kUnit);
+}
+
+std::optional<qint64> readCount(const QVariant& value) {
+    return decimal::readScaled(value, kPlaces);
+}
+
+Failure notDone(const QString& what, const QString& why) {
+    return Failure{QStringLiteral("%1 %2").arg(what, why)};
+}
+
+struct TicketRow {
+    QVariant orderDate;
+    QVariant employee;
+    bool closed = false;
+};
+
+Result<std::optional<TicketRow>> readTicket(QSqlDatabase db, qint64 ticketId) {
+    Result<QSqlQuery> query = RunBound(
+        db, QStringLiteral("SELECT OrderDate, EmployeeID1, Memo FROM Orders WHERE TicketID = ?"), {ticketId});
+    if (!query)
+        return Failure{query.error()};
+    QSqlQuery& q = query.value();
+    if (!q.next())
+        return std::optional<TicketRow>();
+    // Compared exactly, as the ticket screens compare the grid's cell.
+    return std::optional<TicketRow>(
+        TicketRow{q.value(0), q.value(1), q.value(2).toString() == QLatin1String("Closed")});
+}
+
+// Gives a line's stock back to its item: what the line recorded it took, else its whole quantity.
+Result<void> giveBack(QSqlDatabase db, const LineTables& t, const QVariant& itemId, const QVariant& quantity,
+                      const QVariant& taken) {
+    const std::optional<qint64> back = readCount(taken.isNull() ? quantity : taken);
+    if (!back)
+        return Failure{QStringLiteral("The line's quantity is not a number.")};
+    if (*back == 0 || itemId.isNull())
+        return success();
+    Result<QSqlQuery> current = RunBound(
+        db, QStringLiteral("SELECT StartingQuantity FROM %1 WHERE %2 = ?").arg(t.items, t.itemKey), {itemId});
+    if (!current)
+        return Failure{current.error()};
+    // An item no longer in the catalogue has nothing to take the stock back.
+    if (!current.value().next())
+        return success();
+    const std::optional<qint64> onHand = readCount(current.value().value(0));
+    if (!onHand)
+        return Failure{QStringLiteral("The item's on-hand count is not a number.")};
+    Result<QSqlQuery> update = RunBound(
+        db, QStringLiteral("UPDATE %1 SET StartingQuantity = ? WHERE %2 = ?").arg(t.items, t.itemKey),
+        {storedCount(*onHand + *back), itemId});
+    if (!update)
+        return Failure{update.error()};
+    return success();
+}
+
+Result<void> recalc(qint64 ticketId) {
+    const Result<TicketTotals> totals = RecalcTicketTotals(ticketId);
+    if (!totals)
+        return Failure{totals.error()};
+    return success();
+}
+
+} // namespace
+
+QString quantityMessage() {
+    return QStringLiteral("To Enter a Product the Quantity must be greater then zero.");
+}
+
+QString closedTicketMessage(LineKind kind) {
+    return kind == LineKind::Product
+               ? QStringLiteral("This Ticket is closed. Contact your manager to re-open.")
+               : QStringLiteral("This Ticket is Closed. Contact your manager to re-open.");
+}
+
+Result<bool> IsTicketClosed(qint64 ticketId) {
+    const Result<std::optional<TicketRow>> ticket = readTicket(GetConnection(), ticketId);
+    if (!ticket)
+        return Failure{ticket.error()};
+    return ticket.value().has_value() && ticket.value()->closed;
+}
+
+Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request) {
+    const QString what = QStringLiteral("The line was not added:");
+    const qint64 quantity = leadingNumber(request.quantityText);
+    if (quantity <= 0)
+        return Failure{quantityMessage()};
+    const qint64 discount = leadingNumber(request.discountText);
+    const LineTables& t = LineTables::of(kind);
+
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return notDone(what, scope.error());
+
+    const Result<std::optional<TicketRow>> ticket = readTicket(db, request.ticketId);
+    if (!ticket)
+        return notDone(what, ticket.error());
+    if (!ticket.value())
+        return notDone(what, QStringLiteral("ticket %1 does not exist.").arg(request.ticketId));
+    if (ticket.value()->closed)
+        return Failure{closedTicketMessage(kind)};
+
+    Result<QSqlQuery> item = RunBound(
+        db,
+        QStringLiteral(
+            "SELECT i.%1, i.SalesPrice, i.WholesalePrice, i.UnitPrice, i.StateSalesTax, i.CitySalesTax, "
+            "i.CountySalesTax, i.CategoryID, c.CategoryName, i.StartingQuantity FROM %2 i "
+            "LEFT JOIN %3 c ON c.CategoryID = i.CategoryID WHERE i.%4 = ?")
+            .arg(t.itemName, t.items, t.categories, t.itemKey),
+        {request.itemId});
+    if (!item)
+        return notDone(what, item.error());
+    QSqlQuery& i = item.value();
+    if (!i.next())
+        return notDone(what, QStringLiteral("item %1 is not in the catalogue.").arg(request.itemId));
+    const QVariant onHandValue = i.value(9);
+    const std::optional<qint64> onHand = readCount(onHandValue);
+    if (!onHand)
+        return notDone(what, QStringLiteral("the item's on-hand count is not a number."));
+    const qint64 left = *onHand > quantity ? *onHand - quantity : 0;
+    const qint64 taken = *onHand - left;
+
+    QVariantMap values{
+        {QStringLiteral("TicketDate"), ticket.value()->orderDate},
+        {QStringLiteral("EmployeeID"), ticket.value()->employee},
+        {QStringLiteral("TicketID"), request.ticketId},
+        {t.itemName, i.value(0)},
+        {QStringLiteral("Quantity"), storedCount(quantity)},
+        {QStringLiteral("Discount"), double(discount) / kUnit},
+        {t.itemKey, request.itemId},
+        {QStringLiteral("WholesalePrice"), i.value(2)},
+        {QStringLiteral("SalesPrice"), i.value(1)},
+        // A service line carries its price as its unit price too.
+        {QStringLiteral("UnitPrice"), kind == LineKind::Product ? i.value(3) : i.value(1)},
+        {QStringLiteral("StateSalesTax"), i.value(4)},
+        {QStringLiteral("CitySalesTax"), i.value(5)},
+        {QStringLiteral("CountySalesTax"), i.value(6)},
+        {QStringLiteral("CategoryID"), i.value(7)},
+        {QStringLiteral("CategoryName"),
+         i.value(8).isNull() ? QVariant() : QVariant(i.value(8).toString().left(kCategoryNameWidth))},
+        {QStringLiteral("StockTaken"), storedCount(taken)},
+    };
+    if (kind == LineKind::Service)
+        values.insert(QStringLiteral("UnitsInStock"), onHandValue);
+    QStringList marks;
+    for (qsizetype n = 0; n < values.size(); ++n)
+        marks << QStringLiteral("?");
+    Result<QSqlQuery> insert = RunBound(
+        db,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(t.lines, values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values.values());
+    if (!insert)
+        return notDone(what, insert.error());
+    const qint64 lineId = insert.value().lastInsertId().toLongLong();
+
+    Result<QSqlQuery> stock = RunBound(
+        db, QStringLiteral("UPDATE %1 SET StartingQuantity = ? WHERE %2 = ?").arg(t.items, t.itemKey),
+        {storedCount(left), request.itemId});
+    if (!stock)
+        return notDone(what, stock.error());
+    if (Result<void> totals = recalc(request.ticketId); !totals)
+        return notDone(what, totals.error());
+    if (Result<void> committed = scope.commit(); !committed)
+        return notDone(what, committed.error());
+    return lineId;
+}
+
+Result<void> RemoveTicketLine(LineKind kind, qint64 lineId) {
+    const QString what = QStringLiteral("The line was not removed:");
+    const LineTables& t = LineTables::of(kind);
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return notDone(what, scope.error());
+
+    Result<QSqlQuery> line =
+        RunBound(db,
+                 QStringLiteral("SELECT TicketID, %1, Quantity, StockTaken FROM %2 WHERE %3 = ?")
+                     .arg(t.itemKey, t.lines, t.lineKey),
+                 {lineId});
+    if (!line)
+        return notDone(what, line.error());
+    QSqlQuery& l = line.value();
+    if (!l.next())
+        return notDone(what, QStringLiteral("there is no such line."));
+    const qint64 ticketId = l.value(0).toLongLong();
+    const Result<std::optional<TicketRow>> ticket = readTicket(db, ticketId);
+    if (!ticket)
+        return notDone(what, ticket.error());
+    if (ticket.value() && ticket.value()->closed)
+        return Failure{closedTicketMessage(kind)};
+
+    if (Result<void> back = giveBack(db, t, l.value(1), l.value(2), l.value(3)); !back)
+        return notDone(what, back.error());
+    Result<QSqlQuery> remove =
+        RunBound(db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.lines, t.lineKey), {lineId});
+    if (!remove)
+        return notDone(what, remove.error());
+    if (ticket.value()) {
+        if (Result<void> totals = recalc(ticketId); !totals)
+            return notDone(what, totals.error());
+    }
+    if (Result<void> committed = scope.commit(); !committed)
+        return notDone(what, committed.error());
+    return success();
+}
+
+Result<void> DeleteTicket(qint64 ticketId) {
+    const QString what = QStringLiteral("The ticket was not deleted:");
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return notDone(what, scope.error());
+
+    for (LineKind kind : {LineKind::Product, LineKind::Service}) {
+        const LineTables& t = LineTables::of(kind);
+        Result<QSqlQuery> lines =
+            RunBound(db,
+                     QStringLiteral("SELECT %1, Quantity, StockTaken FROM %2 WHERE TicketID = ?")
+                         .arg(t.itemKey, t.lines),
+                     {ticketId});
+        if (!lines)
+            return notDone(what, lines.error());
+        while (lines.value().next()) {
+            QSqlQuery& l = lines.value();
+            if (Result<void> back = giveBack(db, t, l.value(0), l.value(1), l.value(2)); !back)
+                return notDone(what, back.error());
+        }
+        Result<QSqlQuery> remove =
+            RunBound(db, QStringLiteral("DELETE FROM %1 WHERE TicketID = ?").arg(t.lines), {ticketId});
+        if (!remove)
+            return notDone(what, remove.error());
+    }
+    // Only the ticket's own sales rows: payables, checks and paychecks may share its number.
+    Result<QSqlQuery> ledger =
+        RunBound(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId});
+    if (!ledger)
+        return notDone(what, ledger.error());
+    Result<QSqlQuery> order =
+        RunBound(db, QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticketId});
+    if (!order)
+        return notDone(what, order.error());
+    if (order.value().numRowsAffected() != 1)
+        return notDone(what, QStringLiteral("there is no ticket %1.").arg(ticketId));
+    if (Result<void> committed = scope.commit(); !committed)
+        return notDone(what, committed.error());
+    return success();
+}
+
+} // namespace braidmere

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Result.h"
+#include "tickets/LineKind.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Adding and removing a ticket's lines, and deleting a ticket, each in one transaction on the main
+// connection with the item's on-hand count and the ticket's stored totals.
+namespace braidmere {
+
+// "Enter" of the add dialogs: one line of an item for a ticket.
+struct LineRequest {
+    qint64 ticketId = 0;
+    qint64 itemId = 0;
+    // As typed. The quantity is the number the text starts with ("5x" is 5, "2.5" is 2.5); it must be
+    // above 0. The discount is a percentage read the same way; empty is 0.
+    QString quantityText;
+    QString discountText;
+};
+
+// The texts the screens show for a refusal.
+QString quantityMessage();                  // a quantity that is not above 0
+QString closedTicketMessage(LineKind kind); // a ticket whose "Closed" mark is stored
+
+// Whether the ticket's stored Memo is exactly "Closed" (as the ticket screens compare it).
+Result<bool> IsTicketClosed(qint64 ticketId);
+
+// Stores one line copying the item's name, prices, tax rates and category (and, for a service, its
+// on-hand count before the line as UnitsInStock) with the ticket's number, date and employee; lowers the
+// item's on-hand count by the quantity but never below 0, and records what it took in StockTaken;
+// recomputes the ticket's totals. All of it or nothing. Refused for a quantity not above 0, an item or
+// ticket that does not exist, and a closed ticket. Returns the new line's key.
+Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request);
+
+// Deletes one line and gives its item back exactly what adding it took (the whole quantity for a line
+// stored before that was recorded), then recomputes the ticket's totals. All of it or nothing. Refused
+// for a line of a closed ticket.
+Result<void> RemoveTicketLine(LineKind kind, qint64 lineId);
+
+// Deletes the ticket with its lines (giving back their stock as removing each would), its own sales rows
+// of the business ledger and its Orders row, all of it or nothing.
+Result<void> DeleteTicket(qint64 ticketId);
+
+} // namespace braidmere

@@ -1,0 +1,75 @@
+#include "tickets/TicketSearch.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+
+namespace braidmere {
+
+Result<std::optional<qint64>> FindTicketByNumber(const QString& text) {
+    QSqlDatabase db = GetConnection();
+    bool number = false;
+    const qint64 asNumber = text.trimmed().toLongLong(&number);
+    if (number) {
+        Result<QSqlQuery> exact =
+            RunBound(db, QStringLiteral("SELECT TicketID FROM Orders WHERE TicketID = ?"), {asNumber});
+        if (!exact)
+            return Failure{exact.error()};
+        if (exact.value().next())
+            return std::optional<qint64>(exact.value().value(0).toLongLong());
+    }
+    Result<QSqlQuery> contains =
+        RunBound(db,
+                 QStringLiteral("SELECT TicketID FROM Orders WHERE instr(CAST(TicketID1 AS TEXT), ?) > 0 "
+                                "ORDER BY TicketID LIMIT 1"),
+                 {text});
+    if (!contains)
+        return Failure{contains.error()};
+    if (contains.value().next())
+        return std::optional<qint64>(contains.value().value(0).toLongLong());
+    return std::optional<qint64>();
+}
+
+QString ticketRangeMessage() {
+    return QStringLiteral("Enter a range of dates:Example  4/5/02 to 5/5/02");
+}
+
+Result<TicketListFilter> TicketListFilter::fromBoxes(const QString& firstText, const QString& lastText,
+                                                     bool closedOnly) {
+    if (firstText.trimmed().isEmpty() && lastText.trimmed().isEmpty())
+        return Failure{ticketRangeMessage()};
+    TicketListFilter filter;
+    filter.closedOnly = closedOnly;
+    filter.first = dates::parse(firstText.trimmed());
+    filter.last = dates::parse(lastText.trimmed());
+    if (!filter.first || !filter.last) {
+        const QString bad = !filter.first ? firstText : lastText;
+        return Failure{
+            QStringLiteral("Error 13 (Type mismatch: \"%1\" is not a date) in procedure. Please check your "
+                           "format for dates and try again.")
+                .arg(bad)};
+    }
+    return filter;
+}
+
+QString TicketListFilter::where() const {
+    QStringList parts;
+    if (first)
+        parts << QStringLiteral("OrderDate >= ?");
+    if (last)
+        parts << QStringLiteral("OrderDate <= ?");
+    if (closedOnly)
+        parts << QStringLiteral("Memo = 'Closed'");
+    return parts.isEmpty() ? QString() : QStringLiteral("WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+QVariantList TicketListFilter::values() const {
+    QVariantList values;
+    if (first)
+        values << dates::toIso(*first);
+    if (last)
+        values << dates::toIso(*last);
+    return values;
+}
+
+} // namespace braidmere

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+#include <QtGlobal>
+
+#include <optional>
+
+// The ticket finders' look-ups.
+namespace braidmere {
+
+// The ticket a typed number names: the ticket with exactly that number when there is one, else the first
+// ticket (by number) whose TicketID1 holds the text anywhere. The text is matched literally ("12'" looks
+// for those three characters). Nothing when no ticket matches.
+Result<std::optional<qint64>> FindTicketByNumber(const QString& text);
+
+// The tickets the open and closed tickets finder lists: every ticket, or those of a date range (both ends
+// included), optionally only the closed ones ("Closed" in Memo, compared without regard to case).
+struct TicketListFilter {
+    std::optional<QDate> first;
+    std::optional<QDate> last;
+    bool closedOnly = false;
+
+    // The finder's range from its two date boxes. Both empty: the range message; one empty or not a date:
+    // the date-format message naming what failed.
+    static Result<TicketListFilter> fromBoxes(const QString& firstText, const QString& lastText,
+                                              bool closedOnly);
+
+    // The WHERE clause (empty for every ticket) and its bound values.
+    QString where() const;
+    QVariantList values() const;
+};
+
+QString ticketRangeMessage();
+
+} // namespace braidmere

@@ -1,0 +1,302 @@
+// The tender panel's arithmetic, posting a ticket to the ledger and the drawer balance rows, on a real
+// database.
+#include "checkout/CashDrawerBalance.h"
+#include "checkout/PostTicket.h"
+#include "checkout/TicketTender.h"
+#include "data/DatabaseStartup.h"
+#include "support/SalonFixture.h"
+#include "support/TestCase.h"
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+Money dollars(const char* text) {
+    return *Money::parse(QString::fromLatin1(text));
+}
+
+} // namespace
+
+class TestTicketCheckout : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void tender_data();
+    void tender();
+    void tenderIsStoredAndRead();
+    void changeForBalance();
+    void closeTicket();
+    void postTicket();
+    void repostKeepsRowsThatShareTheNumber();
+    void failedLinePostsNothing();
+    void drawerBalance();
+    void drawerBalanceDaysWithoutBothSides();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
+        m_ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
+    }
+    qint64 productLine(qint64 ticket, const char* name, const char* category, const char* sales,
+                       const char* backBar, int quantity, double discount, double state, double county) {
+        return insertRow(
+            QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductName, CategoryName, SalesPrice, "
+                           "WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, "
+                           "CountySalesTax) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+            {ticket, QString::fromUtf8(name), QString::fromUtf8(category), money(sales), money(backBar),
+             quantity, discount, state, county});
+    }
+    qint64 serviceLine(qint64 ticket, const char* name, const char* category, const char* sales,
+                       int quantity) {
+        return insertRow(
+            QStringLiteral("INSERT INTO OrderDetails2 (TicketID, ServiceName, CategoryName, SalesPrice, "
+                           "WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, "
+                           "CountySalesTax) VALUES (?, ?, ?, ?, 0, ?, 0, 0, 0, 0)"),
+            {ticket, QString::fromUtf8(name), QString::fromUtf8(category), money(sales), quantity});
+    }
+    static QStringList ledger() {
+        return column(
+            GetConnection(),
+            QStringLiteral("SELECT TransactionID || '|' || PaymentID || '|' || TransactionDescription || '|' "
+                           "|| AccountType || '|' || DepositAmount || '|' || WithdrawalAmount || '|' || "
+                           "TransactionDate || '|' || ifnull(TicketID, '-') FROM BusinessLedger ORDER BY "
+                           "AccountID"));
+    }
+    qint64 m_ticket = 0;
+};
+
+void TestTicketCheckout::tender_data() {
+    QTest::addColumn<QString>("allTotal");
+    QTest::addColumn<QString>("cash");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("tips");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("changeDue");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("20 with 25") << "20"
+                                << "25"
+                                << "0"
+                                << "0"
+                                << "5"
+                                << "5" << false;
+    QTest::newRow("20 with 20") << "20"
+                                << "10"
+                                << "10"
+                                << "0"
+                                << "0"
+                                << "0" << false;
+    QTest::newRow("20 with 15") << "20"
+                                << "15"
+                                << "0"
+                                << "0"
+                                << "0"
+                                << "0" << true;
+    QTest::newRow("tip larger than the change") << "20"
+                                                << "25"
+                                                << "0"
+                                                << "7.5"
+                                                << "5"
+                                                << "-2.5" << false;
+    QTest::newRow("empty boxes") << "0"
+                                 << "0"
+                                 << "0"
+                                 << "0"
+                                 << "0"
+                                 << "0" << false;
+}
+
+void TestTicketCheckout::tender() {
+    QFETCH(QString, allTotal);
+    QFETCH(QString, cash);
+    QFETCH(QString, card);
+    QFETCH(QString, tips);
+    QFETCH(QString, change);
+    QFETCH(QString, changeDue);
+    QFETCH(bool, warns);
+    TicketTender t;
+    t.cashAmount = *Money::parse(cash);
+    t.creditCardAmount = *Money::parse(card);
+    t.tips = *Money::parse(tips);
+    t.cashBalance = dollars("100"); // not tendered
+    t.tendered = t.tenderTotal();
+    QCOMPARE(t.tendered, *Money::parse(cash) + *Money::parse(card));
+    const TicketChange settled = t.settle(*Money::parse(allTotal));
+    QCOMPARE(t.change, *Money::parse(change));
+    QCOMPARE(t.changeDue, *Money::parse(changeDue));
+    QCOMPARE(settled.shortPayment, warns);
+}
+
+void TestTicketCheckout::tenderIsStoredAndRead() {
+    TicketTender t;
+    t.creditCard = kCreditCardWord;
+    t.cash = kCashWord;
+    t.package = kPackageWord;
+    t.creditCardAmount = dollars("12.5");
+    t.cashAmount = dollars("7.25");
+    t.checkAmount = dollars("1");
+    t.debitAmount = dollars("2");
+    t.giftCertificateAmount = dollars("3");
+    t.packageAmount = dollars("4");
+    t.tendered = t.tenderTotal();
+    t.tips = dollars("2");
+    t.change = dollars("1.75");
+    t.changeDue = dollars("-0.25");
+    t.cashBalance = dollars("0.5");
+    QVERIFY(t.store(m_ticket).ok());
+    QCOMPARE(valueOf(QStringLiteral("SELECT AmountTendered FROM Orders WHERE TicketID = ?"), {m_ticket})
+                 .toLongLong(),
+             money("29.75"));
+    const Result<TicketTender> read = TicketTender::load(m_ticket);
+    QVERIFY(read.ok());
+    const TicketTender& r = read.value();
+    QCOMPARE(QStringList({r.creditCard, r.cash, r.check, r.debitCard, r.giftCertificate, r.package}),
+             QStringList({"CreditCard", "Cash", "", "", "", "Package Pymnt"}));
+    QCOMPARE(
+        QList<Money>({r.creditCardAmount, r.cashAmount, r.checkAmount, r.debitAmount, r.giftCertificateAmount,
+                      r.packageAmount, r.tendered, r.tips, r.change, r.changeDue, r.cashBalance}),
+        QList<Money>({t.creditCardAmount, t.cashAmount, t.checkAmount, t.debitAmount, t.giftCertificateAmount,
+                      t.packageAmount, t.tendered, t.tips, t.change, t.changeDue, t.cashBalance}));
+    QVERIFY(!TicketTender::load(m_ticket + 100).ok());
+}
+
+void TestTicketCheckout::changeForBalance() {
+    QCOMPARE(ChangeForBalance(TicketChange::compute(dollars("20"), dollars("25"), dollars("1"))).value(),
+             dollars("4"));
+    for (const char* tips : {"5", "7"}) {
+        const Result<Money> refused =
+            ChangeForBalance(TicketChange::compute(dollars("20"), dollars("25"), dollars(tips)));
+        QVERIFY(!refused.ok());
+        QVERIFY2(refused.error().startsWith(QStringLiteral("There is no change to keep")),
+                 qPrintable(refused.error()));
+    }
+}
+
+void TestTicketCheckout::closeTicket() {
+    QVERIFY(CloseTicket(m_ticket).ok());
+    QCOMPARE(valueOf(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {m_ticket}).toString(),
+             QStringLiteral("Closed"));
+    QVERIFY(!CloseTicket(m_ticket + 100).ok());
+}
+
+void TestTicketCheckout::postTicket() {
+    productLine(m_ticket, "O'Neil's Gel", "Hair", "20", "5", 2, 10, 6, 1);
+    serviceLine(m_ticket, "Cut", "Cuts & Styles", "30", 1);
+    const Result<int> posted = PostTicket(m_ticket);
+    QVERIFY2(posted.ok(), qPrintable(posted.error()));
+    QCOMPARE(posted.value(), 2);
+    const QString t = QString::number(m_ticket);
+    // Into an empty ledger the first line gets payment number 0: 36 retail and 9 back bar, taxed at 7%.
+    QCOMPARE(
+        ledger(),
+        QStringList(
+            {QStringLiteral("%1|0|O'Neil's Gel|Sales - Hair|%2|%3|2026-03-14|%1")
+                 .arg(t)
+                 .arg(money("45"))
+                 .arg(money("3.15")),
+             QStringLiteral("%1|1|Cut|Sales - Cuts & Styles|%2|0|2026-03-14|%1").arg(t).arg(money("30"))}));
+    // Posting again replaces the rows: the earlier ones go first, then the lines are numbered afresh.
+    QCOMPARE(PostTicket(m_ticket).value(), 2);
+    QCOMPARE(
+        column(GetConnection(), QStringLiteral("SELECT PaymentID FROM BusinessLedger ORDER BY AccountID")),
+        QStringList({"0", "1"}));
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM AccountType WHERE AccountType = 'Sales - Hair'"))
+                 .toInt(),
+             1);
+}
+
+void TestTicketCheckout::repostKeepsRowsThatShareTheNumber() {
+    productLine(m_ticket, "Gel", "Hair", "10", "0", 1, 0, 0, 0);
+    // A check posted through the dialog carries an account number equal to this ticket's number.
+    insertRow(
+        QStringLiteral(
+            "INSERT INTO BusinessLedger (TransactionID, PaymentID, TransactionDescription, AccountType, "
+            "DepositAmount, WithdrawalAmount, TransactionDate) VALUES (?, 7, 'Rent', 'Checks', 0, ?, "
+            "'2026-03-01')"),
+        {m_ticket, money("900")});
+    QVERIFY(PostTicket(m_ticket).ok());
+    QVERIFY(PostTicket(m_ticket).ok());
+    const QStringList rows = ledger();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0], QStringLiteral("%1|7|Rent|Checks|0|%2|2026-03-01|-").arg(m_ticket).arg(money("900")));
+    QVERIFY(rows[1].startsWith(QStringLiteral("%1|8|Gel|Sales - Hair|").arg(m_ticket)));
+}
+
+void TestTicketCheckout::failedLinePostsNothing() {
+    productLine(m_ticket, "Gel", "Hair", "10", "0", 1, 0, 0, 0);
+    QVERIFY(PostTicket(m_ticket).ok());
+    const QStringList before = ledger();
+    serviceLine(m_ticket, "Cut", "Hair", "30", 1);
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE OrderDetails2 SET Quantity = 'two'"));
+    const Result<int> posted = PostTicket(m_ticket);
+    QVERIFY(!posted.ok());
+    QVERIFY2(posted.error().contains(QStringLiteral("\"Cut\"")), qPrintable(posted.error()));
+    QCOMPARE(ledger(), before);
+
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET OrderDate = NULL"));
+    QCOMPARE(PostTicket(m_ticket).error(),
+             QStringLiteral("The ticket was not posted: the ticket has no date."));
+    QCOMPARE(ledger(), before);
+}
+
+void TestTicketCheckout::drawerBalance() {
+    // Two drawer rows on the 14th (the petty cash taken later in the day), one on the 15th.
+    for (const auto& [cash, petty, date] :
+         {std::tuple{"100", "0", "2026-03-14"}, std::tuple{"0", "20", "2026-03-14"},
+          std::tuple{"150", "5", "2026-03-15"}})
+        insertRow(
+            QStringLiteral("INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, ?)"),
+            {money(cash), money(petty), QString::fromLatin1(date)});
+    for (const auto& [date, total, change, tendered] :
+         {std::tuple{"2026-03-14", "50", "0", "50"}, std::tuple{"2026-03-14", "30", "5", "35"},
+          std::tuple{"2026-03-14", "12.5", "0", "12.5"}, std::tuple{"2026-03-15", "40", "1", "41"}}) {
+        insertRow(
+            QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, AllTotal, Change, AmountTendered) "
+                           "VALUES ('ONEIL1', ?, ?, ?, ?)"),
+            {QString::fromLatin1(date), money(total), money(change), money(tendered)});
+    }
+    const Result<std::vector<CashDrawerBalanceRow>> rows =
+        CashDrawerBalanceRow::read(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QVERIFY2(rows.ok(), qPrintable(rows.error()));
+    QStringList shown;
+    for (const CashDrawerBalanceRow& r : rows.value()) {
+        shown << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(r.date.toString(Qt::ISODate), r.startingCash.toExact(), r.pettyCash.toExact(),
+                          r.allTotals ? r.allTotals->toExact() : QStringLiteral("-"),
+                          r.changeTotals ? r.changeTotals->toExact() : QStringLiteral("-"),
+                          r.tenderedTotals ? r.tenderedTotals->toExact() : QStringLiteral("-"),
+                          r.cashIn.toExact());
+    }
+    // The 14th's tickets (92.50) count once: 100 + 92.50 on the first row, -20 on the second.
+    QCOMPARE(shown, QStringList({"2026-03-14 100 0 92.5 5 97.5 192.5", "2026-03-14 0 20 - - - -20",
+                                 "2026-03-15 150 5 40 1 41 185"}));
+}
+
+void TestTicketCheckout::drawerBalanceDaysWithoutBothSides() {
+    insertRow(
+        QStringLiteral(
+            "INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, '2026-03-10')"),
+        {money("100"), money("20")});
+    insertRow(
+        QStringLiteral(
+            "INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, 0, '2026-03-11')"),
+        {money("80")});
+    for (const char* total : {"50", "30"})
+        insertRow(
+            QStringLiteral(
+                "INSERT INTO Orders (CustomerID, OrderDate, AllTotal) VALUES ('ONEIL1', '2026-03-10', ?)"),
+            {money(total)});
+    insertRow(QStringLiteral(
+                  "INSERT INTO Orders (CustomerID, OrderDate, AllTotal) VALUES ('ONEIL1', '2026-03-12', ?)"),
+              {money("9")});
+    const auto rows = CashDrawerBalanceRow::read(QDate(2026, 3, 10), QDate(2026, 3, 12));
+    QVERIFY(rows.ok());
+    QCOMPARE(rows.value().size(), size_t(1));
+    QCOMPARE(rows.value()[0].allTotals, std::optional<Money>(dollars("80")));
+    QCOMPARE(rows.value()[0].cashIn, dollars("160"));
+    QVERIFY(CashDrawerBalanceRow::read(QDate(2026, 3, 12), QDate(2026, 3, 10)).value().empty());
+}
+
+BRAIDMERE_TEST(TestTicketCheckout)
+#include "TestTicketCheckout.moc"

@@ -1,0 +1,288 @@
+// Creating a ticket, the checkout panel's amounts and change, and the ticket finders' look-ups.
+#include "data/DatabaseStartup.h"
+#include "support/SalonFixture.h"
+#include "support/TestCase.h"
+#include "tickets/RecalcTicketTotals.h"
+#include "tickets/TicketCreation.h"
+#include "tickets/TicketLines.h"
+#include "tickets/TicketPanel.h"
+#include "tickets/TicketSearch.h"
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+class TestTicketRules : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void createTicket_data();
+    void createTicket();
+    void createTicketRefusals();
+    void employeeList();
+    void panel_data();
+    void panel();
+    void change_data();
+    void change();
+    void paymentOption();
+    void findByNumber_data();
+    void findByNumber();
+    void ticketRange_data();
+    void ticketRange();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
+    }
+};
+
+void TestTicketRules::createTicket_data() {
+    QTest::addColumn<QString>("employee");
+    QTest::newRow("one employee") << "Baker";
+    QTest::newRow("split") << "SplitTicket";
+    QTest::newRow("house") << "HOUSE";
+}
+
+void TestTicketRules::createTicket() {
+    QFETCH(QString, employee);
+    const Result<qint64> created = CreateTicket({.customerId = QStringLiteral("ONEIL1"),
+                                                 .shipName = QStringLiteral("O'Neil"),
+                                                 .shipAddress = QStringLiteral("12 Elm St"),
+                                                 .shipCity = QStringLiteral("Salem"),
+                                                 .shipRegion = QStringLiteral("OR"),
+                                                 .shipPostalCode = QStringLiteral("97301"),
+                                                 .orderDate = QDate(2026, 3, 12),
+                                                 .employee = employee});
+    QVERIFY2(created.ok(), qPrintable(created.error()));
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral(
+                   "SELECT TicketID1 || '|' || CustomerID || '|' || ShipName || '|' || ShipAddress || '|' "
+                   "|| ShipCity || '|' || ShipRegion || '|' || ShipPostalCode || '|' || OrderDate || '|' "
+                   "|| EmployeeID1 || '|' || ifnull(Memo, '') FROM Orders WHERE TicketID = ?"),
+               {created.value()}),
+        QStringList{QStringLiteral("%1|ONEIL1|O'Neil|12 Elm St|Salem|OR|97301|2026-03-12|%2|")
+                        .arg(created.value())
+                        .arg(employee)});
+}
+
+void TestTicketRules::createTicketRefusals() {
+    NewTicket ticket{.customerId = QString(), .orderDate = QDate(2026, 3, 12), .employee = QString()};
+    // The customer's key is checked first.
+    QCOMPARE(CreateTicket(ticket).error(),
+             QStringLiteral("You must have a customer ID to continue. Add customer First."));
+    ticket.customerId = QStringLiteral("ONEIL1");
+    QCOMPARE(CreateTicket(ticket).error(),
+             QStringLiteral("You must choose an employee. Or Enter Salon as Default"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 0);
+}
+
+void TestTicketRules::employeeList() {
+    QCOMPARE(EmployeeLastNames().value(), QStringList());
+    addEmployee(QStringLiteral("Young"));
+    addEmployee(QStringLiteral("Adams"));
+    QCOMPARE(EmployeeLastNames().value(), QStringList({QStringLiteral("Young"), QStringLiteral("Adams")}));
+}
+
+void TestTicketRules::panel_data() {
+    QTest::addColumn<QString>("lines"); // "P|S sales backbar quantity discount state", ";" between lines
+    // Boxes 0 to 8, in dollars.
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two products at 5%") << "P 10 0 1 0 5; P 10 0 1 0 5"
+                                        << "20 1 21 0 0 0 0 0 0";
+    QTest::newRow("services only") << "S 30 4 1 0 6"
+                                   << "0 0 0 30 1.8 31.8 4 0.24 4.24";
+    QTest::newRow("products only, back bar") << "P 10 4 1 0 5"
+                                             << "10 0.5 10.5 0 0 0 4 0.2 4.2";
+    QTest::newRow("discount of 100") << "P 10 0 2 100 5"
+                                     << "0 0 0 0 0 0 0 0 0";
+    QTest::newRow("integer discount divides exactly") << "S 40 0 1 #10 0"
+                                                      << "0 0 0 36 0 36 0 0 0";
+    // 3.3333 x 3 = 9.9999 shows as $10.00; taxed 7.25% it is 10.7249 and shows $10.72: the tax shows $0.72.
+    QTest::newRow("taxes are the difference of the shown amounts") << "P 3.3333 0 3 0 7.25"
+                                                                   << "9.9999 0.72 10.7249 0 0 0 0 0 0";
+}
+
+void TestTicketRules::panel() {
+    QFETCH(QString, lines);
+    QFETCH(QString, expected);
+    const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
+    for (const QString& line : lines.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+        const QVariant discount =
+            f[4].startsWith(u'#') ? QVariant(f[4].mid(1).toLongLong()) : QVariant(f[4].toDouble());
+        insertRow(
+            QStringLiteral("INSERT INTO %1 (TicketID, SalesPrice, WholesalePrice, Quantity, Discount, "
+                           "StateSalesTax, CitySalesTax, CountySalesTax) VALUES (?, ?, ?, ?, ?, ?, 0, 0)")
+                .arg(f[0] == u"P" ? QStringLiteral("OrderDetails") : QStringLiteral("OrderDetails2")),
+            {ticket, Money::parse(f[1])->units(), Money::parse(f[2])->units(), f[3].toLongLong(), discount,
+             f[5].toDouble()});
+    }
+    QVERIFY(RecalcTicketTotals(ticket).ok());
+    const Result<TicketPanel> loaded = TicketPanel::load(ticket);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error()));
+    const TicketPanel& p = loaded.value();
+    QStringList shown;
+    for (Money m : {p.productSubTotal, p.productTax, p.productTotal, p.serviceSubTotal, p.serviceTax,
+                    p.serviceTotal, p.backBarSubTotal, p.backBarTax, p.backBarTotal})
+        shown << m.toExact();
+    QStringList wanted;
+    for (const QString& dollars : expected.split(u' '))
+        wanted << Money::parse(dollars)->toExact();
+    QCOMPARE(shown, wanted);
+    QVERIFY(p.hasLines());
+}
+
+void TestTicketRules::change_data() {
+    QTest::addColumn<QString>("allTotal");
+    QTest::addColumn<QString>("tendered");
+    QTest::addColumn<QString>("tips");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("changeDue");
+    QTest::addColumn<bool>("shortPayment");
+    QTest::newRow("50 with 60") << "50"
+                                << "60"
+                                << "0"
+                                << "10"
+                                << "10" << false;
+    QTest::newRow("50 with 50") << "50"
+                                << "50"
+                                << "0"
+                                << "0"
+                                << "0" << false;
+    QTest::newRow("50 with 40") << "50"
+                                << "40"
+                                << "0"
+                                << "0"
+                                << "0" << true;
+    QTest::newRow("tip larger than the change") << "50"
+                                                << "60"
+                                                << "15"
+                                                << "10"
+                                                << "-5" << false;
+    QTest::newRow("20 with 25, tip 2") << "20"
+                                       << "25"
+                                       << "2"
+                                       << "5"
+                                       << "3" << false;
+    QTest::newRow("new ticket, nothing tendered") << "0"
+                                                  << "0"
+                                                  << "0"
+                                                  << "0"
+                                                  << "0" << false;
+}
+
+void TestTicketRules::change() {
+    QFETCH(QString, allTotal);
+    QFETCH(QString, tendered);
+    QFETCH(QString, tips);
+    QFETCH(QString, change);
+    QFETCH(QString, changeDue);
+    QFETCH(bool, shortPayment);
+    const TicketChange c =
+        TicketChange::compute(*Money::parse(allTotal), *Money::parse(tendered), *Money::parse(tips));
+    QCOMPARE(c.change, *Money::parse(change));
+    QCOMPARE(c.changeDue, *Money::parse(changeDue));
+    QCOMPARE(c.shortPayment, shortPayment);
+
+    const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
+    QVERIFY(StoreTicketChange(ticket, c).ok());
+    QCOMPARE(valueOf(QStringLiteral(
+                         "SELECT Change || '|' || Tips || '|' || ChangeDue FROM Orders WHERE TicketID = ?"),
+                     {ticket})
+                 .toString(),
+             QStringLiteral("%1|%2|%3").arg(c.change.units()).arg(c.tips.units()).arg(c.changeDue.units()));
+}
+
+void TestTicketRules::paymentOption() {
+    QCOMPARE(PaymentOptionFor(QStringLiteral("CreditCard"), {}, QStringLiteral("Cash"), {}), 0);
+    QCOMPARE(PaymentOptionFor({}, QStringLiteral("Check"), QStringLiteral("Cash"), {}), 2);
+    QCOMPARE(PaymentOptionFor({}, {}, QStringLiteral("Cash"), QStringLiteral("GiftCertificate")), 1);
+    QCOMPARE(PaymentOptionFor({}, {}, {}, QStringLiteral("GiftCertificate")), 4);
+    QCOMPARE(PaymentOptionFor({}, {}, {}, {}), -1);
+}
+
+void TestTicketRules::findByNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // index into the tickets made below, -1 for none
+    QTest::newRow("exact number first") << "12" << 1;
+    QTest::newRow("contains when no exact number") << "31" << 2;
+    QTest::newRow("no match") << "999" << -1;
+    QTest::newRow("quote taken literally") << "1'2" << -1;
+}
+
+void TestTicketRules::findByNumber() {
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    // Tickets 112, 12 and 312, in that order of creation.
+    QList<qint64> ids;
+    for (qint64 number : {112, 12, 312}) {
+        insertRow(
+            QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID) VALUES (?, ?, 'ONEIL1')"),
+            {number, number});
+        ids << number;
+    }
+    const Result<std::optional<qint64>> found = FindTicketByNumber(text);
+    QVERIFY2(found.ok(), qPrintable(found.error()));
+    if (expected < 0)
+        QVERIFY(!found.value().has_value());
+    else
+        QCOMPARE(found.value().value_or(-1), ids[expected]);
+}
+
+void TestTicketRules::ticketRange_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("closedOnly");
+    QTest::addColumn<QString>("expected"); // ShipNames in TicketID order, or the message
+    QTest::newRow("range, ends included") << "3/1/2026"
+                                          << "3/14/2026" << false << "A B C D";
+    QTest::newRow("one day") << "3/14/2026"
+                             << "3/14/2026" << false << "C D";
+    QTest::newRow("closed, any case") << "3/1/26"
+                                      << "3/31/26" << true << "B D E";
+    QTest::newRow("first after last") << "3/14/2026"
+                                      << "3/1/2026" << false << "";
+    QTest::newRow("both empty") << ""
+                                << " " << false << "!Enter a range of dates:Example  4/5/02 to 5/5/02";
+    QTest::newRow("one empty") << "3/1/2026"
+                               << "" << false << "!Error 13";
+    QTest::newRow("letters") << "soon"
+                             << "3/1/2026" << false << "!Error 13";
+}
+
+void TestTicketRules::ticketRange() {
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(bool, closedOnly);
+    QFETCH(QString, expected);
+    const struct {
+        const char* name;
+        QDate date;
+        const char* memo;
+    } tickets[] = {{"A", {2026, 3, 1}, ""},        {"B", {2026, 3, 2}, "Closed"},
+                   {"C", {2026, 3, 14}, ""},       {"D", {2026, 3, 14}, "closed"},
+                   {"E", {2026, 3, 15}, "Closed"}, {"F", {2026, 2, 28}, "Closed"}};
+    for (const auto& t : tickets)
+        insertRow(
+            QStringLiteral(
+                "INSERT INTO Orders (CustomerID, ShipName, OrderDate, Memo) VALUES ('ONEIL1', ?, ?, ?)"),
+            {QString::fromLatin1(t.name), t.date.toString(Qt::ISODate), QString::fromLatin1(t.memo)});
+
+    const Result<TicketListFilter> filter = TicketListFilter::fromBoxes(first, last, closedOnly);
+    if (expected.startsWith(u'!')) {
+        QVERIFY(!filter.ok());
+        QVERIFY2(filter.error().startsWith(expected.mid(1)), qPrintable(filter.error()));
+        return;
+    }
+    QVERIFY2(filter.ok(), qPrintable(filter.error()));
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral("SELECT ShipName FROM Orders %1 ORDER BY TicketID").arg(filter.value().where()),
+               filter.value().values())
+            .join(u' '),
+        expected);
+}
+
+BRAIDMERE_TEST(TestTicketRules)
+#include "TestTicketRules.moc"
