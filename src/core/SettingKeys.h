@@ -43,6 +43,14 @@ inline const SettingKey<QString> SystemInfoProgram{"Programs", "SystemInfo", QSt
 // The partial copy a backup is writing, while it writes: a backup cut short leaves it for the next
 // start to remove.
 inline const SettingKey<QString> BackupInProgress{"Backup", "Partial", QString()};
+// The checkout's devices: the serial port the cash drawer is kicked through, and the receipt printer
+// (empty: the installed printer the receipt finds by its model names).
+#ifdef Q_OS_WIN
+inline const SettingKey<QString> CashDrawerPort{"Devices", "CashDrawerPort", QStringLiteral("COM1")};
+#else
+inline const SettingKey<QString> CashDrawerPort{"Devices", "CashDrawerPort", QStringLiteral("/dev/ttyS0")};
+#endif
+inline const SettingKey<QString> ReceiptPrinter{"Devices", "ReceiptPrinter", QString()};
 
 } // namespace keys
 } // namespace braidmere

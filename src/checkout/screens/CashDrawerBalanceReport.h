@@ -1,0 +1,21 @@
+#pragma once
+
+#include "checkout/CashDrawerBalance.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportDefinition.h"
+
+#include <vector>
+
+namespace braidmere {
+
+// The drawer balance report DTRSumCashDrawer ("Daily Cash Balances from Cash Drawer"): one block per drawer
+// row with its date, starting cash, petty cash, the day's ticket, tendered and change totals and the daily
+// cash balance; the footer's sum and average of the balance, the count of dates and the sum of petty cash.
+struct CashDrawerBalanceReport {
+    ReportDefinition definition;
+    ReportData data;
+
+    static CashDrawerBalanceReport make(const std::vector<CashDrawerBalanceRow>& rows);
+};
+
+} // namespace braidmere
