@@ -1,0 +1,208 @@
+#include "tickets/screens/OrderLinesDialog.h"
+
+#include "core/AppContext.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "tickets/TicketLines.h"
+#include "users/Auth.h"
+#include "users/RightsArea.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+
+namespace braidmere {
+
+OrderLinesDialog::OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
+    : QDialog(parent)
+    , m_kind(kind)
+    , m_ticketId(ticketId)
+    , m_lines(new QSqlQueryModel(this)) {
+    const bool products = kind == LineKind::Product;
+    setObjectName(products ? QStringLiteral("frmOrderProducts") : QStringLiteral("frmOrderServices"));
+    setWindowTitle(products ? QStringLiteral("Products") : QStringLiteral("Services on Ticket"));
+
+    auto* fields = new QFormLayout;
+    const char* labels[] = {
+        "CustomerID:", "Ticket ID:", "Customer:", products ? "ProductID #" : "ServiceID #", "Quantity "};
+    for (int i = 0; i < 5; ++i) {
+        if (i == 4 && !products) {
+            Txtfields[4] = nullptr;
+            continue;
+        }
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Txtfields(%1)").arg(i));
+        box->setReadOnly(true);
+        QPalette grey = box->palette();
+        grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+        box->setPalette(grey);
+        Txtfields[size_t(i)] = box;
+        fields->addRow(QString::fromLatin1(labels[i]), box);
+    }
+    Result<QSqlQuery> ticket = RunBound(
+        GetConnection(),
+        QStringLiteral("SELECT CustomerID, TicketID, ShipName FROM Orders WHERE TicketID = ?"), {ticketId});
+    if (ticket && ticket.value().next()) {
+        for (int i = 0; i < 3; ++i)
+            Txtfields[size_t(i)]->setText(ticket.value().value(i).toString());
+    }
+
+    grdDataGrid = new QTableView(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDataGrid->setModel(m_lines);
+
+    cmdRemove = new QPushButton(this);
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
+    cmdRemove->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    cmdRemove->setAutoDefault(false);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setAutoDefault(false);
+    Picture1 = new QToolButton(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    connect(cmdRemove, &QPushButton::clicked, this, &OrderLinesDialog::remove);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Picture1, &QToolButton::clicked, this, [this, products] {
+        app().prompts().message(
+            {.text = products ? QStringLiteral("Select a Product below, then click on the Undo Button.")
+                              : QStringLiteral("Select a Service below, then click on the Undo Button."),
+             .title = windowTitle(),
+             .icon = PromptIcon::Information});
+    });
+
+    auto* help = new QHBoxLayout;
+    help->addWidget(Picture1);
+    help->addWidget(new QLabel(products ? QStringLiteral("<-How To Return Item back to inventory")
+                                        : QStringLiteral("<-How to delete service from ticket"),
+                               this));
+    help->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdRemove);
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(help);
+    layout->addWidget(new QLabel(
+        products ? QStringLiteral("Product Ticket Details") : QStringLiteral("Ticket Details"), this));
+    layout->addWidget(grdDataGrid, 1);
+    layout->addLayout(buttons);
+
+    loadLines();
+}
+
+bool OrderLinesDialog::showFor(LineKind kind, qint64 ticketId, QWidget* parent) {
+    OrderLinesDialog dialog(kind, ticketId, parent);
+    app().prompts().exec(dialog);
+    return dialog.linesRemoved();
+}
+
+bool OrderLinesDialog::removeLine(LineKind kind, qint64 lineId) {
+    const Result<void> removed = RemoveTicketLine(kind, lineId);
+    if (!removed) {
+        app().prompts().inform(removed.error());
+        return false;
+    }
+    return true;
+}
+
+void OrderLinesDialog::loadLines() {
+    const LineTables& t = LineTables::of(m_kind);
+    const bool products = m_kind == LineKind::Product;
+    Result<QSqlQuery> rows = RunBound(
+        GetConnection(),
+        QStringLiteral("SELECT TicketID AS \"TicketID\", %1 AS \"%2\", %3 AS \"%4\", Quantity AS "
+                       "\"Quantity\", %5 FROM %6 "
+                       "WHERE TicketID = ? ORDER BY %5")
+            .arg(t.itemKey, products ? QStringLiteral("Product ID") : QStringLiteral("Service ID"),
+                 t.itemName, products ? QStringLiteral("Product Name") : QStringLiteral("Service Name"),
+                 t.lineKey, t.lines),
+        {m_ticketId}, false);
+    if (!rows) {
+        app().prompts().inform(rows.error());
+        return;
+    }
+    m_lines->setQuery(std::move(rows.value()));
+    while (m_lines->canFetchMore())
+        m_lines->fetchMore();
+    grdDataGrid->setColumnHidden(4, true); // the line's key
+    connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &OrderLinesDialog::showLine, Qt::UniqueConnection);
+    setCurrentLine(0);
+    showLine();
+}
+
+qint64 OrderLinesDialog::currentLineId() const {
+    const QModelIndex current = grdDataGrid->currentIndex();
+    if (!current.isValid())
+        return 0;
+    return m_lines->record(current.row()).value(4).toLongLong();
+}
+
+void OrderLinesDialog::setCurrentLine(int row) {
+    if (row >= 0 && row < m_lines->rowCount())
+        grdDataGrid->setCurrentIndex(m_lines->index(row, 1));
+}
+
+void OrderLinesDialog::showLine() {
+    const QModelIndex current = grdDataGrid->currentIndex();
+    const QSqlRecord r = current.isValid() ? m_lines->record(current.row()) : QSqlRecord();
+    Txtfields[3]->setText(r.value(1).toString());
+    if (Txtfields[4])
+        Txtfields[4]->setText(r.value(3).toString());
+}
+
+void OrderLinesDialog::remove() {
+    // Removing a line gives stock back: the same rights as the ticket screens' remove buttons.
+    if (!Auth::RequireAccess(m_kind == LineKind::Product ? RightsArea::DeleteProductsPos
+                                                         : RightsArea::DeleteServicesPos))
+        return;
+    const qint64 line = currentLineId();
+    if (line == 0) {
+        app().prompts().inform(QStringLiteral("There is no line to remove."));
+        return;
+    }
+    if (removeLine(m_kind, line))
+        m_linesRemoved = true;
+    const int row = grdDataGrid->currentIndex().row();
+    loadLines();
+    setCurrentLine(qMin(row, m_lines->rowCount() - 1));
+}
+
+void OrderLinesDialog::keyPressEvent(QKeyEvent* event) {
+    const int row = grdDataGrid->currentIndex().row();
+    const int last = m_lines->rowCount() - 1;
+    const bool ctrlOnly = event->modifiers() == Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        setCurrentLine(0);
+        return;
+    case Qt::Key_End:
+        setCurrentLine(last);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        setCurrentLine(ctrlOnly ? 0 : row - 1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        setCurrentLine(ctrlOnly ? last : row + 1);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace braidmere

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/screens/ScreenHost.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+class QToolButton;
+
+namespace braidmere {
+
+class RecordFrame;
+
+// "Find by Ticket ID #" (TicketsFind): every ticket one at a time, with its customer number, employee and
+// number, and the ticket's customer in a grid; "Find" goes to a ticket by the number typed. Reads only.
+class TicketFindScreen : public QWidget, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("TicketsFind");
+
+    explicit TicketFindScreen(QWidget* parent = nullptr);
+
+    void load() override;
+    RecordFrame& frame() { return *m_frame; }
+
+    QLineEdit* txtFields0; // "txtFields(0)": CustomerID
+    QLineEdit* txtFields1; // "txtFields(1)": EmployeeID1
+    QLineEdit* txtFields3; // "txtFields(3)": TicketID
+    QTableView* grdDataGrid;
+    QPushButton* Command1;
+    QToolButton* Picture2;
+
+private:
+    void find();
+    void showCustomer();
+
+    RecordFrame* m_frame;
+    QSqlQueryModel* m_customer;
+};
+
+} // namespace braidmere

@@ -1,0 +1,396 @@
+// The ticket dialogs and finders: adding lines, reviewing and removing them under their rights, finding a
+// ticket by number, and the open and closed tickets finder.
+#include "core/AppContext.h"
+#include "data/DatabaseStartup.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "support/SalonFixture.h"
+#include "support/TestCase.h"
+#include "tickets/TicketLines.h"
+#include "tickets/screens/AddLinesDialog.h"
+#include "tickets/screens/CreateTicketDialog.h"
+#include "tickets/screens/OpenClosedTicketsScreen.h"
+#include "tickets/screens/OrderLinesDialog.h"
+#include "tickets/screens/TicketFindScreen.h"
+#include "users/Auth.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+// Writes a user holding the areas; logs them in when asked.
+void writeUser(const QList<int>& areas, bool logIn) {
+    UserRights user;
+    user.userName = QStringLiteral("desk");
+    user.password = QStringLiteral("secret");
+    for (int area : areas)
+        user.grant(area);
+    user.areaList = Auth::AreaListOf(user);
+    QVERIFY(Auth::WriteUsers({user}).ok());
+    if (logIn)
+        app().setCurrentUser(QStringLiteral("desk"), QStringLiteral("secret"));
+}
+
+QString restricted() {
+    return QStringLiteral("You are in a Restricted Area. Contact Administrator");
+}
+
+} // namespace
+
+class TestTicketScreens : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void createTicket_data();
+    void createTicket();
+    void createTicketRefusals();
+    void emptyCatalogueOpensNoDialog();
+    void enterAddsLines();
+    void searches();
+    void serviceDialog();
+    void reviewRemovesUnderRights_data();
+    void reviewRemovesUnderRights();
+    void ticketFinder();
+    void openAndClosedFinder();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
+        m_ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14), QStringLiteral("Baker"));
+    }
+    qint64 m_ticket = 0;
+};
+
+void TestTicketScreens::createTicket_data() {
+    QTest::addColumn<bool>("pos");
+    QTest::addColumn<QString>("button"); // "" keeps the first employee
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("customer screen, first employee") << false << ""
+                                                     << "Young";
+    QTest::newRow("customer screen, employee then split") << false << "Command1"
+                                                          << "SplitTicket";
+    QTest::newRow("point of sale, house") << true << "Command2"
+                                          << "HOUSE";
+}
+
+void TestTicketScreens::createTicket() {
+    QFETCH(bool, pos);
+    QFETCH(QString, button);
+    QFETCH(QString, stored);
+    addEmployee(QStringLiteral("Young"));
+    addEmployee(QStringLiteral("Adams"));
+    const CreateTicketDialog::Customer customer{QStringLiteral("ONEIL1"),    QStringLiteral("O'Neil"),
+                                                QStringLiteral("12 Elm St"), QStringLiteral("Salem"),
+                                                QStringLiteral("OR"),        QStringLiteral("97301")};
+    int accepting = 0;
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<CreateTicketDialog&>(d);
+        connect(&dialog, &CreateTicketDialog::accepting, [&] { ++accepting; });
+        [&] {
+            QCOMPARE(dialog.objectName(), pos ? QStringLiteral("Orders25") : QStringLiteral("Orders"));
+            QCOMPARE(dialog.cmdUpdate->text(),
+                     pos ? QStringLiteral("&Create Ticket") : QStringLiteral("&Save"));
+            QCOMPARE(dialog.cmbEmpList->currentText(), QStringLiteral("Young"));
+            QCOMPARE(dialog.dtpOrderDate->date(), QDate(2026, 3, 14));
+            QCOMPARE(dialog.txtfields[1]->text(), QStringLiteral("O'Neil"));
+        }();
+        if (!button.isEmpty())
+            dialog.findChild<QPushButton*>(button)->click();
+        dialog.txtfields[2]->setText(QStringLiteral("9 Oak Ave")); // the ticket's copy only
+        dialog.dtpOrderDate->setDate(QDate(2026, 3, 16));
+        dialog.cmdUpdate->click();
+        return dialog.result();
+    });
+    const std::optional<qint64> created = CreateTicketDialog::showAddTicket(
+        pos ? CreateTicketDialog::Screen::PointOfSale : CreateTicketDialog::Screen::Customers, customer);
+    QVERIFY(created);
+    QCOMPARE(accepting, 1);
+    QCOMPARE(valueOf(QStringLiteral(
+                         "SELECT EmployeeID1 || '|' || ShipAddress || '|' || OrderDate || '|' || TicketID1 "
+                         "FROM Orders WHERE TicketID = ?"),
+                     {*created})
+                 .toString(),
+             QStringLiteral("%1|9 Oak Ave|2026-03-16|%2").arg(stored).arg(*created));
+    QCOMPARE(valueOf(QStringLiteral("SELECT Address FROM Customers WHERE CustomerID = 'ONEIL1'")).toString(),
+             QStringLiteral("12 Elm St"));
+}
+
+void TestTicketScreens::createTicketRefusals() {
+    const CreateTicketDialog::Customer customer{
+        QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"), {}, {}, {}, {}};
+    // The point-of-sale screen with no employee on file: its message, no dialog.
+    QVERIFY(!CreateTicketDialog::showAddTicket(CreateTicketDialog::Screen::PointOfSale, customer));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"Cannot add a Ticket without having an Employee, Please add an Employee first."});
+    // The customer screen's dialog opens: the key is checked first, then the employee; cancel adds nothing.
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<CreateTicketDialog&>(d);
+        dialog.txtfields[0]->clear();
+        dialog.cmdUpdate->click();
+        dialog.txtfields[0]->setText(QStringLiteral("ONEIL1"));
+        dialog.cmdUpdate->click();
+        dialog.cmdCancel->click();
+        return dialog.result();
+    });
+    QVERIFY(!CreateTicketDialog::showAddTicket(CreateTicketDialog::Screen::Customers, customer));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList({"You must have a customer ID to continue. Add customer First.",
+                          "You must choose an employee. Or Enter Salon as Default"}));
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 1);
+}
+
+void TestTicketScreens::emptyCatalogueOpensNoDialog() {
+    QVERIFY(!AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QVERIFY(!AddLinesDialog::showFor(LineKind::Service, m_ticket));
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList(
+            {"You cannot have products added if you have not added them to the main inventory screen. Add "
+             "Products to inventory first.",
+             "You cannot add services to a ticket if there are no services yet added to the main menu. "
+             "Add services to the main menu."}));
+}
+
+void TestTicketScreens::enterAddsLines() {
+    const qint64 hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
+    addProduct({.name = QStringLiteral("Polish"), .sales = "5", .onHand = 1});
+    const qint64 gel =
+        addProduct({.name = QStringLiteral("Gel"), .sales = "10", .onHand = 10, .categoryId = hair});
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<AddLinesDialog&>(d);
+        [&] {
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmAddProducts"));
+            QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("Polish"));
+            QCOMPARE(dialog.lblStatus->text(), QStringLiteral("Record: 1"));
+            // The category narrows the list.
+            dialog.cmbCat->setCurrentIndex(1);
+            Q_EMIT dialog.cmbCat->activated(1);
+            QCOMPARE(dialog.txtCat->text(), QStringLiteral("Hair"));
+            QCOMPARE(dialog.grdDataGrid->model()->rowCount(), 1);
+            QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("Gel"));
+            // A quantity of 0 stores nothing.
+            dialog.cmdAdd->click();
+            QCOMPARE(prompts().takeMessages(),
+                     QStringList{"To Enter a Product the Quantity must be greater then zero."});
+            dialog.txtfields.value(3)->setText(QStringLiteral("3"));
+            dialog.txtfields.value(4)->setText(QStringLiteral("10"));
+            dialog.cmdAdd->click();
+            QCOMPARE(dialog.txtfields.value(3)->text(), QStringLiteral("0"));
+            QCOMPARE(dialog.txtfields.value(4)->text(), QStringLiteral("0"));
+            QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("Gel"));
+            QVERIFY(dialog.linesAdded());
+        }();
+        dialog.cmdClose->click();
+        return dialog.result();
+    });
+    QVERIFY(AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {gel}).toInt(),
+        7);
+    QCOMPARE(valueOf(QStringLiteral("SELECT Quantity || '|' || Discount FROM OrderDetails")).toString(),
+             QStringLiteral("3|10.0"));
+    // 10 x 3 x 0.9
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {m_ticket}).toLongLong(),
+        money("27"));
+
+    // A closed ticket takes no line: the dialog says so and stores nothing.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET Memo = 'Closed'"));
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<AddLinesDialog&>(d);
+        dialog.txtfields.value(3)->setText(QStringLiteral("1"));
+        dialog.cmdAdd->click();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"This Ticket is closed. Contact your manager to re-open."});
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 1);
+}
+
+void TestTicketScreens::searches() {
+    // Products 1, 2 and 3 of a fresh catalogue.
+    QCOMPARE(addProduct({.name = QStringLiteral("Shine"), .sales = "5", .barcode = QStringLiteral("7123")}),
+             qint64(1));
+    QCOMPARE(
+        addProduct({.name = QStringLiteral("O'Neil Gel"), .sales = "5", .barcode = QStringLiteral("123")}),
+        qint64(2));
+    QCOMPARE(addProduct({.name = QStringLiteral("Wax"), .sales = "5", .barcode = QStringLiteral("ABC-9")}),
+             qint64(3));
+    AddLinesDialog dialog(LineKind::Product, m_ticket);
+    dialog.setCurrentRow(2);
+    // A number finds its bar code exactly, wherever the cursor stood.
+    dialog.txtfind2_0->setText(QStringLiteral("123"));
+    dialog.Command2->click();
+    QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("O'Neil Gel"));
+    // Letters find the first bar code holding them.
+    dialog.txtfind2_0->setText(QStringLiteral("c-9"));
+    dialog.Command2->click();
+    QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("Wax"));
+    dialog.txtfind2_0->setText(QStringLiteral("999"));
+    dialog.Command2->click();
+    QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("Wax"));
+    dialog.txtfind2_0->clear();
+    dialog.Command2->click();
+    // Names match literally, apostrophe included; an ID search rounds halves to even.
+    dialog.txtFind->setText(QStringLiteral("o'neil"));
+    dialog.cmdFindRun->click();
+    QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("O'Neil Gel"));
+    dialog.setCurrentRow(2);
+    dialog.txtFind->setText(QStringLiteral("1.5"));
+    dialog.cmdFindRun->click();
+    QCOMPARE(dialog.txtfields.value(5)->text(), QStringLiteral("2"));
+    dialog.setCurrentRow(2);
+    dialog.txtFind->setText(QStringLiteral("2.5"));
+    dialog.cmdFindRun->click();
+    QCOMPARE(dialog.txtfields.value(5)->text(), QStringLiteral("2"));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList({"No Results found for 999.", "Must enter a Barcode ID  to Find."}));
+}
+
+void TestTicketScreens::serviceDialog() {
+    const qint64 cut = addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 5});
+    addService({.name = QStringLiteral("Color"), .sales = "60", .onHand = 5});
+    AddLinesDialog dialog(LineKind::Service, m_ticket);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Services"));
+    QVERIFY(!dialog.txtfields.contains(0));
+    QVERIFY(!dialog.txtfind2_0);
+    // A service ID must be whole: 7.5 finds nothing.
+    dialog.txtFind->setText(QString::number(cut) + QStringLiteral(".5"));
+    dialog.cmdFindRun->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("No Results found for %1.5.").arg(cut)});
+    dialog.cmdFind->click();
+    dialog.txtFind->setText(QStringLiteral("col"));
+    dialog.cmdFindRun->click();
+    QCOMPARE(dialog.txtfields.value(1)->text(), QStringLiteral("Color"));
+    QVERIFY(dialog.Picture1->isHidden());
+    dialog.txtfields.value(3)->setText(QStringLiteral("2"));
+    dialog.cmdAdd->click();
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT ServiceName || '|' || UnitsInStock FROM OrderDetails2")).toString(),
+        QStringLiteral("Color|5"));
+}
+
+void TestTicketScreens::reviewRemovesUnderRights_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("areas");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("product, nobody logged in")
+        << int(LineKind::Product) << QList<int>{25, 26} << false << false;
+    QTest::newRow("product, area 25 only") << int(LineKind::Product) << QList<int>{25} << true << false;
+    QTest::newRow("product, area 26") << int(LineKind::Product) << QList<int>{26} << true << true;
+    QTest::newRow("service, nobody logged in")
+        << int(LineKind::Service) << QList<int>{25, 26} << false << false;
+    QTest::newRow("service, area 26 only") << int(LineKind::Service) << QList<int>{26} << true << false;
+    QTest::newRow("service, area 25") << int(LineKind::Service) << QList<int>{25} << true << true;
+}
+
+void TestTicketScreens::reviewRemovesUnderRights() {
+    QFETCH(int, kind);
+    QFETCH(QList<int>, areas);
+    QFETCH(bool, loggedIn);
+    QFETCH(bool, removed);
+    const LineKind k = LineKind(kind);
+    const qint64 item = k == LineKind::Product
+                            ? addProduct({.name = QStringLiteral("Gel"), .sales = "10", .onHand = 4})
+                            : addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 4});
+    QVERIFY(AddTicketLine(k, {m_ticket, item, QStringLiteral("3"), {}}).ok());
+    QVERIFY(AddTicketLine(k, {m_ticket, item, QStringLiteral("1"), {}}).ok());
+    writeUser(areas, loggedIn);
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<OrderLinesDialog&>(d);
+        [&] {
+            QCOMPARE(dialog.Txtfields[0]->text(), QStringLiteral("ONEIL1"));
+            QCOMPARE(dialog.grdDataGrid->model()->rowCount(), 2);
+            QCOMPARE(dialog.Txtfields[3]->text().toLongLong(), item);
+        }();
+        dialog.cmdRemove->click();
+        dialog.cmdOk->click();
+        return dialog.result();
+    });
+    QCOMPARE(OrderLinesDialog::showFor(k, m_ticket), removed);
+    const LineTables& t = LineTables::of(k);
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM %1").arg(t.lines)).toInt(), removed ? 1 : 2);
+    // The first line took 3 of the 4: removing it gives back exactly 3.
+    QCOMPARE(valueOf(QStringLiteral("SELECT StartingQuantity FROM %1").arg(t.items)).toInt(),
+             removed ? 3 : 0);
+    QCOMPARE(prompts().takeMessages(), removed ? QStringList() : QStringList{restricted()});
+}
+
+void TestTicketScreens::ticketFinder() {
+    addCustomer(QStringLiteral("AB2"), QStringLiteral("Baker"), QStringLiteral("Ann"));
+    for (qint64 number : {112, 12})
+        insertRow(QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, EmployeeID1) VALUES "
+                                 "(?, ?, 'AB2', 'HOUSE')"),
+                  {number, number});
+    auto* screen = new TicketFindScreen;
+    screen->load();
+    QCOMPARE(screen->txtFields3->text(), QString::number(m_ticket));
+    QCOMPARE(screen->grdDataGrid->model()->rowCount(), 1);
+
+    prompts().answerInput(QStringLiteral("12"));
+    screen->Command1->click();
+    QCOMPARE(screen->txtFields3->text(), QStringLiteral("12"));
+    QCOMPARE(screen->txtFields0->text(), QStringLiteral("AB2"));
+    QCOMPARE(screen->grdDataGrid->model()->data(screen->grdDataGrid->model()->index(0, 0)).toString(),
+             QStringLiteral("Baker"));
+    prompts().answerInput(QStringLiteral("99"));
+    screen->Command1->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{"Could not find the TicketID# Try again. 99"});
+    QCOMPARE(screen->txtFields3->text(), QStringLiteral("12"));
+    prompts().answerInput(std::nullopt);
+    screen->Command1->click();
+    QCOMPARE(screen->txtFields3->text(), QStringLiteral("12"));
+    screen->close();
+}
+
+void TestTicketScreens::openAndClosedFinder() {
+    // Today is 3/14/2026 on the test clock; the fixture's ticket is today's.
+    insertRow(
+        QStringLiteral(
+            "INSERT INTO Orders (CustomerID, OrderDate, Memo) VALUES ('ONEIL1', '2026-03-02', 'Closed')"),
+        {});
+    insertRow(
+        QStringLiteral(
+            "INSERT INTO Orders (CustomerID, OrderDate, Memo) VALUES ('ONEIL1', '2026-03-14', 'closed')"),
+        {});
+    insertRow(QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate) VALUES ('ONEIL1', '2026-02-27')"),
+              {});
+    OpenClosedTicketsScreen screen;
+    QCOMPARE(screen.rows()->rowCount(), 4);
+    QCOMPARE(screen.grddatagrid->model()->headerData(2, Qt::Horizontal).toString(),
+             QStringLiteral("ClosedTicket"));
+    QCOMPARE(screen.grddatagrid->model()->data(screen.grddatagrid->model()->index(0, 6)).toString(),
+             QStringLiteral("3/14/2026"));
+    QCOMPARE(screen.grddatagrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    screen.Command3->click(); // today's
+    QCOMPARE(screen.rows()->rowCount(), 2);
+    screen.DTPicker1->setDate(QDate(2026, 3, 1));
+    QCOMPARE(screen.Txtfields48->text(), QStringLiteral("3/1/2026"));
+    screen.Command4->click(); // closed, any case
+    QCOMPARE(screen.rows()->rowCount(), 2);
+    screen.Command1->click();
+    QCOMPARE(screen.rows()->rowCount(), 3);
+    screen.Txtfields48->clear();
+    screen.Txtfields49->clear();
+    screen.Command1->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{"Enter a range of dates:Example  4/5/02 to 5/5/02"});
+    QCOMPARE(screen.rows()->rowCount(), 3);
+    screen.Command2->click(); // every ticket again, the boxes as they were
+    QCOMPARE(screen.rows()->rowCount(), 4);
+    QVERIFY(screen.Txtfields48->text().isEmpty());
+}
+
+BRAIDMERE_TEST(TestTicketScreens)
+#include "TestTicketScreens.moc"
