@@ -3,8 +3,9 @@
 namespace braidmere::bench {
 
 Result<void> addAllPaths(Paths& paths) {
-    for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addTicketPaths,
-                      addCheckoutPaths, addUsersPaths, addReportsPaths, addAppointmentPaths}) {
+    for (auto* add :
+         {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addTicketPaths, addCheckoutPaths,
+          addUsersPaths, addReportsPaths, addAppointmentPaths, addTicketLinePaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -16,6 +16,7 @@ Result<void> addCheckoutPaths(Paths& paths);
 Result<void> addUsersPaths(Paths& paths);
 Result<void> addReportsPaths(Paths& paths);
 Result<void> addAppointmentPaths(Paths& paths);
+Result<void> addTicketLinePaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

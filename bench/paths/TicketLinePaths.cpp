@@ -1,0 +1,311 @@
+// Tickets and checkout: adding a line to a ticket, posting a ticket of ten lines, the open and closed
+// tickets finder for a day and for a month, and the drawer balance report of a month.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+
+#include "checkout/CashDrawerBalance.h"
+#include "checkout/PostTicket.h"
+#include "checkout/screens/CashDrawerBalanceReport.h"
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "platform/report/ReportRenderer.h"
+#include "tickets/TicketCreation.h"
+#include "tickets/TicketLines.h"
+#include "tickets/screens/OpenClosedTicketsScreen.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+namespace braidmere::bench {
+
+namespace {
+
+qint64 g_openTicket = 0; // a ticket made for the benchmarks, so it is never closed
+qint64 g_postTicket = 0; // a ticket of ten lines
+qint64 g_productId = 0;  // a product with a category
+QDate g_day;             // that ticket's day
+QDate g_monthStart;
+QDate g_monthEnd;
+
+Result<qint64> number(const QString& sql, const QVariantList& values = {}) {
+    Result<QSqlQuery> query = RunBound(GetConnection(), sql, values);
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next())
+        return Failure{QStringLiteral("no row for ") + sql};
+    return query.value().value(0).toLongLong();
+}
+
+// Adding a line: the line, the stock and the ticket's totals in one transaction; the line goes again
+// after each run, untimed.
+Result<void> addLine(Laps& laps) {
+    laps.restart();
+    const Result<qint64> line =
+        AddTicketLine(LineKind::Product, {g_openTicket, g_productId, QStringLiteral("1"), {}});
+    laps.lap();
+    if (!line)
+        return Failure{line.error()};
+    if (Result<void> removed = RemoveTicketLine(LineKind::Product, line.value()); !removed)
+        return removed;
+    return nothingAsked();
+}
+
+Result<void> addLineFloor(Laps& laps) {
+    return bare([&] {
+        BareDatabase& db = floorDb();
+        laps.restart();
+        db.exec("BEGIN");
+        BareStatement ticket(
+            db, QStringLiteral("SELECT OrderDate, EmployeeID1, Memo FROM Orders WHERE TicketID = ?"));
+        ticket.bind(1, g_openTicket).step();
+        BareStatement item(
+            db, QStringLiteral("SELECT i.ProductName, i.SalesPrice, i.WholesalePrice, i.UnitPrice, "
+                               "i.StateSalesTax, i.CitySalesTax, i.CountySalesTax, i.CategoryID, "
+                               "c.CategoryName, i.StartingQuantity FROM Products i LEFT JOIN Categories c "
+                               "ON c.CategoryID = i.CategoryID WHERE i.ProductID = ?"));
+        item.bind(1, g_productId).step();
+        BareStatement insert(
+            db, QStringLiteral("INSERT INTO OrderDetails (TicketDate, EmployeeID, TicketID, ProductName, "
+                               "Quantity, Discount, ProductID, WholesalePrice, SalesPrice, UnitPrice, "
+                               "StateSalesTax, CitySalesTax, CountySalesTax, CategoryID, CategoryName, "
+                               "StockTaken) VALUES (?, ?, ?, ?, 1, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+        insert.bind(1, ticket.text(0)).bind(2, ticket.text(1)).bind(3, g_openTicket).bind(4, item.text(0));
+        insert.bind(5, g_productId).bind(6, item.int64(2)).bind(7, item.int64(1)).bind(8, item.int64(3));
+        insert.bind(9, item.real(4)).bind(10, item.real(5)).bind(11, item.real(6)).bind(12, item.int64(7));
+        insert.bind(13, item.text(8)).run();
+        const qint64 lineId = db.lastInsertId();
+        const qint64 onHand = item.int64(9);
+        BareStatement stock(db,
+                            QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"));
+        stock.bind(1, qMax<qint64>(onHand - 1, 0)).bind(2, g_productId).run();
+        for (const char* table : {"OrderDetails", "OrderDetails2"}) {
+            BareStatement lines(
+                db, QStringLiteral("SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+                                   "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID = ?")
+                        .arg(QLatin1String(table)));
+            lines.bind(1, g_openTicket);
+            while (lines.step())
+                lines.readRow();
+        }
+        BareStatement totals(
+            db, QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
+                               "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
+                               "TaxTotal = ?, AllTotal = ?, TicketID1 = ? WHERE TicketID = ?"));
+        for (int i = 1; i <= 9; ++i)
+            totals.bind(i, qint64(0));
+        totals.bind(10, g_openTicket).bind(11, g_openTicket).run();
+        db.exec("COMMIT");
+        laps.lap();
+        BareStatement remove(db, QStringLiteral("DELETE FROM OrderDetails WHERE OrderDetailID = ?"));
+        remove.bind(1, lineId).run();
+        BareStatement back(db,
+                           QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"));
+        back.bind(1, onHand).bind(2, g_productId).run();
+    });
+}
+
+// Post of a ticket of ten lines: its sales rows replaced in one transaction.
+Result<void> postTicket(Laps& laps) {
+    laps.restart();
+    const Result<int> posted = PostTicket(g_postTicket);
+    laps.lap();
+    if (!posted)
+        return Failure{posted.error()};
+    if (posted.value() != 10)
+        return Failure{QStringLiteral("%1 rows posted, not 10").arg(posted.value())};
+    return nothingAsked();
+}
+
+Result<void> postTicketFloor(Laps& laps) {
+    return bare([&] {
+        BareDatabase& db = floorDb();
+        laps.restart();
+        db.exec("BEGIN");
+        BareStatement date(db, QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"));
+        date.bind(1, g_postTicket).step();
+        const QString day = date.text(0);
+        BareStatement earlier(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"));
+        earlier.bind(1, g_postTicket).run();
+        BareStatement last(db, QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger"));
+        last.step();
+        qint64 payment = last.int64(0) + 1;
+        BareStatement type(
+            db, QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM "
+                               "AccountType WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"));
+        BareStatement insert(
+            db, QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, "
+                               "PaymentID, AccountNumber, AccountType, AccountTypeID, CreditDebit, "
+                               "TransactionAmount, TransactionAmountNeg, DepositAmount, WithdrawalAmount, "
+                               "TransactionDate, TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const char* sql :
+             {"SELECT ProductName, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, "
+              "StateSalesTax, "
+              "CitySalesTax, CountySalesTax FROM OrderDetails WHERE TicketID = ? ORDER BY OrderDetailID",
+              "SELECT ServiceName, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, "
+              "StateSalesTax, "
+              "CitySalesTax, CountySalesTax FROM OrderDetails2 WHERE TicketID = ? ORDER BY OrderDetail2ID"}) {
+            BareStatement lines(db, QString::fromLatin1(sql));
+            lines.bind(1, g_postTicket);
+            while (lines.step()) {
+                type.reset();
+                type.bind(1, QStringLiteral("Sales - ") + lines.text(1));
+                if (!type.step())
+                    throw BareError("an account type is missing");
+                insert.reset();
+                insert.bind(1, g_postTicket).bind(2, lines.text(0)).bind(3, payment++).bind(4, type.int64(3));
+                insert.bind(5, type.text(1)).bind(6, type.int64(0)).bind(7, type.text(2));
+                const qint64 amount = lines.int64(2) * lines.int64(4);
+                insert.bind(8, amount).bind(9, qint64(0)).bind(10, amount).bind(11, qint64(0)).bind(12, day);
+                insert.bind(13, g_postTicket).run();
+            }
+        }
+        // Kept, as the program's own post keeps its rows: the next post of the ticket replaces them.
+        db.exec("COMMIT");
+        laps.lap();
+    });
+}
+
+// The open and closed tickets finder over a range: the screen's query, up to its first screenful.
+Result<void> finder(Laps& laps, QDate first, QDate last) {
+    // One screen for the whole run, as a person keeps it open; it outlives the benchmarks on purpose.
+    static auto* screen = new OpenClosedTicketsScreen;
+    screen->Txtfields48->setText(dates::toUs(first));
+    screen->Txtfields49->setText(dates::toUs(last));
+    laps.restart();
+    screen->Command1->click();
+    const int rows = screen->rows()->rowCount();
+    laps.lap();
+    if (rows == 0)
+        return Failure{QStringLiteral("the finder found no ticket from %1 to %2")
+                           .arg(dates::toUs(first), dates::toUs(last))};
+    return nothingAsked();
+}
+
+Result<void> finderFloor(Laps& laps, QDate first, QDate last) {
+    return bare([&] {
+        laps.restart();
+        BareStatement rows(floorDb(),
+                           QStringLiteral("SELECT CustomerID, TicketID1, Memo, TicketID, EmployeeID1, "
+                                          "ShipName, OrderDate FROM Orders WHERE OrderDate >= ? AND "
+                                          "OrderDate <= ? ORDER BY TicketID"));
+        rows.bind(1, dates::toIso(first)).bind(2, dates::toIso(last));
+        // The grid's first fetch: 256 rows at most.
+        for (int n = 0; n < 256 && rows.step(); ++n)
+            rows.readRow();
+        laps.lap();
+    });
+}
+
+// The drawer balance report of a month: its rows (against the floor), then laid out into a PDF.
+Result<void> drawerReport(Laps& laps) {
+    laps.restart();
+    const Result<std::vector<CashDrawerBalanceRow>> rows =
+        CashDrawerBalanceRow::read(g_monthStart, g_monthEnd);
+    laps.lap(QStringLiteral("drawer.query/ours"));
+    if (!rows)
+        return Failure{rows.error()};
+    if (rows.value().empty())
+        return Failure{QStringLiteral("the drawer report of the month has no row")};
+    const CashDrawerBalanceReport report = CashDrawerBalanceReport::make(rows.value());
+    const Result<void> written = writeReportPdf(report.definition, report.data,
+                                                QDir(salon().home).filePath(QStringLiteral("drawer.pdf")));
+    laps.lap(QStringLiteral("drawer.render/ours"));
+    if (!written)
+        return written;
+    return nothingAsked();
+}
+
+Result<void> drawerReportFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        BareStatement rows(
+            floorDb(),
+            QStringLiteral(
+                "WITH day AS (SELECT OrderDate, sum(AllTotal) AS AllTotals, sum(Change) AS ChangeTotals, "
+                "sum(AmountTendered) AS TenderedTotals FROM Orders WHERE OrderDate >= ? AND OrderDate <= ? "
+                "GROUP BY OrderDate) SELECT d.CashDrawerDate, d.CashDrawer, d.PettyCash, day.AllTotals, "
+                "day.ChangeTotals, day.TenderedTotals FROM CashDrawer d JOIN day ON day.OrderDate = "
+                "d.CashDrawerDate WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY "
+                "d.CashDrawerDate, d.RowKey"));
+        rows.bind(1, dates::toIso(g_monthStart)).bind(2, dates::toIso(g_monthEnd));
+        rows.bind(3, dates::toIso(g_monthStart)).bind(4, dates::toIso(g_monthEnd));
+        while (rows.step())
+            rows.readRow();
+        laps.lap(QStringLiteral("drawer.query/floor"));
+    });
+}
+
+// What the paths work on: a ticket of ten lines and its month, with a drawer row on each day (the
+// generated salon keeps no drawer), a product with a category, and a new ticket for the lines.
+Result<void> prepare() {
+    const Result<qint64> ticket = number(QStringLiteral(
+        "SELECT o.TicketID FROM Orders o WHERE (SELECT count(*) FROM OrderDetails WHERE TicketID = "
+        "o.TicketID) + (SELECT count(*) FROM OrderDetails2 WHERE TicketID = o.TicketID) = 10 ORDER BY "
+        "o.TicketID DESC LIMIT 1"));
+    if (!ticket)
+        return Failure{QStringLiteral("The salon has no ticket of ten lines.")};
+    g_postTicket = ticket.value();
+    Result<QSqlQuery> row = RunBound(
+        GetConnection(), QStringLiteral("SELECT OrderDate, CustomerID FROM Orders WHERE TicketID = ?"),
+        {g_postTicket});
+    if (!row || !row.value().next())
+        return Failure{QStringLiteral("The ticket of ten lines cannot be read.")};
+    g_day = dates::fromIso(row.value().value(0).toString()).value_or(QDate());
+    const QString customer = row.value().value(1).toString();
+    g_monthStart = QDate(g_day.year(), g_day.month(), 1);
+    g_monthEnd = g_monthStart.addMonths(1).addDays(-1);
+    for (QDate d = g_monthStart; d <= g_monthEnd; d = d.addDays(1)) {
+        Result<QSqlQuery> drawer = RunBound(
+            GetConnection(),
+            QStringLiteral("INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, ?)"),
+            {qint64(1500000), qint64(50000), dates::toIso(d)});
+        if (!drawer)
+            return Failure{drawer.error()};
+    }
+    const Result<qint64> open =
+        CreateTicket({.customerId = customer, .orderDate = g_day, .employee = kHouseEmployee});
+    if (!open)
+        return Failure{open.error()};
+    g_openTicket = open.value();
+    const Result<qint64> product = number(QStringLiteral(
+        "SELECT ProductID FROM Products WHERE CategoryID IS NOT NULL ORDER BY ProductID LIMIT 1"));
+    if (!product)
+        return Failure{product.error()};
+    g_productId = product.value();
+    // The ticket's account types exist from here on, as after any earlier post.
+    if (const Result<int> posted = PostTicket(g_postTicket); !posted)
+        return Failure{posted.error()};
+    return success();
+}
+
+} // namespace
+
+Result<void> addTicketLinePaths(Paths& paths) {
+    if (Result<void> prepared = prepare(); !prepared)
+        return prepared;
+    paths.add(QStringLiteral("addline"), QStringLiteral("add a line to a ticket"), kWaitMs, {.run = addLine},
+              floorSide(addLineFloor));
+    paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
+              {.run = postTicket}, floorSide(postTicketFloor));
+    paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,
+              {.run = [](Laps& laps) { return finder(laps, g_day, g_day); }},
+              floorSide([](Laps& laps) { return finderFloor(laps, g_day, g_day); }));
+    paths.add(QStringLiteral("finder.month"), QStringLiteral("tickets finder: one month"), kWaitMs,
+              {.run = [](Laps& laps) { return finder(laps, g_monthStart, g_monthEnd); }},
+              floorSide([](Laps& laps) { return finderFloor(laps, g_monthStart, g_monthEnd); }));
+    // One run fills two lines: the report's query against its floor, and laying it out into a PDF (no SQL,
+    // so no floor; a report's budget).
+    paths.run(QStringLiteral("drawer_report/ours"), {.run = drawerReport});
+    paths.run(QStringLiteral("drawer_report/floor"), floorSide(drawerReportFloor));
+    paths.line({QStringLiteral("drawer report, one month: query"), QStringLiteral("drawer.query/ours"),
+                QStringLiteral("drawer.query/floor"), kWaitMs, kMaxRatio});
+    paths.line({QStringLiteral("drawer report, one month: PDF"), QStringLiteral("drawer.render/ours"),
+                QString(), kReportMs, 0});
+    return success();
+}
+
+} // namespace braidmere::bench
