@@ -123,7 +123,7 @@ std::vector<Table> buildTables() {
             .added("25.1", {integer("CategoryID")})
             .added("25.3", {text("CategoryName", 15)})
             // What the line took from the product's on-hand count, which removing the line gives back.
-            .added("30", {real("StockTaken")})
+            .added("31", {real("StockTaken")})
             .table());
     all.push_back(
         Builder("OrderDetails2")
@@ -135,7 +135,7 @@ std::vector<Table> buildTables() {
             .added("25.4", {text("CategoryName", 15)})
             // The service's on-hand count before the line lowered it.
             .added("27", {integer("UnitsInStock")})
-            .added("30", {real("StockTaken")})
+            .added("31", {real("StockTaken")})
             .table());
     all.push_back(
         Builder("AddChildren", "11")
@@ -429,6 +429,8 @@ std::vector<Index> buildIndexes() {
         {"idx_GiftCertificates_PurchasedFor", "GiftCertificates", "PurchasedFor", false, "33"},
         {"idx_GiftCertificates_DatePurchased", "GiftCertificates", "DatePurchased", false, "33"},
         {"idx_AddChildren_CustomerID", "AddChildren", "CustomerID", false, "33"},
+        // The cash-in-drawer screen lists the drawer days by date, and the drawer report finds them so.
+        {"idx_CashDrawer_CashDrawerDate", "CashDrawer", "CashDrawerDate", false, "34"},
     };
 }
 
