@@ -3,6 +3,7 @@
 #include "appointments/screens/AppointmentsScreens.h"
 #include "appointments/tools/screens/AppttoolsScreens.h"
 #include "catalogue/screens/CatalogueScreens.h"
+#include "checkout/screens/CheckoutScreens.h"
 #include "core/AppContext.h"
 #include "data/screens/DataScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
@@ -12,6 +13,7 @@
 #include "reports/screens/ReportsScreens.h"
 #include "shell/screens/MainWindow.h"
 #include "shell/screens/ShellScreens.h"
+#include "tickets/screens/TicketsScreens.h"
 #include "users/screens/UsersScreens.h"
 
 #include <QApplication>
@@ -30,6 +32,8 @@ void registerScreens(ScreenRegistry& registry) {
     registerUsersScreens(registry);
     registerShellScreens(registry);
     registerCatalogueScreens(registry);
+    registerTicketsScreens(registry);
+    registerCheckoutScreens(registry);
     registerGiftcardsScreens(registry);
     registerAppointmentsScreens(registry);
     registerAppttoolsScreens(registry);
