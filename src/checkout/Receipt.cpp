@@ -1,9 +1,9 @@
 #include "checkout/Receipt.h"
 
 #include "core/Dates.h"
+#include "core/Decimal.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "tickets/ScaledDecimal.h"
 
 namespace braidmere {
 
@@ -15,9 +15,9 @@ Money money(const QVariant& value) {
 
 // A quantity as a number prints: a blank for the sign, the shortest digits, a trailing blank.
 QString quantityText(const QVariant& value) {
-    const qint64 scaled = decimal::readScaled(value, 4).value_or(0);
-    return (scaled < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
-           Money::fromUnits(scaled < 0 ? -scaled : scaled).toExact() + QStringLiteral(" ");
+    const qint64 units = Quantity::fromStored(value).value_or(Quantity()).units();
+    return (units < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           Quantity::fromUnits(units < 0 ? -units : units).toText() + QStringLiteral(" ");
 }
 
 } // namespace

@@ -123,7 +123,7 @@ std::vector<Table> buildTables() {
             .added("25.1", {integer("CategoryID")})
             .added("25.3", {text("CategoryName", 15)})
             // What the line took from the product's on-hand count, which removing the line gives back.
-            .added("31", {real("StockTaken")})
+            .added("34", {real("StockTaken")})
             .table());
     all.push_back(
         Builder("OrderDetails2")
@@ -135,7 +135,7 @@ std::vector<Table> buildTables() {
             .added("25.4", {text("CategoryName", 15)})
             // The service's on-hand count before the line lowered it.
             .added("27", {integer("UnitsInStock")})
-            .added("31", {real("StockTaken")})
+            .added("34", {real("StockTaken")})
             .table());
     all.push_back(
         Builder("AddChildren", "11")

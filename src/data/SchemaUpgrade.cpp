@@ -340,6 +340,7 @@ const Step kSteps[] = {
     {"31"},
     {"32"},
     {"33"},
+    {"34"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -1,10 +1,10 @@
 #include "tickets/TicketLines.h"
 
+#include "core/Decimal.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "tickets/RecalcTicketTotals.h"
-#include "tickets/ScaledDecimal.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -14,8 +14,7 @@ namespace braidmere {
 namespace {
 
 // Quantities and on-hand counts are kept to four places.
-constexpr int kPlaces = 4;
-constexpr qint64 kUnit = 10'000;
+constexpr qint64 kUnit = Quantity::kScale;
 // The stored line's category name is at most this long.
 constexpr int kCategoryNameWidth = 15;
 
@@ -38,18 +37,17 @@ qint64 leadingNumber(const QString& text) {
     }
     if (!digits)
         return 0;
-    return decimal::parseScaled(QStringView(s).left(end), kPlaces).value_or(0);
+    return Quantity::parse(QStringView(s).left(end)).value_or(Quantity()).units();
 }
 
-// A count as stored: whole numbers as integers, fractions as reals.
+// A count as stored: whole numbers as integers, fractions as reals (the statement binds it so).
 QVariant storedCount(qint64 scaled) {
-    if (scaled % kUnit == 0)
-        return QVariant(qint64(scaled / kUnit));
-    return QVariant(double(scaled) / kUnit);
+    return QVariant::fromValue(Quantity::fromUnits(scaled));
 }
 
 std::optional<qint64> readCount(const QVariant& value) {
-    return decimal::readScaled(value, kPlaces);
+    const std::optional<Quantity> count = Quantity::fromStored(value);
+    return count ? std::optional<qint64>(count->units()) : std::nullopt;
 }
 
 Failure notDone(const QString& what, const QString& why) {

@@ -1,6 +1,7 @@
 #include "tickets/screens/AddLinesDialog.h"
 
 #include "core/AppContext.h"
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
@@ -333,7 +334,7 @@ void AddLinesDialog::showItem() {
         const QString column = QString::fromLatin1(b.column);
         const QVariant value = itemValue(column);
         const ColumnKind kind = ColumnKinds::of(LineTables::of(m_kind).items, column);
-        txtfields.value(b.index)->setText(KindProxyModel::displayText(kind, value));
+        txtfields.value(b.index)->setText(values::display(kind, value));
     }
     lblStatus->setText(QStringLiteral("Record: %1").arg(m_row + 1));
 }
