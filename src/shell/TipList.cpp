@@ -11,19 +11,19 @@ QString TipList::notFoundText() {
            QStringLiteral("Then place it in the same directory as the application. ");
 }
 
-bool TipList::load(const QString& path) {
+Result<void> TipList::load(const QString& path) {
     if (path.isEmpty())
-        return false;
+        return Failure{notFoundText()};
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
+        return Failure{notFoundText()};
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(u'\n'))
         text.chop(1);
     m_lines = text.isEmpty() ? QStringList() : text.split(u'\n');
     next();
-    return true;
+    return success();
 }
 
 void TipList::next() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,9 @@ public:
     // What the tip label says when the file is missing.
     static QString notFoundText();
 
-    // Reads the file and moves to its first tip; false when the path is empty or the file is missing.
-    bool load(const QString& path);
+    // Reads the file and moves to its first tip; fails with notFoundText() when the path is empty or the
+    // file is missing.
+    Result<void> load(const QString& path);
     // The next tip, back to the first after the last.
     void next();
     bool isEmpty() const { return m_lines.isEmpty(); }

@@ -38,9 +38,11 @@ bool SessionFiles::sessionExists() {
     return QFile::exists(sessionPath());
 }
 
-bool SessionFiles::removeSession() {
+Result<void> SessionFiles::removeSession() {
     const QString path = sessionPath();
-    return !QFile::exists(path) || QFile::remove(path);
+    if (QFile::exists(path) && !QFile::remove(path))
+        return Failure{QStringLiteral("The session file could not be deleted: %1").arg(path)};
+    return success();
 }
 
 Result<void> SessionFiles::ensureLoginSession() {

@@ -33,8 +33,9 @@ public:
 
     static Result<void> writeSession(const QString& userName);
     static bool sessionExists();
-    // Deletes session.ini when it is there; false only when it is there and could not be deleted.
-    static bool removeSession();
+    // Deletes session.ini when it is there; fails, naming the file, only when it is there and could not
+    // be deleted.
+    static Result<void> removeSession();
 
     // Creates loginsession.ini when it cannot be read, with today's date and the current time and the
     // note "Begin Logging of Sessions.".

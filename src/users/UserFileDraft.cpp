@@ -43,11 +43,13 @@ Result<void> UserFileDraft::add(const QString& typedName, const QString& typedPa
     return success();
 }
 
-bool UserFileDraft::remove(qsizetype index) {
-    if (m_users.size() <= 1 || index < 0 || index >= m_users.size())
-        return false;
+Result<void> UserFileDraft::remove(qsizetype index) {
+    if (m_users.size() <= 1)
+        return Failure{kLastUser};
+    if (index < 0 || index >= m_users.size())
+        return Failure{kNoUserChosen};
     m_users.removeAt(index);
-    return true;
+    return success();
 }
 
 Result<void> UserFileDraft::changePassword(qsizetype index, const QString& typedPassword) {
@@ -57,7 +59,7 @@ Result<void> UserFileDraft::changePassword(qsizetype index, const QString& typed
     if (Result<void> fit = checkFileText(password, QStringLiteral("password")); !fit)
         return fit;
     if (index < 0 || index >= m_users.size())
-        return Failure{QStringLiteral("Select a user first.")};
+        return Failure{kNoUserChosen};
     m_users[index].password = PasswordHash::hash(password);
     return success();
 }

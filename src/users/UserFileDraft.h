@@ -24,6 +24,9 @@ public:
     static inline const QString kNeedsPassword = QStringLiteral("please enter a password");
     static inline const QString kNoManager =
         QStringLiteral("You must have at least one user with the Manager permission. Nothing was saved.");
+    static inline const QString kLastUser =
+        QStringLiteral("You must have at least one user with full manager permissions.");
+    static inline const QString kNoUserChosen = QStringLiteral("Select a user first.");
 
     // Reads the users of the file (creating the file with its default administrator, and its message,
     // when it is missing). Foreign lines are left out.
@@ -38,8 +41,8 @@ public:
     // already listed, a blank name, a blank password (as a password change does) and text the file
     // cannot hold.
     Result<void> add(const QString& typedName, const QString& typedPassword);
-    // Removes a user; false (and nothing removed) when it is the only one or the index is out of range.
-    bool remove(qsizetype index);
+    // Removes a user; refuses (and removes nothing) when it is the only one or the index is out of range.
+    Result<void> remove(qsizetype index);
     // Replaces a user's password (trimmed); refuses a blank one and text the file cannot hold.
     Result<void> changePassword(qsizetype index, const QString& typedPassword);
     void setAreaList(qsizetype index, const QString& areaList);

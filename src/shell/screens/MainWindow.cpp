@@ -305,7 +305,8 @@ void MainWindow::run(const NavigationEntry& entry) {
         showScreenEntry(entry);
         break;
     case NavAction::UserLogin:
-        SessionFiles::removeSession();
+        if (Result<void> removed = SessionFiles::removeSession(); !removed)
+            app().prompts().message({.text = removed.error(), .icon = PromptIcon::Warning});
         ScreenRegistry::instance().show(entry.screen);
         break;
     case NavAction::HidePanel:

@@ -117,10 +117,10 @@ void TipsWindow::load() {
         }
         m_chkLoadTipsAtStartup->setChecked(true);
     }
-    if (m_tips.load(ProgramFolder::file(TipList::kFileName)))
+    if (Result<void> loaded = m_tips.load(ProgramFolder::file(TipList::kFileName)))
         showCurrentTip();
     else
-        m_lblTipText->setText(TipList::notFoundText());
+        m_lblTipText->setText(loaded.error());
 }
 
 QString TipsWindow::tipText() const {

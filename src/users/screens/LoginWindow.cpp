@@ -25,11 +25,8 @@ void LoginWindow::showMainWindow() {
 
 void LoginWindow::closeAndForgetSession() {
     close();
-    if (!SessionFiles::removeSession())
-        app().prompts().message(
-            {.text =
-                 QStringLiteral("The session file could not be deleted: %1").arg(SessionFiles::sessionPath()),
-             .icon = PromptIcon::Warning});
+    if (Result<void> removed = SessionFiles::removeSession(); !removed)
+        app().prompts().message({.text = removed.error(), .icon = PromptIcon::Warning});
     showMainWindow();
 }
 

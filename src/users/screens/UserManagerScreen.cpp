@@ -211,16 +211,18 @@ void UserManagerScreen::addUser() {
 }
 
 void UserManagerScreen::deleteUser() {
-    if (m_draft.size() == 1) {
-        app().prompts().message(
-            {.text = QStringLiteral("You must have at least one user with full manager permissions."),
-             .icon = PromptIcon::Critical});
-        setAllAreas(true);
+    const int row = List1->currentRow();
+    // Delete without a chosen user does nothing, unless there is only one (which is refused with its
+    // message).
+    if (m_draft.size() != 1 && row < 0)
+        return;
+    if (Result<void> removed = m_draft.remove(row); !removed) {
+        app().prompts().message({.text = removed.error(), .icon = PromptIcon::Critical});
+        // The last user keeps every area, so the manager screens stay reachable.
+        if (m_draft.size() == 1)
+            setAllAreas(true);
         return;
     }
-    const int row = List1->currentRow();
-    if (row < 0 || !m_draft.remove(row))
-        return;
     {
         const QSignalBlocker blocker(List1);
         delete List1->takeItem(row);
