@@ -168,6 +168,22 @@ std::vector<KeysetQueries::Statement> KeysetQueries::countBeforeSteps(const QVar
     return steps;
 }
 
+std::vector<KeysetQueries::Statement> KeysetQueries::countSteps(const QVariantList& terms, bool after,
+                                                                qint64 limit) const {
+    std::vector<Statement> steps;
+    for (int step = 0; step < int(m_terms.size()); ++step) {
+        for (Conditions& alternative : stepConditions(terms, step, after)) {
+            Statement s;
+            s.values = alternative.values;
+            s.sql = QStringLiteral("SELECT count(*) FROM (SELECT 1") + from() +
+                    where(alternative.sql, s.values) + QStringLiteral(" LIMIT ?)");
+            s.values << limit;
+            steps.push_back(std::move(s));
+        }
+    }
+    return steps;
+}
+
 KeysetQueries::Statement KeysetQueries::page(qint64 offset, qint64 limit, bool fromEnd) const {
     Statement s;
     s.sql = QStringLiteral("SELECT ") + selectList() + from() + where({}, s.values) + orderBy(fromEnd) +

@@ -44,6 +44,9 @@ public:
     std::vector<Statement> neighbourSteps(const QVariantList& terms, bool forward, qint64 limit = 1) const;
     // Counts whose sum is the number of rows before the row with these order values.
     std::vector<Statement> countBeforeSteps(const QVariantList& terms) const;
+    // Counts whose sum is the number of rows before (or after) the row with these order values, each
+    // stopping at `limit` rows: one bounded walk of the index from the row toward that end.
+    std::vector<Statement> countSteps(const QVariantList& terms, bool after, qint64 limit) const;
     // Up to `limit` rows from `offset`, counted from the first row, or from the last row backwards.
     Statement page(qint64 offset, qint64 limit, bool fromEnd) const;
     // Whether writing these columns can change which rows pass the filter or where a row stands.

@@ -271,17 +271,49 @@ Result<qint64> RecordCursor::position() {
     if (!hasCurrent())
         return qint64(0);
     if (!m_position) {
-        qint64 before = 0;
-        for (const KeysetQueries::Statement& statement :
-             m_queries->countBeforeSteps(m_queries->termValues(m_current))) {
-            Result<qint64> counted = fetchCount(statement);
-            if (!counted)
-                return counted;
-            before += counted.value();
+        // A count walks the order's index from the row to an end. Walk toward both ends, each walk
+        // stopping at a limit that grows, so the cost follows the nearer end: a row just added at the end
+        // of a million-row ledger is placed after a few thousand steps, not a million.
+        const QVariantList terms = m_queries->termValues(m_current);
+        Result<qint64> total = count();
+        if (!total)
+            return total;
+        for (qint64 limit = kFirstCountLimit;; limit *= kCountLimitGrowth) {
+            const bool last = limit >= total.value();
+            Result<std::optional<qint64>> before = countToward(terms, false, last ? -1 : limit);
+            if (!before)
+                return Failure{before.error()};
+            if (before.value()) {
+                m_position = *before.value() + 1;
+                break;
+            }
+            Result<std::optional<qint64>> after = countToward(terms, true, limit);
+            if (!after)
+                return Failure{after.error()};
+            if (after.value()) {
+                m_position = total.value() - *after.value();
+                break;
+            }
         }
-        m_position = before + 1;
     }
     return *m_position;
+}
+
+Result<std::optional<qint64>> RecordCursor::countToward(const QVariantList& terms, bool after, qint64 limit) {
+    qint64 counted = 0;
+    const std::vector<KeysetQueries::Statement> steps =
+        limit < 0 ? m_queries->countBeforeSteps(terms) : m_queries->countSteps(terms, after, limit);
+    for (KeysetQueries::Statement statement : steps) {
+        if (limit >= 0)
+            statement.values.last() = limit - counted;
+        Result<qint64> step = fetchCount(statement);
+        if (!step)
+            return Failure{step.error()};
+        counted += step.value();
+        if (limit >= 0 && counted >= limit)
+            return std::optional<qint64>();
+    }
+    return std::optional<qint64>(counted);
 }
 
 void RecordCursor::forget() {

@@ -21,6 +21,11 @@ namespace braidmere {
 // until a write or a re-read. Writes go by key, each in its own transaction on the cursor's connection.
 class RecordCursor {
 public:
+    // Placing a row counts toward both ends of the order, first up to this many rows, then this many
+    // times more at each round.
+    static constexpr qint64 kFirstCountLimit = 4096;
+    static constexpr qint64 kCountLimitGrowth = 16;
+
     // What a move or a write reports when there is no current row.
     static QString noCurrentRowText();
     // The database's own description of a failure.
@@ -96,6 +101,9 @@ private:
     // Makes the first or last row of the order current; false (and no current row) when there is none.
     Result<bool> moveToEdge(bool last);
     Result<qint64> fetchCount(const KeysetQueries::Statement& statement);
+    // The rows before (or after) the row with these order values; none when there are `limit` or more
+    // (a negative limit counts them all).
+    Result<std::optional<qint64>> countToward(const QVariantList& terms, bool after, qint64 limit);
     Result<bool> step(bool forward);
 
     QSqlDatabase m_db;

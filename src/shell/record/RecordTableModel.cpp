@@ -36,8 +36,19 @@ QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
 void RecordTableModel::takeCount() {
     Result<qint64> counted = m_cursor.count();
     m_count = counted.valueOr(0);
-    if (!counted)
-        Q_EMIT readFailed(counted.error());
+    if (!counted) {
+        // Said once control returns: the first count runs in the constructor, before anyone listens.
+        QMetaObject::invokeMethod(
+            this, [this, error = counted.error()] { reportReadFailure(error); }, Qt::QueuedConnection);
+    }
+}
+
+void RecordTableModel::reportReadFailure(const QString& error) const {
+    // Every page the grid shows can fail the same way: one message until the rows are read afresh.
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    Q_EMIT readFailed(error);
 }
 
 void RecordTableModel::setPageSize(int rows) {
@@ -52,6 +63,7 @@ void RecordTableModel::reload() {
     m_pages.clear();
     m_recent.clear();
     m_edges.clear();
+    m_failureReported = false;
     m_positions = positionsOf(m_cursor.queries().selectColumns());
     takeCount();
     endResetModel();
@@ -65,7 +77,7 @@ void RecordTableModel::refreshRow(const QVariant& key) {
             const KeysetQueries::Statement statement = m_cursor.queries().byKey(key);
             Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values);
             if (!query) {
-                Q_EMIT readFailed(query.error());
+                reportReadFailure(query.error());
                 return;
             }
             if (!query.value().next())
@@ -92,7 +104,7 @@ QList<QSqlRecord> RecordTableModel::readPage(qint64 page) const {
     const qint64 end = std::min<qint64>(begin + m_pageSize, m_count);
     const qint64 wanted = end - begin;
     QList<QSqlRecord> rows;
-    auto failed = [this](const QString& error) { Q_EMIT readFailed(error); };
+    auto failed = [this](const QString& error) { reportReadFailure(error); };
 
     // Next to a page read before: walk on from its edge row.
     const auto before = m_edges.constFind(page - 1);

@@ -72,7 +72,8 @@ public:
     qint64 pagesByOffset() const { return m_pagesByOffset; }
 
 Q_SIGNALS:
-    // A read failed; the grid shows the rows it has.
+    // A read failed; the grid shows the rows it has. Said once until reload(), and never from inside
+    // the constructor.
     void readFailed(const QString& error) const;
     // A cell's change was refused; the cell keeps its value.
     void writeFailed(const QString& error) const;
@@ -82,6 +83,7 @@ private:
     QList<QSqlRecord> readPage(qint64 page) const;
     QList<int> positionsOf(const QStringList& selected) const;
     void takeCount();
+    void reportReadFailure(const QString& error) const;
 
     RecordCursor& m_cursor;
     QStringList m_columns;
@@ -100,6 +102,7 @@ private:
         QVariantList last;
     };
     mutable QHash<qint64, Edges> m_edges;
+    mutable bool m_failureReported = false;
     mutable qint64 m_rowsRead = 0;
     mutable qint64 m_pagesByKey = 0;
     mutable qint64 m_pagesByOffset = 0;

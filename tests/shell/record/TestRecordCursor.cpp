@@ -7,6 +7,7 @@
 #include "shell/record/RecordTableModel.h"
 #include "support/TestCase.h"
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 
 using namespace braidmere;
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void writesByKey();
     void deleteRefusedByForeignKey();
     void hundredThousandRows();
+    void gridReadFailuresSaidOnce();
 
 private:
     void setUp() override {
@@ -239,8 +241,10 @@ void TestRecordCursor::hundredThousandRows() {
         QVERIFY(insert.prepare(
             QStringLiteral("INSERT INTO BusinessLedger (TransactionDate, AccountType) VALUES (?, ?)")));
         for (int i = 0; i < kRows; ++i) {
-            // Many rows share a day, so the key settles most ties.
-            insert.bindValue(0, QDate(2016, 1, 1).addDays(i % 3650).toString(Qt::ISODate));
+            // Many rows share a day, so the key settles most ties; a few have none.
+            insert.bindValue(0, i % 997 == 0
+                                    ? QVariant()
+                                    : QVariant(QDate(2016, 1, 1).addDays(i % 3650).toString(Qt::ISODate)));
             insert.bindValue(1, QStringLiteral("Sales"));
             QVERIFY(insert.exec());
         }
@@ -269,6 +273,19 @@ void TestRecordCursor::hundredThousandRows() {
     QVERIFY(cursor.moveTo(beforeLastKey).value());
     QCOMPARE(cursor.position().value(), qint64(kRows - 1));
     QVERIFY(cursor.rowsRead() <= 6);
+    // Rows reached by key are placed by counting toward the nearer end: near either end, on either side
+    // of each round's limit, and in the middle.
+    const QList<qlonglong> keys = orderedKeys(source);
+    QCOMPARE(keys.size(), kRows);
+    const qint64 limit = RecordCursor::kFirstCountLimit;
+    const qint64 second = limit * RecordCursor::kCountLimitGrowth;
+    for (qint64 at :
+         {qint64(0), qint64(1), limit - 1, limit, limit + 1, qint64(kRows / 2), kRows - second - 1,
+          kRows - second, kRows - limit - 1, kRows - limit, kRows - limit + 1, qint64(kRows - 1)}) {
+        cursor.forget();
+        QVERIFY(cursor.moveTo(keys.at(at)).value());
+        QCOMPARE(cursor.position().value(), at + 1);
+    }
 
     // Every step the moves use is a search on the order's index, never a scan or a sort of the table;
     // the first and last rows are the ends of the index.
@@ -279,6 +296,10 @@ void TestRecordCursor::hundredThousandRows() {
         steps.push_back(s);
     for (auto& s : cursor.queries().countBeforeSteps(middle))
         steps.push_back(s);
+    for (bool after : {false, true}) {
+        for (auto& s : cursor.queries().countSteps(middle, after, RecordCursor::kFirstCountLimit))
+            steps.push_back(s);
+    }
     auto plan = [](const KeysetQueries::Statement& s) {
         QSqlQuery query(GetConnection());
         query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql);
@@ -293,9 +314,10 @@ void TestRecordCursor::hundredThousandRows() {
     };
     for (const KeysetQueries::Statement& s : steps) {
         const QString detail = plan(s);
+        // A bounded count reads its inner search as a subquery: only a scan of the table is a fault.
         QVERIFY2(detail.contains(QStringLiteral("SEARCH")) &&
                      !detail.contains(QStringLiteral("TEMP B-TREE")) &&
-                     !detail.contains(QStringLiteral("SCAN")),
+                     !detail.contains(QStringLiteral("SCAN BusinessLedger")),
                  qPrintable(s.sql + QStringLiteral(" -> ") + detail));
     }
     for (bool last : {false, true}) {
@@ -323,6 +345,47 @@ void TestRecordCursor::hundredThousandRows() {
     QCOMPARE(grid.pagesByOffset(), byOffset);
     QVERIFY(grid.rowsHeld() <= RecordTableModel::kPagesKept * RecordTableModel::kPageSize);
     QCOMPARE(grid.keyAt(kRows - 2), beforeLastKey);
+}
+
+// A grid whose table went away (another desk's repair, a damaged file) says so once through its signal,
+// which the frames turn into a message: also when the first count fails inside the constructor, before
+// anything listens, and not once per page the view asks for.
+void TestRecordCursor::gridReadFailuresSaidOnce() {
+    QSqlDatabase db = GetConnection();
+    QCOMPARE(run(db, QStringLiteral("CREATE TABLE Trial (TrialID INTEGER PRIMARY KEY, Name TEXT)")),
+             QString());
+    QCOMPARE(run(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                    "WHERE i < 300) INSERT INTO Trial (Name) SELECT 'row ' || i FROM n")),
+             QString());
+    const RecordSource trial{.table = QStringLiteral("Trial"),
+                             .key = QStringLiteral("TrialID"),
+                             .columns = {QStringLiteral("Name")},
+                             .order = {{QStringLiteral("Name")}}};
+    RecordCursor cursor;
+    QVERIFY(cursor.open(trial, db).ok());
+    {
+        RecordTableModel grid(cursor, {QStringLiteral("Name")});
+        QSignalSpy failed(&grid, &RecordTableModel::readFailed);
+        QCOMPARE(grid.rowCount(), 300);
+        QCOMPARE(run(db, QStringLiteral("DROP TABLE Trial")), QString());
+        // Three pages asked for, one message.
+        QVERIFY(!grid.keyAt(0).isValid());
+        QVERIFY(!grid.keyAt(150).isValid());
+        QVERIFY(!grid.keyAt(299).isValid());
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().contains(QStringLiteral("no such table")),
+                 qPrintable(failed.at(0).at(0).toString()));
+    }
+    cursor.forget();
+    RecordTableModel grid(cursor, {QStringLiteral("Name")});
+    QSignalSpy failed(&grid, &RecordTableModel::readFailed);
+    QCOMPARE(grid.rowCount(), 0);
+    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no such table")));
+    // Read afresh, a failure is said again.
+    cursor.forget();
+    grid.reload();
+    QTRY_COMPARE(failed.count(), 2);
 }
 
 BRAIDMERE_TEST(TestRecordCursor)
