@@ -19,6 +19,11 @@ target_link_libraries(braidmere_qt_test INTERFACE braidmere_qt_ui Qt6::Test)
 target_include_directories(braidmere_qt_test INTERFACE ${CMAKE_SOURCE_DIR}/tests)
 
 option(BRAIDMERE_PCH "Use precompiled Qt headers" ON)
+# A folder's test files are compiled a few at a time as one unit: each unit loads the precompiled header
+# and instantiates the test templates once. Names a test file keeps to itself (an anonymous namespace)
+# must then differ between the files of its folder.
+option(BRAIDMERE_UNITY_TESTS "Compile each test program's files in batches" ON)
+set(BRAIDMERE_UNITY_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit")
 
 set(_braidmere_pch_rules
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
@@ -46,6 +51,13 @@ foreach(kind rules ui test)
     target_precompile_headers(${pch_target} PRIVATE ${_braidmere_pch_${kind}})
   endif()
 endforeach()
+
+function(_braidmere_unity_tests target)
+  if(BRAIDMERE_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE
+                                                               ${BRAIDMERE_UNITY_TEST_BATCH})
+  endif()
+endfunction()
 
 function(_braidmere_use_pch target kind)
   target_link_libraries(${target} PUBLIC braidmere_qt_${kind})
@@ -131,6 +143,7 @@ function(braidmere_folder dir)
   if(test_sources)
     add_executable(test_${name} ${test_sources})
     _braidmere_use_pch(test_${name} test)
+    _braidmere_unity_tests(test_${name})
     target_link_libraries(test_${name} PRIVATE testsupport)
     foreach(lib ${name} ${name}_ui)
       if(TARGET ${lib})

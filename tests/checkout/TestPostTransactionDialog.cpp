@@ -18,7 +18,7 @@ using Wrapper = PostOutcome (*)(const QString&, const QString&, Money, QDate);
 
 const QDate kDueDate(2026, 4, 2);
 
-qint64 count(const QString& sql) {
+qint64 numberFrom(const QString& sql) {
     return scalar(GetConnection(), sql).toLongLong();
 }
 
@@ -82,7 +82,7 @@ void TestPostTransactionDialog::okPostsTheWithdrawal() {
 
     QCOMPARE(shown, QStringList({"INV-77 O'Hara", "1042", kind, "$1,234.50", "4/2/2026", caption}));
     QCOMPARE(outcome.result, PostResult::Posted);
-    QCOMPARE(outcome.accountId, count(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger")));
+    QCOMPARE(outcome.accountId, numberFrom(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger")));
     QCOMPARE(prompts().messages(), QStringList{QStringLiteral("Transaction has been posted.")});
     QCOMPARE(prompts().shown().last().title, caption);
 
@@ -111,7 +111,7 @@ void TestPostTransactionDialog::cancelWritesNothing_data() {
 
 void TestPostTransactionDialog::cancelWritesNothing() {
     QFETCH(QString, how);
-    const qint64 typesBefore = count(QStringLiteral("SELECT count(*) FROM AccountType"));
+    const qint64 typesBefore = numberFrom(QStringLiteral("SELECT count(*) FROM AccountType"));
     prompts().answerDialog([&](QDialog& d) {
         if (how == u"close")
             d.close();
@@ -126,12 +126,12 @@ void TestPostTransactionDialog::cancelWritesNothing() {
     QCOMPARE(outcome.accountId, 0);
     QCOMPARE(prompts().messages(), QStringList{QStringLiteral("Cancelled transaction posting.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Post Payroll Transaction."));
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM BusinessLedger")), 0);
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM AccountType")), typesBefore);
+    QCOMPARE(numberFrom(QStringLiteral("SELECT count(*) FROM BusinessLedger")), 0);
+    QCOMPARE(numberFrom(QStringLiteral("SELECT count(*) FROM AccountType")), typesBefore);
 }
 
 void TestPostTransactionDialog::refusedPaymentIdIsShown() {
-    const qint64 typesBefore = count(QStringLiteral("SELECT count(*) FROM AccountType"));
+    const qint64 typesBefore = numberFrom(QStringLiteral("SELECT count(*) FROM AccountType"));
     prompts().answerDialog([](QDialog& d) {
         click(d, "cmdOk");
         return d.result();
@@ -145,8 +145,8 @@ void TestPostTransactionDialog::refusedPaymentIdIsShown() {
              QStringList{QStringLiteral(
                  "The PaymentID must be a whole number; \"A-101\" is not. Nothing was posted.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Post Checks Transaction."));
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM BusinessLedger")), 0);
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM AccountType")), typesBefore);
+    QCOMPARE(numberFrom(QStringLiteral("SELECT count(*) FROM BusinessLedger")), 0);
+    QCOMPARE(numberFrom(QStringLiteral("SELECT count(*) FROM AccountType")), typesBefore);
 }
 
 BRAIDMERE_TEST(TestPostTransactionDialog)

@@ -8,6 +8,7 @@
 #include "data/screens/DataScreens.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,16 +25,6 @@ using namespace braidmere::test;
 namespace {
 
 const QByteArray kUsers = "[USER]:admin:pbkdf2-sha256$1$c2FsdA==$aGFzaA==:1:2:13:E\r\n";
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The customers' names in a database file, read on a connection of its own.
 QStringList customersIn(const QString& path) {
@@ -71,7 +62,7 @@ private:
 void TestBackup::setUp() {
     const Result<void> started = StartDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
-    QVERIFY(writeFile(homeFile(QStringLiteral("data.ini")), kUsers));
+    writeFile(homeFile(QStringLiteral("data.ini")), kUsers);
     registerDataScreens(ScreenRegistry::instance());
 }
 
@@ -126,7 +117,7 @@ void TestBackup::snapshotHoldsTheRowsStillInTheLog() {
     QCOMPARE(entriesOf(folder), QStringList({"BRDX.db", "data.ini"}));
     QCOMPARE(customersIn(QDir(folder).filePath(QStringLiteral("BRDX.db"))),
              QStringList({"Checkpointed", "O'Neil"}));
-    QCOMPARE(contentOf(QDir(folder).filePath(QStringLiteral("data.ini"))), kUsers);
+    QCOMPARE(readFile(QDir(folder).filePath(QStringLiteral("data.ini"))), kUsers);
     {
         FileConnection copy(QDir(folder).filePath(QStringLiteral("BRDX.db")));
         QVERIFY(copy.open().ok());
@@ -149,7 +140,7 @@ void TestBackup::secondBackupTheSameDayReplacesTheFirst() {
     QVERIFY2(first.ok(), qPrintable(first.error()));
 
     addCustomer(QStringLiteral("C2"), QStringLiteral("Second"));
-    QVERIFY(writeFile(homeFile(QStringLiteral("data.ini")), kUsers + "[USER]:mary:x:3:E\r\n"));
+    writeFile(homeFile(QStringLiteral("data.ini")), kUsers + "[USER]:mary:x:3:E\r\n");
     QList<int> steps;
     Result<BackupOutcome> second =
         BackupDatabase(DatabasePath(), destination, [&steps](int percent) { steps << percent; });
@@ -161,7 +152,7 @@ void TestBackup::secondBackupTheSameDayReplacesTheFirst() {
     QCOMPARE(entriesOf(destination), QStringList{"Backup - 2026.03.14"});
     QCOMPARE(entriesOf(second.value().folder), QStringList({"BRDX.db", "data.ini"}));
     QCOMPARE(customersIn(second.value().databaseFile), QStringList({"First", "Second"}));
-    QCOMPARE(contentOf(second.value().userFile), kUsers + "[USER]:mary:x:3:E\r\n");
+    QCOMPARE(readFile(second.value().userFile), kUsers + "[USER]:mary:x:3:E\r\n");
 
     // The next day has a folder of its own; without a user file there is none to copy.
     clock().set(kTestNow.addDays(1));
@@ -179,7 +170,7 @@ void TestBackup::failedSnapshotKeepsTheDaysBackup() {
     addCustomer(QStringLiteral("C1"), QStringLiteral("Morning"));
     Result<BackupOutcome> morning = BackupDatabase(DatabasePath(), destination);
     QVERIFY2(morning.ok(), qPrintable(morning.error()));
-    const QByteArray kept = contentOf(morning.value().databaseFile);
+    const QByteArray kept = readFile(morning.value().databaseFile);
 
     // The snapshot cannot be written where it is made.
     addCustomer(QStringLiteral("C2"), QStringLiteral("Evening"));
@@ -188,7 +179,7 @@ void TestBackup::failedSnapshotKeepsTheDaysBackup() {
     QVERIFY(!evening.ok());
     QVERIFY2(evening.error().startsWith(QStringLiteral("The copy of the database cannot be written to ")),
              qPrintable(evening.error()));
-    QCOMPARE(contentOf(morning.value().databaseFile), kept);
+    QCOMPARE(readFile(morning.value().databaseFile), kept);
     QCOMPARE(customersIn(morning.value().databaseFile), QStringList{"Morning"});
 }
 
@@ -209,7 +200,7 @@ void TestBackup::destinationThatCannotBeMade() {
     QFETCH(QString, blocked);
     QFETCH(QString, folder);
     QVERIFY(QDir().mkpath(QFileInfo(homeFile(blocked)).path()));
-    QVERIFY(writeFile(homeFile(blocked), "not a folder"));
+    writeFile(homeFile(blocked), "not a folder");
 
     BackupWindow* window = backUpInto(homeFile(destination));
     QVERIFY(window);
@@ -221,7 +212,7 @@ void TestBackup::destinationThatCannotBeMade() {
     // The window stays for another folder, its progress put away.
     QVERIFY(ScreenRegistry::instance().isOpen(BackupWindow::kName));
     QVERIFY(window->findChild<QProgressBar*>(QStringLiteral("progStat"))->isHidden());
-    QCOMPARE(contentOf(homeFile(blocked)), QByteArray("not a folder"));
+    QCOMPARE(readFile(homeFile(blocked)), QByteArray("not a folder"));
 }
 
 void TestBackup::noFolderChosenNothingHappens() {

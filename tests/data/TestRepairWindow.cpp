@@ -9,6 +9,7 @@
 #include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +37,6 @@ QPushButton* compactRepair(QDialog& window, int index) {
 bool overwrite(const QString& path, const QByteArray& content) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -213,7 +209,7 @@ void TestRepairWindow::failureKeepsTheWindowOpen() {
     const int result = runWindow([&](RepairWindow& window) {
         QSignalSpy beeps(&window, &RepairWindow::beeped);
         const QString path = DatabasePath();
-        const QByteArray good = contentOf(path);
+        const QByteArray good = readFile(path);
         QVERIFY(!good.isEmpty());
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
         QVERIFY(overwrite(path, QByteArray(8192, 'x')));
@@ -225,7 +221,7 @@ void TestRepairWindow::failureKeepsTheWindowOpen() {
         QCOMPARE(prompts().shown().last().icon, PromptIcon::Warning);
         QCOMPARE(beeps.size(), 0);
         QVERIFY(!GetConnection().isOpen());
-        QCOMPARE(contentOf(path), QByteArray(8192, 'x')); // nothing written over it
+        QCOMPARE(readFile(path), QByteArray(8192, 'x')); // nothing written over it
 
         // The file comes back; the user tries again.
         QVERIFY(overwrite(path, good));

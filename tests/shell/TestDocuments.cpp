@@ -26,12 +26,6 @@ using namespace braidmere;
 using test::readFile;
 using test::writeFile;
 
-namespace {
-
-const QString kWarning = test::kRestrictedWarning;
-
-} // namespace
-
 class TestDocuments : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
@@ -164,7 +158,7 @@ void TestDocuments::openNeedsFoldersOnlyFromTheToolbar() {
     writeFile(note, "note");
     logInWith({2, 3, 13, 15});
     m_window->activate(QStringLiteral("Command12"));
-    QCOMPARE(prompts().takeMessages(), QStringList{kWarning});
+    QCOMPARE(prompts().takeMessages(), QStringList{test::kRestrictedWarning});
     QVERIFY(openDocuments().isEmpty());
 
     prompts().answerFile(note); // the menu item needs no right

@@ -27,8 +27,6 @@ using test::writeFile;
 
 namespace {
 
-const QString kWarning = test::kRestrictedWarning;
-
 void writeProgram(const QString& path, const QByteArray& bytes, bool executable) {
     test::writeFile(path, bytes);
     if (executable)
@@ -110,13 +108,13 @@ void TestHelpWindows::helpMenuRights() {
     if (area > 0) {
         // Nobody logged in is refused.
         action->trigger();
-        QCOMPARE(prompts().takeMessages(), QStringList{kWarning});
+        QCOMPARE(prompts().takeMessages(), QStringList{test::kRestrictedWarning});
         QVERIFY(shell().opened().isEmpty());
         logInWith({area});
     }
     takesEffect();
     const QStringList granted = prompts().takeMessages();
-    QVERIFY(!granted.contains(kWarning));
+    QVERIFY(!granted.contains(test::kRestrictedWarning));
     if (control == u"mnuHelpSearch")
         QVERIFY(isOpen(QStringLiteral("FrmHelp2")));
     else if (control == u"mnuvista")

@@ -23,7 +23,6 @@ namespace {
 const QString kEditorLogin = QStringLiteral("frmLogin1");
 const QString kDeleteLock = QStringLiteral("frmLoginB");
 const QString kEditor = QStringLiteral("ApptBookEdit");
-const QString kRestricted = QStringLiteral("You are in a Restricted Area. Contact Administrator");
 
 // The customer screen, as far as the lock window needs it.
 class CustomerScreen : public QWidget, public DeleteLock {

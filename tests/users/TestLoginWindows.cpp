@@ -19,7 +19,6 @@ namespace {
 
 const QString kUserLogin = QStringLiteral("UMgrLogin");
 const QString kManagerLogin = QStringLiteral("FrmloginA");
-const QString kRestricted = QStringLiteral("You are in a Restricted Area. Contact Administrator");
 
 } // namespace
 

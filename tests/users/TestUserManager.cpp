@@ -33,7 +33,7 @@ struct Line {
     QString areas;
 };
 
-QString allAreas() {
+QString allAreaList() {
     QString list;
     for (int area = 1; area <= kRightsAreaCount; ++area)
         list += QString::number(area) + u':';
@@ -332,7 +332,7 @@ void TestUserManager::areasFollowTheBoxesAndSaveRewritesTheFile() {
     QCOMPARE(lines[1].name, QStringLiteral("ann"));
     QCOMPARE(lines[1].areas, QStringLiteral("7:34:E"));
     QVERIFY(PasswordHash::verify(QStringLiteral("Pw1"), lines[1].password));
-    QCOMPARE(lines[2].areas, allAreas());
+    QCOMPARE(lines[2].areas, allAreaList());
 
     // The rights check reads the saved file at once.
     QVERIFY(Auth::GetUserAccess(QStringLiteral("ann"), QStringLiteral("Pw1")).has(RightsArea::Assets));
@@ -368,7 +368,7 @@ void TestUserManager::deleteSelectsTheNextUserAndKeepsTheLast() {
     const QList<Line> lines = fileLines();
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].name, QStringLiteral("boss"));
-    QCOMPARE(lines[0].areas, allAreas());
+    QCOMPARE(lines[0].areas, allAreaList());
 }
 
 void TestUserManager::saveRefusesToLeaveNoManager() {
@@ -534,7 +534,7 @@ void TestUserManager::failedWriteKeepsTheOldFile() {
     // Nothing was lost: the same edits save once the disk takes them.
     click("Label12");
     QVERIFY(prompts().takeMessages().isEmpty());
-    QCOMPARE(fileLines().at(1).areas, allAreas());
+    QCOMPARE(fileLines().at(1).areas, allAreaList());
 }
 
 void TestUserManager::saveRechecksTheManagerArea() {

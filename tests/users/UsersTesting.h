@@ -9,6 +9,9 @@
 // What the tests of the users' windows share: a main window that records the entries it is told to lock.
 namespace braidmere::test {
 
+// The warning of a guarded action the current user may not take.
+inline const QString kRestricted = QStringLiteral("You are in a Restricted Area. Contact Administrator");
+
 // The main window, as far as the users' windows need it: the screens' owner, and the entries the
 // managers window locks (each entry's last state, and the order of the calls).
 class HostWindow : public TestHostWindow, public NavigationLock {
