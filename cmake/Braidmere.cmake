@@ -57,6 +57,10 @@ function(_braidmere_unity_tests target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE
                                                                ${BRAIDMERE_UNITY_TEST_BATCH})
   endif()
+  # Test files include their own moc output, so the test program's moc unit is empty: loading the
+  # precompiled header would be its whole cost.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 function(_braidmere_use_pch target kind)
