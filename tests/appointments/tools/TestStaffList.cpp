@@ -19,7 +19,7 @@ using namespace braidmere::test;
 
 namespace {
 
-const QString kBlank = QStringLiteral(
+const QString kNameBlank = QStringLiteral(
     "You cannot leave the first name or last name blank, or your appointment book will malfunction.");
 const QString kDeleteQuestion =
     QStringLiteral("Are you sure you want to delete this employee from the appointment book. Their records "
@@ -101,7 +101,7 @@ void TestStaffList::addChecksTheNames() {
     s->txtFields[1]->setText(last);
     s->frame().cmdUpdate->click();
     if (stored.isEmpty()) {
-        QCOMPARE(prompts().takeMessages(), QStringList{kBlank});
+        QCOMPARE(prompts().takeMessages(), QStringList{kNameBlank});
         QVERIFY(s->frame().session().isAdding());
         QCOMPARE(staff(), QStringList{QStringLiteral("Zoe|Zimmer")});
         s->frame().cmdCancel->click();
@@ -120,7 +120,7 @@ void TestStaffList::aBlankRowHoldsTheMovesButCanBeDeleted() {
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Adams"));
     s->frame().cmdNext->click();
     QTest::keyClick(s->txtFields[1], Qt::Key_Down);
-    QCOMPARE(prompts().takeMessages(), (QStringList{kBlank, kBlank}));
+    QCOMPARE(prompts().takeMessages(), (QStringList{kNameBlank, kNameBlank}));
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Adams"));
 
     // No is no; Yes deletes the row without asking for names.

@@ -8,7 +8,7 @@ using namespace braidmere::test;
 
 namespace {
 
-const QString kNotNumeric = QStringLiteral("You can only enter numbers in this field!");
+const QString kOnlyNumbers = QStringLiteral("You can only enter numbers in this field!");
 const QString kRefused = QStringLiteral(
     "The time entered must be in 15 minute increments up to 240 or 4 hours for appointment blocks\r"
     "1,2,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,240, or 720 which is DAY OFF. 12 hours x 60 "
@@ -45,9 +45,9 @@ void TestTaskLength::lengths_data() {
     QTest::newRow("eight hours") << "480" << 0 << kRefused;
     QTest::newRow("negative") << "-15" << 0 << kRefused;
     QTest::newRow("7.5 rounds to 8") << "7.5" << 0 << kRefused;
-    QTest::newRow("empty") << "" << 0 << kNotNumeric;
-    QTest::newRow("text") << "abc" << 0 << kNotNumeric;
-    QTest::newRow("minutes spelt out") << "15 min" << 0 << kNotNumeric;
+    QTest::newRow("empty") << "" << 0 << kOnlyNumbers;
+    QTest::newRow("text") << "abc" << 0 << kOnlyNumbers;
+    QTest::newRow("minutes spelt out") << "15 min" << 0 << kOnlyNumbers;
 }
 
 void TestTaskLength::lengths() {
