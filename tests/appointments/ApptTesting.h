@@ -13,6 +13,9 @@
 // into the database, as the book would find them.
 namespace braidmere::test {
 
+// The day the book tests work on.
+inline const QDate kDay(2026, 3, 10);
+
 inline void addStaff(const QString& first, const QString& last) {
     QCOMPARE(run(GetConnection(),
                  QStringLiteral("INSERT INTO tbl_Personnel (FirstName, LastName) VALUES (?, ?)"),

@@ -10,8 +10,6 @@ using namespace braidmere::test;
 
 namespace {
 
-const QDate kDay(2026, 3, 10);
-
 appts::NewAppointment booking(const QString& start, const QString& task,
                               const QString& customer = QStringLiteral("Dee")) {
     appts::NewAppointment a;

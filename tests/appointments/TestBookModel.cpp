@@ -12,7 +12,6 @@ using namespace braidmere::test;
 
 namespace {
 
-const QDate kDay(2026, 3, 10);
 const QColor kFirstRow(0x8B, 0xAA, 0xE4);
 const QColor kFurtherRow(0xC0, 0xC0, 0xC0);
 const QColor kNavy(0x00, 0x00, 0x80);

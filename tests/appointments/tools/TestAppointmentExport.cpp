@@ -16,8 +16,6 @@ using namespace braidmere::test;
 
 namespace {
 
-const QDate kDay(2026, 3, 10);
-
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");

@@ -17,7 +17,6 @@ using namespace braidmere::test;
 
 namespace {
 
-const QDate kDay(2026, 3, 10);
 const QString kRequired = QStringLiteral(
     "You have edited and now moved off a required field. You cannot leave this cell empty!Please Enter the "
     "correct information or your appointment book will no longer function correctly!");

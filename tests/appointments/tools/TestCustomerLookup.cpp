@@ -16,8 +16,6 @@ using namespace braidmere::test;
 
 namespace {
 
-const QDate kDay(2026, 3, 10);
-
 // The grid's rows as "date time task", as shown.
 QStringList shown(const CustomerLookupScreen& s) {
     QStringList rows;

@@ -25,7 +25,6 @@ const QString kDeleteQuestion =
     QStringLiteral("Are you sure you want to delete this employee from the appointment book. Their records "
                    "will still be in the database and you can re-enter them and all their appointments will "
                    "appear again.");
-const QDate kDay(2026, 3, 10);
 
 QStringList staff() {
     return column(GetConnection(),
