@@ -24,7 +24,6 @@ using namespace braidmere::test;
 namespace {
 
 const QString kUserManager = QStringLiteral("UMgrAdmin");
-const QString kRestricted = QStringLiteral("You are in a Restricted Area. Contact Administrator");
 
 // One user line of the file as written: name, password field, area list.
 struct Line {
