@@ -5,6 +5,7 @@
 #include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "appointments/tools/screens/StaffListScreen.h"
 #include "appointments/tools/screens/TaskListScreen.h"
+#include "appointments/tools/screens/WaitListScreen.h"
 #include "platform/screens/ScreenRegistry.h"
 
 namespace braidmere {
@@ -22,6 +23,8 @@ void registerAppttoolsScreens(ScreenRegistry& registry) {
                   [] { return new AppointmentExportScreen; }});
     registry.add({CustomerLookupScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new CustomerLookupScreen; }});
+    registry.add({WaitListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new WaitListScreen; }});
 }
 
 } // namespace braidmere

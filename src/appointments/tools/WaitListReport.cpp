@@ -1,0 +1,118 @@
+#include "appointments/tools/WaitListReport.h"
+
+#include "core/Dates.h"
+#include "core/TimeOfDay.h"
+#include "data/BoundQuery.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace braidmere::WaitListReport {
+
+namespace {
+
+using namespace rpt;
+
+Field field(const char* name, TwipRect rect, Align align = Align::Left, bool grows = false) {
+    return Field{.name = QString::fromLatin1(name),
+                 .field = QString::fromLatin1(name),
+                 .rect = rect,
+                 .align = align,
+                 .grows = grows};
+}
+
+Label heading(const char* caption, int left, int width, Align align = Align::Left) {
+    return Label{.caption = QString::fromLatin1(caption),
+                 .rect = {left, 0, width, 240},
+                 .font = {.size = 9.75, .bold = true},
+                 .align = align};
+}
+
+struct Row {
+    QString employee;
+    std::optional<QDate> day;
+    std::optional<int> minutes;
+    QVariantList values;
+};
+
+} // namespace
+
+ReportDefinition layout() {
+    const ReportFont italicLabel{.size = 9.75, .italic = true};
+    const ReportFont italicValue{.italic = true};
+    return ReportDefinition{
+        .name = kName,
+        .title = QStringLiteral("Appointment Wait List"),
+        .margins = {1440, 1440, 1440, 1440},
+        .reportHeader =
+            {.name = QStringLiteral("ReportHeader"),
+             .height = 555,
+             .items =
+                 {Label{.caption = QStringLiteral("Appointment Wait List"),
+                        .rect = {3285, 135, 3180, 420},
+                        .font = {.family = QStringLiteral("Verdana"), .size = 12, .bold = true},
+                        .color = QColor(0x28, 0x42, 0x68)},
+                  Label{.caption = QStringLiteral("Date:"), .rect = {135, 0, 1005, 240}, .font = italicLabel},
+                  Label{.caption = QStringLiteral("%D"), .rect = {1140, 0, 2010, 240}, .font = italicValue},
+                  Label{
+                      .caption = QStringLiteral("Page:"), .rect = {135, 285, 1290, 240}, .font = italicLabel},
+                  Label{
+                      .caption = QStringLiteral("%p"), .rect = {1440, 285, 720, 240}, .font = italicValue}}},
+        .pageHeader = {.name = QStringLiteral("PageHeader"),
+                       .height = 255,
+                       .items = {heading("Date Time", 0, 1125, Align::Center),
+                                 heading("Status", 1155, 840, Align::Center), heading("Employee", 2025, 1920),
+                                 heading("Customer", 4035, 1920), heading("Service", 5985, 2910),
+                                 Line{.rect = {45, 255, 8745, 0}, .color = QColor(0xC0, 0xC0, 0xC0)}}},
+        .detail = {.name = QStringLiteral("Detail"),
+                   .height = 384,
+                   .items = {Shape{.rect = {15, 10, 8865, 230}, .fill = QColor(0xD5, 0xE8, 0xF9)},
+                             field("WaitDate", {0, 0, 705, 240}, Align::Center),
+                             field("WaitTime", {600, 15, 705, 240}, Align::Center),
+                             field("Status", {1170, 0, 795, 225}, Align::Center),
+                             field("Employee", {2040, 0, 1920, 225}), field("Customer", {4065, 0, 1905, 225}),
+                             field("Subject", {6000, 0, 2880, 225}),
+                             field("Comments", {75, 270, 8685, 15}, Align::Left, true)}},
+        .pageFooter = {.name = QStringLiteral("PageFooter"), .height = 15},
+        .reportFooter = {.name = QStringLiteral("ReportFooter"), .height = 360},
+    };
+}
+
+Result<ReportData> data(QSqlDatabase db, QDate from, QDate to) {
+    // Nothing in the program writes the wait list, so it stays short: its text dates are read in C++.
+    Result<QSqlQuery> q =
+        RunBound(db, QStringLiteral("SELECT WaitDate, WaitTime, Status, Employee, Customer, "
+                                    "Subject, Comments FROM tbl_WaitList"));
+    if (!q)
+        return Failure{q.error()};
+    std::vector<Row> rows;
+    while (q.value().next()) {
+        const std::optional<QDate> day = dates::parse(q.value().value(0).toString().trimmed());
+        if (!day || *day < from || *day > to)
+            continue;
+        const QString time = q.value().value(1).toString();
+        const std::optional<int> minutes = timeofday::parseMinutes(time.trimmed());
+        rows.push_back({q.value().value(3).toString(),
+                        day,
+                        minutes,
+                        {day->toString(QStringLiteral("MM/dd/yyyy")),
+                         minutes ? timeofday::label(*minutes) : time, q.value().value(2), q.value().value(3),
+                         q.value().value(4), q.value().value(5), q.value().value(6)}});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (const int byName = QString::compare(a.employee, b.employee, Qt::CaseInsensitive); byName != 0)
+            return byName < 0;
+        if (a.day != b.day)
+            return a.day < b.day;
+        return a.minutes.value_or(-1) < b.minutes.value_or(-1);
+    });
+    ReportData report({QStringLiteral("WaitDate"), QStringLiteral("WaitTime"), QStringLiteral("Status"),
+                       QStringLiteral("Employee"), QStringLiteral("Customer"), QStringLiteral("Subject"),
+                       QStringLiteral("Comments")});
+    for (Row& row : rows)
+        report.addRow(std::move(row.values));
+    return report;
+}
+
+} // namespace braidmere::WaitListReport
