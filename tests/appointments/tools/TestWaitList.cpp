@@ -1,6 +1,7 @@
 // The wait-list report: a day or a range (both ends included) of a list whose dates and times are text,
 // read as dates and times, by employee in any case, day and time; the range needs two real dates.
 #include "appointments/tools/screens/WaitListScreen.h"
+#include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "platform/report/screens/ReportWindow.h"
