@@ -96,7 +96,7 @@ Result<ReportData> data(QSqlDatabase db, QDate from, QDate to) {
         rows.push_back({q.value().value(3).toString(),
                         day,
                         minutes,
-                        {day->toString(QStringLiteral("MM/dd/yyyy")),
+                        {day->toString(QStringLiteral("M/d/yy")),
                          minutes ? timeofday::label(*minutes) : time, q.value().value(2), q.value().value(3),
                          q.value().value(4), q.value().value(5), q.value().value(6)}});
     }

@@ -92,7 +92,7 @@ void TestWaitList::aRangeByEmployeeDayAndTime() {
         QVERIFY2(next > at, qPrintable(customer + QStringLiteral(" out of order:\n") + text));
         at = next;
     }
-    QVERIFY(text.contains(QStringLiteral("03/11/2026")));
+    QVERIFY(text.contains(QStringLiteral("3/11/26")));
     QVERIFY(text.contains(QStringLiteral("Call after 3")));
     QVERIFY(!text.contains(QStringLiteral("Out Side")));
     QVERIFY(!text.contains(QStringLiteral("No Day")));
@@ -113,7 +113,7 @@ void TestWaitList::aRangeNeedsTwoDates_data() {
                                 << "" << QStringLiteral(" You must enter a range of dates");
     QTest::newRow("no last date") << "3/10/2026"
                                   << "" << DateRangeBoxes::invalidDateText();
-    QTest::newRow("not a date") << "tomorrow"
+    QTest::newRow("not a date") << "5/45/2026"
                                 << "3/11/2026" << DateRangeBoxes::invalidDateText();
 }
 
