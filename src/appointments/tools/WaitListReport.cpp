@@ -96,9 +96,9 @@ Result<ReportData> data(QSqlDatabase db, QDate from, QDate to) {
         rows.push_back({q.value().value(3).toString(),
                         day,
                         minutes,
-                        {day->toString(QStringLiteral("M/d/yy")),
-                         minutes ? timeofday::label(*minutes) : time, q.value().value(2), q.value().value(3),
-                         q.value().value(4), q.value().value(5), q.value().value(6)}});
+                        {day->toString(QStringLiteral("M/d/yy")), minutes ? timeofday::label(*minutes) : time,
+                         q.value().value(2), q.value().value(3), q.value().value(4), q.value().value(5),
+                         q.value().value(6)}});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         if (const int byName = QString::compare(a.employee, b.employee, Qt::CaseInsensitive); byName != 0)
