@@ -24,6 +24,17 @@ DetailGrid::DetailGrid(QTableView& grid, RecordSource rows, QString link, QStrin
 
 DetailGrid::~DetailGrid() = default;
 
+void DetailGrid::setEditable(bool editable) {
+    m_editable = editable;
+    if (!m_grid)
+        return;
+    m_grid->setSelectionMode(editable ? QAbstractItemView::ExtendedSelection
+                                      : QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+}
+
 Result<void> DetailGrid::open(QSqlDatabase db) {
     RecordSource source = m_source;
     for (const QString& column : std::as_const(m_columns)) {
@@ -43,6 +54,10 @@ Result<void> DetailGrid::open(QSqlDatabase db) {
         (void)m_cursor.setFilter(source.filter);
     }
     m_rows = new RecordTableModel(m_cursor, m_columns, m_captions, this);
+    m_rows->setEditable(m_editable);
+    connect(
+        m_rows, &RecordTableModel::writeFailed, this,
+        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
     connect(
         m_rows, &RecordTableModel::readFailed, this,
         [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);

@@ -18,7 +18,7 @@ class RecordTableModel;
 // A grid of another table's rows that belong to the current record (a customer's tickets, a purchase
 // order's lines): the rows whose link column holds the current record's value, in the rows' order,
 // shown by their kinds and read again at every move. Paged like the frame's own grid, so a customer with
-// a thousand tickets costs what one with three does. Read-only.
+// a thousand tickets costs what one with three does. Read-only unless made editable.
 class DetailGrid : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +32,11 @@ public:
     Result<void> open(QSqlDatabase db);
     // Shows the rows that belong to this value; none for an empty value (a new record).
     void follow(const QVariant& value);
+    // Reads the rows of the value followed again (after another screen or a rule changed them).
+    void reload() { follow(m_value); }
+    // Cells edited in place, each change written to its row when the cell is left (the key the database
+    // gives stays read-only); several rows can be selected. Call before open().
+    void setEditable(bool editable);
     const QVariant& following() const { return m_value; }
 
     QTableView* grid() const { return m_grid; }
@@ -49,6 +54,7 @@ private:
     RecordTableModel* m_rows = nullptr;
     KindProxyModel* m_model = nullptr;
     QVariant m_value;
+    bool m_editable = false;
 };
 
 } // namespace braidmere
