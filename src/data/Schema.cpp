@@ -155,7 +155,7 @@ std::vector<Table> buildTables() {
     // Catalogue and purchasing.
     all.push_back(Builder("Products")
                       .with({counter("ProductID"), refersTo("CategoryID", "Categories.CategoryID"),
-                             refersTo("SupplierID", "Suppliers.SupplierID"), text("ProductName"),
+                             refersTo("SupplierID", "Suppliers.SupplierID"), text("ProductName", 50),
                              text("Description"), integer("QuantityPerUnit"), money("UnitPrice"),
                              integer("UnitsInStock"), integer("UnitsOnOrder"), integer("ReorderLevel"),
                              integer("Quantity"), text("UnitSize"), yesNo("Discontinued"),
@@ -167,7 +167,7 @@ std::vector<Table> buildTables() {
                       .table());
     all.push_back(Builder("Services")
                       .with({counter("ServiceID"), refersTo("CategoryID", "ServiceCategory.CategoryID"),
-                             refersTo("SupplierID", "SuppliersS.SupplierID"), text("ServiceName"),
+                             refersTo("SupplierID", "SuppliersS.SupplierID"), text("ServiceName", 50),
                              integer("QuantityPerUnit"), money("UnitPrice"), integer("UnitsInStock"),
                              integer("UnitsOnOrder"), integer("ReorderLevel"), money("SalesPrice"),
                              money("WholesalePrice"), integer("StartingQuantity"), percent("StateSalesTax"),
@@ -181,12 +181,12 @@ std::vector<Table> buildTables() {
                           .table());
     }
     for (const char* name : {"Suppliers", "SuppliersS"}) {
-        all.push_back(
-            Builder(name)
-                .with({counter("SupplierID"), text("SupplierID1"), text("CompanyName"), text("ContactName"),
-                       text("ContactTitle"), text("Address"), text("City"), text("Region"),
-                       text("PostalCode"), text("Country"), text("Phone"), text("Fax"), text("HomePage")})
-                .table());
+        all.push_back(Builder(name)
+                          .with({counter("SupplierID"), text("SupplierID1"), text("CompanyName", 40),
+                                 text("ContactName", 30), text("ContactTitle", 30), text("Address", 60),
+                                 text("City", 15), text("Region", 15), text("PostalCode", 10),
+                                 text("Country", 15), text("Phone", 24), text("Fax", 24), text("HomePage")})
+                          .table());
     }
     all.push_back(Builder("TblProducts")
                       .with({counter("ItemID"), text("ItemID1"), text("Item"), text("Description"),
@@ -431,6 +431,9 @@ std::vector<Index> buildIndexes() {
         {"idx_AddChildren_CustomerID", "AddChildren", "CustomerID", false, "33"},
         // The cash-in-drawer screen lists the drawer days by date, and the drawer report finds them so.
         {"idx_CashDrawer_CashDrawerDate", "CashDrawer", "CashDrawerDate", false, "34"},
+        // A vendor's products and the salon's services, listed by category and name.
+        {"idx_Products_SupplierID", "Products", "SupplierID,CategoryID,ProductName", false, "35"},
+        {"idx_Services_SupplierID", "Services", "SupplierID,CategoryID,ServiceName", false, "35"},
     };
 }
 

@@ -341,6 +341,7 @@ const Step kSteps[] = {
     {"32"},
     {"33"},
     {"34"},
+    {"35"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -1,0 +1,48 @@
+#include "catalogue/KeyedFinds.h"
+
+#include "data/BoundQuery.h"
+#include "data/Schema.h"
+
+namespace braidmere {
+
+using schema::quoted;
+
+Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QString& table, const QString& key,
+                                                    const QString& column, const QString& text,
+                                                    const QString& orderBy) {
+    if (text.isEmpty())
+        return std::optional<QVariant>();
+    // lower() on both sides: the match ignores case beyond the ASCII letters too.
+    Result<QSqlQuery> found = RunBound(
+        db,
+        QStringLiteral("SELECT %1 FROM %2 WHERE instr(lower(%3), lower(?)) > 0 ORDER BY %4, %1 LIMIT 1")
+            .arg(quoted(key), quoted(table), quoted(column), quoted(orderBy)),
+        {text});
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value().next())
+        return std::optional<QVariant>();
+    return std::optional<QVariant>(found.value().value(0));
+}
+
+Result<void> FillKeyCopy(QSqlDatabase db, const QString& table, const QString& key, const QString& copy,
+                         const QVariant& id) {
+    Result<QSqlQuery> written = RunBound(db,
+                                         QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS TEXT) WHERE %3 = ?")
+                                             .arg(quoted(table), quoted(copy), quoted(key)),
+                                         {id});
+    if (!written)
+        return Failure{written.error()};
+    return success();
+}
+
+Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table) {
+    Result<QSqlQuery> counted = RunBound(db, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table)));
+    if (!counted)
+        return Failure{counted.error()};
+    if (!counted.value().next())
+        return qint64(0);
+    return counted.value().value(0).toLongLong();
+}
+
+} // namespace braidmere

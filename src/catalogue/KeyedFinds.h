@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace braidmere {
+
+// The finds of the catalogue's record screens (a vendor by company, number or phone; an asset by name or
+// stock number): the key of the first row, in the order given, whose column contains the text anywhere,
+// regardless of case. The text is matched literally: quotes, "%", "_" and "*" are only characters.
+// Nothing when no row matches or the text is empty. Table, columns and order are the program's own names.
+Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QString& table, const QString& key,
+                                                    const QString& column, const QString& text,
+                                                    const QString& orderBy);
+
+// Writes the text copy of a row's key (SupplierID1, ItemID1) that the finds search, so a row is found by
+// its number as soon as it is stored.
+Result<void> FillKeyCopy(QSqlDatabase db, const QString& table, const QString& key, const QString& copy,
+                         const QVariant& id);
+
+// The number of stored rows of a short table (the vendors, the salon's own row).
+Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table);
+
+} // namespace braidmere

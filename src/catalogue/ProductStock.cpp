@@ -1,0 +1,68 @@
+#include "catalogue/ProductStock.h"
+
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+#include "data/Schema.h"
+
+#include <cmath>
+
+namespace braidmere {
+
+std::optional<qint64> PacksOnHand(const QVariant& onHand, const QVariant& perPack) {
+    if (onHand.isNull() || perPack.isNull())
+        return std::nullopt;
+    bool okItems = false;
+    bool okPack = false;
+    const double items = onHand.toDouble(&okItems);
+    const double pack = perPack.toDouble(&okPack);
+    if (!okItems || !okPack || pack == 0)
+        return std::nullopt;
+    // nearbyint rounds a half to the even neighbour (the default rounding mode), as the database's
+    // integer conversion did.
+    const double packs = std::nearbyint(items / pack);
+    if (!std::isfinite(packs))
+        return std::nullopt;
+    return qint64(packs);
+}
+
+Result<qint64> RestockProduct(QSqlDatabase db, const QVariant& productId, qint64 amount) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    const Result<QSqlQuery> added = RunBound(
+        db,
+        QStringLiteral(
+            "UPDATE Products SET StartingQuantity = coalesce(StartingQuantity, 0) + ? WHERE ProductID = ?"),
+        {amount, productId});
+    if (!added)
+        return Failure{added.error()};
+    if (added.value().numRowsAffected() != 1)
+        return Failure{QStringLiteral("No record exists to add or delete from.")};
+    Result<QSqlQuery> read = RunBound(
+        db, QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {productId});
+    if (!read)
+        return Failure{read.error()};
+    if (!read.value().next())
+        return Failure{QStringLiteral("No record exists to add or delete from.")};
+    const qint64 count = read.value().value(0).toLongLong();
+    read.value().finish();
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return count;
+}
+
+Result<void> DeleteCatalogueRows(QSqlDatabase db, const QString& table, const QString& key,
+                                 const QVariantList& keys) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(schema::quoted(table), schema::quoted(key));
+    for (const QVariant& k : keys) {
+        if (Result<QSqlQuery> deleted = RunBound(db, sql, {k}); !deleted)
+            return Failure{deleted.error()};
+    }
+    return scope.commit();
+}
+
+} // namespace braidmere
