@@ -1,8 +1,12 @@
 #include "catalogue/screens/CatalogueScreens.h"
 
+#include "catalogue/screens/AllProductsScreen.h"
 #include "catalogue/screens/CategoryScreen.h"
 #include "catalogue/screens/CategoryViewScreen.h"
+#include "catalogue/screens/ServiceListScreen.h"
 #include "catalogue/screens/ServicePriceListScreen.h"
+#include "catalogue/screens/ServicesMenuScreen.h"
+#include "catalogue/screens/VendorScreen.h"
 #include "platform/screens/ScreenRegistry.h"
 
 namespace braidmere {
@@ -17,6 +21,15 @@ void registerCatalogueScreens(ScreenRegistry& registry) {
     // Modal from the services menu (ScreenRegistry::showModal), a window of its own from the book.
     registry.add({ServicePriceListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ServicePriceListScreen; }});
+    registry.add(
+        {VendorScreen::kName, ScreenMode::Window, ScreenInstances::Shared, [] { return new VendorScreen; }});
+    registry.add({ServicesMenuScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new ServicesMenuScreen; }});
+    // Modal from the vendors screen, a window of its own from the reports' quick views.
+    registry.add({AllProductsScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new AllProductsScreen; }});
+    registry.add({ServiceListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new ServiceListScreen; }});
 }
 
 } // namespace braidmere

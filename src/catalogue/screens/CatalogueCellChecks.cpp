@@ -1,0 +1,66 @@
+#include "catalogue/screens/CatalogueCellChecks.h"
+
+#include "catalogue/LeadingNumber.h"
+#include "core/AppContext.h"
+
+#include <QLineEdit>
+
+namespace braidmere {
+
+namespace {
+
+const QString kRequired =
+    QStringLiteral("You have edited and now moved off a required field. You cannot leave "
+                   "this cell empty!Please Enter Zero- 0 instead or enter the correct "
+                   "data!");
+
+// A tax figure as typed or stored, a per-cent sign after it allowed.
+std::optional<double> taxFigure(const QVariant& value) {
+    QString text = value.toString().trimmed();
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    return WholeNumber(text);
+}
+
+} // namespace
+
+CatalogueCellChecks::CatalogueCellChecks(QList<int> required, QList<int> taxes, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_required(std::move(required))
+    , m_taxes(std::move(taxes)) {}
+
+void CatalogueCellChecks::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && m_required.contains(index.column()) && line->text().isEmpty()) {
+        app().prompts().message({.text = kRequired, .title = QStringLiteral("Braidmere")});
+        return;
+    }
+    int badColumn = -1;
+    if (line && m_taxes.contains(index.column())) {
+        // The figure is written without its per-cent sign; what is no number is said by the row's check.
+        if (const std::optional<double> figure = taxFigure(line->text()))
+            model->setData(index, QString::number(*figure, 'g', 15));
+        else
+            badColumn = index.column();
+    } else {
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+    checkTaxes(model, index.row(), badColumn);
+}
+
+void CatalogueCellChecks::checkTaxes(QAbstractItemModel* model, int row, int badColumn) const {
+    for (int i = 0; i < m_taxes.size(); ++i) {
+        const QModelIndex cell = model->index(row, m_taxes.at(i));
+        if (m_taxes.at(i) != badColumn && taxFigure(model->data(cell, Qt::EditRole)))
+            continue;
+        // The last tax's message has no full stop.
+        app().prompts().inform(i + 1 < m_taxes.size()
+                                   ? QStringLiteral(" This cell is restricted to numeric data only.")
+                                   : QStringLiteral(" This cell is restricted to numeric data only"));
+        model->setData(cell, QStringLiteral("0"));
+        return;
+    }
+}
+
+} // namespace braidmere

@@ -1,0 +1,123 @@
+#include "catalogue/screens/ItemEntryScreen.h"
+
+#include "core/AppContext.h"
+#include "core/DatabaseError.h"
+#include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/helpers/screens/MakeTopmost.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+
+namespace braidmere {
+
+ItemEntryScreen::ItemEntryScreen(const QString& name, const QString& caption, CategoryKind categories,
+                                 const QString& gridCaption, QWidget* parent)
+    : QDialog(parent)
+    , m_categories(categories)
+    , m_categoryRows(new QSqlQueryModel(this)) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    m_boxes = new QGridLayout;
+
+    DataGrid1 = named<QTableView>(this, QStringLiteral("DataGrid1"));
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DataGrid1->setModel(m_categoryRows);
+    auto* gridCaptionLabel = namedLabel(this, QStringLiteral("lblGrid"), gridCaption, DataGrid1);
+
+    cmdUpdate = namedButton(this, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
+    cmdCancel = namedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdUpdate);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_boxes);
+    layout->addWidget(gridCaptionLabel);
+    layout->addWidget(DataGrid1, 1);
+    layout->addLayout(buttons);
+}
+
+void ItemEntryScreen::load() {
+    MakeTopmost(*this);
+    // The categories to look a number up in: a short list.
+    QSqlQuery query(GetConnection());
+    query.exec(QStringLiteral("SELECT CategoryID, CategoryName, Description FROM %1 ORDER BY CategoryID")
+                   .arg(CategoryList::of(m_categories).table));
+    m_categoryRows->setQuery(std::move(query));
+    if (m_categoryRows->lastError().isValid())
+        app().prompts().inform(DatabaseErrorText(m_categoryRows->lastError()));
+    const char* headers[] = {"Category ID", "CategoryName",
+                             m_categories == CategoryKind::Product ? "Category Description" : "Description"};
+    for (int i = 0; i < 3; ++i)
+        m_categoryRows->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(headers[i]));
+    if (QLineEdit* box = firstBox())
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit* ItemEntryScreen::addBox(int index, const QString& caption, int row, int column, bool real,
+                                   int width) {
+    QLineEdit* box = named<QLineEdit>(this, arrayName("txtFields", index));
+    txtFields[index] = box;
+    if (real)
+        KeyPressFilter(*box, QStringLiteral("Real"));
+    if (width > 0)
+        box->setMaxLength(width);
+    m_boxes->addWidget(namedLabel(this, arrayName("lblLabels", index), caption, box), row, column);
+    m_boxes->addWidget(box, row, column + 1);
+    return box;
+}
+
+QToolButton* ItemEntryScreen::addHelp(const char* name, MessageRequest message, int row, int column) {
+    auto* picture = named<QToolButton>(this, QLatin1String(name));
+    picture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    picture->setAutoRaise(true);
+    connect(picture, &QToolButton::clicked, this, [message] { app().prompts().message(message); });
+    m_boxes->addWidget(picture, row, column);
+    return picture;
+}
+
+QLabel* ItemEntryScreen::addNote(const char* name, const QString& text, int row, int column, int span) {
+    QLabel* note = namedLabel(this, QLatin1String(name), text);
+    note->setWordWrap(true);
+    m_boxes->addWidget(note, row, column, 1, span);
+    return note;
+}
+
+QLabel* ItemEntryScreen::addStar(const char* name, int row, int column) {
+    QLabel* star = namedLabel(this, QLatin1String(name), QStringLiteral("*"));
+    QPalette red = star->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    star->setPalette(red);
+    m_boxes->addWidget(star, row, column);
+    return star;
+}
+
+void ItemEntryScreen::sayCheck(const QString& text) {
+    app().prompts().message(
+        {.text = text, .buttons = PromptButton::Ok | PromptButton::Cancel, .icon = PromptIcon::Question});
+}
+
+void ItemEntryScreen::clearBoxes() {
+    for (QLineEdit* box : txtFields) {
+        if (box)
+            box->clear();
+    }
+}
+
+} // namespace braidmere

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "catalogue/CategoryList.h"
+#include "core/Prompts.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+class QToolButton;
+
+namespace braidmere {
+
+// The entry-only screens that add products (Products) and services (Form12): boxes for one new item,
+// "&Update" that checks and stores it and begins the next one, "&Close" that drops what was typed since
+// the last store, and a grid of the categories to look a number up in. Each store is one write; what
+// failed keeps what was typed.
+class ItemEntryScreen : public QDialog {
+    Q_OBJECT
+public:
+    void load();
+
+    std::array<QLineEdit*, 19> txtFields{};
+    QTableView* DataGrid1;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdCancel;
+
+protected:
+    ItemEntryScreen(const QString& name, const QString& caption, CategoryKind categories,
+                    const QString& gridCaption, QWidget* parent);
+
+    // A shown box at a place of the two columns of boxes, with its caption; "Real" boxes take only the
+    // keys of a number. Hidden boxes are made by the screen as needed.
+    QLineEdit* addBox(int index, const QString& caption, int row, int column, bool real, int width = 0);
+    // A small picture beside the boxes whose click shows a help message.
+    QToolButton* addHelp(const char* name, MessageRequest message, int row, int column);
+    // A fixed text beside the boxes.
+    QLabel* addNote(const char* name, const QString& text, int row, int column, int span = 1);
+    QLabel* addStar(const char* name, int row, int column);
+    // A check message: OK and Cancel, question icon; the answer changes nothing.
+    static void sayCheck(const QString& text);
+    // Empties the boxes for the next item.
+    void clearBoxes();
+
+    virtual void save() = 0;
+    virtual QLineEdit* firstBox() const = 0;
+
+    QGridLayout* m_boxes;
+
+private:
+    CategoryKind m_categories;
+    QSqlQueryModel* m_categoryRows;
+};
+
+} // namespace braidmere

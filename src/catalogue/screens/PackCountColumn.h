@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+
+namespace braidmere {
+
+// A product grid with one more column after the last: the packs on hand, the on-hand count divided by the
+// items in a pack (PacksOnHand), read-only and computed from the row as shown, so it follows a restock or
+// an edited count at once. A pack size of 0 shows an empty cell.
+class PackCountColumn : public QIdentityProxyModel {
+    Q_OBJECT
+public:
+    // The source's columns holding the on-hand count and the pack size, and the new column's caption.
+    PackCountColumn(int onHandColumn, int perPackColumn, QString caption, QObject* parent = nullptr);
+
+    int packColumn() const;
+
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    bool isPackColumn(const QModelIndex& index) const;
+
+    int m_onHand;
+    int m_perPack;
+    QString m_caption;
+};
+
+} // namespace braidmere

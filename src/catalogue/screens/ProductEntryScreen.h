@@ -1,0 +1,34 @@
+#pragma once
+
+#include "catalogue/ProductEntry.h"
+#include "catalogue/screens/ItemEntryScreen.h"
+
+namespace braidmere {
+
+// "Add Products" (Products): new products for the vendor shown on the vendors screen, one after another.
+// Each stored product starts with its units in stock times its items per unit on hand; after a store the
+// next product already holds the vendor's number and company name.
+class ProductEntryScreen : public ItemEntryScreen {
+    Q_OBJECT
+public:
+    ProductEntryScreen(QString supplierId, QString companyName, QWidget* parent = nullptr);
+
+    ProductEntry entry() const;
+
+    QToolButton* Picture1;
+    QToolButton* Picture4;
+    QToolButton* Picture5;
+    QToolButton* Picture6;
+    QToolButton* Picture7;
+    QToolButton* Picture9;
+
+protected:
+    void save() override;
+    QLineEdit* firstBox() const override { return txtFields[15]; }
+
+private:
+    QString m_supplierId;
+    QString m_companyName;
+};
+
+} // namespace braidmere

@@ -1,0 +1,93 @@
+#include "catalogue/screens/ServiceEntryScreen.h"
+
+#include "core/AppContext.h"
+#include "data/Connections.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace braidmere {
+
+ServiceEntryScreen::ServiceEntryScreen(QString supplierId, QWidget* parent)
+    : ItemEntryScreen(kName, QStringLiteral("Services"), CategoryKind::Service,
+                      QStringLiteral("Services Categories"), parent)
+    , m_supplierId(std::move(supplierId)) {
+    addBox(3, QStringLiteral("Service Name:"), 0, 0, false, 50);
+    addBox(2, QStringLiteral("Supplier ID"), 1, 0, false);
+    addBox(1, QStringLiteral("CategoryID: "), 2, 0, true);
+    addBox(14, QStringLiteral("State Tax %"), 0, 4, true);
+    addBox(12, QStringLiteral("County Tax %"), 1, 4, true);
+    addBox(11, QStringLiteral("City Tax %"), 2, 4, true);
+    addBox(9, QStringLiteral("Retail Service Price:"), 3, 4, true);
+    QWidget* previous = txtFields[3];
+    for (int next : {14, 12, 11, 9, 2, 1}) {
+        setTabOrder(previous, txtFields[next]);
+        previous = txtFields[next];
+    }
+    txtFields[2]->setReadOnly(true);
+    QPalette grey = txtFields[2]->palette();
+    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    txtFields[2]->setPalette(grey);
+    addStar("Label1", 0, 2);
+    addStar("Label2", 2, 2);
+
+    Picture1 =
+        addHelp("Picture1",
+                {.text = QStringLiteral("Enter the category # for services.\n Ie, Nails, Tanning etc."),
+                 .buttons = PromptButton::Ok | PromptButton::Cancel,
+                 .icon = PromptIcon::Question},
+                2, 3);
+    Picture4 =
+        addHelp("Picture4",
+                {.text = QStringLiteral("Enter tax % without the % sign. ie: 5 or 6.7 etc. If you do not "
+                                        "have any taxes on services, enter zero (0).")},
+                0, 6);
+    addNote("Label3",
+            QStringLiteral("A Service ID # will be automatically generated for you when you click update."),
+            4, 0, 4);
+    addNote("Label4", QStringLiteral("You do not need to place the $ sign before the retail service amount."),
+            4, 4, 3);
+    addNote(
+        "Label5",
+        QStringLiteral("After you click update, your item is entered and you may now enter another service."),
+        5, 0, 7);
+
+    txtFields[2]->setText(m_supplierId);
+}
+
+ServiceEntry ServiceEntryScreen::entry() const {
+    const auto box = [this](int i) { return txtFields[i]->text(); };
+    return {.categoryId = box(1),
+            .supplierId = box(2),
+            .serviceName = box(3),
+            .salesPrice = box(9),
+            .cityTax = box(11),
+            .countyTax = box(12),
+            .stateTax = box(14)};
+}
+
+void ServiceEntryScreen::save() {
+    if (const auto warning = ServiceCategoryWarning(entry()))
+        app().prompts().inform(*warning);
+    if (const auto failed = CheckServiceEntry(entry())) {
+        sayCheck(*failed);
+        return;
+    }
+    for (int tax : {11, 12, 14}) {
+        if (txtFields[tax]->text().isEmpty())
+            txtFields[tax]->setText(QStringLiteral("0"));
+    }
+    if (const auto warning = ServiceCategoryWarning(entry()))
+        app().prompts().inform(*warning);
+    if (Result<qint64> stored = StoreNewService(GetConnection(), entry()); !stored) {
+        // What was typed stays, to be corrected and saved again.
+        app().prompts().inform(stored.error());
+        return;
+    }
+    app().prompts().inform(QStringLiteral("Service added"));
+    clearBoxes();
+    txtFields[2]->setText(m_supplierId);
+    Q_EMIT stored();
+}
+
+} // namespace braidmere

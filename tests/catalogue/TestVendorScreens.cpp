@@ -1,0 +1,398 @@
+// The vendors screen with its products, the product and service entry screens, the services menu, the
+// all-products window and the appointment book's service list, on a real database file.
+#include "catalogue/screens/AllProductsScreen.h"
+#include "catalogue/screens/ProductEntryScreen.h"
+#include "catalogue/screens/ServiceEntryScreen.h"
+#include "catalogue/screens/ServiceListScreen.h"
+#include "catalogue/screens/ServicesMenuScreen.h"
+#include "catalogue/screens/VendorScreen.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "support/TestCase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kAmountMessage =
+    QStringLiteral("You must enter an amount and point to the row with the product to re-stock.");
+
+// Every product's on-hand count, by number.
+QStringList counts() {
+    return column(
+        GetConnection(),
+        QStringLiteral("SELECT ProductName || '=' || StartingQuantity FROM Products ORDER BY ProductID"));
+}
+
+QString cell(QTableView& grid, int row, int column) {
+    return grid.model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestVendorScreens : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void restock_data();
+    void restock();
+    void restockWithoutAPickedRowChangesNothing();
+    void packCountFollowsTheRow();
+    void deleteOfAVendorWithProductsIsRefused();
+    void findsByCompanyAndByANewVendorsNumber();
+    void productEntryChecksStoresAndBeginsTheNext();
+    void servicesMenuKeepsOneSalonRow();
+    void serviceEntryListsEachNewServiceAtOnce();
+    void allProductsListsEveryVendorsProducts();
+    void serviceListStoresNotes();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        QSqlDatabase db = GetConnection();
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO Suppliers (CompanyName, Phone) VALUES ('Acme', '555-1212'), "
+                              "(?, '555-9999')"),
+               {QStringLiteral("O'Neil Supply")});
+        RUN_OK(db, QStringLiteral("INSERT INTO Categories (CategoryName) VALUES ('Hair')"));
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO Products (CategoryID, SupplierID, ProductName, QuantityPerUnit, "
+                              "StartingQuantity) VALUES (1, 1, 'Gel', 10, 10), (1, 2, 'Spray', 6, 7), "
+                              "(1, 2, 'Wax', 10, 20)"));
+    }
+    VendorScreen* openVendors() {
+        auto* screen = new VendorScreen;
+        screen->load();
+        return screen;
+    }
+};
+
+void TestVendorScreens::restock_data() {
+    QTest::addColumn<int>("moves");     // Next presses before the pick
+    QTest::addColumn<bool>("keyboard"); // the moves made with the Down key in the grid
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("picked") << 0 << false << 0 << 1 << QStringList{"Gel=15", "Spray=7", "Wax=20"};
+    QTest::newRow("twice") << 0 << false << 0 << 2 << QStringList{"Gel=20", "Spray=7", "Wax=20"};
+    // The count added to is the picked product's own, never the one shown for the vendor left.
+    QTest::newRow("after a move") << 1 << false << 1 << 1 << QStringList{"Gel=10", "Spray=7", "Wax=25"};
+    QTest::newRow("with the keyboard") << 1 << true << 1 << 1 << QStringList{"Gel=10", "Spray=7", "Wax=25"};
+    QTest::newRow("keyboard, twice") << 1 << true << 0 << 2 << QStringList{"Gel=10", "Spray=17", "Wax=20"};
+}
+
+void TestVendorScreens::restock() {
+    QFETCH(int, moves);
+    QFETCH(bool, keyboard);
+    QFETCH(int, row);
+    QFETCH(int, presses);
+    QFETCH(QStringList, after);
+    VendorScreen* s = openVendors();
+    QTableView& grid = *s->grdDataGrid;
+    // A first pick on the first vendor, then the moves.
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    QCOMPARE(s->txtFields[14]->text(), QStringLiteral("10"));
+    for (int i = 0; i < moves; ++i) {
+        if (keyboard)
+            QTest::keyClick(&grid, Qt::Key_Down); // the screen's keys move the vendor, wherever the focus is
+        else
+            s->frame().cmdNext->click();
+    }
+    if (moves > 0) {
+        QCOMPARE(s->txtFields[1]->text(), QStringLiteral("O'Neil Supply"));
+        QCOMPARE(s->txtFields[14]->text(), QString());
+    }
+    grid.setCurrentIndex(grid.model()->index(row, 1));
+    s->txtFields[15]->setText(QStringLiteral("5"));
+    for (int i = 0; i < presses; ++i)
+        s->Command8->click();
+    QCOMPARE(counts(), after);
+    // The boxes and the grid show the stored count; the amount stays for another press.
+    const QString stored = after.at(moves == 0 ? 0 : 1 + row).section(u'=', 1);
+    QCOMPARE(s->txtFields[14]->text(), stored);
+    QCOMPARE(cell(grid, row, 12), stored);
+    QCOMPARE(s->txtFields[15]->text(), QStringLiteral("5"));
+    delete s;
+}
+
+void TestVendorScreens::restockWithoutAPickedRowChangesNothing() {
+    VendorScreen* s = openVendors();
+    s->grdDataGrid->setCurrentIndex(s->grdDataGrid->model()->index(0, 1));
+    s->Command8->click(); // no amount
+    s->frame().cmdNext->click();
+    s->txtFields[15]->setText(QStringLiteral("5"));
+    s->Command8->click(); // the move left no row picked
+    QCOMPARE(prompts().takeMessages(), (QStringList{kAmountMessage, kAmountMessage}));
+    QCOMPARE(counts(), (QStringList{"Gel=10", "Spray=7", "Wax=20"}));
+    delete s;
+}
+
+void TestVendorScreens::packCountFollowsTheRow() {
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Products SET StartingQuantity = 25 WHERE ProductID = 1"));
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Products (CategoryID, SupplierID, ProductName, "
+                                           "QuantityPerUnit, StartingQuantity) VALUES (1, 1, 'Zinc', 0, 4)"));
+    VendorScreen* s = openVendors();
+    QTableView& grid = *s->grdDataGrid;
+    const int packs = grid.model()->columnCount() - 1;
+    QCOMPARE(grid.model()->headerData(packs, Qt::Horizontal).toString(),
+             QStringLiteral("Current_ReOrder_Level"));
+    // 25 of 10 a pack is 2 packs (a half to the even neighbour); a pack size of 0 shows nothing.
+    QCOMPARE(cell(grid, 0, packs), QStringLiteral("2"));
+    QCOMPARE(cell(grid, 1, packs), QString());
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    s->txtFields[15]->setText(QStringLiteral("10"));
+    s->Command8->click();
+    QCOMPARE(cell(grid, 0, packs), QStringLiteral("4")); // 35 of 10
+    delete s;
+}
+
+void TestVendorScreens::deleteOfAVendorWithProductsIsRefused() {
+    VendorScreen* s = openVendors();
+    prompts().answer(PromptButton::Yes);
+    s->frame().cmdDelete->click();
+    QCOMPARE(prompts().takeMessages(),
+             (QStringList{
+                 QStringLiteral("Delete the Current Record?"),
+                 QStringLiteral("You cannot delete the supplier if products/services have been entered.\n "
+                                "Delete the products/services first. Then delete supplier.")}));
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Acme"));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM Suppliers")).toInt(), 2);
+    QCOMPARE(counts().size(), 3);
+    delete s;
+
+    // Without products it goes.
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Products WHERE SupplierID = 1"));
+    s = openVendors();
+    prompts().answer(PromptButton::Yes);
+    s->frame().cmdDelete->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Delete the Current Record?")});
+    QCOMPARE(column(GetConnection(), QStringLiteral("SELECT CompanyName FROM Suppliers")),
+             QStringList{QStringLiteral("O'Neil Supply")});
+    delete s;
+}
+
+void TestVendorScreens::findsByCompanyAndByANewVendorsNumber() {
+    VendorScreen* s = openVendors();
+    prompts().answerInput(QStringLiteral("o'neil"));
+    s->Command2->click();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("O'Neil Supply"));
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Supplier: 2"));
+    QCOMPARE(cell(*s->grdDataGrid, 0, 3), QStringLiteral("Spray"));
+    // Not found: said with the text typed, and the vendor shown before stays.
+    prompts().answerInput(QStringLiteral("Ace Hardware"));
+    s->Command2->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("Could not find the Company. Ace Hardware")});
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("O'Neil Supply"));
+    // By phone, and an empty answer changes nothing.
+    prompts().answerInput(QStringLiteral("1212"));
+    s->Command4->click();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Acme"));
+    prompts().answerInput(std::nullopt);
+    s->Command4->click();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Acme"));
+
+    // A vendor just stored is found by its number at once.
+    s->frame().cmdAdd->click();
+    s->txtFields[1]->setText(QStringLiteral("Cuts & Styles"));
+    s->frame().cmdUpdate->click();
+    const QString number = s->txtFields[0]->text();
+    QCOMPARE(number, QStringLiteral("3"));
+    QCOMPARE(s->txtFields[12]->text(), number);
+    s->frame().cmdFirst->click();
+    prompts().answerInput(number);
+    s->Command3->click();
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Cuts & Styles"));
+    delete s;
+}
+
+void TestVendorScreens::productEntryChecksStoresAndBeginsTheNext() {
+    VendorScreen* s = openVendors();
+    s->frame().cmdNext->click(); // O'Neil Supply, number 2
+    prompts().answerDialog([this](QDialog& dialog) {
+        auto& entry = static_cast<ProductEntryScreen&>(dialog);
+        [&] {
+            QCOMPARE(entry.objectName(), QStringLiteral("Products"));
+            QCOMPARE(entry.windowTitle(), QStringLiteral("Add Products"));
+            QCOMPARE(entry.txtFields[2]->text(), QStringLiteral("2"));
+            // A fresh row: the numeric warning, then the first check; nothing stored.
+            prompts().answer(PromptButton::Ok);
+            prompts().answer(PromptButton::Ok);
+            entry.cmdUpdate->click();
+            QCOMPARE(prompts().takeMessages(),
+                     (QStringList{QStringLiteral(" You must enter a numeric value for Category field."),
+                                  QStringLiteral(" You must enter a category from category list. If the "
+                                                 "Category does not exist, you must create it first. ")}));
+            const std::pair<int, const char*> typed[] = {{1, "1"},     {3, "Conditioner, 1/2 litre"},
+                                                         {4, "12"},    {5, "30"},
+                                                         {18, "2.5"},  {6, "3"},
+                                                         {7, "0"},     {8, "1"},
+                                                         {9, "12.50"}, {13, "4"},
+                                                         {14, "6.5"}};
+            for (const auto& [box, text] : typed)
+                entry.txtFields[box]->setText(QString::fromUtf8(text));
+            entry.cmdUpdate->click();
+            QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral(" Product added")});
+            // The next product already holds the vendor's number and name.
+            QCOMPARE(entry.txtFields[2]->text(), QStringLiteral("2"));
+            QCOMPARE(entry.txtFields[16]->text(), QStringLiteral("O'Neil Supply"));
+            QCOMPARE(entry.txtFields[3]->text(), QString());
+            // A category that does not exist: the update error, and what was typed stays.
+            entry.txtFields[1]->setText(QStringLiteral("9"));
+            entry.txtFields[3]->setText(QStringLiteral("Mousse"));
+            for (int box : {4, 5, 18, 6, 7, 8, 9, 13})
+                entry.txtFields[box]->setText(QStringLiteral("1"));
+            entry.cmdUpdate->click();
+            QCOMPARE(
+                prompts().takeMessages(),
+                QStringList{QStringLiteral("You must have both a product name and a quantity per unit to "
+                                           "be able to continue and update. Enter this now.")});
+            QCOMPARE(entry.txtFields[3]->text(), QStringLiteral("Mousse"));
+        }();
+        entry.cmdCancel->click();
+        return int(QDialog::Rejected);
+    });
+    s->addItems->click();
+    QCOMPARE(
+        scalar(GetConnection(),
+               QStringLiteral("SELECT SupplierID || '|' || ProductName || '|' || StartingQuantity || '|' || "
+                              "CitySalesTax || '|' || ifnull(VendorName, 'none') FROM Products WHERE "
+                              "ProductID = 4"))
+            .toString(),
+        QStringLiteral("2|Conditioner, 1/2 litre|36|0.0|none"));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM Products")).toInt(), 4);
+    // Back on the vendors screen, the grid lists it.
+    QCOMPARE(s->grdDataGrid->model()->rowCount(), 3);
+    QCOMPARE(cell(*s->grdDataGrid, 0, 3), QStringLiteral("Conditioner, 1/2 litre"));
+    delete s;
+}
+
+void TestVendorScreens::servicesMenuKeepsOneSalonRow() {
+    auto* s = new ServicesMenuScreen;
+    s->load();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral(" You do not have a service provider yet. Please enter your salon "
+                                        "information now.Click Save & Refresh when done.")});
+    QVERIFY(s->frame().session().isAdding());
+    s->activateCheck(); // coming back while adding begins nothing
+    s->Command1->click();
+    s->addItems->click();
+    const QString none =
+        QStringLiteral(" You have no service provider listed in the database, enter one first "
+                       "then enter categories and services.");
+    QCOMPARE(prompts().takeMessages(), (QStringList{none, none}));
+    s->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral(" You MUST enter Your Salon Name.")});
+    s->txtFields[1]->setText(QStringLiteral("Cuts & Styles"));
+    s->frame().cmdUpdate->click();
+    QCOMPARE(s->txtFields[0]->text(), QStringLiteral("1"));
+
+    // With the salon's row shown, Add refuses and changes nothing.
+    s->frame().cmdAdd->click();
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Set Services Menu!"));
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList{QStringLiteral("You can only have one Service supplier in the database. This is your "
+                                   "Salon information.\nYou must delete (or edit) any existing information "
+                                   "before you can add new information! Do NOT leave Blank Textfields Enter "
+                                   "N/A as Applicable")});
+    QVERIFY(s->frame().session().isBrowsing());
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Cuts & Styles"));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM SuppliersS")).toInt(), 1);
+    // While editing, the opening buttons refuse.
+    s->frame().cmdEdit->click();
+    s->addItems->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("You are in Edit Mode! You must save your entry first, then enter "
+                                        "categories and products.")});
+    delete s;
+}
+
+void TestVendorScreens::serviceEntryListsEachNewServiceAtOnce() {
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO SuppliersS (CompanyName) VALUES ('Cuts & Styles')"));
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Nails')"));
+    auto* s = new ServicesMenuScreen;
+    s->load();
+    prompts().answerDialog([this, s](QDialog& dialog) {
+        auto& entry = static_cast<ServiceEntryScreen&>(dialog);
+        [&] {
+            QCOMPARE(entry.objectName(), QStringLiteral("Form12"));
+            QCOMPARE(entry.txtFields[2]->text(), QStringLiteral("1"));
+            for (const QString& name : {QStringLiteral("Manicure"), QStringLiteral("Pedicure")}) {
+                entry.txtFields[1]->setText(QStringLiteral("1"));
+                entry.txtFields[3]->setText(name);
+                entry.txtFields[9]->setText(QStringLiteral("25"));
+                entry.cmdUpdate->click();
+                QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Service added")});
+            }
+            QCOMPARE(s->grdDataGrid->model()->rowCount(), 2);
+            QCOMPARE(cell(*s->grdDataGrid, 1, 2), QStringLiteral("Pedicure"));
+            QCOMPARE(cell(*s->grdDataGrid, 1, 3), QStringLiteral("$25.00"));
+        }();
+        entry.cmdCancel->click();
+        return int(QDialog::Rejected);
+    });
+    s->addItems->click();
+    QCOMPARE(
+        column(GetConnection(), QStringLiteral("SELECT QuantityPerUnit || UnitsInStock || StartingQuantity "
+                                               "|| '|' || UnitPrice FROM Services")),
+        (QStringList{QStringLiteral("111|250000"), QStringLiteral("111|250000")}));
+    delete s;
+}
+
+void TestVendorScreens::allProductsListsEveryVendorsProducts() {
+    auto* s = new AllProductsScreen;
+    s->load();
+    QCOMPARE(s->windowTitle(), QStringLiteral("All Products in Database"));
+    QTableView& grid = *s->DataGrid1;
+    QCOMPARE(grid.model()->rowCount(), 3);
+    QCOMPARE(grid.model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("ProductName"));
+    QCOMPARE((QStringList{cell(grid, 0, 3), cell(grid, 1, 3), cell(grid, 2, 3)}),
+             (QStringList{"Gel", "Spray", "Wax"}));
+    delete s;
+}
+
+void TestVendorScreens::serviceListStoresNotes() {
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO SuppliersS (CompanyName) VALUES ('Cuts & Styles')"));
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Nails')"));
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Services (CategoryID, SupplierID, ServiceName) VALUES "
+                          "(1, 1, 'Manicure'), (1, 1, 'Pedicure')"));
+    auto* s = new ServiceListScreen;
+    s->load();
+    QCOMPARE(s->txtTask->text(), QStringLiteral("Manicure"));
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Services Record: 1"));
+    // Choosing a name shows that service.
+    s->DataList1->setCurrentIndex(s->DataList1->model()->index(1, 0));
+    QTRY_COMPARE(s->Txtfields[1]->text(), QStringLiteral("2"));
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Services Record: 2"));
+    // Notes saved by Update without Edit.
+    s->txtNotes->setPlainText(QStringLiteral("Bring O'Neil's own polish"));
+    s->Command3->click();
+    // Edit holds the moves until Update.
+    s->Command2->click();
+    QVERIFY(!s->frame().cmdFirst->isEnabled());
+    s->Command3->click();
+    QVERIFY(s->frame().cmdFirst->isEnabled());
+    // Notes typed, then a move, are stored by the move.
+    s->frame().cmdFirst->click();
+    s->txtNotes->setPlainText(QStringLiteral("Soak first"));
+    s->frame().cmdNext->click();
+    QCOMPARE(column(GetConnection(),
+                    QStringLiteral("SELECT ifnull(Comments, '') FROM Services ORDER BY ServiceID")),
+             (QStringList{QStringLiteral("Soak first"), QStringLiteral("Bring O'Neil's own polish")}));
+    delete s;
+}
+
+BRAIDMERE_TEST(TestVendorScreens)
+#include "TestVendorScreens.moc"
