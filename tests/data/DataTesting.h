@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Schema.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,6 +54,35 @@ inline QStringList columnNames(QSqlDatabase db, const QString& table) {
     for (int i = 0; i < record.count(); ++i)
         names << record.fieldName(i);
     return names;
+}
+
+// Every table and index definition of the file, in name order.
+inline QStringList schemaText(QSqlDatabase db) {
+    QStringList text;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index') "
+                              "ORDER BY name"));
+    while (query.next())
+        text << query.value(0).toString() + u' ' + query.value(1).toString() + u' ' +
+                    query.value(2).toString();
+    return text;
+}
+
+// Every row of every table, in key order.
+inline QStringList dataDump(QSqlDatabase db) {
+    QStringList dump;
+    for (const QString& table :
+         column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        QSqlQuery rows(db);
+        rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(schema::quoted(table)));
+        while (rows.next()) {
+            QStringList values;
+            for (int i = 0; i < rows.record().count(); ++i)
+                values << (rows.isNull(i) ? QStringLiteral("<null>") : rows.value(i).toString());
+            dump << table + u':' + values.join(u'|');
+        }
+    }
+    return dump;
 }
 
 } // namespace braidmere::test

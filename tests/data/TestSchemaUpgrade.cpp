@@ -18,39 +18,6 @@
 using namespace braidmere;
 using namespace braidmere::test;
 
-namespace {
-
-// Every table and index definition of the file, in name order.
-QStringList schemaText(QSqlDatabase db) {
-    QStringList text;
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index') "
-                              "ORDER BY name"));
-    while (query.next())
-        text << query.value(0).toString() + u' ' + query.value(1).toString() + u' ' +
-                    query.value(2).toString();
-    return text;
-}
-
-// Every row of every table, in key order.
-QStringList dataDump(QSqlDatabase db) {
-    QStringList dump;
-    for (const QString& table :
-         column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
-        QSqlQuery rows(db);
-        rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(schema::quoted(table)));
-        while (rows.next()) {
-            QStringList values;
-            for (int i = 0; i < rows.record().count(); ++i)
-                values << (rows.isNull(i) ? QStringLiteral("<null>") : rows.value(i).toString());
-            dump << table + u':' + values.join(u'|');
-        }
-    }
-    return dump;
-}
-
-} // namespace
-
 class TestSchemaUpgrade : public TestCase {
     Q_OBJECT
 private Q_SLOTS:

@@ -1,0 +1,298 @@
+// A write killed part way leaves the file whole: each multi-row write runs in a program of its own that
+// dies by SIGKILL just before one of its changes to a file, at every change it makes (or at points spread
+// evenly over them when it makes many). The file then passes SQLite's integrity check and holds all of
+// the write or none of it; an upgrade killed part way finishes at the next start as if never stopped.
+#include "checkout/PostTransaction.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseMaintenance.h"
+#include "data/DatabaseStartup.h"
+#include "data/SchemaUpgrade.h"
+#include "support/TestCase.h"
+#include "users/Auth.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+// The most kill points tried for one write; a write with more changes is killed at points spread evenly.
+constexpr int kMostKillPoints = 60;
+
+QString databaseFile(const QString& home) {
+    return QDir(home).filePath(QStringLiteral("BRDX.db"));
+}
+
+void removeDatabase(const QString& home) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(databaseFile(home) + QLatin1String(suffix));
+    QDir(QDir(home).filePath(QStringLiteral("backups"))).removeRecursively();
+}
+
+struct Outcome {
+    bool killed = false;
+    long changes = 0;
+    QString errors;
+};
+
+} // namespace
+
+class TestCrashSafety : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void killedWriteIsAllOrNothing_data();
+    void killedWriteIsAllOrNothing();
+    void killedUserFileSaveLeavesOneWholeFile();
+
+private:
+    QProcessEnvironment environment() const;
+    Outcome runWriter(const QString& write, long killAt);
+    // A file in use: customers, tickets with gift carry-over, a booked appointment, ledger rows, and free
+    // pages left by deleted rows.
+    void makeUsedFile();
+    // A file as the program was delivered, with older rows, for the upgrade.
+    void makeDeliveredFile();
+    // The whole file as text: every row, and for the upgrade the schema too; fails on a damaged file.
+    QStringList contents(bool withSchema);
+    // The backup the write left, if any, as text.
+    QStringList backupContents();
+};
+
+QProcessEnvironment TestCrashSafety::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRAIDMERE_HOME"), home());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/config"));
+    return env;
+}
+
+Outcome TestCrashSafety::runWriter(const QString& write, long killAt) {
+    QProcess writer;
+    writer.setProcessEnvironment(environment());
+    writer.start(QStringLiteral(BRAIDMERE_PROGRAMS_DIR "/crash_writer"), {write, QString::number(killAt)});
+    Outcome outcome;
+    if (!writer.waitForFinished(120000)) {
+        writer.kill();
+        writer.waitForFinished();
+        outcome.errors = QStringLiteral("the writer did not finish");
+        return outcome;
+    }
+    outcome.killed = writer.exitStatus() == QProcess::CrashExit;
+    outcome.errors = QString::fromUtf8(writer.readAllStandardError());
+    const QString out = QString::fromUtf8(writer.readAllStandardOutput()).trimmed();
+    if (!outcome.killed && writer.exitCode() == 0 && out.startsWith(QStringLiteral("changes ")))
+        outcome.changes = out.mid(8).toLong();
+    else if (!outcome.killed && outcome.errors.isEmpty())
+        outcome.errors = QStringLiteral("exit code %1: %2").arg(writer.exitCode()).arg(out);
+    return outcome;
+}
+
+void TestCrashSafety::makeUsedFile() {
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+    QSqlDatabase db = GetConnection();
+    const QStringList fill = {
+        "INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'O''Neil, Pat'), ('C2', 'Lee')",
+        "INSERT INTO Orders (CustomerID, OrderDate, CashBalance) VALUES ('C1', '2025-02-01', 150000), "
+        "('C1', '2025-06-30 16:45:00', 250000), ('C1', '2025-12-31', 0), ('C1', '2024-12-31', 70000), "
+        "('C2', '2025-05-05', 90000)",
+        "INSERT INTO tbl_Appointments (Employee, Customer, Task, StartMinutes, \"Date\", Length) VALUES "
+        "('Ann', 'Smith', 'Color', 540, '2026-03-30', 45)",
+    };
+    for (const QString& sql : fill)
+        RUN_OK(db, sql);
+    for (int i = 1; i <= 3; ++i) {
+        const Result<qint64> posted = PostTransaction({.description = QStringLiteral("Sale %1").arg(i),
+                                                       .paymentId = QString::number(i),
+                                                       .deposit = Money::fromUnits(10000 * i),
+                                                       .accountType = QStringLiteral("Sales - Cuts"),
+                                                       .date = QDate(2026, 3, 1)});
+        QVERIFY2(posted.ok(), qPrintable(posted.error()));
+    }
+    // Pages left free by deleted rows, which compaction gives back.
+    RUN_OK(db,
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                          "INSERT INTO OrderDetails (TicketID, ProductName) SELECT 1000 + i, "
+                          "'Shampoo ' || i FROM n"));
+    RUN_OK(db, QStringLiteral("DELETE FROM OrderDetails WHERE TicketID % 3 <> 0"));
+    CloseConnections();
+}
+
+void TestCrashSafety::makeDeliveredFile() {
+    QVERIFY(OpenConnections().ok());
+    QSqlDatabase db = GetConnection();
+    const Result<void> created = CreateBaseTables(db);
+    QVERIFY2(created.ok(), qPrintable(created.error()));
+    const QStringList fill = {
+        "CREATE UNIQUE INDEX PaymentID ON BusinessLedger (PaymentID)",
+        "INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Color')",
+        "INSERT INTO Products (ProductID, CategoryID, ProductName) VALUES (10, 1, 'Dye')",
+        "INSERT INTO OrderDetails (OrderDetailID, TicketID, ProductID) VALUES (1, 1, 10), (2, 2, 99)",
+        "INSERT INTO AccountType (AccountTypeID, AccountType) VALUES (1, 'Rent'), (5, 'Checks')",
+        "INSERT INTO BusinessLedger (AccountID, PaymentID, TransactionID, AccountType) VALUES "
+        "(1, 100, 1, 'Rent'), (2, 7, 5, 'Checks'), (3, 9, NULL, 'Supplies')",
+        "INSERT INTO Echeck (AccountNumber, \"Check\") VALUES ('7', '1001')",
+    };
+    for (const QString& sql : fill)
+        RUN_OK(db, sql);
+    CloseConnections();
+}
+
+QStringList TestCrashSafety::contents(bool withSchema) {
+    if (!OpenConnections().ok())
+        return {QStringLiteral("<the file does not open>")};
+    QSqlDatabase db = GetConnection();
+    QStringList text;
+    const Result<QStringList> problems = DatabaseMaintenance::integrityProblems(db);
+    if (!problems || !problems.value().isEmpty())
+        text << QStringLiteral("<damaged: %1>")
+                    .arg(problems ? problems.value().join(u'; ') : problems.error());
+    if (withSchema)
+        text << schemaText(db);
+    const QStringList rows = dataDump(db);
+    for (const QString& row : rows) {
+        // The first manager account's password is hashed with a salt of its own at every upgrade: it is
+        // compared by name.
+        if (withSchema && row.startsWith(QStringLiteral("Users:")))
+            text << row.section(u'|', 0, 0);
+        else
+            text << row;
+    }
+    CloseConnections();
+    return text;
+}
+
+QStringList TestCrashSafety::backupContents() {
+    QDirIterator found(QDir(home()).filePath(QStringLiteral("backups")), {QStringLiteral("BRDX.db")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    if (!found.hasNext())
+        return {};
+    DatabaseMaintenance maintenance(found.next());
+    QStringList text;
+    const Result<RepairFindings> repaired = maintenance.repair();
+    if (!repaired || !repaired.value().problems.isEmpty())
+        text << QStringLiteral("<damaged backup>");
+    return text;
+}
+
+void TestCrashSafety::killedWriteIsAllOrNothing_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("delivered"); // run on a file as delivered rather than one in use
+    QTest::newRow("posting a sale under a new account type") << QStringLiteral("post") << false;
+    QTest::newRow("booking a recurring series") << QStringLiteral("series") << false;
+    QTest::newRow("purging a customer's gift carry-over") << QStringLiteral("purge") << false;
+    QTest::newRow("compacting the file") << QStringLiteral("compact") << false;
+    QTest::newRow("backing the file up") << QStringLiteral("backup") << false;
+    QTest::newRow("upgrading a delivered file") << QStringLiteral("upgrade") << true;
+}
+
+void TestCrashSafety::killedWriteIsAllOrNothing() {
+    QFETCH(QString, write);
+    QFETCH(bool, delivered);
+
+    CloseConnections();
+    removeDatabase(home());
+    if (delivered)
+        makeDeliveredFile();
+    else
+        makeUsedFile();
+    if (QTest::currentTestFailed())
+        return;
+    const QString fixture = home() + QStringLiteral("/fixture.db");
+    QVERIFY(QFile::copy(databaseFile(home()), fixture));
+    // An upgrade is checked once the next start has finished it.
+    const auto settle = [&] {
+        if (delivered) {
+            const Result<void> started = StartDatabase();
+            QVERIFY2(started.ok(), qPrintable(started.error()));
+            CloseConnections();
+        }
+    };
+    const QStringList before = contents(delivered);
+
+    // The write run whole: what it changes, and how many changes to files it makes.
+    const Outcome whole = runWriter(write, 0);
+    QVERIFY2(!whole.killed && whole.changes > 0, qPrintable(whole.errors));
+    settle();
+    const QStringList after = contents(delivered);
+    QVERIFY(!after.isEmpty() && !after.first().startsWith(QStringLiteral("<")));
+    const QStringList backupAfter = backupContents();
+    if (write == QStringLiteral("backup"))
+        QVERIFY(backupAfter.isEmpty() && QFileInfo::exists(home() + QStringLiteral("/backups")));
+
+    QList<long> points;
+    for (long i = 1; i <= whole.changes; ++i)
+        points << i;
+    if (points.size() > kMostKillPoints) {
+        points.clear();
+        for (int i = 0; i < kMostKillPoints; ++i)
+            points << 1 + long(double(i) * double(whole.changes - 1) / double(kMostKillPoints - 1));
+    }
+    int killed = 0;
+    for (const long point : points) {
+        removeDatabase(home());
+        QVERIFY(QFile::copy(fixture, databaseFile(home())));
+        const Outcome run = runWriter(write, point);
+        const QString where =
+            QStringLiteral("%1 killed before change %2 of %3").arg(write).arg(point).arg(whole.changes);
+        QVERIFY2(run.killed, qPrintable(where + QStringLiteral(": ") + run.errors));
+        ++killed;
+        settle();
+        const QStringList now = contents(delivered);
+        if (delivered || write == QStringLiteral("compact") || write == QStringLiteral("backup"))
+            QVERIFY2(now == (delivered ? after : before), qPrintable(where));
+        else
+            QVERIFY2(now == before || now == after, qPrintable(where));
+        // A backup that reached its place is whole.
+        QVERIFY2(backupContents().isEmpty(), qPrintable(where));
+    }
+    qInfo().noquote()
+        << QStringLiteral("%1: killed at %2 of its %3 changes").arg(write).arg(killed).arg(whole.changes);
+}
+
+void TestCrashSafety::killedUserFileSaveLeavesOneWholeFile() {
+    // Two users, then the writer saves them and the same with Kim added, in turn, until it is killed.
+    UserRights owner;
+    owner.userName = QStringLiteral("Owner");
+    owner.password = QStringLiteral("s3cret");
+    owner.grant(1);
+    UserRights desk = owner;
+    desk.userName = QStringLiteral("Desk");
+    QVERIFY(WriteUsers({owner, desk}).ok());
+    const QStringList two = {QStringLiteral("Owner"), QStringLiteral("Desk")};
+    const QStringList three = two + QStringList{QStringLiteral("Kim")};
+
+    QRandomGenerator random(38);
+    constexpr int kKills = 25;
+    for (int kill = 1; kill <= kKills; ++kill) {
+        QProcess writer;
+        writer.setProcessEnvironment(environment());
+        writer.start(QStringLiteral(BRAIDMERE_PROGRAMS_DIR "/crash_writer"), {QStringLiteral("users")});
+        QVERIFY(writer.waitForReadyRead(60000));
+        QVERIFY(writer.readLine().startsWith("ready"));
+        QThread::usleep(random.bounded(1000, 40000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(60000));
+        QVERIFY2(writer.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QString::fromUtf8(writer.readAllStandardError())));
+
+        QStringList names;
+        for (int i = 1; i <= CountUsers(); ++i)
+            names << GetUserByIndex(i).userName;
+        QVERIFY2(names == two || names == three,
+                 qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(names.join(u','))));
+        // Signing in still works with the stored password.
+        QVERIFY(GetUserAccess(QStringLiteral("Owner"), QStringLiteral("s3cret")).isValid());
+    }
+}
+
+BRAIDMERE_TEST(TestCrashSafety)
+
+#include "TestCrashSafety.moc"
