@@ -24,6 +24,13 @@ option(BRAIDMERE_PCH "Use precompiled Qt headers" ON)
 # must then differ between the files of its folder.
 option(BRAIDMERE_UNITY_TESTS "Compile each test program's files in batches" ON)
 set(BRAIDMERE_UNITY_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit")
+# AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests (scripts/test --sanitize):
+# any finding stops the test that made it.
+option(BRAIDMERE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(BRAIDMERE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 set(_braidmere_pch_rules
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
