@@ -153,7 +153,7 @@ QStringList TestCrashSafety::contents(bool withSchema) {
     const Result<QStringList> problems = DatabaseMaintenance::integrityProblems(db);
     if (!problems || !problems.value().isEmpty())
         text << QStringLiteral("<damaged: %1>")
-                    .arg(problems ? problems.value().join(u'; ') : problems.error());
+                    .arg(problems ? problems.value().join(QStringLiteral("; ")) : problems.error());
     if (withSchema)
         text << schemaText(db);
     const QStringList rows = dataDump(db);
@@ -265,7 +265,7 @@ void TestCrashSafety::killedUserFileSaveLeavesOneWholeFile() {
     owner.grant(1);
     UserRights desk = owner;
     desk.userName = QStringLiteral("Desk");
-    QVERIFY(WriteUsers({owner, desk}).ok());
+    QVERIFY(Auth::WriteUsers({owner, desk}).ok());
     const QStringList two = {QStringLiteral("Owner"), QStringLiteral("Desk")};
     const QStringList three = two + QStringList{QStringLiteral("Kim")};
 
@@ -284,12 +284,12 @@ void TestCrashSafety::killedUserFileSaveLeavesOneWholeFile() {
                  qPrintable(QString::fromUtf8(writer.readAllStandardError())));
 
         QStringList names;
-        for (int i = 1; i <= CountUsers(); ++i)
-            names << GetUserByIndex(i).userName;
+        for (int i = 1; i <= Auth::CountUsers(); ++i)
+            names << Auth::GetUserByIndex(i).userName;
         QVERIFY2(names == two || names == three,
                  qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(names.join(u','))));
         // Signing in still works with the stored password.
-        QVERIFY(GetUserAccess(QStringLiteral("Owner"), QStringLiteral("s3cret")).isValid());
+        QVERIFY(Auth::GetUserAccess(QStringLiteral("Owner"), QStringLiteral("s3cret")).isValid());
     }
 }
 

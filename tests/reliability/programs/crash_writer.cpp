@@ -6,8 +6,9 @@
 // Every write, truncation, sync and deletion SQLite makes on any of its files (the database, its log and
 // journals, a backup's copy) counts one change. Without a kill point the write runs whole and its count
 // is printed on standard output ("changes N"); a failed write prints its error on standard error and
-// exits 1. The write "users" rewrites the user file in turn with the users it holds and with one more,
-// without end, printing "ready" once it has begun: it is killed at a moment of the caller's choosing.
+// exits 1. The write "users" rewrites the user file in turn with the users it holds and with one more
+// (Kim), without end, printing "ready" once it has begun: it is killed at a moment of the caller's
+// choosing.
 #include "appointments/RecurringSeries.h"
 #include "checkout/PostTransaction.h"
 #include "core/AppContext.h"
@@ -207,8 +208,11 @@ Result<void> dropValue(const Result<T>& result) {
 // The users the file holds, and the same with one more, written in turn.
 [[noreturn]] void rewriteUsersForever() {
     QList<UserRights> users;
-    for (int i = 1; i <= CountUsers(); ++i)
-        users << GetUserByIndex(i);
+    for (int i = 1; i <= Auth::CountUsers(); ++i) {
+        // Kim is left out: an earlier run may have been killed after a save that held her.
+        if (const UserRights user = Auth::GetUserByIndex(i); user.userName != QStringLiteral("Kim"))
+            users << user;
+    }
     QList<UserRights> more = users;
     UserRights added = users.value(0);
     added.userName = QStringLiteral("Kim");
@@ -216,7 +220,7 @@ Result<void> dropValue(const Result<T>& result) {
     std::printf("ready\n");
     std::fflush(stdout);
     for (long turn = 0;; ++turn) {
-        if (Result<void> written = WriteUsers(turn % 2 ? users : more); !written) {
+        if (Result<void> written = Auth::WriteUsers(turn % 2 ? users : more); !written) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(written.error()));
             std::exit(1);
         }
