@@ -73,6 +73,11 @@ struct RecordChoices {
     std::function<bool(RecordSession&)> moveGuard;
     bool beepAtEnds = false;
 
+    // Before what was typed is written (Update, and storing a browsed row's changes when a move, a pick,
+    // Add, Refresh or closing leaves it): the screen's last checks and changes to the values. False keeps
+    // what was typed and stops the operation; the hook has said why.
+    std::function<bool(RecordSession&)> beforeStore;
+
     // The strips on screen, the keys seen in every control (or only those that reach the screen), and the
     // whole text of a field box selected when it gets the focus.
     bool showButtons = true;
@@ -81,13 +86,19 @@ struct RecordChoices {
     bool selectTextOnFocus = false;
 
     // Closing with changes not yet stored: ask Save, Discard or Cancel (Cancel keeps the screen open with
-    // what was typed), store them, or drop them. Then the screen may still refuse to close; it has said
+    // what was typed), store them, drop them, or store them and, when they cannot be stored (it has been
+    // said why), ask whether to close without them. Then the screen may still refuse to close; it has said
     // why.
-    enum class CloseWithChanges { Ask, Save, Discard };
+    enum class CloseWithChanges { Ask, Save, Discard, SaveOrAsk };
     CloseWithChanges closeWithChanges = CloseWithChanges::Ask;
     MessageRequest closeQuestion{.text = QStringLiteral("Do you want to save the changes to this record?"),
                                  .buttons = PromptButton::Yes | PromptButton::No | PromptButton::Cancel,
                                  .icon = PromptIcon::Question};
+    MessageRequest closeAnywayQuestion{
+        .text = QStringLiteral("The changes to this record could not be saved. Close without them?"),
+        .buttons = PromptButton::Yes | PromptButton::No,
+        .icon = PromptIcon::Warning,
+        .defaultButton = PromptButton::No};
     std::function<bool(RecordSession&)> canClose;
 
     // A column's kind where it is not the table's (by column name, any case).

@@ -134,6 +134,11 @@ Result<RecordSession::Written> RecordSession::storeChanges() {
     // Typed with no row to hold it: kept, and said, rather than dropped.
     if (!m_cursor.hasCurrent())
         return Failure{noRowForTypingText()};
+    // The screen's checks have said why they refused.
+    if (m_choices.beforeStore && !m_choices.beforeStore(*this))
+        return Failure{QString()};
+    if (m_pending.isEmpty())
+        return Written::Nothing;
     Result<QVariantMap> values = pendingValues();
     if (!values)
         return Failure{values.error()};
@@ -167,6 +172,12 @@ void RecordSession::report(RecordChoices::Report how, const QString& fixed, cons
     case RecordChoices::Report::Silent:
         break;
     }
+}
+
+void RecordSession::say(const QString& error) {
+    // An empty text: the screen's own check has said why already.
+    if (!error.isEmpty())
+        app().prompts().inform(error);
 }
 
 void RecordSession::setStatus(const QString& text) {
@@ -219,7 +230,7 @@ bool RecordSession::move(Move kind) {
         return false;
     const Result<Written> stored = storeChanges();
     if (!stored) {
-        app().prompts().inform(stored.error());
+        say(stored.error());
         return false;
     }
     const QVariant leaving = m_cursor.currentKey();
@@ -293,7 +304,7 @@ bool RecordSession::moveTo(const QVariant& key, std::optional<qint64> knownPosit
     const QVariant leaving = m_cursor.currentKey();
     const Result<Written> stored = storeChanges();
     if (!stored) {
-        app().prompts().inform(stored.error());
+        say(stored.error());
         return false;
     }
     // A row that moved in the order moved the rows between: the grid's place is no longer the row's.
@@ -320,7 +331,7 @@ bool RecordSession::add() {
     // With no row, what was typed begins the new row instead.
     const Result<Written> stored = hadRow ? storeChanges() : Result<Written>(Written::Nothing);
     if (!stored) {
-        app().prompts().inform(stored.error());
+        say(stored.error());
         return false;
     }
     if (hadRow) {
@@ -350,6 +361,8 @@ bool RecordSession::edit() {
 
 bool RecordSession::update() {
     if (m_choices.beforeUpdate && !m_choices.beforeUpdate(*this))
+        return false;
+    if ((m_adding || !m_pending.isEmpty()) && m_choices.beforeStore && !m_choices.beforeStore(*this))
         return false;
 
     QVariant newKey;
@@ -455,7 +468,8 @@ bool RecordSession::remove() {
 void RecordSession::refresh() {
     if (Result<Written> stored = storeChanges(); !stored) {
         // What was typed is kept rather than read over.
-        report(m_choices.refreshReport, {}, stored.error());
+        if (!stored.error().isEmpty())
+            report(m_choices.refreshReport, {}, stored.error());
         return;
     }
     m_cursor.forget();
@@ -476,12 +490,16 @@ bool RecordSession::saveChanges() {
     const QVariant key = m_cursor.currentKey();
     const Result<Written> stored = storeChanges();
     if (!stored) {
-        app().prompts().inform(stored.error());
+        say(stored.error());
         return false;
     }
     (void)m_cursor.reread();
     announce(stored.value(), key);
     return true;
+}
+
+bool RecordSession::store() {
+    return saveChanges();
 }
 
 bool RecordSession::closing() {
@@ -492,6 +510,11 @@ bool RecordSession::closing() {
                 return false;
             break;
         case RecordChoices::CloseWithChanges::Discard:
+            break;
+        case RecordChoices::CloseWithChanges::SaveOrAsk:
+            // Said why they could not be stored; the user may still close without them.
+            if (!saveChanges() && app().prompts().message(m_choices.closeAnywayQuestion) != PromptButton::Yes)
+                return false;
             break;
         case RecordChoices::CloseWithChanges::Ask:
             switch (app().prompts().message(m_choices.closeQuestion)) {
@@ -508,6 +531,24 @@ bool RecordSession::closing() {
         }
     }
     return !m_choices.canClose || m_choices.canClose(*this);
+}
+
+void RecordSession::discard() {
+    if (m_adding) {
+        cancel();
+        return;
+    }
+    m_editing = false;
+    m_pending.clear();
+    setBrowse(true);
+    Q_EMIT currentChanged();
+}
+
+QStringList RecordSession::changedColumns() const {
+    QStringList columns;
+    for (const Pending& pending : m_pending)
+        columns << pending.column;
+    return columns;
 }
 
 void RecordSession::unload() {

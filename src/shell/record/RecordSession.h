@@ -60,6 +60,8 @@ public:
     bool setValue(const QString& column, const QVariant& typed);
     void setText(const QString& column, const QString& text);
     bool hasChanges() const { return !m_pending.isEmpty(); }
+    // The columns that hold what was typed and not yet written, as bound.
+    QStringList changedColumns() const;
 
     // Load: opens the rows on the connection and shows the first. A source that cannot be read is
     // reported with the database's message and leaves the screen without rows; false then.
@@ -70,6 +72,9 @@ public:
     bool edit();
     bool update();
     void cancel();
+    // Drops what was typed over the current row, which stays current and is shown again, and returns to
+    // browsing; while adding, as Cancel.
+    void discard();
     bool remove();
     void refresh();
     void close();
@@ -80,6 +85,9 @@ public:
     // Makes the row with this key current (a grid's pick, which knows the row's place): refused while
     // adding or editing.
     bool moveTo(const QVariant& key, std::optional<qint64> knownPosition = {});
+    // Stores what was typed now: the new row of an Add or an edit through Update, a browsed row's changes
+    // where it stands. False when refused; it has been said why, and what was typed stays.
+    bool store();
     // The screen is asked to close: what was typed and not stored is saved, dropped or asked about, as the
     // screen chose, and then the screen's own check runs. False keeps the screen open.
     bool closing();
@@ -126,6 +134,8 @@ private:
     void setStatus(const QString& text);
     void setBrowse(bool browse);
     void report(RecordChoices::Report how, const QString& fixed, const QString& description);
+    // A failed store: its text in an OK box, unless empty (the screen's check has said why).
+    void say(const QString& error);
 
     RecordSource m_source;
     RecordChoices m_choices;

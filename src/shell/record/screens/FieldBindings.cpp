@@ -1,6 +1,9 @@
 #include "shell/record/screens/FieldBindings.h"
 
 #include "data/Schema.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+#include "platform/Windows1252.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/BoxRelay.h"
 
@@ -17,6 +20,16 @@
 namespace braidmere {
 
 namespace {
+
+// Stored RTF is 7-bit text as the writer writes it; an older file's 8-bit characters were kept as the
+// Windows code page's characters.
+QByteArray rtfBytes(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text)
+        bytes.append(char(c.unicode() < 0x80 ? c.unicode() : Windows1252::fromUnicode(c).value_or('?')));
+    return bytes;
+}
 
 bool sameKey(const QVariant& a, const QVariant& b) {
     // Keys compare as the database compares them: numbers by value, texts without case.
@@ -58,15 +71,19 @@ void FieldBindings::bind(QWidget& box, const QString& column) {
     add(box, column, -1);
 }
 
+void FieldBindings::bindRichText(QTextEdit& box, const QString& column) {
+    add(box, column, -1, true);
+}
+
 void FieldBindings::bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup) {
     m_lookups.append(lookup);
     add(box, column, int(m_lookups.size()) - 1);
 }
 
-void FieldBindings::add(QWidget& box, const QString& column, int lookup) {
+void FieldBindings::add(QWidget& box, const QString& column, int lookup, bool rtf) {
     const int index = int(m_bindings.size());
-    m_bindings.append({&box, column, box.metaObject()->userProperty(), lookup});
-    const Binding& binding = m_bindings.constLast();
+    m_bindings.append({&box, column, box.metaObject()->userProperty(), lookup, rtf});
+    Binding& binding = m_bindings.last();
 
     // The declared width of a text column limits what a text box takes.
     if (lookup < 0) {
@@ -80,7 +97,10 @@ void FieldBindings::add(QWidget& box, const QString& column, int lookup) {
         }
     }
 
-    if (lookup >= 0) {
+    if (rtf) {
+        connect(static_cast<QTextEdit*>(&box), &QTextEdit::textChanged, this,
+                [this, index] { edited(index); });
+    } else if (lookup >= 0) {
         auto* combo = static_cast<QComboBox*>(&box);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, index] { edited(index); });
         connect(combo, &QComboBox::editTextChanged, this, [this, index] { edited(index); });
@@ -94,7 +114,7 @@ void FieldBindings::add(QWidget& box, const QString& column, int lookup) {
 
 Result<void> FieldBindings::readLookups(QSqlDatabase db) {
     Result<void> outcome = success();
-    for (const Binding& binding : std::as_const(m_bindings)) {
+    for (Binding& binding : m_bindings) {
         if (binding.lookup < 0 || !binding.box)
             continue;
         auto* combo = static_cast<QComboBox*>(binding.box.data());
@@ -116,7 +136,7 @@ Result<void> FieldBindings::readLookups(QSqlDatabase db) {
 void FieldBindings::edited(int index) {
     if (m_syncing)
         return;
-    const Binding& binding = m_bindings.at(index);
+    Binding& binding = m_bindings[index];
     QWidget* box = binding.box;
     if (!box)
         return;
@@ -129,6 +149,9 @@ void FieldBindings::edited(int index) {
             typed = combo->itemData(at);
         else if (!combo->currentText().isEmpty())
             typed = combo->currentText();
+    } else if (binding.rtf) {
+        binding.shown = QString::fromLatin1(RtfWriter::write(*static_cast<QTextEdit*>(box)->document()));
+        typed = binding.shown;
     } else if (auto* rich = qobject_cast<QTextEdit*>(box); rich && !rich->acceptRichText()) {
         typed = rich->toPlainText();
     } else {
@@ -141,12 +164,12 @@ void FieldBindings::edited(int index) {
 }
 
 void FieldBindings::showAll() {
-    for (const Binding& binding : std::as_const(m_bindings))
+    for (Binding& binding : m_bindings)
         showBox(binding);
 }
 
 void FieldBindings::show(const QString& column) {
-    for (const Binding& binding : std::as_const(m_bindings)) {
+    for (Binding& binding : m_bindings) {
         if (binding.column.compare(column, Qt::CaseInsensitive) != 0 || binding.box == m_typing)
             continue;
         showBox(binding);
@@ -156,13 +179,31 @@ void FieldBindings::show(const QString& column) {
     }
 }
 
-void FieldBindings::showBox(const Binding& binding) {
+void FieldBindings::showRichText(Binding& binding, const QString& value) {
+    // The text the box holds already (typed into it, or shown last) is not read in again: that would move
+    // the caret and lose the undo steps.
+    if (value == binding.shown && !value.isEmpty())
+        return;
+    auto* rich = static_cast<QTextEdit*>(binding.box.data());
+    const QByteArray bytes = rtfBytes(value);
+    if (!RtfReader::isRtf(bytes) || !RtfReader::read(bytes, *rich->document()).ok())
+        rich->setPlainText(value);
+    binding.shown = value;
+}
+
+void FieldBindings::showBox(Binding& binding) {
     QWidget* box = binding.box;
     if (!box)
         return;
     const bool was = std::exchange(m_syncing, true);
     const QVariant stored = m_session.value(binding.column);
     const ColumnKind kind = m_session.kind(binding.column);
+
+    if (binding.rtf) {
+        showRichText(binding, stored.toString());
+        m_syncing = was;
+        return;
+    }
 
     if (binding.lookup >= 0) {
         auto* combo = static_cast<QComboBox*>(box);

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QComboBox;
+class QTextEdit;
 class QWidget;
 
 namespace braidmere {
@@ -28,6 +29,9 @@ public:
     FieldBindings(RecordSession& session, QObject* parent);
 
     void bind(QWidget& box, const QString& column);
+    // A rich-text box whose column holds Rich Text Format (a customer's formulas and notes): shown through
+    // the RTF reader (older plain text shows as it is), stored as the RTF writer writes the box's text.
+    void bindRichText(QTextEdit& box, const QString& column);
     void bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup);
     // Reads the look-ups' rows (at load, and again at Refresh: other screens may have added some). A
     // failure is the database's message.
@@ -46,10 +50,13 @@ private:
         QString column;
         QMetaProperty property;
         int lookup = -1; // index into m_lookups
+        bool rtf = false;
+        QString shown; // an RTF box's value as last shown or stored from it
     };
-    void add(QWidget& box, const QString& column, int lookup);
+    void add(QWidget& box, const QString& column, int lookup, bool rtf = false);
+    void showRichText(Binding& binding, const QString& value);
     void edited(int binding);
-    void showBox(const Binding& binding);
+    void showBox(Binding& binding);
 
     RecordSession& m_session;
     QList<Binding> m_bindings;

@@ -130,6 +130,11 @@ void RecordFrame::bind(QWidget& box, const QString& column) {
     watchBox(box);
 }
 
+void RecordFrame::bindRichText(QTextEdit& box, const QString& column) {
+    m_fields->bindRichText(box, column);
+    watchBox(box);
+}
+
 void RecordFrame::bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup) {
     m_fields->bindLookup(box, column, lookup);
     watchBox(box);

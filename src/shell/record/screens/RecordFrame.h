@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTextEdit;
 class QWidget;
 
 namespace braidmere {
@@ -47,6 +48,8 @@ public:
     // plain and rich text boxes, editable combos, check boxes, date and time editors, spin boxes; values
     // go through the column's kind (see FieldBindings). A text column's declared width limits the box.
     void bind(QWidget& box, const QString& column);
+    // A rich-text box over a column that holds Rich Text Format (see FieldBindings::bindRichText).
+    void bindRichText(QTextEdit& box, const QString& column);
     // A combo that shows a column of another table and stores that table's key in this column.
     void bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup);
     // A read-only grid of another table's rows whose `link` column holds the current record's key (or
