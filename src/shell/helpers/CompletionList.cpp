@@ -1,5 +1,7 @@
 #include "shell/helpers/CompletionList.h"
 
+#include "data/BoundQuery.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,7 +27,7 @@ Failure unexpected(const QSqlError& error, const QString& fallback) {
 
 } // namespace
 
-Result<CompletionList> CompletionList::read(const QSqlDatabase& db, const QString& table,
+Result<CompletionList> CompletionList::open(const QSqlDatabase& db, const QString& table,
                                             const QString& field) {
     if (!db.isOpen())
         return unexpected(db.isValid() ? db.lastError() : QSqlError(),
@@ -43,25 +45,29 @@ Result<CompletionList> CompletionList::read(const QSqlDatabase& db, const QStrin
     const QSqlDriver* driver = db.driver();
     const QString column = driver->escapeIdentifier(columns.fieldName(index), QSqlDriver::FieldName);
     const QString from = driver->escapeIdentifier(table, QSqlDriver::TableName);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' ORDER BY %1")
-                        .arg(column, from)))
-        return unexpected(query.lastError(), QStringLiteral("The values could not be read."));
-    QStringList values;
-    while (query.next())
-        values << query.value(0).toString();
-    return CompletionList(std::move(values));
+    CompletionList list;
+    list.m_db = db;
+    // The values from the typed text (and from the value found last) up to the first one past every value
+    // that starts with it: one range of the column's index, compared as the column compares; of equal
+    // values the one stored first.
+    list.m_sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 >= ? AND %1 < ? ORDER BY %1, rowid LIMIT 1")
+            .arg(column, from);
+    return list;
 }
 
 std::optional<QString> CompletionList::find(QStringView typed) {
-    for (qsizetype i = m_current; i < m_values.size(); ++i) {
-        if (QStringView(m_values.at(i)).startsWith(typed, Qt::CaseInsensitive)) {
-            m_current = i;
-            return m_values.at(i);
-        }
+    if (m_sql.isEmpty() || typed.isEmpty())
+        return std::nullopt;
+    const QString prefix = typed.toString();
+    // After every text that starts with the prefix: the highest character there is.
+    const QString past = prefix + QChar(0xDBFF) + QChar(0xDFFF);
+    Result<QSqlQuery> query = RunBound(m_db, m_sql, {prefix, m_last.value_or(prefix), past});
+    if (query && query.value().next()) {
+        m_last = query.value().value(0).toString();
+        return m_last;
     }
-    m_current = 0;
+    m_last.reset();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // Completing a text box from a column of a real database file.
 #include "core/AppContext.h"
+#include "data/DataTesting.h"
 #include "shell/helpers/screens/AutoComplete.h"
 #include "support/TestCase.h"
 
@@ -15,7 +16,7 @@ private Q_SLOTS:
     void typing_data();
     void typing();
     void textSetFromCodeCompletes();
-    void valuesAreReadOnce();
+    void valuesAreLookedUpAsTyped();
     void initFailures_data();
     void initFailures();
 
@@ -147,11 +148,17 @@ void TestAutoComplete::textSetFromCodeCompletes() {
     QCOMPARE(m_box->text(), QStringLiteral("zan"));
 }
 
-void TestAutoComplete::valuesAreReadOnce() {
+void TestAutoComplete::valuesAreLookedUpAsTyped() {
+    // Nothing is read when the box is set up: a name added since is offered, one removed since is not.
     makeBox();
     insert(QStringLiteral("Quinn"));
+    RUN_OK(QSqlDatabase::database(AppContext::kMainConnection),
+           QStringLiteral("DELETE FROM Customers WHERE CompanyName = 'Zane'"));
     QTest::keyClicks(m_box.get(), QStringLiteral("qu"));
-    QCOMPARE(m_box->text(), QStringLiteral("qu"));
+    QCOMPARE(m_box->text(), QStringLiteral("Quinn"));
+    m_box->clear();
+    QTest::keyClicks(m_box.get(), QStringLiteral("z"));
+    QCOMPARE(m_box->text(), QStringLiteral("z"));
 }
 
 void TestAutoComplete::initFailures_data() {

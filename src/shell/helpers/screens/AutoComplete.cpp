@@ -14,6 +14,20 @@ AutoComplete::AutoComplete(QObject* parent)
     : QObject(parent)
     , m_databasePathName(DatabasePath()) {}
 
+AutoComplete::~AutoComplete() {
+    closeConnection();
+}
+
+void AutoComplete::closeConnection() {
+    if (m_connectionName.isEmpty())
+        return;
+    // The list holds the connection: it goes first.
+    m_values = CompletionList();
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+}
+
 void AutoComplete::setTheTextbox(QLineEdit* box) {
     if (m_box == box)
         return;
@@ -29,15 +43,17 @@ void AutoComplete::setTheTextbox(QLineEdit* box) {
 }
 
 bool AutoComplete::Init() {
-    // A connection of its own, read-only, so the values come from the file as it stands on disk.
-    const QString name = QStringLiteral("AutoComplete-%1").arg(quintptr(this), 0, 16);
+    // A connection of its own, read-only, kept while the box completes: each prefix is looked up on the
+    // file as it stands, so names stored since show at once.
+    closeConnection();
+    m_connectionName = QStringLiteral("AutoComplete-%1").arg(quintptr(this), 0, 16);
     Result<CompletionList> read = Failure{};
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(m_databasePathName);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
-            read = CompletionList::read(db, m_tableName, m_fieldName);
+            read = CompletionList::open(db, m_tableName, m_fieldName);
         } else {
             const QSqlError error = db.lastError();
             read = Failure{
@@ -45,11 +61,9 @@ bool AutoComplete::Init() {
                     .arg(error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode(),
                          error.databaseText().isEmpty() ? error.driverText() : error.databaseText())};
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(name);
     if (!read) {
-        m_values = CompletionList();
+        closeConnection();
         app().prompts().message({.text = read.error(),
                                  .title = QStringLiteral("Error!"),
                                  .buttons = PromptButton::Ok,
