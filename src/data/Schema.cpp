@@ -33,8 +33,8 @@ Column date(const char* name) {
 Column counter(const char* name) {
     return {name, Type::Integer, nullptr, Key::Counter};
 }
-Column textKey(const char* name) {
-    return {name, Type::Text, nullptr, Key::Text};
+Column textKey(const char* name, int width = 0) {
+    return {name, Type::Text, nullptr, Key::Text, nullptr, width};
 }
 Column hiddenKey() {
     return {kHiddenKey, Type::Integer, nullptr, Key::Hidden};
@@ -84,11 +84,13 @@ std::vector<Table> buildTables() {
     // Customers and tickets.
     all.push_back(
         Builder("Customers")
-            .with({textKey("CustomerID"), text("CompanyName"), text("ContactName"), text("ContactTitle"),
-                   text("Address"), text("City"), text("Region"), text("PostalCode"), text("Country"),
-                   text("Phone"), text("Fax"), text("BirthdayReminder"), text("CreditCardNumber"),
-                   text("CardholdersName"), text("CreditCardExpDate"), text("TypePayments"),
-                   memo("Formulas")})
+            // A text column of the delivered file holds at most 255 characters; the customer screens keep
+            // to it before they write.
+            .with({textKey("CustomerID", 255), text("CompanyName", 255), text("ContactName", 255),
+                   text("ContactTitle", 255), text("Address", 255), text("City", 255), text("Region", 255),
+                   text("PostalCode", 255), text("Country", 255), text("Phone", 255), text("Fax", 255),
+                   text("BirthdayReminder", 255), text("CreditCardNumber", 255), text("CardholdersName", 255),
+                   text("CreditCardExpDate", 255), text("TypePayments", 255), memo("Formulas")})
             .added("8", {text("Photo", 255), text("Email", 255), text("HeardAboutUs", 255), yesNo("Active"),
                          yesNo("Solicit"), text("ReferredBy", 255), money("GiftCardBalance"),
                          money("GiftCardBalance2"), money("PackageIssuedAmt"), text("PackageName", 25)})
