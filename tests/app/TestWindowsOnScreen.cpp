@@ -1,6 +1,7 @@
 // Every window the program registers opens whole: a window of its own or a dialog inside the screen's
 // available area with its title bar, a child window inside the main window's work area.
 #include "app/Program.h"
+#include "data/Connections.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/screens/MainWindow.h"
 #include "support/TestCase.h"
@@ -9,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSqlQuery>
 
 using namespace braidmere;
 
@@ -51,6 +53,11 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWhole() {
     auto window = startProgram();
     QVERIFY(window->startUp());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The customer screens open on a customer; over an empty table they ask for the first one instead.
+    QVERIFY(
+        QSqlQuery(GetConnection())
+            .exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, "
+                                 "Phone) VALUES ('ADA01', 'Adams', 'Ann', 'Ms.', '555-0101')")));
     ScreenRegistry& registry = ScreenRegistry::instance();
     QStringList outside;
     QStringList checked;

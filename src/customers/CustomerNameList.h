@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Result.h"
+#include "shell/record/RecordCursor.h"
+
+#include <QAbstractListModel>
+#include <QSqlDatabase>
+
+namespace braidmere {
+
+class RecordTableModel;
+
+// Every customer's display name ("Last  First"), in last-name order, for the customer screens' name list:
+// the names are read a page at a time as the list shows them (see RecordTableModel), so a list over fifty
+// thousand customers opens and drops down as fast as one over ten. Each row knows its customer's key.
+class CustomerNameList : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit CustomerNameList(QObject* parent = nullptr);
+    ~CustomerNameList() override;
+
+    // Opens the names on the connection (refused, when strict checks are on, if no index serves the order).
+    Result<void> open(QSqlDatabase db);
+    // Takes the customers again (after one was added, deleted or renamed).
+    void reload();
+    QVariant keyAt(int row) const;
+    // The rows read so far (pages, not the whole table).
+    qint64 rowsRead() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A match by the start of a name, found through the order's index rather than by reading every row
+    // (a key typed into the name list); other matches search as usual.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
+
+private:
+    mutable RecordCursor m_cursor; // a match moves it to find a place; the rows do not follow it
+    RecordTableModel* m_rows = nullptr;
+};
+
+} // namespace braidmere

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QRandomGenerator;
+
+// The decisions about one customer row that both customer screens make before they write or delete it.
+namespace braidmere::CustomerRecord {
+
+// The text of an unset name shows as nothing: "Smith" with no first name is "Smith  ".
+QString ContactInfo(const QVariant& lastName, const QVariant& firstName);
+
+// The required boxes of a save, in the order they are checked: last name, first name, contact title,
+// Customer ID. Each is required to hold more than blanks.
+enum class Required { LastName, FirstName, ContactTitle, CustomerId };
+// The first required value that is blank; none when all are given.
+std::optional<Required> FirstBlank(const QString& lastName, const QString& firstName,
+                                   const QString& contactTitle, const QString& customerId);
+
+// A payment card number (13 to 19 digits passing the Luhn check, blanks and dashes ignored) is kept to its
+// last four digits: each digit before them becomes "*". Any other text is none (it is stored as typed).
+std::optional<QString> MaskedCardNumber(const QString& typed);
+
+// A random Customer ID: a whole number from 1 to 97545, in plain digits.
+QString RandomCustomerId(QRandomGenerator& random);
+
+// What is filed under a customer's ID elsewhere.
+struct Links {
+    qint64 tickets = 0;   // Orders
+    qint64 children = 0;  // AddChildren
+    qint64 others = 0;    // child schedules, tanning visits, the wait list
+    bool prepaid = false; // a gift or package total on the customer's row
+
+    // Rows of other tables that hold the ID.
+    bool referred() const { return tickets > 0 || children > 0 || others > 0; }
+};
+Result<Links> ReadLinks(QSqlDatabase db, const QString& customerId);
+
+// Whether another customer holds the ID (IDs compare without regard to case). `ownId` is the row's
+// stored ID when it is being changed, empty for a new customer.
+Result<bool> IdInUse(QSqlDatabase db, const QString& customerId, const QString& ownId);
+
+// Why the customer cannot be deleted; none when nothing is filed under it.
+std::optional<QString> DeleteRefusal(const Links& links);
+// Why a saved customer's ID cannot be changed to another: rows are filed under the old one.
+std::optional<QString> IdChangeRefusal(const Links& links);
+
+} // namespace braidmere::CustomerRecord

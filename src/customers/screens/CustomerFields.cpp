@@ -1,0 +1,219 @@
+#include "customers/screens/CustomerFields.h"
+
+#include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/record/screens/RecordFrame.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace braidmere {
+
+namespace {
+
+QString element(const QString& array, int index) {
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+} // namespace
+
+CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& frame, QWidget* parent)
+    : QWidget(parent)
+    , m_profile(profile) {
+    setObjectName(QStringLiteral("fraCustomerFields"));
+    for (const CustomerBox& b : profile.boxes)
+        makeBox(b, frame);
+    // The mirrors show the check boxes' state; nothing is typed into them.
+    for (int mirror : {19, 25}) {
+        box(mirror)->setReadOnly(true);
+        box(mirror)->setFocusPolicy(Qt::NoFocus);
+    }
+    for (int filtered : profile.realBoxes)
+        KeyPressFilter(*box(filtered), QStringLiteral("Real"));
+
+    Checkfields[0] = named<QCheckBox>(this, QStringLiteral("Checkfields(0)"), QStringLiteral("Active"));
+    Checkfields[1] = named<QCheckBox>(this, QStringLiteral("Checkfields(1)"), QStringLiteral("Solicit"));
+    frame.bind(*Checkfields[0], QStringLiteral("Active"));
+    frame.bind(*Checkfields[1], QStringLiteral("Solicit"));
+    for (QCheckBox* check : Checkfields)
+        connect(check, &QCheckBox::stateChanged, this, &CustomerFields::showMirrors);
+
+    Combo1 = listFor("Combo1", 11, profile.paymentTypes);
+    Combo6 = listFor("Combo6", 27, profile.heardAboutUs);
+    if (profile.packageTypes) {
+        cboInsurance = named<QComboBox>(this, QStringLiteral("cboInsurance"));
+        cboInsurance->setEditable(true);
+        cboInsurance->setInsertPolicy(QComboBox::NoInsert);
+        cboInsurance->setToolTip(QStringLiteral("Enter a Package Type"));
+        // What is picked or typed is the customer's package.
+        connect(cboInsurance, &QComboBox::textActivated, this,
+                [this](const QString& text) { setBoxText(32, text); });
+        connect(cboInsurance->lineEdit(), &QLineEdit::textEdited, this,
+                [this](const QString& text) { setBoxText(32, text); });
+        cmdInsuranceCo = named<QToolButton>(this, QStringLiteral("cmdInsuranceCo"));
+        cmdInsuranceCo->setText(QStringLiteral("..."));
+        cmdInsuranceCo->setToolTip(QStringLiteral("Click here to add or view package list"));
+    }
+
+    dtpCustomerDate = named<QDateEdit>(this, QStringLiteral("dtpCustomerDate"));
+    dtpCustomerDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtpCustomerDate->setCalendarPopup(true);
+    auto copyDate = [this] { setBoxText(15, dtpCustomerDate->date().toString(QStringLiteral("M/d/yyyy"))); };
+    connect(dtpCustomerDate, &QDateEdit::dateChanged, this, copyDate);
+    connect(dtpCustomerDate->calendarWidget(), &QCalendarWidget::clicked, this, copyDate);
+
+    if (profile.randomId) {
+        Command3 = namedButton(this, QStringLiteral("Command3"), QStringLiteral("R"));
+        Command3->setToolTip(QStringLiteral("Random ID Generator"));
+    }
+    const bool pos = profile.isPointOfSale();
+    CmdClearCCNumber = clearButton("CmdClearCCNumber",
+                                   pos ? QStringLiteral("Clear Credit Card # and Type")
+                                       : QStringLiteral("Clear Card # and Type"),
+                                   profile.clearCard);
+    CmdClearText = clearButton("CmdClearText", QStringLiteral("Clear CC Expiration Date"), {15});
+    CmdClearHear = clearButton("CmdClearHear", QStringLiteral("Clear Heard About Us"), profile.clearHeard);
+    if (!profile.clearGiftCard.isEmpty())
+        Cmdclearbal =
+            clearButton("Cmdclearbal", QStringLiteral("Clear Card # and Balance"), profile.clearGiftCard);
+    // The point of sale's "C" buttons are pictures.
+    if (pos) {
+        for (QPushButton* clear : {CmdClearCCNumber, CmdClearText, CmdClearHear})
+            clear->setText(QStringLiteral("\u00D7"));
+    }
+
+    // Two columns of rows: the person on the left, cards, totals and how they came on the right.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto row = [&](int column, int line, int labelBox, std::initializer_list<QWidget*> widgets) {
+        if (QLabel* label = lblLabels.value(labelBox))
+            grid->addWidget(label, line, column * 2);
+        auto* cells = new QHBoxLayout;
+        for (QWidget* w : widgets) {
+            if (w)
+                cells->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
+        }
+        grid->addLayout(cells, line, column * 2 + 1);
+    };
+    int line = 0;
+    for (int i : {0, 1, 2})
+        row(0, line++, i, {box(i)});
+    row(0, line++, 3, {box(3), Command3});
+    for (int i : {4, 5, 6, 7, 8, 9, 10, 13})
+        row(0, line++, i, {box(i)});
+
+    line = 0;
+    row(1, line++, 16, {box(16), box(11), Combo1, CmdClearCCNumber});
+    row(1, line++, 15, {box(15), dtpCustomerDate, CmdClearText});
+    if (pos) {
+        row(1, line++, 14, {box(14)});
+    } else {
+        row(1, line++, 14, {box(14), box(17)});
+        row(1, line++, 20, {box(20), box(32), cboInsurance, cmdInsuranceCo});
+    }
+    row(1, line++, 27, {box(27), Combo6, lblLabels.value(18), box(18), CmdClearHear});
+    auto* checks = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        checks->addWidget(Checkfields[i]);
+        checks->addWidget(box(i == 0 ? 19 : 25), 1);
+    }
+    grid->addLayout(checks, line++, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    birthMonth = new QWidget(this);
+    auto* month = new QHBoxLayout(birthMonth);
+    month->setContentsMargins(0, 0, 0, 0);
+    month->addWidget(lblLabels.value(12));
+    month->addWidget(box(12), 1);
+    if (pos) {
+        grid->addWidget(birthMonth, line, 2, 1, 2);
+        giftCard = new QWidget(this);
+        auto* gift = new QGridLayout(giftCard);
+        gift->setContentsMargins(0, 0, 0, 0);
+        auto* caption = named<QLabel>(giftCard, QStringLiteral("lblGiftCard"), profile.giftLabel);
+        gift->addWidget(caption, 0, 0, 1, 3);
+        gift->addWidget(box(17), 1, 0);
+        gift->addWidget(box(20), 1, 1);
+        gift->addWidget(Cmdclearbal, 1, 2);
+    }
+}
+
+QLineEdit* CustomerFields::makeBox(const CustomerBox& b, RecordFrame& frame) {
+    auto* edit = named<QLineEdit>(this, element(m_profile.boxArray, b.index));
+    txtCustomerfields.insert(b.index, edit);
+    if (!b.caption.isEmpty()) {
+        const QString name = b.index == 12 && m_profile.birthMonthPanel
+                                 ? QStringLiteral("Label6")
+                                 : element(QStringLiteral("lblLabels"), b.label);
+        lblLabels.insert(b.index, namedLabel(this, name, b.caption, edit));
+    }
+    if (!b.column.isEmpty())
+        frame.bind(*edit, b.column);
+    return edit;
+}
+
+void CustomerFields::setBoxText(int index, const QString& text) {
+    QLineEdit* edit = box(index);
+    if (!edit || edit->text() == text)
+        return;
+    // As typed: the binding takes the change.
+    edit->setText(text);
+}
+
+void CustomerFields::showMirrors() {
+    const auto mirror = [](const QCheckBox* check) {
+        return check->checkState() == Qt::Checked ? QStringLiteral("Yes") : QStringLiteral("No");
+    };
+    // A grey check box leaves its mirror as it was.
+    if (Checkfields[0]->checkState() != Qt::PartiallyChecked)
+        box(19)->setText(mirror(Checkfields[0]));
+    if (Checkfields[1]->checkState() != Qt::PartiallyChecked)
+        box(25)->setText(mirror(Checkfields[1]));
+}
+
+void CustomerFields::setPackageTypes(const QList<std::pair<QVariant, QString>>& types) {
+    if (!cboInsurance)
+        return;
+    const QSignalBlocker quiet(cboInsurance);
+    cboInsurance->clear();
+    for (const auto& [id, name] : types)
+        cboInsurance->addItem(name, id);
+    cboInsurance->setCurrentIndex(-1);
+    cboInsurance->setEditText(box(32)->text());
+}
+
+QPushButton* CustomerFields::clearButton(const char* name, const QString& tip, const QList<int>& boxes) {
+    QPushButton* button = namedButton(this, QLatin1String(name), QStringLiteral("C"));
+    button->setToolTip(tip);
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 8);
+    connect(button, &QPushButton::clicked, this, [this, boxes] {
+        for (int index : boxes)
+            setBoxText(index, QString());
+    });
+    return button;
+}
+
+QComboBox* CustomerFields::listFor(const char* name, int boxIndex, const QStringList& entries) {
+    auto* list = named<QComboBox>(this, QLatin1String(name));
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    // Only the arrow shows beside the box; the entries drop wide enough to read.
+    list->setMaximumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
+    list->view()->setMinimumWidth(
+        list->fontMetrics().horizontalAdvance(QStringLiteral("Current Staff Member")) + 32);
+    connect(list, &QComboBox::textActivated, this,
+            [this, boxIndex](const QString& text) { setBoxText(boxIndex, text); });
+    return list;
+}
+
+} // namespace braidmere

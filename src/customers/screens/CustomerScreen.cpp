@@ -1,0 +1,878 @@
+#include "customers/screens/CustomerScreen.h"
+
+#include "core/AppContext.h"
+#include "customers/CustomerNameList.h"
+#include "customers/CustomerRecord.h"
+#include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerPanels.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "data/Schema.h"
+#include "platform/screens/NamedControls.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/helpers/screens/AutoComplete.h"
+#include "shell/helpers/screens/FrameEx.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "users/Auth.h"
+#include "users/RightsArea.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace braidmere {
+
+namespace {
+
+const QString kCustomerId = QStringLiteral("CustomerID");
+const QString kLastName = QStringLiteral("CompanyName");
+const QString kFirstName = QStringLiteral("ContactName");
+const QString kPhone = QStringLiteral("Phone");
+const QString kCardNumber = QStringLiteral("CreditCardNumber");
+const QString kUpdating = QStringLiteral("Error Updating Customer.");
+const QString kAdding = QStringLiteral("Error Adding New Customer.");
+const QString kNoPhone = QStringLiteral("000-0000");
+const QString kNewCustomer = QStringLiteral("{New Customer}");
+const QString kLockWindow = QStringLiteral("frmLoginB");
+const QString kPackageTypeList = QStringLiteral("frmRenewalAdd");
+// The windows that show one customer's children and the address book: they go when the customer does.
+const QStringList kCustomerWindows = {QStringLiteral("FrmChildView"), QStringLiteral("addChildView"),
+                                      QStringLiteral("AddMultipleChild2"), QStringLiteral("frmAddressBook2")};
+
+QString twoLines(const QString& first, const QString& second) {
+    return first + QStringLiteral("\r\n") + second;
+}
+
+} // namespace
+
+CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
+    : QWidget(parent)
+    , m_profile(profile)
+    , m_writeTitle(kUpdating) {
+    setObjectName(profile.screenName);
+    setWindowTitle(profile.caption);
+
+    RecordChoices choices;
+    // The screen has its own record buttons, label and keys' checks.
+    choices.showButtons = false;
+    choices.showStatus = false;
+    choices.keyPreview = false;
+    choices.beforeMove = [this](RecordSession&) { return beforeBrowse(); };
+    choices.beforeStore = [this](RecordSession&) { return beforeWrite(); };
+    choices.beforeUpdate = [this](RecordSession&) { return beforeSave(); };
+    // Closing stores what was typed; what cannot be stored is said, and the user chooses.
+    choices.closeWithChanges = RecordChoices::CloseWithChanges::SaveOrAsk;
+    m_frame = new RecordFrame(*this, source(profile), std::move(choices));
+    m_fields = new CustomerFields(profile, *m_frame, this);
+    m_names = new CustomerNameList(this);
+
+    buildNavigation();
+    buildSidePanels();
+    buildButtons();
+    buildTickets();
+
+    SSTab1 = named<QTabWidget>(this, QStringLiteral("SSTab1"));
+    auto* customerTab = new QWidget;
+    auto* customerLayout = new QVBoxLayout(customerTab);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_fields, 1);
+    top->addWidget(fraCustomerEx0);
+    if (fraCustomerEx1)
+        top->addWidget(fraCustomerEx1);
+    customerLayout->addLayout(top);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b :
+         {cmdAddCustomer, cmdSaveChanges, cmdCancelChanges, cmdClose, cmdDeleteCustomer, CmdRefresh})
+        buttons->addWidget(b);
+    for (QPushButton* b : cmdCustomerEx) {
+        if (b)
+            buttons->addWidget(b);
+    }
+    for (const CustomerPanelFactory& make : CustomerPanels::at(CustomerPanelPlace::TicketButtons)) {
+        if (QWidget* panel = make(*this))
+            buttons->addWidget(panel);
+    }
+    buttons->addStretch();
+    customerLayout->addLayout(buttons);
+    auto* list = new QHBoxLayout;
+    list->addWidget(CmdDeleteTicket, 0, Qt::AlignTop);
+    list->addWidget(grdTickets, 1);
+    customerLayout->addLayout(list, 1);
+    SSTab1->addTab(customerTab, QStringLiteral("Customer"));
+
+    auto* checkoutTab = new QWidget;
+    auto* checkoutLayout = new QVBoxLayout(checkoutTab);
+    int checkoutPanels = 0;
+    for (const CustomerPanelFactory& make : CustomerPanels::at(CustomerPanelPlace::CheckoutTab)) {
+        if (QWidget* panel = make(*this)) {
+            checkoutLayout->addWidget(panel);
+            ++checkoutPanels;
+        }
+    }
+    checkoutLayout->addStretch();
+    SSTab1->addTab(checkoutTab, profile.checkoutTab);
+    // Without a panel the checkout tab has nothing to show.
+    m_checkoutPanels = checkoutPanels;
+
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    header->addWidget(txtListItem, 1);
+    layout->addLayout(header);
+    layout->addWidget(fraNav);
+    layout->addWidget(SSTab1, 1);
+
+    RecordSession& s = session();
+    connect(&s, &RecordSession::currentChanged, this, &CustomerScreen::showCustomer);
+    connect(&s, &RecordSession::modeChanged, this, [this](bool browse) { setEditMode(!browse); });
+    connect(&s, &RecordSession::rowsChanged, m_names, &CustomerNameList::reload);
+    connect(&s, &RecordSession::rowRewritten, m_names, &CustomerNameList::reload);
+    // After the frame's own filter was installed, so this one sees the close first.
+    installEventFilter(this);
+    setEditMode(false);
+    lockDeletes();
+}
+
+CustomerScreen::~CustomerScreen() = default;
+
+RecordSource CustomerScreen::source(const CustomerProfile& profile) {
+    QStringList columns;
+    for (const CustomerBox& b : profile.boxes) {
+        if (!b.column.isEmpty() && !columns.contains(b.column, Qt::CaseInsensitive))
+            columns << b.column;
+    }
+    columns << QStringLiteral("Active") << QStringLiteral("Solicit") << QStringLiteral("Formulas")
+            << QStringLiteral("Photo");
+    return {
+        .table = QStringLiteral("Customers"), .key = kCustomerId, .columns = columns, .order = {{kLastName}}};
+}
+
+RecordSource CustomerScreen::ticketSource() {
+    // In the order the tickets were made.
+    return {.table = QStringLiteral("Orders"),
+            .key = QStringLiteral("TicketID"),
+            .columns = ticketColumns(),
+            .order = {{QStringLiteral("TicketID")}}};
+}
+
+QStringList CustomerScreen::ticketColumns() {
+    return {kCustomerId,
+            QStringLiteral("TicketID1"),
+            QStringLiteral("Memo"),
+            QStringLiteral("TicketID"),
+            QStringLiteral("EmployeeID1"),
+            QStringLiteral("ShipName"),
+            QStringLiteral("OrderDate")};
+}
+
+RecordSession& CustomerScreen::session() {
+    return m_frame->session();
+}
+
+QLineEdit* CustomerScreen::box(int index) const {
+    return m_fields->box(index);
+}
+
+QString CustomerScreen::boxText(int index) const {
+    const QLineEdit* b = box(index);
+    return b ? b->text() : QString();
+}
+
+void CustomerScreen::buildNavigation() {
+    fraNav = named<FrameEx>(this, QStringLiteral("fraNav"));
+    const char* tips[] = {"First", "Previous", "Next", "Last"};
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                            QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    auto* nav = new QHBoxLayout(fraNav);
+    for (int i = 0; i < 4; ++i) {
+        cmdNav[i] = namedButton(fraNav, arrayName("cmdNav", i), QString());
+        cmdNav[i]->setIcon(style()->standardIcon(icons[i]));
+        cmdNav[i]->setToolTip(QLatin1String(tips[i]));
+        cmdNav[i]->setAccessibleName(QLatin1String(tips[i]));
+    }
+    connect(cmdNav[0], &QPushButton::clicked, this, [this] { session().first(); });
+    connect(cmdNav[1], &QPushButton::clicked, this, [this] { session().previous(); });
+    connect(cmdNav[2], &QPushButton::clicked, this, [this] { session().next(); });
+    connect(cmdNav[3], &QPushButton::clicked, this, [this] { session().last(); });
+
+    cmbList = named<QComboBox>(fraNav, QStringLiteral("cmbList"));
+    cmbList->setModel(m_names);
+    // The names are read as the list shows them: nothing may measure or search every row.
+    cmbList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbList->setMinimumContentsLength(24);
+    cmbList->setMaxVisibleItems(20);
+    if (auto* view = qobject_cast<QListView*>(cmbList->view()))
+        view->setUniformItemSizes(true);
+    cmbList->installEventFilter(this);
+    connect(cmbList, &QComboBox::activated, this, &CustomerScreen::pickName);
+
+    lblRec = namedLabel(fraNav, QStringLiteral("lblRec"), QStringLiteral("Record#"));
+    Command22 = namedButton(fraNav, QStringLiteral("Command22"), QStringLiteral("Manager"));
+    Command22->setToolTip(QStringLiteral("Unlock Delete"));
+    connect(Command22, &QPushButton::clicked, this, &CustomerScreen::openLockWindow);
+    if (m_profile.isPointOfSale())
+        Command22->hide(); // the lock window acts on the customer screen only
+
+    nav->addWidget(cmdNav[0]);
+    nav->addWidget(cmdNav[1]);
+    nav->addWidget(cmbList, 1);
+    nav->addWidget(cmdNav[2]);
+    nav->addWidget(cmdNav[3]);
+    nav->addWidget(lblRec);
+    nav->addWidget(Command22);
+
+    txtListItem = named<QLineEdit>(this, QStringLiteral("txtListItem"));
+    if (m_profile.autoComplete) {
+        m_autoComplete = new AutoComplete(this);
+        m_autoComplete->setTableName(QStringLiteral("Customers"));
+        m_autoComplete->setFieldName(kLastName);
+        m_autoComplete->setTheTextbox(txtListItem);
+    } else {
+        txtListItem->setReadOnly(true);
+    }
+}
+
+void CustomerScreen::buildSidePanels() {
+    rtfFormula = named<QTextEdit>(this, QStringLiteral("rtfFormula"));
+    m_frame->bindRichText(*rtfFormula, QStringLiteral("Formulas"));
+    fraCustomerEx0 = named<QWidget>(this, QStringLiteral("fraCustomerEx(0)"));
+    if (m_profile.isPointOfSale()) {
+        auto* notes = new QVBoxLayout(fraCustomerEx0);
+        notes->setContentsMargins(0, 0, 0, 0);
+        // A plain panel beside the boxes: the notes and the gift card.
+        notes->addWidget(namedLabel(fraCustomerEx0, QStringLiteral("Label9"),
+                                    QStringLiteral(" Formulas/Notes "), rtfFormula));
+        notes->addWidget(rtfFormula, 1);
+        notes->addWidget(m_fields->giftCard);
+        return;
+    }
+    // The customer screen's side panels: each opens from its button and closes with its "X", which stores
+    // the customer's changes.
+    auto panel = [this](QWidget* frame, int closeIndex, const QString& caption, QWidget* content) {
+        auto* layout = new QVBoxLayout(frame);
+        auto* head = new QHBoxLayout;
+        head->addWidget(new QLabel(caption, frame), 1);
+        cmdFrameClose[closeIndex] =
+            namedButton(frame, arrayName("cmdFrameClose", closeIndex), QStringLiteral("X"));
+        cmdFrameClose[closeIndex]->setToolTip(QStringLiteral("Close this screen"));
+        head->addWidget(cmdFrameClose[closeIndex]);
+        layout->addLayout(head);
+        layout->addWidget(content, 1);
+        frame->hide();
+        connect(cmdFrameClose[closeIndex], &QPushButton::clicked, this, [this, frame] {
+            if (session().isBrowsing() && session().hasChanges())
+                session().store();
+            frame->hide();
+        });
+    };
+    auto* notesBody = new QWidget(fraCustomerEx0);
+    auto* body = new QVBoxLayout(notesBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(rtfFormula, 1);
+    panel(fraCustomerEx0, 1, QStringLiteral("Type in your Formulas/Notes "), notesBody);
+    fraCustomerEx1 = named<QWidget>(this, QStringLiteral("fraCustomerEx(1)"));
+    panel(fraCustomerEx1, 2, QString(), m_fields->birthMonth);
+
+    const char* tips[] = {"Formulas", "Birthday Reminder"};
+    QWidget* frames[] = {fraCustomerEx0, fraCustomerEx1};
+    for (int i = 0; i < 2; ++i) {
+        cmdCustomerEx[i] = namedButton(this, arrayName("cmdCustomerEx", i), QLatin1String(tips[i]));
+        cmdCustomerEx[i]->setToolTip(QLatin1String(tips[i]));
+        QWidget* frame = frames[i];
+        connect(cmdCustomerEx[i], &QPushButton::clicked, this, [frame] {
+            frame->show();
+            frame->raise();
+        });
+    }
+}
+
+void CustomerScreen::buildButtons() {
+    cmdAddCustomer = namedButton(this, QStringLiteral("cmdAddCustomer"), m_profile.newCaption);
+    cmdAddCustomer->setToolTip(m_profile.newTip);
+    cmdSaveChanges = namedButton(this, QStringLiteral("cmdSaveChanges"), m_profile.saveCaption);
+    cmdCancelChanges = namedButton(this, QStringLiteral("cmdCancelChanges"), QStringLiteral("&Cancel"));
+    cmdClose = namedButton(this, arrayName("cmdClose", 1), m_profile.closeCaption);
+    if (m_profile.closeCaption.isEmpty()) {
+        cmdClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        cmdClose->setToolTip(QStringLiteral("Close"));
+    }
+    cmdDeleteCustomer = namedButton(this, QStringLiteral("cmdDeleteCustomer"), m_profile.deleteCaption);
+    cmdDeleteCustomer->setToolTip(QStringLiteral("Delete this Customer"));
+    CmdRefresh = namedButton(this, QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"));
+
+    connect(cmdAddCustomer, &QPushButton::clicked, this, &CustomerScreen::newCustomer);
+    connect(cmdSaveChanges, &QPushButton::clicked, this, &CustomerScreen::save);
+    connect(cmdCancelChanges, &QPushButton::clicked, this, &CustomerScreen::cancel);
+    connect(cmdClose, &QPushButton::clicked, this, &CustomerScreen::closeScreen);
+    connect(cmdDeleteCustomer, &QPushButton::clicked, this, &CustomerScreen::deleteCustomer);
+    connect(CmdRefresh, &QPushButton::clicked, this, &CustomerScreen::refresh);
+    if (m_fields->Command3)
+        connect(m_fields->Command3, &QPushButton::clicked, this, &CustomerScreen::randomId);
+    if (m_fields->cmdInsuranceCo)
+        connect(m_fields->cmdInsuranceCo, &QToolButton::clicked, this, &CustomerScreen::openPackageTypes);
+}
+
+void CustomerScreen::buildTickets() {
+    grdTickets = named<QTableView>(this, QStringLiteral("grdTickets"));
+    m_tickets = &m_frame->bindDetail(*grdTickets, ticketSource(), kCustomerId, ticketColumns(),
+                                     {QStringLiteral("Customer ID"), QStringLiteral("Ticket ID"),
+                                      QStringLiteral("ClosedTicket"), QStringLiteral("Ticket ID"),
+                                      QStringLiteral("Employee"), QStringLiteral("Customer Name"),
+                                      QStringLiteral("Appt Date")});
+    grdTickets->installEventFilter(this);
+    grdTickets->verticalHeader()->hide();
+    CmdDeleteTicket = namedButton(this, QStringLiteral("CmdDeleteTicket"), QStringLiteral("X"));
+    CmdDeleteTicket->setToolTip(QStringLiteral("Highlight row then click X button to delete."));
+    connect(CmdDeleteTicket, &QPushButton::clicked, this, &CustomerScreen::deleteTicket);
+}
+
+void CustomerScreen::load() {
+    if (m_autoComplete)
+        m_autoComplete->init();
+    Q_EMIT paymentChoiceCleared();
+    lockDeletes();
+    QSqlDatabase db = GetConnection();
+    const bool opened = m_frame->load(db);
+    if (opened) {
+        if (Result<void> names = m_names->open(db); !names)
+            app().prompts().inform(names.error());
+    }
+    // The ticket list's second column repeats the ticket number.
+    grdTickets->setColumnHidden(1, true);
+    connect(grdTickets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { Q_EMIT currentTicketChanged(currentTicketId()); });
+    loadPackageTypes();
+    SSTab1->setCurrentIndex(0);
+    m_loaded = true;
+    if (!opened)
+        return;
+    showCustomer();
+    if (!session().cursor().hasCurrent())
+        emptyTable();
+}
+
+void CustomerScreen::emptyTable() {
+    txtListItem->clear();
+    if (m_profile.isPointOfSale()) {
+        app().prompts().message(
+            {.text = QStringLiteral(
+                 "There are no customers in the main customers screen yet. Please close this POS "
+                 "screen and go to the Main Customers screen and add your customers from there. "
+                 "You cannot use this POS screen unless you have added at least one customer to "
+                 "the database."),
+             .title = QStringLiteral("POS screen"),
+             .buttons = PromptButton::Ok,
+             .icon = PromptIcon::Warning});
+        m_unloadedDuringLoad = true;
+        return;
+    }
+    const PromptButton answer = app().prompts().message(
+        {.text = QStringLiteral("No customers where found in the database, you must add one now."),
+         .title = m_profile.caption,
+         .buttons = PromptButton::Ok | PromptButton::Cancel,
+         .icon = PromptIcon::Question});
+    if (answer == PromptButton::Ok)
+        newCustomer();
+    else
+        m_unloadedDuringLoad = true;
+}
+
+void CustomerScreen::showCustomer() {
+    if (!m_loaded)
+        return;
+    RecordSession& s = session();
+    const bool current = s.cursor().hasCurrent();
+    {
+        // The name box shows; what it shows is not a typed last name to complete.
+        const QSignalBlocker quiet(txtListItem);
+        if (s.isAdding())
+            txtListItem->setText(kNewCustomer);
+        else if (current)
+            txtListItem->setText(
+                CustomerRecord::ContactInfo(s.cursor().value(kLastName), s.cursor().value(kFirstName)));
+        else
+            txtListItem->clear();
+    }
+    // A new customer keeps the number of the one before.
+    if (current && !s.isAdding())
+        lblRec->setText(QStringLiteral("Record #") + QString::number(s.position()));
+    m_fields->showMirrors();
+    // The frame has read the customer's tickets: the list starts on its first ticket, locked.
+    selectTicket({});
+    lockDeletes();
+    Q_EMIT ticketsReloaded();
+    Q_EMIT customerShown();
+}
+
+void CustomerScreen::selectTicket(const QVariant& ticketId) {
+    QAbstractItemModel* model = grdTickets->model();
+    QItemSelectionModel* selection = grdTickets->selectionModel();
+    if (!model || !selection)
+        return;
+    int row = model->rowCount() > 0 ? 0 : -1;
+    if (!ticketId.isNull() && row >= 0) {
+        // The ticket's place among the customer's tickets, counted on the index.
+        RecordCursor& cursor = m_tickets->cursor();
+        if (cursor.moveTo(ticketId).valueOr(false)) {
+            const qint64 position = cursor.position().valueOr(0);
+            if (position >= 1 && position <= model->rowCount())
+                row = int(position - 1);
+        }
+    }
+    if (row < 0) {
+        selection->clear();
+    } else {
+        const QModelIndex index = model->index(row, 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grdTickets->scrollTo(index);
+    }
+}
+
+QVariant CustomerScreen::currentTicketId() const {
+    const QModelIndex current = grdTickets->currentIndex();
+    if (!current.isValid() || !m_tickets->rows())
+        return {};
+    return m_tickets->rows()->keyAt(current.row());
+}
+
+void CustomerScreen::refreshTickets() {
+    const QVariant ticket = currentTicketId();
+    m_tickets->follow(session().isAdding() ? QVariant() : session().cursor().currentKey());
+    selectTicket(ticket);
+    lockDeletes();
+    Q_EMIT ticketsReloaded();
+}
+
+void CustomerScreen::setEditMode(bool editing) {
+    m_editMode = editing;
+    fraNav->setContentsEnabled(!editing);
+    // The record number stays readable; the lock window only while it is registered.
+    lblRec->setEnabled(true);
+    Command22->setEnabled(!editing && ScreenRegistry::instance().isRegistered(kLockWindow));
+    SSTab1->setTabEnabled(1, !editing && m_checkoutPanels > 0);
+    cmdCancelChanges->setEnabled(editing);
+    cmdSaveChanges->setEnabled(editing);
+    for (QPushButton* b : {cmdAddCustomer, CmdRefresh, cmdClose})
+        b->setEnabled(!editing);
+    cmdDeleteCustomer->setEnabled(!editing && m_deletesUnlocked);
+    Q_EMIT editModeChanged(editing);
+}
+
+void CustomerScreen::setDeletesUnlocked(bool unlocked) {
+    m_deletesUnlocked = unlocked && m_profile.deletesUnlockable;
+    cmdDeleteCustomer->setEnabled(m_deletesUnlocked && !m_editMode);
+    // A ticket is deleted by the ticket folder's action; without it nothing is offered.
+    CmdDeleteTicket->setEnabled(m_deletesUnlocked && m_ticketDeleter != nullptr);
+}
+
+void CustomerScreen::setTicketDeleter(std::function<Result<void>(const QVariant&)> deleter) {
+    m_ticketDeleter = std::move(deleter);
+    setDeletesUnlocked(m_deletesUnlocked);
+}
+
+void CustomerScreen::deleteTicket() {
+    const QVariant ticket = currentTicketId();
+    if (!m_deletesUnlocked || !m_ticketDeleter || ticket.isNull())
+        return;
+    setEditMode(true);
+    if (app().prompts().message(
+            {.text = QStringLiteral("Are you sure you want to Permanently Delete this Ticket?"),
+             .title = QStringLiteral("Confirm Deleting of Ticket"),
+             .buttons = PromptButton::Yes | PromptButton::No,
+             .icon = PromptIcon::Warning}) == PromptButton::Yes) {
+        if (Result<void> deleted = m_ticketDeleter(ticket); !deleted)
+            app().prompts().inform(deleted.error());
+        refreshTickets();
+    }
+    setEditMode(false);
+    lockDeletes();
+}
+
+// The record frame's hooks -----------------------------------------------------------------------------
+
+bool CustomerScreen::beforeBrowse() {
+    // Moving is the browse panel's: not while it is locked (editing, or the checkout tab).
+    if (m_quietMove)
+        return true;
+    if (!fraNav->contentsEnabled())
+        return false;
+    cmbList->setCurrentIndex(-1);
+    Q_EMIT paymentChoiceCleared();
+    if (m_profile.closesCustomerWindows)
+        closeCustomerWindows();
+    if (!m_profile.browseChecks || !session().cursor().hasCurrent())
+        return true;
+    // The checks read the boxes: they stop at a stored customer without an ID or title, changed or not.
+    if (boxText(3).isEmpty()) {
+        app().prompts().inform(
+            QStringLiteral("You MUST have a Unique Customer ID entered. This is a required field."));
+        m_fields->setBoxText(3, boxText(0));
+        return false;
+    }
+    if (boxText(2).isEmpty()) {
+        app().prompts().inform(QStringLiteral(
+            "You MUST enter the Contact Title Such as Mr, Mrs. Dr etc. This is a required field."));
+        m_fields->setBoxText(2, boxText(0));
+        return false;
+    }
+    if (boxText(9).trimmed().isEmpty())
+        m_fields->setBoxText(9, kNoPhone);
+    return true;
+}
+
+bool CustomerScreen::beforeSave() {
+    Q_EMIT paymentChoiceCleared();
+    const auto blank = CustomerRecord::FirstBlank(boxText(0), boxText(1), boxText(2), boxText(3));
+    if (!blank)
+        return true;
+    struct Missing {
+        const char* text;
+        int box;
+    };
+    static const Missing missing[] = {{"The Customer Last Name may not be blank.", 0},
+                                      {"The Customer First Name may not be blank.", 1},
+                                      {"The Customer Contact Title may not be blank.", 2},
+                                      {"The Customer ID may not be blank.", 3}};
+    const Missing& m = missing[int(*blank)];
+    refuse(twoLines(QLatin1String(m.text), QStringLiteral("Please provide a different value.")),
+           QStringLiteral("Invalid Customer Value."), PromptIcon::Information, m.box);
+    return false;
+}
+
+bool CustomerScreen::beforeWrite() {
+    RecordSession& s = session();
+    // A card number is kept to its last four digits, whichever box it was typed into.
+    if (const auto masked = CustomerRecord::MaskedCardNumber(s.value(kCardNumber).toString());
+        masked && s.changedColumns().contains(kCardNumber, Qt::CaseInsensitive))
+        s.setValue(kCardNumber, *masked);
+
+    const schema::Table* table = schema::findTable(QStringLiteral("Customers"));
+    for (const QString& column : s.changedColumns()) {
+        const schema::Column* declared = table ? table->column(column) : nullptr;
+        const bool tooLong =
+            declared && declared->width > 0 && s.value(column).toString().size() > declared->width;
+        if (s.isValid(column) && !tooLong)
+            continue;
+        const CustomerBox* b = m_profile.boxOf(column);
+        refuse(twoLines(QStringLiteral("A Value Entered was Either to Long or an Invalid Format."),
+                        QStringLiteral("Value will not be saved. Please try a different value.")),
+               m_writeTitle, PromptIcon::Warning, b ? b->index : -1);
+        return false;
+    }
+
+    const QString id = s.value(kCustomerId).toString();
+    const QString storedId = s.isAdding() ? QString() : s.cursor().value(kCustomerId).toString();
+    const bool idChanged = s.isAdding() || id.compare(storedId, Qt::CaseInsensitive) != 0;
+    if (!idChanged)
+        return true;
+    QSqlDatabase db = GetConnection();
+    if (id.isEmpty()) {
+        refuse(twoLines(QStringLiteral("The Customer ID may not be blank."),
+                        QStringLiteral("Please provide a different value.")),
+               m_writeTitle, PromptIcon::Information, 3);
+        return false;
+    }
+    const Result<bool> taken = CustomerRecord::IdInUse(db, id, storedId);
+    if (taken && taken.value()) {
+        refuse(twoLines(QStringLiteral("The Customer ID (\"%1\") is already in use.").arg(id),
+                        QStringLiteral("Please try a different value.")),
+               m_writeTitle, PromptIcon::Warning, 3);
+        return false;
+    }
+    if (!storedId.isEmpty()) {
+        // Tickets, children and the rest are filed under the old ID: a new one would cut them off.
+        const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(db, storedId);
+        const auto refusal =
+            links ? CustomerRecord::IdChangeRefusal(links.value()) : std::optional<QString>(links.error());
+        if (refusal) {
+            refuse(*refusal, m_writeTitle, PromptIcon::Warning, 3);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CustomerScreen::refuse(const QString& text, const QString& title, PromptIcon icon, int boxIndex) {
+    app().prompts().message({.text = text, .title = title, .buttons = PromptButton::Ok, .icon = icon});
+    if (QLineEdit* b = box(boxIndex)) {
+        b->setFocus(Qt::OtherFocusReason);
+        b->selectAll();
+    }
+}
+
+// Commands ---------------------------------------------------------------------------------------------
+
+void CustomerScreen::newCustomer() {
+    RecordSession& s = session();
+    cmbList->setCurrentIndex(-1);
+    // From the first customer, whose changes are stored first: Cancel returns there.
+    if (s.cursor().hasCurrent()) {
+        m_quietMove = true;
+        const bool moved = s.first();
+        m_quietMove = false;
+        if (!moved)
+            return;
+    }
+    if (!s.add())
+        return;
+    {
+        const QSignalBlocker quiet(txtListItem);
+        txtListItem->setText(kNewCustomer);
+    }
+    // A new customer starts neither active nor to be solicited.
+    m_fields->Checkfields[1]->setChecked(false);
+    m_fields->Checkfields[0]->setChecked(false);
+    m_fields->showMirrors();
+    for (QWidget* panel : {fraCustomerEx0, fraCustomerEx1}) {
+        if (panel)
+            panel->hide();
+    }
+    if (!m_profile.isPointOfSale())
+        box(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void CustomerScreen::save() {
+    m_writeTitle = kAdding;
+    const bool saved = session().update();
+    m_writeTitle = kUpdating;
+    if (!saved)
+        return; // the values and the mode stay; the checks have put the focus where the fault is
+    lockDeletes();
+}
+
+void CustomerScreen::cancel() {
+    cmbList->setCurrentIndex(-1);
+    session().discard();
+    lockDeletes();
+    if (boxText(3).isEmpty())
+        CmdRefresh->setEnabled(false);
+}
+
+void CustomerScreen::closeScreen() {
+    const RecordSession& s = session();
+    // Only with a customer to write: an empty screen simply closes.
+    if (m_profile.closeIdCheck && (s.cursor().hasCurrent() || s.isAdding()) && boxText(3).isEmpty()) {
+        app().prompts().inform(
+            QStringLiteral("You MUST have a unique Customer ID entered. This is a required field."));
+        m_fields->setBoxText(3, boxText(0));
+        return;
+    }
+    close();
+}
+
+void CustomerScreen::deleteCustomer() {
+    RecordSession& s = session();
+    if (!m_deletesUnlocked || !s.cursor().hasCurrent())
+        return;
+    const QString id = s.cursor().currentKey().toString();
+    // Only a customer with nothing filed under it goes: its tickets, children and balances would be lost.
+    const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(GetConnection(), id);
+    if (!links) {
+        app().prompts().inform(links.error());
+        return;
+    }
+    if (const auto refusal = CustomerRecord::DeleteRefusal(links.value())) {
+        app().prompts().message({.text = *refusal,
+                                 .title = QStringLiteral("Confirm Deleting of Customer"),
+                                 .buttons = PromptButton::Ok,
+                                 .icon = PromptIcon::Warning});
+        return;
+    }
+    const PromptButton answer = app().prompts().message(
+        {.text = twoLines(QStringLiteral("Are you sure you want to Permanently Delete this Customer?"),
+                          QStringLiteral("Caution! this will remove all records related to the Customer.")),
+         .title = QStringLiteral("Confirm Deleting of Customer"),
+         .buttons = PromptButton::Yes | PromptButton::No,
+         .icon = PromptIcon::Warning});
+    cmbList->setCurrentIndex(-1);
+    if (answer == PromptButton::Yes && !s.remove())
+        return;
+    // Either way the list is read again from its first customer.
+    s.refresh();
+}
+
+void CustomerScreen::refresh() {
+    if (m_profile.refreshRereads) {
+        session().refresh();
+        return;
+    }
+    // The point of sale shows the same customer again, its tickets read afresh.
+    refreshTickets();
+    Q_EMIT customerShown();
+}
+
+void CustomerScreen::randomId() {
+    if (!Auth::RequireAccess(RightsArea::RestrictRandomIdCreation))
+        return;
+    const QString question = QStringLiteral(
+        "Warning, only use the random ID generator if this is a NEW customer. \r\n"
+        "Do not use this to assign a new ID to an \"existing \"customer if you have Children under this "
+        "customer. \r\n"
+        "Note:It is still possible to have duplicates with the random ID\r\n"
+        "Assign a random ID To This Customer?");
+    if (app().prompts().message({.text = question,
+                                 .title = QStringLiteral("Random ID Generator"),
+                                 .buttons = PromptButton::Yes | PromptButton::No,
+                                 .icon = PromptIcon::Warning}) != PromptButton::Yes)
+        return;
+    m_fields->setBoxText(3, CustomerRecord::RandomCustomerId(*QRandomGenerator::global()));
+}
+
+void CustomerScreen::pickName(int row) {
+    const QVariant key = m_names->keyAt(row);
+    if (!key.isValid() || !fraNav->contentsEnabled())
+        return;
+    if (m_profile.closesCustomerWindows)
+        closeCustomerWindows();
+    session().moveTo(key, qint64(row) + 1);
+    lockDeletes();
+}
+
+void CustomerScreen::closeCustomerWindows() {
+    ScreenRegistry::instance().closeAll(kCustomerWindows);
+}
+
+void CustomerScreen::loadPackageTypes() {
+    if (!m_profile.packageTypes)
+        return;
+    QList<std::pair<QVariant, QString>> types;
+    Result<QSqlQuery> query =
+        RunBound(GetConnection(), QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"));
+    if (query) {
+        while (query.value().next())
+            types.append({query.value().value(0), query.value().value(1).toString()});
+    }
+    m_fields->setPackageTypes(types);
+}
+
+void CustomerScreen::openPackageTypes() {
+    ScreenRegistry::instance().showModal(kPackageTypeList);
+    loadPackageTypes();
+}
+
+void CustomerScreen::openLockWindow() {
+    if (Auth::RequireAccess(RightsArea::SubLoginScreens))
+        ScreenRegistry::instance().show(kLockWindow);
+}
+
+// The context for other screens ------------------------------------------------------------------------
+
+CustomerDetails CustomerScreen::currentCustomer() const {
+    const RecordSession& s = m_frame->session();
+    auto text = [&s](const char* column) { return s.value(QLatin1String(column)).toString(); };
+    return {.customerId = text("CustomerID"),
+            .lastName = text("CompanyName"),
+            .firstName = text("ContactName"),
+            .contactTitle = text("ContactTitle"),
+            .address = text("Address"),
+            .city = text("City"),
+            .region = text("Region"),
+            .postalCode = text("PostalCode"),
+            .phone = text("Phone"),
+            .cell = text("Fax"),
+            .email = text("Email")};
+}
+
+bool CustomerScreen::isNewCustomer() const {
+    return m_frame->session().isAdding();
+}
+
+Result<void> CustomerScreen::addToGiftTotal(Money amount) {
+    return addTo(QStringLiteral("GiftCardBalance"), amount);
+}
+
+Result<void> CustomerScreen::addToPackageTotal(Money amount) {
+    return addTo(QStringLiteral("PackageIssuedAmt"), amount);
+}
+
+Result<void> CustomerScreen::addTo(const QString& column, Money amount) {
+    RecordSession& s = session();
+    if (!s.isAdding() && !s.cursor().hasCurrent())
+        return Failure{QStringLiteral("There is no customer on the screen to add the amount to.")};
+    if (!s.isValid(column))
+        return Failure{
+            QStringLiteral("The total on the screen does not read as an amount: %1").arg(s.text(column))};
+    // A total never set counts as nothing issued yet.
+    const Money total = Money::fromUnits(s.value(column).toLongLong()) + amount;
+    s.setValue(column, total.toExact());
+    return success();
+}
+
+// Events -----------------------------------------------------------------------------------------------
+
+void CustomerScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_watchingActivation)
+        return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !frame->mdiArea())
+        return;
+    m_watchingActivation = true;
+    m_lastActive = frame;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        // The main window losing the focus to another window (the lock window) is no activation.
+        if (!active)
+            return;
+        const bool returning = active == frame && m_lastActive != frame;
+        m_lastActive = active;
+        if (returning)
+            activated();
+    });
+}
+
+void CustomerScreen::activated() {
+    lockDeletes();
+    Q_EMIT paymentChoiceCleared();
+    if (m_profile.phoneDefault && session().cursor().hasCurrent() && boxText(9).trimmed().isEmpty())
+        m_fields->setBoxText(9, kNoPhone);
+}
+
+void CustomerScreen::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && m_profile.closesCustomerWindows)
+        closeCustomerWindows();
+}
+
+bool CustomerScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Close) {
+        // Before the frame stores the customer: a blank phone is stored as "000-0000".
+        if (m_profile.phoneDefault && (session().cursor().hasCurrent() || session().isAdding()) &&
+            boxText(9).trimmed().isEmpty())
+            m_fields->setBoxText(9, kNoPhone);
+        return false;
+    }
+    if (watched == cmbList && event->type() == QEvent::FocusIn) {
+        // Tabbing into the name list drops it open.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, cmbList, [this] { cmbList->showPopup(); });
+        return false;
+    }
+    if (watched == grdTickets && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        // Deleting the row is the "X"'s action, and as locked as it.
+        if (CmdDeleteTicket->isEnabled())
+            deleteTicket();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace braidmere

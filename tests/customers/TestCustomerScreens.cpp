@@ -1,0 +1,810 @@
+// Both customer screens driven through their controls over a real database file: loading, browsing with
+// the buttons, the keys and the name list, new, save, cancel, close and delete, the ticket list and its
+// delete controls, and what other screens reach through the customer context.
+#include "core/AppContext.h"
+#include "core/PasswordHash.h"
+#include "customers/CustomerNameList.h"
+#include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerPanels.h"
+#include "customers/screens/CustomerScreen.h"
+#include "customers/screens/CustomersScreens.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/helpers/screens/FrameEx.h"
+#include "shell/record/RecordSession.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "support/TestCase.h"
+#include "support/TestFiles.h"
+#include "support/TestHostWindow.h"
+#include "users/screens/UsersScreens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kDesk = QStringLiteral("Customers");
+const QString kPos = QStringLiteral("FRMPOS");
+const QString kLockWindow = QStringLiteral("frmLoginB");
+
+QVariant stored(const QString& sql, const QVariantList& values = {}) {
+    return scalar(GetConnection(), sql, values);
+}
+
+} // namespace
+
+class TestCustomerScreens : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void profiles_data();
+    void profiles();
+    void browseWithButtonsKeysAndNameList_data();
+    void browseWithButtonsKeysAndNameList();
+    void browseChecksOfTheCustomerScreen_data();
+    void browseChecksOfTheCustomerScreen();
+    void newCustomerIsSavedAndStaysCurrent_data();
+    void newCustomerIsSavedAndStaysCurrent();
+    void saveNamesTheFirstBlankBox_data();
+    void saveNamesTheFirstBlankBox();
+    void refusedSaveKeepsTheValues_data();
+    void refusedSaveKeepsTheValues();
+    void cancelAfterNewShowsTheFirstCustomer();
+    void closeStoresOrSaysWhyAndAsks();
+    void closeAsksForAMissingId();
+    void ticketListFollowsTheCustomerLocked();
+    void deleteControlsUnlockThroughTheLockWindow();
+    void deleteRefusesACustomerWithRecords();
+    void idChangeRefusedWhileTicketsAreFiledUnderIt();
+    void cardNumbersAreKeptToFourDigits();
+    void emptyTable_data();
+    void emptyTable();
+    void randomIdNeedsItsArea();
+    void contextForOtherScreens_data();
+    void contextForOtherScreens();
+    void panelsPlugIn();
+    void formulasAreStoredAsRtf();
+    void refresh_data();
+    void refresh();
+
+private:
+    void setUp() override;
+    void tearDown() override;
+    ScreenRegistry& registry() { return ScreenRegistry::instance(); }
+    CustomerScreen* open(const QString& name) { return qobject_cast<CustomerScreen*>(registry().show(name)); }
+    static QLineEdit* box(CustomerScreen* s, int index) { return s->fields().box(index); }
+    static void type(QLineEdit* b, const QString& text) {
+        b->selectAll();
+        b->del();
+        QTest::keyClicks(b, text);
+    }
+    void logIn(const QByteArray& areas) {
+        writeFile(homeFile(QStringLiteral("data.ini")), "[USER]:ann:Pw1:" + areas + ":E\r\n");
+        app().setCurrentUser(QStringLiteral("ann"), QStringLiteral("Pw1"));
+    }
+
+    TestHostWindow* m_host = nullptr;
+};
+
+void TestCustomerScreens::setUp() {
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+    QSqlDatabase db = GetConnection();
+    // A first name never typed, an apostrophe, lower-case and digit IDs, a blank phone, a customer with
+    // tickets.
+    RUN_OK(db,
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone, "
+                          "GiftCardBalance) VALUES ('ada1', 'Adams', NULL, 'Mr.', '555-0101', 125000), "
+                          "('12345', 'Baker', 'Bo', 'Dr.', '   ', NULL), "
+                          "('CAR01', 'Carter', 'Cy', 'Ms.', '555-0103', NULL), "
+                          "('ONE01', 'O''Neil', 'Shannon', 'Ms.', '555-0104', NULL)"));
+    RUN_OK(db,
+           QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, Memo, EmployeeID1, ShipName, "
+                          "OrderDate) VALUES (7, 7, 'CAR01', 'Closed', 'Lane', 'Cy Carter', '2026-03-01'), "
+                          "(8, 8, 'CAR01', NULL, 'HOUSE', 'Cy Carter', '2026-03-05'), "
+                          "(9, 9, 'CAR01', NULL, 'Lane', 'Cy Carter', '2026-03-14'), "
+                          "(10, 10, 'ONE01', NULL, 'Lane', 'Shannon O''Neil', '2026-02-02')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO Users (Username, Passwd) VALUES (?, ?)"),
+           {QStringLiteral("Mara"), PasswordHash::hash(QStringLiteral("Lock-1"))});
+    registerCustomersScreens(registry());
+    registerUsersScreens(registry());
+    m_host = new TestHostWindow;
+    registry().setHost(m_host);
+    m_host->resize(1400, 900);
+    m_host->show();
+}
+
+void TestCustomerScreens::tearDown() {
+    CustomerPanels::clear();
+    registry().setHost(nullptr);
+}
+
+void TestCustomerScreens::profiles_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<QStringList>("buttons"); // New, Save, Delete, the checkout tab
+    QTest::addColumn<QString>("giftBox");     // the box of the gift total and what it shows
+    QTest::addColumn<QString>("giftTotal");
+    QTest::addColumn<bool>("nameBoxTakesTyping");
+    QTest::newRow("customer screen") << kDesk << ""
+                                     << "txtCustomerfields"
+                                     << QStringList{"&New", "&Save", "&Delete Customer", "Check Out"}
+                                     << "txtCustomerfields(17)"
+                                     << "12.50" << true; // the box takes amounts only: no "$"
+    QTest::newRow("point of sale") << kPos << "POS Screen"
+                                   << "txtcustomerfields"
+                                   << QStringList{"&New Client", "&Save Client", "&Delete Client",
+                                                  "Check Out (POS)"}
+                                   << "txtcustomerfields(20)"
+                                   << "$12.50" << false;
+}
+
+void TestCustomerScreens::profiles() {
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    QFETCH(QString, array);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, giftBox);
+    QFETCH(QString, giftTotal);
+    QFETCH(bool, nameBoxTakesTyping);
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(s->objectName(), screen);
+    QCOMPARE(s->windowTitle(), caption);
+    QCOMPARE(s->findChild<QLineEdit*>(array + QStringLiteral("(0)"))->text(), QStringLiteral("Adams"));
+    QCOMPARE(QStringList({s->cmdAddCustomer->text(), s->cmdSaveChanges->text(), s->cmdDeleteCustomer->text(),
+                          s->SSTab1->tabText(1)}),
+             buttons);
+    QCOMPARE(s->findChild<QLineEdit*>(giftBox)->text(), giftTotal);
+    // The first name was never typed: the name shows the last name and its two blanks.
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("Adams  "));
+    QCOMPARE(s->txtListItem->isReadOnly(), !nameBoxTakesTyping);
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #1"));
+    QVERIFY(!s->cmdDeleteCustomer->isEnabled());
+    QVERIFY(!s->CmdDeleteTicket->isEnabled());
+    QVERIFY(!s->cmdSaveChanges->isEnabled() && !s->cmdCancelChanges->isEnabled());
+    QVERIFY(s->cmdAddCustomer->isEnabled());
+    // Nothing is offered to check out until a checkout panel is plugged in.
+    QVERIFY(!s->SSTab1->isTabEnabled(1));
+    QCOMPARE(s->cmbList->count(), 4);
+    QCOMPARE(OpenCustomerContext(screen), static_cast<CustomerContext*>(s));
+}
+
+void TestCustomerScreens::browseWithButtonsKeysAndNameList_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("bakersPhone"); // stored after browsing off Baker
+    QTest::newRow("customer screen") << kDesk << "000-0000";
+    QTest::newRow("point of sale") << kPos << "   ";
+}
+
+void TestCustomerScreens::browseWithButtonsKeysAndNameList() {
+    QFETCH(QString, screen);
+    QFETCH(QString, bakersPhone);
+    CustomerScreen* s = open(screen);
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Baker"));
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #2"));
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("12345"));
+    QTest::keyClick(s, Qt::Key_End);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("O'Neil"));
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("O'Neil  Shannon"));
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4"));
+    QCOMPARE(stored(QStringLiteral("SELECT Phone FROM Customers WHERE CustomerID = '12345'")).toString(),
+             bakersPhone);
+    // Next on the last customer stays there.
+    s->cmdNav[2]->click();
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4"));
+    QTest::keyClick(s, Qt::Key_Up);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Carter"));
+    QTest::keyClick(s, Qt::Key_Home);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+
+    // The name list: a pick moves to that customer, with its tickets.
+    QCOMPARE(s->cmbList->itemText(2), QStringLiteral("Carter  Cy"));
+    s->cmbList->setCurrentIndex(2);
+    Q_EMIT s->cmbList->activated(2);
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("CAR01"));
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #3"));
+    QCOMPARE(s->grdTickets->model()->rowCount(), 3);
+    QCOMPARE(s->currentTicketId().toInt(), 7);
+    // Browsing empties the name list.
+    s->cmdNav[0]->click();
+    QCOMPARE(s->cmbList->currentText(), QString());
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+}
+
+void TestCustomerScreens::browseChecksOfTheCustomerScreen_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("title")
+        << "ContactTitle" << 2
+        << "You MUST enter the Contact Title Such as Mr, Mrs. Dr etc. This is a required field.";
+    QTest::newRow("ID") << "CustomerID" << 3
+                        << "You MUST have a Unique Customer ID entered. This is a required field.";
+}
+
+void TestCustomerScreens::browseChecksOfTheCustomerScreen() {
+    QFETCH(QString, column);
+    QFETCH(int, index);
+    QFETCH(QString, message);
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactTitle) VALUES "
+                          "('AAA', 'Aaron', 'Mr.')"));
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE Customers SET %1 = '' WHERE CustomerID = 'AAA'").arg(column));
+    CustomerScreen* s = open(kDesk);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Aaron"));
+    // A stored customer without the value: the first press asks for it and offers the last name.
+    s->cmdNav[2]->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Aaron"));
+    QCOMPARE(box(s, index)->text(), QStringLiteral("Aaron"));
+    // The second press stores the last name in its place and moves on.
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+    QCOMPARE(
+        stored(QStringLiteral("SELECT count(*) FROM Customers WHERE CompanyName = 'Aaron' AND %1 = 'Aaron'")
+                   .arg(column))
+            .toInt(),
+        1);
+
+    // The point of sale asks nothing: it stores what the boxes hold and moves.
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('AA', 'Aa')"));
+    registry().close(kDesk);
+    CustomerScreen* pos = open(kPos);
+    QCOMPARE(box(pos, 0)->text(), QStringLiteral("Aa"));
+    pos->cmdNav[2]->click();
+    QCOMPARE(box(pos, 0)->text(), QStringLiteral("Aaron"));
+}
+
+void TestCustomerScreens::newCustomerIsSavedAndStaysCurrent_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kDesk;
+    QTest::newRow("point of sale") << kPos;
+}
+
+void TestCustomerScreens::newCustomerIsSavedAndStaysCurrent() {
+    QFETCH(QString, screen);
+    CustomerScreen* s = open(screen);
+    s->cmdNav[2]->click();
+    s->cmdAddCustomer->click();
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("{New Customer}"));
+    QVERIFY(s->isNewCustomer());
+    // New starts from the first customer; the record number stays while the new one is typed.
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #1"));
+    QVERIFY(!s->fraNav->contentsEnabled() && s->lblRec->isEnabled());
+    QVERIFY(s->cmdSaveChanges->isEnabled() && !s->cmdAddCustomer->isEnabled() && !s->cmdClose->isEnabled());
+    QCOMPARE(box(s, 0)->text(), QString());
+    QCOMPARE(box(s, 19)->text(), QStringLiteral("No"));
+    QCOMPARE(s->grdTickets->model()->rowCount(), 0);
+
+    type(box(s, 0), QStringLiteral("O'Brien"));
+    type(box(s, 1), QStringLiteral("Cuts & Styles"));
+    type(box(s, 2), QStringLiteral("Ms."));
+    type(box(s, 3), QStringLiteral("ob1"));
+    type(box(s, 4), QStringLiteral("12 O'Connell St"));
+    s->fields().Checkfields[0]->click();
+    QCOMPARE(box(s, 19)->text(), QStringLiteral("Yes"));
+    s->cmdSaveChanges->click();
+
+    // Stored as typed, and the saved customer stays current (fourth by last name).
+    QCOMPARE(
+        column(GetConnection(), QStringLiteral("SELECT ContactName || '|' || Address || '|' || Active FROM "
+                                               "Customers WHERE CustomerID = 'ob1'")),
+        QStringList{"Cuts & Styles|12 O'Connell St|1"});
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("ob1"));
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("O'Brien  Cuts & Styles"));
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4"));
+    QVERIFY(!s->isNewCustomer());
+    QVERIFY(s->fraNav->contentsEnabled() && !s->cmdSaveChanges->isEnabled() &&
+            s->cmdAddCustomer->isEnabled());
+    QVERIFY(!s->cmdDeleteCustomer->isEnabled());
+    QCOMPARE(s->cmbList->count(), 5);
+    QCOMPARE(s->cmbList->itemText(3), QStringLiteral("O'Brien  Cuts & Styles"));
+    // The next move starts from it.
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("O'Neil"));
+}
+
+void TestCustomerScreens::saveNamesTheFirstBlankBox_data() {
+    QTest::addColumn<QStringList>("boxes"); // last, first, title, ID
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+    QTest::newRow("last name, and the ID after it")
+        << QStringList{"", "Ann", "Ms.", ""} << "The Customer Last Name may not be blank." << 0;
+    QTest::newRow("first name") << QStringList{"Ames", "  ", "Ms.", "AM1"}
+                                << "The Customer First Name may not be blank." << 1;
+    QTest::newRow("contact title") << QStringList{"Ames", "Ann", "", "AM1"}
+                                   << "The Customer Contact Title may not be blank." << 2;
+    QTest::newRow("ID of blanks") << QStringList{"Ames", "Ann", "Ms.", "   "}
+                                  << "The Customer ID may not be blank." << 3;
+}
+
+void TestCustomerScreens::saveNamesTheFirstBlankBox() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    CustomerScreen* s = open(kDesk);
+    s->activateWindow();
+    s->cmdAddCustomer->click();
+    for (int i = 0; i < 4; ++i)
+        type(box(s, i), boxes[i]);
+    s->cmdSaveChanges->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{message + QStringLiteral("\r\nPlease provide a different value.")});
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Invalid Customer Value."));
+    QCOMPARE(prompts().shown().last().icon, PromptIcon::Information);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(s, focus)));
+    QVERIFY(s->isNewCustomer() && s->cmdSaveChanges->isEnabled());
+    QCOMPARE(box(s, 0)->text(), boxes[0]);
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers")).toInt(), 4);
+}
+
+void TestCustomerScreens::refusedSaveKeepsTheValues_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+    QTest::newRow("an ID in use, in another letter case")
+        << "ADA1"
+        << "1 Elm St"
+        << "The Customer ID (\"ADA1\") is already in use.\r\n"
+           "Please try a different value."
+        << 3;
+    QTest::newRow("a value longer than its column")
+        << "AM1" << QString(256, u'x')
+        << "A Value Entered was Either to Long or an Invalid Format.\r\n"
+           "Value will not be saved. Please try a different value."
+        << 4;
+}
+
+void TestCustomerScreens::refusedSaveKeepsTheValues() {
+    QFETCH(QString, id);
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    CustomerScreen* s = open(kDesk);
+    s->activateWindow();
+    s->cmdAddCustomer->click();
+    type(box(s, 0), QStringLiteral("Ames"));
+    type(box(s, 1), QStringLiteral("Ann"));
+    type(box(s, 2), QStringLiteral("Ms."));
+    type(box(s, 3), id);
+    // Longer than a box takes, as another window may write it.
+    s->session().setText(QStringLiteral("Address"), address);
+    s->cmdSaveChanges->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Error Adding New Customer."));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(s, focus)));
+    // Nothing was lost: the new customer is still being entered, as typed.
+    QVERIFY(s->isNewCustomer() && s->cmdSaveChanges->isEnabled());
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Ames"));
+    QCOMPARE(box(s, 3)->text(), id);
+    QCOMPARE(s->session().value(QStringLiteral("Address")).toString(), address);
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers")).toInt(), 4);
+    // Corrected, it saves.
+    type(box(s, 3), QStringLiteral("AM2"));
+    s->session().setText(QStringLiteral("Address"), QStringLiteral("1 Elm St"));
+    s->cmdSaveChanges->click();
+    QVERIFY(!s->isNewCustomer());
+    QCOMPARE(stored(QStringLiteral("SELECT Address FROM Customers WHERE CustomerID = 'AM2'")).toString(),
+             QStringLiteral("1 Elm St"));
+}
+
+void TestCustomerScreens::cancelAfterNewShowsTheFirstCustomer() {
+    CustomerScreen* s = open(kDesk);
+    s->cmdNav[3]->click();
+    s->cmdAddCustomer->click();
+    type(box(s, 0), QStringLiteral("Zed"));
+    s->cmdCancelChanges->click();
+    QVERIFY(!s->isNewCustomer());
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #1"));
+    QVERIFY(s->fraNav->contentsEnabled() && s->CmdRefresh->isEnabled() && !s->cmdCancelChanges->isEnabled());
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers")).toInt(), 4);
+}
+
+void TestCustomerScreens::closeStoresOrSaysWhyAndAsks() {
+    // Changes that can be stored are stored without a word.
+    QPointer<CustomerScreen> s = open(kDesk);
+    type(box(s, 10), QStringLiteral("555-0199"));
+    s->cmdClose->click();
+    QVERIFY(s.isNull());
+    QVERIFY(!registry().isOpen(kDesk));
+    QCOMPARE(stored(QStringLiteral("SELECT Fax FROM Customers WHERE CustomerID = 'ada1'")).toString(),
+             QStringLiteral("555-0199"));
+
+    // Changes that cannot be stored: why, then whether to close without them; No keeps them on screen.
+    s = open(kPos);
+    type(box(s, 3), QStringLiteral("CAR01"));
+    prompts().answer(PromptButton::No);
+    QVERIFY(!s->close());
+    QCOMPARE(prompts().takeMessages(),
+             QStringList({"The Customer ID (\"CAR01\") is already in use.\r\nPlease try a different value.",
+                          "The changes to this record could not be saved. Close without them?"}));
+    QVERIFY(!s.isNull());
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("CAR01"));
+    prompts().answer(PromptButton::Yes);
+    QVERIFY(s->close());
+    prompts().takeMessages();
+    QVERIFY(s.isNull());
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'ada1'")).toInt(), 1);
+}
+
+void TestCustomerScreens::closeAsksForAMissingId() {
+    QPointer<CustomerScreen> s = open(kDesk);
+    type(box(s, 3), QString());
+    s->cmdClose->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"You MUST have a unique Customer ID entered. This is a required field."});
+    QVERIFY(!s.isNull());
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("Adams"));
+    // The second Close stores the last name as the ID (no tickets are filed under the old one).
+    s->cmdClose->click();
+    QVERIFY(s.isNull());
+    QCOMPARE(
+        stored(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Adams'")).toString(),
+        QStringLiteral("Adams"));
+}
+
+void TestCustomerScreens::ticketListFollowsTheCustomerLocked() {
+    CustomerScreen* s = open(kDesk);
+    QStringList shown;
+    connect(s, &CustomerScreen::ticketsReloaded, this,
+            [s, &shown] { shown << QString::number(s->grdTickets->model()->rowCount()); });
+    s->cmdNav[2]->click(); // Baker: none
+    s->cmdNav[2]->click(); // Carter: three
+    s->cmdNav[2]->click(); // O'Neil: one
+    QCOMPARE(shown, QStringList({"0", "3", "1"}));
+    s->cmdNav[1]->click();
+    const QAbstractItemModel* tickets = s->grdTickets->model();
+    QCOMPARE(tickets->headerData(2, Qt::Horizontal).toString(), QStringLiteral("ClosedTicket"));
+    QCOMPARE(tickets->data(tickets->index(0, 2)).toString(), QStringLiteral("Closed"));
+    QCOMPARE(tickets->data(tickets->index(2, 6)).toString(), QStringLiteral("3/14/2026"));
+    // Read again for the same customer, the current ticket stays current.
+    s->grdTickets->setCurrentIndex(tickets->index(1, 0));
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Orders (TicketID, CustomerID) VALUES (11, 'CAR01')"));
+    s->refreshTickets();
+    QCOMPARE(s->grdTickets->model()->rowCount(), 4);
+    QCOMPARE(s->currentTicketId().toInt(), 8);
+
+    // The "X" and the list's row deletion: the ticket folder's action, only after a manager's unlock.
+    QVariantList deleted;
+    s->setTicketDeleter([&deleted](const QVariant& ticket) -> Result<void> {
+        deleted << ticket;
+        RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket});
+        return success();
+    });
+    QVERIFY(!s->CmdDeleteTicket->isEnabled());
+    QTest::keyClick(s->grdTickets, Qt::Key_Delete);
+    QVERIFY(deleted.isEmpty());
+    s->setDeletesUnlocked(true);
+    QVERIFY(s->CmdDeleteTicket->isEnabled() && s->cmdDeleteCustomer->isEnabled());
+    prompts().answer(PromptButton::Yes);
+    s->CmdDeleteTicket->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"Are you sure you want to Permanently Delete this Ticket?"});
+    QCOMPARE(deleted, QVariantList{8});
+    QCOMPARE(s->grdTickets->model()->rowCount(), 3);
+    // Locked again after the deletion, and browsing.
+    QVERIFY(!s->CmdDeleteTicket->isEnabled() && !s->cmdDeleteCustomer->isEnabled());
+    QVERIFY(s->fraNav->contentsEnabled());
+}
+
+void TestCustomerScreens::deleteControlsUnlockThroughTheLockWindow() {
+    CustomerScreen* desk = open(kDesk);
+    CustomerScreen* pos = open(kPos);
+    pos->setTicketDeleter([](const QVariant&) { return success(); });
+    desk->setTicketDeleter([](const QVariant&) { return success(); });
+    // Without area 24 the manager button refuses.
+    desk->Command22->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
+    logIn("4:24");
+    desk->Command22->click();
+    QVERIFY(registry().isOpen(kLockWindow));
+    QWidget* lock = registry().screen(kLockWindow);
+    lock->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("Mara"));
+    lock->findChild<QLineEdit*>(QStringLiteral("TxtPassword"))->setText(QStringLiteral("Lock-1"));
+    lock->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QVERIFY(desk->cmdDeleteCustomer->isEnabled() && desk->CmdDeleteTicket->isEnabled());
+    QVERIFY(desk->deletesUnlocked());
+    // The point of sale is never unlocked.
+    QVERIFY(!pos->cmdDeleteCustomer->isEnabled() && !pos->CmdDeleteTicket->isEnabled());
+    pos->setDeletesUnlocked(true);
+    QVERIFY(!pos->cmdDeleteCustomer->isEnabled());
+    // "Lock" locks again; so does moving to another customer after a new unlock.
+    lock->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QVERIFY(!desk->cmdDeleteCustomer->isEnabled() && !desk->CmdDeleteTicket->isEnabled());
+    desk->setDeletesUnlocked(true);
+    desk->cmdNav[2]->click();
+    QVERIFY(!desk->cmdDeleteCustomer->isEnabled());
+    // Coming back to the screen from another of the work area locks them as well.
+    desk->setDeletesUnlocked(true);
+    m_host->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(pos->parentWidget()));
+    m_host->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(desk->parentWidget()));
+    QVERIFY(!desk->cmdDeleteCustomer->isEnabled());
+}
+
+void TestCustomerScreens::deleteRefusesACustomerWithRecords() {
+    CustomerScreen* s = open(kDesk);
+    s->cmdNav[2]->click();
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Carter"));
+    s->setDeletesUnlocked(true);
+    s->cmdDeleteCustomer->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"This customer cannot be deleted: the customer has 3 tickets on file."});
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'CAR01'")).toInt(), 1);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Carter"));
+
+    // A customer with a gift total is refused too.
+    s->cmdNav[0]->click();
+    s->setDeletesUnlocked(true);
+    s->cmdDeleteCustomer->click();
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList{"This customer cannot be deleted: the customer has a gift or package balance on file."});
+
+    // Baker has nothing on file: asked, No keeps it and shows the first customer again.
+    s->cmdNav[2]->click();
+    s->setDeletesUnlocked(true);
+    prompts().answer(PromptButton::No);
+    s->cmdDeleteCustomer->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"Are you sure you want to Permanently Delete this Customer?\r\n"
+                         "Caution! this will remove all records related to the Customer."});
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+    s->cmdNav[2]->click();
+    s->setDeletesUnlocked(true);
+    prompts().answer(PromptButton::Yes);
+    s->cmdDeleteCustomer->click();
+    prompts().takeMessages();
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = '12345'")).toInt(), 0);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+    QCOMPARE(s->cmbList->count(), 3);
+    QVERIFY(!s->cmdDeleteCustomer->isEnabled());
+}
+
+void TestCustomerScreens::idChangeRefusedWhileTicketsAreFiledUnderIt() {
+    CustomerScreen* s = open(kPos);
+    s->cmdNav[2]->click();
+    s->cmdNav[2]->click();
+    type(box(s, 3), QStringLiteral("CAR99"));
+    s->cmdNav[2]->click();
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList{
+            "The Customer ID cannot be changed: this customer's records are filed under it (3 tickets)."});
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Carter"));
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("CAR99"));
+    // The same ID in another letter case is the same customer: its tickets still find it.
+    type(box(s, 3), QStringLiteral("car01"));
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("O'Neil"));
+    QCOMPARE(
+        stored(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Carter'")).toString(),
+        QStringLiteral("car01"));
+    // Without anything filed under it, an ID may change.
+    s->cmdNav[0]->click();
+    s->cmdNav[2]->click();
+    type(box(s, 3), QStringLiteral("BAK1"));
+    s->cmdNav[0]->click();
+    QCOMPARE(
+        stored(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Baker'")).toString(),
+        QStringLiteral("BAK1"));
+}
+
+void TestCustomerScreens::cardNumbersAreKeptToFourDigits() {
+    CustomerScreen* s = open(kPos);
+    type(box(s, 16), QStringLiteral("4111111111111111"));
+    s->cmdNav[2]->click();
+    QCOMPARE(
+        stored(QStringLiteral("SELECT CreditCardNumber FROM Customers WHERE CustomerID = 'ada1'")).toString(),
+        QStringLiteral("************1111"));
+    // The point of sale's gift card number shares the column and is kept as typed.
+    type(box(s, 17), QStringLiteral("GC-12345"));
+    s->cmdNav[0]->click();
+    QCOMPARE(stored(QStringLiteral("SELECT CreditCardNumber FROM Customers WHERE CustomerID = '12345'"))
+                 .toString(),
+             QStringLiteral("GC-12345"));
+    QCOMPARE(box(s, 16)->text(), QStringLiteral("************1111"));
+    QCOMPARE(box(s, 17)->text(), QStringLiteral("************1111"));
+}
+
+void TestCustomerScreens::emptyTable_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("customer screen, OK")
+        << kDesk << int(PromptButton::Ok) << "No customers where found in the database, you must add one now."
+        << true;
+    QTest::newRow("customer screen, Cancel")
+        << kDesk << int(PromptButton::Cancel)
+        << "No customers where found in the database, you must add one now." << false;
+    QTest::newRow("point of sale") << kPos << int(PromptButton::None)
+                                   << "There are no customers in the main customers screen yet. Please close "
+                                      "this POS screen and go to the Main "
+                                      "Customers screen and add your customers from there. You cannot use "
+                                      "this POS screen unless you have added "
+                                      "at least one customer to the database."
+                                   << false;
+}
+
+void TestCustomerScreens::emptyTable() {
+    QFETCH(QString, screen);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, opens);
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Orders"));
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Customers"));
+    if (answer != int(PromptButton::None))
+        prompts().answer(PromptButton(answer));
+    CustomerScreen* s = open(screen);
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QCOMPARE(s != nullptr, opens);
+    QCOMPARE(registry().isOpen(screen), opens);
+    if (!s)
+        return;
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("{New Customer}"));
+    QVERIFY(s->isNewCustomer());
+}
+
+void TestCustomerScreens::randomIdNeedsItsArea() {
+    CustomerScreen* s = open(kDesk);
+    QPushButton* random = s->fields().Command3;
+    random->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("ada1"));
+    logIn("4:31");
+    prompts().answer(PromptButton::No);
+    random->click();
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Random ID Generator"));
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("ada1"));
+    prompts().answer(PromptButton::Yes);
+    random->click();
+    prompts().takeMessages();
+    bool number = false;
+    const int id = box(s, 3)->text().toInt(&number);
+    QVERIFY(number && id >= 1 && id <= 97545);
+    QVERIFY(!open(kPos)->fields().Command3);
+}
+
+void TestCustomerScreens::contextForOtherScreens_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("giftBox");
+    QTest::newRow("customer screen") << kDesk << 17;
+    QTest::newRow("point of sale") << kPos << 20;
+}
+
+void TestCustomerScreens::contextForOtherScreens() {
+    QFETCH(QString, screen);
+    QFETCH(int, giftBox);
+    QVERIFY(!OpenCustomerContext(screen));
+    CustomerScreen* s = open(screen);
+    CustomerContext* context = OpenCustomerContext(screen);
+    QVERIFY(context);
+    QCOMPARE(context->screenName(), screen);
+    s->cmdNav[3]->click();
+    type(box(s, 10), QStringLiteral("555-0150"));
+    const CustomerDetails shown = context->currentCustomer();
+    QCOMPARE(shown.customerId, QStringLiteral("ONE01"));
+    QCOMPARE(shown.contactInfo(), QStringLiteral("O'Neil  Shannon"));
+    QCOMPARE(shown.cell, QStringLiteral("555-0150")); // as shown, not yet stored
+    QVERIFY(!context->isNewCustomer());
+
+    s->cmdNav[0]->click();
+    QVERIFY(context->addToGiftTotal(Money::fromDollars(25)).ok());
+    QVERIFY(box(s, giftBox)->text().endsWith(QStringLiteral("37.50")));
+    QVERIFY(context->addToPackageTotal(Money::fromCents(1999)).ok());
+    // The row takes the totals when the screen next stores it.
+    QCOMPARE(stored(QStringLiteral("SELECT GiftCardBalance FROM Customers WHERE CustomerID = 'ada1'"))
+                 .toLongLong(),
+             125000);
+    s->cmdNav[2]->click();
+    QCOMPARE(column(GetConnection(),
+                    QStringLiteral("SELECT GiftCardBalance || '|' || PackageIssuedAmt FROM Customers "
+                                   "WHERE CustomerID = 'ada1'")),
+             QStringList{"375000|199900"});
+    // A total never set counts from nothing.
+    QVERIFY(context->addToGiftTotal(Money::fromDollars(10)).ok());
+    QVERIFY(box(s, giftBox)->text().endsWith(QStringLiteral("10.00")));
+
+    s->cmdAddCustomer->click();
+    QVERIFY(context->isNewCustomer());
+    QCOMPARE(context->currentCustomer().customerId, QString());
+}
+
+void TestCustomerScreens::panelsPlugIn() {
+    QStringList built;
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, [&built](CustomerScreen& screen) {
+        built << QStringLiteral("checkout ") + screen.screenName();
+        auto* panel = new QLabel(QStringLiteral("tender"));
+        panel->setObjectName(QStringLiteral("tenderPanel"));
+        return panel;
+    });
+    CustomerPanels::add(CustomerPanelPlace::TicketButtons, [&built](CustomerScreen& screen) -> QWidget* {
+        built << QStringLiteral("buttons ") + screen.screenName();
+        if (screen.profile().isPointOfSale())
+            return nullptr;
+        auto* add = new QPushButton(QStringLiteral("Add Ticket"));
+        add->setObjectName(QStringLiteral("cmdAddTicket"));
+        QObject::connect(&screen, &CustomerScreen::editModeChanged, add, &QWidget::setDisabled);
+        return add;
+    });
+    CustomerScreen* desk = open(kDesk);
+    CustomerScreen* pos = open(kPos);
+    QCOMPARE(built,
+             QStringList({"buttons Customers", "checkout Customers", "buttons FRMPOS", "checkout FRMPOS"}));
+    QVERIFY(desk->findChild<QLabel*>(QStringLiteral("tenderPanel")));
+    QVERIFY(pos->findChild<QLabel*>(QStringLiteral("tenderPanel")));
+    QVERIFY(!pos->findChild<QPushButton*>(QStringLiteral("cmdAddTicket")));
+    QVERIFY(desk->SSTab1->isTabEnabled(1));
+    auto* add = desk->findChild<QPushButton*>(QStringLiteral("cmdAddTicket"));
+    QVERIFY(add && add->isEnabled());
+    // Editing a customer locks the checkout tab and the panel's buttons follow the mode.
+    desk->cmdAddCustomer->click();
+    QVERIFY(!desk->SSTab1->isTabEnabled(1) && !add->isEnabled());
+    desk->cmdCancelChanges->click();
+    QVERIFY(desk->SSTab1->isTabEnabled(1) && add->isEnabled());
+}
+
+void TestCustomerScreens::formulasAreStoredAsRtf() {
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Customers SET Formulas = ? WHERE CustomerID = '12345'"),
+           {QStringLiteral(
+               "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Color 6N \\b 20 vol\\b0\\par}")});
+    CustomerScreen* s = open(kDesk);
+    s->cmdNav[2]->click();
+    QCOMPARE(s->rtfFormula->toPlainText(), QStringLiteral("Color 6N 20 vol"));
+    s->cmdNav[0]->click();
+    QCOMPARE(s->rtfFormula->toPlainText(), QString());
+    s->cmdCustomerEx[0]->click();
+    QTest::keyClicks(s->rtfFormula, QStringLiteral("Perm: O'Neil & Co rods"));
+    // Closing the notes panel stores them.
+    s->cmdFrameClose[1]->click();
+    const QString formulas =
+        stored(QStringLiteral("SELECT Formulas FROM Customers WHERE CustomerID = 'ada1'")).toString();
+    QVERIFY2(formulas.startsWith(QStringLiteral("{\\rtf")), qPrintable(formulas));
+    QVERIFY(formulas.contains(QStringLiteral("Perm: O'Neil & Co rods")));
+    s->cmdNav[2]->click();
+    s->cmdNav[0]->click();
+    QCOMPARE(s->rtfFormula->toPlainText(), QStringLiteral("Perm: O'Neil & Co rods"));
+}
+
+void TestCustomerScreens::refresh_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("customer screen: the first customer") << kDesk << "Adams";
+    QTest::newRow("point of sale: the same customer") << kPos << "Carter";
+}
+
+void TestCustomerScreens::refresh() {
+    QFETCH(QString, screen);
+    QFETCH(QString, after);
+    CustomerScreen* s = open(screen);
+    s->cmdNav[2]->click();
+    s->cmdNav[2]->click();
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Orders (TicketID, CustomerID) VALUES (12, 'CAR01')"));
+    s->CmdRefresh->click();
+    QCOMPARE(box(s, 0)->text(), after);
+    if (after == QLatin1String("Carter"))
+        QCOMPARE(s->grdTickets->model()->rowCount(), 4);
+}
+
+BRAIDMERE_TEST(TestCustomerScreens)
+#include "TestCustomerScreens.moc"
