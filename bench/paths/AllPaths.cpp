@@ -4,8 +4,8 @@ namespace braidmere::bench {
 
 Result<void> addAllPaths(Paths& paths) {
     for (auto* add :
-         {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addTicketPaths, addCheckoutPaths,
-          addUsersPaths, addReportsPaths, addAppointmentPaths, addTicketLinePaths}) {
+         {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addCustomerPaths, addTicketPaths,
+          addCheckoutPaths, addUsersPaths, addReportsPaths, addAppointmentPaths, addTicketLinePaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -1,0 +1,302 @@
+// The customer screen on the salon: opening it, moving to the house account by the name list (its thousands
+// of tickets listed), to the next customer by key with a change stored on the way, saving a new customer, and
+// dropping the name list down, each beside the same SQL run bare.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+
+#include "customers/CustomerNameList.h"
+#include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerScreen.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "shell/record/KeysetQueries.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/RecordSession.h"
+#include "shell/record/screens/RecordFrame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+
+#include <memory>
+
+namespace braidmere::bench {
+
+namespace {
+
+const QString kNewId = QStringLiteral("BENCH1");
+
+RecordSource g_customers; // as the screen spells the table's names
+RecordSource g_tickets;
+QVariant g_firstKey;       // the first customer by last name
+QVariant g_houseKey;       // the house account, with the most tickets
+int g_houseRow = 0;        // its place in the name list, from 0
+QVariantList g_houseTerms; // its order values
+QVariant g_houseFax;       // its cell number, as the salon has it
+QVariant g_nextFax;        // the fax of the customer after it, as the salon has it
+QVariant g_nextKey;
+QVariantList g_titles; // the two customers' contact titles, as the salon has them
+
+// The customer screen stops a move off a customer without a contact title (the save requires one, so a
+// salon kept with the program has them): the two customers the path moves between get one for the runs.
+Result<void> giveTitles() {
+    g_titles.clear();
+    for (const QVariant& key : {g_houseKey, g_nextKey}) {
+        Result<QSqlQuery> title =
+            RunBound(GetConnection(),
+                     QStringLiteral("SELECT ContactTitle FROM Customers WHERE CustomerID = ?"), {key});
+        if (!title || !title.value().next())
+            return Failure{QStringLiteral("the customer %1 is missing").arg(key.toString())};
+        g_titles << title.value().value(0);
+        Result<QSqlQuery> given =
+            RunBound(GetConnection(),
+                     QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE CustomerID = ? AND "
+                                    "trim(ifnull(ContactTitle, '')) = ''"),
+                     {key});
+        if (!given)
+            return Failure{given.error()};
+    }
+    return success();
+}
+
+Result<void> takeTitles() {
+    const QVariantList keys{g_houseKey, g_nextKey};
+    for (int i = 0; i < g_titles.size(); ++i) {
+        Result<QSqlQuery> back = RunBound(
+            GetConnection(), QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
+            {g_titles[i], keys[i]});
+        if (!back)
+            return Failure{back.error()};
+    }
+    return success();
+}
+
+Result<void> run(const QString& sql, const QVariantList& values) {
+    Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
+    return done ? success() : Failure{done.error()};
+}
+
+// Asks the grid's model for every cell it shows, as painting it will.
+void fetchShown(QTableView* grid) {
+    QAbstractItemModel* model = grid->model();
+    if (!model)
+        return;
+    const int first = std::max(0, grid->rowAt(0));
+    int last = grid->rowAt(grid->viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    for (int row = first; row <= last && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            (void)model->data(model->index(row, column));
+    }
+}
+
+Result<void> cleanUp() {
+    if (Result<void> gone = run(QStringLiteral("DELETE FROM Customers WHERE CustomerID = ?"), {kNewId});
+        !gone)
+        return gone;
+    if (Result<void> fax = run(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"),
+                               {g_houseFax, g_houseKey});
+        !fax)
+        return fax;
+    return run(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"), {g_nextFax, g_nextKey});
+}
+
+Result<void> ours(Laps& laps) {
+    laps.restart();
+    auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
+    screen->resize(1200, 800);
+    screen->load();
+    screen->show();
+    fetchShown(screen->grdTickets);
+    QApplication::processEvents();
+    laps.lap(QStringLiteral("customers.open/ours"));
+    if (screen->session().cursor().currentKey() != g_firstKey)
+        return Failure{QStringLiteral("the customer screen did not open on the first customer")};
+
+    laps.restart();
+    screen->cmbList->setCurrentIndex(g_houseRow);
+    Q_EMIT screen->cmbList->activated(g_houseRow);
+    fetchShown(screen->grdTickets);
+    laps.lap(QStringLiteral("customers.pick/ours"));
+    if (screen->session().cursor().currentKey() != g_houseKey || screen->grdTickets->model()->rowCount() == 0)
+        return Failure{QStringLiteral("the name list did not show the house account and its tickets")};
+
+    // A change typed on the house account is stored as the key moves on.
+    screen->fields().box(10)->setText(QStringLiteral("555-0188"));
+    laps.restart();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(screen.get(), &down);
+    fetchShown(screen->grdTickets);
+    laps.lap(QStringLiteral("customers.next/ours"));
+    if (screen->session().cursor().currentKey() != g_nextKey)
+        return Failure{QStringLiteral("the key did not move to the next customer")};
+    if (Result<void> back = run(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"),
+                                {g_houseFax, g_houseKey});
+        !back)
+        return back;
+
+    laps.restart();
+    screen->cmdAddCustomer->click();
+    const char* typed[] = {"Benchley", "Ann", "Ms.", "BENCH1"};
+    for (int i = 0; i < 4; ++i)
+        screen->fields().box(i)->setText(QLatin1String(typed[i]));
+    screen->cmdSaveChanges->click();
+    laps.lap(QStringLiteral("customers.save/ours"));
+    if (screen->isNewCustomer() || screen->session().cursor().currentKey() != kNewId)
+        return Failure{QStringLiteral("the new customer was not saved and shown")};
+
+    laps.restart();
+    screen->cmbList->showPopup();
+    QApplication::processEvents();
+    laps.lap(QStringLiteral("customers.list/ours"));
+    screen->cmbList->hidePopup();
+    if (screen->names().rowsRead() > 4 * 128)
+        return Failure{
+            QStringLiteral("the name list read %1 names to drop down").arg(screen->names().rowsRead())};
+
+    screen.reset();
+    if (Result<void> cleaned = cleanUp(); !cleaned)
+        return cleaned;
+    return nothingAsked();
+}
+
+void readAll(const KeysetQueries::Statement& statement, qint64 limit = -1) {
+    BareStatement query(floorDb(), statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bind(i + 1, statement.values[i]);
+    while (limit != 0 && query.step()) {
+        query.readRow();
+        --limit;
+    }
+}
+
+// One customer's tickets as the list shows them: their count and the first page.
+void readTickets(const QVariant& customer) {
+    RecordSource source = g_tickets;
+    source.filter = {{QStringLiteral("CustomerID"), customer}};
+    const KeysetQueries tickets(source);
+    readAll(tickets.count());
+    readAll(tickets.page(0, 128, false));
+}
+
+void write(const QString& sql, const QVariantList& values) {
+    floorDb().exec("BEGIN");
+    {
+        BareStatement statement(floorDb(), sql);
+        for (int i = 0; i < values.size(); ++i)
+            statement.bind(i + 1, values[i]);
+        statement.run();
+    }
+    floorDb().exec("COMMIT");
+}
+
+Result<void> floor(Laps& laps) {
+    Result<void> ran = bare([&] {
+        const KeysetQueries customers(g_customers);
+        laps.restart();
+        readAll(customers.edge(false));
+        readAll(customers.count());
+        readTickets(g_firstKey);
+        readAll({QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"), {}});
+        laps.lap(QStringLiteral("customers.open/floor"));
+
+        laps.restart();
+        readAll(customers.byKey(g_houseKey));
+        readTickets(g_houseKey);
+        laps.lap(QStringLiteral("customers.pick/floor"));
+
+        laps.restart();
+        write(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"),
+              {QStringLiteral("555-0188"), g_houseKey});
+        readAll(customers.byKey(g_houseKey));
+        for (const KeysetQueries::Statement& step : customers.neighbourSteps(g_houseTerms, true))
+            readAll(step, 1);
+        readTickets(g_nextKey);
+        laps.lap(QStringLiteral("customers.next/floor"));
+
+        laps.restart();
+        readAll({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ? AND CustomerID <> ?"),
+                 {kNewId, QString()}});
+        write(QStringLiteral(
+                  "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle) VALUES "
+                  "(?, ?, ?, ?)"),
+              {kNewId, QStringLiteral("Benchley"), QStringLiteral("Ann"), QStringLiteral("Ms.")});
+        readAll(customers.byKey(kNewId));
+        for (const KeysetQueries::Statement& step :
+             customers.countBeforeSteps({QStringLiteral("Benchley"), kNewId}))
+            readAll(step);
+        readAll(customers.count());
+        readTickets(kNewId);
+        laps.lap(QStringLiteral("customers.save/floor"));
+
+        laps.restart();
+        readAll(customers.page(0, 128, false));
+        laps.lap(QStringLiteral("customers.list/floor"));
+    });
+    if (!ran)
+        return ran;
+    return cleanUp();
+}
+
+} // namespace
+
+Result<void> addCustomerPaths(Paths& paths) {
+    RecordCursor cursor;
+    if (Result<void> opened =
+            cursor.open(CustomerScreen::source(CustomerProfile::customers()), GetConnection());
+        !opened)
+        return opened;
+    g_customers = cursor.source();
+    RecordCursor tickets;
+    if (Result<void> opened = tickets.open(CustomerScreen::ticketSource(), GetConnection()); !opened)
+        return opened;
+    g_tickets = tickets.source();
+    if (!cursor.first().valueOr(false))
+        return Failure{QStringLiteral("the salon has no customers")};
+    g_firstKey = cursor.currentKey();
+
+    Result<QSqlQuery> house = RunBound(
+        GetConnection(),
+        QStringLiteral("SELECT CustomerID FROM Orders GROUP BY CustomerID ORDER BY count(*) DESC LIMIT 1"));
+    if (!house || !house.value().next())
+        return Failure{QStringLiteral("the salon has no tickets")};
+    if (!cursor.moveTo(house.value().value(0)).valueOr(false))
+        return Failure{QStringLiteral("the customer with the most tickets is not on file")};
+    g_houseKey = cursor.currentKey();
+    g_houseTerms = cursor.currentTerms();
+    g_houseRow = int(cursor.position().valueOr(1) - 1);
+    g_houseFax = cursor.value(QStringLiteral("Fax"));
+    if (!cursor.next().valueOr(false))
+        return Failure{QStringLiteral("the house account is the last customer")};
+    g_nextKey = cursor.currentKey();
+    g_nextFax = cursor.value(QStringLiteral("Fax"));
+
+    paths.run(QStringLiteral("customers/ours"), {.run = ours, .setUp = giveTitles, .tearDown = takeTitles});
+    paths.run(QStringLiteral("customers/floor"), floorSide(floor));
+    const struct {
+        const char* title;
+        const char* key;
+    } lines[] = {
+        {"customer screen: open", "customers.open"},
+        {"customer screen: the house account by the name list", "customers.pick"},
+        {"customer screen: the next customer by key, a change stored", "customers.next"},
+        {"customer screen: save a new customer", "customers.save"},
+        {"customer screen: drop the name list down", "customers.list"},
+    };
+    for (const auto& line : lines) {
+        const QString key = QLatin1String(line.key);
+        paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
+                    kWaitMs, kMaxRatio});
+    }
+    return success();
+}
+
+} // namespace braidmere::bench
