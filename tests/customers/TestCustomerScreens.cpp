@@ -72,6 +72,7 @@ private Q_SLOTS:
     void emptyTable_data();
     void emptyTable();
     void randomIdNeedsItsArea();
+    void packageTypesAndTheirList();
     void contextForOtherScreens_data();
     void contextForOtherScreens();
     void panelsPlugIn();
@@ -683,6 +684,23 @@ void TestCustomerScreens::randomIdNeedsItsArea() {
     const int id = box(s, 3)->text().toInt(&number);
     QVERIFY(number && id >= 1 && id <= 97545);
     QVERIFY(!open(kPos)->fields().Command3);
+}
+
+void TestCustomerScreens::packageTypesAndTheirList() {
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Renewal_Tbl (ID, PackageName) VALUES (5, 'Tan 10'), "
+                                           "(2, 'Perm ''n'' Color')"));
+    CustomerScreen* s = open(kDesk);
+    QComboBox* types = s->fields().cboInsurance;
+    QCOMPARE(types->count(), 2);
+    QCOMPARE(types->itemText(1), QStringLiteral("Perm 'n' Color"));
+    QCOMPARE(types->itemData(1).toInt(), 2);
+    // The list's own screen is not there: its button stays off until it is.
+    QVERIFY(!s->fields().cmdInsuranceCo->isEnabled());
+    registry().close(kDesk);
+    registry().add({QStringLiteral("frmRenewalAdd"), ScreenMode::Modal, ScreenInstances::Shared,
+                    [] { return new QWidget; }});
+    QVERIFY(open(kDesk)->fields().cmdInsuranceCo->isEnabled());
+    QVERIFY(!open(kPos)->fields().cboInsurance);
 }
 
 void TestCustomerScreens::contextForOtherScreens_data() {

@@ -345,7 +345,7 @@ void CustomerScreen::buildTickets() {
 
 void CustomerScreen::load() {
     if (m_autoComplete)
-        m_autoComplete->init();
+        m_autoComplete->Init();
     Q_EMIT paymentChoiceCleared();
     lockDeletes();
     QSqlDatabase db = GetConnection();
@@ -359,6 +359,9 @@ void CustomerScreen::load() {
     connect(grdTickets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Q_EMIT currentTicketChanged(currentTicketId()); });
     loadPackageTypes();
+    // The package type list is offered once its screen is there.
+    if (m_fields->cmdInsuranceCo)
+        m_fields->cmdInsuranceCo->setEnabled(ScreenRegistry::instance().isRegistered(kPackageTypeList));
     SSTab1->setCurrentIndex(0);
     m_loaded = true;
     if (!opened)
