@@ -75,7 +75,7 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     choices.showButtons = false;
     choices.showStatus = false;
     choices.keyPreview = false;
-    choices.beforeMove = [this](RecordSession&) { return beforeBrowse(); };
+    choices.moveGuard = [this](RecordSession&) { return beforeBrowse(); };
     choices.beforeStore = [this](RecordSession&) { return beforeWrite(); };
     choices.beforeUpdate = [this](RecordSession&) { return beforeSave(); };
     // Closing stores what was typed; what cannot be stored is said, and the user chooses.
