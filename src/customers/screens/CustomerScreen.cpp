@@ -37,6 +37,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 namespace braidmere {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Prompts.h"
 #include "customers/CustomerContext.h"
 #include "customers/CustomerProfile.h"
 #include "platform/screens/ScreenHost.h"

@@ -259,6 +259,14 @@ bool RecordFrame::closingGrid() {
     case RecordChoices::CloseWithChanges::Discard:
         m_gridRows->discardNewRow();
         return true;
+    case RecordChoices::CloseWithChanges::SaveOrAsk:
+        // It has been said why the row could not be stored; the user may still close without it.
+        if (storeNewRow())
+            return true;
+        if (app().prompts().message(m_session.choices().closeAnywayQuestion) != PromptButton::Yes)
+            return false;
+        m_gridRows->discardNewRow();
+        return true;
     case RecordChoices::CloseWithChanges::Ask:
         break;
     }
