@@ -8,6 +8,7 @@
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -488,8 +490,9 @@ void TestCustomerScreens::ticketListFollowsTheCustomerLocked() {
     QVariantList deleted;
     s->setTicketDeleter([&deleted](const QVariant& ticket) -> Result<void> {
         deleted << ticket;
-        RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket});
-        return success();
+        Result<QSqlQuery> gone =
+            RunBound(GetConnection(), QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket});
+        return gone ? success() : Result<void>(Failure{gone.error()});
     });
     QVERIFY(!s->CmdDeleteTicket->isEnabled());
     QTest::keyClick(s->grdTickets, Qt::Key_Delete);
