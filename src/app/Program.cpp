@@ -5,6 +5,7 @@
 #include "catalogue/screens/CatalogueScreens.h"
 #include "checkout/screens/CheckoutScreens.h"
 #include "core/AppContext.h"
+#include "customers/screens/CustomersScreens.h"
 #include "data/screens/DataScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/DesktopShellOpen.h"
@@ -31,6 +32,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerDataScreens(registry);
     registerUsersScreens(registry);
     registerShellScreens(registry);
+    registerCustomersScreens(registry);
     registerCatalogueScreens(registry);
     registerTicketsScreens(registry);
     registerCheckoutScreens(registry);

@@ -66,7 +66,7 @@ std::optional<Required> FirstBlank(const QString& lastName, const QString& first
     return std::nullopt;
 }
 
-std::optional<QString> MaskedCardNumber(const QString& typed) {
+std::optional<QString> KeptCardNumber(const QString& typed) {
     QString digits;
     for (QChar c : typed) {
         if (c == u' ' || c == u'-')
@@ -90,7 +90,7 @@ std::optional<QString> MaskedCardNumber(const QString& typed) {
     }
     if (sum % 10 != 0)
         return std::nullopt;
-    return QString(digits.size() - 4, u'*') + digits.right(4);
+    return digits.right(4);
 }
 
 QString RandomCustomerId(QRandomGenerator& random) {
@@ -131,9 +131,14 @@ Result<Links> ReadLinks(QSqlDatabase db, const QString& customerId) {
 
 Result<bool> IdInUse(QSqlDatabase db, const QString& customerId, const QString& ownId) {
     // The key compares without regard to case, so "ab1" is the customer "AB1" itself, not another one.
-    Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ? AND CustomerID <> ?"),
-        {customerId, ownId});
+    Result<QSqlQuery> query =
+        ownId.isEmpty()
+            ? RunBound(db, QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"),
+                       {customerId})
+            : RunBound(
+                  db,
+                  QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ? AND CustomerID <> ?"),
+                  {customerId, ownId});
     if (!query)
         return Failure{query.error()};
     return query.value().next() && query.value().value(0).toLongLong() > 0;

@@ -24,8 +24,8 @@ std::optional<Required> FirstBlank(const QString& lastName, const QString& first
                                    const QString& contactTitle, const QString& customerId);
 
 // A payment card number (13 to 19 digits passing the Luhn check, blanks and dashes ignored) is kept to its
-// last four digits: each digit before them becomes "*". Any other text is none (it is stored as typed).
-std::optional<QString> MaskedCardNumber(const QString& typed);
+// last four digits, which is all that is stored. Any other text is none (it is stored as typed).
+std::optional<QString> KeptCardNumber(const QString& typed);
 
 // A random Customer ID: a whole number from 1 to 97545, in plain digits.
 QString RandomCustomerId(QRandomGenerator& random);

@@ -35,29 +35,29 @@ void TestCustomerRecord::cardNumbers_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // empty: stored as typed
     QTest::newRow("visa") << "4111111111111111"
-                          << "************1111";
+                          << "1111";
     QTest::newRow("blanks and dashes") << "4111 1111-1111 1111"
-                                       << "************1111";
+                                       << "1111";
     QTest::newRow("amex, 15 digits") << "378282246310005"
-                                     << "***********0005";
+                                     << "0005";
     QTest::newRow("13 digits") << "4222222222222"
-                               << "*********2222";
+                               << "2222";
     QTest::newRow("19 digits") << "6011000990139424009"
-                               << "***************4009";
+                               << "4009";
     QTest::newRow("Luhn fails") << "4111111111111112" << QString();
     // Numbers that pass the check but are too short or too long for a card.
     QTest::newRow("12 digits") << "411111111117" << QString();
     QTest::newRow("20 digits") << "41111111111111111115" << QString();
     QTest::newRow("a gift card number") << "12345" << QString();
     QTest::newRow("letters") << "GC 4111111111111111" << QString();
-    QTest::newRow("already kept to four") << "************1111" << QString();
+    QTest::newRow("already kept to four") << "1111" << QString();
     QTest::newRow("empty") << "" << QString();
 }
 
 void TestCustomerRecord::cardNumbers() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    const std::optional<QString> masked = CustomerRecord::MaskedCardNumber(typed);
+    const std::optional<QString> masked = CustomerRecord::KeptCardNumber(typed);
     QCOMPARE(masked.value_or(QString()), stored);
 }
 

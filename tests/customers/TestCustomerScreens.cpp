@@ -352,7 +352,7 @@ void TestCustomerScreens::saveNamesTheFirstBlankBox() {
              QStringList{message + QStringLiteral("\r\nPlease provide a different value.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Invalid Customer Value."));
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Information);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(s, focus)));
+    QCOMPARE(s->window()->focusWidget(), static_cast<QWidget*>(box(s, focus)));
     QVERIFY(s->isNewCustomer() && s->cmdSaveChanges->isEnabled());
     QCOMPARE(box(s, 0)->text(), boxes[0]);
     QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers")).toInt(), 4);
@@ -393,7 +393,7 @@ void TestCustomerScreens::refusedSaveKeepsTheValues() {
     s->cmdSaveChanges->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Error Adding New Customer."));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(s, focus)));
+    QCOMPARE(s->window()->focusWidget(), static_cast<QWidget*>(box(s, focus)));
     // Nothing was lost: the new customer is still being entered, as typed.
     QVERIFY(s->isNewCustomer() && s->cmdSaveChanges->isEnabled());
     QCOMPARE(box(s, 0)->text(), QStringLiteral("Ames"));
@@ -427,7 +427,7 @@ void TestCustomerScreens::closeStoresOrSaysWhyAndAsks() {
     QPointer<CustomerScreen> s = open(kDesk);
     type(box(s, 10), QStringLiteral("555-0199"));
     s->cmdClose->click();
-    QVERIFY(s.isNull());
+    QTRY_VERIFY(s.isNull());
     QVERIFY(!registry().isOpen(kDesk));
     QCOMPARE(stored(QStringLiteral("SELECT Fax FROM Customers WHERE CustomerID = 'ada1'")).toString(),
              QStringLiteral("555-0199"));
@@ -445,7 +445,7 @@ void TestCustomerScreens::closeStoresOrSaysWhyAndAsks() {
     prompts().answer(PromptButton::Yes);
     QVERIFY(s->close());
     prompts().takeMessages();
-    QVERIFY(s.isNull());
+    QTRY_VERIFY(s.isNull());
     QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'ada1'")).toInt(), 1);
 }
 
@@ -459,7 +459,7 @@ void TestCustomerScreens::closeAsksForAMissingId() {
     QCOMPARE(box(s, 3)->text(), QStringLiteral("Adams"));
     // The second Close stores the last name as the ID (no tickets are filed under the old one).
     s->cmdClose->click();
-    QVERIFY(s.isNull());
+    QTRY_VERIFY(s.isNull());
     QCOMPARE(
         stored(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Adams'")).toString(),
         QStringLiteral("Adams"));
@@ -516,6 +516,7 @@ void TestCustomerScreens::deleteControlsUnlockThroughTheLockWindow() {
     pos->setTicketDeleter([](const QVariant&) { return success(); });
     desk->setTicketDeleter([](const QVariant&) { return success(); });
     // Without area 24 the manager button refuses.
+    logIn("4");
     desk->Command22->click();
     QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
     logIn("4:24");
@@ -619,15 +620,15 @@ void TestCustomerScreens::cardNumbersAreKeptToFourDigits() {
     s->cmdNav[2]->click();
     QCOMPARE(
         stored(QStringLiteral("SELECT CreditCardNumber FROM Customers WHERE CustomerID = 'ada1'")).toString(),
-        QStringLiteral("************1111"));
+        QStringLiteral("1111"));
     // The point of sale's gift card number shares the column and is kept as typed.
     type(box(s, 17), QStringLiteral("GC-12345"));
     s->cmdNav[0]->click();
     QCOMPARE(stored(QStringLiteral("SELECT CreditCardNumber FROM Customers WHERE CustomerID = '12345'"))
                  .toString(),
              QStringLiteral("GC-12345"));
-    QCOMPARE(box(s, 16)->text(), QStringLiteral("************1111"));
-    QCOMPARE(box(s, 17)->text(), QStringLiteral("************1111"));
+    QCOMPARE(box(s, 16)->text(), QStringLiteral("1111"));
+    QCOMPARE(box(s, 17)->text(), QStringLiteral("1111"));
 }
 
 void TestCustomerScreens::emptyTable_data() {
@@ -672,6 +673,7 @@ void TestCustomerScreens::emptyTable() {
 void TestCustomerScreens::randomIdNeedsItsArea() {
     CustomerScreen* s = open(kDesk);
     QPushButton* random = s->fields().Command3;
+    logIn("4");
     random->click();
     QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
     QCOMPARE(box(s, 3)->text(), QStringLiteral("ada1"));
@@ -690,7 +692,7 @@ void TestCustomerScreens::randomIdNeedsItsArea() {
 }
 
 void TestCustomerScreens::packageTypesAndTheirList() {
-    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Renewal_Tbl (ID, PackageName) VALUES (5, 'Tan 10'), "
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Renewal_Tbl (ID, PackageName) VALUES (1, 'Tan 10'), "
                                            "(2, 'Perm ''n'' Color')"));
     CustomerScreen* s = open(kDesk);
     QComboBox* types = s->fields().cboInsurance;

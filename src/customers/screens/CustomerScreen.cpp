@@ -563,7 +563,7 @@ bool CustomerScreen::beforeSave() {
 bool CustomerScreen::beforeWrite() {
     RecordSession& s = session();
     // A card number is kept to its last four digits, whichever box it was typed into.
-    if (const auto masked = CustomerRecord::MaskedCardNumber(s.value(kCardNumber).toString());
+    if (const auto masked = CustomerRecord::KeptCardNumber(s.value(kCardNumber).toString());
         masked && s.changedColumns().contains(kCardNumber, Qt::CaseInsensitive))
         s.setValue(kCardNumber, *masked);
 
