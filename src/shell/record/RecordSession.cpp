@@ -512,9 +512,14 @@ bool RecordSession::closing() {
         case RecordChoices::CloseWithChanges::Discard:
             break;
         case RecordChoices::CloseWithChanges::SaveOrAsk:
-            // Said why they could not be stored; the user may still close without them.
-            if (!saveChanges() && app().prompts().message(m_choices.closeAnywayQuestion) != PromptButton::Yes)
-                return false;
+            // Said why they could not be stored; the user may still close without them, and then they are
+            // gone (the window's own close follows and must not ask again).
+            if (!saveChanges()) {
+                if (app().prompts().message(m_choices.closeAnywayQuestion) != PromptButton::Yes)
+                    return false;
+                m_pending.clear();
+                m_adding = m_editing = false;
+            }
             break;
         case RecordChoices::CloseWithChanges::Ask:
             switch (app().prompts().message(m_choices.closeQuestion)) {
