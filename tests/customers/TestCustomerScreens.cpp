@@ -435,6 +435,7 @@ void TestCustomerScreens::closeStoresOrSaysWhyAndAsks() {
     // Changes that cannot be stored: why, then whether to close without them; No keeps them on screen.
     s = open(kPos);
     type(box(s, 3), QStringLiteral("CAR01"));
+    prompts().answer(PromptButton::Ok); // why
     prompts().answer(PromptButton::No);
     QVERIFY(!s->close());
     QCOMPARE(prompts().takeMessages(),
@@ -442,6 +443,7 @@ void TestCustomerScreens::closeStoresOrSaysWhyAndAsks() {
                           "The changes to this record could not be saved. Close without them?"}));
     QVERIFY(!s.isNull());
     QCOMPARE(box(s, 3)->text(), QStringLiteral("CAR01"));
+    prompts().answer(PromptButton::Ok);
     prompts().answer(PromptButton::Yes);
     QVERIFY(s->close());
     prompts().takeMessages();
