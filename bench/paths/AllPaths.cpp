@@ -3,9 +3,9 @@
 namespace braidmere::bench {
 
 Result<void> addAllPaths(Paths& paths) {
-    for (auto* add :
-         {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addCustomerPaths, addTicketPaths,
-          addCheckoutPaths, addUsersPaths, addReportsPaths, addAppointmentPaths, addTicketLinePaths}) {
+    for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addCustomerPaths,
+                      addTicketPaths, addCheckoutPaths, addUsersPaths, addReportsPaths, addAppointmentPaths,
+                      addTicketLinePaths, addCataloguePaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }
