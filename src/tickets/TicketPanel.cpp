@@ -106,6 +106,22 @@ Result<void> StoreTicketChange(qint64 ticketId, const TicketChange& change) {
     return success();
 }
 
+Result<TicketChange> RecomputeTicketChange(qint64 ticketId) {
+    Result<QSqlQuery> ticket = RunBound(
+        GetConnection(),
+        QStringLiteral("SELECT AllTotal, AmountTendered, Tips FROM Orders WHERE TicketID = ?"), {ticketId});
+    if (!ticket)
+        return Failure{ticket.error()};
+    if (!ticket.value().next())
+        return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
+    const QSqlQuery& q = ticket.value();
+    const TicketChange change =
+        TicketChange::compute(storedMoney(q.value(0)), storedMoney(q.value(1)), storedMoney(q.value(2)));
+    if (Result<void> stored = StoreTicketChange(ticketId, change); !stored)
+        return Failure{stored.error()};
+    return change;
+}
+
 int PaymentOptionFor(const QString& creditCard, const QString& check, const QString& cash,
                      const QString& giftCertificate) {
     if (!creditCard.isEmpty())

@@ -47,6 +47,10 @@ struct TicketChange {
 // Stores Change, Tips and ChangeDue on the ticket.
 Result<void> StoreTicketChange(qint64 ticketId, const TicketChange& change);
 
+// The panel's change: from the ticket's stored AllTotal, AmountTendered and Tips (empty ones are 0),
+// computed and stored.
+Result<TicketChange> RecomputeTicketChange(qint64 ticketId);
+
 // The payment-type option the panel selects for a ticket's tender words, the first that is not empty of
 // CreditCard (0, "CCard"), Check (2), Cash (1) and PaymentGiftCertificate (4); -1 when all are empty.
 // "Debit Card" (3) is never selected this way.

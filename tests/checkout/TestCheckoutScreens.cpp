@@ -15,6 +15,7 @@
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "support/Pdf.h"
+#include "support/PtyPair.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/TicketLines.h"
@@ -34,53 +35,6 @@
 
 using namespace braidmere;
 using namespace braidmere::test;
-
-namespace {
-
-// A pseudo-terminal pair made by socat: the program writes to one end, the test reads the other.
-class PtyPair {
-public:
-    explicit PtyPair(const QString& folder)
-        : m_ours(folder + QStringLiteral("/drawer"))
-        , m_theirs(folder + QStringLiteral("/reader")) {
-        m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + m_ours,
-                                                QStringLiteral("pty,raw,echo=0,link=") + m_theirs});
-    }
-    ~PtyPair() {
-        m_socat.kill();
-        m_socat.waitForFinished(2000);
-    }
-    bool ready() {
-        for (int i = 0; i < 100 && !(QFile::exists(m_ours) && QFile::exists(m_theirs)); ++i)
-            QTest::qWait(20);
-        return QFile::exists(m_ours) && QFile::exists(m_theirs);
-    }
-    QString programEnd() const { return m_ours; }
-    QString readerEnd() const { return m_theirs; }
-
-private:
-    QProcess m_socat;
-    QString m_ours;
-    QString m_theirs;
-};
-
-// Reads from the non-blocking descriptor until `count` bytes came, or three seconds passed.
-QByteArray readBytes(int fd, qsizetype count) {
-    QByteArray got;
-    QElapsedTimer timer;
-    timer.start();
-    char buffer[64];
-    while (got.size() < count && timer.elapsed() < 3000) {
-        const ssize_t n = ::read(fd, buffer, size_t(qMin<qsizetype>(count - got.size(), sizeof buffer)));
-        if (n > 0)
-            got.append(buffer, n);
-        else
-            QTest::qWait(20);
-    }
-    return got;
-}
-
-} // namespace
 
 class TestCheckoutScreens : public TestCase {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include "checkout/screens/CashDrawerBalanceScreen.h"
 #include "checkout/screens/CashDrawerScreen.h"
+#include "checkout/screens/TenderPanel.h"
+#include "customers/screens/CustomerPanels.h"
 #include "platform/screens/ScreenRegistry.h"
 
 namespace braidmere {
@@ -11,6 +13,8 @@ void registerCheckoutScreens(ScreenRegistry& registry) {
                   [] { return new CashDrawerScreen; }});
     registry.add({CashDrawerBalanceScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new CashDrawerBalanceScreen; }});
+    // Below the ticket panel on the checkout tab of both customer screens.
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
 }
 
 } // namespace braidmere

@@ -79,7 +79,8 @@ CreateTicketDialog::CreateTicketDialog(Screen screen, const Customer& customer, 
 }
 
 std::optional<qint64> CreateTicketDialog::showAddTicket(Screen screen, const Customer& customer,
-                                                        QWidget* parent) {
+                                                        QWidget* parent,
+                                                        const std::function<void()>& accepting) {
     if (screen == Screen::PointOfSale) {
         const Result<QStringList> names = EmployeeLastNames();
         if (names && names.value().isEmpty()) {
@@ -90,6 +91,8 @@ std::optional<qint64> CreateTicketDialog::showAddTicket(Screen screen, const Cus
         }
     }
     CreateTicketDialog dialog(screen, customer, parent);
+    if (accepting)
+        connect(&dialog, &CreateTicketDialog::accepting, &dialog, accepting);
     app().prompts().exec(dialog);
     return dialog.createdTicket();
 }

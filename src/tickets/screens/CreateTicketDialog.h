@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -39,8 +40,10 @@ public:
     // ShowAddTicket: runs the dialog through the program's prompts and returns the new ticket's number,
     // nothing when the user cancelled or closed it. The point-of-sale screen's dialog is not offered while
     // no employee is on file: its message is shown instead.
+    // `accepting` runs at every press of the accept button.
     static std::optional<qint64> showAddTicket(Screen screen, const Customer& customer,
-                                               QWidget* parent = nullptr);
+                                               QWidget* parent = nullptr,
+                                               const std::function<void()>& accepting = {});
 
     std::optional<qint64> createdTicket() const { return m_created; }
 

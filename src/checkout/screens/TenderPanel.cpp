@@ -1,0 +1,556 @@
+#include "checkout/screens/TenderPanel.h"
+
+#include "checkout/PostTicket.h"
+#include "checkout/Receipt.h"
+#include "checkout/screens/CashDrawerKick.h"
+#include "checkout/screens/ReceiptPrinter.h"
+#include "core/AppContext.h"
+#include "core/Prompts.h"
+#include "customers/screens/CustomerScreen.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "tickets/screens/TicketLinesPanel.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace braidmere {
+
+namespace {
+
+// The boxes that hold amounts typed by the user.
+const QList<int> kAmountBoxes = {11, 12, 19, 20, 21, 22, 23, 27, 31};
+
+const QString kShortPayment = QStringLiteral(
+    "Your customer did not give you the correct amount. The amount tendered must be larger or equal "
+    "to the ticket total. Check your input again.");
+
+Money stored(const QVariant& value) {
+    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
+}
+
+} // namespace
+
+TenderPanel::TenderPanel(CustomerScreen& screen)
+    : QWidget(&screen)
+    , m_screen(screen)
+    , m_kick(std::make_unique<CashDrawerKick>()) {
+    setObjectName(QStringLiteral("TenderPanel"));
+    receiptTargetFor = &receiptTarget;
+    const bool pos = isPos();
+    struct Box {
+        int index;
+        QString caption;
+        bool readOnly;
+    };
+    QList<Box> boxes = {
+        {9, QStringLiteral("Total Ticket"), true},
+        {11, QStringLiteral("Amount Tendered:"), false},
+        {12, QStringLiteral("Tip Amount:"), false},
+        {10, QStringLiteral("Change:"), true},
+        {17, QStringLiteral("Change Less Tip:"), true},
+        {13, QStringLiteral("Credit Card"), false},
+        {23, QStringLiteral("Credit Card Amount"), false},
+        {14, QStringLiteral("Cash"), false},
+        {22, QStringLiteral("Cash Amount"), false},
+        {15, QStringLiteral("Check"), false},
+        {21, QStringLiteral("Check Amount"), false},
+        {26, QStringLiteral("Debit Card"), false},
+        {27, QStringLiteral("Debit Amount"), false},
+        {18, QStringLiteral("Gift Certificate"), false},
+        {20, QStringLiteral("Gift Certificate Amount"), false},
+        {19, QStringLiteral("Gift Cert Cash Balance"), false},
+        {31, QStringLiteral("Redeem Pkg Amt"), false},
+        {24, QStringLiteral("Ticket #"), true},
+        {25, QStringLiteral("Employee"), true},
+        {16, QStringLiteral("Sub Total"), true},
+    };
+    if (!pos) {
+        boxes.insert(boxes.size() - 3, {30, QStringLiteral("Package"), false});
+        boxes.insert(boxes.size() - 1, {29, QStringLiteral("Stored Balance"), true});
+    }
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const Box& b : boxes) {
+        auto* edit = named<QLineEdit>(this, arrayName("txtticketfields", b.index));
+        edit->setReadOnly(b.readOnly);
+        if (kAmountBoxes.contains(b.index) || b.index == 9 || b.index == 10 || b.index == 17)
+            edit->setAlignment(Qt::AlignRight);
+        edit->installEventFilter(this);
+        if (kAmountBoxes.contains(b.index))
+            KeyPressFilter(*edit, QStringLiteral("Real"));
+        txtticketfields.insert(b.index, edit);
+        QLabel* label = namedLabel(this, arrayName("lblTender", b.index), b.caption, edit);
+        // The sub-total is kept but not shown.
+        if (b.index == 16) {
+            edit->hide();
+            label->hide();
+            continue;
+        }
+        grid->addWidget(label, row / 2, (row % 2) * 2);
+        grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
+        ++row;
+    }
+    for (int index : txtticketfields.keys()) {
+        QLineEdit* edit = txtticketfields.value(index);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { leaveBox(edit); });
+    }
+
+    auto* frame3 = named<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Payment Type"));
+    auto* frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"),
+                                    pos ? QStringLiteral("Payment By Gift Certificate ")
+                                        : QStringLiteral("Payment and Packages Type"));
+    const QString captions[] = {QStringLiteral("CCard"), QStringLiteral("Cash"), QStringLiteral("Check"),
+                                QStringLiteral("Debit Card"), QStringLiteral("Gift Certificate")};
+    m_options = new QButtonGroup(this);
+    auto* frame3Layout = new QHBoxLayout(frame3);
+    auto* frame1Layout = new QHBoxLayout(frame1);
+    for (int i = 0; i < 5; ++i) {
+        optPayment[size_t(i)] = named<QRadioButton>(i < 4 ? static_cast<QWidget*>(frame3) : frame1,
+                                                    arrayName("optPayment", i), captions[i]);
+        if (i < 4) {
+            m_options->addButton(optPayment[size_t(i)], i);
+            frame3Layout->addWidget(optPayment[size_t(i)]);
+        } else {
+            // The gift certificate stands alone in its frame.
+            optPayment[size_t(i)]->setAutoExclusive(false);
+            frame1Layout->addWidget(optPayment[size_t(i)]);
+        }
+        connect(optPayment[size_t(i)], &QRadioButton::clicked, this, [this, i](bool on) {
+            if (on)
+                optionClicked(i);
+        });
+    }
+
+    const auto button = [this](const char* name, const QString& caption) {
+        return namedButton(this, QString::fromLatin1(name), caption);
+    };
+    const QString c = QStringLiteral("C");
+    Command16 = button("Command16", c);
+    Command17 = button("Command17", c);
+    Command18 = button("Command18", c);
+    cmdClearDebit = button(pos ? "Command15" : "Command13", c);
+    Command8 = button("Command8", c);
+    Command19 = button("Command19", c);
+    Command28 = button("Command28", c);
+    Command11 = button("Command11", QStringLiteral("GC"));
+    frame1Layout->addWidget(Command11);
+    if (!pos) {
+        Command27 = button("Command27", QStringLiteral("P"));
+        frame1Layout->addWidget(Command27);
+    }
+    cmdClear = button("cmdClear", c);
+    Command21 = button("Command21", QStringLiteral("Total"));
+    cmdSale = button("cmdSale", QStringLiteral("$"));
+    Command9 = button("Command9", QStringLiteral("B"));
+    Command20 = button("Command20", QStringLiteral("Clear All"));
+    cmdPost = button(pos ? "Command3" : "Command14", QStringLiteral("Post"));
+    cmdPrintReceipt = button("cmdPrintReceipt", QStringLiteral("Print Receipt"));
+
+    auto* clears = new QHBoxLayout;
+    clears->addWidget(new QLabel(QStringLiteral("Clear:")));
+    for (QPushButton* b :
+         {Command16, Command17, Command18, cmdClearDebit, Command8, Command19, Command28, cmdClear})
+        clears->addWidget(b);
+    clears->addStretch();
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {Command21, cmdSale, Command9, Command20, cmdPost, cmdPrintReceipt})
+        actions->addWidget(b);
+    actions->addStretch();
+    auto* options = new QHBoxLayout;
+    options->addWidget(frame3);
+    options->addWidget(frame1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(options);
+    layout->addLayout(grid);
+    layout->addLayout(clears);
+    layout->addLayout(actions);
+
+    connect(Command16, &QPushButton::clicked, this, [this] {
+        empty({13, 23});
+        optPayment[0]->setChecked(false);
+    });
+    connect(Command17, &QPushButton::clicked, this, [this] {
+        empty({14, 22});
+        optPayment[1]->setChecked(false);
+    });
+    connect(Command18, &QPushButton::clicked, this, [this] {
+        empty({15, 21});
+        optPayment[2]->setChecked(false);
+    });
+    connect(cmdClearDebit, &QPushButton::clicked, this, [this] {
+        empty({26, 27});
+        optPayment[3]->setChecked(false);
+    });
+    connect(Command8, &QPushButton::clicked, this, [this] { empty({18, 20}); });
+    connect(Command19, &QPushButton::clicked, this, [this] { empty({19}); });
+    connect(Command28, &QPushButton::clicked, this, [this] { empty({31}); });
+    connect(Command11, &QPushButton::clicked, this, [this] { box(18)->setText(kGiftCertificateWord); });
+    if (Command27)
+        connect(Command27, &QPushButton::clicked, this, [this] { box(30)->setText(kPackageWord); });
+    connect(cmdClear, &QPushButton::clicked, this, &TenderPanel::clearTendered);
+    connect(Command21, &QPushButton::clicked, this, &TenderPanel::total);
+    connect(cmdSale, &QPushButton::clicked, this, [this] { settle(true); });
+    connect(Command9, &QPushButton::clicked, this, &TenderPanel::keepChange);
+    connect(Command20, &QPushButton::clicked, this, &TenderPanel::clearAll);
+    connect(cmdPost, &QPushButton::clicked, this, &TenderPanel::post);
+    connect(cmdPrintReceipt, &QPushButton::clicked, this, &TenderPanel::printReceipt);
+
+    if (TicketLinesPanel* lines = TicketLinesPanel::of(screen))
+        connect(lines, &TicketLinesPanel::recalculated, this, &TenderPanel::show);
+    connect(&screen, &CustomerScreen::paymentChoiceCleared, this, &TenderPanel::clearOptions);
+    // Leaving the ticket stores the sale's closing mark.
+    connect(&screen, &CustomerScreen::currentTicketChanged, this, &TenderPanel::leaveTicket);
+    connect(&screen, &CustomerScreen::customerShown, this, &TenderPanel::leaveTicket);
+    screen.installEventFilter(this);
+}
+
+TenderPanel::~TenderPanel() {
+    // The screen is going: the mark is stored, nothing more is shown.
+    if (m_closing != 0)
+        (void)CloseTicket(m_closing);
+}
+
+QWidget* TenderPanel::make(CustomerScreen& screen) {
+    return new TenderPanel(screen);
+}
+
+bool TenderPanel::isPos() const {
+    return m_screen.profile().isPointOfSale();
+}
+
+void TenderPanel::show(qint64 ticketId) {
+    const Result<TicketTender> tender = TicketTender::load(ticketId);
+    Result<QSqlQuery> ticket =
+        RunBound(GetConnection(),
+                 QStringLiteral(
+                     "SELECT AllTotal, SubTotal, EmployeeID1, StoredBalance FROM Orders WHERE TicketID = ?"),
+                 {ticketId});
+    if (!tender || !ticket || !ticket.value().next()) {
+        failed(!tender ? tender.error() : !ticket ? ticket.error() : QStringLiteral("The ticket is gone."));
+        return;
+    }
+    m_ticketId = ticketId;
+    const TicketTender& t = tender.value();
+    const QSqlQuery& q = ticket.value();
+    m_allTotal = stored(q.value(0));
+    m_filling = true;
+    setMoney(9, m_allTotal);
+    setMoney(16, stored(q.value(1)));
+    box(24)->setText(QString::number(ticketId));
+    box(25)->setText(q.value(2).toString());
+    if (QLineEdit* storedBalance = box(29))
+        storedBalance->setText(stored(q.value(3)).toCurrency());
+    const std::pair<int, QString> words[] = {{13, t.creditCard},      {14, t.cash},
+                                             {15, t.check},           {26, t.debitCard},
+                                             {18, t.giftCertificate}, {30, t.package}};
+    for (const auto& [index, word] : words) {
+        if (QLineEdit* b = box(index))
+            b->setText(word);
+    }
+    const std::pair<int, Money> amounts[] = {
+        {10, t.change},      {11, t.tendered},     {12, t.tips},
+        {17, t.changeDue},   {19, t.cashBalance},  {20, t.giftCertificateAmount},
+        {21, t.checkAmount}, {22, t.cashAmount},   {23, t.creditCardAmount},
+        {27, t.debitAmount}, {31, t.packageAmount}};
+    for (const auto& [index, amount] : amounts)
+        setMoney(index, amount);
+    const int option = PaymentOptionFor(t.creditCard, t.check, t.cash, t.giftCertificate);
+    if (option >= 0)
+        optPayment[size_t(option)]->setChecked(true);
+    m_filling = false;
+}
+
+void TenderPanel::setMoney(int index, Money amount) {
+    if (QLineEdit* b = box(index))
+        b->setText(amount.toCurrency());
+}
+
+void TenderPanel::clearOptions() {
+    // Debit Card keeps its state.
+    m_options->setExclusive(false);
+    for (int i : {4, 2, 0, 1})
+        optPayment[size_t(i)]->setChecked(false);
+    m_options->setExclusive(true);
+}
+
+void TenderPanel::optionClicked(int index) {
+    if (m_filling || m_ticketId == 0)
+        return;
+    const int boxes[] = {13, 14, 15, 26, 18};
+    const QString words[] = {kCreditCardWord, kCashWord, kCheckWord, kDebitCardWord, kGiftCertificateWord};
+    box(boxes[index])->setText(words[index]);
+    if (Result<TicketTender> tender = read())
+        store(tender.value());
+}
+
+Result<TicketTender> TenderPanel::read(bool quiet) {
+    TicketTender t;
+    const std::pair<int, QString*> words[] = {{13, &t.creditCard},      {14, &t.cash},
+                                              {15, &t.check},           {26, &t.debitCard},
+                                              {18, &t.giftCertificate}, {30, &t.package}};
+    for (const auto& [index, word] : words) {
+        if (QLineEdit* b = box(index))
+            *word = b->text();
+    }
+    const std::pair<int, Money*> amounts[] = {
+        {10, &t.change},      {11, &t.tendered},     {12, &t.tips},
+        {17, &t.changeDue},   {19, &t.cashBalance},  {20, &t.giftCertificateAmount},
+        {21, &t.checkAmount}, {22, &t.cashAmount},   {23, &t.creditCardAmount},
+        {27, &t.debitAmount}, {31, &t.packageAmount}};
+    for (const auto& [index, amount] : amounts) {
+        QLineEdit* b = box(index);
+        const QString text = b->text().trimmed();
+        if (text.isEmpty()) {
+            *amount = Money();
+            continue;
+        }
+        const std::optional<Money> value = Money::parse(text);
+        if (!value) {
+            if (!quiet) {
+                app().prompts().message({.text = QStringLiteral("Not a Valid Value Format."),
+                                         .title = m_screen.profile().caption,
+                                         .icon = PromptIcon::Warning});
+                b->setFocus();
+            }
+            return Failure{QStringLiteral("Not a Valid Value Format.")};
+        }
+        *amount = *value;
+    }
+    return t;
+}
+
+bool TenderPanel::store(const TicketTender& tender) {
+    if (Result<void> done = tender.store(m_ticketId); !done) {
+        failed(done.error());
+        return false;
+    }
+    if (RecordTableModel* rows = m_screen.tickets().rows())
+        rows->refreshRow(QVariant(m_ticketId));
+    return true;
+}
+
+bool TenderPanel::leaveBox(QLineEdit* edit) {
+    if (m_filling || m_ticketId == 0 || edit->isReadOnly() || !edit->isVisible())
+        return true;
+    Result<TicketTender> tender = read();
+    if (!tender)
+        return false;
+    TicketTender& t = tender.value();
+    if (edit == box(11))
+        setMoney(11, t.tendered);
+    t.settle(m_allTotal);
+    setMoney(10, t.change);
+    // The change less the tip waits for the sale, as it shows.
+    t.changeDue = Money::parse(box(17)->text()).value_or(Money());
+    return store(t);
+}
+
+void TenderPanel::empty(std::initializer_list<int> boxes) {
+    for (int index : boxes) {
+        if (QLineEdit* b = box(index))
+            b->clear();
+    }
+}
+
+void TenderPanel::zeroEmpty(std::initializer_list<int> boxes) {
+    for (int index : boxes) {
+        QLineEdit* b = box(index);
+        if (b && b->text().trimmed().isEmpty())
+            b->setText(QStringLiteral("0.00"));
+    }
+}
+
+void TenderPanel::total() {
+    zeroEmpty({12, 20, 21});
+    if (!isPos())
+        zeroEmpty({19});
+    zeroEmpty({22, 23, 27, 31});
+    Result<TicketTender> tender = read();
+    if (!tender)
+        return;
+    const TicketTender& t = tender.value();
+    setMoney(12, t.tips);
+    const Money sum = t.tenderTotal();
+    box(11)->setText(isPos() ? sum.toPlain() : sum.toCurrency());
+}
+
+void TenderPanel::settle(bool closing) {
+    if (m_ticketId == 0)
+        return;
+    Result<TicketTender> tender = read(true);
+    if (!tender) {
+        failed(tender.error());
+        return;
+    }
+    zeroEmpty({12, 19, 20, 21, 22, 23, 27});
+    TicketTender& t = tender.value();
+    const TicketChange change = t.settle(m_allTotal);
+    setMoney(10, t.change);
+    setMoney(17, t.changeDue);
+    if (!store(t))
+        return;
+    Prompts& prompts = app().prompts();
+    if (change.shortPayment)
+        prompts.message({.text = kShortPayment,
+                         .title = QStringLiteral("Warning! You have an incorrect amount entered."),
+                         .icon = PromptIcon::Warning});
+    if (closing)
+        m_closing = m_ticketId;
+    if (TicketLinesPanel* lines = TicketLinesPanel::of(m_screen)) {
+        if (const Result<bool> shown = lines->RecalcTicket(); !shown)
+            failed(shown.error());
+    }
+    if (isPos())
+        m_kick->OpenDrawer();
+    prompts.message(
+        {.text = QStringLiteral("Ticket will close when you leave this screen. Make any corrections now."),
+         .title = QStringLiteral("Ticket Is Closed."),
+         .icon = PromptIcon::Information});
+}
+
+void TenderPanel::clearTendered() {
+    if (m_ticketId == 0)
+        return;
+    for (int index : {11, 10, 17, 12})
+        setMoney(index, Money());
+    if (Result<TicketTender> tender = read())
+        store(tender.value());
+}
+
+void TenderPanel::keepChange() {
+    if (m_ticketId == 0)
+        return;
+    Result<TicketTender> tender = read();
+    if (!tender)
+        return;
+    TicketTender t = tender.value();
+    // Only a change above zero is kept: a negative one would lower the customer's gift balance.
+    const Result<Money> kept = ChangeForBalance(t.settle(m_allTotal));
+    if (!kept) {
+        app().prompts().message(
+            {.text = kept.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
+        return;
+    }
+    setMoney(19, kept.value());
+    settle(false);
+}
+
+void TenderPanel::clearAll() {
+    if (m_ticketId == 0)
+        return;
+    if (!app().prompts().ask(
+            QStringLiteral("Do you want to clear all the payment types from the screen?\r\nThis "
+                           "will clear Tendered and any tips as well.\r\n"),
+            QStringLiteral("Clear All Payment Types"), PromptIcon::Warning))
+        return;
+    if (isPos()) {
+        for (QPushButton* b : {Command16, Command17, Command18, Command19, cmdClearDebit, Command8})
+            b->click();
+        clearTendered();
+        box(11)->setText(QStringLiteral("0.00"));
+        box(31)->setText(QStringLiteral("0.00"));
+        Command28->click();
+    } else {
+        for (QPushButton* b :
+             {Command16, Command17, Command18, cmdClearDebit, Command19, Command8, Command28})
+            b->click();
+        clearTendered();
+        box(11)->setText(QStringLiteral("0.00"));
+        box(31)->setText(QStringLiteral("0.00"));
+    }
+    settle(false);
+    total();
+}
+
+void TenderPanel::post() {
+    if (m_ticketId == 0)
+        return;
+    Result<TicketTender> tender = read();
+    if (!tender)
+        return;
+    TicketTender& t = tender.value();
+    const TicketChange change = t.settle(m_allTotal);
+    zeroEmpty({12});
+    setMoney(10, t.change);
+    setMoney(17, t.changeDue);
+    if (!store(t))
+        return;
+    Prompts& prompts = app().prompts();
+    if (change.shortPayment)
+        prompts.message({.text = kShortPayment,
+                         .title = QStringLiteral("Warning! You have an incorrect amount entered."),
+                         .icon = PromptIcon::Warning});
+    if (const Result<int> posted = PostTicket(m_ticketId); !posted)
+        prompts.message(
+            {.text = posted.error(), .title = QStringLiteral("Post"), .icon = PromptIcon::Critical});
+    if (TicketLinesPanel* lines = TicketLinesPanel::of(m_screen)) {
+        if (const Result<bool> shown = lines->RecalcTicket(); !shown)
+            failed(shown.error());
+    }
+}
+
+void TenderPanel::printReceipt() {
+    if (m_ticketId == 0)
+        return;
+    // What the boxes show is what prints.
+    if (Result<TicketTender> tender = read(); !tender || !store(tender.value()))
+        return;
+    const Result<Receipt> receipt = Receipt::load(m_ticketId);
+    const Result<void> printed =
+        receipt ? PrintReceipt(receipt.value(), receiptTargetFor()) : Result<void>(Failure{receipt.error()});
+    if (!printed)
+        app().prompts().message(
+            {.text = QStringLiteral("The receipt could not be printed: %1").arg(printed.error()),
+             .title = m_screen.profile().caption,
+             .icon = PromptIcon::Warning});
+    m_kick->OpenDrawer();
+}
+
+void TenderPanel::leaveTicket() {
+    const qint64 closing = m_closing;
+    m_closing = 0;
+    if (closing == 0)
+        return;
+    if (Result<void> closed = CloseTicket(closing); !closed) {
+        failed(closed.error());
+        return;
+    }
+    if (RecordTableModel* rows = m_screen.tickets().rows())
+        rows->refreshRow(QVariant(closing));
+}
+
+void TenderPanel::failed(const QString& description) {
+    app().prompts().inform(
+        isPos() ? QStringLiteral("Error (%1)error on form").arg(description)
+                : QStringLiteral(
+                      "Error (%1)error. Please close the program or Customers screen and try to re-open "
+                      "to correct data mismatch.")
+                      .arg(description));
+}
+
+bool TenderPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_screen && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
+        leaveTicket();
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a box selects its whole text.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace braidmere

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "checkout/TicketTender.h"
+#include "core/PrintTarget.h"
+#include "core/Result.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace braidmere {
+
+class CashDrawerKick;
+class CustomerScreen;
+
+// The tender panel of the checkout tab of both customer screens: the ticket's total, the tender words and
+// amounts (boxes 9 to 31 of txtticketfields), the payment-type options, the "C" buttons, "Total", the sale
+// "$", "B" (the change to the customer's gift-certificate balance), "Clear All", Post, and the receipt.
+// Amounts are read once from what was typed and kept as money; the boxes only show them. The sale marks
+// the ticket to close: the mark is stored when the user leaves the ticket (another ticket, another
+// customer, or the screen), so the corrections the sale's message invites stay possible until then.
+class TenderPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TenderPanel(CustomerScreen& screen);
+    ~TenderPanel() override;
+
+    // The factory the customer screens call for their checkout tab.
+    static QWidget* make(CustomerScreen& screen);
+
+    // The ticket the boxes show; 0 for none.
+    qint64 ticketId() const { return m_ticketId; }
+    // The ticket the sale marked to close when it is left; 0 for none.
+    qint64 closingTicket() const { return m_closing; }
+    CashDrawerKick& drawer() { return *m_kick; }
+    // Where the receipt of the next print goes: receiptTarget() unless replaced (a PDF file in tests).
+    std::function<PrintTarget()> receiptTargetFor;
+
+    QMap<int, QLineEdit*> txtticketfields;
+    std::array<QRadioButton*, 5> optPayment;
+    QPushButton* Command16;           // "C" credit card
+    QPushButton* Command17;           // "C" cash
+    QPushButton* Command18;           // "C" check
+    QPushButton* cmdClearDebit;       // "C" debit: Command13 (customer screen) or Command15 (point of sale)
+    QPushButton* Command8;            // "C" gift certificate
+    QPushButton* Command19;           // "C" gift-certificate cash balance
+    QPushButton* Command28;           // "C" package
+    QPushButton* Command11;           // gift certificate word
+    QPushButton* Command27 = nullptr; // "P" package word (customer screen)
+    QPushButton* cmdClear;
+    QPushButton* Command21; // "Total"
+    QPushButton* cmdSale;   // "$"
+    QPushButton* Command9;  // "B"
+    QPushButton* Command20; // "Clear All"
+    QPushButton* cmdPost;   // Command14 (customer screen) or Command3 (point of sale)
+    QPushButton* cmdPrintReceipt;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool isPos() const;
+    QLineEdit* box(int index) const { return txtticketfields.value(index); }
+    void show(qint64 ticketId);
+    void clearOptions();
+    void optionClicked(int index);
+    // The boxes as money and words; on a box that does not read, says so and focuses it.
+    Result<TicketTender> read(bool quiet = false);
+    bool store(const TicketTender& tender);
+    bool leaveBox(QLineEdit* box);
+    void empty(std::initializer_list<int> boxes);
+    void zeroEmpty(std::initializer_list<int> boxes);
+    void setMoney(int index, Money amount);
+    void total();
+    // "$" (closing) and the settling that "B" and "Clear All" share.
+    void settle(bool closing);
+    void clearTendered();
+    void keepChange();
+    void clearAll();
+    void post();
+    void printReceipt();
+    void leaveTicket();
+    void failed(const QString& description);
+
+    CustomerScreen& m_screen;
+    std::unique_ptr<CashDrawerKick> m_kick;
+    QButtonGroup* m_options;
+    qint64 m_ticketId = 0;
+    qint64 m_closing = 0;
+    Money m_allTotal;
+    bool m_filling = false;
+};
+
+} // namespace braidmere

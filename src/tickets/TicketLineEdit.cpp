@@ -1,0 +1,147 @@
+#include "tickets/TicketLineEdit.h"
+
+#include "core/Dates.h"
+#include "core/Money.h"
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "tickets/RecalcTicketTotals.h"
+#include "tickets/TicketLines.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace braidmere {
+
+namespace {
+
+enum class CellForm { Text, Money, Rate, Quantity, Date };
+
+CellForm formOf(const QString& column) {
+    if (column == QLatin1String("SalesPrice") || column == QLatin1String("WholesalePrice"))
+        return CellForm::Money;
+    if (column == QLatin1String("Discount") || LineTaxColumns().contains(column))
+        return CellForm::Rate;
+    if (column == QLatin1String("Quantity"))
+        return CellForm::Quantity;
+    if (column == QLatin1String("TicketDate"))
+        return CellForm::Date;
+    return CellForm::Text;
+}
+
+LineEditResult refused(LineEditFault fault, const QString& error = {}) {
+    return LineEditResult{fault, error};
+}
+
+// The typed text as the column stores it; nothing when it does not read.
+std::optional<QVariant> stored(CellForm form, const QString& text) {
+    const QString t = text.trimmed();
+    switch (form) {
+    case CellForm::Text:
+        return QVariant(text);
+    case CellForm::Money: {
+        const std::optional<Money> amount = Money::parse(t);
+        if (!amount)
+            return std::nullopt;
+        return QVariant(amount->units());
+    }
+    case CellForm::Rate: {
+        bool ok = false;
+        const double rate = t.toDouble(&ok);
+        if (!ok || !std::isfinite(rate))
+            return std::nullopt;
+        return QVariant(rate);
+    }
+    case CellForm::Quantity: {
+        bool ok = false;
+        const qint64 quantity = t.toLongLong(&ok);
+        if (!ok || quantity <= 0)
+            return std::nullopt;
+        return QVariant(quantity);
+    }
+    case CellForm::Date: {
+        if (t.isEmpty())
+            return QVariant(QMetaType(QMetaType::QString));
+        const std::optional<QDate> date = dates::parse(t);
+        if (!date)
+            return std::nullopt;
+        return QVariant(dates::toIso(*date));
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const QStringList& EditableLineColumns(LineKind kind) {
+    static const QStringList products = {
+        QStringLiteral("ProductName"),    QStringLiteral("SalesPrice"),    QStringLiteral("WholesalePrice"),
+        QStringLiteral("Discount"),       QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
+        QStringLiteral("CountySalesTax"), QStringLiteral("TicketDate"),    QStringLiteral("EmployeeID")};
+    static const QStringList services = {
+        QStringLiteral("ServiceName"),    QStringLiteral("Quantity"),      QStringLiteral("SalesPrice"),
+        QStringLiteral("Discount"),       QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
+        QStringLiteral("CountySalesTax"), QStringLiteral("TicketDate"),    QStringLiteral("EmployeeID")};
+    return kind == LineKind::Product ? products : services;
+}
+
+const QStringList& LineTaxColumns() {
+    static const QStringList columns = {QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
+                                        QStringLiteral("CountySalesTax")};
+    return columns;
+}
+
+LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text) {
+    if (!EditableLineColumns(kind).contains(column))
+        return refused(LineEditFault::Other,
+                       QStringLiteral("The column %1 cannot be changed here.").arg(column));
+    const CellForm form = formOf(column);
+    const bool mayBeBlank = form == CellForm::Date || column == QLatin1String("EmployeeID");
+    if (text.trimmed().isEmpty() && !mayBeBlank)
+        return refused(LineEditFault::Blank);
+    const std::optional<QVariant> value = stored(form, text);
+    if (!value)
+        return refused(form == CellForm::Rate && LineTaxColumns().contains(column) ? LineEditFault::NotNumeric
+                                                                                   : LineEditFault::BadValue);
+
+    const LineTables& t = LineTables::of(kind);
+    QSqlDatabase db = GetConnection();
+    Result<QSqlQuery> line = RunBound(
+        db, QStringLiteral("SELECT TicketID FROM %1 WHERE %2 = ?").arg(t.lines, t.lineKey), {lineId});
+    if (!line)
+        return refused(LineEditFault::Other, line.error());
+    if (!line.value().next())
+        return refused(LineEditFault::Other, QStringLiteral("The line is no longer on the ticket."));
+    const qint64 ticketId = line.value().value(0).toLongLong();
+    const Result<bool> closed = IsTicketClosed(ticketId);
+    if (!closed)
+        return refused(LineEditFault::Other, closed.error());
+    if (closed.value())
+        return refused(LineEditFault::Closed, closedTicketMessage(kind));
+
+    TransactionScope scope(db);
+    if (!scope.started())
+        return refused(LineEditFault::Other, scope.error());
+    // The column is one of the fixed names above, never typed text.
+    Result<QSqlQuery> update =
+        RunBound(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.lines, column, t.lineKey),
+                 {*value, lineId});
+    if (!update)
+        return refused(LineEditFault::Other, update.error());
+    if (const Result<TicketTotals> totals = RecalcTicketTotals(ticketId); !totals)
+        return refused(LineEditFault::Other, totals.error());
+    if (Result<void> done = scope.commit(); !done)
+        return refused(LineEditFault::Other, done.error());
+    return {};
+}
+
+Result<void> ReopenTicket(qint64 ticketId) {
+    Result<QSqlQuery> update = RunBound(
+        GetConnection(), QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {ticketId});
+    if (!update)
+        return Failure{update.error()};
+    return success();
+}
+
+} // namespace braidmere

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Result.h"
+#include "tickets/LineKind.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The line grids of the checkout page: which of a line's cells may be edited there, and storing one
+// edited cell with the ticket's recomputed totals. Also the ticket's "Closed" mark, which only a user
+// holding the re-open right may clear.
+namespace braidmere {
+
+// Why an edit was refused, so the screen can say it in its own words.
+enum class LineEditFault {
+    None,
+    Blank,      // an empty cell
+    NotNumeric, // a tax rate that is not a number
+    BadValue,   // a value of the wrong form (an amount, a date, a quantity)
+    Closed,     // the ticket is closed
+    Other,      // the database refused
+};
+
+struct LineEditResult {
+    LineEditFault fault = LineEditFault::None;
+    QString error; // the database's or the rule's own words
+
+    explicit operator bool() const { return fault == LineEditFault::None; }
+};
+
+// The columns of a line the grids may change, by kind: the name, the prices, the discount, the three tax
+// rates, the line's date and employee; a service line's quantity too (a product's quantity took stock and
+// is changed by removing the line and adding another).
+const QStringList& EditableLineColumns(LineKind kind);
+// The three tax rate columns, in the order they are checked.
+const QStringList& LineTaxColumns();
+
+// Stores one typed cell of a line (the column as named in the table) and recomputes the ticket's totals,
+// both or neither. Amounts are read as typed money ("$12.50", "12.5"), rates and the discount as numbers,
+// the quantity as a whole number above 0, the date as M/d/yyyy; the name and employee are stored as typed.
+// Refused, changing nothing, for a blank cell, a value that does not read, a column that is not editable
+// and a line of a closed ticket.
+LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text);
+
+// Clears the ticket's "Closed" mark (re-opening it). The caller has checked the right.
+Result<void> ReopenTicket(qint64 ticketId);
+
+} // namespace braidmere

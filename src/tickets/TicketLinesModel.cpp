@@ -1,0 +1,217 @@
+#include "tickets/TicketLinesModel.h"
+
+#include "core/Dates.h"
+#include "core/Money.h"
+#include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "tickets/TicketLine.h"
+#include "tickets/TicketTotals.h"
+
+#include <QSqlRecord>
+
+namespace braidmere {
+
+namespace {
+
+bool isMoney(const QString& source) {
+    return source == QLatin1String("UnitPrice") || source == QLatin1String("SalesPrice") ||
+           source == QLatin1String("WholesalePrice");
+}
+
+} // namespace
+
+TicketLinesModel::TicketLinesModel(LineKind kind, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_kind(kind) {
+    const auto c = [](const char* caption, const char* source) {
+        return Column{QString::fromLatin1(caption), QString::fromLatin1(source)};
+    };
+    if (kind == LineKind::Product) {
+        m_columns = {c("OrderDetailID", "OrderDetailID"),
+                     c("TicketID", "TicketID"),
+                     c("ProductID", "ProductID"),
+                     c("ProductName", "ProductName"),
+                     c("CategoryName", "CategoryName"),
+                     c("Quantity", "Quantity"),
+                     c("CostPerUnit", "UnitPrice"),
+                     c("SalesPrice", "SalesPrice"),
+                     c("BackBar", "WholesalePrice"),
+                     c("Discount", "Discount"),
+                     c("StateSalesTax", "StateSalesTax"),
+                     c("CitySalesTax", "CitySalesTax"),
+                     c("CountySalesTax", "CountySalesTax"),
+                     c("Retail Total", ""),
+                     c("Backbar Total", ""),
+                     c("TicketDate", "TicketDate"),
+                     c("EmployeeID", "EmployeeID")};
+    } else {
+        m_columns = {c("OrderDetail2ID", "OrderDetail2ID"),
+                     c("TicketID", "TicketID"),
+                     c("ServiceID", "ServiceID"),
+                     c("ServiceName", "ServiceName"),
+                     c("CategoryName", "CategoryName"),
+                     c("Quantity", "Quantity"),
+                     c("ServicePrice", "SalesPrice"),
+                     c("Discount", "Discount"),
+                     c("StateSalesTax", "StateSalesTax"),
+                     c("CitySalesTax", "CitySalesTax"),
+                     c("CountySalesTax", "CountySalesTax"),
+                     c("Service Total", ""),
+                     c("Service_Total", ""),
+                     c("TicketDate", "TicketDate"),
+                     c("EmployeeID", "EmployeeID")};
+    }
+}
+
+Result<void> TicketLinesModel::load(qint64 ticketId) {
+    const LineTables& t = LineTables::of(m_kind);
+    QList<QVariantList> rows;
+    if (ticketId != 0) {
+        // WholesalePrice is read for the totals even where no column shows it.
+        QStringList columns;
+        for (const Column& col : m_columns) {
+            if (!col.source.isEmpty() && !columns.contains(col.source))
+                columns << col.source;
+        }
+        if (!columns.contains(QLatin1String("WholesalePrice")))
+            columns << QStringLiteral("WholesalePrice");
+        Result<QSqlQuery> query = RunBound(GetConnection(),
+                                           QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
+                                               .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
+                                           {ticketId});
+        if (!query)
+            return Failure{query.error()};
+        const TicketLine::Kind kind =
+            m_kind == LineKind::Product ? TicketLine::Kind::Product : TicketLine::Kind::Service;
+        while (query.value().next()) {
+            const QSqlRecord record = query.value().record();
+            const Result<TicketLine> line = TicketLine::fromRecord(record, kind);
+            if (!line)
+                return Failure{line.error()};
+            const Result<TicketTotals> amounts = TicketTotals::fromLines({line.value()});
+            if (!amounts)
+                return Failure{amounts.error()};
+            QVariantList row;
+            for (const Column& col : m_columns) {
+                if (!col.source.isEmpty())
+                    row << record.value(col.source);
+                else if (col.caption == QLatin1String("Backbar Total"))
+                    row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
+                else if (m_kind == LineKind::Product)
+                    row << QVariant::fromValue(amounts.value().retailTotal.units());
+                else
+                    row << QVariant::fromValue(amounts.value().serviceTotal.units());
+            }
+            rows << row;
+        }
+    }
+    beginResetModel();
+    m_ticketId = ticketId;
+    m_rows = std::move(rows);
+    endResetModel();
+    return success();
+}
+
+qint64 TicketLinesModel::lineIdAt(int row) const {
+    if (row < 0 || row >= m_rows.size())
+        return 0;
+    return m_rows[row].value(0).toLongLong();
+}
+
+QString TicketLinesModel::sourceColumn(int column) const {
+    return column >= 0 && column < m_columns.size() ? m_columns[column].source : QString();
+}
+
+int TicketLinesModel::columnOf(const QString& sourceColumn) const {
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].source == sourceColumn)
+            return i;
+    }
+    return -1;
+}
+
+QList<int> TicketLinesModel::hiddenColumns() const {
+    return m_kind == LineKind::Product ? QList<int>{0, 6} : QList<int>{0, 12};
+}
+
+QList<int> TicketLinesModel::lockedColumns() const {
+    QList<int> locked;
+    const QStringList& editable = EditableLineColumns(m_kind);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (!editable.contains(m_columns[i].source))
+            locked << i;
+    }
+    return locked;
+}
+
+int TicketLinesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int TicketLinesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QString TicketLinesModel::shown(int row, int column) const {
+    const QVariant& value = m_rows[row][column];
+    if (value.isNull())
+        return {};
+    const QString& source = m_columns[column].source;
+    if (source.isEmpty() || isMoney(source))
+        return Money::fromUnits(value.toLongLong()).toCurrency();
+    if (source == QLatin1String("TicketDate")) {
+        const std::optional<QDate> date = dates::fromIso(value.toString().left(10));
+        return date ? dates::toUs(*date) : value.toString();
+    }
+    return value.toString();
+}
+
+QVariant TicketLinesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return shown(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const QString& source = m_columns[index.column()].source;
+        if (source.isEmpty() || isMoney(source))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant TicketLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_columns.size())
+        return m_columns[section].caption;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TicketLinesModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && EditableLineColumns(m_kind).contains(m_columns[index.column()].source))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TicketLinesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QString text = value.toString();
+    if (text == shown(index.row(), index.column()))
+        return false;
+    const QString& source = m_columns[index.column()].source;
+    if (m_dateAndEmployeeRequired && text.trimmed().isEmpty() &&
+        (source == QLatin1String("TicketDate") || source == QLatin1String("EmployeeID"))) {
+        Q_EMIT editRefused(LineEditFault::Blank, {}, index.column());
+        return false;
+    }
+    const LineEditResult done = EditTicketLine(m_kind, lineIdAt(index.row()), source, text);
+    if (!done) {
+        Q_EMIT editRefused(done.fault, done.error, index.column());
+        return false;
+    }
+    Q_EMIT lineEdited();
+    return true;
+}
+
+} // namespace braidmere

@@ -1,0 +1,443 @@
+#include "tickets/screens/TicketLinesPanel.h"
+
+#include "core/AppContext.h"
+#include "core/Prompts.h"
+#include "customers/screens/CustomerScreen.h"
+#include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/FrameEx.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "tickets/RecalcTicketTotals.h"
+#include "tickets/TicketCreation.h"
+#include "tickets/TicketLines.h"
+#include "tickets/TicketLinesModel.h"
+#include "tickets/screens/OrderLinesDialog.h"
+#include "users/Auth.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace braidmere {
+
+namespace {
+
+constexpr int kCheckoutTab = 1;
+
+int gridIndex(LineKind kind) {
+    return kind == LineKind::Service ? 0 : 1;
+}
+
+// The employee cell is filled from the pick list, never typed.
+class LineCellDelegate : public QStyledItemDelegate {
+public:
+    LineCellDelegate(int employeeColumn, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_employeeColumn(employeeColumn) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() == m_employeeColumn)
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    int m_employeeColumn;
+};
+
+int memoColumn() {
+    return int(CustomerScreen::ticketColumns().indexOf(QStringLiteral("Memo")));
+}
+
+} // namespace
+
+TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
+    : QWidget(&screen)
+    , m_screen(screen) {
+    setObjectName(QStringLiteral("TicketLinesPanel"));
+    cmdRemoveService = namedButton(this, QStringLiteral("cmdRemoveService"), QStringLiteral("X"));
+    cmdRemoveProduct = namedButton(this, QStringLiteral("cmdRemoveProduct"), QStringLiteral("X"));
+    buildGrid(LineKind::Service);
+    buildGrid(LineKind::Product);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+        const int i = gridIndex(kind);
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(kind == LineKind::Service ? QStringLiteral(" Services on this Ticket")
+                                                             : QStringLiteral("Retail items on this ticket"));
+        row->addWidget(caption);
+        row->addStretch();
+        row->addWidget(kind == LineKind::Service ? cmdRemoveService : cmdRemoveProduct);
+        layout->addLayout(row);
+        layout->addWidget(grdDetails[i], 1);
+    }
+
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Subtotal ")), 0, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Sales Tax")), 0, 2);
+    const QString totals[] = {QStringLiteral("Product Total"), QStringLiteral("Services Total"),
+                              QStringLiteral("BackBar Total")};
+    for (int i = 0; i < 9; ++i) {
+        txtticketfields[i] = named<QLineEdit>(this, arrayName("txtticketfields", i));
+        txtticketfields[i]->setReadOnly(true);
+        txtticketfields[i]->setAlignment(Qt::AlignRight);
+        boxes->addWidget(txtticketfields[i], 1 + i / 3, i % 3);
+    }
+    for (int r = 0; r < 3; ++r) {
+        boxes->addWidget(namedLabel(this, arrayName("lblTotals", r), totals[r], txtticketfields[r * 3 + 2]),
+                         1 + r, 3);
+    }
+    layout->addLayout(boxes);
+
+    lstEmployees = named<QListWidget>(this, QStringLiteral("lstEmployees"));
+    lstEmployees->hide();
+    connect(lstEmployees, &QListWidget::itemClicked, this, &TicketLinesPanel::pickEmployee);
+
+    // The re-open guard's cell editor lives over the ticket list.
+    txtClosedTicket = named<QLineEdit>(screen.grdTickets->viewport(), QStringLiteral("txtClosedTicket"));
+    txtClosedTicket->hide();
+    connect(txtClosedTicket, &QLineEdit::editingFinished, this, &TicketLinesPanel::reopenEdited);
+    connect(screen.grdTickets, &QTableView::doubleClicked, this, &TicketLinesPanel::reopenGuard);
+
+    connect(cmdRemoveService, &QPushButton::clicked, this, [this] { removeLine(LineKind::Service); });
+    connect(cmdRemoveProduct, &QPushButton::clicked, this, [this] { removeLine(LineKind::Product); });
+    connect(screen.SSTab1, &QTabWidget::currentChanged, this, &TicketLinesPanel::tabChanged);
+    // Another ticket or customer: its lines, and the re-open editor goes.
+    const auto follow = [this] {
+        hideReopen();
+        hideEmployees();
+        if (!checkoutShowing())
+            (void)RecalcTicket();
+    };
+    connect(&screen, &CustomerScreen::currentTicketChanged, this, follow);
+    connect(&screen, &CustomerScreen::customerShown, this, follow);
+    screen.setTicketDeleter([](const QVariant& ticketId) { return DeleteTicket(ticketId.toLongLong()); });
+}
+
+QWidget* TicketLinesPanel::make(CustomerScreen& screen) {
+    return new TicketLinesPanel(screen);
+}
+
+TicketLinesPanel* TicketLinesPanel::of(QWidget& screen) {
+    return screen.findChild<TicketLinesPanel*>();
+}
+
+void TicketLinesPanel::buildGrid(LineKind kind) {
+    const int i = gridIndex(kind);
+    auto* model = new TicketLinesModel(kind, this);
+    model->setDateAndEmployeeRequired(!m_screen.profile().isPointOfSale());
+    m_models[i] = model;
+    QTableView* grid = named<QTableView>(this, arrayName("grdDetails", i));
+    grdDetails[i] = grid;
+    grid->setModel(model);
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    const int employee = model->columnOf(QStringLiteral("EmployeeID"));
+    grid->setItemDelegate(new LineCellDelegate(employee, grid));
+    for (int column : model->hiddenColumns())
+        grid->setColumnHidden(column, true);
+    grid->installEventFilter(this);
+    connect(grid, &QTableView::doubleClicked, this, [this, kind, employee](const QModelIndex& index) {
+        if (index.column() == employee)
+            showEmployees(kind, index);
+    });
+    for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &TicketLinesPanel::hideEmployees);
+    connect(model, &TicketLinesModel::editRefused, this,
+            [this, kind](LineEditFault fault, const QString& error, int column) {
+                lineRefused(kind, fault, error, column);
+            });
+    // After the edit has left the grid's own call.
+    connect(model, &TicketLinesModel::lineEdited, this, &TicketLinesPanel::lineEdited, Qt::QueuedConnection);
+}
+
+TicketLinesModel& TicketLinesPanel::lines(LineKind kind) const {
+    return *m_models[gridIndex(kind)];
+}
+
+qint64 TicketLinesPanel::ticketId() const {
+    return m_screen.currentTicketId().toLongLong();
+}
+
+bool TicketLinesPanel::checkoutShowing() const {
+    return m_screen.isVisible() && m_screen.SSTab1->currentIndex() == kCheckoutTab;
+}
+
+Result<bool> TicketLinesPanel::RecalcTicket() {
+    const qint64 ticket = ticketId();
+    const bool checkout = checkoutShowing();
+    if (checkout && ticket != 0) {
+        if (const Result<TicketTotals> totals = RecalcTicketTotals(ticket); !totals)
+            return Failure{totals.error()};
+        // The ticket list shows the totals just stored.
+        if (RecordTableModel* rows = m_screen.tickets().rows())
+            rows->refreshRow(QVariant(ticket));
+    }
+    for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+        if (Result<void> loaded = lines(kind).load(ticket); !loaded)
+            return Failure{loaded.error()};
+    }
+    cmdRemoveService->setEnabled(lines(LineKind::Service).rowCount() > 0);
+    cmdRemoveProduct->setEnabled(lines(LineKind::Product).rowCount() > 0);
+    if (!checkout || ticket == 0)
+        return true;
+    if (lines(LineKind::Service).rowCount() == 0 && lines(LineKind::Product).rowCount() == 0)
+        return false;
+    Result<TicketPanel> panel = TicketPanel::load(ticket);
+    if (!panel)
+        return Failure{panel.error()};
+    m_panel = panel.value();
+    showBoxes();
+    if (Result<TicketChange> change = RecomputeTicketChange(ticket); !change)
+        return Failure{change.error()};
+    if (RecordTableModel* rows = m_screen.tickets().rows())
+        rows->refreshRow(QVariant(ticket));
+    Q_EMIT recalculated(ticket);
+    return true;
+}
+
+void TicketLinesPanel::showBoxes() {
+    const Money values[] = {m_panel.productSubTotal, m_panel.productTax, m_panel.productTotal,
+                            m_panel.serviceSubTotal, m_panel.serviceTax, m_panel.serviceTotal,
+                            m_panel.backBarSubTotal, m_panel.backBarTax, m_panel.backBarTotal};
+    for (int i = 0; i < 9; ++i)
+        txtticketfields[i]->setText(values[i].toCurrency());
+}
+
+QString TicketLinesPanel::noLinesMessage() const {
+    return m_screen.profile().isPointOfSale()
+               ? QStringLiteral("Order must have Products and or Services before Check out.")
+               : QStringLiteral("Ticket must have Products and or Services before Check out.");
+}
+
+void TicketLinesPanel::tabChanged(int index) {
+    if (m_guardingTab)
+        return;
+    const auto back = [this] {
+        m_guardingTab = true;
+        m_screen.SSTab1->setCurrentIndex(m_previousTab);
+        m_guardingTab = false;
+    };
+    if (index != kCheckoutTab) {
+        m_previousTab = index;
+        m_screen.fraNav->setContentsEnabled(!m_screen.isEditMode());
+        return;
+    }
+    const qint64 ticket = ticketId();
+    if (ticket == 0) {
+        back();
+        return;
+    }
+    Prompts& prompts = app().prompts();
+    const Result<bool> closed = IsTicketClosed(ticket);
+    if (closed && closed.value()) {
+        back();
+        prompts.message({.text = QStringLiteral(
+                             "This Ticket Is Closed. Ask your manager if you need to re-open this ticket."),
+                         .title = QStringLiteral("Closed Ticket"),
+                         .icon = PromptIcon::Warning});
+        return;
+    }
+    const Result<bool> shown = closed ? RecalcTicket() : Result<bool>(Failure{closed.error()});
+    if (!shown || !shown.value()) {
+        back();
+        prompts.message({.text = shown ? noLinesMessage() : shown.error(),
+                         .title = m_screen.profile().caption,
+                         .icon = PromptIcon::Warning});
+        return;
+    }
+    m_screen.fraNav->setContentsEnabled(false);
+}
+
+void TicketLinesPanel::removeLine(LineKind kind) {
+    const bool product = kind == LineKind::Product;
+    if (!Auth::RequireAccess(product ? RightsArea::DeleteProductsPos : RightsArea::DeleteServicesPos))
+        return;
+    TicketLinesModel& model = lines(kind);
+    if (model.rowCount() == 0)
+        return;
+    Prompts& prompts = app().prompts();
+    if (!prompts.ask(product
+                         ? QStringLiteral("Are you sure you want to remove this Product from the Order and "
+                                          "Return it to Inventory.?")
+                         : QStringLiteral("Are you sure you want to remove this Service from the Order?"),
+                     m_screen.profile().caption))
+        return;
+    const QModelIndex current = grdDetails[gridIndex(kind)]->currentIndex();
+    const qint64 line = model.lineIdAt(current.isValid() ? current.row() : 0);
+    OrderLinesDialog::removeLine(kind, line);
+    const Result<bool> shown = RecalcTicket();
+    if (!shown || !shown.value()) {
+        m_screen.SSTab1->setCurrentIndex(0);
+        prompts.message({.text = QStringLiteral("Order must have Products and or Services to Check out."),
+                         .title = m_screen.profile().caption,
+                         .icon = PromptIcon::Warning});
+    }
+}
+
+void TicketLinesPanel::lineEdited() {
+    if (const Result<bool> shown = RecalcTicket(); !shown)
+        app().prompts().inform(shown.error());
+}
+
+void TicketLinesPanel::lineRefused(LineKind kind, LineEditFault fault, const QString& error, int column) {
+    Prompts& prompts = app().prompts();
+    const bool pos = m_screen.profile().isPointOfSale();
+    switch (fault) {
+    case LineEditFault::None:
+        return;
+    case LineEditFault::Blank:
+        prompts.inform(
+            !pos ? QStringLiteral("Please don't leave any cell blank!Please Enter the required information!")
+            : kind == LineKind::Service
+                ? QStringLiteral("Please don't leave any cell blank!Please Enter Zero- 0 instead!")
+                : QStringLiteral("Please don't leave any cell blank!Please Enter Zero -0 instead!"));
+        break;
+    case LineEditFault::NotNumeric:
+        prompts.inform(QStringLiteral(" This cell is restricted to numeric data only."));
+        break;
+    case LineEditFault::BadValue:
+        prompts.message(
+            {.text = QStringLiteral("A Value Entered was Either to Long or an Invalid Format.\r\nValue "
+                                    "will not be saved. Please try a different value."),
+             .title = QStringLiteral("Error Updating Order Details."),
+             .icon = PromptIcon::Warning});
+        break;
+    case LineEditFault::Closed:
+        prompts.inform(error);
+        break;
+    case LineEditFault::Other:
+        prompts.inform(
+            QStringLiteral(
+                "Error (%1) on product or services grid. Did you edit and leave a null or blank field? You "
+                "must remain in the cell you are editing. Never leave it blank. You must re-enter the item "
+                "or service. Do attempt to edit this item again..it is now void. Close %2 and re-open if "
+                "you experience any problems.")
+                .arg(error, pos ? QStringLiteral("POS Screen") : QStringLiteral("Customers")));
+        break;
+    }
+    // The cell that was refused keeps the focus.
+    QTableView* grid = grdDetails[gridIndex(kind)];
+    const QModelIndex current = grid->currentIndex();
+    if (current.isValid())
+        grid->setCurrentIndex(grid->model()->index(current.row(), column));
+}
+
+void TicketLinesPanel::showEmployees(LineKind kind, const QModelIndex& index) {
+    const Result<QStringList> names = EmployeeLastNames();
+    if (!names) {
+        app().prompts().inform(names.error());
+        return;
+    }
+    lstEmployees->clear();
+    lstEmployees->addItem(kHouseEmployee);
+    lstEmployees->addItems(names.value());
+    QTableView* grid = grdDetails[gridIndex(kind)];
+    const QRect cell = grid->visualRect(index);
+    const QPoint below = grid->viewport()->mapTo(this, cell.bottomLeft());
+    lstEmployees->setGeometry(below.x(), below.y(), qMax(cell.width(), 120),
+                              lstEmployees->sizeHint().height());
+    m_employeeGrid = grid;
+    m_employeeCell = index;
+    lstEmployees->setProperty("tag", QStringLiteral("%1,%2").arg(gridIndex(kind)).arg(index.column()));
+    lstEmployees->show();
+    lstEmployees->raise();
+    lstEmployees->setFocus();
+}
+
+void TicketLinesPanel::pickEmployee() {
+    QListWidgetItem* item = lstEmployees->currentItem();
+    if (!item)
+        return;
+    const QPersistentModelIndex cell = m_employeeCell;
+    hideEmployees();
+    if (cell.isValid())
+        const_cast<QAbstractItemModel*>(cell.model())->setData(cell, item->text());
+}
+
+void TicketLinesPanel::hideEmployees() {
+    lstEmployees->hide();
+    m_employeeCell = {};
+}
+
+bool TicketLinesPanel::eventFilter(QObject* watched, QEvent* event) {
+    // While the employee list shows, keys typed into a line grid are dropped.
+    if (event->type() == QEvent::KeyPress && lstEmployees->isVisible() &&
+        (watched == grdDetails[0] || watched == grdDetails[1]))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TicketLinesPanel::reopenGuard(const QModelIndex& index) {
+    if (!index.isValid() || index.column() != memoColumn())
+        return;
+    Prompts& prompts = app().prompts();
+    if (!Auth::HasAccess(RightsArea::ReopenClosedTicket)) {
+        hideReopen();
+        prompts.message({.text = QStringLiteral("Re-Opening a ticket is a manager function.\r\n\r\n"),
+                         .title = QStringLiteral("Re-Open Ticket"),
+                         .icon = PromptIcon::Critical});
+        return;
+    }
+    prompts.message(
+        {.text = QStringLiteral("Only a Manager can re-open a ticket.\r\n"
+                                "Click on the closed cell on the grid on the right side.\r\n"
+                                "When the button appears, click on it and clear \"Closed\" \r\n"
+                                "leaving it blank. Highlight will appear in blue, then click DELETE\r\n"
+                                "on keyboard to clear.\r\n"),
+         .title = QStringLiteral("Re-open Ticket"),
+         .icon = PromptIcon::Information});
+    m_reopenTicket =
+        m_screen.tickets().rows() ? m_screen.tickets().rows()->keyAt(index.row()).toLongLong() : 0;
+    txtClosedTicket->setGeometry(m_screen.grdTickets->visualRect(index));
+    txtClosedTicket->setText(index.data().toString());
+    txtClosedTicket->show();
+    txtClosedTicket->selectAll();
+    txtClosedTicket->setFocus();
+}
+
+void TicketLinesPanel::reopenEdited() {
+    if (!txtClosedTicket->isVisible())
+        return;
+    const qint64 ticket = m_reopenTicket;
+    const bool cleared = txtClosedTicket->text().trimmed().isEmpty();
+    hideReopen();
+    if (!cleared || ticket == 0)
+        return;
+    // The right is checked again at the change: the editor never outlives it.
+    if (!Auth::HasAccess(RightsArea::ReopenClosedTicket)) {
+        app().prompts().message({.text = QStringLiteral("Re-Opening a ticket is a manager function.\r\n\r\n"),
+                                 .title = QStringLiteral("Re-Open Ticket"),
+                                 .icon = PromptIcon::Critical});
+        return;
+    }
+    if (Result<void> reopened = ReopenTicket(ticket); !reopened) {
+        app().prompts().inform(reopened.error());
+        return;
+    }
+    m_screen.refreshTickets();
+}
+
+void TicketLinesPanel::hideReopen() {
+    // Locked again: the next change asks for the right again.
+    m_reopenTicket = 0;
+    txtClosedTicket->hide();
+}
+
+} // namespace braidmere

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Result.h"
+#include "tickets/LineKind.h"
+#include "tickets/TicketLineEdit.h"
+#include "tickets/TicketPanel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+namespace braidmere {
+
+class CustomerScreen;
+class TicketLinesModel;
+
+// The ticket panel of the checkout tab of both customer screens: the current ticket's service lines
+// (grdDetails(0)) and product lines (grdDetails(1)), each editable where the screen allows with its "X"
+// remove button, the employee pick list, and the sub-total, tax and total boxes txtticketfields(0) to (8).
+// It also guards the screen's tabs (a closed ticket or one without lines never shows the checkout tab),
+// the re-opening of a closed ticket in grdTickets (area 34, checked when the mark is cleared) and gives
+// the screen its ticket deletion.
+class TicketLinesPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TicketLinesPanel(CustomerScreen& screen);
+
+    // The factory the customer screens call for their checkout tab.
+    static QWidget* make(CustomerScreen& screen);
+    // The panel of a customer screen, null when it has none.
+    static TicketLinesPanel* of(QWidget& screen);
+
+    CustomerScreen& screen() const { return m_screen; }
+    // The current ticket; 0 when the customer has none.
+    qint64 ticketId() const;
+    bool checkoutShowing() const;
+
+    // RecalcTicket: reads the ticket's lines again and sets the "X" buttons; on the checkout tab also
+    // recomputes and stores the ticket's totals, fills the boxes and stores the change (tendered over the
+    // total) and the change less the tip. False when the checkout tab shows a ticket without lines.
+    Result<bool> RecalcTicket();
+    const TicketPanel& panel() const { return m_panel; }
+    TicketLinesModel& lines(LineKind kind) const;
+
+    std::array<QTableView*, 2> grdDetails; // 0 services, 1 products
+    std::array<QLineEdit*, 9> txtticketfields;
+    QPushButton* cmdRemoveService;
+    QPushButton* cmdRemoveProduct;
+    QListWidget* lstEmployees;
+    QLineEdit* txtClosedTicket; // the re-open guard's cell editor over grdTickets
+
+Q_SIGNALS:
+    // The checkout tab shows the ticket afresh (its totals and change are stored): the tender panel reads
+    // it again.
+    void recalculated(qint64 ticketId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildGrid(LineKind kind);
+    void tabChanged(int index);
+    void removeLine(LineKind kind);
+    void lineRefused(LineKind kind, LineEditFault fault, const QString& error, int column);
+    void lineEdited();
+    void showEmployees(LineKind kind, const QModelIndex& index);
+    void pickEmployee();
+    void hideEmployees();
+    void reopenGuard(const QModelIndex& index);
+    void reopenEdited();
+    void hideReopen();
+    void showBoxes();
+    QString noLinesMessage() const;
+
+    CustomerScreen& m_screen;
+    std::array<TicketLinesModel*, 2> m_models{};
+    TicketPanel m_panel;
+    int m_previousTab = 0;
+    bool m_guardingTab = false;
+    qint64 m_reopenTicket = 0;
+    QPointer<QTableView> m_employeeGrid;
+    QPersistentModelIndex m_employeeCell;
+};
+
+} // namespace braidmere

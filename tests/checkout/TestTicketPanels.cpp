@@ -1,0 +1,703 @@
+// The ticket and checkout panels on both customer screens, driven through their controls over a real
+// database file: creating a ticket, the checkout tab's guard, the line grids and their checks, the boxes
+// against hand-computed amounts, removing lines, re-opening a closed ticket, and the tender panel's sale,
+// "B", "Total", "Clear All" and Post.
+#include "checkout/screens/CheckoutScreens.h"
+#include "checkout/screens/TenderPanel.h"
+#include "core/AppContext.h"
+#include "core/SettingKeys.h"
+#include "customers/screens/CustomerPanels.h"
+#include "customers/screens/CustomerScreen.h"
+#include "customers/screens/CustomersScreens.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/helpers/screens/FrameEx.h"
+#include "support/SalonFixture.h"
+#include "support/TestCase.h"
+#include "support/TestFiles.h"
+#include "support/TestHostWindow.h"
+#include "tickets/TicketLines.h"
+#include "tickets/TicketLinesModel.h"
+#include "tickets/screens/CreateTicketDialog.h"
+#include "tickets/screens/TicketButtons.h"
+#include "tickets/screens/TicketLinesPanel.h"
+#include "tickets/screens/TicketsScreens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kDesk = QStringLiteral("Customers");
+const QString kPos = QStringLiteral("FRMPOS");
+const QString kSaleMessage =
+    QStringLiteral("Ticket will close when you leave this screen. Make any corrections now.");
+const QString kShort =
+    QStringLiteral("Your customer did not give you the correct amount. The amount tendered must be "
+                   "larger or equal to the ticket total. Check your input again.");
+
+QVariant stored(const QString& sql, const QVariantList& values = {}) {
+    return valueOf(sql, values);
+}
+
+qint64 addLine(LineKind kind, qint64 ticket, qint64 item, const char* quantity = "1") {
+    const Result<qint64> line = AddTicketLine(kind, {ticket, item, QString::fromLatin1(quantity), QString()});
+    if (!line)
+        qFatal("fixture: %s", qPrintable(line.error()));
+    return line.value();
+}
+
+} // namespace
+
+class TestTicketPanels : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void createTicket_data();
+    void createTicket();
+    void checkoutTabGuard_data();
+    void checkoutTabGuard();
+    void boxesFollowTheLines_data();
+    void boxesFollowTheLines();
+    void lineCellChecks_data();
+    void lineCellChecks();
+    void employeePickList();
+    void removeLineRights_data();
+    void removeLineRights();
+    void reopenClosedTicket_data();
+    void reopenClosedTicket();
+    void sale_data();
+    void sale();
+    void keepChangeOnBalance_data();
+    void keepChangeOnBalance();
+    void totalAndClearAll_data();
+    void totalAndClearAll();
+    void postFromThePanel();
+    void deleteTicketFromTheList();
+
+private:
+    void setUp() override;
+    void tearDown() override;
+    ScreenRegistry& registry() { return ScreenRegistry::instance(); }
+    CustomerScreen* open(const QString& name) {
+        auto* screen = qobject_cast<CustomerScreen*>(registry().show(name));
+        if (screen)
+            QTest::qWait(0);
+        return screen;
+    }
+    void logIn(const QByteArray& areas) {
+        writeFile(homeFile(QStringLiteral("data.ini")), "[USER]:ann:Pw1:" + areas + ":E\r\n");
+        app().setCurrentUser(QStringLiteral("ann"), QStringLiteral("Pw1"));
+    }
+    static void selectTicket(CustomerScreen* s, int row) {
+        QAbstractItemModel* model = s->grdTickets->model();
+        s->grdTickets->selectionModel()->setCurrentIndex(
+            model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    static TicketLinesPanel* lines(CustomerScreen* s) { return TicketLinesPanel::of(*s); }
+    static TenderPanel* tender(CustomerScreen* s) { return s->findChild<TenderPanel*>(); }
+    static QString box(CustomerScreen* s, int index) {
+        return s->findChild<QLineEdit*>(QStringLiteral("txtticketfields(%1)").arg(index))->text();
+    }
+    static void setBox(CustomerScreen* s, int index, const QString& text) {
+        s->findChild<QLineEdit*>(QStringLiteral("txtticketfields(%1)").arg(index))->setText(text);
+    }
+    // Shows the checkout tab; the messages it gave.
+    QStringList checkout(CustomerScreen* s) {
+        s->SSTab1->setCurrentIndex(1);
+        return prompts().takeMessages();
+    }
+
+    TestHostWindow* m_host = nullptr;
+    qint64 m_young = 0;
+    qint64 m_colour = 0;
+    qint64 m_gel = 0;
+};
+
+void TestTicketPanels::setUp() {
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+    addCustomer(QStringLiteral("ADA1"), QStringLiteral("Adams"), QStringLiteral("Ann"));
+    m_young = addEmployee(QStringLiteral("Young"));
+    addEmployee(QStringLiteral("Lane"));
+    m_colour = addService({.name = QStringLiteral("Colour"), .sales = "20", .onHand = 0});
+    m_gel =
+        addProduct({.name = QStringLiteral("Gel"), .sales = "10", .backBar = "2", .state = 5, .onHand = 10});
+    // No drawer on the build machines: the kick must pass quietly.
+    app().settings().setValue(keys::CashDrawerPort, home() + QStringLiteral("/no-drawer"));
+    registerCustomersScreens(registry());
+    registerTicketsScreens(registry());
+    registerCheckoutScreens(registry());
+    m_host = new TestHostWindow;
+    registry().setHost(m_host);
+    m_host->resize(1400, 900);
+    m_host->show();
+}
+
+void TestTicketPanels::tearDown() {
+    CustomerPanels::clear();
+    registry().setHost(nullptr);
+    delete m_host;
+}
+
+void TestTicketPanels::createTicket_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button"); // pressed in the dialog before accepting; empty: the first employee
+    QTest::addColumn<QString>("employee");
+    for (const QString& screen : {kDesk, kPos}) {
+        QTest::addRow("%s, first employee", qPrintable(screen)) << screen << ""
+                                                                << "Young";
+        QTest::addRow("%s, house", qPrintable(screen)) << screen << "Command2"
+                                                       << "HOUSE";
+        QTest::addRow("%s, split", qPrintable(screen)) << screen << "Command1"
+                                                       << "SplitTicket";
+    }
+}
+
+void TestTicketPanels::createTicket() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QString, employee);
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    auto* options = tender(s);
+    options->optPayment[1]->setChecked(true);
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<CreateTicketDialog&>(d);
+        if (!button.isEmpty())
+            dialog.findChild<QPushButton*>(button)->click();
+        dialog.cmdUpdate->click();
+        return dialog.result();
+    });
+    s->findChild<QPushButton*>(QStringLiteral("cmdAddTicket"))->click();
+    const qint64 ticket = s->currentTicketId().toLongLong();
+    QVERIFY(ticket > 0);
+    QCOMPARE(stored(QStringLiteral("SELECT EmployeeID1 FROM Orders WHERE TicketID = ?"), {ticket}).toString(),
+             employee);
+    QCOMPARE(stored(QStringLiteral("SELECT TicketID1 FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
+             ticket);
+    QCOMPARE(stored(QStringLiteral("SELECT CustomerID FROM Orders WHERE TicketID = ?"), {ticket}).toString(),
+             QStringLiteral("ADA1"));
+    // Accepting clears the payment choice.
+    QVERIFY(!options->optPayment[1]->isChecked());
+}
+
+void TestTicketPanels::checkoutTabGuard_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("ticket"); // none, empty, closed, lines
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList closed = {
+        "This Ticket Is Closed. Ask your manager if you need to re-open this ticket."};
+    QTest::newRow("customer screen, no ticket") << kDesk << "none" << 0 << QStringList();
+    QTest::newRow("customer screen, no lines")
+        << kDesk << "empty" << 0
+        << QStringList{"Ticket must have Products and or Services before Check out."};
+    QTest::newRow("customer screen, closed") << kDesk << "closed" << 0 << closed;
+    QTest::newRow("customer screen, lines") << kDesk << "lines" << 1 << QStringList();
+    QTest::newRow("point of sale, no lines")
+        << kPos << "empty" << 0 << QStringList{"Order must have Products and or Services before Check out."};
+    QTest::newRow("point of sale, closed") << kPos << "closed" << 0 << closed;
+    QTest::newRow("point of sale, lines") << kPos << "lines" << 1 << QStringList();
+}
+
+void TestTicketPanels::checkoutTabGuard() {
+    QFETCH(QString, screen);
+    QFETCH(QString, ticket);
+    QFETCH(int, tab);
+    QFETCH(QStringList, messages);
+    if (ticket != QLatin1String("none")) {
+        const qint64 id = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+        if (ticket != QLatin1String("empty"))
+            addLine(LineKind::Service, id, m_colour);
+        if (ticket == QLatin1String("closed"))
+            insertRow(QStringLiteral("UPDATE Orders SET Memo = 'Closed' WHERE TicketID = ?"), {id});
+    }
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), messages);
+    QCOMPARE(s->SSTab1->currentIndex(), tab);
+    // Browsing is locked while the checkout tab shows, and free again after.
+    QCOMPARE(s->fraNav->contentsEnabled(), tab == 0);
+    s->SSTab1->setCurrentIndex(0);
+    QVERIFY(s->fraNav->contentsEnabled());
+}
+
+void TestTicketPanels::boxesFollowTheLines_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kDesk;
+    QTest::newRow("point of sale") << kPos;
+}
+
+void TestTicketPanels::boxesFollowTheLines() {
+    QFETCH(QString, screen);
+    // Two products at 10.00 with a 2.00 back bar and 5% state tax; then a service line of 30.00 with a
+    // 5.00 back bar, untaxed, whose quantity is edited to 2.
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Product, ticket, m_gel);
+    addLine(LineKind::Product, ticket, m_gel);
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    const QStringList products = {"$20.00", "$1.00", "$21.00", "$0.00", "$0.00",
+                                  "$0.00",  "$4.00", "$0.20",  "$4.20"};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(box(s, i), products[i]);
+    QCOMPARE(box(s, 9), QStringLiteral("$25.20"));
+    QCOMPARE(lines(s)->grdDetails[1]->model()->rowCount(), 2);
+    QVERIFY(lines(s)->cmdRemoveProduct->isEnabled());
+    QVERIFY(!lines(s)->cmdRemoveService->isEnabled());
+
+    const qint64 cut =
+        addService({.name = QStringLiteral("Cut"), .sales = "30", .backBar = "5", .onHand = 0});
+    addLine(LineKind::Service, ticket, cut);
+    s->SSTab1->setCurrentIndex(0);
+    QCOMPARE(checkout(s), QStringList());
+    QTableView* services = lines(s)->grdDetails[0];
+    const auto* model = static_cast<TicketLinesModel*>(services->model());
+    QVERIFY(services->model()->setData(
+        services->model()->index(0, model->columnOf(QStringLiteral("Quantity"))), "2"));
+    QTest::qWait(0);
+    const QStringList both = {"$20.00", "$1.00",  "$21.00", "$60.00", "$0.00",
+                              "$60.00", "$14.00", "$0.20",  "$14.20"};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(box(s, i), both[i]);
+    QCOMPARE(box(s, 9), QStringLiteral("$95.20"));
+    QCOMPARE(stored(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
+             money("95.20"));
+    QCOMPARE(services->model()->index(0, model->columnOf(QStringLiteral("Quantity"))).data().toString(),
+             QStringLiteral("2"));
+}
+
+void TestTicketPanels::lineCellChecks_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: stored
+    const QString numeric = QStringLiteral(" This cell is restricted to numeric data only.");
+    const QString format = QStringLiteral(
+        "A Value Entered was Either to Long or an Invalid Format.\r\nValue will not be saved. Please "
+        "try a different value.");
+    const QString required =
+        QStringLiteral("Please don't leave any cell blank!Please Enter the required information!");
+    QTest::newRow("a letter in a tax rate") << kDesk << "CitySalesTax"
+                                            << "7x" << numeric;
+    QTest::newRow("an empty tax rate") << kPos << "StateSalesTax"
+                                       << ""
+                                       << QString("Please don't leave any cell "
+                                                  "blank!Please Enter Zero -0 instead!");
+    QTest::newRow("a price that is no amount") << kDesk << "SalesPrice"
+                                               << "ten" << format;
+    QTest::newRow("an empty price, customer screen") << kDesk << "SalesPrice"
+                                                     << "" << required;
+    QTest::newRow("an empty date, customer screen") << kDesk << "TicketDate"
+                                                    << "" << required;
+    QTest::newRow("an empty date, point of sale") << kPos << "TicketDate"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("a name with an apostrophe") << kDesk << "ProductName"
+                                               << "O'Neil's Gel"
+                                               << "";
+    QTest::newRow("a new price") << kPos << "SalesPrice"
+                                 << "$12.50"
+                                 << "";
+}
+
+void TestTicketPanels::lineCellChecks() {
+    QFETCH(QString, screen);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    const qint64 line = addLine(LineKind::Product, ticket, m_gel);
+    const QString select = QStringLiteral("SELECT %1 FROM OrderDetails WHERE OrderDetailID = ?").arg(column);
+    const QVariant before = stored(select, {line});
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    QTableView* grid = lines(s)->grdDetails[1];
+    const auto* model = static_cast<TicketLinesModel*>(grid->model());
+    const QModelIndex cell = grid->model()->index(0, model->columnOf(column));
+    QVERIFY(cell.flags() & Qt::ItemIsEditable);
+    grid->model()->setData(cell, text);
+    QTest::qWait(0);
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(stored(select, {line}), before);
+        return;
+    }
+    if (column == QLatin1String("SalesPrice")) {
+        QCOMPARE(stored(select, {line}).toLongLong(), money("12.50"));
+        // 12.50 and the 2.00 back bar, taxed at 5%.
+        QCOMPARE(
+            stored(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
+            money("15.225"));
+        QCOMPARE(box(s, 0), QStringLiteral("$12.50"));
+    } else {
+        QCOMPARE(stored(select, {line}).toString(), text);
+    }
+    // The product's quantity took stock: it is never edited here.
+    QVERIFY(
+        !(grid->model()->index(0, model->columnOf(QStringLiteral("Quantity"))).flags() & Qt::ItemIsEditable));
+}
+
+void TestTicketPanels::employeePickList() {
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    const qint64 line = addLine(LineKind::Service, ticket, m_colour);
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    TicketLinesPanel* panel = lines(s);
+    QTableView* grid = panel->grdDetails[0];
+    const auto* model = static_cast<TicketLinesModel*>(grid->model());
+    const QModelIndex cell = grid->model()->index(0, model->columnOf(QStringLiteral("EmployeeID")));
+    Q_EMIT grid->doubleClicked(cell);
+    QVERIFY(panel->lstEmployees->isVisible());
+    QStringList listed;
+    for (int i = 0; i < panel->lstEmployees->count(); ++i)
+        listed << panel->lstEmployees->item(i)->text();
+    QCOMPARE(listed, QStringList({"HOUSE", "Young", "Lane"}));
+    QCOMPARE(panel->lstEmployees->property("tag").toString(), QStringLiteral("0,14"));
+    // Keys typed into the grid meanwhile are dropped.
+    QTest::keyClick(grid, Qt::Key_A);
+    QVERIFY(panel->lstEmployees->isVisible());
+    panel->lstEmployees->setCurrentRow(2);
+    Q_EMIT panel->lstEmployees->itemClicked(panel->lstEmployees->item(2));
+    QTest::qWait(0);
+    QVERIFY(!panel->lstEmployees->isVisible());
+    QCOMPARE(stored(QStringLiteral("SELECT EmployeeID FROM OrderDetails2 WHERE OrderDetail2ID = ?"), {line})
+                 .toString(),
+             QStringLiteral("Lane"));
+}
+
+void TestTicketPanels::removeLineRights_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QByteArray>("areas"); // empty: nobody logged in
+    QTest::addColumn<bool>("product");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("nobody, product") << kDesk << QByteArray() << true << false;
+    QTest::newRow("nobody, service") << kPos << QByteArray() << false << false;
+    QTest::newRow("services right only, product") << kDesk << QByteArray("25") << true << false;
+    QTest::newRow("services right, service") << kDesk << QByteArray("25") << false << true;
+    QTest::newRow("products right, product") << kPos << QByteArray("26") << true << true;
+}
+
+void TestTicketPanels::removeLineRights() {
+    QFETCH(QString, screen);
+    QFETCH(QByteArray, areas);
+    QFETCH(bool, product);
+    QFETCH(bool, removed);
+    if (!areas.isEmpty())
+        logIn(areas);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Service, ticket, m_colour);
+    addLine(LineKind::Product, ticket, m_gel, "3");
+    addLine(LineKind::Product, ticket, m_gel, "1");
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    if (removed)
+        prompts().answer(PromptButton::Yes);
+    (product ? lines(s)->cmdRemoveProduct : lines(s)->cmdRemoveService)->click();
+    if (!removed) {
+        QCOMPARE(prompts().takeMessages(),
+                 QStringList{"You are in a Restricted Area. Contact Administrator"});
+        QCOMPARE(stored(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {m_gel})
+                     .toInt(),
+                 6);
+        return;
+    }
+    if (product) {
+        // The first product line, of 3, goes and gives its 3 back; the other stays on the panel.
+        QCOMPARE(prompts().takeMessages(),
+                 QStringList{"Are you sure you want to remove this Product from the Order "
+                             "and Return it to Inventory.?"});
+        QCOMPARE(stored(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {m_gel})
+                     .toInt(),
+                 9);
+        QCOMPARE(lines(s)->grdDetails[1]->model()->rowCount(), 1);
+        QCOMPARE(box(s, 0), QStringLiteral("$10.00"));
+        QCOMPARE(s->SSTab1->currentIndex(), 1);
+    } else {
+        QCOMPARE(prompts().takeMessages(),
+                 QStringList{"Are you sure you want to remove this Service from the Order?"});
+        QCOMPARE(
+            stored(QStringLiteral("SELECT count(*) FROM OrderDetails2 WHERE TicketID = ?"), {ticket}).toInt(),
+            0);
+        QCOMPARE(box(s, 3), QStringLiteral("$0.00"));
+    }
+}
+
+void TestTicketPanels::reopenClosedTicket_data() {
+    QTest::addColumn<QByteArray>("areas"); // empty: nobody logged in
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("with the right") << QByteArray("34") << true;
+    QTest::newRow("without it") << QByteArray("25:26") << false;
+    QTest::newRow("nobody logged in") << QByteArray() << false;
+}
+
+void TestTicketPanels::reopenClosedTicket() {
+    QFETCH(QByteArray, areas);
+    QFETCH(bool, reopened);
+    if (!areas.isEmpty())
+        logIn(areas);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14), QStringLiteral("HOUSE"),
+                                    QStringLiteral("Closed"));
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    TicketLinesPanel* panel = lines(s);
+    const QModelIndex closed = s->grdTickets->model()->index(0, 2);
+    QCOMPARE(closed.data().toString(), QStringLiteral("Closed"));
+    Q_EMIT s->grdTickets->doubleClicked(closed);
+    const QStringList messages = prompts().takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(panel->txtClosedTicket->isVisible(), reopened);
+    if (!reopened) {
+        QCOMPARE(messages[0], QStringLiteral("Re-Opening a ticket is a manager function.\r\n\r\n"));
+    } else {
+        QVERIFY(messages[0].startsWith(QStringLiteral("Only a Manager can re-open a ticket.")));
+        panel->txtClosedTicket->clear();
+        Q_EMIT panel->txtClosedTicket->editingFinished();
+        // Locked again after the change.
+        QVERIFY(!panel->txtClosedTicket->isVisible());
+    }
+    QCOMPARE(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).isNull(),
+             reopened);
+}
+
+void TestTicketPanels::sale_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("tendered");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("changeDue");
+    QTest::addColumn<bool>("shortPayment");
+    // A ticket of 20.00.
+    QTest::newRow("more than the total") << kDesk << "25"
+                                         << ""
+                                         << "$5.00"
+                                         << "$5.00" << false;
+    QTest::newRow("exactly the total") << kPos << "$20.00"
+                                       << ""
+                                       << "$0.00"
+                                       << "$0.00" << false;
+    QTest::newRow("less than the total") << kDesk << "15"
+                                         << ""
+                                         << "$0.00"
+                                         << "$0.00" << true;
+    QTest::newRow("a tip above the change") << kPos << "25"
+                                            << "7"
+                                            << "$5.00"
+                                            << "($2.00)" << false;
+    QTest::newRow("nothing tendered") << kDesk << ""
+                                      << ""
+                                      << "$0.00"
+                                      << "$0.00" << true;
+}
+
+void TestTicketPanels::sale() {
+    QFETCH(QString, screen);
+    QFETCH(QString, tendered);
+    QFETCH(QString, tip);
+    QFETCH(QString, change);
+    QFETCH(QString, changeDue);
+    QFETCH(bool, shortPayment);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Service, ticket, m_colour);
+    const qint64 other = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 13));
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    QCOMPARE(box(s, 9), QStringLiteral("$20.00"));
+    setBox(s, 11, tendered);
+    setBox(s, 12, tip);
+    tender(s)->cmdSale->click();
+    QStringList expected;
+    if (shortPayment)
+        expected << kShort;
+    expected << kSaleMessage;
+    QCOMPARE(prompts().takeMessages(), expected);
+    QCOMPARE(box(s, 10), change);
+    QCOMPARE(box(s, 17), changeDue);
+    QCOMPARE(box(s, 12), tip.isEmpty() ? QStringLiteral("$0.00") : Money::parse(tip)->toCurrency());
+    QCOMPARE(
+        Money::fromUnits(
+            stored(QStringLiteral("SELECT ChangeDue FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong())
+            .toCurrency(),
+        changeDue);
+    // The correction window: the mark waits until the ticket is left.
+    QVERIFY(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).isNull());
+    QCOMPARE(tender(s)->closingTicket(), ticket);
+    s->SSTab1->setCurrentIndex(0);
+    const int otherRow = s->currentTicketId().toLongLong() == ticket ? 1 : 0;
+    selectTicket(s, otherRow);
+    QCOMPARE(s->currentTicketId().toLongLong(), other);
+    QCOMPARE(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).toString(),
+             QStringLiteral("Closed"));
+    QVERIFY(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {other}).isNull());
+}
+
+void TestTicketPanels::keepChangeOnBalance_data() {
+    QTest::addColumn<QString>("tendered");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("balance"); // empty: refused
+    QTest::newRow("change above the tip") << "25"
+                                          << "2"
+                                          << "$3.00";
+    QTest::newRow("no change") << "20"
+                               << ""
+                               << "";
+    QTest::newRow("a tip above the change") << "25"
+                                            << "7"
+                                            << "";
+}
+
+void TestTicketPanels::keepChangeOnBalance() {
+    QFETCH(QString, tendered);
+    QFETCH(QString, tip);
+    QFETCH(QString, balance);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Service, ticket, m_colour);
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    setBox(s, 11, tendered);
+    setBox(s, 12, tip);
+    tender(s)->Command9->click();
+    const QStringList messages = prompts().takeMessages();
+    if (balance.isEmpty()) {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(
+            messages[0].startsWith(QStringLiteral("There is no change to keep on the customer's balance")));
+        QVERIFY(
+            stored(QStringLiteral("SELECT CashBalance FROM Orders WHERE TicketID = ?"), {ticket}).isNull());
+        return;
+    }
+    QCOMPARE(messages, QStringList{kSaleMessage});
+    QCOMPARE(box(s, 19), balance);
+    QCOMPARE(
+        stored(QStringLiteral("SELECT CashBalance FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
+        Money::parse(balance)->units());
+    // "B" settles without closing.
+    QCOMPARE(tender(s)->closingTicket(), 0);
+}
+
+void TestTicketPanels::totalAndClearAll_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("tenderedAfterTotal");
+    QTest::addColumn<QString>("balanceAfterTotal");
+    QTest::newRow("customer screen") << kDesk << "$15.50"
+                                     << "0.00";
+    QTest::newRow("point of sale") << kPos << "15.5"
+                                   << "";
+}
+
+void TestTicketPanels::totalAndClearAll() {
+    QFETCH(QString, screen);
+    QFETCH(QString, tenderedAfterTotal);
+    QFETCH(QString, balanceAfterTotal);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Service, ticket, m_colour);
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    for (int i : {12, 19, 20, 21, 22, 23, 27, 31})
+        setBox(s, i, QString());
+    setBox(s, 22, QStringLiteral("10"));
+    setBox(s, 23, QStringLiteral("5.50"));
+    tender(s)->optPayment[1]->click();
+    QCOMPARE(box(s, 14), QStringLiteral("Cash"));
+    tender(s)->optPayment[0]->click();
+    // Both words stay on the ticket.
+    QCOMPARE(
+        stored(QStringLiteral("SELECT Cash || '+' || CreditCard FROM Orders WHERE TicketID = ?"), {ticket})
+            .toString(),
+        QStringLiteral("Cash+CreditCard"));
+    tender(s)->Command21->click();
+    QCOMPARE(box(s, 11), tenderedAfterTotal);
+    QCOMPARE(box(s, 12), QStringLiteral("$0.00"));
+    QCOMPARE(box(s, 20), QStringLiteral("0.00"));
+    QCOMPARE(box(s, 19), balanceAfterTotal);
+
+    prompts().answer(PromptButton::No);
+    tender(s)->Command20->click();
+    QCOMPARE(prompts().takeMessages().size(), 1);
+    QCOMPARE(box(s, 14), QStringLiteral("Cash"));
+    prompts().answer(PromptButton::Yes);
+    tender(s)->Command20->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList(
+                 {"Do you want to clear all the payment types from the screen?\r\nThis will clear Tendered "
+                  "and any tips as well.\r\n",
+                  kShort, kSaleMessage}));
+    for (int i : {13, 14, 15, 26, 18})
+        QCOMPARE(box(s, i), QString());
+    QCOMPARE(stored(QStringLiteral("SELECT coalesce(Cash, '') || coalesce(CreditCard, '') FROM Orders WHERE "
+                                   "TicketID = ?"),
+                    {ticket})
+                 .toString(),
+             QString());
+    QCOMPARE(
+        stored(QStringLiteral("SELECT AmountTendered FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
+        0);
+    QCOMPARE(tender(s)->closingTicket(), 0);
+}
+
+void TestTicketPanels::postFromThePanel() {
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Service, ticket, m_colour);
+    addLine(LineKind::Product, ticket, m_gel);
+    CustomerScreen* s = open(kPos);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    setBox(s, 11, QStringLiteral("40"));
+    for (int twice = 0; twice < 2; ++twice) {
+        tender(s)->cmdPost->click();
+        QCOMPARE(prompts().takeMessages(), QStringList());
+    }
+    // One row per line, however often it was posted: the product's 10.00 and 2.00 back bar with 5% tax, the
+    // service's 20.00.
+    QCOMPARE(
+        stored(QStringLiteral("SELECT count(*) FROM BusinessLedger WHERE TicketID = ?"), {ticket}).toInt(),
+        2);
+    QCOMPARE(
+        stored(QStringLiteral("SELECT sum(DepositAmount) FROM BusinessLedger WHERE TicketID = ?"), {ticket})
+            .toLongLong(),
+        money("32"));
+    QCOMPARE(stored(QStringLiteral("SELECT sum(WithdrawalAmount) FROM BusinessLedger WHERE TicketID = ?"),
+                    {ticket})
+                 .toLongLong(),
+             money("0.60"));
+    // 40 against 32.60.
+    QCOMPARE(box(s, 10), QStringLiteral("$7.40"));
+    QVERIFY(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).isNull());
+}
+
+void TestTicketPanels::deleteTicketFromTheList() {
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Product, ticket, m_gel, "4");
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    s->setDeletesUnlocked(true);
+    QVERIFY(s->CmdDeleteTicket->isEnabled());
+    prompts().answer(PromptButton::Yes);
+    s->CmdDeleteTicket->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"Are you sure you want to Permanently Delete this Ticket?"});
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Orders WHERE TicketID = ?"), {ticket}).toInt(), 0);
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM OrderDetails WHERE TicketID = ?"), {ticket}).toInt(),
+             0);
+    QCOMPARE(
+        stored(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {m_gel}).toInt(),
+        10);
+}
+
+BRAIDMERE_TEST(TestTicketPanels)
+#include "TestTicketPanels.moc"
