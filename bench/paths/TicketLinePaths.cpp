@@ -1,5 +1,6 @@
-// Tickets and checkout: adding a line to a ticket, posting a ticket of ten lines, the open and closed
-// tickets finder for a day and for a month, and the drawer balance report of a month.
+// Tickets and checkout: adding a line to a ticket, the checkout tab's panel after a line edit and for
+// another ticket, posting a ticket of ten lines, the open and closed tickets finder for a day and for a
+// month, and the drawer balance report of a month.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -12,7 +13,10 @@
 #include "data/Connections.h"
 #include "platform/report/ReportRenderer.h"
 #include "tickets/TicketCreation.h"
+#include "tickets/TicketLineEdit.h"
 #include "tickets/TicketLines.h"
+#include "tickets/TicketLinesModel.h"
+#include "tickets/TicketPanel.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
 
 #include <QDir>
@@ -27,6 +31,7 @@ namespace {
 qint64 g_openTicket = 0; // a ticket made for the benchmarks, so it is never closed
 qint64 g_postTicket = 0; // a ticket of ten lines
 qint64 g_productId = 0;  // a product with a category
+qint64 g_panelLine = 0;  // a product line of the open ticket, whose price the panel path edits
 QDate g_day;             // that ticket's day
 QDate g_monthStart;
 QDate g_monthEnd;
@@ -105,6 +110,105 @@ Result<void> addLineFloor(Laps& laps) {
         BareStatement back(db,
                            QStringLiteral("UPDATE Products SET StartingQuantity = ? WHERE ProductID = ?"));
         back.bind(1, onHand).bind(2, g_productId).run();
+    });
+}
+
+// What the checkout tab reads for a ticket: its two line grids and its panel's amounts and change.
+Result<void> showPanel(qint64 ticket) {
+    TicketLinesModel products(LineKind::Product);
+    TicketLinesModel services(LineKind::Service);
+    if (Result<void> loaded = products.load(ticket); !loaded)
+        return loaded;
+    if (Result<void> loaded = services.load(ticket); !loaded)
+        return loaded;
+    if (const Result<TicketPanel> panel = TicketPanel::load(ticket); !panel)
+        return Failure{panel.error()};
+    if (const Result<TicketChange> change = RecomputeTicketChange(ticket); !change)
+        return Failure{change.error()};
+    return success();
+}
+
+// The floor of showPanel: the same rows read bare, and the change stored.
+void showPanelFloor(BareDatabase& db, qint64 ticket) {
+    for (
+        const char* sql :
+        {"SELECT OrderDetailID, TicketID, ProductID, ProductName, CategoryName, Quantity, UnitPrice, "
+         "SalesPrice, "
+         "WholesalePrice, Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, EmployeeID FROM "
+         "OrderDetails WHERE TicketID = ? ORDER BY OrderDetailID",
+         "SELECT OrderDetail2ID, TicketID, ServiceID, ServiceName, CategoryName, Quantity, SalesPrice, "
+         "WholesalePrice, Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, EmployeeID FROM "
+         "OrderDetails2 WHERE TicketID = ? ORDER BY OrderDetail2ID",
+         "SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, CountySalesTax "
+         "FROM OrderDetails WHERE TicketID = ?",
+         "SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, CountySalesTax "
+         "FROM OrderDetails2 WHERE TicketID = ?",
+         "SELECT RetailTotal, ServiceTotal, WholesaleTotal, AllTotal, AmountTendered, Tips FROM Orders WHERE "
+         "TicketID = ?"}) {
+        BareStatement rows(db, QString::fromLatin1(sql));
+        rows.bind(1, ticket);
+        while (rows.step())
+            rows.readRow();
+    }
+    BareStatement change(
+        db, QStringLiteral("UPDATE Orders SET Change = ?, Tips = ?, ChangeDue = ? WHERE TicketID = ?"));
+    change.bind(1, qint64(0)).bind(2, qint64(0)).bind(3, qint64(0)).bind(4, ticket).run();
+}
+
+// A line's price edited in its grid: the line and the ticket's totals stored, then the panel read again.
+Result<void> panelAfterEdit(Laps& laps) {
+    static bool odd = false;
+    odd = !odd;
+    laps.restart();
+    const LineEditResult edited = EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
+                                                 odd ? QStringLiteral("$10.01") : QStringLiteral("$10.00"));
+    if (!edited)
+        return Failure{edited.error};
+    if (Result<void> shown = showPanel(g_openTicket); !shown)
+        return shown;
+    laps.lap();
+    return nothingAsked();
+}
+
+Result<void> panelAfterEditFloor(Laps& laps) {
+    return bare([&] {
+        BareDatabase& db = floorDb();
+        laps.restart();
+        db.exec("BEGIN");
+        BareStatement line(db, QStringLiteral("SELECT TicketID FROM OrderDetails WHERE OrderDetailID = ?"));
+        line.bind(1, g_panelLine).step();
+        BareStatement memo(db, QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"));
+        memo.bind(1, g_openTicket).step();
+        BareStatement update(
+            db, QStringLiteral("UPDATE OrderDetails SET SalesPrice = ? WHERE OrderDetailID = ?"));
+        update.bind(1, qint64(100000)).bind(2, g_panelLine).run();
+        BareStatement totals(
+            db, QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
+                               "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
+                               "TaxTotal = ?, AllTotal = ?, TicketID1 = ? WHERE TicketID = ?"));
+        for (int i = 1; i <= 9; ++i)
+            totals.bind(i, qint64(0));
+        totals.bind(10, g_openTicket).bind(11, g_openTicket).run();
+        db.exec("COMMIT");
+        showPanelFloor(db, g_openTicket);
+        laps.lap();
+    });
+}
+
+// Moving to another ticket of the customer on the checkout tab: the ticket of ten lines shown.
+Result<void> panelForTicket(Laps& laps) {
+    laps.restart();
+    if (Result<void> shown = showPanel(g_postTicket); !shown)
+        return shown;
+    laps.lap();
+    return nothingAsked();
+}
+
+Result<void> panelForTicketFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        showPanelFloor(floorDb(), g_postTicket);
+        laps.lap();
     });
 }
 
@@ -276,6 +380,11 @@ Result<void> prepare() {
     if (!product)
         return Failure{product.error()};
     g_productId = product.value();
+    const Result<qint64> line =
+        AddTicketLine(LineKind::Product, {g_openTicket, g_productId, QStringLiteral("1"), {}});
+    if (!line)
+        return Failure{line.error()};
+    g_panelLine = line.value();
     // The ticket's account types exist from here on, as after any earlier post.
     if (const Result<int> posted = PostTicket(g_postTicket); !posted)
         return Failure{posted.error()};
@@ -289,6 +398,10 @@ Result<void> addTicketLinePaths(Paths& paths) {
         return prepared;
     paths.add(QStringLiteral("addline"), QStringLiteral("add a line to a ticket"), kWaitMs, {.run = addLine},
               floorSide(addLineFloor));
+    paths.add(QStringLiteral("panel.edit"), QStringLiteral("checkout panel after a line edit"), kWaitMs,
+              {.run = panelAfterEdit}, floorSide(panelAfterEditFloor));
+    paths.add(QStringLiteral("panel.ticket"), QStringLiteral("checkout panel, another ticket"), kWaitMs,
+              {.run = panelForTicket}, floorSide(panelForTicketFloor));
     paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
               {.run = postTicket}, floorSide(postTicketFloor));
     paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,

@@ -1,6 +1,7 @@
 #include "tickets/TicketLineEdit.h"
 
 #include "core/Dates.h"
+#include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
@@ -10,7 +11,6 @@
 
 #include <QVariant>
 
-#include <cmath>
 
 namespace braidmere {
 
@@ -34,39 +34,31 @@ LineEditResult refused(LineEditFault fault, const QString& error = {}) {
     return LineEditResult{fault, error};
 }
 
-// The typed text as the column stores it; nothing when it does not read.
-std::optional<QVariant> stored(CellForm form, const QString& text) {
+// The typed value of the text, as the statement binds it; nothing when it does not read.
+std::optional<QVariant> typed(CellForm form, const QString& text) {
     const QString t = text.trimmed();
     switch (form) {
     case CellForm::Text:
         return QVariant(text);
     case CellForm::Money: {
         const std::optional<Money> amount = Money::parse(t);
-        if (!amount)
-            return std::nullopt;
-        return QVariant(amount->units());
+        return amount ? std::optional(QVariant::fromValue(*amount)) : std::nullopt;
     }
     case CellForm::Rate: {
-        bool ok = false;
-        const double rate = t.toDouble(&ok);
-        if (!ok || !std::isfinite(rate))
-            return std::nullopt;
-        return QVariant(rate);
+        const std::optional<Percent> rate = Percent::parse(t);
+        return rate ? std::optional(QVariant::fromValue(*rate)) : std::nullopt;
     }
     case CellForm::Quantity: {
-        bool ok = false;
-        const qint64 quantity = t.toLongLong(&ok);
-        if (!ok || quantity <= 0)
+        const std::optional<Quantity> quantity = Quantity::parse(t);
+        if (!quantity || quantity->units() <= 0)
             return std::nullopt;
-        return QVariant(quantity);
+        return QVariant::fromValue(*quantity);
     }
     case CellForm::Date: {
         if (t.isEmpty())
-            return QVariant(QMetaType(QMetaType::QString));
+            return QVariant(QMetaType::fromType<QDate>());
         const std::optional<QDate> date = dates::parse(t);
-        if (!date)
-            return std::nullopt;
-        return QVariant(dates::toIso(*date));
+        return date ? std::optional(QVariant(*date)) : std::nullopt;
     }
     }
     return std::nullopt;
@@ -100,7 +92,7 @@ LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& colum
     const bool mayBeBlank = form == CellForm::Date || column == QLatin1String("EmployeeID");
     if (text.trimmed().isEmpty() && !mayBeBlank)
         return refused(LineEditFault::Blank);
-    const std::optional<QVariant> value = stored(form, text);
+    const std::optional<QVariant> value = typed(form, text);
     if (!value)
         return refused(form == CellForm::Rate && LineTaxColumns().contains(column) ? LineEditFault::NotNumeric
                                                                                    : LineEditFault::BadValue);

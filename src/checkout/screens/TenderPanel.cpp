@@ -181,19 +181,19 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
 
     connect(Command16, &QPushButton::clicked, this, [this] {
         empty({13, 23});
-        optPayment[0]->setChecked(false);
+        uncheck(0);
     });
     connect(Command17, &QPushButton::clicked, this, [this] {
         empty({14, 22});
-        optPayment[1]->setChecked(false);
+        uncheck(1);
     });
     connect(Command18, &QPushButton::clicked, this, [this] {
         empty({15, 21});
-        optPayment[2]->setChecked(false);
+        uncheck(2);
     });
     connect(cmdClearDebit, &QPushButton::clicked, this, [this] {
         empty({26, 27});
-        optPayment[3]->setChecked(false);
+        uncheck(3);
     });
     connect(Command8, &QPushButton::clicked, this, [this] { empty({18, 20}); });
     connect(Command19, &QPushButton::clicked, this, [this] { empty({19}); });
@@ -281,9 +281,14 @@ void TenderPanel::setMoney(int index, Money amount) {
 
 void TenderPanel::clearOptions() {
     // Debit Card keeps its state.
-    m_options->setExclusive(false);
     for (int i : {4, 2, 0, 1})
-        optPayment[size_t(i)]->setChecked(false);
+        uncheck(i);
+}
+
+void TenderPanel::uncheck(int option) {
+    // An exclusive group keeps one button checked unless it is told otherwise for the moment.
+    m_options->setExclusive(false);
+    optPayment[size_t(option)]->setChecked(false);
     m_options->setExclusive(true);
 }
 

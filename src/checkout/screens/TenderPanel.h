@@ -72,6 +72,7 @@ private:
     QLineEdit* box(int index) const { return txtticketfields.value(index); }
     void show(qint64 ticketId);
     void clearOptions();
+    void uncheck(int option);
     void optionClicked(int index);
     // The boxes as money and words; on a box that does not read, says so and focuses it.
     Result<TicketTender> read(bool quiet = false);

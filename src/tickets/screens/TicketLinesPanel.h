@@ -5,6 +5,7 @@
 #include "tickets/TicketLineEdit.h"
 #include "tickets/TicketPanel.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QWidget>
 
