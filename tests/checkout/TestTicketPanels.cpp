@@ -144,7 +144,6 @@ void TestTicketPanels::setUp() {
 void TestTicketPanels::tearDown() {
     CustomerPanels::clear();
     registry().setHost(nullptr);
-    delete m_host;
 }
 
 void TestTicketPanels::createTicket_data() {

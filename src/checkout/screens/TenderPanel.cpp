@@ -78,8 +78,8 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
         {16, QStringLiteral("Sub Total"), true},
     };
     if (!pos) {
-        boxes.insert(boxes.size() - 3, {30, QStringLiteral("Package"), false});
-        boxes.insert(boxes.size() - 1, {29, QStringLiteral("Stored Balance"), true});
+        boxes.insert(boxes.size() - 3, Box{30, QStringLiteral("Package"), false});
+        boxes.insert(boxes.size() - 1, Box{29, QStringLiteral("Stored Balance"), true});
     }
     auto* grid = new QGridLayout;
     int row = 0;
@@ -210,7 +210,7 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     connect(cmdPrintReceipt, &QPushButton::clicked, this, &TenderPanel::printReceipt);
 
     if (TicketLinesPanel* lines = TicketLinesPanel::of(screen))
-        connect(lines, &TicketLinesPanel::recalculated, this, &TenderPanel::show);
+        connect(lines, &TicketLinesPanel::recalculated, this, &TenderPanel::showTicket);
     connect(&screen, &CustomerScreen::paymentChoiceCleared, this, &TenderPanel::clearOptions);
     // Leaving the ticket stores the sale's closing mark.
     connect(&screen, &CustomerScreen::currentTicketChanged, this, &TenderPanel::leaveTicket);
@@ -232,7 +232,7 @@ bool TenderPanel::isPos() const {
     return m_screen.profile().isPointOfSale();
 }
 
-void TenderPanel::show(qint64 ticketId) {
+void TenderPanel::showTicket(qint64 ticketId) {
     const Result<TicketTender> tender = TicketTender::load(ticketId);
     Result<QSqlQuery> ticket =
         RunBound(GetConnection(),

@@ -70,7 +70,7 @@ protected:
 private:
     bool isPos() const;
     QLineEdit* box(int index) const { return txtticketfields.value(index); }
-    void show(qint64 ticketId);
+    void showTicket(qint64 ticketId);
     void clearOptions();
     void uncheck(int option);
     void optionClicked(int index);
