@@ -373,7 +373,7 @@ void TicketLinesPanel::pickEmployee() {
 
 void TicketLinesPanel::hideEmployees() {
     lstEmployees->hide();
-    m_employeeCell = {};
+    m_employeeCell = QPersistentModelIndex();
 }
 
 bool TicketLinesPanel::eventFilter(QObject* watched, QEvent* event) {
