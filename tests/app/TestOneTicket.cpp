@@ -63,7 +63,8 @@ void TestOneTicket::fromTheCustomerScreenToTheLedger() {
     PtyPair pty(home());
     QVERIFY2(pty.ready(), "socat made no pseudo-terminal pair");
     app().settings().setValue(keys::CashDrawerPort, pty.programEnd());
-    const int reader = ::open(QFile::encodeName(pty.readerEnd()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const int reader =
+        ::open(QFile::encodeName(pty.readerEnd()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     QVERIFY(reader >= 0);
     const auto closeReader = qScopeGuard([reader] { ::close(reader); });
 
@@ -72,9 +73,13 @@ void TestOneTicket::fromTheCustomerScreenToTheLedger() {
     // The salon: one employee, a 20.00 colour service, a 10.00 gel with a 2.00 back bar at 5% state tax.
     addEmployee(QStringLiteral("Young"));
     const qint64 colour = addService({.name = QStringLiteral("Colour"), .sales = "20", .onHand = 0});
-    const qint64 gel = addProduct({.name = QStringLiteral("Gel"), .sales = "10", .backBar = "2", .state = 5,
-                                   .onHand = 10, .categoryId = addCategory(QStringLiteral("Categories"),
-                                                                           QStringLiteral("Hair"))});
+    const qint64 gel =
+        addProduct({.name = QStringLiteral("Gel"),
+                    .sales = "10",
+                    .backBar = "2",
+                    .state = 5,
+                    .onHand = 10,
+                    .categoryId = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"))});
     Q_UNUSED(colour);
     writeFile(homeFile(QStringLiteral("data.ini")), "[USER]:ann:Pw1:4:22:25:26:E\r\n");
 
@@ -130,7 +135,7 @@ void TestOneTicket::fromTheCustomerScreenToTheLedger() {
     tender->optPayment[1]->click();
     type(box(22), QStringLiteral("50"));
     tender->Command21->click();
-    QCOMPARE(box(11)->text(), QStringLiteral("$50.00"));
+    QCOMPARE(box(11)->text(), QStringLiteral("50.00"));
     tender->cmdSale->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{"Ticket will close when you leave this screen. Make any corrections now."});
@@ -141,7 +146,8 @@ void TestOneTicket::fromTheCustomerScreenToTheLedger() {
     tender->cmdPrintReceipt->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     const QString receipt = pdfText(pdf);
-    for (const char* printed : {"Salon Receipt", "CustomerID: ONEIL1", "Colour", "Gel", "$45.20", "Cash", "$4.80"})
+    for (const char* printed :
+         {"Salon Receipt", "CustomerID: ONEIL1", "Colour", "Gel", "$45.20", "Cash", "$4.80"})
         QVERIFY2(receipt.contains(QLatin1String(printed)), printed);
     // The receipt kicked the drawer: one series of 26 bytes.
     QCOMPARE(readBytes(reader, 27).size(), 26);
@@ -158,14 +164,18 @@ void TestOneTicket::fromTheCustomerScreenToTheLedger() {
              money("50"));
     QCOMPARE(valueOf(QStringLiteral("SELECT Change FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
              money("4.80"));
-    // One ledger row per line: the service's 20.00 untaxed; the product's 20.00 and 4.00 back bar with 1.20 tax.
-    QCOMPARE(column(GetConnection(),
-                    QStringLiteral("SELECT AccountType || ':' || DepositAmount || ':' || WithdrawalAmount FROM "
-                                   "BusinessLedger WHERE TicketID = ? ORDER BY AccountID"),
-                    {ticket}),
-             QStringList({QStringLiteral("Sales - Hair:%1:%2").arg(money("24")).arg(money("1.20")),
-                          QStringLiteral("Sales - :%1:0").arg(money("20"))}));
-    QCOMPARE(valueOf(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {gel}).toInt(), 8);
+    // One ledger row per line: the service's 20.00 untaxed; the product's 20.00 and 4.00 back bar with 1.20
+    // tax.
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral("SELECT AccountType || ':' || DepositAmount || ':' || WithdrawalAmount FROM "
+                              "BusinessLedger WHERE TicketID = ? ORDER BY AccountID"),
+               {ticket}),
+        QStringList({QStringLiteral("Sales - Hair:%1:%2").arg(money("24")).arg(money("1.20")),
+                     QStringLiteral("Sales - :%1:0").arg(money("20"))}));
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {gel}).toInt(),
+        8);
     QVERIFY(window->close());
 }
 

@@ -92,9 +92,14 @@ private:
             QTest::qWait(0);
         return screen;
     }
+    // A user file with ann holding the areas; without areas nobody is logged in.
     void logIn(const QByteArray& areas) {
-        writeFile(homeFile(QStringLiteral("data.ini")), "[USER]:ann:Pw1:" + areas + ":E\r\n");
-        app().setCurrentUser(QStringLiteral("ann"), QStringLiteral("Pw1"));
+        writeFile(homeFile(QStringLiteral("data.ini")),
+                  "[USER]:ann:Pw1:" + (areas.isEmpty() ? "0" : areas) + ":E\r\n");
+        if (areas.isEmpty())
+            app().clearCurrentUser();
+        else
+            app().setCurrentUser(QStringLiteral("ann"), QStringLiteral("Pw1"));
     }
     static void selectTicket(CustomerScreen* s, int row) {
         QAbstractItemModel* model = s->grdTickets->model();
@@ -393,8 +398,7 @@ void TestTicketPanels::removeLineRights() {
     QFETCH(QByteArray, areas);
     QFETCH(bool, product);
     QFETCH(bool, removed);
-    if (!areas.isEmpty())
-        logIn(areas);
+    logIn(areas);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
     addLine(LineKind::Service, ticket, m_colour);
     addLine(LineKind::Product, ticket, m_gel, "3");
@@ -445,8 +449,7 @@ void TestTicketPanels::reopenClosedTicket_data() {
 void TestTicketPanels::reopenClosedTicket() {
     QFETCH(QByteArray, areas);
     QFETCH(bool, reopened);
-    if (!areas.isEmpty())
-        logIn(areas);
+    logIn(areas);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14), QStringLiteral("HOUSE"),
                                     QStringLiteral("Closed"));
     CustomerScreen* s = open(kDesk);
@@ -525,7 +528,7 @@ void TestTicketPanels::sale() {
     QCOMPARE(prompts().takeMessages(), expected);
     QCOMPARE(box(s, 10), change);
     QCOMPARE(box(s, 17), changeDue);
-    QCOMPARE(box(s, 12), tip.isEmpty() ? QStringLiteral("$0.00") : Money::parse(tip)->toCurrency());
+    QCOMPARE(box(s, 12), tip.isEmpty() ? QStringLiteral("0.00") : Money::parse(tip)->toPlain());
     QCOMPARE(
         Money::fromUnits(
             stored(QStringLiteral("SELECT ChangeDue FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong())
@@ -549,7 +552,7 @@ void TestTicketPanels::keepChangeOnBalance_data() {
     QTest::addColumn<QString>("balance"); // empty: refused
     QTest::newRow("change above the tip") << "25"
                                           << "2"
-                                          << "$3.00";
+                                          << "3.00";
     QTest::newRow("no change") << "20"
                                << ""
                                << "";
@@ -592,9 +595,9 @@ void TestTicketPanels::totalAndClearAll_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("tenderedAfterTotal");
     QTest::addColumn<QString>("balanceAfterTotal");
-    QTest::newRow("customer screen") << kDesk << "$15.50"
+    QTest::newRow("customer screen") << kDesk << "15.50"
                                      << "0.00";
-    QTest::newRow("point of sale") << kPos << "15.5"
+    QTest::newRow("point of sale") << kPos << "15.50"
                                    << "";
 }
 
@@ -621,7 +624,7 @@ void TestTicketPanels::totalAndClearAll() {
         QStringLiteral("Cash+CreditCard"));
     tender(s)->Command21->click();
     QCOMPARE(box(s, 11), tenderedAfterTotal);
-    QCOMPARE(box(s, 12), QStringLiteral("$0.00"));
+    QCOMPARE(box(s, 12), QStringLiteral("0.00"));
     QCOMPARE(box(s, 20), QStringLiteral("0.00"));
     QCOMPARE(box(s, 19), balanceAfterTotal);
 

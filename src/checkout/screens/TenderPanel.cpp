@@ -275,8 +275,9 @@ void TenderPanel::showTicket(qint64 ticketId) {
 }
 
 void TenderPanel::setMoney(int index, Money amount) {
+    // The boxes one types amounts into take digits and a point only, so they show amounts plainly.
     if (QLineEdit* b = box(index))
-        b->setText(amount.toCurrency());
+        b->setText(kAmountBoxes.contains(index) ? amount.toPlain() : amount.toCurrency());
 }
 
 void TenderPanel::clearOptions() {
@@ -389,8 +390,7 @@ void TenderPanel::total() {
         return;
     const TicketTender& t = tender.value();
     setMoney(12, t.tips);
-    const Money sum = t.tenderTotal();
-    box(11)->setText(isPos() ? sum.toPlain() : sum.toCurrency());
+    setMoney(11, t.tenderTotal());
 }
 
 void TenderPanel::settle(bool closing) {

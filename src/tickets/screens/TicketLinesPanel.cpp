@@ -33,6 +33,7 @@ namespace braidmere {
 namespace {
 
 constexpr int kCheckoutTab = 1;
+constexpr const char* kPanelProperty = "ticketLinesPanel";
 
 int gridIndex(LineKind kind) {
     return kind == LineKind::Service ? 0 : 1;
@@ -66,6 +67,7 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
     : QWidget(&screen)
     , m_screen(screen) {
     setObjectName(QStringLiteral("TicketLinesPanel"));
+    screen.setProperty(kPanelProperty, QVariant::fromValue<QObject*>(this));
     cmdRemoveService = namedButton(this, QStringLiteral("cmdRemoveService"), QStringLiteral("X"));
     cmdRemoveProduct = namedButton(this, QStringLiteral("cmdRemoveProduct"), QStringLiteral("X"));
     buildGrid(LineKind::Service);
@@ -132,7 +134,8 @@ QWidget* TicketLinesPanel::make(CustomerScreen& screen) {
 }
 
 TicketLinesPanel* TicketLinesPanel::of(QWidget& screen) {
-    return screen.findChild<TicketLinesPanel*>();
+    // Kept on the screen itself: while the screen is built its checkout tab is not yet its child.
+    return qobject_cast<TicketLinesPanel*>(screen.property(kPanelProperty).value<QObject*>());
 }
 
 void TicketLinesPanel::buildGrid(LineKind kind) {
