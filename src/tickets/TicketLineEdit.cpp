@@ -11,7 +11,6 @@
 
 #include <QVariant>
 
-
 namespace braidmere {
 
 namespace {
