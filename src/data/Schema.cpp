@@ -436,6 +436,11 @@ std::vector<Index> buildIndexes() {
         // A vendor's products and the salon's services, listed by category and name.
         {"idx_Products_SupplierID", "Products", "SupplierID,CategoryID,ProductName", false, "35"},
         {"idx_Services_SupplierID", "Services", "SupplierID,CategoryID,ServiceName", false, "35"},
+        // The renewal reminders by day, the packages sold on one ticket, the package lists by name.
+        {"idx_RenewalPackages_DateRenewalReminder", "RenewalPackages", "DateRenewalReminder", false, "36"},
+        {"idx_RenewalPackages_TicketID", "RenewalPackages", "TicketID", false, "36"},
+        {"idx_Renewal_Tbl_PackageName", "Renewal_Tbl", "PackageName", false, "36"},
+        {"idx_Renewal2_Tbl_PackageName", "Renewal2_Tbl", "PackageName", false, "36"},
     };
 }
 

@@ -342,6 +342,7 @@ const Step kSteps[] = {
     {"33"},
     {"34"},
     {"35"},
+    {"36"},
 };
 
 bool isStep(const char* a, const char* b) {

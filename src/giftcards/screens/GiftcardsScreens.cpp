@@ -2,10 +2,14 @@
 
 #include "giftcards/GiftLogReports.h"
 #include "giftcards/PackageBalancesReport.h"
+#include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/CarryOverPurgeScreen.h"
 #include "giftcards/screens/GiftLogReportsScreen.h"
 #include "giftcards/screens/PackageBalancesScreen.h"
+#include "giftcards/screens/PackageListEditorScreen.h"
 #include "giftcards/screens/PrintCertificateScreen.h"
+#include "giftcards/screens/ReminderListScreen.h"
+#include "giftcards/screens/RenewalPackagesScreen.h"
 #include "platform/report/ReportLayouts.h"
 #include "platform/screens/ScreenRegistry.h"
 
@@ -20,11 +24,21 @@ void registerGiftcardsScreens(ScreenRegistry& registry) {
                   [] { return new PackageBalancesScreen; }});
     registry.add({PrintCertificateScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new PrintCertificateScreen; }});
+    // The two package list editors are one class over two tables.
+    for (PackageListKind kind : {PackageListKind::Types, PackageListKind::Names}) {
+        registry.add({PackageList::of(kind).screenName, ScreenMode::Modal, ScreenInstances::Shared,
+                      [kind] { return new PackageListEditorScreen(kind); }});
+    }
+    registry.add({RenewalPackagesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new RenewalPackagesScreen; }});
+    registry.add({ReminderListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new ReminderListScreen; }});
 
     ReportLayouts& layouts = ReportLayouts::instance();
     layouts.add(GiftLogReports::kByDate, &GiftLogReports::byDateLayout);
     layouts.add(GiftLogReports::kByName, &GiftLogReports::byNameLayout);
     layouts.add(PackageBalancesReport::kName, &PackageBalancesReport::layout);
+    layouts.add(RenewalReminders::kReport, &RenewalReminders::layout);
 }
 
 } // namespace braidmere

@@ -1,0 +1,103 @@
+#include "giftcards/PackageLists.h"
+
+#include "data/BoundQuery.h"
+
+namespace braidmere {
+
+namespace {
+
+// An empty name is kept as an empty text, never as no value.
+QString asTyped(const QString& name) {
+    return name.isNull() ? QStringLiteral("") : name;
+}
+
+Result<void> checkWidth(const QString& name) {
+    if (name.size() > kPackageListNameWidth)
+        return Failure{
+            QStringLiteral("A package name can be at most %1 characters.").arg(kPackageListNameWidth)};
+    return success();
+}
+
+} // namespace
+
+const PackageList& PackageList::of(PackageListKind kind) {
+    static const PackageList types{
+        .kind = PackageListKind::Types,
+        .screenName = QStringLiteral("frmRenewalAdd"),
+        .caption = QStringLiteral("Add Package Types"),
+        .table = QStringLiteral("Renewal_Tbl"),
+        .editFailure =
+            QStringLiteral("You cannot edit something that does not yet exist. Add now or cancel."),
+        .deleteFailure = QStringLiteral(
+            "You cannot delete something that does not yet exist. Please add now or close this screen."),
+        .helpTitle = QStringLiteral("Adding Renewal Packages"),
+        .helpSecondLine = QStringLiteral("If you need to EDIT or DELETE a Renewal Package"),
+        .helpThirdLine = QStringLiteral("directly click on the name of the Package to be DELETED or EDITED"),
+    };
+    static const PackageList names{
+        .kind = PackageListKind::Names,
+        .screenName = QStringLiteral("frmRenewalAdd2"),
+        .caption = QStringLiteral("Add Package Names"),
+        .table = QStringLiteral("Renewal2_Tbl"),
+        .editFailure = QStringLiteral("You cannot edit something that does not exist. Add entry now."),
+        .deleteFailure = QStringLiteral(
+            "You cannot delete something that does not yet exist. Add now or close this screen."),
+        .helpTitle = QStringLiteral("Adding Renewal Packages by Name"),
+        .helpSecondLine = QStringLiteral("If you need to EDIT or DELETE a Renewal Package By Name"),
+        .helpThirdLine =
+            QStringLiteral("directly click on the name of the Package Name to be DELETED or EDITED"),
+    };
+    return kind == PackageListKind::Types ? types : names;
+}
+
+Result<std::vector<PackageListEntry>> PackageListEntries(QSqlDatabase db, const PackageList& list) {
+    Result<QSqlQuery> query = RunBound(
+        db, QStringLiteral("SELECT ID, PackageName FROM %1 ORDER BY PackageName, ID").arg(list.table));
+    if (!query)
+        return Failure{query.error()};
+    std::vector<PackageListEntry> entries;
+    while (query.value().next())
+        entries.push_back({query.value().value(0).toLongLong(), query.value().value(1).toString()});
+    return entries;
+}
+
+Result<QStringList> PackageListNames(QSqlDatabase db, const PackageList& list) {
+    const Result<std::vector<PackageListEntry>> entries = PackageListEntries(db, list);
+    if (!entries)
+        return Failure{entries.error()};
+    QStringList names;
+    for (const PackageListEntry& entry : entries.value())
+        names << entry.name;
+    return names;
+}
+
+Result<qint64> AddPackageListEntry(QSqlDatabase db, const PackageList& list, const QString& name) {
+    if (Result<void> fits = checkWidth(name); !fits)
+        return Failure{fits.error()};
+    Result<QSqlQuery> added = RunBound(
+        db, QStringLiteral("INSERT INTO %1 (PackageName) VALUES (?)").arg(list.table), {asTyped(name)});
+    if (!added)
+        return Failure{added.error()};
+    return added.value().lastInsertId().toLongLong();
+}
+
+Result<int> RenamePackageListEntry(QSqlDatabase db, const PackageList& list, qint64 id, const QString& name) {
+    if (Result<void> fits = checkWidth(name); !fits)
+        return Failure{fits.error()};
+    Result<QSqlQuery> renamed =
+        RunBound(db, QStringLiteral("UPDATE %1 SET PackageName = ? WHERE ID = ?").arg(list.table),
+                 {asTyped(name), id});
+    if (!renamed)
+        return Failure{renamed.error()};
+    return renamed.value().numRowsAffected();
+}
+
+Result<int> RemovePackageListEntry(QSqlDatabase db, const PackageList& list, qint64 id) {
+    Result<QSqlQuery> removed =
+        RunBound(db, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(list.table), {id});
+    if (!removed)
+        return Failure{removed.error()};
+    return removed.value().numRowsAffected();
+}
+
+} // namespace braidmere

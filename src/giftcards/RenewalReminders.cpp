@@ -1,0 +1,194 @@
+#include "giftcards/RenewalReminders.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+#include "data/Schema.h"
+
+namespace braidmere {
+
+namespace {
+
+QString columnList() {
+    return RenewalReminders::columns().join(QStringLiteral(", "));
+}
+
+// Before the day after: a reminder stored with a time of day is due on its day.
+QString dayRange() {
+    return QStringLiteral("DateRenewalReminder >= ? AND DateRenewalReminder < ?");
+}
+
+QVariantList dayValues(QDate day) {
+    return {dates::toIso(day), dates::toIso(day.addDays(1))};
+}
+
+} // namespace
+
+const QStringList& RenewalReminders::columns() {
+    static const QStringList all{
+        QStringLiteral("DateBegin"),
+        QStringLiteral("DateEnd"),
+        QStringLiteral("DateRenewalReminder"),
+        QStringLiteral("FirstName"),
+        QStringLiteral("LastName"),
+        QStringLiteral("PackageName"),
+        QStringLiteral("PackagePrice"),
+        QStringLiteral("PackageSoldBy"),
+        QStringLiteral("PackageType"),
+        QStringLiteral("Notes"),
+        QStringLiteral("TicketID"),
+    };
+    return all;
+}
+
+Result<ReportData> RenewalReminders::due(QSqlDatabase db, QDate day, const QString& type, Order order) {
+    if (!day.isValid())
+        return Failure{QStringLiteral("The date is not valid.")};
+    QStringList grouping = columns();
+    grouping.move(grouping.indexOf(order == Order::TypeFirst ? QStringLiteral("PackageType")
+                                                             : QStringLiteral("PackageName")),
+                  0);
+    QString sql = QStringLiteral("SELECT %1, group_concat(%2) AS %3 FROM RenewalPackages WHERE %4")
+                      .arg(columnList(), QLatin1String(schema::kHiddenKey), kKeys, dayRange());
+    QVariantList values = dayValues(day);
+    if (!type.isEmpty()) {
+        sql += QStringLiteral(" AND PackageType = ?");
+        values << type;
+    }
+    sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(grouping.join(QStringLiteral(", ")));
+    Result<QSqlQuery> query = RunBound(db, sql, values);
+    if (!query)
+        return Failure{query.error()};
+    // The columns take their kinds from the table: dates, the price in money.
+    return ReportData::fromQuery(query.value());
+}
+
+Result<bool> RenewalReminders::anyDue(QSqlDatabase db, QDate day) {
+    Result<QSqlQuery> query = RunBound(
+        db, QStringLiteral("SELECT 1 FROM RenewalPackages WHERE %1 LIMIT 1").arg(dayRange()), dayValues(day));
+    if (!query)
+        return Failure{query.error()};
+    return query.value().next();
+}
+
+Result<QStringList> RenewalReminders::types(QSqlDatabase db) {
+    Result<QSqlQuery> query = RunBound(
+        db, QStringLiteral("SELECT DISTINCT PackageType FROM RenewalPackages WHERE PackageType IS NOT NULL "
+                           "ORDER BY PackageType"));
+    if (!query)
+        return Failure{query.error()};
+    QStringList types;
+    while (query.value().next())
+        types << query.value().value(0).toString();
+    return types;
+}
+
+Result<int> RenewalReminders::move(QSqlDatabase db, const QList<qint64>& keys, QDate day) {
+    if (!day.isValid())
+        return Failure{QStringLiteral("The new reminder date is not valid.")};
+    int moved = 0;
+    for (qint64 key : keys) {
+        Result<QSqlQuery> query =
+            RunBound(db,
+                     QStringLiteral("UPDATE RenewalPackages SET DateRenewalReminder = ? WHERE %1 = ?")
+                         .arg(QLatin1String(schema::kHiddenKey)),
+                     {dates::toIso(day), key});
+        if (!query)
+            return Failure{query.error()};
+        moved += query.value().numRowsAffected();
+    }
+    return moved;
+}
+
+QList<qint64> RenewalReminders::keysOf(const QVariant& keys) {
+    QList<qint64> result;
+    for (const QString& part : keys.toString().split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 key = part.trimmed().toLongLong(&ok);
+        if (ok)
+            result << key;
+    }
+    return result;
+}
+
+ReportDefinition RenewalReminders::layout() {
+    using namespace rpt;
+    ReportDefinition report{.name = kReport,
+                            .title = QStringLiteral("Reminder Report"),
+                            .orientation = PageOrientation::Landscape,
+                            .margins = {.left = 720, .top = 720, .right = 720, .bottom = 720}};
+    const ReportFont bold{.bold = true};
+    report.reportHeader = {.name = QStringLiteral("mainhead"), .height = 900};
+    report.reportHeader.items = {
+        Label{.name = QStringLiteral("txttitle"),
+              .caption = QStringLiteral("Reminder Report"),
+              .rect = {0, 0, 5000, 400},
+              .font = {.size = 14, .bold = true}},
+        Label{
+            .name = QStringLiteral("Label1"), .caption = QStringLiteral("Page"), .rect = {9000, 0, 700, 240}},
+        Label{.name = QStringLiteral("Label2"), .caption = QStringLiteral("%p"), .rect = {9700, 0, 800, 240}},
+        Label{.name = QStringLiteral("Label3"),
+              .caption = QStringLiteral("Date"),
+              .rect = {9000, 280, 700, 240}},
+        Label{.name = QStringLiteral("Label4"),
+              .caption = QStringLiteral("%D"),
+              .rect = {9700, 280, 4000, 240}},
+        Label{.name = QStringLiteral("Label5"),
+              .caption = QStringLiteral("Pages in Rpt"),
+              .rect = {9000, 560, 1200, 240}},
+        Label{.name = QStringLiteral("Label6"),
+              .caption = QStringLiteral("%P"),
+              .rect = {10200, 560, 800, 240}},
+    };
+
+    // The ten values of a line, left to right: field, detail box, heading label, heading text, width.
+    struct Box {
+        const char* field;
+        const char* box;
+        const char* heading;
+        const char* text;
+        int width;
+    };
+    static constexpr Box boxes[] = {
+        {"DateBegin", "bdate", "lbdate", "DateBegin", 1200},
+        {"DateEnd", "edate", "ledate", "DateEnd", 1200},
+        {"DateRenewalReminder", "rdate", "lrdate", "DateRenewal", 1200},
+        {"FirstName", "firstname", "lfirstname", "FirstName", 1400},
+        {"LastName", "lastname", "llastname", "LastName", 1400},
+        {"PackageName", "PackageName", "lPackageName", "Package", 1700},
+        {"PackagePrice", "PackagePrice", "lPackagePrice", "Price", 1000},
+        {"PackageSoldBy", "PackageSoldBy", "lPackageSoldBy", "SoldBy", 1300},
+        {"PackageType", "PackageType", "lPackageType", "Type", 1500},
+        {"TicketID", "TicketID", "lTicketID", "TicketID", 1000},
+    };
+    report.pageHeader = {.name = QStringLiteral("titlesec"), .height = 340};
+    report.detail = {.name = QStringLiteral("mainsection"), .height = 640};
+    int left = 0;
+    for (const Box& b : boxes) {
+        report.pageHeader.items.push_back(Label{.name = QLatin1String(b.heading),
+                                                .caption = QLatin1String(b.text),
+                                                .rect = {left, 0, b.width - 60, 240},
+                                                .font = bold});
+        const bool price = qstrcmp(b.field, "PackagePrice") == 0;
+        report.detail.items.push_back(Field{.name = QLatin1String(b.box),
+                                            .field = QLatin1String(b.field),
+                                            .rect = {left, 0, b.width - 60, 240},
+                                            .format = price ? fmt::dollars : ValueFormat{},
+                                            .align = price ? Align::Right : Align::Left});
+        left += b.width;
+    }
+    report.pageHeader.items.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 280, left, 0}});
+    report.detail.items.push_back(Line{.name = QStringLiteral("Line2"), .rect = {0, 270, left, 0}});
+    report.detail.items.push_back(Label{.name = QStringLiteral("Label7"),
+                                        .caption = QStringLiteral("Notes"),
+                                        .rect = {0, 330, 700, 240},
+                                        .font = bold});
+    report.detail.items.push_back(Field{.name = QStringLiteral("Notes"),
+                                        .field = QStringLiteral("Notes"),
+                                        .rect = {700, 330, left - 700, 240},
+                                        .grows = true});
+    report.pageFooter = {.name = QStringLiteral("Section3")};
+    report.reportFooter = {.name = QStringLiteral("Section5")};
+    return report;
+}
+
+} // namespace braidmere
