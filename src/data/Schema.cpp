@@ -30,6 +30,9 @@ Column yesNo(const char* name) {
 Column date(const char* name) {
     return {name, Type::Date};
 }
+Column dateTime(const char* name) {
+    return {name, Type::DateTime};
+}
 Column counter(const char* name) {
     return {name, Type::Integer, nullptr, Key::Counter};
 }
@@ -378,6 +381,8 @@ std::vector<Table> buildTables() {
                    integer("GiftCertificateID2"), integer("TicketID"), money("CurrentBalance"),
                    text("Type", 255), date("DatePurchased"), text("SoldBy", 255), text("AddToProducts", 255),
                    text("AddToServices", 255), hiddenKey()})
+            // A row credited to a customer's gift total: to whom, by whom, when.
+            .added("36", {text("CreditedTo", 255), text("CreditedBy", 255), dateTime("CreditedOn")})
             .table());
     all.push_back(Builder("Renewal_Tbl", "12").with({counter("ID"), text("PackageName", 50)}).table());
     all.push_back(Builder("Renewal2_Tbl", "13").with({counter("ID"), text("PackageName", 50)}).table());

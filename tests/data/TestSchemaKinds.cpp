@@ -14,7 +14,8 @@ using namespace braidmere::test;
 namespace {
 
 // Each table with its columns of a kind other than text and plain number; the mark before each name is its
-// kind: "$" money (currency), "@" a date, "?" yes/no, "%" a percentage (7.5 means 7.5 per cent).
+// kind: "$" money (currency), "@" a date, "&" a date and time, "?" yes/no, "%" a percentage (7.5 means 7.5
+// per cent).
 const char* const kKindedColumns =
     "Customers: ?Active ?Solicit $GiftCardBalance $GiftCardBalance2 $PackageIssuedAmt\n"
     "Orders: @OrderDate $RetailTotal $WholesaleTotal $ServiceTotal $SalesTaxState $SalesTaxCounty "
@@ -47,7 +48,8 @@ const char* const kKindedColumns =
     "@TransactionDate\n"
     "tbl_Appointments: @Date ?Complete\n"
     "Tanning: @CustomerTanDate\n"
-    "GiftCertificates: $GiftCertificateSoldAmount @ExpirationDate $CurrentBalance @DatePurchased\n"
+    "GiftCertificates: $GiftCertificateSoldAmount @ExpirationDate $CurrentBalance @DatePurchased "
+    "&CreditedOn\n"
     "RenewalPackages: $PackagePrice @DateBegin @DateEnd @DateRenewalReminder\n";
 
 struct KindedColumn {
@@ -64,6 +66,7 @@ QList<KindedColumn> kindedColumns() {
             const QChar mark = entry.front();
             const ColumnKind kind = mark == u'$'   ? ColumnKind::Money
                                     : mark == u'@' ? ColumnKind::Date
+                                    : mark == u'&' ? ColumnKind::DateTime
                                     : mark == u'?' ? ColumnKind::YesNo
                                                    : ColumnKind::Percent;
             columns.push_back({table, entry.mid(1), kind});

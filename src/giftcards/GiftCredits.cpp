@@ -1,0 +1,97 @@
+#include "giftcards/GiftCredits.h"
+
+#include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+#include "data/Schema.h"
+
+namespace braidmere {
+
+namespace {
+
+QString totalColumn(PrepaidTotal total) {
+    return total == PrepaidTotal::Gift ? QStringLiteral("GiftCardBalance")
+                                       : QStringLiteral("PackageIssuedAmt");
+}
+
+// Adds inside the caller's transaction, or alone.
+Result<Money> addToTotal(QSqlDatabase db, const QString& customerId, PrepaidTotal total, Money amount) {
+    const QString column = totalColumn(total);
+    Result<QSqlQuery> raised = RunBound(
+        db, QStringLiteral("UPDATE Customers SET %1 = coalesce(%1, 0) + ? WHERE CustomerID = ?").arg(column),
+        {amount.units(), customerId});
+    if (!raised)
+        return Failure{raised.error()};
+    if (raised.value().numRowsAffected() != 1)
+        return Failure{QStringLiteral("The customer %1 is not on file.").arg(customerId)};
+    Result<QSqlQuery> read = RunBound(
+        db, QStringLiteral("SELECT %1 FROM Customers WHERE CustomerID = ?").arg(column), {customerId});
+    if (!read)
+        return Failure{read.error()};
+    if (!read.value().next())
+        return Failure{QStringLiteral("The customer %1 is not on file.").arg(customerId)};
+    return Money::fromUnits(read.value().value(0).toLongLong());
+}
+
+} // namespace
+
+Result<Money> AddToPrepaidTotal(QSqlDatabase db, const QString& customerId, PrepaidTotal total,
+                                Money amount) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    Result<Money> added = addToTotal(db, customerId, total, amount);
+    if (!added)
+        return added;
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return added;
+}
+
+Result<Money> CreditGiftLogRow(QSqlDatabase db, qint64 rowKey, const QString& customerId, const QString& user,
+                               const QDateTime& when) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    const QString key = QLatin1String(schema::kHiddenKey);
+    Result<QSqlQuery> row =
+        RunBound(db,
+                 QStringLiteral("SELECT GiftCertificateSoldAmount, CreditedTo, CreditedOn "
+                                "FROM GiftCertificates WHERE %1 = ?")
+                     .arg(key),
+                 {rowKey});
+    if (!row)
+        return Failure{row.error()};
+    if (!row.value().next())
+        return Failure{QStringLiteral("The gift certificate is no longer in the log.")};
+    const QVariant sold = row.value().value(0);
+    if (!row.value().value(2).isNull()) {
+        const std::optional<QDateTime> on = dates::fromIsoDateTime(row.value().value(2).toString());
+        return Failure{QStringLiteral("This gift certificate was already credited to %1 on %2.")
+                           .arg(row.value().value(1).toString(),
+                                on ? dates::toUs(on->date()) : row.value().value(2).toString())};
+    }
+    if (sold.isNull())
+        return Failure{QStringLiteral("This gift certificate has no sold amount.")};
+    row.value().finish();
+
+    // Marked only while not yet credited, so a second press, here or on another screen, adds nothing.
+    Result<QSqlQuery> marked =
+        RunBound(db,
+                 QStringLiteral("UPDATE GiftCertificates SET CreditedTo = ?, CreditedBy = ?, CreditedOn = ? "
+                                "WHERE %1 = ? AND CreditedOn IS NULL")
+                     .arg(key),
+                 {customerId, user, dates::toIsoDateTime(when), rowKey});
+    if (!marked)
+        return Failure{marked.error()};
+    if (marked.value().numRowsAffected() != 1)
+        return Failure{QStringLiteral("This gift certificate was already credited.")};
+    Result<Money> total = addToTotal(db, customerId, PrepaidTotal::Gift, Money::fromUnits(sold.toLongLong()));
+    if (!total)
+        return total; // the scope rolls the mark back
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return total;
+}
+
+} // namespace braidmere
