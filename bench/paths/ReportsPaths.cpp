@@ -1,9 +1,11 @@
 // Reports: the gift certificate balances report over every customer with tickets, for the last month of
-// the salon's tickets: its rows read and related, then the report window opened on them and painted.
+// the salon's tickets: its rows read and related, then the report window opened on them and painted; and
+// one customer's prepaid balances, the busiest customer's, as the gift log shows them.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
 
+#include "checkout/PrepaidBalances.h"
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -19,6 +21,40 @@ namespace {
 QDate g_from;
 QDate g_to;
 qint64 g_customers = 0; // with tickets
+QString g_busiest;      // the customer with the most tickets
+
+const QString kBalanceSql = QStringLiteral(
+    "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
+    "min(o.OrderDate), sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), sum(o.PaymentPkgAmt), "
+    "count(*) FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID WHERE c.CustomerID = ? "
+    "GROUP BY c.CustomerID ORDER BY c.CustomerID");
+
+Result<void> balanceOurs(Laps& laps) {
+    laps.restart();
+    const Result<std::vector<PrepaidBalance>> balances = PrepaidBalances(GetConnection(), g_busiest);
+    laps.lap();
+    if (!balances)
+        return Failure{balances.error()};
+    if (balances.value().size() != 1)
+        return Failure{QStringLiteral("no balance for %1").arg(g_busiest)};
+    return nothingAsked();
+}
+
+Result<void> balanceFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        BareStatement balance(floorDb(), kBalanceSql);
+        balance.bind(1, g_busiest);
+        int rows = 0;
+        while (balance.step()) {
+            balance.readRow();
+            ++rows;
+        }
+        laps.lap();
+        if (rows != 1)
+            throw BareError("the floor found no balance");
+    });
+}
 
 // The report as the balances screen runs it with no customer chosen: its rows, then its window opened
 // and painted, which lays every page out.
@@ -93,6 +129,15 @@ Result<void> addReportsPaths(Paths& paths) {
     g_from = g_to.addMonths(-1).addDays(1);
     g_customers = span.value().value(1).toLongLong();
 
+    Result<QSqlQuery> busiest = RunBound(
+        GetConnection(), QStringLiteral("SELECT CustomerID FROM Orders WHERE CustomerID IS NOT NULL GROUP BY "
+                                        "CustomerID ORDER BY count(*) DESC, CustomerID LIMIT 1"));
+    if (!busiest || !busiest.value().next())
+        return Failure{QStringLiteral("The salon has no customer with tickets.")};
+    g_busiest = busiest.value().value(0).toString();
+
+    paths.add(QStringLiteral("prepaid_balance"), QStringLiteral("prepaid balances, the busiest customer"),
+              kWaitMs, {.run = balanceOurs}, floorSide(balanceFloor));
     paths.run(QStringLiteral("gift_balances/ours"), {.run = ours});
     paths.run(QStringLiteral("gift_balances/floor"), floorSide(floor));
     paths.line({QStringLiteral("gift balances report, every customer: rows"),
