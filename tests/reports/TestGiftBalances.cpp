@@ -11,6 +11,7 @@
 #include "shell/helpers/screens/DateRangeBoxes.h"
 #include "support/TestCase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -7,8 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-
-class QTableView;
+#include <QTableView>
 
 namespace braidmere {
 
