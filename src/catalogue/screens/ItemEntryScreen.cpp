@@ -108,6 +108,13 @@ QLabel* ItemEntryScreen::addStar(const char* name, int row, int column) {
     return star;
 }
 
+void ItemEntryScreen::zeroEmptyTaxBoxes() {
+    for (int tax : {11, 12, 14}) {
+        if (txtFields[tax]->text().isEmpty())
+            txtFields[tax]->setText(QStringLiteral("0"));
+    }
+}
+
 void ItemEntryScreen::sayCheck(const QString& text) {
     app().prompts().message(
         {.text = text, .buttons = PromptButton::Ok | PromptButton::Cancel, .icon = PromptIcon::Question});

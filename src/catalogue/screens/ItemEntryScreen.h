@@ -45,6 +45,8 @@ protected:
     QLabel* addStar(const char* name, int row, int column);
     // A check message: OK and Cancel, question icon; the answer changes nothing.
     static void sayCheck(const QString& text);
+    // Empty tax boxes are stored as 0, and show it.
+    void zeroEmptyTaxBoxes();
     // Empties the boxes for the next item.
     void clearBoxes();
 

@@ -135,10 +135,7 @@ void ProductEntryScreen::save() {
         sayCheck(*failed);
         return;
     }
-    for (int tax : {11, 12, 14}) {
-        if (txtFields[tax]->text().isEmpty())
-            txtFields[tax]->setText(QStringLiteral("0"));
-    }
+    zeroEmptyTaxBoxes();
     if (const auto warning = ProductNumericWarning(entry()))
         app().prompts().inform(*warning);
     if (Result<qint64> stored = StoreNewProduct(GetConnection(), entry()); !stored) {

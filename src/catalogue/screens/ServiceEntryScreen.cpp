@@ -73,10 +73,7 @@ void ServiceEntryScreen::save() {
         sayCheck(*failed);
         return;
     }
-    for (int tax : {11, 12, 14}) {
-        if (txtFields[tax]->text().isEmpty())
-            txtFields[tax]->setText(QStringLiteral("0"));
-    }
+    zeroEmptyTaxBoxes();
     if (const auto warning = ServiceCategoryWarning(entry()))
         app().prompts().inform(*warning);
     if (Result<qint64> stored = StoreNewService(GetConnection(), entry()); !stored) {
