@@ -2,13 +2,16 @@
 // dies by SIGKILL just before one of its changes to a file, at every change it makes (or at points spread
 // evenly over them when it makes many). The file then passes SQLite's integrity check and holds all of
 // the write or none of it; an upgrade killed part way finishes at the next start as if never stopped.
+#include "checkout/PostTicket.h"
 #include "checkout/PostTransaction.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/DatabaseStartup.h"
 #include "data/SchemaUpgrade.h"
+#include "support/SalonFixture.h"
 #include "support/TestCase.h"
+#include "tickets/TicketLines.h"
 #include "users/Auth.h"
 
 #include <QDir>
@@ -55,8 +58,9 @@ private Q_SLOTS:
 private:
     QProcessEnvironment environment() const;
     Outcome runWriter(const QString& write, long killAt);
-    // A file in use: customers, tickets with gift carry-over, a booked appointment, ledger rows, and free
-    // pages left by deleted rows.
+    // A file in use: customers, tickets with gift carry-over, a booked appointment, ledger rows, a vendor,
+    // products and a service in stock, the first ticket with a product and a service line and posted, a gift
+    // log row, and free pages left by deleted rows.
     void makeUsedFile();
     // A file as the program was delivered, with older rows, for the upgrade.
     void makeDeliveredFile();
@@ -116,12 +120,34 @@ void TestCrashSafety::makeUsedFile() {
                                                        .date = QDate(2026, 3, 1)});
         QVERIFY2(posted.ok(), qPrintable(posted.error()));
     }
+    RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('O''Neil Supply')"));
+    const qint64 hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
+    const qint64 cuts = addCategory(QStringLiteral("ServiceCategory"), QStringLiteral("Cuts"));
+    const qint64 shine = addProduct({.name = QStringLiteral("Shine"),
+                                     .sales = "12.50",
+                                     .backBar = "3",
+                                     .state = 6.5,
+                                     .onHand = 10,
+                                     .categoryId = hair});
+    addProduct({.name = QStringLiteral("Gel"), .sales = "9", .onHand = 4, .categoryId = hair});
+    const qint64 cut =
+        addService({.name = QStringLiteral("Cut"), .sales = "35", .onHand = 2, .categoryId = cuts});
+    for (const auto& [kind, item] :
+         {std::pair{LineKind::Product, shine}, std::pair{LineKind::Service, cut}}) {
+        const Result<qint64> line = AddTicketLine(kind, {1, item, QStringLiteral("2"), QStringLiteral("5")});
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+    }
+    const Result<int> ticketPosted = PostTicket(1);
+    QVERIFY2(ticketPosted.ok(), qPrintable(ticketPosted.error()));
+    RUN_OK(db,
+           QStringLiteral("INSERT INTO GiftCertificates (RowKey, GiftCertificateSoldAmount, PurchasedFor) "
+                          "VALUES (1, 251000, 'O''Neil, Pat')"));
     // Pages left free by deleted rows, which compaction gives back.
     RUN_OK(db,
            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                           "INSERT INTO OrderDetails (TicketID, ProductName) SELECT 1000 + i, "
                           "'Shampoo ' || i FROM n"));
-    RUN_OK(db, QStringLiteral("DELETE FROM OrderDetails WHERE TicketID % 3 <> 0"));
+    RUN_OK(db, QStringLiteral("DELETE FROM OrderDetails WHERE TicketID > 1000 AND TicketID % 3 <> 0"));
     CloseConnections();
 }
 
@@ -188,6 +214,14 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("posting a sale under a new account type") << QStringLiteral("post") << false;
     QTest::newRow("booking a recurring series") << QStringLiteral("series") << false;
     QTest::newRow("purging a customer's gift carry-over") << QStringLiteral("purge") << false;
+    QTest::newRow("adding a product line with its stock") << QStringLiteral("line") << false;
+    QTest::newRow("removing a product line") << QStringLiteral("unline") << false;
+    QTest::newRow("deleting a posted ticket") << QStringLiteral("delete ticket") << false;
+    QTest::newRow("posting a ticket again") << QStringLiteral("post ticket") << false;
+    QTest::newRow("crediting a gift log row") << QStringLiteral("credit") << false;
+    QTest::newRow("restocking a product") << QStringLiteral("restock") << false;
+    QTest::newRow("saving a new product") << QStringLiteral("product") << false;
+    QTest::newRow("deleting two products") << QStringLiteral("delete products") << false;
     QTest::newRow("compacting the file") << QStringLiteral("compact") << false;
     QTest::newRow("backing the file up") << QStringLiteral("backup") << false;
     QTest::newRow("upgrading a delivered file") << QStringLiteral("upgrade") << true;

@@ -10,13 +10,19 @@
 // (Kim), without end, printing "ready" once it has begun: it is killed at a moment of the caller's
 // choosing.
 #include "appointments/RecurringSeries.h"
+#include "catalogue/ProductEntry.h"
+#include "catalogue/ProductStock.h"
+#include "checkout/PostTicket.h"
 #include "checkout/PostTransaction.h"
 #include "core/AppContext.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/DatabaseStartup.h"
 #include "giftcards/CarryOverPurge.h"
+#include "giftcards/GiftCredits.h"
+#include "tickets/TicketLines.h"
 #include "users/Auth.h"
 
 #include <QCoreApplication>
@@ -205,6 +211,23 @@ Result<void> dropValue(const Result<T>& result) {
     return success();
 }
 
+// A key the file in use holds, found by the statement's first column of its first row.
+qint64 keyOf(const QString& sql, const QVariantList& values = {}) {
+    Result<QSqlQuery> found = RunBound(GetConnection(), sql, values);
+    if (!found || !found.value().next() || found.value().isNull(0)) {
+        std::fprintf(stderr, "no key for: %s\n", qUtf8Printable(sql));
+        std::exit(2);
+    }
+    return found.value().value(0).toLongLong();
+}
+
+qint64 productNamed(const QString& name) {
+    return keyOf(QStringLiteral("SELECT ProductID FROM Products WHERE ProductName = ?"), {name});
+}
+
+// The first ticket of the file in use, which holds a product line, a service line and its posted rows.
+constexpr qint64 kTicket = 1;
+
 // The users the file holds, and the same with one more, written in turn.
 [[noreturn]] void rewriteUsersForever() {
     QList<UserRights> users;
@@ -261,6 +284,76 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                      PurgeCarryOver(QStringLiteral("C1"), QDate(2025, 1, 1), QDate(2025, 12, 31)));
              });
          }},
+        // A product line: the line, the product's stock and the ticket's totals.
+        {QStringLiteral("line"),
+         [] {
+             return opened([] {
+                 return dropValue(
+                     AddTicketLine(LineKind::Product, {kTicket, productNamed(QStringLiteral("Gel")),
+                                                       QStringLiteral("3"), QStringLiteral("10")}));
+             });
+         }},
+        // The ticket's product line removed, its stock given back and the totals recomputed.
+        {QStringLiteral("unline"),
+         [] {
+             return opened([] {
+                 return RemoveTicketLine(
+                     LineKind::Product,
+                     keyOf(QStringLiteral("SELECT min(OrderDetailID) FROM OrderDetails WHERE TicketID = ?"),
+                           {kTicket}));
+             });
+         }},
+        // The ticket with its lines, their stock, its ledger rows and its Orders row.
+        {QStringLiteral("delete ticket"), [] { return opened([] { return DeleteTicket(kTicket); }); }},
+        // The ticket posted again: its own ledger rows replaced.
+        {QStringLiteral("post ticket"), [] { return opened([] { return dropValue(PostTicket(kTicket)); }); }},
+        // A gift log row credited to a customer's gift total and marked.
+        {QStringLiteral("credit"),
+         [] {
+             return opened([] {
+                 return dropValue(CreditGiftLogRow(GetConnection(), 1, QStringLiteral("C1"),
+                                                   QStringLiteral("Owner"),
+                                                   QDateTime(QDate(2026, 3, 14), QTime(10, 30))));
+             });
+         }},
+        {QStringLiteral("restock"),
+         [] {
+             return opened([] {
+                 return dropValue(RestockProduct(GetConnection(), productNamed(QStringLiteral("Shine")), 24));
+             });
+         }},
+        // A new product saved from the entry screen's boxes.
+        {QStringLiteral("product"),
+         [] {
+             return opened([] {
+                 ProductEntry entry;
+                 entry.categoryId = QString::number(
+                     keyOf(QStringLiteral("SELECT CategoryID FROM Categories WHERE CategoryName = 'Hair'")));
+                 entry.supplierId =
+                     QString::number(keyOf(QStringLiteral("SELECT min(SupplierID) FROM Suppliers")));
+                 entry.productName = QStringLiteral("O'Neil's \"Best\" Spray");
+                 entry.quantityPerUnit = QStringLiteral("12");
+                 entry.unitPrice = QStringLiteral("30");
+                 entry.unitsInStock = QStringLiteral("3");
+                 entry.unitsOnOrder = QStringLiteral("0");
+                 entry.reorderLevel = QStringLiteral("2");
+                 entry.salesPrice = QStringLiteral("8.50");
+                 entry.wholesalePrice = QStringLiteral("4");
+                 entry.stateTax = QStringLiteral("6.5");
+                 entry.barcode = QStringLiteral("0123456789012");
+                 entry.wholesaleAmount = QStringLiteral("2.50");
+                 return dropValue(StoreNewProduct(GetConnection(), entry));
+             });
+         }},
+        // Two products deleted from the catalogue at once.
+        {QStringLiteral("delete products"),
+         [] {
+             return opened([] {
+                 return DeleteCatalogueRows(
+                     GetConnection(), QStringLiteral("Products"), QStringLiteral("ProductID"),
+                     {productNamed(QStringLiteral("Shine")), productNamed(QStringLiteral("Gel"))});
+             });
+         }},
         // What every start does: an old file gets the full schema, step by step.
         {QStringLiteral("upgrade"),
          [] {
@@ -292,8 +385,10 @@ int main(int argc, char** argv) {
         rewriteUsersForever();
     const auto found = writes().find(write);
     if (found == writes().end()) {
-        std::fprintf(stderr,
-                     "usage: crash_writer <post|series|purge|upgrade|compact|backup|users> [<kill at>]\n");
+        QStringList names{QStringLiteral("users")};
+        for (const auto& [name, run] : writes())
+            names << name;
+        std::fprintf(stderr, "usage: crash_writer <%s> [<kill at>]\n", qUtf8Printable(names.join(u'|')));
         return 2;
     }
     if (!installCountingVfs()) {
