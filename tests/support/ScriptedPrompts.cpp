@@ -39,6 +39,8 @@ PromptButton ScriptedPrompts::showMessage(const MessageRequest& request) {
     const bool onlyOk = request.buttons == PromptButtons(PromptButton::Ok);
     if (onlyOk && (m_queue.empty() || m_queue.front().kind != u"message"))
         return PromptButton::Ok;
+    if (m_everyQuestion && (m_queue.empty() || m_queue.front().kind != u"message"))
+        return *m_everyQuestion;
     if (auto a = take(QStringLiteral("message"), request.text))
         return std::get<PromptButton>(*a);
     return defaultAnswer(request);

@@ -32,6 +32,9 @@ public:
     void answerPrint(std::optional<PrintTarget> target);
     // The script fills or clicks the dialog's controls and returns its result code.
     void answerDialog(DialogScript script);
+    // Answers every question that finds no queued answer with this button, for a case that cannot know
+    // how many checks a value meets (the input sweeps); nullopt ends it. The questions are still recorded.
+    void answerEveryQuestion(std::optional<PromptButton> button) { m_everyQuestion = button; }
 
     const QList<Shown>& shown() const { return m_shown; }
     // Texts of every message box, in order.
@@ -68,6 +71,7 @@ private:
     QList<Shown> m_shown;
     QStringList m_unexpected;
     qsizetype m_messagesTaken = 0;
+    std::optional<PromptButton> m_everyQuestion;
 };
 
 } // namespace braidmere::test

@@ -1,0 +1,159 @@
+// Every bound box of the customer screen given what a front desk may type or paste (see
+// support/InputSweep.h), then saved: nothing but the box's own column of that customer changes, and it
+// holds what the box took, or the screen refuses with a message, keeps the text and changes nothing. A
+// shown customer's changes are stored when the screen closes.
+#include "customers/CustomerProfile.h"
+#include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerScreen.h"
+#include "customers/screens/CustomersScreens.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "support/InputSweep.h"
+#include "support/TestCase.h"
+#include "support/TestHostWindow.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlRecord>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+// Every row of the file but the swept customer's.
+QStringList othersThan(const QString& customerId) {
+    QStringList rows;
+    const QString own = QStringLiteral("Customers:") + customerId + u'|';
+    for (const QString& row : dataDump(GetConnection())) {
+        if (!row.startsWith(own))
+            rows << row;
+    }
+    return rows;
+}
+
+// The swept customer's row by column, found by its rowid (the key is one of the boxes).
+QVariantMap customerRow(qint64 rowId) {
+    QSqlQuery query(GetConnection());
+    query.prepare(QStringLiteral("SELECT * FROM Customers WHERE rowid = ?"));
+    query.addBindValue(rowId);
+    QVariantMap row;
+    if (!query.exec() || !query.next())
+        return row;
+    for (int i = 0; i < query.record().count(); ++i)
+        row.insert(query.record().fieldName(i), query.value(i));
+    return row;
+}
+
+} // namespace
+
+class TestCustomerInputSweep : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyBoxTakesOrRefuses_data();
+    void everyBoxTakesOrRefuses();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        // Adams is shown first; Baker and a ticket of Adams's must stay as they are.
+        RUN_OK(GetConnection(),
+               QStringLiteral(
+                   "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone, "
+                   "GiftCardBalance, PackageIssuedAmt) VALUES ('ada1', 'Adams', 'Ann', 'Ms.', '555-0101', "
+                   "125000, 0), ('bak2', 'Baker', 'Bo', 'Dr.', '555-0102', NULL, NULL)"));
+        RUN_OK(GetConnection(),
+               QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, EmployeeID1, OrderDate) "
+                              "VALUES (7, 7, 'ada1', 'HOUSE', '2026-03-01')"));
+        registerCustomersScreens(ScreenRegistry::instance());
+        m_host = new TestHostWindow;
+        ScreenRegistry::instance().setHost(m_host);
+        m_host->show();
+    }
+    void tearDown() override { ScreenRegistry::instance().setHost(nullptr); }
+
+    TestHostWindow* m_host = nullptr;
+};
+
+void TestCustomerInputSweep::everyBoxTakesOrRefuses_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    for (const CustomerBox& box : CustomerProfile::customers().boxes) {
+        if (box.column.isEmpty())
+            continue;
+        for (const SweepInput& input : sweepInputs())
+            QTest::addRow("%s: %s", qPrintable(box.column), input.name)
+                << box.index << box.column << input.text;
+    }
+}
+
+void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    const qint64 rowId = scalar(GetConnection(), QStringLiteral("SELECT rowid FROM Customers WHERE "
+                                                                "CustomerID = 'ada1'"))
+                             .toLongLong();
+    const QVariantMap before = customerRow(rowId);
+    const QStringList othersBefore = othersThan(QStringLiteral("ada1"));
+
+    QPointer<CustomerScreen> screen =
+        qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(QStringLiteral("Customers")));
+    QVERIFY(screen);
+    QLineEdit* box = screen->fields().box(index);
+    QVERIFY(box);
+    const QString shown = box->text();
+    // Asked whether to close without what could not be stored: no, stay and mend it.
+    prompts().answerEveryQuestion(PromptButton::No);
+    pasteInto(box, text);
+    const QString took = box->text();
+    // Close stores a shown customer's changes, or says why not and stays.
+    screen->cmdClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList messages = prompts().takeMessages();
+
+    const QVariantMap after = customerRow(rowId);
+    const QString key = after.value(QStringLiteral("CustomerID")).toString();
+    QCOMPARE(othersThan(key), othersBefore);
+    if (after == before) {
+        // Nothing stored: the box took nothing new, or the screen said why and kept the text to mend.
+        if (took != shown) {
+            QVERIFY2(!messages.isEmpty(),
+                     qPrintable(QStringLiteral("\"%1\" was dropped unsaid").arg(took.left(40))));
+            QVERIFY2(screen, qPrintable(messages.join(u'|')));
+            // A missing ID is offered the last name to start from.
+            QCOMPARE(box->text(), index == 3 && took.isEmpty()
+                                      ? before.value(QStringLiteral("CompanyName")).toString()
+                                      : took);
+        }
+        return;
+    }
+    QVERIFY2(!screen, qPrintable(QStringLiteral("stored, yet the screen stays: ") + messages.join(u'|')));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.key() != column)
+            QCOMPARE(after.value(it.key()), it.value());
+    }
+    const QVariant stored = after.value(column);
+    if (column == QStringLiteral("GiftCardBalance") || column == QStringLiteral("PackageIssuedAmt")) {
+        // An amount is stored in ten-thousandths of a dollar; a box left empty stores none.
+        if (took.isEmpty()) {
+            QVERIFY2(stored.isNull() || stored.toLongLong() == 0, qPrintable(stored.toString()));
+        } else {
+            bool number = false;
+            const qint64 dollars = took.toLongLong(&number);
+            QVERIFY2(number, qPrintable(QStringLiteral("stored %1 for \"%2\"").arg(stored.toString(), took)));
+            QCOMPARE(stored.toLongLong(), dollars * 10000);
+        }
+    } else {
+        QCOMPARE(stored.isNull() ? QString() : stored.toString(), took);
+    }
+}
+
+BRAIDMERE_TEST(TestCustomerInputSweep)
+
+#include "TestCustomerInputSweep.moc"
