@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace braidmere {
 
 namespace {
@@ -65,11 +67,27 @@ const QString kDayOffHelp = QStringLiteral(
     "If you need to set a day off for employee or time in or out, \r"
     "enter the employee name from the blue drop down box or type in the name of the Employee Or Room.");
 
-// The number the tanning text begins with; 0 when it begins with none.
-int leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,6})"));
+// The number the tanning text begins with; 0 when it begins with none; nothing when it is longer than
+// minutes can be (it is said, never cut to its first digits).
+std::optional<int> leadingNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)"));
     const auto m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (!m.hasMatch())
+        return 0;
+    const QStringView digits = m.capturedView(1);
+    if (digits.size() > 6)
+        return std::nullopt;
+    return digits.toInt();
+}
+
+const QString kTanTooLong = QStringLiteral("The Tanning Time is too long. Enter the minutes, 1 to 30.");
+
+// Says so when the tanning time cannot be stored as typed.
+bool tanningFits(const QLineEdit* box) {
+    if (leadingNumber(box->text()))
+        return true;
+    app().prompts().inform(kTanTooLong);
+    return false;
 }
 
 } // namespace
@@ -262,12 +280,14 @@ appts::NewAppointment MakeAppointmentDialog::entries() const {
     a.customer = txtAppointmentFor->text().trimmed();
     a.task = DataCombo1->currentText().trimmed();
     a.freeText = FldSimAppointment->text().trimmed();
-    a.tanLength = leadingNumber(txtTanLength->text());
+    a.tanLength = leadingNumber(txtTanLength->text()).value_or(0);
     return a;
 }
 
 void MakeAppointmentDialog::make() {
     fillDefaults();
+    if (!tanningFits(txtTanLength))
+        return;
     const appts::NewAppointment a = entries();
     const Result<qint64> booked = appts::BookAppointment(GetConnection(), a);
     if (!booked) {
@@ -282,6 +302,8 @@ void MakeAppointmentDialog::make() {
 
 void MakeAppointmentDialog::recurring() {
     fillDefaults();
+    if (!tanningFits(txtTanLength))
+        return;
     ScreenRegistry::instance().showModal(appointmentbooks::kRecurringDialog);
     if (app().apptBookChanged()) {
         app().setApptBookChanged(false);
