@@ -314,8 +314,10 @@ Result<void> drawerReport(Laps& laps) {
         return Failure{rows.error()};
     if (rows.value().empty())
         return Failure{QStringLiteral("the drawer report of the month has no row")};
-    const CashDrawerBalanceReport report = CashDrawerBalanceReport::make(rows.value());
-    const Result<void> written = writeReportPdf(report.definition, report.data,
+    const Result<CashDrawerBalanceReport> report = CashDrawerBalanceReport::make(rows.value());
+    if (!report)
+        return Failure{report.error()};
+    const Result<void> written = writeReportPdf(report.value().definition, report.value().data,
                                                 QDir(salon().home).filePath(QStringLiteral("drawer.pdf")));
     laps.lap(QStringLiteral("drawer.render/ours"));
     if (!written)

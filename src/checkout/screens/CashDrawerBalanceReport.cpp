@@ -93,7 +93,7 @@ ReportDefinition layout() {
 
 } // namespace
 
-CashDrawerBalanceReport CashDrawerBalanceReport::make(const std::vector<CashDrawerBalanceRow>& rows) {
+Result<CashDrawerBalanceReport> CashDrawerBalanceReport::make(const std::vector<CashDrawerBalanceRow>& rows) {
     CashDrawerBalanceReport report{layout(),
                                    ReportData(QStringList{kFields[0], kFields[1], kFields[2], kFields[3],
                                                           kFields[4], kFields[5], kFields[6]})};
@@ -108,9 +108,12 @@ CashDrawerBalanceReport CashDrawerBalanceReport::make(const std::vector<CashDraw
     }
     // A day with two drawer rows is one date: the average balance is per date.
     const qint64 count = days.size();
-    report.definition.setCaption(u"lblCountValue", QString::number(count));
-    report.definition.setCaption(u"lblAverageValue",
-                                 count == 0 ? Money().toCurrency() : sum.scaled(1, count).toCurrency());
+    if (Result<void> set = report.definition.setCaption(u"lblCountValue", QString::number(count)); !set)
+        return Failure{set.error()};
+    if (Result<void> set = report.definition.setCaption(
+            u"lblAverageValue", count == 0 ? Money().toCurrency() : sum.scaled(1, count).toCurrency());
+        !set)
+        return Failure{set.error()};
     return report;
 }
 

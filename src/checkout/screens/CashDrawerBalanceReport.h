@@ -15,7 +15,8 @@ struct CashDrawerBalanceReport {
     ReportDefinition definition;
     ReportData data;
 
-    static CashDrawerBalanceReport make(const std::vector<CashDrawerBalanceRow>& rows);
+    // Fails when the layout lacks a box the totals are written into.
+    static Result<CashDrawerBalanceReport> make(const std::vector<CashDrawerBalanceRow>& rows);
 };
 
 } // namespace braidmere

@@ -41,8 +41,12 @@ void CashDrawerBalanceScreen::showReport() {
         app().prompts().inform(rows.error());
         return;
     }
-    CashDrawerBalanceReport report = CashDrawerBalanceReport::make(rows.value());
-    ReportWindow::showReport(std::move(report.definition), std::move(report.data),
+    Result<CashDrawerBalanceReport> report = CashDrawerBalanceReport::make(rows.value());
+    if (!report) {
+        app().prompts().inform(report.error());
+        return;
+    }
+    ReportWindow::showReport(std::move(report.value().definition), std::move(report.value().data),
                              {.modal = true, .owner = this});
 }
 

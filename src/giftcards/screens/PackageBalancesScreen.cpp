@@ -38,7 +38,10 @@ void PackageBalancesScreen::run() {
         return;
     }
     ReportDefinition layout = PackageBalancesReport::layout();
-    layout.setSectionVisible(u"ReportFooter", chosen.isEmpty());
+    if (Result<void> set = layout.setSectionVisible(u"ReportFooter", chosen.isEmpty()); !set) {
+        app().prompts().unexpectedError(set.error(), windowTitle());
+        return;
+    }
     ReportWindow::showReport(std::move(layout), std::move(rows).value(), {.modal = true});
 }
 

@@ -296,7 +296,10 @@ void ReminderListScreen::showReport(QDate day, const QString& type, bool today) 
         return;
     }
     ReportDefinition layout = RenewalReminders::layout();
-    layout.setCaption(u"txttitle", QStringLiteral("Reminder Report"));
+    if (Result<void> set = layout.setCaption(u"txttitle", QStringLiteral("Reminder Report")); !set) {
+        app().prompts().inform(set.error());
+        return;
+    }
     ReportWindow::showReport(std::move(layout), std::move(rows).value(), {.modal = false, .owner = this});
 }
 

@@ -23,6 +23,15 @@ bool changeItems(ReportDefinition& definition, QStringView name, Change change) 
     return found;
 }
 
+// What a change by a name that nothing of the kind bears says.
+Result<void> changed(bool found, const ReportDefinition& definition, const char* kind, QStringView name) {
+    if (found)
+        return success();
+    const QString report = definition.name.isEmpty() ? definition.title : definition.name;
+    return Failure{QStringLiteral("The report \"%1\" has no %2 named \"%3\".")
+                       .arg(report, QLatin1String(kind), name.toString())};
+}
+
 } // namespace
 
 std::vector<ReportSection*> ReportDefinition::sections() {
@@ -37,18 +46,19 @@ std::vector<ReportSection*> ReportDefinition::sections() {
     return list;
 }
 
-bool ReportDefinition::setCaption(QStringView itemName, const QString& caption) {
-    return changeItems(*this, itemName, [&](auto& item) {
+Result<void> ReportDefinition::setCaption(QStringView itemName, const QString& caption) {
+    const bool found = changeItems(*this, itemName, [&](auto& item) {
         if constexpr (std::is_same_v<std::decay_t<decltype(item)>, rpt::Label>) {
             item.caption = caption;
             return true;
         }
         return false;
     });
+    return changed(found, *this, "label", itemName);
 }
 
-bool ReportDefinition::setDataField(QStringView itemName, const QString& field) {
-    return changeItems(*this, itemName, [&](auto& item) {
+Result<void> ReportDefinition::setDataField(QStringView itemName, const QString& field) {
+    const bool found = changeItems(*this, itemName, [&](auto& item) {
         using T = std::decay_t<decltype(item)>;
         if constexpr (std::is_same_v<T, rpt::Field> || std::is_same_v<T, rpt::Function>) {
             item.field = field;
@@ -56,23 +66,26 @@ bool ReportDefinition::setDataField(QStringView itemName, const QString& field) 
         }
         return false;
     });
+    return changed(found, *this, "field", itemName);
 }
 
-bool ReportDefinition::setItemVisible(QStringView itemName, bool visible) {
-    return changeItems(*this, itemName, [&](auto& item) {
+Result<void> ReportDefinition::setItemVisible(QStringView itemName, bool visible) {
+    const bool found = changeItems(*this, itemName, [&](auto& item) {
         item.visible = visible;
         return true;
     });
+    return changed(found, *this, "item", itemName);
 }
 
-bool ReportDefinition::setPicture(QStringView itemName, const QImage& image) {
-    return changeItems(*this, itemName, [&](auto& item) {
+Result<void> ReportDefinition::setPicture(QStringView itemName, const QImage& image) {
+    const bool found = changeItems(*this, itemName, [&](auto& item) {
         if constexpr (std::is_same_v<std::decay_t<decltype(item)>, rpt::Picture>) {
             item.image = image;
             return true;
         }
         return false;
     });
+    return changed(found, *this, "picture", itemName);
 }
 
 ReportSection* ReportDefinition::section(QStringView sectionName) {
@@ -83,12 +96,11 @@ ReportSection* ReportDefinition::section(QStringView sectionName) {
     return nullptr;
 }
 
-bool ReportDefinition::setSectionVisible(QStringView sectionName, bool visible) {
+Result<void> ReportDefinition::setSectionVisible(QStringView sectionName, bool visible) {
     ReportSection* s = section(sectionName);
-    if (!s)
-        return false;
-    s->visible = visible;
-    return true;
+    if (s)
+        s->visible = visible;
+    return changed(s != nullptr, *this, "band", sectionName);
 }
 
 } // namespace braidmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PrintTarget.h"
+#include "core/Result.h"
 #include "core/ValueFormat.h"
 
 #include <QColor>
@@ -180,14 +181,14 @@ struct ReportDefinition {
     ReportSection pageFooter = {};
     ReportSection reportFooter = {};
 
-    // Run-time changes, by the given names of items and bands. Each returns false when no item (or
-    // band) has that name, so a caller's typo does not pass unnoticed.
-    bool setCaption(QStringView itemName, const QString& caption);
-    bool setDataField(QStringView itemName, const QString& field);
-    bool setItemVisible(QStringView itemName, bool visible);
-    bool setPicture(QStringView itemName, const QImage& image);
+    // Run-time changes, by the given names of items and bands. Each fails, naming the report and the
+    // name, when no item (or band) of the kind has that name, so a caller's typo reaches the user.
+    Result<void> setCaption(QStringView itemName, const QString& caption);
+    Result<void> setDataField(QStringView itemName, const QString& field);
+    Result<void> setItemVisible(QStringView itemName, bool visible);
+    Result<void> setPicture(QStringView itemName, const QImage& image);
     ReportSection* section(QStringView sectionName);
-    bool setSectionVisible(QStringView sectionName, bool visible);
+    Result<void> setSectionVisible(QStringView sectionName, bool visible);
 
     // Every band in print order, for walking the design.
     std::vector<ReportSection*> sections();

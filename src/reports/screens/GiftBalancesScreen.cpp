@@ -47,8 +47,13 @@ void GiftBalancesScreen::run() {
     }
     ReportDefinition layout = GiftBalancesReport::layout();
     // The totals over every customer mean nothing for one.
-    layout.setSectionVisible(u"ReportFooter", chosen.isEmpty());
-    layout.setSectionVisible(u"Details", chkDetails->isChecked());
+    for (Result<void> set : {layout.setSectionVisible(u"ReportFooter", chosen.isEmpty()),
+                             layout.setSectionVisible(u"Details", chkDetails->isChecked())}) {
+        if (!set) {
+            app().prompts().unexpectedError(set.error(), windowTitle());
+            return;
+        }
+    }
     ReportWindow::showReport(std::move(layout), std::move(rows).value(), {.modal = true});
 }
 

@@ -253,9 +253,15 @@ void TestReportRenderer::runTimeCaptionsAndHiddenBands() {
     QVERIFY(definition.setCaption(u"lblTitle", QStringLiteral("Ledger for March 2026")));
     QVERIFY(definition.setSectionVisible(u"ReportFooter", false));
     QVERIFY(definition.setItemVisible(u"fnAccountCount", false));
-    QVERIFY(!definition.setCaption(u"lblNoSuchLabel", QStringLiteral("x")));
-    QVERIFY(!definition.setCaption(u"txtAccount", QStringLiteral("x"))); // a value box has no caption
-    QVERIFY(!definition.setSectionVisible(u"Section9", false));
+    // A name that nothing of the kind bears says so, naming the report.
+    const QString missing = QStringLiteral("The report \"%1\" has no %2 named \"%3\".");
+    QCOMPARE(definition.setCaption(u"lblNoSuchLabel", QStringLiteral("x")).error(),
+             missing.arg(definition.name, QStringLiteral("label"), QStringLiteral("lblNoSuchLabel")));
+    // A value box has no caption.
+    QCOMPARE(definition.setCaption(u"txtAccount", QStringLiteral("x")).error(),
+             missing.arg(definition.name, QStringLiteral("label"), QStringLiteral("txtAccount")));
+    QCOMPARE(definition.setSectionVisible(u"Section9", false).error(),
+             missing.arg(definition.name, QStringLiteral("band"), QStringLiteral("Section9")));
     // A detail box bound at run time to a field of the group's row finds it on that level.
     QVERIFY(definition.setDataField(u"txtDescription", QStringLiteral("accounttype")));
     const QString text = test::pdfText(render(definition, test::ledgerData(m_db)));
