@@ -217,7 +217,8 @@ void VendorScreen::findText(const QString& column, const QString& text, const QS
         app().prompts().inform(notFound + text);
         return;
     }
-    m_frame->session().moveTo(*found.value());
+    // Found a moment ago: a move that fails has been said, or a record being edited keeps the screen.
+    (void)m_frame->session().moveTo(*found.value());
 }
 
 void VendorScreen::openItemEntry() {

@@ -209,10 +209,11 @@ void CustomerScreen::buildNavigation() {
         cmdNav[i]->setToolTip(QLatin1String(tips[i]));
         cmdNav[i]->setAccessibleName(QLatin1String(tips[i]));
     }
-    connect(cmdNav[0], &QPushButton::clicked, this, [this] { session().first(); });
-    connect(cmdNav[1], &QPushButton::clicked, this, [this] { session().previous(); });
-    connect(cmdNav[2], &QPushButton::clicked, this, [this] { session().next(); });
-    connect(cmdNav[3], &QPushButton::clicked, this, [this] { session().last(); });
+    // A move that fails has said why, and the screen stays on its row: nothing more to do here.
+    connect(cmdNav[0], &QPushButton::clicked, this, [this] { (void)session().first(); });
+    connect(cmdNav[1], &QPushButton::clicked, this, [this] { (void)session().previous(); });
+    connect(cmdNav[2], &QPushButton::clicked, this, [this] { (void)session().next(); });
+    connect(cmdNav[3], &QPushButton::clicked, this, [this] { (void)session().last(); });
 
     cmbList = named<QComboBox>(fraNav, QStringLiteral("cmbList"));
     cmbList->setModel(m_names);
@@ -279,8 +280,9 @@ void CustomerScreen::buildSidePanels() {
         layout->addWidget(content, 1);
         frame->hide();
         connect(cmdFrameClose[closeIndex], &QPushButton::clicked, this, [this, frame] {
+            // Refused, it has been said why; what was typed stays with the record either way.
             if (session().isBrowsing() && session().hasChanges())
-                session().store();
+                (void)session().store();
             frame->hide();
         });
     };
@@ -630,7 +632,7 @@ void CustomerScreen::newCustomer() {
     // From the first customer, whose changes are stored first: Cancel returns there.
     if (s.cursor().hasCurrent()) {
         m_quietMove = true;
-        const bool moved = s.first();
+        const Result<void> moved = s.first();
         m_quietMove = false;
         if (!moved)
             return;
@@ -655,7 +657,7 @@ void CustomerScreen::newCustomer() {
 
 void CustomerScreen::save() {
     m_writeTitle = kAdding;
-    const bool saved = session().update();
+    const Result<void> saved = session().update();
     m_writeTitle = kUpdating;
     if (!saved)
         return; // the values and the mode stay; the checks have put the focus where the fault is
@@ -746,7 +748,8 @@ void CustomerScreen::pickName(int row) {
         return;
     if (m_profile.closesCustomerWindows)
         closeCustomerWindows();
-    session().moveTo(key, qint64(row) + 1);
+    if (!session().moveTo(key, qint64(row) + 1))
+        return; // still on the row being typed into, or the name is gone
     lockDeletes();
 }
 

@@ -15,6 +15,16 @@ QString noRowForTypingText() {
     return QStringLiteral("There is no record to hold what was typed. Press Add to begin one.");
 }
 
+// Why an operation of browse mode did nothing while a row is added or edited.
+Failure notBrowsing() {
+    return Failure{QStringLiteral("Update or cancel the record first.")};
+}
+
+// A refusal the screen's own check (or the user's answer) has said.
+Failure refused() {
+    return Failure{QString()};
+}
+
 } // namespace
 
 RecordSession::RecordSession(RecordSource source, RecordChoices choices, QObject* parent)
@@ -174,10 +184,11 @@ void RecordSession::report(RecordChoices::Report how, const QString& fixed, cons
     }
 }
 
-void RecordSession::say(const QString& error) {
+Failure RecordSession::say(const QString& error) {
     // An empty text: the screen's own check has said why already.
     if (!error.isEmpty())
         app().prompts().inform(error);
+    return Failure{error};
 }
 
 void RecordSession::setStatus(const QString& text) {
@@ -198,7 +209,7 @@ void RecordSession::moved() {
     Q_EMIT currentChanged();
 }
 
-bool RecordSession::load(QSqlDatabase db) {
+Result<void> RecordSession::load(QSqlDatabase db) {
     m_adding = m_editing = false;
     m_pending.clear();
     Result<void> opened = m_cursor.open(m_source, db);
@@ -210,29 +221,27 @@ bool RecordSession::load(QSqlDatabase db) {
     }
     if (!opened) {
         report(m_choices.loadReport, m_choices.loadFailure, opened.error());
-        return false;
+        return opened;
     }
     m_source = m_cursor.source();
     Result<bool> first = m_cursor.first();
     if (!first) {
         report(m_choices.loadReport, m_choices.loadFailure, first.error());
-        return false;
+        return Failure{first.error()};
     }
     Q_EMIT rowsChanged();
     moved();
-    return true;
+    return success();
 }
 
-bool RecordSession::move(Move kind) {
+Result<void> RecordSession::move(Move kind) {
     if (m_choices.beforeMove)
         m_choices.beforeMove(*this);
     if (m_choices.moveGuard && !m_choices.moveGuard(*this))
-        return false;
+        return refused();
     const Result<Written> stored = storeChanges();
-    if (!stored) {
-        say(stored.error());
-        return false;
-    }
+    if (!stored)
+        return say(stored.error());
     const QVariant leaving = m_cursor.currentKey();
     Result<bool> result = false;
     switch (kind) {
@@ -268,45 +277,43 @@ bool RecordSession::move(Move kind) {
     }
     if (!result) {
         app().prompts().inform(result.error());
-        return false;
+        return Failure{result.error()};
     }
     if (!result.value()) {
         // First or Last on no rows at all.
         if (kind == Move::First || kind == Move::Last)
             app().prompts().inform(RecordCursor::noCurrentRowText());
-        return false;
+        return Failure{RecordCursor::noCurrentRowText()};
     }
     moved();
-    return true;
+    return success();
 }
 
-bool RecordSession::first() {
+Result<void> RecordSession::first() {
     return move(Move::First);
 }
 
-bool RecordSession::last() {
+Result<void> RecordSession::last() {
     return move(Move::Last);
 }
 
-bool RecordSession::next() {
+Result<void> RecordSession::next() {
     return move(Move::Next);
 }
 
-bool RecordSession::previous() {
+Result<void> RecordSession::previous() {
     return move(Move::Previous);
 }
 
-bool RecordSession::moveTo(const QVariant& key, std::optional<qint64> knownPosition) {
+Result<void> RecordSession::moveTo(const QVariant& key, std::optional<qint64> knownPosition) {
     if (!isBrowsing())
-        return false;
+        return notBrowsing();
     if (m_cursor.hasCurrent() && m_cursor.currentKey() == key)
-        return true;
+        return success();
     const QVariant leaving = m_cursor.currentKey();
     const Result<Written> stored = storeChanges();
-    if (!stored) {
-        say(stored.error());
-        return false;
-    }
+    if (!stored)
+        return say(stored.error());
     // A row that moved in the order moved the rows between: the grid's place is no longer the row's.
     if (stored.value() == Written::Moved)
         knownPosition.reset();
@@ -314,26 +321,24 @@ bool RecordSession::moveTo(const QVariant& key, std::optional<qint64> knownPosit
     announce(stored.value(), leaving);
     if (!found) {
         app().prompts().inform(found.error());
-        return false;
+        return Failure{found.error()};
     }
     if (!found.value())
-        return false;
+        return Failure{QStringLiteral("The record is no longer there.")};
     moved();
-    return true;
+    return success();
 }
 
-bool RecordSession::add() {
+Result<void> RecordSession::add() {
     if (!isBrowsing())
-        return false;
+        return notBrowsing();
     if (m_choices.beforeAdd && !m_choices.beforeAdd(*this))
-        return false;
+        return refused();
     const bool hadRow = m_cursor.hasCurrent();
     // With no row, what was typed begins the new row instead.
     const Result<Written> stored = hadRow ? storeChanges() : Result<Written>(Written::Nothing);
-    if (!stored) {
-        say(stored.error());
-        return false;
-    }
+    if (!stored)
+        return say(stored.error());
     if (hadRow) {
         m_savedKey = m_cursor.currentKey();
         m_pending.clear();
@@ -345,25 +350,27 @@ bool RecordSession::add() {
     setBrowse(false);
     if (m_choices.afterAdd)
         m_choices.afterAdd(*this);
-    return true;
+    return success();
 }
 
-bool RecordSession::edit() {
+Result<void> RecordSession::edit() {
+    if (!isBrowsing())
+        return notBrowsing();
     // Nothing to edit without a row.
-    if (!isBrowsing() || !m_cursor.hasCurrent())
-        return false;
+    if (!m_cursor.hasCurrent())
+        return Failure{RecordCursor::noCurrentRowText()};
     setStatus(QStringLiteral("Edit record"));
     m_editing = true;
     if (m_choices.editSwitchesMode)
         setBrowse(false);
-    return true;
+    return success();
 }
 
-bool RecordSession::update() {
+Result<void> RecordSession::update() {
     if (m_choices.beforeUpdate && !m_choices.beforeUpdate(*this))
-        return false;
+        return refused();
     if ((m_adding || !m_pending.isEmpty()) && m_choices.beforeStore && !m_choices.beforeStore(*this))
-        return false;
+        return refused();
 
     QVariant newKey;
     Result<void> written = success();
@@ -390,7 +397,7 @@ bool RecordSession::update() {
     if (!written) {
         // The mode and what was typed stay, so the user can correct the row or cancel.
         report(m_choices.updateReport, m_choices.updateFailure, written.error());
-        return false;
+        return written;
     }
 
     const bool wasAdding = m_adding;
@@ -414,7 +421,7 @@ bool RecordSession::update() {
     setBrowse(true);
     if (m_choices.afterUpdate)
         m_choices.afterUpdate(*this);
-    return true;
+    return success();
 }
 
 void RecordSession::cancel() {
@@ -450,19 +457,19 @@ Result<void> RecordSession::deleteCurrent() {
     return success();
 }
 
-bool RecordSession::remove() {
+Result<void> RecordSession::remove() {
     if (m_choices.confirmDelete &&
         app().prompts().message(m_choices.deleteQuestion) != m_choices.deleteAnswer)
-        return false;
+        return refused();
     if (Result<void> deleted = deleteCurrent(); !deleted) {
         report(m_choices.deleteReport, m_choices.deleteFailure, deleted.error());
         if (m_choices.cancelAfterDeleteFailure)
             cancel();
-        return false;
+        return deleted;
     }
     if (m_choices.afterDelete)
         m_choices.afterDelete(*this);
-    return true;
+    return success();
 }
 
 void RecordSession::refresh() {
@@ -484,21 +491,19 @@ void RecordSession::close() {
     Q_EMIT closeRequested();
 }
 
-bool RecordSession::saveChanges() {
+Result<void> RecordSession::saveChanges() {
     if (!isBrowsing())
         return update();
     const QVariant key = m_cursor.currentKey();
     const Result<Written> stored = storeChanges();
-    if (!stored) {
-        say(stored.error());
-        return false;
-    }
+    if (!stored)
+        return say(stored.error());
     (void)m_cursor.reread();
     announce(stored.value(), key);
-    return true;
+    return success();
 }
 
-bool RecordSession::store() {
+Result<void> RecordSession::store() {
     return saveChanges();
 }
 
@@ -568,22 +573,23 @@ bool RecordSession::handleKey(int key, Qt::KeyboardModifiers modifiers) {
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool ctrlAlone = shift == Qt::ControlModifier;
     switch (key) {
+    // A move that fails has said why; the key did its work either way.
     case Qt::Key_Escape:
         close();
         return true;
     case Qt::Key_End:
-        last();
+        (void)last();
         return true;
     case Qt::Key_Home:
-        first();
+        (void)first();
         return true;
     case Qt::Key_Up:
     case Qt::Key_PageUp:
-        ctrlAlone ? first() : previous();
+        (void)(ctrlAlone ? first() : previous());
         return true;
     case Qt::Key_Down:
     case Qt::Key_PageDown:
-        ctrlAlone ? last() : next();
+        (void)(ctrlAlone ? last() : next());
         return true;
     default:
         return false;

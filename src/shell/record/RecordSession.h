@@ -64,30 +64,33 @@ public:
     QStringList changedColumns() const;
 
     // Load: opens the rows on the connection and shows the first. A source that cannot be read is
-    // reported with the database's message and leaves the screen without rows; false then.
-    bool load(QSqlDatabase db);
+    // reported as the screen chose and leaves the screen without rows; the failure then holds the
+    // database's message.
+    Result<void> load(QSqlDatabase db);
 
-    // The operations; each returns whether it did what it was asked.
-    bool add();
-    bool edit();
-    bool update();
+    // The operations. Each fails when it did not do what it was asked, with the reason, which the session
+    // has said to the user already, as the screen chose; an empty reason is a refusal said by the
+    // screen's own check, or the user's answer.
+    Result<void> add();
+    Result<void> edit();
+    Result<void> update();
     void cancel();
     // Drops what was typed over the current row, which stays current and is shown again, and returns to
     // browsing; while adding, as Cancel.
     void discard();
-    bool remove();
+    Result<void> remove();
     void refresh();
     void close();
-    bool first();
-    bool last();
-    bool next();
-    bool previous();
+    Result<void> first();
+    Result<void> last();
+    Result<void> next();
+    Result<void> previous();
     // Makes the row with this key current (a grid's pick, which knows the row's place): refused while
-    // adding or editing.
-    bool moveTo(const QVariant& key, std::optional<qint64> knownPosition = {});
+    // adding or editing, and when no such row is there (neither is said to the user).
+    Result<void> moveTo(const QVariant& key, std::optional<qint64> knownPosition = {});
     // Stores what was typed now: the new row of an Add or an edit through Update, a browsed row's changes
-    // where it stands. False when refused; it has been said why, and what was typed stays.
-    bool store();
+    // where it stands. Fails when refused; it has been said why, and what was typed stays.
+    Result<void> store();
     // The screen is asked to close: what was typed and not stored is saved, dropped or asked about, as the
     // screen chose, and then the screen's own check runs. False keeps the screen open.
     bool closing();
@@ -115,7 +118,7 @@ Q_SIGNALS:
 
 private:
     enum class Move { First, Last, Next, Previous };
-    bool move(Move kind);
+    Result<void> move(Move kind);
     QString columnKey(const QString& column) const;
     // The current row's value as read.
     QVariant storedValue(const QString& column) const;
@@ -127,15 +130,15 @@ private:
     Result<Written> storeChanges();
     // Tells the grid what a write did.
     void announce(Written written, const QVariant& key);
-    // Stores, through Update or by storing the browsing row; false when that failed (it was reported).
-    bool saveChanges();
+    // Stores, through Update or by storing the browsing row; fails when that failed (it was reported).
+    Result<void> saveChanges();
     Result<void> deleteCurrent();
     void moved();
     void setStatus(const QString& text);
     void setBrowse(bool browse);
     void report(RecordChoices::Report how, const QString& fixed, const QString& description);
-    // A failed store: its text in an OK box, unless empty (the screen's check has said why).
-    void say(const QString& error);
+    // A failed store: its text in an OK box, unless empty (the screen's check has said why); the failure.
+    Failure say(const QString& error);
 
     RecordSource m_source;
     RecordChoices m_choices;

@@ -116,7 +116,8 @@ void TicketFindScreen::find() {
         app().prompts().inform(QStringLiteral("Could not find the TicketID# Try again. ") + *answer);
         return;
     }
-    m_frame->session().moveTo(*found.value());
+    if (!m_frame->session().moveTo(*found.value()))
+        return; // a record being edited stays, or the ticket went meanwhile
     showCustomer();
 }
 

@@ -139,13 +139,15 @@ void EmployeeBrowserScreen::find(const QString& column, const QString& prompt, c
         app().prompts().inform(notFound + *typed);
         return;
     }
-    m_frame->session().moveTo(*found.value());
+    // Found a moment ago: a move that fails has been said, or a record being edited keeps the screen.
+    (void)m_frame->session().moveTo(*found.value());
 }
 
 void EmployeeBrowserScreen::comboChosen(int index) {
     if (index < 0)
         return;
-    m_frame->session().moveTo(DataCombo1->itemData(index));
+    if (!m_frame->session().moveTo(DataCombo1->itemData(index)))
+        return;
     Text1->setText(DataCombo1->itemText(index).trimmed());
 }
 

@@ -213,7 +213,8 @@ void TaskListScreen::deleteClicked() {
                                  .icon = PromptIcon::Critical});
         return;
     }
-    m_frame->session().remove();
+    // A delete refused or failed has been said, and the task stays.
+    (void)m_frame->session().remove();
 }
 
 } // namespace braidmere

@@ -187,7 +187,7 @@ bool RecordFrame::load(QSqlDatabase db) {
             app().prompts().inform(opened.error());
         }
     }
-    const bool loaded = m_session.load(db);
+    const bool loaded = m_session.load(db).ok();
     if (loaded && m_grid) {
         m_gridRows = new RecordTableModel(m_session.cursor(), m_gridColumns, m_gridCaptions, this);
         m_gridRows->setEditable(m_editableGrid);
@@ -215,7 +215,8 @@ bool RecordFrame::add() {
         // In the grid: to the last row, then a new row below it to type into.
         if (!m_session.isBrowsing())
             return false;
-        m_session.last();
+        if (!m_session.last() && m_session.cursor().hasCurrent())
+            return false; // said why; the new row goes below the last one or nowhere
         const int row = m_gridRows->beginNewRow();
         int column = 0;
         while (column + 1 < m_gridModel->columnCount() &&
@@ -247,7 +248,8 @@ bool RecordFrame::storeNewRow() {
         app().prompts().inform(key.error());
         return false;
     }
-    m_session.moveTo(key.value());
+    // Stored: it stays stored even if it cannot be shown as the current row (that was said).
+    (void)m_session.moveTo(key.value());
     return true;
 }
 
