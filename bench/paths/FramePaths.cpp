@@ -9,12 +9,14 @@
 #include "data/Connections.h"
 #include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordCursor.h"
+#include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -30,6 +32,7 @@ namespace {
 constexpr int kScreenfuls = 10;
 
 RecordSource g_source; // as the frame spells the table's names
+qint64 g_rows = 0;     // every row of the ledger
 qint64 g_middle = 0;   // the middle row's place, from 0
 QVariant g_key;        // and its key
 QString g_description; // its description as the salon has it
@@ -53,23 +56,31 @@ bool settle(const LedgerScreen& screen, const QString& status) {
     return screen.frame()->lblStatus->text() == status;
 }
 
-// Opened and scrolled to the middle (not timed: that is the open and a jump), then: the middle row
-// clicked (its cells are on screen already), its description changed and saved, and the grid scrolled on
-// from it, each new screenful's cells fetched and formatted.
+// Opened (not timed), the bar dragged to the middle row, then: the middle row clicked (its cells are on
+// screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
+// cells fetched and formatted.
 Result<void> ours(Laps& laps) {
     auto screen = std::make_unique<LedgerScreen>();
     if (!screen->frame()->load())
         return Failure{QStringLiteral("the ledger did not load")};
     screen->show();
     QTableView* grid = screen->grid();
-    const int row = int(g_middle);
-    grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-    screen->fetchShown();
+    QScrollBar* bar = screen->frame()->gridScrollBar();
+    RecordTableModel* rows = screen->frame()->gridRows();
     QApplication::processEvents();
+    // The bar, standing for every row, dragged to the middle: the grid's window moves there.
+    laps.restart();
+    bar->setValue(int(g_middle));
+    screen->fetchShown();
+    laps.lap(QStringLiteral("frame.drag/ours"));
+    QApplication::processEvents();
+    const int row = rows->rowOf(g_middle);
+    if (row < 0)
+        return Failure{QStringLiteral("the bar did not bring the middle row into the grid")};
 
     laps.restart();
     grid->setCurrentIndex(grid->model()->index(row, 0));
-    const bool clicked = settle(*screen, QStringLiteral("Record: %1").arg(row + 1));
+    const bool clicked = settle(*screen, QStringLiteral("Record: %1").arg(g_middle + 1));
     laps.lap(QStringLiteral("frame.click/ours"));
     if (!clicked)
         return Failure{QStringLiteral("the middle row did not become current: %1")
@@ -91,7 +102,7 @@ Result<void> ours(Laps& laps) {
     laps.restart();
     const int step = std::max(1, LedgerScreen::shownRows());
     for (int screenful = 1; screenful <= kScreenfuls; ++screenful) {
-        grid->scrollTo(grid->model()->index(row + screenful * step, 0), QAbstractItemView::PositionAtTop);
+        bar->setValue(int(g_middle) + screenful * step);
         screen->fetchShown();
     }
     laps.lap(QStringLiteral("frame.scroll/ours"));
@@ -116,6 +127,18 @@ Result<void> floor(Laps& laps) {
     Result<void> ran = bare([&] {
         const KeysetQueries queries(g_source);
         const KeysetQueries::Statement byKey = queries.byKey(g_key);
+
+        // The pages of the rows shown from the middle on, each of 128 rows counted from the nearer end.
+        laps.restart();
+        const qint64 pageSize = 128;
+        const qint64 shown = std::max(1, LedgerScreen::shownRows());
+        for (qint64 page = g_middle / pageSize; page <= (g_middle + shown - 1) / pageSize; ++page) {
+            const qint64 begin = page * pageSize;
+            const qint64 end = std::min(begin + pageSize, g_rows);
+            readAll(begin > g_rows - end ? queries.page(g_rows - end, end - begin, true)
+                                         : queries.page(begin, end - begin, false));
+        }
+        laps.lap(QStringLiteral("frame.drag/floor"));
 
         laps.restart();
         readAll(byKey);
@@ -166,7 +189,8 @@ Result<void> addFramePaths(Paths& paths) {
     Result<qint64> rows = cursor.count();
     if (!rows)
         return Failure{rows.error()};
-    g_middle = rows.value() / 2;
+    g_rows = rows.value();
+    g_middle = g_rows / 2;
     const KeysetQueries::Statement page = cursor.queries().page(g_middle, 1, false);
     Result<QSqlQuery> query = RunBound(GetConnection(), page.sql, page.values);
     if (!query)
@@ -180,6 +204,8 @@ Result<void> addFramePaths(Paths& paths) {
 
     paths.run(QStringLiteral("frame_middle/ours"), {.run = ours});
     paths.run(QStringLiteral("frame_middle/floor"), floorSide(floor));
+    paths.line({QStringLiteral("ledger screen: drag the bar to the middle"),
+                QStringLiteral("frame.drag/ours"), QStringLiteral("frame.drag/floor"), kWaitMs, kMaxRatio});
     paths.line({QStringLiteral("ledger screen: click a middle row"), QStringLiteral("frame.click/ours"),
                 QStringLiteral("frame.click/floor"), kWaitMs, kMaxRatio});
     paths.line({QStringLiteral("ledger screen: save a middle row"), QStringLiteral("frame.save/ours"),

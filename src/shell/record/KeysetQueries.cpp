@@ -55,6 +55,13 @@ QVariantList KeysetQueries::termValues(const QSqlRecord& row) const {
     return values;
 }
 
+QVariantList KeysetQueries::termValues(const QVariantList& row) const {
+    QVariantList values;
+    for (int column : m_termColumns)
+        values << row.value(column);
+    return values;
+}
+
 QString KeysetQueries::from() const {
     return QStringLiteral(" FROM ") + schema::quoted(m_source.table);
 }

@@ -31,6 +31,8 @@ public:
     const QStringList& selectColumns() const { return m_select; }
     // The order values of a row read through selectColumns: each order column's, then the key's.
     QVariantList termValues(const QSqlRecord& row) const;
+    // The same of a row read as plain values, in selectColumns' order.
+    QVariantList termValues(const QVariantList& row) const;
 
     // Rows that pass the filter.
     Statement count() const;

@@ -66,7 +66,39 @@ void RecordTableModel::reload() {
     m_failureReported = false;
     m_positions = positionsOf(m_cursor.queries().selectColumns());
     takeCount();
+    m_base = std::clamp<qint64>(m_base, 0, std::max<qint64>(0, m_count - m_window));
+    if (m_window == 0)
+        m_base = 0;
     endResetModel();
+}
+
+void RecordTableModel::setWindowRows(int rows) {
+    beginResetModel();
+    m_window = std::max(0, rows);
+    m_base = 0;
+    endResetModel();
+}
+
+qint64 RecordTableModel::shownRows() const {
+    return m_window > 0 ? std::min<qint64>(m_count - m_base, m_window) : m_count;
+}
+
+bool RecordTableModel::moveWindow(qint64 first) {
+    // A new row being typed stays below the last row, in view.
+    if (m_window == 0 || m_newRow)
+        return false;
+    first = std::clamp<qint64>(first, 0, std::max<qint64>(0, m_count - m_window));
+    if (first == m_base)
+        return false;
+    beginResetModel();
+    m_base = first;
+    endResetModel();
+    return true;
+}
+
+int RecordTableModel::rowOf(qint64 position) const {
+    const qint64 row = position - m_base;
+    return row >= 0 && row < shownRows() ? int(row) : -1;
 }
 
 void RecordTableModel::refreshRow(const QVariant& key) {
@@ -82,10 +114,12 @@ void RecordTableModel::refreshRow(const QVariant& key) {
             }
             if (!query.value().next())
                 return;
-            (*page)[i] = query.value().record();
+            Row& row = (*page)[i];
+            for (int c = 0; c < row.size(); ++c)
+                row[c] = query.value().value(c);
             ++m_rowsRead;
-            const int at = int(page.key() * m_pageSize + i);
-            Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
+            if (const int at = rowOf(page.key() * m_pageSize + i); at >= 0)
+                Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
             return;
         }
     }
@@ -93,18 +127,28 @@ void RecordTableModel::refreshRow(const QVariant& key) {
 
 qint64 RecordTableModel::rowsHeld() const {
     qint64 held = 0;
-    for (const QList<QSqlRecord>& page : m_pages)
+    for (const QList<Row>& page : m_pages)
         held += page.size();
     return held;
 }
 
-QList<QSqlRecord> RecordTableModel::readPage(qint64 page) const {
+QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
     const KeysetQueries& queries = m_cursor.queries();
     const qint64 begin = page * m_pageSize;
     const qint64 end = std::min<qint64>(begin + m_pageSize, m_count);
     const qint64 wanted = end - begin;
-    QList<QSqlRecord> rows;
+    const int width = int(queries.selectColumns().size());
+    QList<Row> rows;
+    rows.reserve(wanted);
     auto failed = [this](const QString& error) { reportReadFailure(error); };
+    // Plain values: a record per row would build its fields' names again for every row.
+    auto take = [&rows, width](const QSqlQuery& query) {
+        Row row;
+        row.reserve(width);
+        for (int c = 0; c < width; ++c)
+            row << query.value(c);
+        rows << std::move(row);
+    };
 
     // Next to a page read before: walk on from its edge row.
     const auto before = m_edges.constFind(page - 1);
@@ -119,7 +163,7 @@ QList<QSqlRecord> RecordTableModel::readPage(qint64 page) const {
                 break;
             }
             while (rows.size() < wanted && query.value().next())
-                rows << query.value().record();
+                take(query.value());
             if (rows.size() >= wanted)
                 break;
         }
@@ -133,7 +177,7 @@ QList<QSqlRecord> RecordTableModel::readPage(qint64 page) const {
             fromEnd ? queries.page(m_count - end, wanted, true) : queries.page(begin, wanted, false);
         if (Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values)) {
             while (query.value().next())
-                rows << query.value().record();
+                take(query.value());
         } else {
             failed(query.error());
         }
@@ -147,10 +191,10 @@ QList<QSqlRecord> RecordTableModel::readPage(qint64 page) const {
     return rows;
 }
 
-const QSqlRecord* RecordTableModel::row(int row) const {
-    if (row < 0 || row >= m_count)
+const RecordTableModel::Row* RecordTableModel::rowAt(qint64 position) const {
+    if (position < 0 || position >= m_count)
         return nullptr;
-    const qint64 page = row / m_pageSize;
+    const qint64 page = position / m_pageSize;
     auto found = m_pages.constFind(page);
     if (found == m_pages.cend()) {
         found = m_pages.insert(page, readPage(page));
@@ -166,17 +210,19 @@ const QSqlRecord* RecordTableModel::row(int row) const {
         m_recent.remove(page);
         m_recent.push_front(page);
     }
-    const qint64 at = row - page * m_pageSize;
+    const qint64 at = position - page * m_pageSize;
     return at < found->size() ? &found->at(at) : nullptr;
 }
 
 QVariant RecordTableModel::keyAt(int at) const {
-    const QSqlRecord* r = row(at);
+    if (at < 0 || at >= shownRows())
+        return {};
+    const Row* r = rowAt(m_base + at);
     return r ? r->value(0) : QVariant();
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
-    const qint64 rows = m_count + (m_newRow ? 1 : 0);
+    const qint64 rows = shownRows() + (m_newRow ? 1 : 0);
     return parent.isValid() ? 0 : int(std::min<qint64>(rows, std::numeric_limits<int>::max()));
 }
 
@@ -255,10 +301,10 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     if (index.row() == newRow())
         return m_newValues.value(m_columns.value(index.column()));
     const int position = m_positions.value(index.column(), -1);
-    const QSqlRecord* r = row(index.row());
-    if (!r || position < 0)
+    if (position < 0 || index.row() >= shownRows())
         return {};
-    return r->value(position);
+    const Row* r = rowAt(m_base + index.row());
+    return r ? r->value(position) : QVariant();
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,7 +6,6 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -20,8 +19,12 @@ class RecordCursor;
 // count for the grid and the status label); the rows are read a page at a time as the grid shows them.
 // A page next to one already read is found from that page's edge row through the order's index, so
 // scrolling reads only the rows it shows; a page far from any read one is read from the nearer end of the
-// order. At most kPagesKept pages stay in memory. Shows stored values (a KindProxyModel above it formats
-// them).
+// order. At most kPagesKept pages stay in memory, each row as plain values. Shows stored values (a
+// KindProxyModel above it formats them).
+//
+// A grid over a large table shows a window of its rows (setWindowRows): the view then keeps nothing per
+// row of the table, and its owner maps a scroll bar of its own onto the whole order and moves the window.
+// Places in the order count from 0; a grid row is a place less the window's start.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,6 +46,20 @@ public:
     void refreshRow(const QVariant& key);
     // The key of a row; an invalid value past the end (and on a new row).
     QVariant keyAt(int row) const;
+
+    // At most this many rows shown at once (0, the default: every row); the window starts at the first.
+    void setWindowRows(int rows);
+    int windowRows() const { return m_window; }
+    qint64 windowStart() const { return m_base; }
+    // Every row of the order (the cursor's count), however many the window shows, and those it does not.
+    qint64 totalRows() const { return m_count; }
+    qint64 rowsOutside() const { return m_count - shownRows(); }
+    // Moves the window to start at this place, kept within the rows; whether it moved (the grid's rows
+    // are then reset; the pages read stay). It stays while a new row is typed.
+    bool moveWindow(qint64 first);
+    // A grid row's place in the order, and the grid row of a place (-1 outside the window).
+    qint64 positionOf(int row) const { return m_base + row; }
+    int rowOf(qint64 position) const;
 
     // Cells edited in place, each change written to its row at once (the key the database gives stays
     // read-only); a change the database refuses is said through writeFailed and the cell keeps its value.
@@ -79,8 +96,12 @@ Q_SIGNALS:
     void writeFailed(const QString& error) const;
 
 private:
-    const QSqlRecord* row(int row) const;
-    QList<QSqlRecord> readPage(qint64 page) const;
+    using Row = QVariantList; // in the order of the cursor's selectColumns
+    // The rows the window shows.
+    qint64 shownRows() const;
+    // The row at a place in the order, read with its page when needed.
+    const Row* rowAt(qint64 position) const;
+    QList<Row> readPage(qint64 page) const;
     QList<int> positionsOf(const QStringList& selected) const;
     void takeCount();
     void reportReadFailure(const QString& error) const;
@@ -90,11 +111,13 @@ private:
     QStringList m_captions;
     QList<int> m_positions; // each shown column's place in the rows read
     qint64 m_count = 0;
+    int m_window = 0;
+    qint64 m_base = 0; // the window's first place
     int m_pageSize = kPageSize;
     bool m_editable = false;
     bool m_newRow = false;
     QVariantMap m_newValues; // by column name
-    mutable QHash<qint64, QList<QSqlRecord>> m_pages;
+    mutable QHash<qint64, QList<Row>> m_pages;
     mutable std::list<qint64> m_recent; // pages, most recently used first
     // The order values of each read page's first and last rows, kept after the page itself is dropped.
     struct Edges {

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
@@ -381,6 +382,11 @@ void TestRecordFrame::hundredThousandRows() {
     frame->bind(*amount, QStringLiteral("DepositAmount"));
     frame->bindGrid(*grid, {QStringLiteral("TransactionDate"), QStringLiteral("DepositAmount")});
     QVERIFY(frame->load());
+    // Shown, so the grid has rows in view to scroll by.
+    screen->resize(600, 400);
+    grid->setGeometry(0, 60, 600, 340);
+    screen->show();
+    QCoreApplication::processEvents();
     // Newest day first; the key breaks the ties of a day the same way, newest first, so the date's index
     // serves the order read backwards.
     QCOMPARE(description->text(), QStringLiteral("Sale 99999"));
@@ -388,26 +394,42 @@ void TestRecordFrame::hundredThousandRows() {
     const RecordCursor& cursor = frame->session().cursor();
     QCOMPARE(cursor.countsRun(), qint64(1));
 
+    // The grid is given a window of the rows; its bar stands for all of them.
+    RecordTableModel* rows = frame->gridRows();
+    QScrollBar* bar = frame->gridScrollBar();
+    QCOMPARE(grid->model()->rowCount(), RecordFrame::kGridWindow);
+    QCOMPARE(rows->totalRows(), qint64(kRows));
+    QCOMPARE(bar->maximum(), kRows - grid->verticalScrollBar()->pageStep());
+    auto currentPlace = [&] { return rows->positionOf(grid->currentIndex().row()); };
+
     frame->cmdLast->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 100000"));
     QCOMPARE(description->text(), QStringLiteral("Sale 0"));
     QCOMPARE(amount->text(), QStringLiteral("$0.00"));
-    QCOMPARE(grid->currentIndex().row(), kRows - 1);
+    QCOMPARE(currentPlace(), qint64(kRows - 1));
+    QCOMPARE(bar->value(), bar->maximum());
     frame->cmdPrevious->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 99999"));
     QCOMPARE(description->text(), QStringLiteral("Sale 1"));
     frame->cmdFirst->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 1"));
-    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(currentPlace(), qint64(0));
+    QCOMPARE(bar->value(), 0);
 
     // Neither the boxes nor the grid read the rows in between.
     QVERIFY(frame->session().cursor().rowsRead() <= 6);
-    QVERIFY(frame->gridRows()->rowsRead() <= 3 * RecordTableModel::kPageSize);
+    QVERIFY(rows->rowsRead() <= 3 * RecordTableModel::kPageSize);
     QCOMPARE(cursor.countsRun(), qint64(1));
 
-    // A row clicked in the middle of the grid takes its place from the grid: nothing is counted.
+    // The bar dragged to the middle shows the rows there; a row clicked takes its place from the grid:
+    // nothing is counted.
     const int middle = kRows / 2;
-    grid->setCurrentIndex(grid->model()->index(middle, 0));
+    bar->setValue(middle);
+    QCOMPARE(grid->rowAt(0), rows->rowOf(middle));
+    const QModelIndex middleCell = grid->model()->index(rows->rowOf(middle), 0);
+    QCOMPARE(middleCell.data().toString(),
+             QDate(2016, 1, 1).addDays((kRows - 1 - middle) / 30).toString(QStringLiteral("M/d/yyyy")));
+    grid->setCurrentIndex(middleCell);
     QCoreApplication::processEvents();
     const QString middleSale =
         scalar(
@@ -420,14 +442,33 @@ void TestRecordFrame::hundredThousandRows() {
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 1));
     QCOMPARE(cursor.countsRun(), qint64(1));
 
+    // The view scrolled by itself (the wheel) to the window's edge: once it has finished, the window
+    // moves on and the same rows stay in view, the bar on them.
+    QScrollBar* inner = grid->verticalScrollBar();
+    const qint64 windowWas = rows->windowStart();
+    const qint64 top = windowWas + inner->maximum();
+    inner->setValue(inner->maximum());
+    QCOMPARE(bar->value(), top);
+    QCoreApplication::processEvents();
+    QVERIFY(rows->windowStart() > windowWas);
+    QCOMPARE(rows->windowStart() + inner->value(), top);
+    QCOMPARE(bar->value(), top);
+    QCOMPARE(grid->model()->index(grid->rowAt(0), 0).data().toString(),
+             QDate(2016, 1, 1).addDays((kRows - 1 - top) / 30).toString(QStringLiteral("M/d/yyyy")));
+
     // Saved where it stands: the grid reads that row again and keeps its pages; nothing is counted.
-    const qint64 pagesRead = frame->gridRows()->pagesByKey() + frame->gridRows()->pagesByOffset();
+    frame->cmdFirst->click();
+    bar->setValue(middle);
+    grid->setCurrentIndex(grid->model()->index(rows->rowOf(middle), 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 1));
+    const qint64 pagesRead = rows->pagesByKey() + rows->pagesByOffset();
     frame->cmdEdit->click();
     amount->setText(QStringLiteral("$7.25"));
     frame->cmdUpdate->click();
-    QCOMPARE(grid->model()->index(middle, 1).data().toString(), QStringLiteral("$7.25"));
-    QCOMPARE(frame->gridRows()->pagesByKey() + frame->gridRows()->pagesByOffset(), pagesRead);
-    QCOMPARE(grid->currentIndex().row(), middle);
+    QCOMPARE(grid->model()->index(rows->rowOf(middle), 1).data().toString(), QStringLiteral("$7.25"));
+    QCOMPARE(rows->pagesByKey() + rows->pagesByOffset(), pagesRead);
+    QCOMPARE(currentPlace(), qint64(middle));
     frame->cmdNext->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 2));
     QCOMPARE(cursor.countsRun(), qint64(1));
@@ -435,7 +476,7 @@ void TestRecordFrame::hundredThousandRows() {
     // Deleted: the row after it takes its place, counted by the one count there is.
     frame->cmdDelete->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: %1").arg(middle + 2));
-    QCOMPARE(grid->model()->rowCount(), kRows - 1);
+    QCOMPARE(rows->totalRows(), qint64(kRows - 1));
     QCOMPARE(cursor.countsRun(), qint64(1));
     delete screen;
 }

@@ -20,10 +20,13 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QtDebug>
+
+#include <climits>
 
 namespace braidmere {
 
@@ -170,6 +173,87 @@ void RecordFrame::bindEditableGrid(QTableView& grid, const QStringList& columns,
     grid.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+void RecordFrame::setUpGridBar() {
+    // The view keeps an entry for every row it is given, which over years of rows costs more than the
+    // rows shown: it is given a window of them, and a bar of our own in the place of its own (which stays,
+    // hidden, and still moves the view) stands for the whole order.
+    m_gridRows->setWindowRows(kGridWindow);
+    if (m_gridBar)
+        return;
+    m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    QScrollBar* inner = m_grid->verticalScrollBar();
+    m_gridBar = new QScrollBar(Qt::Vertical, m_grid);
+    m_gridBar->setObjectName(QStringLiteral("gridScrollBar"));
+    m_grid->addScrollBarWidget(m_gridBar, Qt::AlignTop);
+    inner->hide();
+    connect(inner, &QScrollBar::rangeChanged, this, &RecordFrame::updateGridBar);
+    connect(inner, &QScrollBar::valueChanged, this, &RecordFrame::gridScrolled);
+    connect(m_gridRows, &RecordTableModel::modelReset, this, &RecordFrame::updateGridBar);
+    connect(m_gridRows, &RecordTableModel::rowsInserted, this, &RecordFrame::updateGridBar);
+    connect(m_gridRows, &RecordTableModel::rowsRemoved, this, &RecordFrame::updateGridBar);
+    connect(m_gridBar, &QScrollBar::valueChanged, this, [this](int top) {
+        if (!m_barSyncing)
+            showGridFrom(top);
+    });
+    m_grid->doItemsLayout();
+    updateGridBar();
+}
+
+void RecordFrame::updateGridBar() {
+    if (!m_gridBar || !m_gridRows)
+        return;
+    const QScrollBar* inner = m_grid->verticalScrollBar();
+    const qint64 outside = m_gridRows->rowsOutside();
+    const bool was = std::exchange(m_barSyncing, true);
+    m_gridBar->setRange(0, int(std::min<qint64>(inner->maximum() + outside, INT_MAX)));
+    m_gridBar->setPageStep(inner->pageStep());
+    m_gridBar->setSingleStep(inner->singleStep());
+    m_gridBar->setValue(int(std::min<qint64>(m_gridRows->windowStart() + inner->value(), INT_MAX)));
+    m_barSyncing = was;
+}
+
+void RecordFrame::gridScrolled() {
+    updateGridBar();
+    if (m_barSyncing || m_recentring)
+        return;
+    const QScrollBar* inner = m_grid->verticalScrollBar();
+    const int margin = kGridWindow / 4;
+    const bool nearStart = m_gridRows->windowStart() > 0 && inner->value() < margin;
+    const bool nearEnd =
+        m_gridRows->rowsOutside() > m_gridRows->windowStart() && inner->value() > inner->maximum() - margin;
+    if (!nearStart && !nearEnd)
+        return;
+    // Not from inside the view's own scrolling: once it has finished, the window moves.
+    m_recentring = true;
+    QTimer::singleShot(0, this, [this] {
+        m_recentring = false;
+        if (m_gridRows && m_grid && m_grid->model() == m_gridModel)
+            showGridFrom(m_gridRows->windowStart() + m_grid->verticalScrollBar()->value());
+    });
+}
+
+void RecordFrame::showGridFrom(qint64 top) {
+    if (!m_gridRows || !m_grid || m_grid->model() != m_gridModel)
+        return;
+    QScrollBar* inner = m_grid->verticalScrollBar();
+    const int margin = kGridWindow / 4;
+    qint64 at = top - m_gridRows->windowStart();
+    const bool beforeEnd = m_gridRows->rowsOutside() > m_gridRows->windowStart();
+    if ((m_gridRows->windowStart() > 0 && at < margin) || (beforeEnd && at > inner->maximum() - margin)) {
+        const bool was = std::exchange(m_syncing, true);
+        if (m_gridRows->moveWindow(top - (kGridWindow - inner->pageStep()) / 2)) {
+            m_grid->doItemsLayout();
+            selectGridRow(false);
+        }
+        m_syncing = was;
+        at = top - m_gridRows->windowStart();
+    }
+    const bool was = std::exchange(m_barSyncing, true);
+    inner->setValue(int(std::clamp<qint64>(at, 0, inner->maximum())));
+    m_barSyncing = was;
+    updateGridBar();
+}
+
 void RecordFrame::connectGrid() {
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridRowChosen(current.row()); });
@@ -203,6 +287,7 @@ bool RecordFrame::load(QSqlDatabase db) {
         for (int c = 0; c < m_gridColumns.size(); ++c)
             m_gridModel->setColumnKind(c, m_session.kind(m_gridColumns.at(c)));
         m_grid->setModel(m_gridModel);
+        setUpGridBar();
         connectGrid();
         selectGridRow();
     }
@@ -348,18 +433,25 @@ void RecordFrame::reloadGrid() {
     selectGridRow();
 }
 
-void RecordFrame::selectGridRow() {
+void RecordFrame::selectGridRow(bool follow) {
     if (!m_grid || !m_gridModel || m_grid->model() != m_gridModel || !m_grid->selectionModel())
         return;
     const bool was = std::exchange(m_syncing, true);
-    const qint64 position = m_session.position();
-    if (position <= 0 || position > m_gridModel->rowCount()) {
+    const qint64 position = m_session.position() - 1;
+    int row = position >= 0 ? m_gridRows->rowOf(position) : -1;
+    if (row < 0 && follow && position >= 0 && position < m_gridRows->totalRows()) {
+        if (m_gridRows->moveWindow(position - kGridWindow / 2))
+            m_grid->doItemsLayout();
+        row = m_gridRows->rowOf(position);
+    }
+    if (row < 0) {
         m_grid->selectionModel()->clear();
     } else {
-        const QModelIndex index = m_gridModel->index(int(position - 1), 0);
+        const QModelIndex index = m_gridModel->index(row, 0);
         m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                              QItemSelectionModel::Rows);
-        m_grid->scrollTo(index);
+        if (follow)
+            m_grid->scrollTo(index);
     }
     m_syncing = was;
 }
@@ -383,10 +475,17 @@ void RecordFrame::gridRowChosen(int row) {
     if (row == typedRow)
         return;
     const QVariant key = m_gridRows->keyAt(row);
+    const qint64 position = m_gridRows->positionOf(row) + 1;
+    if (key.isValid() && m_session.isBrowsing() && !m_session.hasChanges()) {
+        // Nothing to store on the way: the row is read now, as a click expects.
+        if (!m_session.moveTo(key, position))
+            QTimer::singleShot(0, this, [this] { selectGridRow(); });
+        return;
+    }
     // Once the grid has finished changing its row: storing the row left may read the rows again. While a
     // row is pending, or when the row cannot be reached, the grid goes back to the current row.
-    QTimer::singleShot(0, this, [this, key, row] {
-        if (!key.isValid() || !m_session.moveTo(key, qint64(row) + 1))
+    QTimer::singleShot(0, this, [this, key, position] {
+        if (!key.isValid() || !m_session.moveTo(key, position))
             selectGridRow();
     });
 }

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QTableView;
 class QTextEdit;
 class QWidget;
@@ -68,6 +69,11 @@ public:
     // The grid's models once loaded: the rows as stored, and the same shown by their kinds.
     RecordTableModel* gridRows() const { return m_gridRows; }
     KindProxyModel* gridModel() const { return m_gridModel; }
+    // The grid is given at most this many rows at a time (the view keeps an entry for every row it is
+    // given); the bar standing in its vertical scroll bar's place covers every row, its value the place
+    // (from 0) of the first row shown.
+    static constexpr int kGridWindow = 4096;
+    QScrollBar* gridScrollBar() const { return m_gridBar; }
 
     // Load: topmost when chosen, then the rows on the connection, showing the first.
     bool load(QSqlDatabase db = GetConnection());
@@ -110,8 +116,15 @@ private:
     bool storeNewRow();
     // Closing with a new row typed in the editable grid, as the screen chose; false keeps the screen.
     bool closingGrid();
-    void selectGridRow();
+    // Selects the current row; `follow` brings it into view, moving the window when it lies outside.
+    void selectGridRow(bool follow = true);
     void gridRowChosen(int row);
+    void setUpGridBar();
+    void updateGridBar();
+    // The view scrolled itself (keys, the wheel, the current row brought into view).
+    void gridScrolled();
+    // Shows the rows from this place on, moving the window when it comes near the window's edge.
+    void showGridFrom(qint64 top);
     void reloadGrid();
     void watchKeys(QWidget& widget);
     void unload();
@@ -127,6 +140,9 @@ private:
     QStringList m_gridCaptions;
     RecordTableModel* m_gridRows = nullptr;
     KindProxyModel* m_gridModel = nullptr;
+    QScrollBar* m_gridBar = nullptr;
+    bool m_barSyncing = false;
+    bool m_recentring = false;
     bool m_editableGrid = false;
     bool m_syncing = false;
     bool m_unloaded = false;
