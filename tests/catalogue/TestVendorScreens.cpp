@@ -13,6 +13,7 @@
 #include "shell/record/screens/RecordFrame.h"
 #include "support/TestCase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,23 +79,27 @@ private:
 };
 
 void TestVendorScreens::restock_data() {
-    QTest::addColumn<int>("moves");     // Next presses before the pick
-    QTest::addColumn<bool>("keyboard"); // the moves made with the Down key in the grid
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("moves");       // vendor moves (Next) before the pick
+    QTest::addColumn<int>("row");         // the product row clicked
+    QTest::addColumn<QList<int>>("keys"); // then keys typed in the grid
     QTest::addColumn<int>("presses");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("picked") << 0 << false << 0 << 1 << QStringList{"Gel=15", "Spray=7", "Wax=20"};
-    QTest::newRow("twice") << 0 << false << 0 << 2 << QStringList{"Gel=20", "Spray=7", "Wax=20"};
+    const QList<int> none;
+    QTest::newRow("picked") << 0 << 0 << none << 1 << QStringList{"Gel=15", "Spray=7", "Wax=20"};
+    QTest::newRow("twice") << 0 << 0 << none << 2 << QStringList{"Gel=20", "Spray=7", "Wax=20"};
     // The count added to is the picked product's own, never the one shown for the vendor left.
-    QTest::newRow("after a move") << 1 << false << 1 << 1 << QStringList{"Gel=10", "Spray=7", "Wax=25"};
-    QTest::newRow("with the keyboard") << 1 << true << 1 << 1 << QStringList{"Gel=10", "Spray=7", "Wax=25"};
-    QTest::newRow("keyboard, twice") << 1 << true << 0 << 2 << QStringList{"Gel=10", "Spray=17", "Wax=20"};
+    QTest::newRow("after a move") << 1 << 1 << none << 1 << QStringList{"Gel=10", "Spray=7", "Wax=25"};
+    // The arrow keys move within the grid, and the row they reach is the one restocked.
+    QTest::newRow("with the keyboard")
+        << 1 << 0 << QList<int>{Qt::Key_Down} << 1 << QStringList{"Gel=10", "Spray=7", "Wax=25"};
+    QTest::newRow("keyboard, twice") << 1 << 0 << QList<int>{Qt::Key_Down, Qt::Key_Up} << 2
+                                     << QStringList{"Gel=10", "Spray=17", "Wax=20"};
 }
 
 void TestVendorScreens::restock() {
     QFETCH(int, moves);
-    QFETCH(bool, keyboard);
     QFETCH(int, row);
+    QFETCH(QList<int>, keys);
     QFETCH(int, presses);
     QFETCH(QStringList, after);
     VendorScreen* s = openVendors();
@@ -102,26 +107,30 @@ void TestVendorScreens::restock() {
     // A first pick on the first vendor, then the moves.
     grid.setCurrentIndex(grid.model()->index(0, 1));
     QCOMPARE(s->txtFields[14]->text(), QStringLiteral("10"));
-    for (int i = 0; i < moves; ++i) {
-        if (keyboard)
-            QTest::keyClick(&grid, Qt::Key_Down); // the screen's keys move the vendor, wherever the focus is
-        else
-            s->frame().cmdNext->click();
-    }
+    for (int i = 0; i < moves; ++i)
+        s->frame().cmdNext->click();
     if (moves > 0) {
         QCOMPARE(s->txtFields[1]->text(), QStringLiteral("O'Neil Supply"));
         QCOMPARE(s->txtFields[14]->text(), QString());
     }
     grid.setCurrentIndex(grid.model()->index(row, 1));
+    for (const int key : keys)
+        QTest::keyClick(&grid, Qt::Key(key));
+    const QString vendor = s->txtFields[0]->text();
+    const int picked = grid.currentIndex().row();
     s->txtFields[15]->setText(QStringLiteral("5"));
     for (int i = 0; i < presses; ++i)
         s->Command8->click();
+    QCOMPARE(s->txtFields[0]->text(), vendor);
     QCOMPARE(counts(), after);
     // The boxes and the grid show the stored count; the amount stays for another press.
-    const QString stored = after.at(moves == 0 ? 0 : 1 + row).section(u'=', 1);
+    const QString stored = after.at(moves == 0 ? 0 : 1 + picked).section(u'=', 1);
     QCOMPARE(s->txtFields[14]->text(), stored);
-    QCOMPARE(cell(grid, row, 12), stored);
+    QCOMPARE(cell(grid, picked, 12), stored);
     QCOMPARE(s->txtFields[15]->text(), QStringLiteral("5"));
+    // Outside the grid the keys move the vendor.
+    QTest::keyClick(s->txtFields[1], moves > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(s->txtFields[1]->text(), moves > 0 ? QStringLiteral("Acme") : QStringLiteral("O'Neil Supply"));
     delete s;
 }
 
@@ -391,6 +400,15 @@ void TestVendorScreens::serviceListStoresNotes() {
     QCOMPARE(column(GetConnection(),
                     QStringLiteral("SELECT ifnull(Comments, '') FROM Services ORDER BY ServiceID")),
              (QStringList{QStringLiteral("Soak first"), QStringLiteral("Bring O'Neil's own polish")}));
+    // Enter in a text box moves on as Tab would and types nothing.
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->txtNotes->setFocus();
+    const QString notes = s->txtNotes->toPlainText();
+    QTest::keyClick(s->txtNotes, Qt::Key_Return);
+    QCOMPARE(s->txtNotes->toPlainText(), notes);
+    QVERIFY(!s->txtNotes->hasFocus());
+    QVERIFY(QApplication::focusWidget() && s->isAncestorOf(QApplication::focusWidget()));
     delete s;
 }
 

@@ -204,6 +204,12 @@ void ProviderScreen::load() {
                 [this] { itemPicked(); });
         grdDataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     }
+    // The arrow and page keys move within the item grid while it has the focus (and in its cell editors),
+    // not the provider row: the screen's own keys are left to the other controls.
+    grdDataGrid->removeEventFilter(m_frame);
+    const auto gridParts = grdDataGrid->findChildren<QWidget*>();
+    for (QWidget* part : gridParts)
+        part->removeEventFilter(m_frame);
     activateCheck();
 }
 

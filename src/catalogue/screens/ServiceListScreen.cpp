@@ -1,5 +1,6 @@
 #include "catalogue/screens/ServiceListScreen.h"
 
+#include "catalogue/screens/EnterMovesFocus.h"
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -62,6 +63,7 @@ ServiceListScreen::ServiceListScreen(QWidget* parent)
     m_frame->bind(*Txtfields[1], QStringLiteral("ServiceID"));
     m_frame->bind(*txtTask, QStringLiteral("ServiceName"));
     m_frame->bind(*txtNotes, QStringLiteral("Comments"));
+    EnterMovesFocus::install({Txtfields[1], txtTask, txtNotes});
 
     DataList1 = named<QTableView>(this, QStringLiteral("DataList1"));
     m_frame->bindGrid(*DataList1, {QStringLiteral("ServiceName")});
