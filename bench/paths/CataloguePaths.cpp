@@ -1,6 +1,8 @@
 // The catalogue's screens on the salon's vendors, products and services: the vendors screen opened with
 // its first vendor's products, a vendor found by company, the services menu and the appointment book's
-// service list opened, and the all-products window opened, each beside the same SQL run bare.
+// service list opened, and the all-products window opened. Each opening is timed in two steps: the
+// screen built (Qt's work alone, held to the budget) and its first screenful read and shown, beside the
+// same statements run bare.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -65,40 +67,66 @@ const QString kProductColumns = QStringLiteral(
     "UnitPrice, UnitsInStock, UnitsOnOrder, WholesalePrice, StartingQuantity, StateSalesTax, CitySalesTax, "
     "CountySalesTax, Discontinued, VendorProductID, WholesaleAmount");
 
-// A provider row by key and its items' first page and count, as the provider screens read them.
-void readProvider(const QString& table, const QString& items, const QString& columns, const QString& name,
-                  qint64 key) {
-    readAll(QStringLiteral("SELECT * FROM %1 WHERE SupplierID = ?").arg(table), {key});
-    readAll(QStringLiteral("SELECT %1 FROM %2 WHERE SupplierID = ? ORDER BY CategoryID, %3, %4 LIMIT %5")
+// The column list the frame checks a table by, once per table it opens.
+void readColumns(const QString& table) {
+    readAll(QStringLiteral("PRAGMA table_info (\"%1\")").arg(table));
+}
+
+// A provider's items as the detail grid reads them: their count and first page.
+void readItems(const QString& items, const QString& columns, const QString& name, qint64 key) {
+    readAll(QStringLiteral("SELECT count(*) FROM %1 WHERE SupplierID IS ?").arg(items), {key});
+    readAll(QStringLiteral("SELECT %1 FROM %2 WHERE SupplierID IS ? ORDER BY CategoryID, %3, %4 LIMIT %5")
                 .arg(columns, items, name,
                      items == QLatin1String("Products") ? QStringLiteral("ProductID")
                                                         : QStringLiteral("ServiceID"))
                 .arg(kPage),
             {key});
-    readAll(QStringLiteral("SELECT count(*) FROM %1 WHERE SupplierID = ?").arg(items), {key});
+}
+
+// A provider screen's opening: the items' and the providers' columns, the first provider row, its items.
+void readProviderOpening(const QString& table, const QString& items, const QString& itemKey,
+                         const QString& columns, const QString& name) {
+    readColumns(items);
+    readAll(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(items, itemKey));
+    readColumns(table);
+    const qint64 first =
+        firstKey(QStringLiteral("SELECT SupplierID FROM %1 ORDER BY SupplierID LIMIT 1").arg(table));
+    readAll(QStringLiteral("SELECT * FROM %1 WHERE SupplierID = ?").arg(table), {first});
+    readItems(items, columns, name, first);
+}
+
+// A screen built, then loaded and its first screenful read: two laps.
+template <class Screen, class Check>
+Result<void> openInSteps(Laps& laps, const QString& key, QTableView* Screen::*grid, Check check) {
+    laps.restart();
+    auto screen = std::make_unique<Screen>();
+    laps.lap(key + QStringLiteral(".build/ours"));
+    laps.restart();
+    screen->load();
+    fetchShown(*((*screen).*grid));
+    laps.lap(key + QStringLiteral(".open/ours"));
+    if (Result<void> checked = check(*screen); !checked)
+        return checked;
+    screen.reset();
+    return nothingAsked();
 }
 
 Result<void> vendorsOpen(Laps& laps) {
-    laps.restart();
-    auto screen = std::make_unique<VendorScreen>();
-    screen->load();
-    fetchShown(*screen->grdDataGrid);
-    laps.lap();
-    if (screen->txtFields[0]->text().isEmpty())
-        return Failure{QStringLiteral("the vendors screen shows no vendor")};
-    screen.reset();
-    return nothingAsked();
+    return openInSteps<VendorScreen>(laps, QStringLiteral("catalogue.vendors"), &VendorScreen::grdDataGrid,
+                                     [](VendorScreen& screen) -> Result<void> {
+                                         if (screen.txtFields[0]->text().isEmpty())
+                                             return Failure{
+                                                 QStringLiteral("the vendors screen shows no vendor")};
+                                         return success();
+                                     });
 }
 
 Result<void> vendorsOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        const qint64 first =
-            firstKey(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID LIMIT 1"));
-        readAll(QStringLiteral("SELECT count(*) FROM Suppliers"));
-        readProvider(QStringLiteral("Suppliers"), QStringLiteral("Products"), kProductColumns,
-                     QStringLiteral("ProductName"), first);
-        laps.lap();
+        readProviderOpening(QStringLiteral("Suppliers"), QStringLiteral("Products"),
+                            QStringLiteral("ProductID"), kProductColumns, QStringLiteral("ProductName"));
+        laps.lap(QStringLiteral("catalogue.vendors.open/floor"));
     });
 }
 
@@ -126,78 +154,76 @@ Result<void> vendorsFindFloor(Laps& laps) {
                                     "instr(lower(CompanyName), lower(?)) > 0 ORDER BY SupplierID "
                                     "LIMIT 1"),
                      {g_company});
-        readProvider(QStringLiteral("Suppliers"), QStringLiteral("Products"), kProductColumns,
-                     QStringLiteral("ProductName"), found);
+        readAll(QStringLiteral("SELECT * FROM Suppliers WHERE SupplierID = ?"), {found});
+        // The status label's position: the count, the rows before the vendor found, the rows without a key.
+        readAll(QStringLiteral("SELECT count(*) FROM Suppliers"));
+        readAll(QStringLiteral("SELECT count(*) FROM Suppliers WHERE SupplierID < ?"), {found});
+        readAll(QStringLiteral("SELECT count(*) FROM Suppliers WHERE SupplierID IS NULL"));
+        readItems(QStringLiteral("Products"), kProductColumns, QStringLiteral("ProductName"), found);
         laps.lap();
     });
 }
 
 Result<void> servicesMenuOpen(Laps& laps) {
-    laps.restart();
-    auto screen = std::make_unique<ServicesMenuScreen>();
-    screen->load();
-    fetchShown(*screen->grdDataGrid);
-    laps.lap();
-    if (screen->grdDataGrid->model()->rowCount() == 0)
-        return Failure{QStringLiteral("the services menu lists no service")};
-    screen.reset();
-    return nothingAsked();
+    return openInSteps<ServicesMenuScreen>(
+        laps, QStringLiteral("catalogue.services"), &ServicesMenuScreen::grdDataGrid,
+        [](ServicesMenuScreen& screen) -> Result<void> {
+            if (screen.grdDataGrid->model()->rowCount() == 0)
+                return Failure{QStringLiteral("the services menu lists no service")};
+            return success();
+        });
 }
 
 Result<void> servicesMenuOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        const qint64 first =
-            firstKey(QStringLiteral("SELECT SupplierID FROM SuppliersS ORDER BY SupplierID LIMIT 1"));
-        readAll(QStringLiteral("SELECT count(*) FROM SuppliersS"));
-        readProvider(
-            QStringLiteral("SuppliersS"), QStringLiteral("Services"),
-            QStringLiteral("ServiceID, CategoryID, ServiceName, SalesPrice, SupplierID, StateSalesTax, "
-                           "CitySalesTax, CountySalesTax"),
-            QStringLiteral("ServiceName"), first);
-        laps.lap();
+        readProviderOpening(QStringLiteral("SuppliersS"), QStringLiteral("Services"),
+                            QStringLiteral("ServiceID"),
+                            QStringLiteral("ServiceID, CategoryID, ServiceName, SalesPrice, SupplierID, "
+                                           "StateSalesTax, CitySalesTax, CountySalesTax"),
+                            QStringLiteral("ServiceName"));
+        laps.lap(QStringLiteral("catalogue.services.open/floor"));
     });
 }
 
 Result<void> serviceListOpen(Laps& laps) {
-    laps.restart();
-    auto screen = std::make_unique<ServiceListScreen>();
-    screen->load();
-    fetchShown(*screen->DataList1);
-    laps.lap();
-    if (screen->txtTask->text().isEmpty())
-        return Failure{QStringLiteral("the service list shows no service")};
-    screen.reset();
-    return nothingAsked();
+    return openInSteps<ServiceListScreen>(
+        laps, QStringLiteral("catalogue.servicelist"), &ServiceListScreen::DataList1,
+        [](ServiceListScreen& screen) -> Result<void> {
+            if (screen.txtTask->text().isEmpty())
+                return Failure{QStringLiteral("the service list shows no service")};
+            return success();
+        });
 }
 
 Result<void> serviceListOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
+        readColumns(QStringLiteral("Services"));
         readAll(QStringLiteral(
             "SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY ServiceID LIMIT 1"));
         readAll(QStringLiteral("SELECT count(*) FROM Services"));
-        readAll(QStringLiteral("SELECT ServiceID, ServiceName FROM Services ORDER BY ServiceID LIMIT %1")
+        readAll(QStringLiteral(
+                    "SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY ServiceID LIMIT %1")
                     .arg(kPage));
-        laps.lap();
+        laps.lap(QStringLiteral("catalogue.servicelist.open/floor"));
     });
 }
 
 Result<void> allProductsOpen(Laps& laps) {
-    laps.restart();
-    auto screen = std::make_unique<AllProductsScreen>();
-    screen->load();
-    fetchShown(*screen->DataGrid1);
-    laps.lap();
-    if (screen->DataGrid1->model()->rowCount() == 0)
-        return Failure{QStringLiteral("the all-products window lists no product")};
-    screen.reset();
-    return nothingAsked();
+    return openInSteps<AllProductsScreen>(
+        laps, QStringLiteral("catalogue.allproducts"), &AllProductsScreen::DataGrid1,
+        [](AllProductsScreen& screen) -> Result<void> {
+            if (screen.DataGrid1->model()->rowCount() == 0)
+                return Failure{QStringLiteral("the all-products window lists no product")};
+            return success();
+        });
 }
 
 Result<void> allProductsOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
+        readColumns(QStringLiteral("Products"));
         readAll(
             QStringLiteral("SELECT * FROM Products ORDER BY SupplierID, CategoryID, ProductName, ProductID "
                            "LIMIT 1"));
@@ -206,7 +232,7 @@ Result<void> allProductsOpenFloor(Laps& laps) {
             QStringLiteral("SELECT * FROM Products ORDER BY SupplierID, CategoryID, ProductName, ProductID "
                            "LIMIT %1")
                 .arg(kPage));
-        laps.lap();
+        laps.lap(QStringLiteral("catalogue.allproducts.open/floor"));
     });
 }
 
@@ -233,18 +259,31 @@ Result<void> addCataloguePaths(Paths& paths) {
         return Failure{QStringLiteral("no vendor's name holds \"%1\"").arg(g_company)};
     g_found = found.value().value(0);
 
-    paths.add(QStringLiteral("catalogue.vendors.open"),
-              QStringLiteral("vendors screen: open with its products"), kWaitMs, {.run = vendorsOpen},
-              floorSide(vendorsOpenFloor));
+    paths.run(QStringLiteral("catalogue.vendors/ours"), {.run = vendorsOpen});
+    paths.run(QStringLiteral("catalogue.vendors/floor"), floorSide(vendorsOpenFloor));
     paths.add(QStringLiteral("catalogue.vendors.find"), QStringLiteral("vendors screen: find by company"),
               kWaitMs, {.run = vendorsFind}, floorSide(vendorsFindFloor));
-    paths.add(QStringLiteral("catalogue.services.open"),
-              QStringLiteral("services menu: open with its services"), kWaitMs, {.run = servicesMenuOpen},
-              floorSide(servicesMenuOpenFloor));
-    paths.add(QStringLiteral("catalogue.servicelist.open"), QStringLiteral("service list: open"), kWaitMs,
-              {.run = serviceListOpen}, floorSide(serviceListOpenFloor));
-    paths.add(QStringLiteral("catalogue.allproducts.open"), QStringLiteral("all products: open"), kWaitMs,
-              {.run = allProductsOpen}, floorSide(allProductsOpenFloor));
+    paths.run(QStringLiteral("catalogue.services/ours"), {.run = servicesMenuOpen});
+    paths.run(QStringLiteral("catalogue.services/floor"), floorSide(servicesMenuOpenFloor));
+    paths.run(QStringLiteral("catalogue.servicelist/ours"), {.run = serviceListOpen});
+    paths.run(QStringLiteral("catalogue.servicelist/floor"), floorSide(serviceListOpenFloor));
+    paths.run(QStringLiteral("catalogue.allproducts/ours"), {.run = allProductsOpen});
+    paths.run(QStringLiteral("catalogue.allproducts/floor"), floorSide(allProductsOpenFloor));
+    const struct {
+        const char* title;
+        const char* key;
+    } opened[] = {{"vendors screen", "catalogue.vendors"},
+                  {"services menu", "catalogue.services"},
+                  {"service list", "catalogue.servicelist"},
+                  {"all products", "catalogue.allproducts"}};
+    for (const auto& screen : opened) {
+        const QString key = QLatin1String(screen.key);
+        const QString title = QLatin1String(screen.title);
+        paths.line(
+            {title + QStringLiteral(": built"), key + QStringLiteral(".build/ours"), {}, kWaitMs, kMaxRatio});
+        paths.line({title + QStringLiteral(": first screenful"), key + QStringLiteral(".open/ours"),
+                    key + QStringLiteral(".open/floor"), kWaitMs, kMaxRatio});
+    }
     return success();
 }
 
