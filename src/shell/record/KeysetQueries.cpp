@@ -84,7 +84,9 @@ QString KeysetQueries::where(QStringList conditions, QVariantList& values) const
     QStringList all;
     QVariantList bound;
     for (const RecordSource::Condition& condition : m_source.filter) {
-        all << schema::quoted(condition.column) + QStringLiteral(" IS ?");
+        all << (condition.contains
+                    ? QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(schema::quoted(condition.column))
+                    : schema::quoted(condition.column) + QStringLiteral(" IS ?"));
         bound << condition.value;
     }
     all << conditions;

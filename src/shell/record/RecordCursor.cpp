@@ -357,6 +357,11 @@ Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
     QVariantMap row = values;
     bool filterGiven = false;
     for (const RecordSource::Condition& condition : source().filter) {
+        // Whether a new row holds the text is not known here: the count is taken again.
+        if (condition.contains) {
+            filterGiven = true;
+            continue;
+        }
         bool given = false;
         for (auto it = row.cbegin(); it != row.cend(); ++it)
             given = given || it.key().compare(condition.column, Qt::CaseInsensitive) == 0;

@@ -15,10 +15,13 @@ struct RecordSource {
         QString column;
         bool descending = false;
     };
-    // column = value; an empty (null) value matches rows where the column is empty.
+    // column = value; an empty (null) value matches rows where the column is empty. A condition that
+    // `contains` matches rows whose column holds the value's text anywhere, letter case ignored, every
+    // character standing for itself (an empty column never does).
     struct Condition {
         QString column;
         QVariant value;
+        bool contains = false;
     };
 
     QString table;
