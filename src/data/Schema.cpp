@@ -446,6 +446,10 @@ std::vector<Index> buildIndexes() {
         {"idx_RenewalPackages_TicketID", "RenewalPackages", "TicketID", false, "36"},
         {"idx_Renewal_Tbl_PackageName", "Renewal_Tbl", "PackageName", false, "36"},
         {"idx_Renewal2_Tbl_PackageName", "Renewal2_Tbl", "PackageName", false, "36"},
+        // The birth-month lists, customers by last and first name and children by name.
+        {"idx_Customers_CompanyName_ContactName", "Customers", "CompanyName,ContactName,CustomerID", false,
+         "37"},
+        {"idx_AddChildren_ChildName", "AddChildren", "ChildName", false, "37"},
     };
 }
 

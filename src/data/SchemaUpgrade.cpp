@@ -343,6 +343,7 @@ const Step kSteps[] = {
     {"34"},
     {"35"},
     {"36"},
+    {"37"},
 };
 
 bool isStep(const char* a, const char* b) {
