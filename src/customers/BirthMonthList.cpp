@@ -1,0 +1,119 @@
+#include "customers/BirthMonthList.h"
+
+#include "core/AppContext.h"
+#include "data/BoundQuery.h"
+#include "shell/record/RecordTableModel.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace braidmere {
+
+namespace {
+
+const QString kMonthColumn = QStringLiteral("BirthDayReminder");
+
+RecordSource sourceOf(BirthMonthList::Kind kind) {
+    if (kind == BirthMonthList::Kind::Customers)
+        return {.table = QStringLiteral("Customers"),
+                .key = QStringLiteral("CustomerID"),
+                .columns = BirthMonthList::fields(kind),
+                .order = {{QStringLiteral("CompanyName")}, {QStringLiteral("ContactName")}}};
+    return {.table = QStringLiteral("AddChildren"),
+            .key = QStringLiteral("ChildID"),
+            .columns = BirthMonthList::fields(kind),
+            .order = {{QStringLiteral("ChildName")}}};
+}
+
+} // namespace
+
+BirthMonthList::BirthMonthList(Kind kind, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind) {}
+
+BirthMonthList::~BirthMonthList() = default;
+
+QStringList BirthMonthList::months() {
+    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+}
+
+QStringList BirthMonthList::fields(Kind kind) {
+    const QStringList address = {QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("Region"),
+                                 QStringLiteral("PostalCode")};
+    if (kind == Kind::Customers)
+        return QStringList{QStringLiteral("CompanyName"), QStringLiteral("ContactName")} + address;
+    return QStringList{QStringLiteral("ChildName")} + address;
+}
+
+QStringList BirthMonthList::captions(Kind kind) {
+    const QStringList address = {QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("State"),
+                                 QStringLiteral("Zip")};
+    if (kind == Kind::Customers)
+        return QStringList{QStringLiteral("Last Name"), QStringLiteral("First Name")} + address;
+    return QStringList{QStringLiteral("Child")} + address;
+}
+
+Result<void> BirthMonthList::open(QSqlDatabase db) {
+    delete m_rows;
+    m_rows = nullptr;
+    m_month.clear();
+    Result<void> opened = m_cursor.open(sourceOf(m_kind), db);
+    if (opened && app().strictChecks())
+        opened = m_cursor.checkOrderServed();
+    if (!opened)
+        return opened;
+    m_rows = new RecordTableModel(m_cursor, fields(m_kind), captions(m_kind), this);
+    return success();
+}
+
+Result<void> BirthMonthList::setMonth(const QString& text) {
+    if (!m_rows)
+        return Failure{RecordCursor::noCurrentRowText()};
+    QList<RecordSource::Condition> filter;
+    if (!text.isEmpty())
+        filter.append({.column = kMonthColumn, .value = text, .contains = true});
+    if (Result<void> filtered = m_cursor.setFilter(filter); !filtered)
+        return filtered;
+    m_month = text;
+    m_rows->reload();
+    return success();
+}
+
+QAbstractItemModel* BirthMonthList::rows() const {
+    return m_rows;
+}
+
+Result<qint64> BirthMonthList::count() {
+    if (!m_rows)
+        return qint64(0);
+    return m_cursor.count();
+}
+
+Result<QStringList> BirthMonthList::lines() {
+    if (!m_rows)
+        return QStringList();
+    // The list's own statement, every row at once: a printout reads them all.
+    const KeysetQueries::Statement all = m_cursor.queries().page(0, -1, false);
+    Result<QSqlQuery> query = RunBound(m_cursor.database(), all.sql, all.values);
+    if (!query)
+        return Failure{query.error()};
+    QStringList lines;
+    const QStringList shown = fields(m_kind);
+    while (query.value().next()) {
+        const QSqlRecord row = query.value().record();
+        QStringList parts;
+        for (const QString& field : shown)
+            parts << row.value(field).toString();
+        lines << parts.join(u'\t');
+    }
+    return lines;
+}
+
+qint64 BirthMonthList::rowsRead() const {
+    return m_rows ? m_rows->rowsRead() : 0;
+}
+
+} // namespace braidmere

@@ -1,0 +1,108 @@
+#include "customers/CustomerSearch.h"
+
+#include "customers/FormatPhone.h"
+#include "data/BoundQuery.h"
+
+#include <QSqlQuery>
+
+namespace braidmere::CustomerSearch {
+
+namespace {
+
+// Last-name order, served by the index on (CompanyName, CustomerID).
+const QString kOrder = QStringLiteral(" ORDER BY CompanyName, CustomerID");
+
+QString contains(const QString& column) {
+    return QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(column);
+}
+
+struct Where {
+    QString sql;
+    QVariantList values;
+};
+
+Where whereContaining(Field field, const QString& text) {
+    switch (field) {
+    case Field::LastName:
+        return {contains(QStringLiteral("CompanyName")), {text}};
+    case Field::FirstName:
+        return {contains(QStringLiteral("ContactName")), {text}};
+    case Field::Phone: {
+        const QString regrouped = FormatPhone(text);
+        return {QStringList{contains(QStringLiteral("Phone")), contains(QStringLiteral("Fax")),
+                            contains(QStringLiteral("Phone")), contains(QStringLiteral("Fax"))}
+                    .join(QStringLiteral(" OR ")),
+                {text, text, regrouped, regrouped}};
+    }
+    }
+    return {};
+}
+
+Result<QList<Listed>> listed(QSqlDatabase db, const Where& where) {
+    Result<QSqlQuery> query = RunBound(
+        db, QStringLiteral("SELECT CustomerID, CompanyName FROM Customers WHERE ") + where.sql + kOrder,
+        where.values);
+    if (!query)
+        return Failure{query.error()};
+    QList<Listed> rows;
+    while (query.value().next())
+        rows.append({query.value().value(0).toString(), query.value().value(1).toString()});
+    return rows;
+}
+
+} // namespace
+
+Result<qint64> CustomerCount(QSqlDatabase db) {
+    Result<QSqlQuery> query = RunBound(db, QStringLiteral("SELECT count(*) FROM Customers"));
+    if (!query)
+        return Failure{query.error()};
+    return query.value().next() ? query.value().value(0).toLongLong() : 0;
+}
+
+Result<QList<Listed>> ByInitial(QSqlDatabase db, int button) {
+    if (button < 0 || button > 26)
+        return Failure{QStringLiteral("There is no letter button %1.").arg(button)};
+    if (button == 0)
+        return listed(db, {QStringLiteral("(CompanyName < 'A' OR CompanyName IS NULL)"), {}});
+    // The names from the letter up to the next one; the column ignores letter case.
+    const QChar letter(u'A' + button - 1);
+    const QChar next(letter.unicode() + 1);
+    return listed(db,
+                  {QStringLiteral("CompanyName >= ? AND CompanyName < ?"), {QString(letter), QString(next)}});
+}
+
+Result<QList<Listed>> Containing(QSqlDatabase db, Field field, const QString& text) {
+    return listed(db, whereContaining(field, text));
+}
+
+Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& customerId) {
+    Result<QSqlQuery> query = RunBound(
+        db,
+        QStringLiteral("SELECT CustomerID, ContactTitle, ContactName, CompanyName, Address, City, Region, "
+                       "PostalCode, Phone, Fax FROM Customers WHERE CustomerID = ?"),
+        {customerId});
+    if (!query)
+        return Failure{query.error()};
+    QSqlQuery& q = query.value();
+    if (!q.next())
+        return std::optional<Contact>();
+    return std::optional<Contact>(Contact{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                          q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                                          q.value(6).toString(), q.value(7).toString(), q.value(8).toString(),
+                                          q.value(9).toString()});
+}
+
+Result<std::optional<QString>> FirstContaining(QSqlDatabase db, Field field, const QString& text) {
+    const QString column = field == Field::Phone ? QStringLiteral("Phone") : QStringLiteral("CompanyName");
+    Result<QSqlQuery> query = RunBound(db,
+                                       QStringLiteral("SELECT CustomerID FROM Customers WHERE ") +
+                                           contains(column) + kOrder + " LIMIT 1",
+                                       {text});
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next())
+        return std::optional<QString>();
+    return std::optional<QString>(query.value().value(0).toString());
+}
+
+} // namespace braidmere::CustomerSearch

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The read-only customer searches of the address book and the booking look-up. Every typed text is bound
+// and matched literally (an apostrophe, "%" or "_" stands for itself), letter case ignored.
+namespace braidmere::CustomerSearch {
+
+// One line of the address book: the customer's key and last name.
+struct Listed {
+    QString customerId;
+    QString lastName;
+};
+
+Result<qint64> CustomerCount(QSqlDatabase db);
+
+// The customers under a letter button, in last-name order: button 1 to 26 the last names that begin with
+// that letter (A to Z); button 0 the last names that sort before "A" (digits, punctuation, blanks) and the
+// customers without a last name.
+Result<QList<Listed>> ByInitial(QSqlDatabase db, int button);
+
+enum class Field { LastName, FirstName, Phone };
+// The customers whose field holds the text anywhere, in last-name order. A phone search looks in the
+// phone and the cell number for the text as typed and as FormatPhone regroups it.
+Result<QList<Listed>> Containing(QSqlDatabase db, Field field, const QString& text);
+
+// What the address book shows of one customer (a value never given is empty).
+struct Contact {
+    QString customerId;
+    QString title;
+    QString firstName;
+    QString lastName;
+    QString address;
+    QString city;
+    QString state;
+    QString zip;
+    QString phone;
+    QString cell;
+};
+Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& customerId);
+
+// The first customer in last-name order whose last name (or phone) holds the text; none when nobody's does.
+Result<std::optional<QString>> FirstContaining(QSqlDatabase db, Field field, const QString& text);
+
+} // namespace braidmere::CustomerSearch
