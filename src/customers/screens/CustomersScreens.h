@@ -10,6 +10,10 @@ class ScreenRegistry;
 // Registers the customer screen `Customers` and the point-of-sale screen `FRMPOS`.
 void registerCustomersScreens(ScreenRegistry& registry);
 
+// The children windows and lists, the birth-month lists, the address book and the booking look-up
+// (called by registerCustomersScreens).
+void registerChildrenScreens(ScreenRegistry& registry);
+
 // The open customer screen of that name ("Customers" or "FRMPOS") as other screens may use it; none when
 // it is not open.
 CustomerContext* OpenCustomerContext(const QString& screenName);
