@@ -5,7 +5,7 @@ namespace braidmere::bench {
 Result<void> addAllPaths(Paths& paths) {
     for (auto* add : {addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths, addCustomerPaths,
                       addTicketPaths, addCheckoutPaths, addUsersPaths, addReportsPaths, addAppointmentPaths,
-                      addTicketLinePaths, addCataloguePaths}) {
+                      addTicketLinePaths, addCataloguePaths, addChildrenPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -19,6 +19,7 @@ Result<void> addReportsPaths(Paths& paths);
 Result<void> addAppointmentPaths(Paths& paths);
 Result<void> addTicketLinePaths(Paths& paths);
 Result<void> addCataloguePaths(Paths& paths);
+Result<void> addChildrenPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

@@ -1,0 +1,209 @@
+// The birth-month lists and the booking look-up on the salon: the customers' list opened (every
+// customer, in name order) and narrowed to a typed month, the children's list opened, and the look-up
+// opened on its first customer with that customer's children, each beside the same SQL run bare.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+
+#include "customers/BirthMonthList.h"
+#include "customers/screens/BirthMonthListScreen.h"
+#include "customers/screens/BookingLookupScreen.h"
+#include "data/Connections.h"
+#include "shell/record/KeysetQueries.h"
+#include "shell/record/RecordCursor.h"
+#include "shell/record/RecordSession.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/RecordFrame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <memory>
+
+namespace braidmere::bench {
+
+namespace {
+
+const QString kMonth = QStringLiteral("ju");
+
+RecordSource g_customers; // the customers' list as the cursor spells its names
+RecordSource g_children;
+RecordSource g_lookup;
+RecordSource g_lookupChildren;
+QVariant g_lookupFirst;
+
+// Asks the view's model for every cell it shows, as painting it will.
+void fetchShown(QTableView* view) {
+    QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    int last = view->rowAt(view->viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    for (int row = 0; row <= last && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            (void)model->data(model->index(row, column));
+    }
+}
+
+Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key) {
+    laps.restart();
+    auto screen = std::make_unique<BirthMonthListScreen>(kind);
+    screen->load();
+    screen->show();
+    fetchShown(screen->lstList);
+    QApplication::processEvents();
+    laps.lap(key + QStringLiteral("/ours"));
+    if (screen->lstList->model()->rowCount() == 0 ||
+        screen->LblLstInfo->text() == QLatin1String("Total in list: 0"))
+        return Failure{QStringLiteral("the birth-month list opened empty")};
+    if (kind == BirthMonthList::Kind::Children)
+        return nothingAsked();
+
+    laps.restart();
+    screen->Combo10->setEditText(kMonth);
+    fetchShown(screen->lstList);
+    QApplication::processEvents();
+    laps.lap(QStringLiteral("birthdays.month/ours"));
+    if (screen->txtBirthdayReminder->text() != kMonth ||
+        screen->list().rowsRead() > 4 * RecordTableModel::kPageSize)
+        return Failure{QStringLiteral("the month did not narrow the list a page at a time")};
+    return nothingAsked();
+}
+
+Result<void> ours(Laps& laps) {
+    if (Result<void> customers =
+            openList(laps, BirthMonthList::Kind::Customers, QStringLiteral("birthdays.open"));
+        !customers)
+        return customers;
+    if (Result<void> children =
+            openList(laps, BirthMonthList::Kind::Children, QStringLiteral("childbirthdays.open"));
+        !children)
+        return children;
+
+    laps.restart();
+    auto lookup = std::make_unique<BookingLookupScreen>();
+    lookup->load();
+    lookup->show();
+    fetchShown(lookup->grdDataGrid);
+    QApplication::processEvents();
+    laps.lap(QStringLiteral("lookup.open/ours"));
+    if (lookup->frame().session().cursor().currentKey() != g_lookupFirst)
+        return Failure{QStringLiteral("the look-up did not open on the first customer")};
+    lookup.reset();
+    return nothingAsked();
+}
+
+void readAll(const KeysetQueries::Statement& statement) {
+    BareStatement query(floorDb(), statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bind(i + 1, statement.values[i]);
+    while (query.step())
+        query.readRow();
+}
+
+// A list as it opens: its count and its first page.
+void readList(const RecordSource& source) {
+    const KeysetQueries list(source);
+    readAll(list.count());
+    readAll(list.page(0, RecordTableModel::kPageSize, false));
+}
+
+Result<void> floor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        readList(g_customers);
+        laps.lap(QStringLiteral("birthdays.open/floor"));
+
+        laps.restart();
+        RecordSource month = g_customers;
+        month.filter = {{.column = QStringLiteral("BirthDayReminder"), .value = kMonth, .contains = true}};
+        readList(month);
+        laps.lap(QStringLiteral("birthdays.month/floor"));
+
+        laps.restart();
+        readList(g_children);
+        laps.lap(QStringLiteral("childbirthdays.open/floor"));
+
+        laps.restart();
+        const KeysetQueries customers(g_lookup);
+        readAll(customers.edge(false));
+        readAll(customers.count());
+        RecordSource children = g_lookupChildren;
+        children.filter = {{QStringLiteral("CustomerID"), g_lookupFirst}};
+        readList(children);
+        laps.lap(QStringLiteral("lookup.open/floor"));
+    });
+}
+
+Result<RecordSource> opened(const RecordSource& source) {
+    RecordCursor cursor;
+    if (Result<void> open = cursor.open(source, GetConnection()); !open)
+        return Failure{open.error()};
+    return cursor.source();
+}
+
+} // namespace
+
+Result<void> addChildrenPaths(Paths& paths) {
+    // The sources as the lists and the look-up read them.
+    BirthMonthList customers(BirthMonthList::Kind::Customers);
+    BirthMonthList children(BirthMonthList::Kind::Children);
+    RecordCursor lookup;
+    if (Result<void> open =
+            lookup.open({.table = QStringLiteral("Customers"),
+                         .key = QStringLiteral("CustomerID"),
+                         .columns = {QStringLiteral("CompanyName"), QStringLiteral("ContactName"),
+                                     QStringLiteral("CustomerID"), QStringLiteral("Phone")},
+                         .order = {{QStringLiteral("CompanyName")}}},
+                        GetConnection());
+        !open)
+        return open;
+    g_lookup = lookup.source();
+    if (!lookup.first().valueOr(false))
+        return Failure{QStringLiteral("the salon has no customers")};
+    g_lookupFirst = lookup.currentKey();
+    Result<RecordSource> lookupChildren =
+        opened({.table = QStringLiteral("AddChildren"),
+                .key = QStringLiteral("ChildID"),
+                .columns = {QStringLiteral("ChildName"), QStringLiteral("Age"), QStringLiteral("Employee"),
+                            QStringLiteral("Notes"), QStringLiteral("CustomerID")}});
+    Result<RecordSource> customerList =
+        opened({.table = QStringLiteral("Customers"),
+                .key = QStringLiteral("CustomerID"),
+                .columns = BirthMonthList::fields(BirthMonthList::Kind::Customers),
+                .order = {{QStringLiteral("CompanyName")}, {QStringLiteral("ContactName")}}});
+    Result<RecordSource> childList =
+        opened({.table = QStringLiteral("AddChildren"),
+                .key = QStringLiteral("ChildID"),
+                .columns = BirthMonthList::fields(BirthMonthList::Kind::Children),
+                .order = {{QStringLiteral("ChildName")}}});
+    if (!lookupChildren || !customerList || !childList)
+        return Failure{QStringLiteral("the salon lacks the customers' or the children's tables")};
+    g_lookupChildren = lookupChildren.value();
+    g_customers = customerList.value();
+    g_children = childList.value();
+
+    paths.run(QStringLiteral("children/ours"), {.run = ours});
+    paths.run(QStringLiteral("children/floor"), floorSide(floor));
+    const struct {
+        const char* title;
+        const char* key;
+    } lines[] = {
+        {"customers' birth months: open, every customer", "birthdays.open"},
+        {"customers' birth months: a typed month", "birthdays.month"},
+        {"children's birth months: open, every child", "childbirthdays.open"},
+        {"booking look-up: open on the first customer", "lookup.open"},
+    };
+    for (const auto& line : lines) {
+        const QString key = QLatin1String(line.key);
+        paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
+                    kWaitMs, kMaxRatio});
+    }
+    return success();
+}
+
+} // namespace braidmere::bench
