@@ -57,9 +57,9 @@ Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key)
     fetchShown(screen->lstList);
     QApplication::processEvents();
     laps.lap(key + QStringLiteral("/ours"));
-    if (screen->lstList->model()->rowCount() == 0 ||
-        screen->LblLstInfo->text() == QLatin1String("Total in list: 0"))
-        return Failure{QStringLiteral("the birth-month list opened empty")};
+    // Every customer; a small salon may have no children.
+    if (kind == BirthMonthList::Kind::Customers && screen->lstList->model()->rowCount() == 0)
+        return Failure{QStringLiteral("the customers' birth-month list opened empty")};
     if (kind == BirthMonthList::Kind::Children)
         return nothingAsked();
 

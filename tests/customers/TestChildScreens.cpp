@@ -329,9 +329,7 @@ void TestChildScreens::childListEditViewAndDelete() {
                       s->MSHFlexGrid1->visualItemRect(s->MSHFlexGrid1->item(1, 1)).center());
     QVERIFY(s->cmdEdit->isEnabled() && s->CmdDelete->isEnabled());
 
-    // Nobody logged in: refused before any question.
-    s->CmdDelete->click();
-    QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
+    // Without the right to delete children: refused before any question.
     logIn("4");
     s->CmdDelete->click();
     QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});

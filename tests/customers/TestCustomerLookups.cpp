@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <algorithm>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -150,7 +152,12 @@ void TestCustomerLookups::birthMonthListPrinted() {
     const QString pdf = homeFile(QStringLiteral("birthdays.pdf"));
     prompts().answerPrint(PrintTarget::pdf(pdf));
     s->Command1->click();
-    const QList<PdfWord> words = pdfWords(pdf);
+    QList<PdfWord> words = pdfWords(pdf);
+    // Read as printed: line by line, left to right.
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return qRound(a.box.top()) != qRound(b.box.top()) ? a.box.top() < b.box.top()
+                                                          : a.box.left() < b.box.left();
+    });
     QStringList printed;
     for (const PdfWord& word : words)
         printed << word.text;

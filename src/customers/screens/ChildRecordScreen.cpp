@@ -13,7 +13,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,8 +171,9 @@ ChildRecordScreen::ChildRecordScreen(Kind kind, QVariant childId, QWidget* paren
     connect(m_frame->cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(&m_frame->session(), &RecordSession::modeChanged, this, &ChildRecordScreen::keepHiddenButtons);
 
-    // Seen before the frame's own close handling (filters run newest first).
-    installEventFilter(this);
+    // A new row holds the customer copied into it: closing asks about it only once a child was typed.
+    if (adding)
+        connect(&m_frame->session(), &RecordSession::fieldChanged, this, &ChildRecordScreen::followTyping);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -223,12 +223,9 @@ void ChildRecordScreen::load() {
         m_frame->add();
 }
 
-bool ChildRecordScreen::eventFilter(QObject* watched, QEvent* event) {
-    // A new row holds the customer copied into it: closing asks about it only once a child was typed.
-    if (watched == this && event->type() == QEvent::Close && m_kind == Kind::Add)
-        m_frame->session().choices().closeWithChanges =
-            childTyped() ? RecordChoices::CloseWithChanges::Ask : RecordChoices::CloseWithChanges::Discard;
-    return QDialog::eventFilter(watched, event);
+void ChildRecordScreen::followTyping() {
+    m_frame->session().choices().closeWithChanges =
+        childTyped() ? RecordChoices::CloseWithChanges::Ask : RecordChoices::CloseWithChanges::Discard;
 }
 
 bool ChildRecordScreen::childTyped() const {
@@ -270,6 +267,7 @@ void ChildRecordScreen::copyCustomer() {
     session.setText(QStringLiteral("City"), shown.city);
     session.setText(QStringLiteral("Region"), shown.region);
     session.setText(QStringLiteral("PostalCode"), shown.postalCode);
+    followTyping();
 }
 
 bool ChildRecordScreen::checkBeforeUpdate() {

@@ -52,13 +52,12 @@ public:
     QCheckBox* chkMale;               // chkFields(8)
     QComboBox* CboGroom;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     CustomerContext* customer() const;
     // Whether anything of the child was typed or ticked (beyond what was copied from the customer).
     bool childTyped() const;
+    // Closing asks about the new row once a child was typed, and drops it quietly before.
+    void followTyping();
     bool checkBeforeUpdate();
     void copyCustomer();
     void afterUpdate();
