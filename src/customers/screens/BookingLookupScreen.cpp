@@ -114,7 +114,8 @@ void BookingLookupScreen::load() {
 void BookingLookupScreen::chosen(int row) {
     if (!m_names || row < 0)
         return;
-    m_frame->session().moveTo(m_names->keyAt(row), qint64(row) + 1);
+    if (!m_frame->session().moveTo(m_names->keyAt(row), qint64(row) + 1))
+        return;
     Text1->setText(DataCombo1->itemText(row).trimmed());
 }
 
