@@ -147,7 +147,7 @@ void AddressBookScreen::load() {
         app().prompts().message({.text = QStringLiteral("Error ") + count.error(),
                                  .title = QStringLiteral("Error Loading Contacts Data"),
                                  .icon = PromptIcon::Information});
-        m_unloaded = true;
+        // The window stays, empty: a letter or a search tries the customers again.
         return;
     }
     setWindowTitle(m_caption + QStringLiteral(" - ") + QString::number(count.value()) +

@@ -27,7 +27,6 @@ public:
     explicit AddressBookScreen(QWidget* parent = nullptr);
 
     void load() override;
-    bool unloadedDuringLoad() const override { return m_unloaded; }
     // The customer IDs of the list's lines, in line order.
     const QStringList& listedIds() const { return m_ids; }
 
@@ -61,7 +60,6 @@ private:
 
     QString m_caption;
     QStringList m_ids;
-    bool m_unloaded = false;
 };
 
 } // namespace braidmere

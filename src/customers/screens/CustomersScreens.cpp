@@ -10,13 +10,7 @@
 
 namespace braidmere {
 
-void registerCustomersScreens(ScreenRegistry& registry) {
-    for (const CustomerProfile* profile : {&CustomerProfile::customers(), &CustomerProfile::pointOfSale()}) {
-        registry.add({profile->screenName, ScreenMode::MdiChild, ScreenInstances::Shared,
-                      [profile] { return new CustomerScreen(*profile); }});
-    }
-    registerChildrenScreens(registry);
-}
+namespace {
 
 void registerChildrenScreens(ScreenRegistry& registry) {
     using Child = ChildRecordScreen::Kind;
@@ -35,6 +29,16 @@ void registerChildrenScreens(ScreenRegistry& registry) {
                   [] { return new AddressBookScreen; }});
     registry.add({BookingLookupScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new BookingLookupScreen; }});
+}
+
+} // namespace
+
+void registerCustomersScreens(ScreenRegistry& registry) {
+    for (const CustomerProfile* profile : {&CustomerProfile::customers(), &CustomerProfile::pointOfSale()}) {
+        registry.add({profile->screenName, ScreenMode::MdiChild, ScreenInstances::Shared,
+                      [profile] { return new CustomerScreen(*profile); }});
+    }
+    registerChildrenScreens(registry);
 }
 
 CustomerContext* OpenCustomerContext(const QString& screenName) {

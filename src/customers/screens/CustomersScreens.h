@@ -7,12 +7,9 @@ namespace braidmere {
 class CustomerContext;
 class ScreenRegistry;
 
-// Registers the customer screen `Customers` and the point-of-sale screen `FRMPOS`.
+// Registers the customer screen `Customers` and the point-of-sale screen `FRMPOS`, and beside them the
+// children windows and lists, the birth-month lists, the address book and the booking look-up.
 void registerCustomersScreens(ScreenRegistry& registry);
-
-// The children windows and lists, the birth-month lists, the address book and the booking look-up
-// (called by registerCustomersScreens).
-void registerChildrenScreens(ScreenRegistry& registry);
 
 // The open customer screen of that name ("Customers" or "FRMPOS") as other screens may use it; none when
 // it is not open.
