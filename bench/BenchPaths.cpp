@@ -9,6 +9,9 @@
 #include "data/Schema.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 namespace braidmere::bench {
 
@@ -17,6 +20,42 @@ namespace {
 const BenchSalon* g_salon = nullptr;
 BenchPrompts* g_prompts = nullptr;
 std::unique_ptr<BareDatabase> g_floor;
+
+// What a side must not leave behind on a connection: a transaction, or a statement still reading. Either
+// keeps the connection on its snapshot of the file, so the next write through it, after another
+// connection wrote, fails with "database is locked"; and the next path would measure a different file.
+QString leftOpen(sqlite3* db) {
+    if (!db)
+        return {};
+    if (!sqlite3_get_autocommit(db))
+        return QStringLiteral("a transaction left open");
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(db, nullptr); statement;
+         statement = sqlite3_next_stmt(db, statement)) {
+        if (sqlite3_stmt_busy(statement))
+            return QStringLiteral("a statement left reading: ") + QString::fromUtf8(sqlite3_sql(statement));
+    }
+    return {};
+}
+
+sqlite3* handleOf(const QString& connection) {
+    if (!QSqlDatabase::contains(connection))
+        return nullptr;
+    const QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+Result<void> programConnectionsIdle() {
+    for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection}) {
+        if (const QString left = leftOpen(handleOf(name)); !left.isEmpty())
+            return Failure{name + QStringLiteral(": ") + left};
+    }
+    return success();
+}
 
 } // namespace
 
@@ -36,9 +75,18 @@ void Paths::add(const QString& key, const QString& title, double budgetMs, Side 
 }
 
 void Paths::run(const QString& name, Side side) {
-    benchmark::RegisterBenchmark(
-        qPrintable(name),
-        [name, side](benchmark::State& state) { measure(state, name, side.run, side.setUp, side.tearDown); })
+    // After its runs a side has left the program's connections idle, whatever order the benchmarks run in.
+    const auto tearDown = [tearDown = side.tearDown]() -> Result<void> {
+        if (tearDown) {
+            if (Result<void> tidied = tearDown(); !tidied)
+                return tidied;
+        }
+        return programConnectionsIdle();
+    };
+    benchmark::RegisterBenchmark(qPrintable(name),
+                                 [name, side, tearDown](benchmark::State& state) {
+                                     measure(state, name, side.run, side.setUp, tearDown);
+                                 })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
@@ -90,14 +138,25 @@ BareDatabase& floorDb() {
 }
 
 Side floorSide(std::function<Result<void>(Laps&)> run, std::function<Result<void>()> tearDown) {
-    return {.run = std::move(run),
+    return {.run =
+                [run = std::move(run)](Laps& laps) {
+                    Result<void> ran = run(laps);
+                    // A run that broke off inside its transaction leaves nothing locked for the others.
+                    if (!ran && !sqlite3_get_autocommit(g_floor->handle()))
+                        sqlite3_exec(g_floor->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                    return ran;
+                },
             .setUp = [] { return bare([] { g_floor = connectBare(); }); },
-            .tearDown =
-                [tearDown = std::move(tearDown)] {
-                    Result<void> tidied = tearDown ? tearDown() : success();
-                    g_floor.reset();
+            .tearDown = [tearDown = std::move(tearDown)]() -> Result<void> {
+                Result<void> tidied = tearDown ? tearDown() : success();
+                const QString left = leftOpen(g_floor->handle());
+                g_floor.reset();
+                if (!tidied)
                     return tidied;
-                }};
+                if (!left.isEmpty())
+                    return Failure{QStringLiteral("the floor's connection: ") + left};
+                return success();
+            }};
 }
 
 } // namespace braidmere::bench

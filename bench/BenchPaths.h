@@ -22,7 +22,8 @@ class BenchPrompts;
 // One side of a path, the program's or its floor's. `run` is one timed run: its laps say what is
 // measured, and a lap without a key counts under the side's own key ("recalc/ours"). `setUp` and
 // `tearDown` run once around a benchmark's runs, untimed. Every side leaves the program's connections
-// open, as it found them: the benchmarks run in random order.
+// open, as it found them, and idle (no transaction, no statement still reading: checked after its
+// runs, and a failure otherwise), and undoes what it wrote: the benchmarks run in random order.
 struct Side {
     std::function<Result<void>(Laps&)> run;
     std::function<Result<void>()> setUp = {};

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     QString salonFolder;
     QString workFolder;
     bool enforce = false;
+    bool filtered = false; // only some benchmarks run
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--salon") == 0 && i + 1 < argc)
@@ -78,8 +79,10 @@ int main(int argc, char** argv) {
             workFolder = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--enforce-budgets") == 0)
             enforce = true;
-        else
+        else {
+            filtered = filtered || std::strncmp(argv[i], "--benchmark_filter", 18) == 0;
             rest.push_back(argv[i]);
+        }
     }
     int benchArgc = int(rest.size());
     benchmark::Initialize(&benchArgc, rest.data());
@@ -155,6 +158,15 @@ int main(int argc, char** argv) {
     std::printf("\n%s\n", holds ? "Every path holds its budget." : "A path misses its budget.");
     std::fflush(stdout);
 
+    // Every benchmark ran: a line without samples is a path that measured nothing.
+    if (!filtered) {
+        for (const PathLine& line : paths.lines()) {
+            for (const QString& key : {line.ours, line.floor}) {
+                if (!key.isEmpty() && PathBook::instance().samples(key) == 0)
+                    PathBook::instance().fail(key, QStringLiteral("no sample"));
+            }
+        }
+    }
     const QStringList& failures = PathBook::instance().failures();
     for (const QString& failure : failures)
         std::fprintf(stderr, "braidmere_bench: broken: %s\n", qPrintable(failure));

@@ -1,6 +1,7 @@
 # The benchmarks' test: a salon of the smallest size is made (or taken from the cache), then every
 # benchmark and its floor run a few times on it. It fails when the generator fails or a benchmark breaks
-# (a path that fails, prompts, or gives a wrong result); the budgets are scripts/bench's, on the full size.
+# (a path that fails, prompts, gives a wrong result, measures nothing, or leaves a transaction or a
+# reading statement behind); the budgets are scripts/bench's, on the full size.
 foreach(var MAKE_SALON BENCH CACHE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "smoke.cmake needs -D${var}=...")
@@ -13,7 +14,11 @@ if(NOT made EQUAL 0)
   message(FATAL_ERROR "make_salon failed (${made})")
 endif()
 
-execute_process(COMMAND ${BENCH} --salon ${salon} --work ${CACHE} --benchmark_min_time=0.01 RESULT_VARIABLE ran)
+# In random order, twice, as scripts/bench runs them: a path that leaves something behind for the next one
+# breaks it whichever comes first.
+execute_process(COMMAND ${BENCH} --salon ${salon} --work ${CACHE} --benchmark_min_time=0.01
+                        --benchmark_repetitions=2 --benchmark_enable_random_interleaving=true
+                RESULT_VARIABLE ran)
 if(NOT ran EQUAL 0)
   message(FATAL_ERROR "braidmere_bench failed (${ran})")
 endif()
