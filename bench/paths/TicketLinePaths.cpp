@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 
+#include <memory>
+
 namespace braidmere::bench {
 
 namespace {
@@ -273,10 +275,13 @@ Result<void> postTicketFloor(Laps& laps) {
     });
 }
 
+// The finder a person keeps open while finding day after day: made before a benchmark's runs and closed
+// after them, since its grid keeps its query reading the rows not yet shown.
+std::unique_ptr<OpenClosedTicketsScreen> g_finder;
+
 // The open and closed tickets finder over a range: the screen's query, up to its first screenful.
 Result<void> finder(Laps& laps, QDate first, QDate last) {
-    // One screen for the whole run, as a person keeps it open; it outlives the benchmarks on purpose.
-    static auto* screen = new OpenClosedTicketsScreen;
+    OpenClosedTicketsScreen* screen = g_finder.get();
     screen->Txtfields48->setText(dates::toUs(first));
     screen->Txtfields49->setText(dates::toUs(last));
     laps.restart();
@@ -287,6 +292,20 @@ Result<void> finder(Laps& laps, QDate first, QDate last) {
         return Failure{QStringLiteral("the finder found no ticket from %1 to %2")
                            .arg(dates::toUs(first), dates::toUs(last))};
     return nothingAsked();
+}
+
+Side finderSide(QDate first, QDate last) {
+    return {.run = [first, last](Laps& laps) { return finder(laps, first, last); },
+            .setUp =
+                [] {
+                    g_finder = std::make_unique<OpenClosedTicketsScreen>();
+                    return nothingAsked();
+                },
+            .tearDown =
+                [] {
+                    g_finder.reset();
+                    return success();
+                }};
 }
 
 Result<void> finderFloor(Laps& laps, QDate first, QDate last) {
@@ -407,10 +426,10 @@ Result<void> addTicketLinePaths(Paths& paths) {
     paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
               {.run = postTicket}, floorSide(postTicketFloor));
     paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,
-              {.run = [](Laps& laps) { return finder(laps, g_day, g_day); }},
+              finderSide(g_day, g_day),
               floorSide([](Laps& laps) { return finderFloor(laps, g_day, g_day); }));
     paths.add(QStringLiteral("finder.month"), QStringLiteral("tickets finder: one month"), kWaitMs,
-              {.run = [](Laps& laps) { return finder(laps, g_monthStart, g_monthEnd); }},
+              finderSide(g_monthStart, g_monthEnd),
               floorSide([](Laps& laps) { return finderFloor(laps, g_monthStart, g_monthEnd); }));
     // One run fills two lines: the report's query against its floor, and laying it out into a PDF (no SQL,
     // so no floor; a report's budget).
