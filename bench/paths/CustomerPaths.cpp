@@ -98,15 +98,19 @@ void fetchShown(QTableView* grid) {
     }
 }
 
+// What a run wrote, undone: the new customer gone, the two faxes as the salon has them.
+QList<std::pair<QString, QVariantList>> undoing() {
+    return {{QStringLiteral("DELETE FROM Customers WHERE CustomerID = ?"), {kNewId}},
+            {QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"), {g_houseFax, g_houseKey}},
+            {QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"), {g_nextFax, g_nextKey}}};
+}
+
 Result<void> cleanUp() {
-    if (Result<void> gone = run(QStringLiteral("DELETE FROM Customers WHERE CustomerID = ?"), {kNewId});
-        !gone)
-        return gone;
-    if (Result<void> fax = run(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"),
-                               {g_houseFax, g_houseKey});
-        !fax)
-        return fax;
-    return run(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"), {g_nextFax, g_nextKey});
+    for (const auto& [sql, values] : undoing()) {
+        if (Result<void> done = run(sql, values); !done)
+            return done;
+    }
+    return success();
 }
 
 Result<void> ours(Laps& laps) {
@@ -243,7 +247,11 @@ Result<void> floor(Laps& laps) {
     });
     if (!ran)
         return ran;
-    return cleanUp();
+    // Undone on the floor's own connection, as the floor wrote it.
+    return bare([] {
+        for (const auto& [sql, values] : undoing())
+            write(sql, values);
+    });
 }
 
 } // namespace
@@ -279,7 +287,12 @@ Result<void> addCustomerPaths(Paths& paths) {
     g_nextKey = cursor.currentKey();
     g_nextFax = cursor.value(QStringLiteral("Fax"));
 
-    paths.run(QStringLiteral("customers/ours"), {.run = ours, .setUp = giveTitles, .tearDown = takeTitles});
+    paths.run(QStringLiteral("customers/ours"), {.run = ours, .setUp = giveTitles, .tearDown = [] {
+                                                     // Also after a run that broke off.
+                                                     if (Result<void> cleaned = cleanUp(); !cleaned)
+                                                         return cleaned;
+                                                     return takeTitles();
+                                                 }});
     paths.run(QStringLiteral("customers/floor"), floorSide(floor));
     const struct {
         const char* title;
