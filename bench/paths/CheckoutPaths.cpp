@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace braidmere::bench {
 
 namespace {
@@ -25,6 +27,8 @@ struct Posting {
     qint64 lastAccountId = 0; // the ledger's last row before any run
 };
 Posting g_posting;
+// The ledger rows the runs added, to go again after them: only these, as other paths post rows too.
+QVariantList g_added;
 
 Result<void> ours(Laps& laps) {
     const LedgerPosting posting{.transactionId = g_posting.ticketId,
@@ -42,16 +46,18 @@ Result<void> ours(Laps& laps) {
         return Failure{posted.error()};
     if (posted.value() <= g_posting.lastAccountId)
         return Failure{QStringLiteral("the new row's AccountID %1 is not new").arg(posted.value())};
+    g_added << posted.value();
     return nothingAsked();
 }
 
+const QString kRemove = QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = ?");
+
 // The ledger as it was: the rows the postings added go again.
 Result<void> removeOurs() {
-    Result<QSqlQuery> removed =
-        RunBound(GetConnection(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID > ?"),
-                 {g_posting.lastAccountId});
-    if (!removed)
-        return Failure{removed.error()};
+    for (const QVariant& id : std::exchange(g_added, {})) {
+        if (Result<QSqlQuery> removed = RunBound(GetConnection(), kRemove, {id}); !removed)
+            return Failure{removed.error()};
+    }
     return success();
 }
 
@@ -89,16 +95,20 @@ Result<void> floor(Laps& laps) {
             .bind(10, g_posting.deposit.units())
             .bind(11, g_posting.withdrawal.units());
         insert.bindUtf8(12, date).bind(13, g_posting.ticketId).run();
-        benchmark::DoNotOptimize(floorDb().lastInsertId());
+        const qint64 added = floorDb().lastInsertId();
         floorDb().exec("COMMIT");
         laps.lap();
+        g_added << added;
     });
 }
 
 Result<void> removeFloor() {
     return bare([] {
-        BareStatement remove(floorDb(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID > ?"));
-        remove.bind(1, g_posting.lastAccountId).run();
+        BareStatement remove(floorDb(), kRemove);
+        for (const QVariant& id : std::exchange(g_added, {})) {
+            remove.reset();
+            remove.bind(1, id).run();
+        }
     });
 }
 
