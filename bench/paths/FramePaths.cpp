@@ -38,6 +38,8 @@ QVariant g_key;        // and its key
 QString g_description; // its description as the salon has it
 QVariantList g_terms;  // its order values
 
+Result<void> findMiddle();
+
 QString changedDescription() {
     return g_description + QStringLiteral(" (checked)");
 }
@@ -60,6 +62,8 @@ bool settle(const LedgerScreen& screen, const QString& status) {
 // screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
 // cells fetched and formatted.
 Result<void> ours(Laps& laps) {
+    if (Result<void> found = findMiddle(); !found)
+        return found;
     auto screen = std::make_unique<LedgerScreen>();
     if (!screen->frame()->load())
         return Failure{QStringLiteral("the ledger did not load")};
@@ -124,6 +128,8 @@ void readAll(const KeysetQueries::Statement& statement) {
 // The same SQL bare: the row read by its key; the write in its transaction and the row read back twice
 // (the boxes and the grid's row); the rows after the middle row read on from its order values.
 Result<void> floor(Laps& laps) {
+    if (Result<void> found = findMiddle(); !found)
+        return found;
     Result<void> ran = bare([&] {
         const KeysetQueries queries(g_source);
         const KeysetQueries::Statement byKey = queries.byKey(g_key);
@@ -179,9 +185,8 @@ Result<void> floor(Laps& laps) {
     return restoreDescription();
 }
 
-} // namespace
-
-Result<void> addFramePaths(Paths& paths) {
+// The middle row as the ledger stands now: other paths may have added rows since the last run.
+Result<void> findMiddle() {
     RecordCursor cursor;
     if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
         return opened;
@@ -201,6 +206,14 @@ Result<void> addFramePaths(Paths& paths) {
     g_key = middle.value(0);
     g_description = middle.value(QStringLiteral("TransactionDescription")).toString();
     g_terms = cursor.queries().termValues(middle);
+    return success();
+}
+
+} // namespace
+
+Result<void> addFramePaths(Paths& paths) {
+    if (Result<void> found = findMiddle(); !found)
+        return found;
 
     paths.run(QStringLiteral("frame_middle/ours"), {.run = ours});
     paths.run(QStringLiteral("frame_middle/floor"), floorSide(floor));

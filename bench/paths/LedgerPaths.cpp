@@ -42,10 +42,25 @@ Result<void> expectStatus(const LedgerScreen& screen, qint64 position, const cha
     return success();
 }
 
+// The rows as the ledger stands now: other paths may have added rows since the last run.
+Result<void> takeRowCount() {
+    RecordCursor cursor;
+    if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
+        return opened;
+    g_source = cursor.source();
+    Result<qint64> rows = cursor.count();
+    if (!rows)
+        return Failure{rows.error()};
+    g_rows = rows.value();
+    return success();
+}
+
 // The screen built, loaded, shown with its rows; then moved to its last row and back to the first. Each
 // step is timed twice: the frame's work, up to the grid's shown cells fetched and formatted, and then
 // Qt's painting of them.
 Result<void> ours(Laps& laps) {
+    if (Result<void> counted = takeRowCount(); !counted)
+        return counted;
     const QString paint = QStringLiteral("frame.paint/ours");
     laps.restart();
     auto screen = std::make_unique<LedgerScreen>();
@@ -126,6 +141,8 @@ qint64 countRows(const KeysetQueries::Statement& statement) {
 // shows; then the last row and the pages at the end, and the first row again. The rows are counted
 // once: the last row's position is that count.
 Result<void> floor(Laps& laps) {
+    if (Result<void> counted = takeRowCount(); !counted)
+        return counted;
     return bare([&] {
         const KeysetQueries queries(g_source);
         const qint64 shown = LedgerScreen::shownRows();
@@ -159,14 +176,8 @@ Result<void> floor(Laps& laps) {
 } // namespace
 
 Result<void> addLedgerPaths(Paths& paths) {
-    RecordCursor cursor;
-    if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
-        return opened;
-    g_source = cursor.source();
-    Result<qint64> rows = cursor.count();
-    if (!rows)
-        return Failure{rows.error()};
-    g_rows = rows.value();
+    if (Result<void> counted = takeRowCount(); !counted)
+        return counted;
 
     paths.run(QStringLiteral("ledger_frame/ours"), {.run = ours});
     paths.run(QStringLiteral("ledger_frame/floor"), floorSide(floor));

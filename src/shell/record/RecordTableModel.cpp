@@ -90,9 +90,13 @@ bool RecordTableModel::moveWindow(qint64 first) {
     first = std::clamp<qint64>(first, 0, std::max<qint64>(0, m_count - m_window));
     if (first == m_base)
         return false;
-    beginResetModel();
+    // The window holds as many rows wherever it stands: its rows change, not their number, so the view
+    // keeps its layout and only paints again.
     m_base = first;
-    endResetModel();
+    if (const int rows = int(shownRows()); rows > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
+    }
     return true;
 }
 
@@ -308,6 +312,9 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // A row's number is its place in the whole order, wherever the window stands.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return m_base + section + 1;
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < m_captions.size() && !m_captions.at(section).isEmpty())

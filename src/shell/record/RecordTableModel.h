@@ -55,7 +55,7 @@ public:
     qint64 totalRows() const { return m_count; }
     qint64 rowsOutside() const { return m_count - shownRows(); }
     // Moves the window to start at this place, kept within the rows; whether it moved (the grid's rows
-    // are then reset; the pages read stay). It stays while a new row is typed.
+    // then change in place; the pages read stay). It stays while a new row is typed.
     bool moveWindow(qint64 first);
     // A grid row's place in the order, and the grid row of a place (-1 outside the window).
     qint64 positionOf(int row) const { return m_base + row; }

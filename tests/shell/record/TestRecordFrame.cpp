@@ -408,6 +408,8 @@ void TestRecordFrame::hundredThousandRows() {
     QCOMPARE(amount->text(), QStringLiteral("$0.00"));
     QCOMPARE(currentPlace(), qint64(kRows - 1));
     QCOMPARE(bar->value(), bar->maximum());
+    // Rows are numbered by their place among all the rows.
+    QCOMPARE(grid->model()->headerData(grid->currentIndex().row(), Qt::Vertical).toLongLong(), qint64(kRows));
     frame->cmdPrevious->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 99999"));
     QCOMPARE(description->text(), QStringLiteral("Sale 1"));

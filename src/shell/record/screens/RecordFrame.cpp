@@ -241,10 +241,8 @@ void RecordFrame::showGridFrom(qint64 top) {
     const bool beforeEnd = m_gridRows->rowsOutside() > m_gridRows->windowStart();
     if ((m_gridRows->windowStart() > 0 && at < margin) || (beforeEnd && at > inner->maximum() - margin)) {
         const bool was = std::exchange(m_syncing, true);
-        if (m_gridRows->moveWindow(top - (kGridWindow - inner->pageStep()) / 2)) {
-            m_grid->doItemsLayout();
+        if (m_gridRows->moveWindow(top - (kGridWindow - inner->pageStep()) / 2))
             selectGridRow(false);
-        }
         m_syncing = was;
         at = top - m_gridRows->windowStart();
     }
@@ -441,7 +439,7 @@ void RecordFrame::selectGridRow(bool follow) {
     int row = position >= 0 ? m_gridRows->rowOf(position) : -1;
     if (row < 0 && follow && position >= 0 && position < m_gridRows->totalRows()) {
         if (m_gridRows->moveWindow(position - kGridWindow / 2))
-            m_grid->doItemsLayout();
+            updateGridBar();
         row = m_gridRows->rowOf(position);
     }
     if (row < 0) {

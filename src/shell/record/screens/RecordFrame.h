@@ -72,7 +72,7 @@ public:
     // The grid is given at most this many rows at a time (the view keeps an entry for every row it is
     // given); the bar standing in its vertical scroll bar's place covers every row, its value the place
     // (from 0) of the first row shown.
-    static constexpr int kGridWindow = 4096;
+    static constexpr int kGridWindow = 1024;
     QScrollBar* gridScrollBar() const { return m_gridBar; }
 
     // Load: topmost when chosen, then the rows on the connection, showing the first.
