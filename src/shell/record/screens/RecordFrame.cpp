@@ -177,7 +177,6 @@ void RecordFrame::setUpGridBar() {
     // The view keeps an entry for every row it is given, which over years of rows costs more than the
     // rows shown: it is given a window of them, and a bar of our own in the place of its own (which stays,
     // hidden, and still moves the view) stands for the whole order.
-    m_gridRows->setWindowRows(kGridWindow);
     if (m_gridBar)
         return;
     m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -272,6 +271,8 @@ bool RecordFrame::load(QSqlDatabase db) {
     const bool loaded = m_session.load(db).ok();
     if (loaded && m_grid) {
         m_gridRows = new RecordTableModel(m_session.cursor(), m_gridColumns, m_gridCaptions, this);
+        // Before the view first sees the rows: it would keep an entry for each of them.
+        m_gridRows->setWindowRows(kGridWindow);
         m_gridRows->setEditable(m_editableGrid);
         connect(
             m_gridRows, &RecordTableModel::writeFailed, this,
