@@ -45,6 +45,11 @@ public:
     // Fails, changing nothing, with no customer shown or a total that does not read as an amount.
     virtual Result<void> addToGiftTotal(Money amount) = 0;
     virtual Result<void> addToPackageTotal(Money amount) = 0;
+    // The shown customer's gift and package totals were raised on file by another screen (a credited gift
+    // certificate, an amount added from a dialog): the boxes show the stored totals again. A total typed
+    // and not yet stored keeps what was typed plus what the stored total gained, so storing it later keeps
+    // the credit; the other boxes keep what was typed.
+    virtual void prepaidTotalsStored() = 0;
     // Reads the shown customer's tickets again; the ticket that was current stays current.
     virtual void refreshTickets() = 0;
 };

@@ -52,6 +52,59 @@ QList<CustomerBox> sharedBoxes() {
     };
 }
 
+using Place = CustomerOpener::Place;
+
+const QString kGiftBalances = QStringLiteral("frmCustBalances");
+const QString kPrintCertificate = QStringLiteral("frmPrintCert");
+const QString kPackageBalances = QStringLiteral("FrmPackagesRpt");
+const QString kRenewals = QStringLiteral("RenewalPackages");
+const QString kTicketFinder = QStringLiteral("FrmOpenClosedTickets");
+const QString kFinderTip = QStringLiteral("View And Find Tickets on Grid by dates");
+
+QList<CustomerOpener> customerOpeners() {
+    return {
+        {QStringLiteral("Command24"),
+         QStringLiteral("GiftLog"),
+         {},
+         QStringLiteral("GiftLog"),
+         Place::Navigation},
+        {QStringLiteral("Command25"), QStringLiteral("Remind"), {}, kRenewals, Place::Navigation},
+        {QStringLiteral("Command30"), QStringLiteral("A"),
+         QStringLiteral("Add more $ to Gifts- It is cumulative"), QStringLiteral("frmaddtogift"),
+         Place::BesideBox, 17},
+        {QStringLiteral("Command31"), QStringLiteral("A"),
+         QStringLiteral("Add more to Packages-it is cumulative"), QStringLiteral("frmaddtopackage"),
+         Place::BesideBox, 20},
+        {QStringLiteral("Command33"), {}, kFinderTip, kTicketFinder, Place::CustomerTab},
+        {QStringLiteral("Command6"), QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
+         kGiftBalances, Place::CheckoutTab},
+        {QStringLiteral("Command7"), QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
+         kPrintCertificate, Place::CheckoutTab},
+        {QStringLiteral("Command29"), QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
+         kPackageBalances, Place::CheckoutTab},
+    };
+}
+
+QList<CustomerOpener> pointOfSaleOpeners() {
+    return {
+        {QStringLiteral("Command2"),
+         QStringLiteral("GiftLog"),
+         {},
+         QStringLiteral("GiftLog2"),
+         Place::Navigation},
+        {QStringLiteral("Command25"), QStringLiteral("Remind"), {}, kRenewals, Place::Navigation},
+        {QStringLiteral("Command12"), {}, kFinderTip, kTicketFinder, Place::CustomerTab},
+        {QStringLiteral("Command24"), QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
+         kGiftBalances, Place::CheckoutTab},
+        {QStringLiteral("Command6"), QStringLiteral("View Balances"), QStringLiteral("Gift Certificate"),
+         kGiftBalances, Place::CheckoutTab},
+        {QStringLiteral("Command7"), QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
+         kPrintCertificate, Place::CheckoutTab},
+        {QStringLiteral("Command29"), QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
+         kPackageBalances, Place::CheckoutTab},
+    };
+}
+
 CustomerProfile makeCustomers() {
     CustomerProfile p{.kind = CustomerProfile::Kind::Customers,
                       .screenName = QStringLiteral("Customers"),
@@ -82,6 +135,7 @@ CustomerProfile makeCustomers() {
                       .refreshRereads = true,
                       .deletesUnlockable = true,
                       .randomId = true,
+                      .openers = customerOpeners(),
                       .browseFailure = QStringLiteral(
                           "An UnExpected Error Occured, If this continues Please Consult Support.")};
     p.boxes.append({32, QStringLiteral("PackageName")});
@@ -119,6 +173,7 @@ CustomerProfile makePointOfSale() {
                       .refreshRereads = false,
                       .deletesUnlockable = false,
                       .randomId = false,
+                      .openers = pointOfSaleOpeners(),
                       .browseFailure =
                           QStringLiteral("An UnExpected Error Occured, Please Consult Support.")};
     for (CustomerBox& box : p.boxes) {

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void emptyTable();
     void randomIdNeedsItsArea();
     void packageTypesAndTheirList();
+    void openersFollowTheirScreens_data();
+    void openersFollowTheirScreens();
     void contextForOtherScreens_data();
     void contextForOtherScreens();
     void panelsPlugIn();
@@ -708,6 +710,58 @@ void TestCustomerScreens::packageTypesAndTheirList() {
                     [] { return new QWidget; }});
     QVERIFY(open(kDesk)->fields().cmdInsuranceCo->isEnabled());
     QVERIFY(!open(kPos)->fields().cboInsurance);
+}
+
+void TestCustomerScreens::openersFollowTheirScreens_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("desk GiftLog") << kDesk << QStringLiteral("Command24") << QStringLiteral("GiftLog")
+                                  << QString() << QStringLiteral("GiftLog");
+    QTest::newRow("desk add to gift")
+        << kDesk << QStringLiteral("Command30") << QStringLiteral("A")
+        << QStringLiteral("Add more $ to Gifts- It is cumulative") << QStringLiteral("frmaddtogift");
+    QTest::newRow("desk add to package")
+        << kDesk << QStringLiteral("Command31") << QStringLiteral("A")
+        << QStringLiteral("Add more to Packages-it is cumulative") << QStringLiteral("frmaddtopackage");
+    QTest::newRow("desk gift balances")
+        << kDesk << QStringLiteral("Command6") << QStringLiteral("Gift Bal")
+        << QStringLiteral("Gift Certificate") << QStringLiteral("frmCustBalances");
+    QTest::newRow("desk ticket finder")
+        << kDesk << QStringLiteral("Command33") << QString()
+        << QStringLiteral("View And Find Tickets on Grid by dates") << QStringLiteral("FrmOpenClosedTickets");
+    QTest::newRow("pos GiftLog") << kPos << QStringLiteral("Command2") << QStringLiteral("GiftLog")
+                                 << QString() << QStringLiteral("GiftLog2");
+    QTest::newRow("pos view balances")
+        << kPos << QStringLiteral("Command6") << QStringLiteral("View Balances")
+        << QStringLiteral("Gift Certificate") << QStringLiteral("frmCustBalances");
+    QTest::newRow("pos package balances")
+        << kPos << QStringLiteral("Command29") << QStringLiteral("Pkg Bal")
+        << QStringLiteral("Package Balance") << QStringLiteral("FrmPackagesRpt");
+}
+
+void TestCustomerScreens::openersFollowTheirScreens() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    QFETCH(QString, opens);
+    // Some sit on the checkout tab, which a checkout panel makes available.
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, [](CustomerScreen&) { return new QWidget; });
+    QPushButton* opener = open(screen)->findChild<QPushButton*>(button);
+    QVERIFY(opener);
+    QCOMPARE(opener->text(), caption);
+    QCOMPARE(opener->toolTip(), tip);
+    // Off while the screen it opens is not there, on once it is.
+    QVERIFY(!opener->isEnabled());
+    registry().close(screen);
+    registry().add({opens, ScreenMode::Window, ScreenInstances::Shared, [] { return new QWidget; }});
+    opener = open(screen)->findChild<QPushButton*>(button);
+    QVERIFY(opener->isEnabled());
+    opener->click();
+    QVERIFY(registry().isOpen(opens));
 }
 
 void TestCustomerScreens::contextForOtherScreens_data() {

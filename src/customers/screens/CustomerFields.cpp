@@ -99,8 +99,11 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
             grid->addWidget(label, line, column * 2);
         auto* cells = new QHBoxLayout;
         for (QWidget* w : widgets) {
-            if (w)
-                cells->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
+            if (!w)
+                continue;
+            cells->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
+            if (const int index = txtCustomerfields.key(qobject_cast<QLineEdit*>(w), -1); index >= 0)
+                m_rowOf.insert(index, cells);
         }
         grid->addLayout(cells, line, column * 2 + 1);
     };
@@ -179,6 +182,15 @@ void CustomerFields::showMirrors() {
         box(19)->setText(mirror(Checkfields[0]));
     if (Checkfields[1]->checkState() != Qt::PartiallyChecked)
         box(25)->setText(mirror(Checkfields[1]));
+}
+
+void CustomerFields::placeBeside(int index, QWidget* widget) {
+    QHBoxLayout* cells = m_rowOf.value(index);
+    if (!cells) {
+        widget->hide();
+        return;
+    }
+    cells->insertWidget(cells->indexOf(box(index)) + 1, widget);
 }
 
 void CustomerFields::setPackageTypes(const QList<std::pair<QVariant, QString>>& types) {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,8 @@ public:
     void setBoxText(int index, const QString& text);
     // Rewrites the "Yes"/"No" mirrors from the two check boxes.
     void showMirrors();
+    // Puts a widget right after a box, in the box's row.
+    void placeBeside(int index, QWidget* widget);
     // The package types offered beside box 32, in table order (the customer screen's).
     void setPackageTypes(const QList<std::pair<QVariant, QString>>& types);
 
@@ -65,6 +68,7 @@ private:
     QComboBox* listFor(const char* name, int boxIndex, const QStringList& entries);
 
     const CustomerProfile& m_profile;
+    QHash<int, QHBoxLayout*> m_rowOf; // the row each box sits in
 };
 
 } // namespace braidmere

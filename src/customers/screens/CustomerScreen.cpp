@@ -90,6 +90,9 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     buildSidePanels();
     buildButtons();
     buildTickets();
+    QList<QPushButton*> customerOpeners;
+    QList<QPushButton*> checkoutOpeners;
+    buildOpeners(customerOpeners, checkoutOpeners);
 
     SSTab1 = named<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto* customerTab = new QWidget;
@@ -108,6 +111,8 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
         if (b)
             buttons->addWidget(b);
     }
+    for (QPushButton* b : std::as_const(customerOpeners))
+        buttons->addWidget(b);
     for (const CustomerPanelFactory& make : CustomerPanels::at(CustomerPanelPlace::TicketButtons)) {
         if (QWidget* panel = make(*this))
             buttons->addWidget(panel);
@@ -128,6 +133,13 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
             checkoutLayout->addWidget(panel);
             ++checkoutPanels;
         }
+    }
+    if (!checkoutOpeners.isEmpty()) {
+        auto* row = new QHBoxLayout;
+        for (QPushButton* b : std::as_const(checkoutOpeners))
+            row->addWidget(b);
+        row->addStretch();
+        checkoutLayout->addLayout(row);
     }
     checkoutLayout->addStretch();
     SSTab1->addTab(checkoutTab, profile.checkoutTab);
@@ -333,6 +345,36 @@ void CustomerScreen::buildButtons() {
         connect(m_fields->cmdInsuranceCo, &QToolButton::clicked, this, &CustomerScreen::openPackageTypes);
 }
 
+void CustomerScreen::buildOpeners(QList<QPushButton*>& customerTab, QList<QPushButton*>& checkoutTab) {
+    auto* nav = qobject_cast<QBoxLayout*>(fraNav->layout());
+    for (const CustomerOpener& opener : m_profile.openers) {
+        QWidget* parent =
+            opener.place == CustomerOpener::Place::Navigation ? static_cast<QWidget*>(fraNav) : this;
+        QPushButton* button = namedButton(parent, opener.control, opener.caption);
+        if (opener.caption.isEmpty())
+            button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        button->setToolTip(opener.tip);
+        const QString screen = opener.screen;
+        connect(button, &QPushButton::clicked, this, [screen] { ScreenRegistry::instance().show(screen); });
+        openers.insert(opener.control, button);
+        switch (opener.place) {
+        case CustomerOpener::Place::Navigation:
+            nav->addWidget(button);
+            break;
+        case CustomerOpener::Place::CustomerTab:
+            customerTab << button;
+            break;
+        case CustomerOpener::Place::BesideBox:
+            button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 8);
+            m_fields->placeBeside(opener.box, button);
+            break;
+        case CustomerOpener::Place::CheckoutTab:
+            checkoutTab << button;
+            break;
+        }
+    }
+}
+
 void CustomerScreen::buildTickets() {
     grdTickets = named<QTableView>(this, QStringLiteral("grdTickets"));
     m_tickets = &m_frame->bindDetail(*grdTickets, ticketSource(), kCustomerId, ticketColumns(),
@@ -366,6 +408,9 @@ void CustomerScreen::load() {
     // The package type list is offered once its screen is there.
     if (m_fields->cmdInsuranceCo)
         m_fields->cmdInsuranceCo->setEnabled(ScreenRegistry::instance().isRegistered(kPackageTypeList));
+    // So is each screen the openers reach.
+    for (const CustomerOpener& opener : m_profile.openers)
+        openers.value(opener.control)->setEnabled(ScreenRegistry::instance().isRegistered(opener.screen));
     SSTab1->setCurrentIndex(0);
     m_loaded = true;
     if (!opened)
@@ -821,6 +866,32 @@ Result<void> CustomerScreen::addTo(const QString& column, Money amount) {
     const Money total = Money::fromUnits(s.value(column).toLongLong()) + amount;
     s.setValue(column, total.toExact());
     return success();
+}
+
+void CustomerScreen::prepaidTotalsStored() {
+    RecordSession& s = session();
+    if (s.isAdding() || !s.cursor().hasCurrent())
+        return;
+    QStringList totals;
+    for (const char* column : {"GiftCardBalance", "PackageIssuedAmt"}) {
+        if (m_profile.boxOf(QLatin1String(column)))
+            totals << QLatin1String(column);
+    }
+    QHash<QString, qint64> before;
+    for (const QString& column : std::as_const(totals))
+        before.insert(column, s.cursor().value(column).toLongLong());
+    // The row as stored now; what was typed over it is kept apart and stays.
+    if (!s.cursor().reread().valueOr(false))
+        return;
+    const QStringList typed = s.changedColumns();
+    for (const QString& column : std::as_const(totals)) {
+        const qint64 gained = s.cursor().value(column).toLongLong() - before.value(column);
+        if (typed.contains(column, Qt::CaseInsensitive) && s.isValid(column))
+            s.setValue(column,
+                       (Money::fromUnits(s.value(column).toLongLong()) + Money::fromUnits(gained)).toExact());
+        else if (!typed.contains(column, Qt::CaseInsensitive))
+            Q_EMIT s.fieldChanged(column);
+    }
 }
 
 // Events -----------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "shell/record/RecordSource.h"
 #include "users/DeleteLock.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -68,6 +69,7 @@ public:
     bool isNewCustomer() const override;
     Result<void> addToGiftTotal(Money amount) override;
     Result<void> addToPackageTotal(Money amount) override;
+    void prepaidTotalsStored() override;
     void refreshTickets() override;
 
     // The manager's unlock: "X", Delete Customer and the ticket list's row deletion, together. The point of
@@ -103,6 +105,8 @@ public:
     QPushButton* CmdRefresh;
     QTableView* grdTickets;
     QPushButton* CmdDeleteTicket;
+    // The buttons that open other folders' screens, by control name (the profile's openers).
+    QHash<QString, QPushButton*> openers;
 
 Q_SIGNALS:
     // Another customer (or a new one) is shown, with its tickets.
@@ -124,6 +128,8 @@ private:
     void buildButtons();
     void buildTickets();
     void buildSidePanels();
+    // The profile's openers, placed; those of the customer and checkout tabs returned in order.
+    void buildOpeners(QList<QPushButton*>& customerTab, QList<QPushButton*>& checkoutTab);
 
     // The record frame's hooks.
     bool beforeBrowse();
