@@ -61,6 +61,9 @@ struct RecordChoices {
     std::function<void(RecordSession&)> afterUpdate;
     Report updateReport = Report::Description;
     QString updateFailure;
+    // The fixed sentence's box: its title (empty: the application's) and icon.
+    QString updateFailureTitle;
+    PromptIcon updateFailureIcon = PromptIcon::None;
     QString updateCaption = QStringLiteral("&Update");
 
     // Cancel: the rows are read again before the return to the kept row.

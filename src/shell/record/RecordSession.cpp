@@ -396,7 +396,12 @@ Result<void> RecordSession::update() {
     }
     if (!written) {
         // The mode and what was typed stay, so the user can correct the row or cancel.
-        report(m_choices.updateReport, m_choices.updateFailure, written.error());
+        if (m_choices.updateReport == RecordChoices::Report::Fixed)
+            app().prompts().message({.text = m_choices.updateFailure,
+                                     .title = m_choices.updateFailureTitle,
+                                     .icon = m_choices.updateFailureIcon});
+        else
+            report(m_choices.updateReport, m_choices.updateFailure, written.error());
         return written;
     }
 
