@@ -3,8 +3,10 @@
 #include "giftcards/GiftLogReports.h"
 #include "giftcards/PackageBalancesReport.h"
 #include "giftcards/RenewalReminders.h"
+#include "giftcards/screens/AddToTotalDialog.h"
 #include "giftcards/screens/CarryOverPurgeScreen.h"
 #include "giftcards/screens/GiftLogReportsScreen.h"
+#include "giftcards/screens/GiftLogScreen.h"
 #include "giftcards/screens/PackageBalancesScreen.h"
 #include "giftcards/screens/PackageListEditorScreen.h"
 #include "giftcards/screens/PrintCertificateScreen.h"
@@ -20,6 +22,15 @@ void registerGiftcardsScreens(ScreenRegistry& registry) {
                   [] { return new CarryOverPurgeScreen; }});
     registry.add({GiftLogReportsScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new GiftLogReportsScreen; }});
+    // The two gift logs are one class, each beside its customer screen.
+    for (const GiftLogScreen::Place* place : {&GiftLogScreen::customers(), &GiftLogScreen::pointOfSale()}) {
+        registry.add({place->name, ScreenMode::Window, ScreenInstances::Shared,
+                      [place] { return new GiftLogScreen(*place); }});
+    }
+    for (PrepaidTotal total : {PrepaidTotal::Gift, PrepaidTotal::Package}) {
+        registry.add({AddToTotalDialog::nameOf(total), ScreenMode::Window, ScreenInstances::Shared,
+                      [total] { return new AddToTotalDialog(total); }});
+    }
     registry.add({PackageBalancesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new PackageBalancesScreen; }});
     registry.add({PrintCertificateScreen::kName, ScreenMode::Window, ScreenInstances::Shared,

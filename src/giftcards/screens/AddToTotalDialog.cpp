@@ -1,0 +1,90 @@
+#include "giftcards/screens/AddToTotalDialog.h"
+
+#include "core/AppContext.h"
+#include "customers/CustomerContext.h"
+#include "customers/screens/CustomersScreens.h"
+#include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace braidmere {
+
+namespace {
+
+const QString kCustomers = QStringLiteral("Customers");
+
+} // namespace
+
+QString AddToTotalDialog::nameOf(PrepaidTotal total) {
+    return total == PrepaidTotal::Gift ? QStringLiteral("frmaddtogift") : QStringLiteral("frmaddtopackage");
+}
+
+AddToTotalDialog::AddToTotalDialog(PrepaidTotal total, QWidget* parent)
+    : QWidget(parent)
+    , m_total(total) {
+    const bool gift = total == PrepaidTotal::Gift;
+    setObjectName(nameOf(total));
+    setWindowTitle(gift ? QStringLiteral("Add to Gift") : QStringLiteral("Add to Package- "));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    txtcustomer = named<QLineEdit>(this, QStringLiteral("txtcustomer"));
+    Label1 = namedLabel(this, QStringLiteral("Label1"),
+                        gift ? QStringLiteral("Enter amt to add to Gift Totals- it is cumulative")
+                             : QStringLiteral("Enter amt to add to Pkg totals, it is cumulative."),
+                        txtcustomer);
+    Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Enter"));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &AddToTotalDialog::enter);
+    connect(txtcustomer, &QLineEdit::returnPressed, this, &AddToTotalDialog::enter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(txtcustomer, 1);
+    row->addWidget(Command1);
+    layout->addLayout(row);
+}
+
+void AddToTotalDialog::refuse(const QString& text) {
+    app().prompts().message({.text = text, .title = windowTitle(), .icon = PromptIcon::Warning});
+    txtcustomer->setFocus(Qt::OtherFocusReason);
+    txtcustomer->selectAll();
+}
+
+void AddToTotalDialog::enter() {
+    // What was typed stays in the box until it has reached the customer.
+    const std::optional<Money> amount = Money::parse(txtcustomer->text());
+    if (!amount) {
+        refuse(QStringLiteral("Please enter the amount to add, such as 25.00."));
+        return;
+    }
+    CustomerContext* customer = OpenCustomerContext(kCustomers);
+    const QString customerId = customer ? customer->currentCustomer().customerId : QString();
+    if (!customer || (customerId.isEmpty() && !customer->isNewCustomer())) {
+        refuse(QStringLiteral("There is no customer open on the Customers screen to add this amount to."));
+        return;
+    }
+    if (customer->isNewCustomer()) {
+        // Not on file yet: the amount goes with the rest of the new customer.
+        const Result<void> added = m_total == PrepaidTotal::Gift ? customer->addToGiftTotal(*amount)
+                                                                 : customer->addToPackageTotal(*amount);
+        if (!added) {
+            refuse(added.error());
+            return;
+        }
+    } else {
+        const Result<Money> stored = AddToPrepaidTotal(GetConnection(), customerId, m_total, *amount);
+        if (!stored) {
+            refuse(stored.error());
+            return;
+        }
+        customer->prepaidTotalsStored();
+    }
+    close();
+}
+
+} // namespace braidmere

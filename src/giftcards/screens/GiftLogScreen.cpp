@@ -1,0 +1,260 @@
+#include "giftcards/screens/GiftLogScreen.h"
+
+#include "core/AppContext.h"
+#include "customers/CustomerContext.h"
+#include "customers/screens/CustomersScreens.h"
+#include "data/Connections.h"
+#include "data/Schema.h"
+#include "giftcards/GiftCredits.h"
+#include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/RecordFrame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+
+namespace braidmere {
+
+namespace {
+
+const QString kPurchasedFor = QStringLiteral("PurchasedFor");
+
+// The boxes top to bottom: column and label.
+struct Box {
+    const char* column;
+    const char* caption;
+};
+constexpr Box kBoxes[] = {
+    {"DatePurchased", "DatePurchased:"},
+    {"GiftCertificateID3", "Gift Number:"},
+    {"GiftCertificateSoldAmount", "SoldAmount:"},
+    {"PurchasedFor", "PurchasedFor:"},
+    {"SoldBy", "SoldBy:"},
+    {"TicketID", "TicketID:"},
+    {"PurchasedBy", "PurchasedBy:"},
+};
+
+GiftLogScreen::Place makePlace(const char* name, const char* caption, const char* screen,
+                               const char* screenCaption, const char* where, const char* firstLine,
+                               const char* secondLine) {
+    return {.name = QLatin1String(name),
+            .caption = QLatin1String(caption),
+            .customerScreen = QLatin1String(screen),
+            .where = QLatin1String(where),
+            .confirmation = {
+                .text = QLatin1String(firstLine) + QStringLiteral("\r\n") + QLatin1String(secondLine),
+                .title = QStringLiteral("Enter issued amount to ") + QLatin1String(screenCaption),
+                .buttons = PromptButton::Ok | PromptButton::Cancel,
+                .icon = PromptIcon::Warning}};
+}
+
+} // namespace
+
+const GiftLogScreen::Place& GiftLogScreen::customers() {
+    static const Place place = makePlace(
+        "GiftLog", "Gift Card Log", "Customers", "Customers", "the Customers screen",
+        "By clicking the enter button, you will be entering this amount that is on",
+        "the Gift Log screen to the current open Customers screen( it will be cumulative). Continue?");
+    return place;
+}
+
+const GiftLogScreen::Place& GiftLogScreen::pointOfSale() {
+    static const Place place =
+        makePlace("GiftLog2", "Gift issue Log", "FRMPOS", "POS Screen", "the POS screen",
+                  "By clicking the enter button, you will be entering the amount that is on",
+                  "the Gift Log screen to the current open POS Screen screen( it is cumulative). Continue?");
+    return place;
+}
+
+QString GiftLogScreen::enterNote() {
+    return QStringLiteral(
+        "Click Enter if you want this amount added to the total gift amount. It is cumulative.");
+}
+
+MessageRequest GiftLogScreen::reportsHint() {
+    return {.text =
+                QStringLiteral("Please see Reports at top of toolbar to get\r\na printout of the gift logs."),
+            .title = QStringLiteral("Reports of Gift Log"),
+            .icon = PromptIcon::Question};
+}
+
+QString GiftLogScreen::updateFailure() {
+    return QStringLiteral("You must have something added before you can update. \r\nPlease enter data now.");
+}
+
+GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
+    : QWidget(parent)
+    , m_place(place) {
+    setObjectName(place.name);
+    setWindowTitle(place.caption);
+
+    RecordChoices choices;
+    choices.updateReport = RecordChoices::Report::Fixed;
+    choices.updateFailure = updateFailure();
+    choices.updateFailureTitle = QStringLiteral("Update Error");
+    choices.updateFailureIcon = PromptIcon::Information;
+    // A new row with nothing typed into it is nothing to store.
+    choices.beforeUpdate = [](RecordSession& session) {
+        if (!session.isAdding() || session.hasChanges())
+            return true;
+        app().prompts().message({.text = updateFailure(),
+                                 .title = QStringLiteral("Update Error"),
+                                 .icon = PromptIcon::Information});
+        return false;
+    };
+    choices.confirmDelete = true;
+    choices.deleteQuestion = {.text = QStringLiteral("Do you want to delete this gift issued information? "),
+                              .title = QStringLiteral("Delete?"),
+                              .buttons = PromptButton::Yes | PromptButton::No,
+                              .icon = PromptIcon::Warning};
+    choices.deleteReport = RecordChoices::Report::Silent;
+    choices.refreshReport = RecordChoices::Report::Silent;
+    choices.requeryOnCancel = true;
+    choices.beepAtEnds = true;
+    // Closing is a Cancel first: what was typed and not stored goes.
+    choices.closeWithChanges = RecordChoices::CloseWithChanges::Discard;
+    QStringList columns;
+    for (const Box& box : kBoxes)
+        columns << QLatin1String(box.column);
+    m_frame = new RecordFrame(*this,
+                              {.table = QStringLiteral("GiftCertificates"),
+                               .key = QLatin1String(schema::kHiddenKey),
+                               .columns = columns,
+                               .order = {{kPurchasedFor}}},
+                              std::move(choices));
+
+    auto* fields = new QGridLayout;
+    for (int i = 0; i < 7; ++i) {
+        txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
+        lblLabels[i] =
+            namedLabel(this, arrayName("lblLabels", i), QLatin1String(kBoxes[i].caption), txtFields[i]);
+        fields->addWidget(lblLabels[i], i, 0);
+        fields->addWidget(txtFields[i], i, 1);
+        m_frame->bind(*txtFields[i], QLatin1String(kBoxes[i].column));
+    }
+    KeyPressFilter(*txtFields[1], QStringLiteral("Real"));
+    KeyPressFilter(*txtFields[5], QStringLiteral("Real"));
+
+    cmbCustomer = named<QComboBox>(this, QStringLiteral("cmbCustomer"));
+    // One entry per certificate, read a page at a time as the list shows them.
+    cmbCustomer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbCustomer->setMinimumContentsLength(24);
+    cmbCustomer->setMaxVisibleItems(20);
+    if (auto* view = qobject_cast<QListView*>(cmbCustomer->view()))
+        view->setUniformItemSizes(true);
+    connect(cmbCustomer, &QComboBox::activated, this, &GiftLogScreen::pickCertificate);
+
+    Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Enter?"));
+    connect(Command1, &QPushButton::clicked, this, &GiftLogScreen::credit);
+    Label1 = namedLabel(this, QStringLiteral("Label1"), enterNote());
+    Label1->setWordWrap(true);
+    Picture1 = named<QToolButton>(this, QStringLiteral("Picture1"));
+    Picture1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Picture1->setAutoRaise(true);
+    connect(Picture1, &QToolButton::clicked, this, [] { app().prompts().message(reportsHint()); });
+
+    grdDataGrid = named<QTableView>(this, QStringLiteral("grdDataGrid"));
+    grdDataGrid->verticalHeader()->hide();
+    m_frame->bindGrid(*grdDataGrid,
+                      {kPurchasedFor, QStringLiteral("DatePurchased"), QStringLiteral("GiftCertificateID3"),
+                       QStringLiteral("GiftCertificateSoldAmount")},
+                      {QStringLiteral("Purchased For"), QStringLiteral("Date Purchased "),
+                       QStringLiteral("GiftCertificateID"), QStringLiteral("Sold Amount")});
+    // The list shows the certificate the boxes show.
+    connect(&m_frame->session(), &RecordSession::currentChanged, this, [this] {
+        const QSignalBlocker quiet(cmbCustomer);
+        const RecordSession& s = m_frame->session();
+        cmbCustomer->setCurrentIndex(
+            s.cursor().hasCurrent() && !s.isAdding() ? int(m_frame->session().position()) - 1 : -1);
+    });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(cmbCustomer);
+    side->addWidget(Command1);
+    side->addWidget(Label1);
+    side->addWidget(Picture1, 0, Qt::AlignLeft);
+    side->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 3);
+    top->addLayout(side, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(new QLabel(QStringLiteral("Gift Certificate Log"), this));
+    layout->addWidget(grdDataGrid, 1);
+    layout->addWidget(m_frame->picButtons);
+    layout->addWidget(m_frame->picStatBox);
+    resize(720, 560);
+}
+
+void GiftLogScreen::load() {
+    if (!m_frame->load())
+        return;
+    if (!m_listCursor.open(m_frame->session().source(), m_frame->session().cursor().database()))
+        return;
+    m_list = new RecordTableModel(m_listCursor, {kPurchasedFor}, {}, this);
+    cmbCustomer->setModel(m_list);
+    // Rows added, deleted or read again: the list takes them again.
+    connect(&m_frame->session(), &RecordSession::rowsChanged, this, [this] {
+        m_listCursor.forget();
+        m_list->reload();
+    });
+    const QSignalBlocker quiet(cmbCustomer);
+    cmbCustomer->setCurrentIndex(m_frame->session().cursor().hasCurrent() ? 0 : -1);
+}
+
+void GiftLogScreen::pickCertificate(int row) {
+    if (!m_list)
+        return;
+    const QVariant key = m_list->keyAt(row);
+    if (key.isValid())
+        (void)m_frame->session().moveTo(key, qint64(row) + 1);
+}
+
+void GiftLogScreen::refuse(const QString& text) {
+    app().prompts().message({.text = text, .title = m_place.confirmation.title, .icon = PromptIcon::Warning});
+}
+
+void GiftLogScreen::credit() {
+    if (app().prompts().message(m_place.confirmation) != PromptButton::Ok)
+        return;
+    // Only the customer open at this moment is credited, never one the screen was closed on.
+    CustomerContext* customer = OpenCustomerContext(m_place.customerScreen);
+    const QString customerId = customer ? customer->currentCustomer().customerId : QString();
+    if (customer && customer->isNewCustomer()) {
+        refuse(QStringLiteral("Save the new customer on %1 before adding a gift certificate to it.")
+                   .arg(m_place.where));
+        return;
+    }
+    if (customerId.isEmpty()) {
+        refuse(QStringLiteral("There is no customer open on %1 to add this amount to.").arg(m_place.where));
+        return;
+    }
+    // A certificate being typed is stored first: the credit is marked on the stored row.
+    RecordSession& s = m_frame->session();
+    if ((s.isAdding() || s.hasChanges()) && !s.store())
+        return;
+    if (!s.cursor().hasCurrent()) {
+        refuse(QStringLiteral("There is no gift certificate on the log to add."));
+        return;
+    }
+    const Result<Money> credited = CreditGiftLogRow(GetConnection(), s.cursor().currentKey().toLongLong(),
+                                                    customerId, app().currentUserName(), app().clock().now());
+    if (!credited) {
+        refuse(credited.error());
+        return;
+    }
+    customer->prepaidTotalsStored();
+}
+
+} // namespace braidmere
