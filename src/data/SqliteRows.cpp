@@ -1,0 +1,104 @@
+#include "data/SqliteRows.h"
+
+#include "core/TypedValues.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <memory>
+
+namespace braidmere {
+
+namespace {
+
+// The SQLite connection behind a QSqlDatabase of the SQLite driver; nullptr for any other.
+sqlite3* connectionOf(const QSqlDatabase& db) {
+    const QSqlDriver* driver = db.driver();
+    if (!driver || !db.isOpen())
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString errorOf(sqlite3* connection) {
+    return QString::fromUtf8(sqlite3_errmsg(connection));
+}
+
+int bind(sqlite3_stmt* statement, int index, const QVariant& stored) {
+    if (stored.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, index, stored.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, stored.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = stored.toByteArray();
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                   SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray utf8 = stored.toString().toUtf8();
+        return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
+}
+
+} // namespace
+
+bool SqliteRows::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 SqliteRows::int64(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QString SqliteRows::text(int column) const {
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!utf8)
+        return {};
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+}
+
+Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
+                      const std::function<void(const SqliteRows&)>& each) {
+    sqlite3* connection = connectionOf(db);
+    if (!connection)
+        return Failure{QStringLiteral("The database is not open.")};
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+        return Failure{errorOf(connection)};
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    if (sqlite3_bind_parameter_count(raw) != values.size())
+        return Failure{QStringLiteral("Parameter count mismatch")};
+    for (int i = 0; i < values.size(); ++i) {
+        Result<QVariant> stored = braidmere::values::toStored(values[i]);
+        if (!stored)
+            return Failure{QStringLiteral("Value %1 of the statement: %2").arg(i + 1).arg(stored.error())};
+        if (bind(raw, i + 1, stored.value()) != SQLITE_OK)
+            return Failure{errorOf(connection)};
+    }
+    const SqliteRows row(raw);
+    for (;;) {
+        const int rc = sqlite3_step(raw);
+        if (rc == SQLITE_DONE)
+            return success();
+        if (rc != SQLITE_ROW)
+            return Failure{errorOf(connection)};
+        each(row);
+    }
+}
+
+} // namespace braidmere

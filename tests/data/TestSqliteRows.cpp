@@ -1,0 +1,118 @@
+// Reads straight from SQLite bind values as RunBound does, give texts back as stored, and report every
+// failure (prepare, values, a step that fails part way) in the database's words.
+#include "core/Money.h"
+#include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
+#include "support/TestCase.h"
+
+#include <QPoint>
+
+using namespace braidmere;
+
+class TestSqliteRows : public test::TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void bindsAndReads_data();
+    void bindsAndReads();
+    void readsEveryRowInOrder();
+    void reportsFailures_data();
+    void reportsFailures();
+    void refusesAClosedDatabase();
+
+private:
+    void setUp() override {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        m_db.setDatabaseName(homeFile(QStringLiteral("rows.db")));
+        QVERIFY(m_db.open());
+    }
+    void tearDown() override { m_db = QSqlDatabase(); }
+    QSqlDatabase m_db;
+};
+
+void TestSqliteRows::bindsAndReads_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Money as whole ten-thousandths")
+        << QVariant::fromValue(Money::fromCents(1250)) << "integer"
+        << "125000";
+    QTest::newRow("QDate as ISO text") << QVariant(QDate(2026, 3, 14)) << "text"
+                                       << "2026-03-14";
+    QTest::newRow("true as 1") << QVariant(true) << "integer"
+                               << "1";
+    QTest::newRow("a REAL") << QVariant(2.5) << "real"
+                            << "2.5";
+    QTest::newRow("text as typed") << QVariant(QStringLiteral("O'Neil \"Cuts & Styles\"")) << "text"
+                                   << "O'Neil \"Cuts & Styles\"";
+    QTest::newRow("text beyond ASCII") << QVariant(QStringLiteral("Zoë Brontë")) << "text"
+                                       << "Zoë Brontë";
+}
+
+void TestSqliteRows::bindsAndReads() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    QStringList seen;
+    const Result<void> read = ReadRows(m_db, QStringLiteral("SELECT typeof(?), ?"), {value, value},
+                                       [&](const SqliteRows& row) { seen << row.text(0) << row.text(1); });
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(seen, (QStringList{type, text}));
+}
+
+void TestSqliteRows::readsEveryRowInOrder() {
+    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
+    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES (?), (NULL), (?)"),
+                     {QStringLiteral("a"), QStringLiteral("")}));
+    QList<qint64> keys;
+    QList<bool> nulls;
+    QStringList texts;
+    const Result<void> read = ReadRows(m_db, QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K"),
+                                       {1}, [&](const SqliteRows& row) {
+                                           keys << row.int64(0);
+                                           nulls << row.isNull(1);
+                                           texts << row.text(1);
+                                       });
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(keys, (QList<qint64>{1, 2, 3}));
+    QCOMPARE(nulls, (QList<bool>{false, true, false}));
+    QVERIFY(texts.at(1).isNull());
+    QVERIFY(!texts.at(2).isNull() && texts.at(2).isEmpty());
+}
+
+void TestSqliteRows::reportsFailures_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing table") << "SELECT V FROM Nowhere WHERE V = ?" << QVariantList{1}
+                                   << "no such table: Nowhere";
+    QTest::newRow("syntax") << "SELEC 1" << QVariantList{} << "syntax error";
+    QTest::newRow("too few values") << "SELECT ?, ?" << QVariantList{1} << "Parameter count mismatch";
+    QTest::newRow("too many values") << "SELECT ?" << QVariantList{1, 2} << "Parameter count mismatch";
+    QTest::newRow("a value with no stored form")
+        << "SELECT ?, ?" << QVariantList{1, QVariant(QPoint(3, 4))} << "Value 2 of the statement";
+    // The first row is read; the second fails: the read fails, not a short success.
+    QTest::newRow("a step that fails")
+        << "SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT ? ORDER BY 1 DESC)"
+        << QVariantList{Q_INT64_C(-9223372036854775807) - 1} << "integer overflow";
+}
+
+void TestSqliteRows::reportsFailures() {
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, error);
+    const Result<void> read = ReadRows(m_db, sql, values, [](const SqliteRows&) {});
+    QVERIFY(!read);
+    QVERIFY2(read.error().contains(error), qPrintable(read.error()));
+}
+
+void TestSqliteRows::refusesAClosedDatabase() {
+    m_db.close();
+    bool called = false;
+    const Result<void> read =
+        ReadRows(m_db, QStringLiteral("SELECT 1"), {}, [&](const SqliteRows&) { called = true; });
+    QVERIFY(!read);
+    QVERIFY(!called);
+}
+
+BRAIDMERE_TEST(TestSqliteRows)
+#include "TestSqliteRows.moc"
