@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
 
 #include <QPair>
 #include <QSet>
@@ -55,6 +56,39 @@ Result<QList<Appointment>> readAll(QSqlDatabase db, const QString& where, const 
     return rows;
 }
 
+Result<QList<BookEntry>> readEntries(QSqlDatabase db, const QString& where, const QVariantList& values) {
+    QList<BookEntry> entries;
+    // The rows of one fill share a few dates: each date text is read once.
+    QString dateText;
+    QDate date;
+    Result<void> read = ReadRows(db,
+                                 QStringLiteral("SELECT \"Index\", \"Date\", Employee, StartMinutes, Length, "
+                                                "Complete, Customer, Task, FreeText FROM tbl_Appointments "
+                                                "WHERE %1 ORDER BY \"Index\"")
+                                     .arg(where),
+                                 values, [&](const SqliteRows& row) {
+                                     BookEntry& e = entries.emplace_back();
+                                     e.id = row.int64(0);
+                                     const QString text = row.text(1);
+                                     if (text != dateText) {
+                                         dateText = text;
+                                         date = dates::fromIso(text).value_or(QDate());
+                                     }
+                                     e.date = date;
+                                     e.employee = row.text(2);
+                                     if (!row.isNull(3))
+                                         e.startMinutes = int(row.int64(3));
+                                     e.length = int(row.int64(4));
+                                     e.complete = row.int64(5) != 0;
+                                     e.customer = row.text(6);
+                                     e.task = row.text(7);
+                                     e.freeText = row.text(8);
+                                 });
+    if (!read)
+        return Failure{read.error()};
+    return entries;
+}
+
 Result<int> changed(Result<QSqlQuery> q) {
     if (!q)
         return Failure{q.error()};
@@ -71,19 +105,26 @@ QDate stepOn(QDate date, int step) {
 } // namespace
 
 Result<QList<BookStaff>> ReadBookStaff(QSqlDatabase db) {
-    Result<QSqlQuery> q =
-        RunBound(db, QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || ifnull(LastName, '') "
-                                    "FROM tbl_Personnel ORDER BY \"Index\""));
-    if (!q)
-        return Failure{q.error()};
     QList<BookStaff> staff;
-    while (q.value().next())
-        staff.append({q.value().value(0).toLongLong(), q.value().value(1).toString().trimmed()});
+    Result<void> read =
+        ReadRows(db,
+                 QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || ifnull(LastName, '') "
+                                "FROM tbl_Personnel ORDER BY \"Index\""),
+                 {}, [&](const SqliteRows& row) {
+                     staff.append({row.int64(0), row.text(1).trimmed()});
+                 });
+    if (!read)
+        return Failure{read.error()};
     return staff;
 }
 
-Result<QList<Appointment>> AppointmentsOn(QSqlDatabase db, QDate day) {
-    return readAll(db, QStringLiteral("\"Date\" = ?"), {dates::toIso(day)});
+Result<QList<BookEntry>> BookEntriesOn(QSqlDatabase db, QDate day) {
+    return readEntries(db, QStringLiteral("\"Date\" = ?"), {dates::toIso(day)});
+}
+
+Result<QList<BookEntry>> BookEntriesOf(QSqlDatabase db, const QString& employee, QDate first, QDate last) {
+    return readEntries(db, QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"),
+                       {employee.trimmed(), dates::toIso(first), dates::toIso(last)});
 }
 
 Result<QList<Appointment>> AppointmentsOf(QSqlDatabase db, const QString& employee, QDate first, QDate last) {

@@ -32,8 +32,24 @@ struct BookStaff {
 // The book staff in the table's own order (by key).
 Result<QList<BookStaff>> ReadBookStaff(QSqlDatabase db);
 
-// Every appointment of a day, every staff member, in the order they were booked.
-Result<QList<Appointment>> AppointmentsOn(QSqlDatabase db, QDate day);
+// What a book cell shows of an appointment, and no more: a busy day repaints hundreds of them on every
+// change of date, so the book reads only these columns.
+struct BookEntry {
+    qint64 id = 0; // Index
+    QDate date;
+    QString employee;
+    std::optional<int> startMinutes;
+    int length = 0;
+    bool complete = false;
+    QString customer;
+    QString task;
+    QString freeText;
+};
+// The book's entries of a day, every staff member, in the order they were booked.
+Result<QList<BookEntry>> BookEntriesOn(QSqlDatabase db, QDate day);
+// One staff member's book entries from first to last (both included), in the order they were booked.
+Result<QList<BookEntry>> BookEntriesOf(QSqlDatabase db, const QString& employee, QDate first, QDate last);
+
 // One staff member's appointments from first to last (both included), in the order they were booked.
 Result<QList<Appointment>> AppointmentsOf(QSqlDatabase db, const QString& employee, QDate first, QDate last);
 Result<std::optional<Appointment>> FindAppointment(QSqlDatabase db, qint64 id);

@@ -44,6 +44,27 @@ RowSpan paintedRows(int startMinutes, int length) {
     return span;
 }
 
+RowSpan appointmentRows(std::optional<int> startMinutes, int length) {
+    if (startMinutes)
+        return paintedRows(*startMinutes, length);
+    if (length == kDayOff)
+        return {1, kLastRow};
+    return {};
+}
+
+QString cellText(int length, const QString& customer, const QString& task) {
+    switch (length) {
+    case kTimeOut:
+        return QStringLiteral("TimeOut");
+    case kTimeIn:
+        return QStringLiteral("TimeIn");
+    case kDayOff:
+        return QStringLiteral("OFF");
+    default:
+        return customer + QStringLiteral(" - ") + task;
+    }
+}
+
 int freeTextRow(int startMinutes, int length) {
     if (isMark(length) || length <= kSlotMinutes)
         return 0;

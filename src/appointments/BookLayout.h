@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The rows of the appointment book: row 0 is the heading, rows 1 to 61 are the quarter hours from
 // 7:00 am to 10:00 pm. Every painting, slot check and conflict test works on these rows, so the book
 // and the checks can never disagree about which rows an appointment takes.
@@ -42,6 +44,13 @@ struct RowSpan {
 // any other length from its start for length / 15 rows (at least one). Empty when it starts after the
 // last row.
 RowSpan paintedRows(int startMinutes, int length);
+// The rows of a stored appointment: its painted rows, or none when its start could not be read (a day
+// off still covers the whole day).
+RowSpan appointmentRows(std::optional<int> startMinutes, int length);
+// The text of an appointment's first row: the task alone for a time in, time out or day off
+// ("TimeIn", "TimeOut", "OFF"); "customer - task" otherwise.
+QString cellText(int length, const QString& customer, const QString& task);
+
 // The row whose cell shows the free text (the second row of an appointment longer than 15 minutes),
 // or 0 when it shows none.
 int freeTextRow(int startMinutes, int length);

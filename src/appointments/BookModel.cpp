@@ -1,9 +1,9 @@
 #include "appointments/BookModel.h"
 
-#include "appointments/AppointmentRecords.h"
 #include "core/Dates.h"
 
 #include <QFont>
+#include <QHash>
 
 namespace braidmere {
 
@@ -18,13 +18,14 @@ Result<void> BookModel::fillDay(QSqlDatabase db, QDate day) {
     Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff(db);
     if (!staff)
         return Failure{staff.error()};
-    Result<QList<Appointment>> booked = appts::AppointmentsOn(db, day);
+    Result<QList<appts::BookEntry>> booked = appts::BookEntriesOn(db, day);
     if (!booked)
         return Failure{booked.error()};
     QList<BookColumn> columns;
+    columns.reserve(staff.value().size());
     for (const appts::BookStaff& s : staff.value())
         columns.append({s.name, s.name, day, s.index});
-    setBook(columns, booked.value());
+    setBook(std::move(columns), std::move(booked.value()));
     return success();
 }
 
@@ -34,14 +35,14 @@ Result<void> BookModel::fillWeek(QSqlDatabase db, const QString& employee, QDate
         const QDate day = start.addDays(d);
         columns.append({dates::toUs(day), employee, day, 0});
     }
-    QList<Appointment> booked;
+    QList<appts::BookEntry> booked;
     if (!employee.trimmed().isEmpty()) {
-        Result<QList<Appointment>> read = appts::AppointmentsOf(db, employee, start, start.addDays(6));
+        Result<QList<appts::BookEntry>> read = appts::BookEntriesOf(db, employee, start, start.addDays(6));
         if (!read)
             return Failure{read.error()};
-        booked = read.value();
+        booked = std::move(read.value());
     }
-    setBook(columns, booked);
+    setBook(std::move(columns), std::move(booked));
     return success();
 }
 
@@ -49,17 +50,16 @@ Result<void> BookModel::refillColumn(QSqlDatabase db, int column) {
     if (column < 0 || column >= m_columns.size())
         return success();
     const BookColumn& c = m_columns.at(column);
-    Result<QList<Appointment>> booked = appts::AppointmentsOf(db, c.employee, c.date, c.date);
+    Result<QList<appts::BookEntry>> booked = appts::BookEntriesOf(db, c.employee, c.date, c.date);
     if (!booked)
         return Failure{booked.error()};
-    Column& cells = m_cells[size_t(column)];
-    for (const Cell& cell : cells) {
-        if (cell.id != 0)
-            m_appointments.remove(cell.id);
+    for (int row = 1; row <= book::kLastRow; ++row)
+        cellRef(column, row) = Cell{};
+    // The column's old entries stay unreferenced until the next fill.
+    for (appts::BookEntry& e : booked.value()) {
+        m_entries.append(std::move(e));
+        paint(column, qint32(m_entries.size() - 1));
     }
-    cells.assign(size_t(book::kLastRow), Cell{});
-    for (const Appointment& a : booked.value())
-        paint(cells, a);
     Q_EMIT dataChanged(index(0, column), index(book::kLastRow - 1, column));
     return success();
 }
@@ -77,49 +77,56 @@ BookCell BookModel::cellAt(const QModelIndex& index) const {
     return {column.employee, column.date, row, appointmentAt(row, index.column())};
 }
 
-void BookModel::setBook(QList<BookColumn> columns, const QList<Appointment>& appointments) {
-    beginResetModel();
+void BookModel::setBook(QList<BookColumn> columns, QList<appts::BookEntry> entries) {
+    // The view rebuilds its headers on a reset; the same number of columns needs no more than a repaint.
+    const bool reshaped = columns.size() != m_columns.size();
+    if (reshaped)
+        beginResetModel();
     m_columns = std::move(columns);
-    m_cells.assign(size_t(m_columns.size()), Column(size_t(book::kLastRow)));
-    m_appointments.clear();
-    QHash<QString, int> byKey;
+    m_entries = std::move(entries);
+    m_cells.assign(size_t(m_columns.size()) * book::kLastRow, Cell{});
+    // Each staff member's columns by the name as the book compares it; the texts of a fill repeat, so
+    // each is made comparable once.
+    QHash<QString, QList<int>> byEmployee;
     for (int c = 0; c < m_columns.size(); ++c)
-        byKey.insert(key(m_columns.at(c).employee, m_columns.at(c).date), c);
-    for (const Appointment& a : appointments) {
-        const int c = byKey.value(key(a.employee, a.date), -1);
-        if (c >= 0)
-            paint(m_cells[size_t(c)], a);
+        byEmployee[m_columns.at(c).employee.trimmed().toLower()].append(c);
+    QHash<QString, const QList<int>*> byText;
+    static const QList<int> none;
+    for (qint32 e = 0; e < m_entries.size(); ++e) {
+        const appts::BookEntry& entry = m_entries.at(e);
+        auto seen = byText.constFind(entry.employee);
+        if (seen == byText.constEnd()) {
+            const auto found = byEmployee.constFind(entry.employee.trimmed().toLower());
+            seen = byText.insert(entry.employee, found == byEmployee.constEnd() ? &none : &found.value());
+        }
+        for (int c : **seen) {
+            if (m_columns.at(c).date == entry.date)
+                paint(c, e);
+        }
     }
-    endResetModel();
+    if (reshaped) {
+        endResetModel();
+    } else if (!m_columns.isEmpty()) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+        Q_EMIT dataChanged(index(0, 0), index(book::kLastRow - 1, int(m_columns.size()) - 1));
+    }
 }
 
-void BookModel::paint(Column& column, const Appointment& a) {
-    const book::RowSpan rows = a.rows();
+void BookModel::paint(int column, qint32 entry) {
+    const appts::BookEntry& e = m_entries.at(entry);
+    const book::RowSpan rows = book::appointmentRows(e.startMinutes, e.length);
     if (rows.isEmpty())
         return;
-    m_appointments.insert(a.id, a);
-    auto fill = [&](int first, int last, const QColor& back, const QColor& fore, const QString& text,
-                    bool strike) {
-        for (int r = first; r <= last; ++r)
-            column[size_t(r - 1)] = Cell{a.id, text, back, fore, strike};
-    };
-    switch (a.length) {
-    case book::kTimeOut:
-        fill(rows.first, rows.last, kTimeOutBack, Qt::black, a.cellText(), false);
-        break;
-    case book::kTimeIn:
-        fill(rows.first, rows.last, kTimeInBack, Qt::black, a.cellText(), false);
-        break;
-    case book::kDayOff:
-        fill(rows.first, rows.last, kDayOffBack, Qt::white, a.cellText(), false);
-        break;
-    default:
-        fill(rows.first, rows.first, kFirstRowBack, Qt::black, a.cellText(), a.complete);
-        fill(rows.first + 1, rows.last, kFurtherRowBack, kFurtherRowText, QString(), false);
-        if (const int row = book::freeTextRow(*a.startMinutes, a.length))
-            column[size_t(row - 1)].text = a.freeText;
-        break;
+    if (book::isMark(e.length)) {
+        for (int r = rows.first; r <= rows.last; ++r)
+            cellRef(column, r) = Cell{entry, Part::Mark};
+        return;
     }
+    cellRef(column, rows.first) = Cell{entry, Part::First};
+    for (int r = rows.first + 1; r <= rows.last; ++r)
+        cellRef(column, r) = Cell{entry, Part::Further};
+    if (const int row = book::freeTextRow(*e.startMinutes, e.length))
+        cellRef(column, row).part = Part::FreeText;
 }
 
 int BookModel::columnOf(const QString& employee, QDate day) const {
@@ -132,18 +139,14 @@ int BookModel::columnOf(const QString& employee, QDate day) const {
 }
 
 qint64 BookModel::appointmentAt(int bookRow, int column) const {
-    if (column < 0 || column >= int(m_cells.size()) || bookRow < 1 || bookRow > book::kLastRow)
+    if (column < 0 || column >= m_columns.size() || bookRow < 1 || bookRow > book::kLastRow)
         return 0;
-    return m_cells[size_t(column)][size_t(bookRow - 1)].id;
-}
-
-const Appointment* BookModel::appointment(qint64 id) const {
-    const auto it = m_appointments.constFind(id);
-    return it == m_appointments.constEnd() ? nullptr : &it.value();
+    const Cell& cell = cellRef(column, bookRow);
+    return cell.entry < 0 ? 0 : m_entries.at(cell.entry).id;
 }
 
 bool BookModel::isSlotFree(int bookRow, int column, int length, qint64 except) const {
-    if (column < 0 || column >= int(m_cells.size()) || bookRow < 1 || bookRow > book::kLastRow)
+    if (column < 0 || column >= m_columns.size() || bookRow < 1 || bookRow > book::kLastRow)
         return false;
     const book::RowSpan rows = book::paintedRows(book::minutesOfRow(bookRow), length);
     for (int r = rows.first; r <= rows.last; ++r) {
@@ -163,26 +166,50 @@ int BookModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant BookModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.column() >= int(m_cells.size()) || index.row() >= book::kLastRow)
+    if (!index.isValid() || index.column() >= m_columns.size() || index.row() >= book::kLastRow)
         return {};
-    const Cell& cell = m_cells[size_t(index.column())][size_t(index.row())];
+    const Cell& cell = cellRef(index.column(), bookRow(index));
+    if (role == AppointmentIdRole)
+        return cell.entry < 0 ? qint64(0) : m_entries.at(cell.entry).id;
+    if (cell.entry < 0)
+        return {};
+    const appts::BookEntry& e = m_entries.at(cell.entry);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return cell.text.isEmpty() ? QVariant() : QVariant(cell.text);
+        switch (cell.part) {
+        case Part::First:
+        case Part::Mark:
+            return book::cellText(e.length, e.customer, e.task);
+        case Part::FreeText:
+            return e.freeText.isEmpty() ? QVariant() : QVariant(e.freeText);
+        default:
+            return {};
+        }
     case Qt::BackgroundRole:
-        return cell.back.isValid() ? QVariant(cell.back) : QVariant();
+        switch (e.length) {
+        case book::kTimeOut:
+            return kTimeOutBack;
+        case book::kTimeIn:
+            return kTimeInBack;
+        case book::kDayOff:
+            return kDayOffBack;
+        default:
+            return cell.part == Part::First ? kFirstRowBack : kFurtherRowBack;
+        }
     case Qt::ForegroundRole:
-        return cell.fore.isValid() ? QVariant(cell.fore) : QVariant();
+        if (e.length == book::kDayOff)
+            return QColor(Qt::white);
+        if (cell.part == Part::Mark || cell.part == Part::First)
+            return QColor(Qt::black);
+        return kFurtherRowText;
     case Qt::FontRole:
-        if (cell.strike) {
+        if (cell.part == Part::First && e.complete) {
             QFont font;
             font.setStrikeOut(true);
             return font;
         }
         return {};
-    case AppointmentIdRole:
-        return cell.id;
     default:
         return {};
     }

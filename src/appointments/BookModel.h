@@ -1,12 +1,11 @@
 #pragma once
 
-#include "appointments/Appointment.h"
+#include "appointments/AppointmentRecords.h"
 #include "core/Result.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 
@@ -34,7 +33,8 @@ struct BookCell {
 // The appointment book as a table: one row per quarter hour from 7:00 am (model row 0, book row 1) to
 // 10:00 pm (model row 60, book row 61), one column per staff member (day book) or day (week book).
 // Time labels are the vertical header, staff names or dates the horizontal one. Every painted cell
-// knows the appointment that covers it by its id; free cells hold none.
+// knows the appointment that covers it by its id; free cells hold none. Texts, colours and fonts are
+// made when the view asks for them, so a fill only places the day's appointments.
 class BookModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -61,8 +61,9 @@ public:
     Result<void> refillColumn(QSqlDatabase db, int column);
     // Reads again the column of that staff member and day, when the book has one.
     Result<void> refillFor(QSqlDatabase db, const QString& employee, QDate day);
-    // Replaces the columns and paints the appointments into the columns they belong to.
-    void setBook(QList<BookColumn> columns, const QList<Appointment>& appointments);
+    // Replaces the columns and paints the entries into the columns they belong to. The same number of
+    // columns again only changes what they show (the view keeps its column widths and place).
+    void setBook(QList<BookColumn> columns, QList<appts::BookEntry> entries);
 
     const QList<BookColumn>& bookColumns() const { return m_columns; }
     // The column of that staff member (letter case ignored) and day, or -1.
@@ -75,8 +76,6 @@ public:
     BookCell cellAt(const QModelIndex& index) const;
     // The appointment covering the cell, 0 when it is free.
     qint64 appointmentAt(int bookRow, int column) const;
-    // The appointment of that id when it is painted in this book.
-    const Appointment* appointment(qint64 id) const;
 
     // Whether the rows an appointment of this length starting at the row would paint in the column are
     // free, leaving out `except` (an appointment being moved). Rows are clipped at the last row.
@@ -88,21 +87,24 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // Which part of its appointment a cell shows; what it looks like follows from that and the
+    // appointment, when the view asks.
+    enum class Part : quint8 { Free, First, Further, FreeText, Mark };
     struct Cell {
-        qint64 id = 0;
-        QString text;
-        QColor back;
-        QColor fore;
-        bool strike = false;
+        qint32 entry = -1; // into m_entries
+        Part part = Part::Free;
     };
-    using Column = std::vector<Cell>;
 
-    void paint(Column& column, const Appointment& a);
+    Cell& cellRef(int column, int bookRow) { return m_cells[size_t(column) * book::kLastRow + bookRow - 1]; }
+    const Cell& cellRef(int column, int bookRow) const {
+        return m_cells[size_t(column) * book::kLastRow + bookRow - 1];
+    }
+    void paint(int column, qint32 entry);
     static QString key(const QString& employee, QDate day);
 
     QList<BookColumn> m_columns;
-    std::vector<Column> m_cells;
-    QHash<qint64, Appointment> m_appointments;
+    std::vector<Cell> m_cells; // column by column, book::kLastRow cells each
+    QList<appts::BookEntry> m_entries;
 };
 
 } // namespace braidmere

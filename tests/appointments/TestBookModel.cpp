@@ -221,7 +221,7 @@ void TestBookModel::refillingAColumnShowsADelete() {
     const qint64 id = addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("9:00 am"),
                                      QStringLiteral("Dee"), QStringLiteral("Color"), 60);
     QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
-    QVERIFY(m_model.appointment(id));
+    QCOMPARE(m_model.appointmentAt(9, 0), id);
     QCOMPARE(run(GetConnection(), QStringLiteral("DELETE FROM tbl_Appointments")), QString());
     QVERIFY(m_model.refillColumn(GetConnection(), 0).ok());
     for (int row = 9; row <= 12; ++row)

@@ -248,7 +248,10 @@ void DayBookScreen::connectControls() {
         txtnotes->clear();
         showDate(date);
     });
-    connect(Check1, &QCheckBox::toggled, this, [this] { fillBook(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] {
+        applyViewWidth();
+        fillBook();
+    });
     connect(Command1, &QPushButton::clicked, this, &DayBookScreen::fillBook);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdweekly, &QPushButton::clicked, this, &DayBookScreen::openWeekBook);
@@ -320,6 +323,7 @@ void DayBookScreen::load() {
     m_shownDate = app().clock().today();
     MonthView1->setSelectedDate(m_shownDate);
     LblDate->setText(dates::toUs(m_shownDate));
+    applyViewWidth();
     fillBook();
 }
 
@@ -346,8 +350,8 @@ void DayBookScreen::showDate(QDate date) {
 
 void DayBookScreen::fillBook() {
     Frame4->setTitle(QStringLiteral("Appointments for ") + dates::toUs(m_shownDate));
+    // Column widths are the header's default, which every new column takes: a fill leaves them alone.
     const Result<void> filled = m_model.fillDay(GetConnection(), m_shownDate);
-    applyViewWidth();
     if (!filled)
         app().prompts().message({kNoAppointments, windowTitle(), PromptButton::Ok, PromptIcon::Information});
 }

@@ -85,6 +85,7 @@ WeekBookScreen::WeekBookScreen(QWidget* parent)
     Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"));
     MSHFlexGrid1 = new BookGridView;
     MSHFlexGrid1->setModel(&m_model);
+    MSHFlexGrid1->setColumnWidths(kDayColumn);
     Label4 =
         named<QLabel>(this, QStringLiteral("Label4"),
                       QStringLiteral("\"Appointment book hours are from 7 am to 10 pm scroll bars are on "
@@ -145,7 +146,6 @@ void WeekBookScreen::fillBook() {
     m_shownEmployee = cboemployee->currentText();
     m_shownStart = startDate();
     const Result<void> filled = m_model.fillWeek(GetConnection(), m_shownEmployee, m_shownStart);
-    MSHFlexGrid1->setColumnWidths(kDayColumn);
     if (!filled)
         app().prompts().message(
             {QStringLiteral("No Appointments have been scheduled in this Appointment book."), windowTitle(),
