@@ -25,10 +25,9 @@ namespace {
 QDate g_day;
 QString g_employee;
 
-const QString kColumns = QStringLiteral(
-    "\"Index\", \"Date\", StartTime, StartMinutes, Employee, Customer, Task, Length, Complete, FreeText, "
-    "Info, "
-    "TanLength, EmployeeRequest, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor, SeriesID");
+// The columns the book shows of each appointment.
+const QString kColumns =
+    QStringLiteral("\"Index\", \"Date\", Employee, StartMinutes, Length, Complete, Customer, Task, FreeText");
 
 // Opened on the day before (not timed), then the busy date chosen, then the date after it, as clicks
 // on the calendar's days do: each a whole refill of every staff member's column.
