@@ -1,0 +1,149 @@
+#include "appointments/tools/AppointmentReport.h"
+
+#include "core/Dates.h"
+#include "core/TimeOfDay.h"
+#include "data/BoundQuery.h"
+
+#include <QColor>
+
+namespace braidmere::AppointmentReport {
+
+namespace {
+
+using namespace rpt;
+
+const QStringList kColumns{QStringLiteral("StartTime"),
+                           QStringLiteral("Employee"),
+                           QStringLiteral("Date"),
+                           QStringLiteral("Task"),
+                           QStringLiteral("Customer"),
+                           QStringLiteral("Length"),
+                           QStringLiteral("EmployeeRequest"),
+                           QStringLiteral("FreeText"),
+                           QStringLiteral("Info"),
+                           QStringLiteral("NewCustomer"),
+                           QStringLiteral("ReturnCustomer"),
+                           QStringLiteral("Maintenance"),
+                           QStringLiteral("WinterVisitor")};
+
+const QColor kNavyText(0x00, 0x00, 0x40);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kGreen(0x55, 0x88, 0x56);
+const QColor kBlue(0x58, 0x7D, 0xBC);
+
+ReportFont sans(double size, bool bold = true) {
+    return {.family = QStringLiteral("MS Sans Serif"), .size = size, .bold = bold};
+}
+
+ReportFont verdana() {
+    return {.family = QStringLiteral("Verdana"), .size = 9.75};
+}
+
+Field field(const char* name, TwipRect rect, ReportFont font, QColor color = Qt::black,
+            Align align = Align::Left) {
+    return Field{.name = QString::fromLatin1(name),
+                 .field = QString::fromLatin1(name),
+                 .rect = rect,
+                 .font = font,
+                 .color = color,
+                 .align = align};
+}
+
+Label label(const char* caption, TwipRect rect, ReportFont font, QColor color = Qt::black) {
+    return Label{.caption = QString::fromLatin1(caption), .rect = rect, .font = font, .color = color};
+}
+
+} // namespace
+
+ReportDefinition layout() {
+    std::vector<ReportItem> pageHeader;
+    const char* headings[] = {"StartTime:", "Employee:", "Date:", "Service:", "Customer:", "Appt Length:"};
+    const int lefts[] = {144, 1440, 2880, 4320, 5760, 7488};
+    const int widths[] = {1290, 1440, 1440, 1440, 1728, 1440};
+    for (int i = 0; i < 6; ++i) {
+        const bool customer = i == 4;
+        pageHeader.push_back(label(headings[i], {lefts[i], 0, widths[i], customer ? 285 : 240}, sans(9.75),
+                                   customer ? kMaroon : QColor(Qt::black)));
+    }
+    std::vector<ReportItem> detail{
+        Shape{.rect = {144, 0, 8784, 240}, .fill = QColor(0xBC, 0xCF, 0xEF)},
+        field("StartTime", {144, 0, 1296, 240}, sans(9.75)),
+        field("Employee", {1440, 0, 1440, 240}, sans(9.75)),
+        field("Date", {2880, 0, 1440, 240}, sans(9.75)),
+        field("Task", {4320, 0, 1440, 240}, sans(9.75)),
+        field("Customer", {5760, 0, 2016, 240}, sans(9.75), kMaroon),
+        field("Length", {7776, 0, 1152, 240}, sans(9.75), Qt::black, Align::Right),
+        label("Employee Requested->:", {144, 288, 2592, 288}, sans(9.75), kGreen),
+        field("EmployeeRequest", {2736, 288, 4464, 285}, sans(9.75), kBlue),
+        Field{.name = QStringLiteral("FreeText"),
+              .field = QStringLiteral("FreeText"),
+              .rect = {144, 576, 8775, 285},
+              .font = sans(9.75),
+              .color = QColor(0x40, 0x40, 0x40),
+              .grows = true},
+        field("Info", {144, 864, 8775, 1008},
+              {.family = QStringLiteral("Arial"), .size = 8.25, .bold = true}),
+    };
+    const char* flags[] = {"New Customer", "Return Customer", "Maintenance", "Winter Visitor"};
+    const char* flagFields[] = {"NewCustomer", "ReturnCustomer", "Maintenance", "WinterVisitor"};
+    const int flagLefts[] = {144, 2160, 4896, 7344};
+    const int flagWidths[] = {1290, 1725, 1575, 1575};
+    const int boxLefts[] = {1440, 3600, 6048, 8640};
+    for (int i = 0; i < 4; ++i) {
+        detail.push_back(label(flags[i], {flagLefts[i], 1872, flagWidths[i], 285}, sans(8.25), kGreen));
+        detail.push_back(Shape{.rect = {boxLefts[i], 1872, 285, 285}, .border = true});
+        detail.push_back(field(flagFields[i], {boxLefts[i], 1872, 285, 285},
+                               {.family = QStringLiteral("Arial"), .size = 8.25, .bold = true}, kBlue,
+                               Align::Center));
+    }
+    return ReportDefinition{
+        .name = kName,
+        .title = QStringLiteral("Appointment Book"),
+        .margins = {1440, 1440, 1440, 1440},
+        .reportHeader = {.name = QStringLiteral("ReportHeader"),
+                         .height = 1470,
+                         .items = {Label{.caption = QStringLiteral("Appointment Book"),
+                                         .rect = {3168, 0, 3180, 420},
+                                         .font = sans(13.5),
+                                         .color = QColor(0x28, 0x42, 0x68)},
+                                   label("Pg#", {144, 864, 1440, 240}, verdana(), kNavyText),
+                                   label("%p", {1584, 864, 1440, 240}, verdana(), kNavyText),
+                                   label("Total Pgs", {144, 1146, 1290, 270}, verdana(), kNavyText),
+                                   label("%P", {1584, 1146, 1440, 240}, verdana(), kNavyText),
+                                   label("%D", {3024, 864, 3600, 240}, verdana())}},
+        .pageHeader = {.name = QStringLiteral("PageHeader"), .height = 285, .items = std::move(pageHeader)},
+        .detail = {.name = QStringLiteral("Detail"), .height = 2205, .items = std::move(detail)},
+    };
+}
+
+Result<ReportData> data(QSqlDatabase db, QDate from, QDate to, const std::optional<QString>& employee) {
+    QVariantList values{dates::toIso(from), dates::toIso(to)};
+    QString sql = QStringLiteral(
+        "SELECT StartMinutes, StartTime, Employee, \"Date\", Task, Customer, Length, EmployeeRequest, "
+        "FreeText, Info, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor FROM tbl_Appointments "
+        "WHERE \"Date\" BETWEEN ? AND ?");
+    if (employee) {
+        sql += QStringLiteral(" AND Employee = ? ORDER BY \"Date\", StartMinutes, \"Index\"");
+        values << employee->trimmed();
+    } else {
+        sql += QStringLiteral(" ORDER BY Employee, \"Date\", StartMinutes, \"Index\"");
+    }
+    Result<QSqlQuery> q = RunBound(db, sql, values);
+    if (!q)
+        return Failure{q.error()};
+    QSqlQuery& rows = q.value();
+    ReportData report(kColumns);
+    while (rows.next()) {
+        // A start whose label could not be read prints as it was typed.
+        const QVariant minutes = rows.value(0);
+        const QVariant start = minutes.isNull() ? rows.value(1) : QVariant(timeofday::label(minutes.toInt()));
+        const std::optional<QDate> day = dates::fromIso(rows.value(3).toString());
+        QVariantList row{start, rows.value(2), day ? QVariant(dates::toUs(*day)) : rows.value(3)};
+        for (int c = 4; c < 14; ++c)
+            row << rows.value(c);
+        report.addRow(std::move(row));
+    }
+    return report;
+}
+
+} // namespace braidmere::AppointmentReport
