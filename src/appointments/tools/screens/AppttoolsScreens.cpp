@@ -2,8 +2,10 @@
 
 #include "appointments/tools/screens/AppointmentExportScreen.h"
 #include "appointments/tools/screens/AppointmentTableEditor.h"
+#include "appointments/tools/screens/AppointmentsByDateScreen.h"
 #include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "appointments/tools/screens/StaffListScreen.h"
+#include "appointments/tools/screens/TanningRecordScreen.h"
 #include "appointments/tools/screens/TaskListScreen.h"
 #include "appointments/tools/screens/WaitListScreen.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -25,6 +27,12 @@ void registerAppttoolsScreens(ScreenRegistry& registry) {
                   [] { return new CustomerLookupScreen; }});
     registry.add({WaitListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new WaitListScreen; }});
+    registry.add({AppointmentsByDateScreen::kAllStaffName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new AppointmentsByDateScreen(AppointmentsByDateScreen::Staff::All); }});
+    registry.add({AppointmentsByDateScreen::kOneStaffName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new AppointmentsByDateScreen(AppointmentsByDateScreen::Staff::One); }});
+    registry.add({TanningRecordScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new TanningRecordScreen; }});
 }
 
 } // namespace braidmere

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportDefinition.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+
+namespace braidmere {
+
+// "Customer Tanning and Service Records" (DtrTan): one customer's appointments of a day or a range of days,
+// both ends included, by day and start (the stored minutes), with the tanning minutes totalled at the end.
+// The customer is matched by the name as the book stores it (letter case ignored).
+namespace TanningReport {
+
+inline const QString kName = QStringLiteral("DtrTan");
+
+ReportDefinition layout();
+Result<ReportData> data(QSqlDatabase db, const QString& customer, QDate from, QDate to);
+
+} // namespace TanningReport
+
+} // namespace braidmere
