@@ -1,17 +1,21 @@
 // The appointment book: the day book filled for a busy date and then for the next date, the week book
-// filled with seven days of one staff member, and the customer look-up opened, each beside the same SQL
-// run bare.
+// filled with seven days of one staff member, the appointment report of a month and the customer look-up
+// opened, each beside the same SQL run bare.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
 
 #include "appointments/screens/DayBookScreen.h"
 #include "appointments/screens/WeekBookScreen.h"
+#include "appointments/tools/AppointmentReport.h"
 #include "appointments/tools/CustomerLookup.h"
 #include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "platform/report/screens/ReportWindow.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 
@@ -106,14 +110,14 @@ Result<void> weekFloor(Laps& laps) {
     });
 }
 
-// The look-up opened: the book's customers listed, the first one shown with their appointments.
+// The look-up opened: the first customer of the book read on the index and shown with their appointments.
 Result<void> lookupOurs(Laps& laps) {
     laps.restart();
     auto screen = std::make_unique<CustomerLookupScreen>();
     screen->load();
     laps.lap(QStringLiteral("lookup.open/ours"));
-    if (screen->DataCombo1->count() == 0)
-        return Failure{QStringLiteral("the look-up lists no customers")};
+    if (screen->customer().isEmpty())
+        return Failure{QStringLiteral("the look-up shows no customer")};
     screen.reset();
     return nothingAsked();
 }
@@ -121,18 +125,55 @@ Result<void> lookupOurs(Laps& laps) {
 Result<void> lookupFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        BareStatement names(floorDb(), QStringLiteral("SELECT DISTINCT Customer FROM tbl_Appointments WHERE "
-                                                      "Customer IS NOT NULL ORDER BY Customer"));
-        QString first;
-        while (names.step()) {
-            if (first.isEmpty())
-                first = names.text(0);
-            names.readRow();
-        }
+        BareStatement first(floorDb(),
+                            QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS "
+                                           "NOT NULL ORDER BY Customer LIMIT 1"));
+        const QString name = first.step() ? first.text(0) : QString();
         BareStatement rows(floorDb(), CustomerAppointmentsSql());
-        rows.bind(1, first);
+        rows.bind(1, name);
         readAll(rows);
         laps.lap(QStringLiteral("lookup.open/floor"));
+    });
+}
+
+// The appointment report of every staff member for the month up to the busy day: its rows read, then
+// its window opened and painted, which lays every page out.
+Result<void> reportOurs(Laps& laps) {
+    laps.restart();
+    Result<ReportData> rows =
+        AppointmentReport::data(GetConnection(), g_day.addMonths(-1).addDays(1), g_day, {});
+    laps.lap(QStringLiteral("apptreport.data/ours"));
+    if (!rows)
+        return Failure{rows.error()};
+    if (rows.value().rowCount() == 0)
+        return Failure{QStringLiteral("the month has no appointments")};
+    laps.restart();
+    ReportWindow window(AppointmentReport::layout(), std::move(rows).value());
+    window.show();
+    window.repaint();
+    QApplication::processEvents();
+    const int pages = window.pageCount();
+    laps.lap(QStringLiteral("apptreport.open/ours"));
+    PathBook::instance().addSum(
+        QStringLiteral("apptreport.whole/ours"),
+        {QStringLiteral("apptreport.data/ours"), QStringLiteral("apptreport.open/ours")});
+    if (pages < 1)
+        return Failure{QStringLiteral("the report has no page")};
+    return nothingAsked();
+}
+
+Result<void> reportFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        BareStatement rows(
+            floorDb(),
+            QStringLiteral("SELECT StartMinutes, StartTime, Employee, \"Date\", Task, Customer, "
+                           "Length, EmployeeRequest, FreeText, Info, NewCustomer, ReturnCustomer, "
+                           "Maintenance, WinterVisitor FROM tbl_Appointments WHERE \"Date\" "
+                           "BETWEEN ? AND ? ORDER BY Employee, \"Date\", StartMinutes, \"Index\""));
+        rows.bind(1, dates::toIso(g_day.addMonths(-1).addDays(1))).bind(2, dates::toIso(g_day));
+        readAll(rows);
+        laps.lap(QStringLiteral("apptreport.data/floor"));
     });
 }
 
@@ -176,6 +217,15 @@ Result<void> addAppointmentPaths(Paths& paths) {
                 QStringLiteral("daybook.next/floor"), kWaitMs, kMaxRatio});
     paths.add(QStringLiteral("weekbook.fill"), QStringLiteral("week book: seven days of one staff member"),
               kWaitMs, {.run = weekOurs}, floorSide(weekFloor));
+    paths.run(QStringLiteral("appointment_report/ours"), {.run = reportOurs});
+    paths.run(QStringLiteral("appointment_report/floor"), floorSide(reportFloor));
+    paths.line({QStringLiteral("appointment report, one month: rows"), QStringLiteral("apptreport.data/ours"),
+                QStringLiteral("apptreport.data/floor"), kReportMs, kMaxRatio});
+    // Laying the pages out and painting the window: no SQL, so no floor.
+    paths.line({QStringLiteral("appointment report, one month: window opened"),
+                QStringLiteral("apptreport.open/ours"), QString(), kReportMs, 0});
+    paths.line({QStringLiteral("appointment report, one month: in all"),
+                QStringLiteral("apptreport.whole/ours"), QString(), kReportMs, 0});
     paths.add(QStringLiteral("lookup.open"), QStringLiteral("customer look-up: open on the first customer"),
               kWaitMs, {.run = lookupOurs}, floorSide(lookupFloor));
     return success();

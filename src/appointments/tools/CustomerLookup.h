@@ -4,20 +4,24 @@
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace braidmere {
 
-// The customer names of the book, each once, in name order (as the book stores them: the look-up
-// matches appointments by that text).
-Result<QStringList> BookCustomers(QSqlDatabase db);
+// The customers of the book are the names its appointments carry, in name order (letter case ignored, as
+// the book matches them). They are read one at a time on the Customer index, never listed whole, so the
+// look-up opens as fast on ten years of appointments as on ten.
+enum class CustomerStep { First, Previous, Next, Last };
+// The customer a step leads to from `from` (Previous and Next; First and Last ignore it); nothing when
+// there is none that way.
+Result<std::optional<QString>> StepBookCustomer(QSqlDatabase db, CustomerStep step, const QString& from = {});
+// The first customer, in name order, whose name contains the typed text anywhere, letter case ignored;
+// nothing when none does.
+Result<std::optional<QString>> FindBookCustomer(QSqlDatabase db, const QString& typed);
 
 // The statement of one customer's appointments by date and start, with its value bound: Customer, Task,
 // Date, StartTime, Length, TanLength, Employee and Info.
 QString CustomerAppointmentsSql();
-
-// The place in the list of the first name that contains the typed text anywhere, without regard to
-// case; -1 when none does.
-int FindCustomerContaining(const QStringList& customers, const QString& typed);
 
 } // namespace braidmere

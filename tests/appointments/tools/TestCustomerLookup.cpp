@@ -5,7 +5,6 @@
 #include "data/DatabaseStartup.h"
 #include "support/TestCase.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,31 +61,36 @@ private:
 void TestCustomerLookup::customersAndTheirAppointments() {
     const int before = appointmentCount();
     CustomerLookupScreen* s = open();
-    QCOMPARE(s->DataCombo1->count(), 3);
-    QCOMPARE(s->DataCombo1->itemText(0), QStringLiteral("Ada Marsh"));
-    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 1"));
+    QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: Ada Marsh"));
     QCOMPARE(shown(*s), QStringList{QStringLiteral("3/10/2026 9:00 AM Color")});
 
-    // Picked from the list: that customer's appointments by date, then by start (not by the label's text).
-    s->DataCombo1->setCurrentIndex(1);
-    Q_EMIT s->DataCombo1->activated(1);
+    // Typed, completed from the book's names, and picked with Enter: that customer's appointments by date,
+    // then by start (not by the label's text).
+    s->DataCombo1->setFocus();
+    QTest::keyClicks(s->DataCombo1, QStringLiteral("cy"));
+    QCOMPARE(s->DataCombo1->text(), QStringLiteral("Cy O'Doe"));
+    QTest::keyClick(s->DataCombo1, Qt::Key_Return);
     QCOMPARE(s->Text1->text(), QStringLiteral("Cy O'Doe"));
-    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 2"));
+    QCOMPARE(s->customer(), QStringLiteral("Cy O'Doe"));
     QCOMPARE(shown(*s),
              (QStringList{QStringLiteral("3/10/2026 9:30 AM Wash"), QStringLiteral("3/10/2026 10:00 AM Cut"),
                           QStringLiteral("3/17/2026 9:00 AM Perm")}));
 
     s->cmdNext->click();
-    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 3"));
+    QCOMPARE(s->customer(), QStringLiteral("Zed Park"));
+    QVERIFY(s->DataCombo1->text().isEmpty());
     s->cmdNext->click(); // past the end: stays on the last
-    QCOMPARE(s->position(), 2);
+    QCOMPARE(s->customer(), QStringLiteral("Zed Park"));
     QTest::keyClick(s, Qt::Key_Home);
-    QCOMPARE(s->position(), 0);
+    QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
     s->cmdPrevious->click();
-    QCOMPARE(s->position(), 0);
+    QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
     QTest::keyClick(s, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(s->position(), 2);
+    QCOMPARE(s->customer(), QStringLiteral("Zed Park"));
     QCOMPARE(shown(*s), QStringList{QStringLiteral("3/10/2026 11:00 AM Cut")});
+    QTest::keyClick(s, Qt::Key_Up);
+    QCOMPARE(s->customer(), QStringLiteral("Cy O'Doe"));
     // Nothing to change here: no button adds, edits or deletes.
     QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
     QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdDelete")));
@@ -96,32 +100,43 @@ void TestCustomerLookup::customersAndTheirAppointments() {
 
 void TestCustomerLookup::find_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("customer");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("inside a name, any case") << "PAR" << 2 << "";
-    QTest::newRow("the first of several") << "a" << 0 << "";
-    QTest::newRow("an apostrophe") << "o'd" << 1 << "";
-    QTest::newRow("no match stays") << "xyz" << 1 << "No results found for \"xyz\".";
+    QTest::newRow("inside a name, any case") << "PAR"
+                                             << "Zed Park"
+                                             << "";
+    QTest::newRow("the first of several") << "a"
+                                          << "Ada Marsh"
+                                          << "";
+    QTest::newRow("an apostrophe") << "o'd"
+                                   << "Cy O'Doe"
+                                   << "";
+    QTest::newRow("a wildcard is text") << "%"
+                                        << "Cy O'Doe"
+                                        << "No results found for \"%\".";
+    QTest::newRow("no match stays") << "xyz"
+                                    << "Cy O'Doe"
+                                    << "No results found for \"xyz\".";
 }
 
 void TestCustomerLookup::find() {
     QFETCH(QString, typed);
-    QFETCH(int, position);
+    QFETCH(QString, customer);
     QFETCH(QString, message);
     CustomerLookupScreen* s = open();
     s->cmdNext->click();
     prompts().answerInput(typed);
     s->Command1->click();
     QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(s->position(), position);
+    QCOMPARE(s->customer(), customer);
     s->close();
 }
 
 void TestCustomerLookup::anEmptyBook() {
     RUN_OK(GetConnection(), QStringLiteral("DELETE FROM tbl_Appointments"));
     CustomerLookupScreen* s = open();
-    QCOMPARE(s->position(), -1);
+    QVERIFY(s->customer().isEmpty());
     QCOMPARE(s->grdDataGrid->model()->rowCount(), 0);
     s->cmdNext->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("You have no records.")});

@@ -6,23 +6,24 @@
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/AutoComplete.h"
 #include "shell/helpers/screens/MakeTopmost.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <algorithm>
 
 namespace braidmere {
 
 namespace {
 
+constexpr CustomerStep kSteps[] = {CustomerStep::First, CustomerStep::Previous, CustomerStep::Next,
+                                   CustomerStep::Last};
 enum Step { First, Previous, Next, Last };
 
 } // namespace
@@ -37,8 +38,11 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Find"));
     Text1 = named<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
-    DataCombo1 = named<QComboBox>(this, QStringLiteral("DataCombo1"));
-    DataCombo1->setMinimumContentsLength(24);
+    DataCombo1 = named<QLineEdit>(this, QStringLiteral("DataCombo1"));
+    m_names = new AutoComplete(this);
+    m_names->setTableName(QStringLiteral("tbl_Appointments"));
+    m_names->setFieldName(QStringLiteral("Customer"));
+    m_names->setTheTextbox(DataCombo1);
     lblLabels0 = namedLabel(this, arrayName("lblLabels", 0), QStringLiteral("Customer:"), DataCombo1);
     grdDataGrid = named<QTableView>(this, QStringLiteral("grdDataGrid"));
     grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -70,8 +74,8 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     status->addWidget(cmdLast);
 
     connect(Command1, &QPushButton::clicked, this, &CustomerLookupScreen::find);
-    connect(DataCombo1, &QComboBox::activated, this, &CustomerLookupScreen::picked);
-    connect(cmdRefresh, &QPushButton::clicked, this, &CustomerLookupScreen::readCustomers);
+    connect(DataCombo1, &QLineEdit::returnPressed, this, &CustomerLookupScreen::picked);
+    connect(cmdRefresh, &QPushButton::clicked, this, &CustomerLookupScreen::refresh);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdFirst, &QPushButton::clicked, this, [this] { step(First); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { step(Previous); });
@@ -92,43 +96,39 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
 
 void CustomerLookupScreen::load() {
     MakeTopmost(*this);
-    readCustomers();
+    m_names->Init();
+    step(First);
 }
 
-void CustomerLookupScreen::readCustomers() {
-    Result<QStringList> names = BookCustomers(GetConnection());
-    if (!names)
-        app().prompts().inform(names.error());
-    m_customers = names.valueOr({});
-    DataCombo1->clear();
-    DataCombo1->addItems(m_customers);
-    DataCombo1->setCurrentIndex(-1);
-    m_position = -1;
-    showCustomer(m_customers.isEmpty() ? -1 : 0);
+void CustomerLookupScreen::refresh() {
+    // The customer shown may have no appointments left: then the first customer.
+    showCustomer(m_customer);
+    if (m_rows->rowCount() == 0)
+        step(First);
 }
 
-void CustomerLookupScreen::showCustomer(int position) {
-    m_position = position;
-    if (position < 0) {
+void CustomerLookupScreen::showCustomer(const QString& customer) {
+    m_customer = customer;
+    if (customer.isEmpty()) {
         m_rows->clear();
         lblStatus->clear();
         return;
     }
-    Result<QSqlQuery> rows =
-        RunBound(GetConnection(), CustomerAppointmentsSql(), {m_customers.at(position)}, false);
+    Result<QSqlQuery> rows = RunBound(GetConnection(), CustomerAppointmentsSql(), {customer}, false);
     if (!rows) {
         app().prompts().inform(rows.error());
         return;
     }
     m_rows->setQuery(std::move(rows.value()));
-    lblStatus->setText(QStringLiteral("Record: %1").arg(position + 1));
+    lblStatus->setText(QStringLiteral("Record: %1").arg(customer));
 }
 
-void CustomerLookupScreen::picked(int index) {
-    if (index < 0 || index >= m_customers.size())
+void CustomerLookupScreen::picked() {
+    const QString typed = DataCombo1->text().trimmed();
+    if (typed.isEmpty())
         return;
-    showCustomer(index);
-    Text1->setText(DataCombo1->itemText(index).trimmed());
+    showCustomer(typed);
+    Text1->setText(typed);
 }
 
 void CustomerLookupScreen::find() {
@@ -137,42 +137,38 @@ void CustomerLookupScreen::find() {
                                .title = QStringLiteral("Find Customer By LastName")});
     if (!typed)
         return;
-    const int found = FindCustomerContaining(m_customers, *typed);
-    if (found < 0) {
+    const Result<std::optional<QString>> found = FindBookCustomer(GetConnection(), *typed);
+    if (!found) {
+        app().prompts().inform(found.error());
+        return;
+    }
+    if (!found.value()) {
         app().prompts().message({.text = QStringLiteral("No results found for \"%1\".").arg(*typed),
                                  .title = windowTitle(),
                                  .icon = PromptIcon::Information});
         return;
     }
-    showCustomer(found);
+    showCustomer(*found.value());
 }
 
 void CustomerLookupScreen::step(int kind) {
-    if (m_customers.isEmpty()) {
+    Result<std::optional<QString>> to = StepBookCustomer(GetConnection(), kSteps[kind], m_customer);
+    if (!to) {
         app().prompts().inform(QStringLiteral("You have no records."));
         return;
     }
-    const int last = int(m_customers.size()) - 1;
-    int to = m_position;
-    switch (kind) {
-    case First:
-        to = 0;
-        break;
-    case Last:
-        to = last;
-        break;
-    case Next:
-    case Previous:
-        to += kind == Next ? 1 : -1;
-        if (to < 0 || to > last) {
-            QApplication::beep();
-            to = std::clamp(to, 0, last);
-        }
-        break;
+    if (!to.value() && (kind == Next || kind == Previous) && !m_customer.isEmpty()) {
+        QApplication::beep(); // at the end: stay on the last (or the first)
+    } else if (!to.value()) {
+        // No customer at all: an empty book, or a book emptied since.
+        if (kind != First || !m_customer.isEmpty())
+            app().prompts().inform(QStringLiteral("You have no records."));
+        showCustomer({});
+        return;
+    } else {
+        showCustomer(*to.value());
     }
-    DataCombo1->setCurrentIndex(-1);
-    DataCombo1->setEditText({});
-    showCustomer(to);
+    DataCombo1->clear();
 }
 
 void CustomerLookupScreen::keyPressEvent(QKeyEvent* event) {

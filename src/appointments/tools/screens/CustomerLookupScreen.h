@@ -3,9 +3,8 @@
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
-#include <QStringList>
+#include <QString>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,11 +14,14 @@ class QWidget;
 
 namespace braidmere {
 
+class AutoComplete;
 class KindProxyModel;
 
 // "Customer Appointment Lookup": the customers of the book in name order, one at a time, with all of the
-// current customer's appointments by date below. A customer is picked from the list, found by part of the
-// name, or stepped to. It only reads: appointments are changed in the books.
+// current customer's appointments by date below. A customer is typed (the box completes the names of the
+// book as they are typed) and picked with Enter, found by part of the name, or stepped to; the status
+// names the customer shown. It reads one customer at a time on the index, so it opens as fast on ten
+// years of appointments as on ten. It only reads: appointments are changed in the books.
 class CustomerLookupScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
@@ -28,13 +30,13 @@ public:
     explicit CustomerLookupScreen(QWidget* parent = nullptr);
 
     void load() override;
-    // The current customer's place in the list, -1 when the book has none.
-    int position() const { return m_position; }
+    // The customer shown; empty when the book has none.
+    const QString& customer() const { return m_customer; }
 
     QPushButton* Command1;
     QLabel* lblLabels0;
     QLineEdit* Text1;
-    QComboBox* DataCombo1;
+    QLineEdit* DataCombo1;
     QTableView* grdDataGrid;
     QWidget* picButtons;
     QPushButton* cmdRefresh;
@@ -50,15 +52,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void readCustomers();
-    void showCustomer(int position);
+    void refresh();
+    void showCustomer(const QString& customer);
     void find();
-    void picked(int index);
-    // A step among the customers; -1 first, +1 next and so on. Next and Previous beep at the ends.
+    void picked();
+    // A step among the customers. Next and Previous beep at the ends and stay there.
     void step(int kind);
 
-    QStringList m_customers;
-    int m_position = -1;
+    QString m_customer;
+    AutoComplete* m_names;
     QSqlQueryModel* m_rows;
     KindProxyModel* m_shown;
 };
