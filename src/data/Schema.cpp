@@ -450,6 +450,11 @@ std::vector<Index> buildIndexes() {
         {"idx_Customers_CompanyName_ContactName", "Customers", "CompanyName,ContactName,CustomerID", false,
          "37"},
         {"idx_AddChildren_ChildName", "AddChildren", "ChildName", false, "37"},
+        // The assets by name; purchase orders by date, by vendor and date, and their lines by order.
+        {"idx_TblProducts_Item", "TblProducts", "Item", false, "38"},
+        {"idx_PurchaseOrder_DateOrdered", "PurchaseOrder", "DateOrdered", false, "38"},
+        {"idx_PurchaseOrder_SupplierID", "PurchaseOrder", "SupplierID,DateOrdered", false, "38"},
+        {"idx_PurchaseDetails_PONumber", "PurchaseDetails", "PONumber", false, "38"},
     };
 }
 

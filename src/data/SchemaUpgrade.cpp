@@ -344,6 +344,7 @@ const Step kSteps[] = {
     {"35"},
     {"36"},
     {"37"},
+    {"38"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -1,0 +1,103 @@
+#include "catalogue/Assets.h"
+
+#include "data/BoundQuery.h"
+
+#include <QSqlQuery>
+
+namespace braidmere::Assets {
+
+Result<Totals> ReadTotals(QSqlDatabase db) {
+    Result<QSqlQuery> q =
+        RunBound(db, QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
+    if (!q)
+        return Failure{q.error()};
+    Totals totals;
+    if (q.value().next()) {
+        if (!q.value().value(0).isNull())
+            totals.quantity = q.value().value(0).toLongLong();
+        if (!q.value().value(1).isNull())
+            totals.value = Money::fromUnits(q.value().value(1).toLongLong());
+    }
+    return totals;
+}
+
+Result<bool> NameTaken(QSqlDatabase db, const QString& item, const QVariant& key) {
+    Result<QSqlQuery> q = RunBound(
+        db, QStringLiteral("SELECT 1 FROM TblProducts WHERE Item = ? AND (? IS NULL OR ItemID <> ?) LIMIT 1"),
+        {item, key, key});
+    if (!q)
+        return Failure{q.error()};
+    return q.value().next();
+}
+
+Result<CsvWriter> Export(QSqlDatabase db) {
+    Result<QSqlQuery> q = RunBound(
+        db, QStringLiteral(
+                "SELECT ItemID, Item, Description, Quantity, Price FROM TblProducts ORDER BY Item, ItemID"));
+    if (!q)
+        return Failure{q.error()};
+    CsvWriter csv;
+    csv.addLine(kBanner);
+    csv.addRecord({QStringLiteral("ItemID"), QStringLiteral("Inventory Item"), QStringLiteral("Description"),
+                   QStringLiteral("Quantity"), QStringLiteral("Price"), QStringLiteral("Totals")});
+    while (q.value().next()) {
+        const QVariant quantity = q.value().value(3);
+        const QVariant price = q.value().value(4);
+        const Money unit = price.isNull() ? Money() : Money::fromUnits(price.toLongLong());
+        csv.addRecord({q.value().value(0), q.value().value(1), q.value().value(2), quantity,
+                       price.isNull() ? QVariant() : QVariant::fromValue(unit),
+                       quantity.isNull() || price.isNull()
+                           ? QVariant()
+                           : QVariant::fromValue(unit * quantity.toLongLong())});
+    }
+    return csv;
+}
+
+ReportDefinition reportLayout() {
+    using namespace rpt;
+    const ReportFont bold{.size = 9.75, .bold = true};
+    return ReportDefinition{
+        .name = kReportName,
+        .title = QStringLiteral("Inventory Report"),
+        .reportHeader = {.name = QStringLiteral("Section4"),
+                         .height = 900,
+                         .items = {Label{.caption = QStringLiteral("Inventory Report"),
+                                         .rect = {0, 0, 4000, 400},
+                                         .font = {.size = 14, .bold = true}},
+                                   Label{.caption = QStringLiteral("%D"), .rect = {0, 480, 4000, 255}},
+                                   Label{.caption = QStringLiteral("Pg#"), .rect = {6000, 480, 500, 255}},
+                                   Label{.caption = QStringLiteral("%p"), .rect = {6500, 480, 500, 255}},
+                                   Label{.caption = QStringLiteral("Total Pgs"),
+                                         .rect = {7200, 480, 900, 255}},
+                                   Label{.caption = QStringLiteral("%P"), .rect = {8100, 480, 500, 255}}}},
+        .pageHeader =
+            {.name = QStringLiteral("Section2"),
+             .height = 360,
+             .items =
+                 {Label{.caption = QStringLiteral("Item:"), .rect = {0, 60, 2400, 255}, .font = bold},
+                  Label{
+                      .caption = QStringLiteral("Description:"), .rect = {2500, 60, 3600, 255}, .font = bold},
+                  Label{.caption = QStringLiteral("Quantity:"), .rect = {6200, 60, 1200, 255}, .font = bold},
+                  Label{.caption = QStringLiteral("Price:"), .rect = {7500, 60, 1500, 255}, .font = bold}}},
+        .detail = {.name = QStringLiteral("Section1"),
+                   .height = 330,
+                   .items = {Field{.field = QStringLiteral("Item"), .rect = {0, 30, 2400, 255}},
+                             Field{.field = QStringLiteral("Description"), .rect = {2500, 30, 3600, 255}},
+                             Field{.field = QStringLiteral("Quantity"), .rect = {6200, 30, 1200, 255}},
+                             Field{.field = QStringLiteral("Price"),
+                                   .rect = {7500, 30, 1500, 255},
+                                   .format = fmt::dollars},
+                             Line{.rect = {0, 315, 9000, 0}}}},
+    };
+}
+
+Result<ReportData> reportData(QSqlDatabase db) {
+    Result<QSqlQuery> q = RunBound(
+        db,
+        QStringLiteral("SELECT Item, Description, Quantity, Price FROM TblProducts ORDER BY Item, ItemID"));
+    if (!q)
+        return Failure{q.error()};
+    return ReportData::fromQuery(q.value());
+}
+
+} // namespace braidmere::Assets

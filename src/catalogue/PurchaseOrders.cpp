@@ -1,0 +1,189 @@
+#include "catalogue/PurchaseOrders.h"
+
+#include "catalogue/ProductStock.h"
+#include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
+
+namespace braidmere {
+
+namespace {
+
+Money moneyOf(const QVariant& stored) {
+    return stored.isNull() ? Money() : Money::fromUnits(stored.toLongLong());
+}
+
+QVariant storedQuantity(Quantity quantity) {
+    if (quantity.isWhole())
+        return quantity.units() / Quantity::kScale;
+    return quantity.toDouble();
+}
+
+const QString kHeaderColumns =
+    QStringLiteral("SELECT o.PONumber, o.DateOrdered, o.TotalAmount, o.SupplierID, s.CompanyName "
+                   "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID ");
+
+Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& sql,
+                                               const QVariantList& values) {
+    Result<QSqlQuery> q = RunBound(db, sql, values);
+    if (!q)
+        return Failure{q.error()};
+    QList<PurchaseOrderHeader> headers;
+    while (q.value().next()) {
+        headers.append({.number = q.value().value(0).toLongLong(),
+                        .ordered = dates::fromIso(q.value().value(1).toString()).value_or(QDate()),
+                        .total = moneyOf(q.value().value(2)),
+                        .supplierId = q.value().value(3).toLongLong(),
+                        .supplierName = q.value().value(4).toString()});
+    }
+    return headers;
+}
+
+} // namespace
+
+Result<QList<SupplierEntry>> SuppliersByName(QSqlDatabase db) {
+    Result<QSqlQuery> q = RunBound(
+        db, QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
+    if (!q)
+        return Failure{q.error()};
+    QList<SupplierEntry> entries;
+    while (q.value().next())
+        entries.append({q.value().value(0).toLongLong(), q.value().value(1).toString()});
+    return entries;
+}
+
+Result<QList<qint64>> SupplierNumbers(QSqlDatabase db) {
+    Result<QSqlQuery> q =
+        RunBound(db, QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
+    if (!q)
+        return Failure{q.error()};
+    QList<qint64> numbers;
+    while (q.value().next())
+        numbers.append(q.value().value(0).toLongLong());
+    return numbers;
+}
+
+StockState StockStateOf(const QVariant& onHand, const QVariant& perPack, const QVariant& reorderLevel) {
+    const std::optional<qint64> packs = PacksOnHand(onHand, perPack);
+    bool levelRead = false;
+    const qint64 level = reorderLevel.toLongLong(&levelRead);
+    if (packs && !reorderLevel.isNull() && levelRead && level < *packs)
+        return StockState::Ok;
+    bool onHandRead = false;
+    if (!onHand.isNull() && onHand.toDouble(&onHandRead) == 0 && onHandRead)
+        return StockState::OutOfStock;
+    return StockState::ReorderLevel;
+}
+
+Result<QList<SupplierProduct>> SupplierProducts(QSqlDatabase db, qint64 supplierId) {
+    Result<QSqlQuery> q =
+        RunBound(db,
+                 QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
+                                "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
+                 {supplierId});
+    if (!q)
+        return Failure{q.error()};
+    QList<SupplierProduct> products;
+    while (q.value().next()) {
+        products.append({.productId = q.value().value(0).toLongLong(),
+                         .categoryId = q.value().value(1),
+                         .name = q.value().value(2).toString(),
+                         .state = StockStateOf(q.value().value(4), q.value().value(5), q.value().value(3))});
+    }
+    return products;
+}
+
+Result<std::optional<OrderProduct>> ProductForOrder(QSqlDatabase db, qint64 productId) {
+    Result<QSqlQuery> q = RunBound(
+        db,
+        QStringLiteral(
+            "SELECT p.ProductID, p.ProductName, p.StartingQuantity, p.WholesaleAmount, p.SalesPrice, "
+            "p.SupplierID, p.CategoryID, s.CompanyName FROM Products p JOIN Suppliers s ON "
+            "s.SupplierID = p.SupplierID WHERE p.ProductID = ?"),
+        {productId});
+    if (!q)
+        return Failure{q.error()};
+    if (!q.value().next())
+        return std::optional<OrderProduct>();
+    return std::optional(OrderProduct{.productId = q.value().value(0).toLongLong(),
+                                      .name = q.value().value(1).toString(),
+                                      .onHand = q.value().value(2),
+                                      .wholesale = moneyOf(q.value().value(3)),
+                                      .retail = moneyOf(q.value().value(4)),
+                                      .supplierId = q.value().value(5).toLongLong(),
+                                      .categoryId = q.value().value(6),
+                                      .supplierName = q.value().value(7).toString()});
+}
+
+Money PurchaseOrderTotal(const QList<OrderLine>& lines) {
+    Money total;
+    for (const OrderLine& line : lines)
+        total += line.wholesale.scaled(line.quantity.units(), Quantity::kScale);
+    return total;
+}
+
+Result<qint64> StorePurchaseOrder(QSqlDatabase db, QDate ordered, qint64 supplierId,
+                                  const QList<OrderLine>& lines) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    Result<QSqlQuery> header = RunBound(
+        db,
+        QStringLiteral("INSERT INTO PurchaseOrder (DateOrdered, TotalAmount, SupplierID) VALUES (?, ?, ?)"),
+        {ordered, QVariant::fromValue(PurchaseOrderTotal(lines)), supplierId});
+    if (!header)
+        return Failure{header.error()};
+    const qint64 number = header.value().lastInsertId().toLongLong();
+    for (const OrderLine& line : lines) {
+        if (Result<QSqlQuery> added =
+                RunBound(db,
+                         QStringLiteral(
+                             "INSERT INTO PurchaseDetails (PONumber, ProductID, Quantity) VALUES (?, ?, ?)"),
+                         {number, line.productId, storedQuantity(line.quantity)});
+            !added)
+            return Failure{added.error()};
+    }
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return number;
+}
+
+Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(QSqlDatabase db, qint64 number) {
+    Result<QList<PurchaseOrderHeader>> found =
+        readHeaders(db, kHeaderColumns + QStringLiteral("WHERE o.PONumber = ?"), {number});
+    if (!found)
+        return Failure{found.error()};
+    if (found.value().isEmpty())
+        return std::optional<PurchaseOrderHeader>();
+    return std::optional(found.value().first());
+}
+
+Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QSqlDatabase db, QDate from, QDate to,
+                                                         std::optional<qint64> supplierId) {
+    if (supplierId) {
+        return readHeaders(db,
+                           kHeaderColumns +
+                               QStringLiteral("WHERE o.SupplierID = ? AND o.DateOrdered BETWEEN ? "
+                                              "AND ? ORDER BY o.DateOrdered, o.PONumber"),
+                           {*supplierId, from, to});
+    }
+    return readHeaders(
+        db,
+        kHeaderColumns +
+            QStringLiteral("WHERE o.DateOrdered BETWEEN ? AND ? ORDER BY o.DateOrdered, o.PONumber"),
+        {from, to});
+}
+
+Result<void> DeletePurchaseOrder(QSqlDatabase db, qint64 number) {
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    for (const QString& sql : {QStringLiteral("DELETE FROM PurchaseDetails WHERE PONumber = ?"),
+                               QStringLiteral("DELETE FROM PurchaseOrder WHERE PONumber = ?")}) {
+        if (Result<QSqlQuery> deleted = RunBound(db, sql, {number}); !deleted)
+            return Failure{deleted.error()};
+    }
+    return scope.commit();
+}
+
+} // namespace braidmere
