@@ -1,12 +1,18 @@
 #include "catalogue/screens/CatalogueScreens.h"
 
+#include "catalogue/Assets.h"
+#include "catalogue/PurchaseOrderReport.h"
 #include "catalogue/screens/AllProductsScreen.h"
+#include "catalogue/screens/AssetScreen.h"
 #include "catalogue/screens/CategoryScreen.h"
 #include "catalogue/screens/CategoryViewScreen.h"
+#include "catalogue/screens/FindPurchaseOrderScreen.h"
+#include "catalogue/screens/PurchaseOrderScreen.h"
 #include "catalogue/screens/ServiceListScreen.h"
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "catalogue/screens/ServicesMenuScreen.h"
 #include "catalogue/screens/VendorScreen.h"
+#include "platform/report/ReportLayouts.h"
 #include "platform/screens/ScreenRegistry.h"
 
 namespace braidmere {
@@ -30,6 +36,14 @@ void registerCatalogueScreens(ScreenRegistry& registry) {
                   [] { return new AllProductsScreen; }});
     registry.add({ServiceListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ServiceListScreen; }});
+    registry.add({PurchaseOrderScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new PurchaseOrderScreen; }});
+    registry.add({FindPurchaseOrderScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new FindPurchaseOrderScreen; }});
+    registry.add(
+        {AssetScreen::kName, ScreenMode::Window, ScreenInstances::Shared, [] { return new AssetScreen; }});
+    ReportLayouts::instance().add(PurchaseOrderReport::kName, &PurchaseOrderReport::layout);
+    ReportLayouts::instance().add(Assets::kReportName, &Assets::reportLayout);
 }
 
 } // namespace braidmere
