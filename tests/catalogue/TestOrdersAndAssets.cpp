@@ -1,0 +1,507 @@
+// Purchase orders (the stock colours, lines, totals, saving, deleting, finding and the printed order) and
+// the business assets (deduct and restock, finds, the check on names, the printed list and the export),
+// on a real database file, with the printed pages read back from PDF and the export file byte by byte.
+#include "catalogue/PurchaseOrders.h"
+#include "catalogue/screens/AssetScreen.h"
+#include "catalogue/screens/FindPurchaseOrderScreen.h"
+#include "catalogue/screens/PurchaseOrderScreen.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "platform/report/screens/ReportWindow.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "support/Pdf.h"
+#include "support/TestCase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+QStringList columnOf(const char* sql) {
+    return column(GetConnection(), QString::fromLatin1(sql));
+}
+
+// The printed text with runs of blanks made one, empty lines left out.
+QStringList printedLines(const QString& pdf) {
+    QStringList lines;
+    for (const QString& line : pdfText(pdf).split(u'\n')) {
+        if (const QString simple = line.simplified(); !simple.isEmpty())
+            lines << simple;
+    }
+    return lines;
+}
+
+// The report window a screen left open, printed to PDF and closed.
+QStringList printOpenReport(const QString& pdf) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<ReportWindow*>(w); window && window->isVisible()) {
+            const bool printed = window->printTo(PrintTarget::pdf(pdf)).ok();
+            window->close();
+            window->deleteLater();
+            return printed ? printedLines(pdf) : QStringList();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestOrdersAndAssets : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void stockState_data();
+    void stockState();
+    void lookUpColoursAndOneVendor();
+    void linesChecksTotalAndSave();
+    void deleteByNumberAsksFirst();
+    void findByNumberRangeAndVendor();
+    void printedOrderShowsItsOwnVendor();
+    void assetDeductAndRestock();
+    void assetFindsAndNames();
+    void assetReportPrinted();
+    void exportWrittenByteByByte();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        QSqlDatabase db = GetConnection();
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO Suppliers (CompanyName, Fax, Address, City, Region, PostalCode, "
+                              "Country) VALUES ('Zeta Beauty', '555-0100', '1 Main St', 'Springfield', 'IL', "
+                              "'62701', 'USA'), (?, NULL, '9 Elm', 'Dover', 'DE', '19901', 'USA')"),
+               {QStringLiteral("O'Neil Supply")});
+        RUN_OK(db, QStringLiteral("INSERT INTO Categories (CategoryName) VALUES ('Hair'), ('Nails')"));
+        // Zeta: Gel (30 of 10 a pack, re-order at 2), Wax (none on hand), Foil (5 of 10: no whole pack).
+        RUN_OK(db, QStringLiteral(
+                       "INSERT INTO Products (CategoryID, SupplierID, ProductName, QuantityPerUnit, "
+                       "StartingQuantity, ReorderLevel, WholesaleAmount, SalesPrice) VALUES "
+                       "(1, 1, 'Gel', 10, 30, 2, 45000, 99900), (2, 1, 'Wax', 10, 0, 0, 20000, 50000), "
+                       "(1, 1, 'Foil', 10, 5, 0, 10000, 25000), (1, 2, 'Spray', 6, 12, 1, 30000, 70000)"));
+    }
+    PurchaseOrderScreen* openOrders() {
+        auto* screen = new PurchaseOrderScreen;
+        screen->show();
+        return screen;
+    }
+    static void chooseByName(PurchaseOrderScreen& s, const QString& name) {
+        const int index = s.cmbSup->findText(name);
+        s.cmbSup->setCurrentIndex(index);
+        Q_EMIT s.cmbSup->activated(index);
+    }
+    // Adds the look-up list's row as a line, with Enter as a drop would.
+    static void addLookUpRow(PurchaseOrderScreen& s, int row) {
+        s.LVLookUp->setFocus();
+        s.LVLookUp->setCurrentItem(s.LVLookUp->topLevelItem(row));
+        Q_EMIT s.LVLookUp->itemActivated(s.LVLookUp->topLevelItem(row), 0);
+    }
+    static void clickLine(PurchaseOrderScreen& s, int line) {
+        s.LVMain->setCurrentItem(s.LVMain->topLevelItem(line));
+        Q_EMIT s.LVMain->itemClicked(s.LVMain->topLevelItem(line), 0);
+    }
+    void addOrder(const char* date, qint64 supplier, qint64 total) {
+        RUN_OK(GetConnection(),
+               QStringLiteral(
+                   "INSERT INTO PurchaseOrder (DateOrdered, TotalAmount, SupplierID) VALUES (?, ?, ?)"),
+               {QString::fromLatin1(date), total, supplier});
+    }
+};
+
+void TestOrdersAndAssets::stockState_data() {
+    QTest::addColumn<QVariant>("onHand");
+    QTest::addColumn<QVariant>("perPack");
+    QTest::addColumn<QVariant>("level");
+    QTest::addColumn<int>("state");
+    const int ok = int(StockState::Ok);
+    const int level = int(StockState::ReorderLevel);
+    const int none = int(StockState::OutOfStock);
+    QTest::newRow("3 packs over 2") << QVariant(30) << QVariant(10) << QVariant(2) << ok;
+    QTest::newRow("3 packs at 3") << QVariant(30) << QVariant(10) << QVariant(3) << level;
+    QTest::newRow("none, level 0") << QVariant(0) << QVariant(10) << QVariant(0) << none;
+    QTest::newRow("none, level -1") << QVariant(0) << QVariant(10) << QVariant(-1) << ok;
+    // Halves go to the even number of packs.
+    QTest::newRow("25 of 10 is 2 packs") << QVariant(25) << QVariant(10) << QVariant(2) << level;
+    QTest::newRow("35 of 10 is 4 packs") << QVariant(35) << QVariant(10) << QVariant(3) << ok;
+    QTest::newRow("5 of 10 is 0 packs") << QVariant(5) << QVariant(10) << QVariant(0) << level;
+    QTest::newRow("pack size 0") << QVariant(5) << QVariant(0) << QVariant(-1) << level;
+    QTest::newRow("no level") << QVariant(30) << QVariant(10) << QVariant() << level;
+}
+
+void TestOrdersAndAssets::stockState() {
+    QFETCH(QVariant, onHand);
+    QFETCH(QVariant, perPack);
+    QFETCH(QVariant, level);
+    QFETCH(int, state);
+    QCOMPARE(int(StockStateOf(onHand, perPack, level)), state);
+}
+
+void TestOrdersAndAssets::lookUpColoursAndOneVendor() {
+    PurchaseOrderScreen* s = openOrders();
+    QCOMPARE(s->windowTitle(), QStringLiteral("Purchase Order Form"));
+    QCOMPARE(s->lblPONumber->text(), QStringLiteral("1"));
+    QCOMPARE(s->dtpOrderedDate->date(), kTestNow.date());
+    // Names in order, each with its number; the other list by number.
+    QCOMPARE(s->cmbSup->itemText(0), QStringLiteral("O'Neil Supply"));
+    QCOMPARE(s->cmbSup->itemData(0).toLongLong(), 2);
+    QCOMPARE(s->cmbVndID->itemText(0), QStringLiteral("1"));
+    chooseByName(*s, QStringLiteral("Zeta Beauty"));
+    // Both lists name the one vendor.
+    QCOMPARE(s->cmbVndID->currentText(), QStringLiteral("1"));
+    QCOMPARE(s->LVLookUp->topLevelItemCount(), 3);
+    const QColor expected[] = {QColor(0, 0, 255), QColor(255, 0, 0), Qt::black};
+    const char* names[] = {"Gel", "Wax", "Foil"};
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem* row = s->LVLookUp->topLevelItem(i);
+        QCOMPARE(row->text(1), QLatin1String(names[i]));
+        QCOMPARE(row->foreground(0).color(), expected[i]);
+        QCOMPARE(row->foreground(1).color(), expected[i]);
+    }
+    // Chosen by number, the name follows.
+    const int second = s->cmbVndID->findText(QStringLiteral("2"));
+    s->cmbVndID->setCurrentIndex(second);
+    Q_EMIT s->cmbVndID->activated(second);
+    QCOMPARE(s->cmbSup->currentText(), QStringLiteral("O'Neil Supply"));
+    QCOMPARE(s->LVLookUp->topLevelItemCount(), 1);
+    // A line locks both lists; deleting the last line frees them.
+    addLookUpRow(*s, 0);
+    QVERIFY(!s->cmbSup->isEnabled() && !s->cmbVndID->isEnabled());
+    clickLine(*s, 0);
+    s->cmdDelProduct->click();
+    QVERIFY(s->cmbSup->isEnabled() && s->cmbVndID->isEnabled());
+    QVERIFY(!s->cmdDelProduct->isEnabled());
+    delete s;
+}
+
+void TestOrdersAndAssets::linesChecksTotalAndSave() {
+    PurchaseOrderScreen* s = openOrders();
+    s->cmdOk->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("Please Enter Products For Purchase Order")});
+    chooseByName(*s, QStringLiteral("Zeta Beauty"));
+    addLookUpRow(*s, 0); // Gel at $4.50
+    addLookUpRow(*s, 0); // the same product twice: two lines
+    QCOMPARE(s->LVMain->topLevelItemCount(), 2);
+    QCOMPARE(s->LVMain->topLevelItem(0)->text(3), QStringLiteral("4.5"));
+    QCOMPARE(s->LVMain->topLevelItem(0)->text(7), QStringLiteral("Zeta Beauty"));
+    s->cmdOk->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("Please Enter Valid Quantity For -   Gel")});
+
+    // The quantity box's checks, in order.
+    clickLine(*s, 0);
+    for (const char* typed : {"", "abc", "0", "-2"}) {
+        s->txtQTY->setText(QLatin1String(typed));
+        s->cmdAddProduct->click();
+    }
+    QCOMPARE(prompts().takeMessages(),
+             (QStringList{
+                 QStringLiteral("Please Enter Valid Quantity"), QStringLiteral("Please Enter Valid Quantity"),
+                 QStringLiteral("Please Enter Valid Quantity. Quantity Cannot Be Zero Or Negative"),
+                 QStringLiteral("Please Enter Valid Quantity. Quantity Cannot Be Zero Or Negative")}));
+    s->txtQTY->setText(QStringLiteral("03"));
+    s->txtRate->setText(QStringLiteral("33.33"));
+    s->txtRetailPrice->setText(QStringLiteral("abc")); // not a number: the cell keeps its price
+    s->cmdAddProduct->click();
+    QCOMPARE(s->LVMain->topLevelItem(0)->text(1), QStringLiteral("3"));
+    QCOMPARE(s->LVMain->topLevelItem(0)->text(3), QStringLiteral("33.33"));
+    QCOMPARE(s->LVMain->topLevelItem(0)->text(4), QStringLiteral("9.99"));
+    QVERIFY(!s->cmdAddProduct->isEnabled());
+    // Keys typed into the list edit the chosen line's quantity: a second "." is ignored.
+    s->LVMain->setCurrentItem(s->LVMain->topLevelItem(1));
+    for (const char* key : {"0", "5", ".", "5", "."})
+        QTest::keyClicks(s->LVMain, QLatin1String(key));
+    QCOMPARE(s->LVMain->topLevelItem(1)->text(1), QStringLiteral("05.5"));
+    QTest::keyClick(s->LVMain, Qt::Key_Backspace);
+    QTest::keyClick(s->LVMain, Qt::Key_Backspace);
+    QCOMPARE(s->LVMain->topLevelItem(1)->text(1), QStringLiteral("05"));
+
+    // 3 x 33.33 + 5 x 4.50, exact.
+    s->cmdTotal->click();
+    QCOMPARE(s->txtAmount->text(), QStringLiteral("122.49"));
+    s->cmdOk->click();
+    QCOMPARE(s->lblPONumber->text(), QStringLiteral("1"));
+    QCOMPARE(columnOf("SELECT PONumber || '|' || DateOrdered || '|' || TotalAmount || '|' || SupplierID FROM "
+                      "PurchaseOrder"),
+             QStringList{QStringLiteral("1|2026-03-14|1224900|1")});
+    QCOMPARE(columnOf("SELECT PONumber || '|' || ProductID || '|' || Quantity FROM PurchaseDetails ORDER BY "
+                      "PurchaseDetailID"),
+             (QStringList{QStringLiteral("1|1|3"), QStringLiteral("1|1|5")}));
+    // A line changed after Get Total is still stored with the total of what is listed.
+    clickLine(*s, 1);
+    s->txtQTY->setText(QStringLiteral("1"));
+    s->cmdAddProduct->click();
+    s->cmdOk->click();
+    QCOMPARE(s->lblPONumber->text(), QStringLiteral("2"));
+    QCOMPARE(columnOf("SELECT TotalAmount FROM PurchaseOrder WHERE PONumber = 2"),
+             QStringList{QStringLiteral("1044900")});
+    // "X" empties the order and frees the vendor lists.
+    s->cmdClear->click();
+    QCOMPARE(s->lblPONumber->text(), QStringLiteral("xxxx"));
+    QCOMPARE(s->LVMain->topLevelItemCount(), 0);
+    QCOMPARE(s->cmbSup->currentIndex(), -1);
+    QVERIFY(s->cmbSup->isEnabled());
+    delete s;
+}
+
+void TestOrdersAndAssets::deleteByNumberAsksFirst() {
+    addOrder("2026-03-02", 1, 1224900);
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO PurchaseDetails (PONumber, ProductID, Quantity) VALUES "
+                          "(1, 1, 3), (1, 2, 5), (7, 1, 1)"));
+    PurchaseOrderScreen* s = openOrders();
+    // No such order: nothing is deleted, not even stray lines with its number.
+    prompts().answerInput(QStringLiteral("7"));
+    s->cmdDeletePO->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("PONumber '7' Does Not Exist")});
+    // Asked first, showing the order; No keeps it.
+    prompts().answerInput(QStringLiteral("1"));
+    prompts().answer(PromptButton::No);
+    s->cmdDeletePO->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("Delete purchase order 1 of 3/2/2026 to Zeta Beauty for $122.49?")});
+    QCOMPARE(columnOf("SELECT count(*) FROM PurchaseDetails"), QStringList{QStringLiteral("3")});
+    prompts().answerInput(QStringLiteral("1abc"));
+    prompts().answer(PromptButton::Yes);
+    s->cmdDeletePO->click();
+    QCOMPARE(prompts().takeMessages().last(), QStringLiteral("PONumber '1' Deleted"));
+    QCOMPARE(columnOf("SELECT count(*) FROM PurchaseOrder"), QStringList{QStringLiteral("0")});
+    QCOMPARE(columnOf("SELECT PONumber FROM PurchaseDetails"), QStringList{QStringLiteral("7")});
+    // An empty answer asks nothing more.
+    prompts().answerInput(QString());
+    s->cmdDeletePO->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    delete s;
+}
+
+void TestOrdersAndAssets::findByNumberRangeAndVendor() {
+    addOrder("2026-02-28", 1, 10000);  // 1: before the month
+    addOrder("2026-03-01", 1, 999900); // 2: the month's first day
+    addOrder("2026-03-14", 2, 125000); // 3: today
+    addOrder("2026-03-15", 1, 10000);  // 4: after today
+    auto* s = new FindPurchaseOrderScreen;
+    QCOMPARE(s->dtpFrom->date(), QDate(2026, 3, 1));
+    QCOMPARE(s->dtpTo->date(), QDate(2026, 3, 14));
+    QVERIFY(!s->cmdReport->isEnabled());
+    auto entries = [s] {
+        QStringList texts;
+        for (int i = 0; i < s->lstPO->count(); ++i)
+            texts << s->lstPO->item(i)->text();
+        return texts;
+    };
+    // Both ends of the range included.
+    s->cmdFind->click();
+    QCOMPARE(entries(), (QStringList{QStringLiteral("2  -  3/1/2026  -  99.99"),
+                                     QStringLiteral("3  -  3/14/2026  -  12.5")}));
+    QCOMPARE(s->lstPO->currentRow(), 0);
+    QVERIFY(s->cmdReport->isEnabled());
+    // A number first, then the range; an order in both is listed twice.
+    s->txtPONumber->setText(QStringLiteral("3"));
+    s->cmdFind->click();
+    QCOMPARE(entries().size(), 3);
+    QCOMPARE(entries().first(), QStringLiteral("3  -  3/14/2026  -  12.5"));
+    s->txtPONumber->setText(QStringLiteral("x1"));
+    s->cmdFind->click();
+    QCOMPARE(entries().size(), 2);
+    // One vendor's orders; a name typed without choosing it searches every vendor.
+    s->txtPONumber->clear();
+    s->cmbSup->setCurrentIndex(s->cmbSup->findText(QStringLiteral("Zeta Beauty")));
+    s->cmdFind->click();
+    QCOMPARE(entries(), QStringList{QStringLiteral("2  -  3/1/2026  -  99.99")});
+    s->cmbSup->setEditText(QStringLiteral("Zet"));
+    s->cmdFind->click();
+    QCOMPARE(entries().size(), 2);
+    s->dtpFrom->setDate(QDate(2026, 2, 1));
+    s->dtpTo->setDate(QDate(2026, 3, 31));
+    s->cmdFind->click();
+    QCOMPARE(entries().size(), 4);
+    delete s;
+}
+
+void TestOrdersAndAssets::printedOrderShowsItsOwnVendor() {
+    // An order of O'Neil Supply holding Zeta's Gel: the order's own vendor is printed.
+    addOrder("2026-03-02", 2, 1224900);
+    addOrder("2026-03-03", 1, 0);
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO PurchaseDetails (PONumber, ProductID, Quantity) VALUES "
+                          "(1, 1, 3), (1, 3, 5), (1, 99, 1)"));
+    PurchaseOrderScreen::createReport(1);
+    const QStringList printed = printOpenReport(homeFile(QStringLiteral("order.pdf")));
+    QCOMPARE(printed.value(0), QStringLiteral("Supplier Name : O'Neil Supply Supplier Address : 9 Elm"));
+    // No fax on file: the design's dashes; the address one part a line.
+    const QString all = printed.join(u'\n');
+    QVERIFY2(all.contains(QStringLiteral("Supplier Fax : --------")), qPrintable(all));
+    for (const char* part : {"Dover", "DE", "19901", "USA"})
+        QVERIFY2(all.contains(QLatin1String(part)), part);
+    QVERIFY(printed.contains(QStringLiteral("Purchase Order Report")));
+    QVERIFY(printed.contains(QStringLiteral("Date Ordered : 02-Mar-26")));
+    const qsizetype headings =
+        printed.indexOf(QStringLiteral("Product Name Quantity WholeSale Price Supplier ID Category ID"));
+    QVERIFY(headings > 0);
+    // Lines in the order entered; the line of a product that is gone drops out.
+    QCOMPARE(printed.mid(headings + 1, 3),
+             (QStringList{QStringLiteral("Gel 3 $4.50 1 1"), QStringLiteral("Foil 5 $1.00 1 1"),
+                          QStringLiteral("Total Amount : 122.49")}));
+    // An order without lines has nothing to print.
+    PurchaseOrderScreen::createReport(2);
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("No Details Found For Purchase Order Number 2")});
+}
+
+void TestOrdersAndAssets::assetDeductAndRestock() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES "
+                          "('Chair', 'Styling chair', 1250000, 10), ('Dryer', 'Hood', 500000, 2)"));
+    auto* s = new AssetScreen;
+    s->load();
+    QCOMPARE(s->DataGrid3->model()->index(0, 0).data().toString(), QStringLiteral("12"));
+    QCOMPARE(s->DataGrid2->model()->index(0, 0).data().toString(), QStringLiteral("$1,350.00"));
+    QCOMPARE(s->DataGrid1->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Totals"));
+    // Deduct 3 with either button: 10 becomes 7, back on the first row, totals read again.
+    s->txtFields[4]->setText(QStringLiteral("3"));
+    s->Command4->click();
+    QCOMPARE(columnOf("SELECT Quantity FROM TblProducts ORDER BY Item"),
+             (QStringList{QStringLiteral("7"), QStringLiteral("2")}));
+    QCOMPARE(s->txtFields[0]->text(), QStringLiteral("Chair"));
+    QCOMPARE(s->DataGrid3->model()->index(0, 0).data().toString(), QStringLiteral("9"));
+    QCOMPARE(s->DataGrid2->model()->index(0, 0).data().toString(), QStringLiteral("$975.00"));
+    QVERIFY(s->txtFields[4]->text().isEmpty());
+    // Restock 5 on the second asset; more than there is can be deducted.
+    s->frame().cmdNext->click();
+    s->txtFields[5]->setText(QStringLiteral("5"));
+    s->Command5->click();
+    s->frame().cmdNext->click();
+    s->txtFields[4]->setText(QStringLiteral("12"));
+    s->frame().cmdRefresh->click();
+    QCOMPARE(columnOf("SELECT Quantity FROM TblProducts ORDER BY Item"),
+             (QStringList{QStringLiteral("7"), QStringLiteral("-5")}));
+    // Entering a box empties both amount boxes, so a press then changes nothing.
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->txtFields[4]->setText(QStringLiteral("3"));
+    s->txtFields[5]->setFocus();
+    QVERIFY(s->txtFields[4]->text().isEmpty());
+    s->Command4->click();
+    QCOMPARE(columnOf("SELECT Quantity FROM TblProducts ORDER BY Item"),
+             (QStringList{QStringLiteral("7"), QStringLiteral("-5")}));
+    delete s;
+}
+
+void TestOrdersAndAssets::assetFindsAndNames() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES "
+                          "('Chair', 'Styling', 10000, 1), (?, 'Hood', 10000, 1)"),
+           {QStringLiteral("O'Neil dryer")});
+    auto* s = new AssetScreen;
+    s->load();
+    prompts().answerInput(QStringLiteral("'neil"));
+    s->CmdFind->click();
+    QCOMPARE(s->txtFields[0]->text(), QStringLiteral("O'Neil dryer"));
+    prompts().answerInput(QStringLiteral("lamp"));
+    s->CmdFind->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral(
+                 "Could not find anything comparable in inventory for this stock Item.  lamp")});
+    QCOMPARE(s->txtFields[0]->text(), QStringLiteral("O'Neil dryer"));
+    // A new asset is found by its stock number as soon as it is saved.
+    s->frame().cmdAdd->click();
+    QVERIFY(!s->CmdFind->isEnabled() && !s->Command6->isEnabled());
+    s->txtFields[0]->setText(QStringLiteral("chair")); // a name another asset has, in other case
+    s->frame().cmdUpdate->click();
+    const QString refused = QStringLiteral(
+        "You have not entered any new information or have a duplicate entry ( each stock Item must have a "
+        "different Name or #). Enter now, or cancel.");
+    QCOMPARE(prompts().takeMessages().first(), refused);
+    QVERIFY(s->frame().session().isAdding());
+    s->txtFields[0]->setText(QStringLiteral("Lamp"));
+    s->frame().cmdUpdate->click();
+    QVERIFY(s->frame().session().isBrowsing());
+    QVERIFY(s->CmdFind->isEnabled());
+    QCOMPARE(columnOf("SELECT ItemID1 FROM TblProducts WHERE Item = 'Lamp'"),
+             QStringList{QStringLiteral("3")});
+    s->frame().cmdFirst->click();
+    prompts().answerInput(QStringLiteral("3"));
+    s->Command6->click();
+    QCOMPARE(s->txtFields[0]->text(), QStringLiteral("Lamp"));
+    delete s;
+}
+
+void TestOrdersAndAssets::assetReportPrinted() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES "
+                          "('Dryer', 'Hood', 500000, 2), ('Chair', 'Styling chair', 125000, 10)"));
+    auto* s = new AssetScreen;
+    s->load();
+    const QString pdf = homeFile(QStringLiteral("assets.pdf"));
+    QStringList printed;
+    prompts().answerDialog([&](QDialog& dialog) {
+        if (auto* window = qobject_cast<ReportWindow*>(&dialog);
+            window && window->windowTitle() == QStringLiteral("Inventory Report") &&
+            window->printTo(PrintTarget::pdf(pdf)))
+            printed = printedLines(pdf);
+        return int(QDialog::Accepted);
+    });
+    s->Command3->click();
+    QCOMPARE(printed, (QStringList{QStringLiteral("Inventory Report"),
+                                   QStringLiteral("Saturday, March 14, 2026 Pg# 1 Total Pgs 1"),
+                                   QStringLiteral("Item: Description: Quantity: Price:"),
+                                   QStringLiteral("Chair Styling chair 10 $12.50"),
+                                   QStringLiteral("Dryer Hood 2 $50.00")}));
+    delete s;
+}
+
+void TestOrdersAndAssets::exportWrittenByteByByte() {
+    RUN_OK(GetConnection(),
+           QStringLiteral(
+               "INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES "
+               "('Chair', 'Chair, styling', 125000, 9), (?, ?, -5000, -2), ('Mirror', NULL, NULL, 1)"),
+           {QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("Hood \"XL\"")});
+    auto* s = new AssetScreen;
+    s->load();
+    const QString path = homeFile(QStringLiteral("assets"));
+    const QByteArray expected = "CVS Export- (https://braidmere.example)\r\n"
+                                "ItemID,Inventory Item,Description,Quantity,Price,Totals\r\n"
+                                "2,\"'=HYPERLINK(\"\"x\"\")\",\"Hood \"\"XL\"\"\",-2,-0.5,1\r\n"
+                                "1,Chair,\"Chair, styling\",10,12.5,125\r\n"
+                                "3,Mirror,,1,,\r\n";
+    // A change made after the screen opened is exported: every asset is read at export time.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE TblProducts SET Quantity = 10 WHERE Item = 'Chair'"));
+    prompts().answerFile(path);
+    s->cmdExport->click();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+    written.close();
+    // The file is there: No asks for another name, and a cancel then writes nothing.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE TblProducts SET Quantity = 99"));
+    prompts().answerFile(path);
+    prompts().answer(PromptButton::No);
+    prompts().answerFile(std::nullopt);
+    s->cmdExport->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("File Exists. Overwrite?")});
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+    written.close();
+    // Yes overwrites it whole.
+    prompts().answerFile(path);
+    prompts().answer(PromptButton::Yes);
+    s->cmdExport->click();
+    prompts().takeMessages();
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains(",99,"));
+    delete s;
+}
+
+BRAIDMERE_TEST(TestOrdersAndAssets)
+#include "TestOrdersAndAssets.moc"
