@@ -203,14 +203,17 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
         namedLabel(this, QStringLiteral("lblTotal"), QStringLiteral("Total Amount:"), txtAmount));
     totals->addWidget(txtAmount);
     totals->addStretch();
-    totals->addWidget(cmdOk);
-    totals->addWidget(cmdCreatePO);
-    totals->addWidget(cmdDeletePO);
-    totals->addWidget(cmdClear);
+    // The order's buttons on a row of their own, so the window fits a small screen.
+    auto* orderButtons = new QHBoxLayout;
+    QHBoxLayout* buttonsRow = orderButtons;
+    buttonsRow->addWidget(cmdOk);
+    buttonsRow->addWidget(cmdCreatePO);
+    buttonsRow->addWidget(cmdDeletePO);
+    buttonsRow->addWidget(cmdClear);
     totals->addWidget(
         namedLabel(this, QStringLiteral("lblLookup"), QStringLiteral("Purchase Order Lookup:")));
-    totals->addWidget(cmdFindPO);
-    totals->addWidget(cmdClose);
+    buttonsRow->addWidget(cmdFindPO);
+    buttonsRow->addWidget(cmdClose);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(LVLookUp, 1);
@@ -222,6 +225,7 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     layout->addLayout(lists, 1);
     layout->addLayout(entry);
     layout->addLayout(totals);
+    layout->addLayout(orderButtons);
 
     fillSuppliers(*cmbSup);
     if (Result<QList<qint64>> numbers = SupplierNumbers(GetConnection()); numbers) {
