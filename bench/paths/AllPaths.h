@@ -6,7 +6,8 @@ namespace braidmere::bench {
 
 // Each area of the program adds its paths from a file of its own in this folder; AllPaths.cpp calls
 // them in the order their lines appear in the table. An area may look up the rows it works on first
-// (the salon's program connections are open) and fail when the salon lacks them.
+// (the salon's program connections are open) and fail when the salon lacks them; an area that writes
+// the salon as it prepares goes before the areas that look rows up.
 Result<void> addStartupPaths(Paths& paths);
 Result<void> addProcessPaths(Paths& paths);
 Result<void> addLedgerPaths(Paths& paths);
