@@ -92,6 +92,10 @@ void Paths::run(const QString& name, Side side) {
 }
 
 void Paths::line(const PathLine& line) {
+    // Laps are pooled by name: two lines on one name would each show the other's samples.
+    for (const PathLine& earlier : std::as_const(m_lines))
+        if (earlier.ours == line.ours)
+            qFatal("two benchmark lines time the laps %s", qPrintable(line.ours));
     m_lines << line;
 }
 

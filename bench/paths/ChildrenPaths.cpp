@@ -90,7 +90,7 @@ Result<void> ours(Laps& laps) {
     lookup->show();
     fetchShown(lookup->grdDataGrid);
     QApplication::processEvents();
-    laps.lap(QStringLiteral("lookup.open/ours"));
+    laps.lap(QStringLiteral("bookinglookup.open/ours"));
     if (lookup->frame().session().cursor().currentKey() != g_lookupFirst)
         return Failure{QStringLiteral("the look-up did not open on the first customer")};
     lookup.reset();
@@ -135,7 +135,7 @@ Result<void> floor(Laps& laps) {
         RecordSource children = g_lookupChildren;
         children.filter = {{QStringLiteral("CustomerID"), g_lookupFirst}};
         readList(children);
-        laps.lap(QStringLiteral("lookup.open/floor"));
+        laps.lap(QStringLiteral("bookinglookup.open/floor"));
     });
 }
 
@@ -196,7 +196,7 @@ Result<void> addChildrenPaths(Paths& paths) {
         {"customers' birth months: open, every customer", "birthdays.open"},
         {"customers' birth months: a typed month", "birthdays.month"},
         {"children's birth months: open, every child", "childbirthdays.open"},
-        {"booking look-up: open on the first customer", "lookup.open"},
+        {"booking look-up: open on the first customer", "bookinglookup.open"},
     };
     for (const auto& line : lines) {
         const QString key = QLatin1String(line.key);

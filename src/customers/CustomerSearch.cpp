@@ -38,7 +38,7 @@ Where whereContaining(Field field, const QString& text) {
     return {};
 }
 
-Result<QList<Listed>> listed(QSqlDatabase db, const Where& where) {
+Result<QList<Listed>> listedCustomers(QSqlDatabase db, const Where& where) {
     Result<QSqlQuery> query = RunBound(
         db, QStringLiteral("SELECT CustomerID, CompanyName FROM Customers WHERE ") + where.sql + kOrder,
         where.values);
@@ -63,16 +63,16 @@ Result<QList<Listed>> ByInitial(QSqlDatabase db, int button) {
     if (button < 0 || button > 26)
         return Failure{QStringLiteral("There is no letter button %1.").arg(button)};
     if (button == 0)
-        return listed(db, {QStringLiteral("(CompanyName < 'A' OR CompanyName IS NULL)"), {}});
+        return listedCustomers(db, {QStringLiteral("(CompanyName < 'A' OR CompanyName IS NULL)"), {}});
     // The names from the letter up to the next one; the column ignores letter case.
     const QChar letter(u'A' + button - 1);
     const QChar next(letter.unicode() + 1);
-    return listed(db,
-                  {QStringLiteral("CompanyName >= ? AND CompanyName < ?"), {QString(letter), QString(next)}});
+    return listedCustomers(
+        db, {QStringLiteral("CompanyName >= ? AND CompanyName < ?"), {QString(letter), QString(next)}});
 }
 
 Result<QList<Listed>> Containing(QSqlDatabase db, Field field, const QString& text) {
-    return listed(db, whereContaining(field, text));
+    return listedCustomers(db, whereContaining(field, text));
 }
 
 Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& customerId) {

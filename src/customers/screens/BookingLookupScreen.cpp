@@ -69,6 +69,9 @@ BookingLookupScreen::BookingLookupScreen(QWidget* parent)
     }
 
     DataCombo1 = named<QComboBox>(this, QStringLiteral("DataCombo1"));
+    // Sized by a fixed width: sizing to the contents would read every customer's name.
+    DataCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DataCombo1->setMinimumContentsLength(24);
     Text1 = named<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setText(QStringLiteral("Customer Lookup ->"));
