@@ -538,6 +538,9 @@ bool RecordSession::closing() {
                     return false;
                 break;
             case PromptButton::No:
+                // Dropped as chosen: a screen that then refuses to close shows the row as stored, and the
+                // next close has nothing to ask about.
+                discard();
                 break;
             default:
                 return false;

@@ -117,6 +117,7 @@ private Q_SLOTS:
     void focusAfterAdd();
     void closeWithChanges_data();
     void closeWithChanges();
+    void closeAsksOnceAfterNo();
     void childWindowGoesWithItsScreen();
     void orderWithoutAnIndexIsRefused();
     void loadFailureIsReportedAsChosen_data();
@@ -791,6 +792,29 @@ void TestRecordFrame::closeWithChanges() {
         QVERIFY(s->isVisible());
         QCOMPARE(s->txtFields[1]->text(), typed);
     }
+}
+
+void TestRecordFrame::closeAsksOnceAfterNo() {
+    fillAccounts();
+    RecordChoices chosen;
+    chosen.canClose = [](RecordSession&) {
+        app().prompts().inform(QStringLiteral("Not now"));
+        return false;
+    };
+    QPointer<AccountScreen> s = new AccountScreen(chosen);
+    s->load();
+    s->show();
+    play(*s, QStringLiteral("name=Alpine"));
+    prompts().answer(PromptButton::No);
+    QVERIFY(!s->close());
+    QCOMPARE(prompts().takeMessages(),
+             (QStringList{QStringLiteral("Do you want to save the changes to this record?"),
+                          QStringLiteral("Not now")}));
+    // What was typed is gone as chosen: the box shows the stored name and a second close does not ask.
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Alpha"));
+    QVERIFY(!s->close());
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Not now")});
+    QCOMPARE(accountNames().join(u','), QStringLiteral("Bravo,Delta,Alpha,Charlie"));
 }
 
 void TestRecordFrame::childWindowGoesWithItsScreen() {
