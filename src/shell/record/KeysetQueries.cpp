@@ -84,9 +84,13 @@ QString KeysetQueries::where(QStringList conditions, QVariantList& values) const
     QStringList all;
     QVariantList bound;
     for (const RecordSource::Condition& condition : m_source.filter) {
+        using Test = RecordSource::Condition::Test;
+        const QString test = condition.test == Test::AtLeast ? QStringLiteral(" >= ?")
+                             : condition.test == Test::Below ? QStringLiteral(" < ?")
+                                                             : QStringLiteral(" IS ?");
         all << (condition.contains
                     ? QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(schema::quoted(condition.column))
-                    : schema::quoted(condition.column) + QStringLiteral(" IS ?"));
+                    : schema::quoted(condition.column) + test);
         bound << condition.value;
     }
     all << conditions;

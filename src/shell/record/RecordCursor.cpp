@@ -357,8 +357,8 @@ Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
     QVariantMap row = values;
     bool filterGiven = false;
     for (const RecordSource::Condition& condition : source().filter) {
-        // Whether a new row holds the text is not known here: the count is taken again.
-        if (condition.contains) {
+        // Whether a new row holds the text, or lies in a range, is not known here: the count is taken again.
+        if (condition.contains || condition.test != RecordSource::Condition::Test::Is) {
             filterGiven = true;
             continue;
         }

@@ -17,11 +17,14 @@ struct RecordSource {
     };
     // column = value; an empty (null) value matches rows where the column is empty. A condition that
     // `contains` matches rows whose column holds the value's text anywhere, letter case ignored, every
-    // character standing for itself (an empty column never does).
+    // character standing for itself (an empty column never does). A range bound (a ticket list narrowed to
+    // dates) keeps the rows at or above the value, or below it.
     struct Condition {
+        enum class Test { Is, AtLeast, Below };
         QString column;
         QVariant value;
         bool contains = false;
+        Test test = Test::Is;
     };
 
     QString table;

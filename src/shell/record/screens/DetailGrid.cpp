@@ -80,6 +80,20 @@ void DetailGrid::follow(const QVariant& value) {
              : QList<RecordSource::Condition>{{m_link, value}};
     if (Result<void> set = m_cursor.setFilter(filter); !set)
         app().prompts().inform(set.error());
+    m_narrowed = false;
+    m_rows->reload();
+}
+
+void DetailGrid::narrow(const QList<RecordSource::Condition>& conditions) {
+    if (!m_rows)
+        return;
+    QList<RecordSource::Condition> filter = m_cursor.source().filter;
+    filter << conditions;
+    if (Result<void> set = m_cursor.setFilter(filter); !set) {
+        app().prompts().inform(set.error());
+        return;
+    }
+    m_narrowed = true;
     m_rows->reload();
 }
 

@@ -33,6 +33,10 @@ public:
     void follow(const QVariant& value);
     // Reads the rows of the value followed again (after another screen or a rule changed them).
     void reload() { follow(m_value); }
+    // Shows only those of the followed rows that also pass these conditions (a ticket list narrowed to
+    // dates), until the next follow or reload.
+    void narrow(const QList<RecordSource::Condition>& conditions);
+    bool isNarrowed() const { return m_narrowed; }
     // Cells edited in place, each change written to its row when the cell is left (the key the database
     // gives stays read-only); several rows can be selected. Call before open().
     void setEditable(bool editable);
@@ -54,6 +58,7 @@ private:
     KindProxyModel* m_model = nullptr;
     QVariant m_value;
     bool m_editable = false;
+    bool m_narrowed = false;
 };
 
 } // namespace braidmere
