@@ -13,6 +13,7 @@ Result<void> addProcessPaths(Paths& paths);
 Result<void> addLedgerPaths(Paths& paths);
 Result<void> addFramePaths(Paths& paths);
 Result<void> addCustomerPaths(Paths& paths);
+Result<void> addCustomerFindPaths(Paths& paths);
 Result<void> addTicketPaths(Paths& paths);
 Result<void> addCheckoutPaths(Paths& paths);
 Result<void> addUsersPaths(Paths& paths);

@@ -7,6 +7,7 @@
 
 #include "customers/CustomerNameList.h"
 #include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerFinder.h"
 #include "customers/screens/CustomerScreen.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -303,6 +304,187 @@ Result<void> addCustomerPaths(Paths& paths) {
         {"customer screen: the next customer by key, a change stored", "customers.next"},
         {"customer screen: save a new customer", "customers.save"},
         {"customer screen: drop the name list down", "customers.list"},
+    };
+    for (const auto& line : lines) {
+        const QString key = QLatin1String(line.key);
+        paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
+                    kWaitMs, kMaxRatio});
+    }
+    return success();
+}
+
+// The finds on the customer screen: a customer by part of the last name that only the last customer in name
+// order may hold, one by the phone of the last customer (both walk the whole name order when nothing earlier
+// matches), and a ticket of the house account by its number.
+namespace {
+
+QString g_lastName;       // the last customer's last name, as stored
+QString g_lastPhone;      // its phone
+QVariant g_lastKey;       // its key
+QVariantList g_lastTerms; // its order values
+QString g_houseTicket;    // the number of the house account's last ticket
+QVariant g_foundByName;   // where each find lands, as the bare statement finds it
+QVariant g_foundByPhone;
+
+const QString kByName =
+    QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), lower(?)) "
+                   "> 0 ORDER BY CompanyName, CustomerID LIMIT 1");
+const QString kByPhone =
+    QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(Phone), lower(?)) > 0 "
+                   "ORDER BY CompanyName, CustomerID LIMIT 1");
+
+QVariantList g_findTitles; // the contact titles of the customers the finds move off, as the salon has them
+
+// As for the paths above: every customer a find moves off gets a contact title for the runs.
+QVariantList findMovesOff() {
+    return {g_firstKey, g_foundByName, g_foundByPhone};
+}
+
+Result<void> giveFindTitles() {
+    g_findTitles.clear();
+    for (const QVariant& key : findMovesOff()) {
+        Result<QSqlQuery> title =
+            RunBound(GetConnection(),
+                     QStringLiteral("SELECT ContactTitle FROM Customers WHERE CustomerID = ?"), {key});
+        if (!title || !title.value().next())
+            return Failure{QStringLiteral("the customer %1 is missing").arg(key.toString())};
+        g_findTitles << title.value().value(0);
+        if (Result<void> given =
+                run(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE CustomerID = ? "
+                                   "AND trim(ifnull(ContactTitle, '')) = ''"),
+                    {key});
+            !given)
+            return given;
+    }
+    return success();
+}
+
+Result<void> takeFindTitles() {
+    const QVariantList keys = findMovesOff();
+    // In reverse, so a customer listed twice gets its own title back.
+    for (qsizetype i = g_findTitles.size() - 1; i >= 0; --i) {
+        if (Result<void> back =
+                run(QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
+                    {g_findTitles[i], keys[i]});
+            !back)
+            return back;
+    }
+    return success();
+}
+
+Result<void> findOurs(Laps& laps) {
+    auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
+    screen->resize(1200, 800);
+    screen->load();
+    screen->show();
+    QApplication::processEvents();
+    CustomerFinder& finder = screen->finder();
+
+    laps.restart();
+    finder.findCustomer(CustomerFinds::By::LastName, g_lastName);
+    fetchShown(screen->grdTickets);
+    (void)screen->lblRec->text();
+    laps.lap(QStringLiteral("customers.findName/ours"));
+    if (screen->session().cursor().currentKey() != g_foundByName)
+        return Failure{QStringLiteral("the last-name find did not land where the bare statement does")};
+
+    screen->cmdNav[0]->click();
+    laps.restart();
+    finder.findCustomer(CustomerFinds::By::Phone, g_lastPhone);
+    fetchShown(screen->grdTickets);
+    laps.lap(QStringLiteral("customers.findPhone/ours"));
+    if (screen->session().cursor().currentKey() != g_foundByPhone)
+        return Failure{QStringLiteral("the phone find did not land where the bare statement does")};
+
+    screen->cmbList->setCurrentIndex(g_houseRow);
+    Q_EMIT screen->cmbList->activated(g_houseRow);
+    laps.restart();
+    finder.findTicket(g_houseTicket);
+    fetchShown(screen->grdTickets);
+    laps.lap(QStringLiteral("customers.findTicket/ours"));
+    if (screen->currentTicketId().isNull())
+        return Failure{QStringLiteral("the ticket find found nothing")};
+    screen.reset();
+    return nothingAsked();
+}
+
+// Where a find lands: the row read by its key, its place counted, its tickets read.
+void landOn(const KeysetQueries& customers, const QVariant& key) {
+    readAll(customers.byKey(key));
+    if (key == g_lastKey) {
+        for (const KeysetQueries::Statement& step : customers.countBeforeSteps(g_lastTerms))
+            readAll(step);
+    }
+    readTickets(key);
+}
+
+Result<void> findFloor(Laps& laps) {
+    return bare([&] {
+        const KeysetQueries customers(g_customers);
+        laps.restart();
+        readAll({kByName, {g_lastName}}, 1);
+        landOn(customers, g_foundByName);
+        laps.lap(QStringLiteral("customers.findName/floor"));
+
+        laps.restart();
+        readAll({kByPhone, {g_lastPhone}}, 1);
+        landOn(customers, g_foundByPhone);
+        laps.lap(QStringLiteral("customers.findPhone/floor"));
+
+        laps.restart();
+        readAll({QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
+                                "instr(CAST(TicketID1 AS TEXT), ?) > 0 ORDER BY TicketID LIMIT 1"),
+                 {g_houseKey, g_houseTicket}},
+                1);
+        laps.lap(QStringLiteral("customers.findTicket/floor"));
+    });
+}
+
+Result<QVariant> firstFound(const QString& sql, const QString& text) {
+    Result<QSqlQuery> found = RunBound(GetConnection(), sql, {text});
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value().next())
+        return Failure{QStringLiteral("the find of \"%1\" finds nothing").arg(text)};
+    return found.value().value(0);
+}
+
+} // namespace
+
+Result<void> addCustomerFindPaths(Paths& paths) {
+    // The customer paths above have found the house account.
+    RecordCursor cursor;
+    if (Result<void> opened = cursor.open(g_customers, GetConnection()); !opened)
+        return opened;
+    if (!cursor.last().valueOr(false))
+        return Failure{QStringLiteral("the salon has no customers")};
+    g_lastKey = cursor.currentKey();
+    g_lastTerms = cursor.currentTerms();
+    g_lastName = cursor.value(QStringLiteral("CompanyName")).toString();
+    g_lastPhone = cursor.value(QStringLiteral("Phone")).toString();
+    Result<QSqlQuery> ticket =
+        RunBound(GetConnection(), QStringLiteral("SELECT max(TicketID1) FROM Orders WHERE CustomerID = ?"),
+                 {g_houseKey});
+    if (!ticket || !ticket.value().next())
+        return Failure{QStringLiteral("the house account has no tickets")};
+    g_houseTicket = ticket.value().value(0).toString();
+    Result<QVariant> byName = firstFound(kByName, g_lastName);
+    Result<QVariant> byPhone = firstFound(kByPhone, g_lastPhone);
+    if (!byName || !byPhone)
+        return Failure{!byName ? byName.error() : byPhone.error()};
+    g_foundByName = byName.value();
+    g_foundByPhone = byPhone.value();
+
+    paths.run(QStringLiteral("customerFinds/ours"),
+              {.run = findOurs, .setUp = giveFindTitles, .tearDown = takeFindTitles});
+    paths.run(QStringLiteral("customerFinds/floor"), floorSide(findFloor));
+    const struct {
+        const char* title;
+        const char* key;
+    } lines[] = {
+        {"customer screen: find by last name (the last in name order)", "customers.findName"},
+        {"customer screen: find by phone (the last in name order)", "customers.findPhone"},
+        {"customer screen: find a ticket of the house account", "customers.findTicket"},
     };
     for (const auto& line : lines) {
         const QString key = QLatin1String(line.key);

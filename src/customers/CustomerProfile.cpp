@@ -52,59 +52,6 @@ QList<CustomerBox> sharedBoxes() {
     };
 }
 
-using Place = CustomerOpener::Place;
-
-const QString kGiftBalances = QStringLiteral("frmCustBalances");
-const QString kPrintCertificate = QStringLiteral("frmPrintCert");
-const QString kPackageBalances = QStringLiteral("FrmPackagesRpt");
-const QString kRenewals = QStringLiteral("RenewalPackages");
-const QString kTicketFinder = QStringLiteral("FrmOpenClosedTickets");
-const QString kFinderTip = QStringLiteral("View And Find Tickets on Grid by dates");
-
-QList<CustomerOpener> customerOpeners() {
-    return {
-        {QStringLiteral("Command24"),
-         QStringLiteral("GiftLog"),
-         {},
-         QStringLiteral("GiftLog"),
-         Place::Navigation},
-        {QStringLiteral("Command25"), QStringLiteral("Remind"), {}, kRenewals, Place::Navigation},
-        {QStringLiteral("Command30"), QStringLiteral("A"),
-         QStringLiteral("Add more $ to Gifts- It is cumulative"), QStringLiteral("frmaddtogift"),
-         Place::BesideBox, 17},
-        {QStringLiteral("Command31"), QStringLiteral("A"),
-         QStringLiteral("Add more to Packages-it is cumulative"), QStringLiteral("frmaddtopackage"),
-         Place::BesideBox, 20},
-        {QStringLiteral("Command33"), {}, kFinderTip, kTicketFinder, Place::CustomerTab},
-        {QStringLiteral("Command6"), QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
-         kGiftBalances, Place::CheckoutTab},
-        {QStringLiteral("Command7"), QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
-         kPrintCertificate, Place::CheckoutTab},
-        {QStringLiteral("Command29"), QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
-         kPackageBalances, Place::CheckoutTab},
-    };
-}
-
-QList<CustomerOpener> pointOfSaleOpeners() {
-    return {
-        {QStringLiteral("Command2"),
-         QStringLiteral("GiftLog"),
-         {},
-         QStringLiteral("GiftLog2"),
-         Place::Navigation},
-        {QStringLiteral("Command25"), QStringLiteral("Remind"), {}, kRenewals, Place::Navigation},
-        {QStringLiteral("Command12"), {}, kFinderTip, kTicketFinder, Place::CustomerTab},
-        {QStringLiteral("Command24"), QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
-         kGiftBalances, Place::CheckoutTab},
-        {QStringLiteral("Command6"), QStringLiteral("View Balances"), QStringLiteral("Gift Certificate"),
-         kGiftBalances, Place::CheckoutTab},
-        {QStringLiteral("Command7"), QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
-         kPrintCertificate, Place::CheckoutTab},
-        {QStringLiteral("Command29"), QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
-         kPackageBalances, Place::CheckoutTab},
-    };
-}
-
 CustomerProfile makeCustomers() {
     CustomerProfile p{.kind = CustomerProfile::Kind::Customers,
                       .screenName = QStringLiteral("Customers"),
@@ -135,9 +82,17 @@ CustomerProfile makeCustomers() {
                       .refreshRereads = true,
                       .deletesUnlockable = true,
                       .randomId = true,
-                      .openers = customerOpeners(),
                       .browseFailure = QStringLiteral(
-                          "An UnExpected Error Occured, If this continues Please Consult Support.")};
+                          "An UnExpected Error Occured, If this continues Please Consult Support."),
+                      .lastNamePrompt = QStringLiteral("Enter Customers Last Name."),
+                      .lastNameTitle = QStringLiteral("Find Customer By Last Name."),
+                      .ticketFindName = QStringLiteral("Command12"),
+                      .ticketFindCaption = QStringLiteral("Find Ticket"),
+                      .dateFilter = true,
+                      .photoCaption = QStringLiteral("Customer Photo"),
+                      .photoAreaWidth = 3015,
+                      .photoAreaHeight = 1530,
+                      .photoPanel = true};
     p.boxes.append({32, QStringLiteral("PackageName")});
     return p;
 }
@@ -173,9 +128,16 @@ CustomerProfile makePointOfSale() {
                       .refreshRereads = false,
                       .deletesUnlockable = false,
                       .randomId = false,
-                      .openers = pointOfSaleOpeners(),
-                      .browseFailure =
-                          QStringLiteral("An UnExpected Error Occured, Please Consult Support.")};
+                      .browseFailure = QStringLiteral("An UnExpected Error Occured, Please Consult Support."),
+                      .lastNamePrompt = QStringLiteral("Enter Customers Last Name"),
+                      .lastNameTitle = QStringLiteral("Find Customer By Last Name"),
+                      .ticketFindName = QStringLiteral("Command4"),
+                      .ticketFindCaption = QStringLiteral("Find  Ticket"),
+                      .dateFilter = false,
+                      .photoCaption = QStringLiteral("Photo"),
+                      .photoAreaWidth = 3200,
+                      .photoAreaHeight = 1275,
+                      .photoPanel = false};
     for (CustomerBox& box : p.boxes) {
         switch (box.index) {
         case 7:

@@ -15,23 +15,6 @@ struct CustomerBox {
     QString caption; // the label's text
 };
 
-// A button that opens another folder's screen by its given name. It is on exactly while that screen is
-// registered (a later folder's screen may not be built yet).
-struct CustomerOpener {
-    enum class Place {
-        Navigation,  // in the browse frame, off with it while the checkout tab shows
-        CustomerTab, // on the customer tab
-        BesideBox,   // on the customer tab, right after a box
-        CheckoutTab, // on the checkout tab
-    };
-    QString control;
-    QString caption; // empty: a picture
-    QString tip;
-    QString screen;
-    Place place;
-    int box = -1; // BesideBox: the box it follows
-};
-
 // Everything in which the point-of-sale screen `FRMPOS` differs from the customer screen `Customers`:
 // the one customer screen class is built from one of these two values.
 struct CustomerProfile {
@@ -82,10 +65,22 @@ struct CustomerProfile {
     // A manager's unlock opens the delete controls; the random-ID button is there.
     bool deletesUnlockable;
     bool randomId;
-    // The buttons that open the gift, package, ticket-finder and balance screens.
-    QList<CustomerOpener> openers;
     // The message of an unexpected failure while browsing.
     QString browseFailure;
+    // The last-name find's input box.
+    QString lastNamePrompt;
+    QString lastNameTitle;
+    // The ticket find's button: its given name and caption.
+    QString ticketFindName;
+    QString ticketFindCaption;
+    // The ticket list can be narrowed to a range of dates; the second phone find sits among the boxes.
+    bool dateFilter;
+    // The photo: its caption and its viewing area in twips. The customer screen's sits in a side panel with
+    // the size advice and the printed record.
+    QString photoCaption;
+    int photoAreaWidth;
+    int photoAreaHeight;
+    bool photoPanel;
 
     // The customer screen, and the point-of-sale screen.
     static const CustomerProfile& customers();

@@ -22,6 +22,7 @@
 #include "support/TestHostWindow.h"
 #include "users/screens/UsersScreens.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -750,7 +751,7 @@ void TestCustomerScreens::openersFollowTheirScreens() {
     QFETCH(QString, opens);
     // Some sit on the checkout tab, which a checkout panel makes available.
     CustomerPanels::add(CustomerPanelPlace::CheckoutTab, [](CustomerScreen&) { return new QWidget; });
-    QPushButton* opener = open(screen)->findChild<QPushButton*>(button);
+    QAbstractButton* opener = open(screen)->findChild<QAbstractButton*>(button);
     QVERIFY(opener);
     QCOMPARE(opener->text(), caption);
     QCOMPARE(opener->toolTip(), tip);
@@ -758,7 +759,7 @@ void TestCustomerScreens::openersFollowTheirScreens() {
     QVERIFY(!opener->isEnabled());
     registry().close(screen);
     registry().add({opens, ScreenMode::Window, ScreenInstances::Shared, [] { return new QWidget; }});
-    opener = open(screen)->findChild<QPushButton*>(button);
+    opener = open(screen)->findChild<QAbstractButton*>(button);
     QVERIFY(opener->isEnabled());
     opener->click();
     QVERIFY(registry().isOpen(opens));

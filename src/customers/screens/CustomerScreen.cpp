@@ -4,7 +4,11 @@
 #include "customers/CustomerNameList.h"
 #include "customers/CustomerRecord.h"
 #include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerFinder.h"
+#include "customers/screens/CustomerNotesActions.h"
 #include "customers/screens/CustomerPanels.h"
+#include "customers/screens/CustomerPhotoPanel.h"
+#include "customers/screens/CustomerSideButtons.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
@@ -90,9 +94,14 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     buildSidePanels();
     buildButtons();
     buildTickets();
-    QList<QPushButton*> customerOpeners;
-    QList<QPushButton*> checkoutOpeners;
-    buildOpeners(customerOpeners, checkoutOpeners);
+    m_finder = new CustomerFinder(*this);
+    if (auto* nav = qobject_cast<QHBoxLayout*>(fraNav->layout())) {
+        nav->insertWidget(nav->indexOf(lblRec), m_finder->cmdSearch);
+        nav->insertWidget(nav->indexOf(lblRec), m_finder->Command26);
+    }
+    m_side = new CustomerSideButtons(*this);
+    if (auto* nav = qobject_cast<QHBoxLayout*>(fraNav->layout()))
+        nav->addWidget(m_side->browseRow);
 
     SSTab1 = named<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto* customerTab = new QWidget;
@@ -102,6 +111,7 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     top->addWidget(fraCustomerEx0);
     if (fraCustomerEx1)
         top->addWidget(fraCustomerEx1);
+    top->addWidget(fraCustomerEx2);
     customerLayout->addLayout(top);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b :
@@ -111,17 +121,28 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
         if (b)
             buttons->addWidget(b);
     }
-    for (QPushButton* b : std::as_const(customerOpeners))
-        buttons->addWidget(b);
     for (const CustomerPanelFactory& make : CustomerPanels::at(CustomerPanelPlace::TicketButtons)) {
         if (QWidget* panel = make(*this))
             buttons->addWidget(panel);
     }
+    buttons->addWidget(m_finder->cmdFindPhone);
     buttons->addStretch();
     customerLayout->addLayout(buttons);
+    auto* side = new QHBoxLayout;
+    for (QPushButton* b : m_side->at(CustomerSideButtons::Place::CustomerTab))
+        side->addWidget(b);
+    side->addStretch();
+    customerLayout->addLayout(side);
     auto* list = new QHBoxLayout;
     list->addWidget(CmdDeleteTicket, 0, Qt::AlignTop);
     list->addWidget(grdTickets, 1);
+    auto* ticketFinds = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_finder->cmdFindTicket, m_finder->Label17,
+                                                      m_finder->txtFindDateFrom, m_finder->txtFindDateTo,
+                                                      m_finder->Command10, m_finder->cmdFindAppoint})
+        ticketFinds->addWidget(w);
+    ticketFinds->addStretch();
+    list->addLayout(ticketFinds);
     customerLayout->addLayout(list, 1);
     SSTab1->addTab(customerTab, QStringLiteral("Customer"));
 
@@ -134,13 +155,11 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
             ++checkoutPanels;
         }
     }
-    if (!checkoutOpeners.isEmpty()) {
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : std::as_const(checkoutOpeners))
-            row->addWidget(b);
-        row->addStretch();
-        checkoutLayout->addLayout(row);
-    }
+    auto* checkoutSide = new QHBoxLayout;
+    for (QPushButton* b : m_side->at(CustomerSideButtons::Place::CheckoutTab))
+        checkoutSide->addWidget(b);
+    checkoutSide->addStretch();
+    checkoutLayout->addLayout(checkoutSide);
     checkoutLayout->addStretch();
     SSTab1->addTab(checkoutTab, profile.checkoutTab);
     // Without a panel the checkout tab has nothing to show.
@@ -268,13 +287,30 @@ void CustomerScreen::buildSidePanels() {
     rtfFormula = named<QTextEdit>(this, QStringLiteral("rtfFormula"));
     m_frame->bindRichText(*rtfFormula, QStringLiteral("Formulas"));
     fraCustomerEx0 = named<QWidget>(this, QStringLiteral("fraCustomerEx(0)"));
+    fraCustomerEx2 = named<QWidget>(this, QStringLiteral("fraCustomerEx(2)"));
+    photo = new CustomerPhotoPanel(m_profile, session(), fraCustomerEx2);
+    m_notes = new CustomerNotesActions(*this);
+    connect(photo, &CustomerPhotoPanel::printRequested, m_notes, &CustomerNotesActions::printRecord);
+    auto* notesButtons = new QHBoxLayout;
+    notesButtons->addWidget(m_notes->cmdFormulaPrint);
+    notesButtons->addWidget(m_notes->cmdFormulaCls);
+    notesButtons->addStretch();
+    // The photo follows the customer while it is in sight; an opened side panel reads it again.
+    connect(this, &CustomerScreen::customerShown, photo, [this] {
+        if (fraCustomerEx2->isVisibleTo(this))
+            photo->showStored();
+    });
     if (m_profile.isPointOfSale()) {
+        auto* photoLayout = new QVBoxLayout(fraCustomerEx2);
+        photoLayout->setContentsMargins(0, 0, 0, 0);
+        photoLayout->addWidget(photo);
         auto* notes = new QVBoxLayout(fraCustomerEx0);
         notes->setContentsMargins(0, 0, 0, 0);
         // A plain panel beside the boxes: the notes and the gift card.
         notes->addWidget(namedLabel(fraCustomerEx0, QStringLiteral("Label9"),
                                     QStringLiteral(" Formulas/Notes "), rtfFormula));
         notes->addWidget(rtfFormula, 1);
+        notes->addLayout(notesButtons);
         notes->addWidget(m_fields->giftCard);
         return;
     }
@@ -302,19 +338,22 @@ void CustomerScreen::buildSidePanels() {
     auto* body = new QVBoxLayout(notesBody);
     body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(rtfFormula, 1);
+    body->addLayout(notesButtons);
     panel(fraCustomerEx0, 1, QStringLiteral("Type in your Formulas/Notes "), notesBody);
     fraCustomerEx1 = named<QWidget>(this, QStringLiteral("fraCustomerEx(1)"));
     panel(fraCustomerEx1, 2, QString(), m_fields->birthMonth);
+    panel(fraCustomerEx2, 0, QString(), photo);
 
-    const char* tips[] = {"Formulas", "Birthday Reminder"};
-    QWidget* frames[] = {fraCustomerEx0, fraCustomerEx1};
-    for (int i = 0; i < 2; ++i) {
+    const char* tips[] = {"Formulas", "Birthday Reminder", "Customer Photo"};
+    QWidget* frames[] = {fraCustomerEx0, fraCustomerEx1, fraCustomerEx2};
+    for (int i = 0; i < 3; ++i) {
         cmdCustomerEx[i] = namedButton(this, arrayName("cmdCustomerEx", i), QLatin1String(tips[i]));
         cmdCustomerEx[i]->setToolTip(QLatin1String(tips[i]));
         QWidget* frame = frames[i];
-        connect(cmdCustomerEx[i], &QPushButton::clicked, this, [frame] {
+        connect(cmdCustomerEx[i], &QPushButton::clicked, this, [this, frame] {
             frame->show();
             frame->raise();
+            photo->showStored();
         });
     }
 }
@@ -343,36 +382,6 @@ void CustomerScreen::buildButtons() {
         connect(m_fields->Command3, &QPushButton::clicked, this, &CustomerScreen::randomId);
     if (m_fields->cmdInsuranceCo)
         connect(m_fields->cmdInsuranceCo, &QToolButton::clicked, this, &CustomerScreen::openPackageTypes);
-}
-
-void CustomerScreen::buildOpeners(QList<QPushButton*>& customerTab, QList<QPushButton*>& checkoutTab) {
-    auto* nav = qobject_cast<QBoxLayout*>(fraNav->layout());
-    for (const CustomerOpener& opener : m_profile.openers) {
-        QWidget* parent =
-            opener.place == CustomerOpener::Place::Navigation ? static_cast<QWidget*>(fraNav) : this;
-        QPushButton* button = namedButton(parent, opener.control, opener.caption);
-        if (opener.caption.isEmpty())
-            button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        button->setToolTip(opener.tip);
-        const QString screen = opener.screen;
-        connect(button, &QPushButton::clicked, this, [screen] { ScreenRegistry::instance().show(screen); });
-        openers.insert(opener.control, button);
-        switch (opener.place) {
-        case CustomerOpener::Place::Navigation:
-            nav->addWidget(button);
-            break;
-        case CustomerOpener::Place::CustomerTab:
-            customerTab << button;
-            break;
-        case CustomerOpener::Place::BesideBox:
-            button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 8);
-            m_fields->placeBeside(opener.box, button);
-            break;
-        case CustomerOpener::Place::CheckoutTab:
-            checkoutTab << button;
-            break;
-        }
-    }
 }
 
 void CustomerScreen::buildTickets() {
@@ -408,9 +417,6 @@ void CustomerScreen::load() {
     // The package type list is offered once its screen is there.
     if (m_fields->cmdInsuranceCo)
         m_fields->cmdInsuranceCo->setEnabled(ScreenRegistry::instance().isRegistered(kPackageTypeList));
-    // So is each screen the openers reach.
-    for (const CustomerOpener& opener : m_profile.openers)
-        openers.value(opener.control)->setEnabled(ScreenRegistry::instance().isRegistered(opener.screen));
     SSTab1->setCurrentIndex(0);
     m_loaded = true;
     if (!opened)
@@ -502,6 +508,28 @@ QVariant CustomerScreen::currentTicketId() const {
     if (!current.isValid() || !m_tickets->rows())
         return {};
     return m_tickets->rows()->keyAt(current.row());
+}
+
+QVariant CustomerScreen::shownCustomerKey() const {
+    const RecordSession& s = m_frame->session();
+    return s.isAdding() ? QVariant() : s.cursor().currentKey();
+}
+
+void CustomerScreen::showFound(const QVariant& customerKey) {
+    if (m_profile.closesCustomerWindows)
+        closeCustomerWindows();
+    session().moveTo(customerKey);
+    lockDeletes();
+}
+
+void CustomerScreen::showTicket(const QVariant& ticketId) {
+    selectTicket(ticketId);
+}
+
+void CustomerScreen::ticketListNarrowed() {
+    selectTicket({});
+    lockDeletes();
+    Q_EMIT ticketsReloaded();
 }
 
 void CustomerScreen::refreshTickets() {
@@ -692,7 +720,7 @@ void CustomerScreen::newCustomer() {
     m_fields->Checkfields[1]->setChecked(false);
     m_fields->Checkfields[0]->setChecked(false);
     m_fields->showMirrors();
-    for (QWidget* panel : {fraCustomerEx0, fraCustomerEx1}) {
+    for (QWidget* panel : {fraCustomerEx0, fraCustomerEx1, fraCustomerEx2}) {
         if (panel)
             panel->hide();
     }

@@ -27,6 +27,10 @@ namespace braidmere {
 
 class AutoComplete;
 class CustomerFields;
+class CustomerFinder;
+class CustomerNotesActions;
+class CustomerPhotoPanel;
+class CustomerSideButtons;
 class CustomerNameList;
 class DetailGrid;
 class FrameEx;
@@ -85,6 +89,17 @@ public:
     // Deletes one ticket (its lines and what it posted go with it): the ticket folder's.
     void setTicketDeleter(std::function<Result<void>(const QVariant& ticketId)> deleter);
 
+    // The finds: the stored customer shown (none while a new one is entered), a found customer made the
+    // one shown as a pick in the name list would, a found ticket made the current one, and the ticket list
+    // narrowed (to dates) begun on its first ticket.
+    QVariant shownCustomerKey() const;
+    void showFound(const QVariant& customerKey);
+    void showTicket(const QVariant& ticketId);
+    void ticketListNarrowed();
+    CustomerFinder& finder() { return *m_finder; }
+    CustomerNotesActions& notes() { return *m_notes; }
+    CustomerSideButtons& sideButtons() { return *m_side; }
+
     FrameEx* fraNav;
     std::array<QPushButton*, 4> cmdNav; // first, previous, next, last
     QComboBox* cmbList;
@@ -92,9 +107,11 @@ public:
     QPushButton* Command22; // "Manager": the lock window
     QLineEdit* txtListItem;
     QTabWidget* SSTab1;
-    QWidget* fraCustomerEx0;                     // formulas and notes (the customer screen's side panel)
-    QWidget* fraCustomerEx1 = nullptr;           // the birth month (customer screen)
-    std::array<QPushButton*, 2> cmdCustomerEx{}; // open the side panels (customer screen)
+    QWidget* fraCustomerEx0;           // formulas and notes (the customer screen's side panel)
+    QWidget* fraCustomerEx1 = nullptr; // the birth month (customer screen)
+    QWidget* fraCustomerEx2;           // the photo
+    CustomerPhotoPanel* photo;
+    std::array<QPushButton*, 3> cmdCustomerEx{}; // open the side panels (customer screen)
     std::array<QPushButton*, 3> cmdFrameClose{}; // close them
     QTextEdit* rtfFormula;
     QPushButton* cmdAddCustomer;
@@ -105,8 +122,6 @@ public:
     QPushButton* CmdRefresh;
     QTableView* grdTickets;
     QPushButton* CmdDeleteTicket;
-    // The buttons that open other folders' screens, by control name (the profile's openers).
-    QHash<QString, QPushButton*> openers;
 
 Q_SIGNALS:
     // Another customer (or a new one) is shown, with its tickets.
@@ -128,8 +143,6 @@ private:
     void buildButtons();
     void buildTickets();
     void buildSidePanels();
-    // The profile's openers, placed; those of the customer and checkout tabs returned in order.
-    void buildOpeners(QList<QPushButton*>& customerTab, QList<QPushButton*>& checkoutTab);
 
     // The record frame's hooks.
     bool beforeBrowse();
@@ -165,6 +178,9 @@ private:
     CustomerFields* m_fields;
     CustomerNameList* m_names;
     DetailGrid* m_tickets = nullptr;
+    CustomerFinder* m_finder = nullptr;
+    CustomerNotesActions* m_notes = nullptr;
+    CustomerSideButtons* m_side = nullptr;
     AutoComplete* m_autoComplete = nullptr;
     QPointer<QMdiSubWindow> m_lastActive;
     std::function<Result<void>(const QVariant&)> m_ticketDeleter;

@@ -1,0 +1,83 @@
+#include "customers/CustomerFinds.h"
+
+#include "core/Dates.h"
+#include "data/BoundQuery.h"
+
+#include <QSqlQuery>
+
+namespace braidmere::CustomerFinds {
+
+namespace {
+
+Result<std::optional<QVariant>> firstKey(QSqlDatabase db, const QString& sql, const QVariantList& values) {
+    Result<QSqlQuery> found = RunBound(db, sql, values);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value().next())
+        return std::optional<QVariant>();
+    return std::optional<QVariant>(found.value().value(0));
+}
+
+// An empty text still binds as text, so it matches every value rather than none.
+QVariant literal(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text) {
+    // lower() on both sides: the match ignores case beyond the ASCII letters too. The order is the index's.
+    const QString sql =
+        by == By::LastName
+            ? QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), "
+                             "lower(?)) > 0 ORDER BY CompanyName, CustomerID LIMIT 1")
+            : QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(Phone), "
+                             "lower(?)) > 0 ORDER BY CompanyName, CustomerID LIMIT 1");
+    return firstKey(db, sql, {literal(text)});
+}
+
+Result<TicketDates> ReadTicketDates(const QString& fromText, const QString& toText) {
+    const std::optional<QDate> from = dates::parse(fromText.trimmed());
+    const std::optional<QDate> to = dates::parse(toText.trimmed());
+    if (!from || !to)
+        return Failure{QStringLiteral("Date ranges must be a Valid Date format (i.e. 'mm/dd/yy')")};
+    if (*to < *from)
+        return Failure{QStringLiteral("Start date for search must be less then or equal to the End date.")};
+    return TicketDates{*from, *to};
+}
+
+QVariant FirstStoredDate(const TicketDates& range) {
+    return dates::toIso(range.from);
+}
+
+QVariant PastStoredDate(const TicketDates& range) {
+    // Dates are stored as ISO text, some with a time of day: everything before the next day is inside.
+    return dates::toIso(range.to.addDays(1));
+}
+
+Result<bool> HasTicketsBetween(QSqlDatabase db, const QString& customerId, const TicketDates& range) {
+    Result<std::optional<QVariant>> any =
+        firstKey(db,
+                 QStringLiteral(
+                     "SELECT TicketID FROM Orders WHERE CustomerID = ? AND OrderDate >= ? AND OrderDate < ? "
+                     "LIMIT 1"),
+                 {customerId, FirstStoredDate(range), PastStoredDate(range)});
+    if (!any)
+        return Failure{any.error()};
+    return any.value().has_value();
+}
+
+Result<std::optional<QVariant>> FindTicket(QSqlDatabase db, const QString& customerId, const QString& text,
+                                           const std::optional<TicketDates>& range) {
+    QString sql = QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
+                                 "instr(CAST(TicketID1 AS TEXT), ?) > 0");
+    QVariantList values{customerId, literal(text)};
+    if (range) {
+        sql += QStringLiteral(" AND OrderDate >= ? AND OrderDate < ?");
+        values << FirstStoredDate(*range) << PastStoredDate(*range);
+    }
+    sql += QStringLiteral(" ORDER BY TicketID LIMIT 1");
+    return firstKey(db, sql, values);
+}
+
+} // namespace braidmere::CustomerFinds

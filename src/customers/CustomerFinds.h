@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The finds of both customer screens: a customer by last name or phone, one of the shown customer's tickets
+// by its number, and the range of ticket dates the ticket list can be narrowed to.
+namespace braidmere::CustomerFinds {
+
+// The text is matched literally (quotes, "%", "_" and "*" are only characters), anywhere in the value and
+// without regard to case. An empty text matches every row whose column holds a value.
+enum class By { LastName, Phone };
+// The first customer in the screens' order (last name, then Customer ID) whose last name or phone contains
+// the text: its Customer ID, or none.
+Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text);
+
+// The days a ticket list is narrowed to, both whole: a ticket at 4 pm on the last day is inside.
+struct TicketDates {
+    QDate from;
+    QDate to;
+};
+// The two date boxes read as dates; the failure is the message that says what is wrong with them.
+Result<TicketDates> ReadTicketDates(const QString& fromText, const QString& toText);
+// Whether the customer has a ticket dated inside the range.
+Result<bool> HasTicketsBetween(QSqlDatabase db, const QString& customerId, const TicketDates& dates);
+
+// The first of the customer's tickets, in the ticket list's order and inside the dates when the list is
+// narrowed to them, whose ticket number contains the text: its TicketID, or none.
+Result<std::optional<QVariant>> FindTicket(QSqlDatabase db, const QString& customerId, const QString& text,
+                                           const std::optional<TicketDates>& dates);
+
+// The stored OrderDate values inside the range are those at or after the first bound and before the second.
+QVariant FirstStoredDate(const TicketDates& dates);
+QVariant PastStoredDate(const TicketDates& dates);
+
+} // namespace braidmere::CustomerFinds

@@ -1,0 +1,283 @@
+#include "customers/screens/CustomerSideButtons.h"
+
+#include "core/AppContext.h"
+#include "customers/CustomerMail.h"
+#include "customers/screens/CustomerScreen.h"
+#include "platform/screens/NamedControls.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/helpers/screens/FrameEx.h"
+#include "users/Auth.h"
+#include "users/RightsArea.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+
+namespace braidmere {
+
+namespace {
+
+const QString kHelpTip = QStringLiteral("Click ? for quick tip.");
+const QString kMoreTip = QStringLiteral("Click me for more information");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString payment() {
+    return QStringLiteral(
+        "Check off the option buttons for each payment type. You can have split tendered amounts. Entering "
+        "the "
+        "amount of each payment into the white text box beside its payment type is optional, but it is "
+        "recommended, so that the payment report shows each amount. Click Total button next to Amount "
+        "Tendered "
+        "to carry the totals over to the Amount Tendered box. Click the $ button to get the change due on "
+        "the "
+        "ticket and to close the ticket.");
+}
+
+QString packages(const QString& firstPiece) {
+    return firstPiece + kCrLf + QStringLiteral("It will be deducted from the original issued amount.") +
+           kCrLf +
+           QStringLiteral(
+               "Get balances on Report of Packages. You can also enter Redeemed as Zero amount to "
+               "services menu if you do not need to track the actual services for employees. If you "
+               "do pay employees on services as they are redeemed, then enter services as you "
+               "normally would.");
+}
+
+QString cumulative(const QString& first, const QString& fifth) {
+    const QStringList lines = {
+        first,
+        QStringLiteral("begin with any amount , and add more to this amount once"),
+        QStringLiteral("your clients balance reaches zero on reports."),
+        QStringLiteral("If you need to track the actual issued amount each time, "),
+        fifth,
+        QStringLiteral("once your clients balance on report is zero."),
+        QStringLiteral("You can also do this manually, but make sure the amount is correct.")};
+    return lines.join(kCrLf) + kCrLf;
+}
+
+} // namespace
+
+CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
+    : QObject(&screen)
+    , m_screen(screen) {
+    browseRow = named<QWidget>(screen.fraNav, QStringLiteral("fraNavSideButtons"));
+    const QString caption = screen.profile().caption;
+    if (!screen.profile().isPointOfSale()) {
+        addOpener("Command1", {}, QStringLiteral("Customer Lookup by First Name, Phone, LastName"),
+                  Place::CustomerTab, QStringLiteral("frmAddressBook2"));
+        addOpener("Command2", QStringLiteral("Export"), QStringLiteral("Export"), Place::Browse,
+                  QStringLiteral("frmExportLabels"), int(RightsArea::SubLoginScreens));
+        auto* mail = namedButton(&screen, QStringLiteral("Command5"), QString());
+        mail->setIcon(screen.style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        mail->setToolTip(QStringLiteral("Send Email"));
+        connect(mail, &QPushButton::clicked, this, &CustomerSideButtons::sendMail);
+        addButton(mail, Place::CustomerTab, {});
+        addOpener("Command6", QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
+                  Place::CheckoutTab, QStringLiteral("frmCustBalances"));
+        addOpener("Command7", QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
+                  Place::CheckoutTab, QStringLiteral("frmPrintCert"));
+        addOpener("Command15", {}, QStringLiteral("SMS text message customer"), Place::CustomerTab,
+                  QStringLiteral("frmSMS2"));
+        addOpener("Command23", {}, QStringLiteral("Add Children to this Customer"), Place::CustomerTab,
+                  QStringLiteral("AddMultipleChild2"));
+        addOpener("Command24", QStringLiteral("GiftLog"), {}, Place::Browse, QStringLiteral("GiftLog"));
+        addOpener("Command25", QStringLiteral("Remind"), {}, Place::Browse,
+                  QStringLiteral("RenewalPackages"));
+        addOpener("Command29", QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
+                  Place::CheckoutTab, QStringLiteral("FrmPackagesRpt"));
+        addOpener("Command30", QStringLiteral("A"), QStringLiteral("Add more $ to Gifts- It is cumulative"),
+                  Place::CustomerTab, QStringLiteral("frmaddtogift"));
+        addOpener("Command31", QStringLiteral("A"), QStringLiteral("Add more to Packages-it is cumulative"),
+                  Place::CustomerTab, QStringLiteral("frmaddtopackage"));
+        addOpener("Command32", {}, QStringLiteral("View Children"), Place::CustomerTab,
+                  QStringLiteral("FrmChildView"));
+        addOpener("Command33", {}, QStringLiteral("View And Find Tickets on Grid by dates"),
+                  Place::CustomerTab, QStringLiteral("FrmOpenClosedTickets"));
+
+        auto* help = namedButton(&screen, QStringLiteral("Picture1"), QStringLiteral("?"));
+        addButton(help, Place::CustomerTab, QStringLiteral("Form1"));
+        addHelp("Picture2", kHelpTip, Place::CustomerTab, caption, PromptIcon::Information,
+                QStringLiteral(
+                    " Use UP TO 5 letters and or a combination of numbers. Do not duplicate ID's. You "
+                    "can use 1,2,3 etc. The last 4 digits of the phone number and the first initial of "
+                    "the customers last name is often unique. Or your can use the Random Generator "
+                    "Button (R)"));
+        addHelp("Picture3", kMoreTip, Place::CheckoutTab, QStringLiteral("Payment Types"),
+                PromptIcon::Question, payment());
+        addHelp("Picture4", {}, Place::CheckoutTab, caption, PromptIcon::Information,
+                QStringLiteral("Subtotal is Sales or Product total after discount, but before tax is added.\r"
+                               "BackBar items are added separately."));
+        addHelp("Picture6", kHelpTip, Place::CustomerTab, QStringLiteral("TextMessage"), PromptIcon::Warning,
+                QStringList{
+                    QStringLiteral(
+                        "To SMS text message a customer, you must have the company that the customer uses "
+                        "for their cell or mobile phone. For example, Verizon's mail gateway is vtext.com, "
+                        "so a message to the mobile number 5551234567 goes to 5551234567@vtext.com."),
+                    QStringLiteral("Your SMTP setting you would  need to get from your ISP ( Internet "
+                                   "Service Provider) on your email settings."),
+                    QStringLiteral("You would need to enter your email password and username which will "
+                                   "be identical to your email settings."),
+                    QStringLiteral("SMS text messaging sends an email message to a mobile phone via email, "
+                                   "so you must use your own ISP and proprietary email ( not yahoo or "
+                                   "hotmail etc) from your ISP.")}
+                        .join(kCrLf) +
+                    kCrLf);
+        addHelp(
+            "Picture7", kMoreTip, Place::CheckoutTab, QStringLiteral("Gift and Tips Help"),
+            PromptIcon::Information,
+            QStringLiteral(
+                "Enter Employee Tip if any. Change-Tip box shows actual change due customer less any tip "
+                "paid to employee. Use tips on this screen ONLY if you do not split tickets. If you split "
+                "tickets between employees, enter each employee's tip on the commissions screen "
+                "instead. When the customer pays one amount for the ticket and the tip, enter tip "
+                "amount -which you will identify separately- and the final amount and any change due "
+                "is computed for you. ") +
+                kCrLf + kCrLf +
+                QStringLiteral(
+                    "Enter total amount tendered. This is any gift certificate amount being redeemed, "
+                    "plus any cash the customer has given you. Gift Certificates are treated as Cash. "
+                    "To keep a gift certificate off the commissions screen, replace the employee name "
+                    "in the last column with House or House-EmployeeName.") +
+                kCrLf +
+                QStringLiteral("Enter any balance remaining after certificate is presented by clicking the B "
+                               "button."));
+        addHelp(
+            "Picture8", kMoreTip, Place::CheckoutTab, QStringLiteral("Help with Split Tickets"),
+            PromptIcon::Information,
+            QStringLiteral("Place your mouse cursor on the grid in the Service Name field, then use your tab "
+                           "key on your keyboard to scroll to the last cell. Use the drop down list to find "
+                           "the employee for that service. Click on the name in the drop down list, and that "
+                           "employee will be entered for that Service/Product. Commissions will be split"));
+        addHelp(
+            "Picture10", kHelpTip, Place::CustomerTab, QStringLiteral("Card Swipe"), PromptIcon::Information,
+            QStringLiteral("You can swipe the card directly to this textbox and do not have to type it in.") +
+                kCrLf +
+                QStringLiteral("Click on Textbox so that the cursor is blinking on the textfield, then swipe "
+                               "card.") +
+                kCrLf + QStringLiteral("The number will appear in the textbox."));
+        addHelp("Picture11", kMoreTip, Place::CheckoutTab, QStringLiteral("Gift Certificates"),
+                PromptIcon::Warning,
+                QStringLiteral(
+                    "Click the apple button to enter Gift Certificate as payment type. You can "
+                    "manually type in a Gift Certificate Code number if you want. Enter the Gift "
+                    "Certificate payment amount under the Gift Certificate payment type. This will "
+                    "appear on the report of payment type with the amount of the gift certificate. Any "
+                    "balances carried over are on the gift certificate balance report."));
+        addHelp(
+            "Picture12", kHelpTip, Place::CustomerTab, QStringLiteral("Add to Issued amount for Gifts"),
+            PromptIcon::Warning,
+            cumulative(QStringLiteral("The gift certificate amount is cumulative. So you will"),
+                       QStringLiteral("do so in the gift log screen. Click A button and enter new amount")));
+        addHelp("Picture13", kMoreTip, Place::CheckoutTab, QStringLiteral("Redeem Service Packages"),
+                PromptIcon::Information,
+                packages(QStringLiteral(
+                    "Enter the amount of this package to be redeemed on this ticket to the box "
+                    "below Redeem Pkg Amt.This is the amount that is being applied on this "
+                    "ticket.")));
+        addHelp(
+            "Picture14", kHelpTip, Place::CustomerTab, QStringLiteral("Add to Issued amount for Packages"),
+            PromptIcon::Warning,
+            cumulative(QStringLiteral("The Package amount is cumulative. So you will"),
+                       QStringLiteral("do so in the Reminder screen. Click A button and enter new amount")));
+        addHelp("Picture15", kHelpTip, Place::CustomerTab, QStringLiteral("Heard about us"),
+                PromptIcon::Information,
+                QStringLiteral("You can choose from the drop down list, ") + kCrLf +
+                    QStringLiteral("or type in your own information to the yellow textbox."));
+    } else {
+        addOpener("Command2", QStringLiteral("GiftLog"), {}, Place::Browse, QStringLiteral("GiftLog2"));
+        addOpener("Command24", QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
+                  Place::CheckoutTab, QStringLiteral("frmCustBalances"));
+        addOpener("Command6", QStringLiteral("View Balances"), QStringLiteral("Gift Certificate"),
+                  Place::CheckoutTab, QStringLiteral("frmCustBalances"));
+        addOpener("Command7", QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
+                  Place::CheckoutTab, QStringLiteral("frmPrintCert"));
+        addOpener("Command25", QStringLiteral("Remind"), {}, Place::Browse,
+                  QStringLiteral("RenewalPackages"));
+        addOpener("Command29", QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
+                  Place::CheckoutTab, QStringLiteral("FrmPackagesRpt"));
+        addOpener("Command32", {}, QStringLiteral("View Children"), Place::CustomerTab,
+                  QStringLiteral("FrmChildView2"));
+        addOpener("Command12", {}, QStringLiteral("View And Find Tickets on Grid by dates"),
+                  Place::CustomerTab, QStringLiteral("FrmOpenClosedTickets"));
+        addHelp("Picture3", kMoreTip, Place::CheckoutTab, QStringLiteral("Payment Types"),
+                PromptIcon::Question, payment());
+        addHelp("Picture13", kMoreTip, Place::CheckoutTab, QStringLiteral("Redeem Services Packages"),
+                PromptIcon::Information,
+                packages(QStringLiteral(
+                    "Enter the amount of this package to be redeemed on this ticket to the box "
+                    "below Redeem Pkg Amt.This is the amount that is being applied on this "
+                    "ticket but is not a payment type.")));
+    }
+    auto* row = new QHBoxLayout(browseRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : at(Place::Browse))
+        row->addWidget(button);
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
+            &CustomerSideButtons::updateEnabled);
+    updateEnabled();
+}
+
+QList<QPushButton*> CustomerSideButtons::at(Place place) const {
+    QList<QPushButton*> placed;
+    for (const Button& b : m_buttons) {
+        if (b.place == place)
+            placed << b.button;
+    }
+    return placed;
+}
+
+void CustomerSideButtons::addButton(QPushButton* button, Place place, const QString& screen) {
+    m_buttons.append({button, place, screen});
+    if (!screen.isEmpty())
+        connect(button, &QPushButton::clicked, this, [screen] { ScreenRegistry::instance().show(screen); });
+}
+
+void CustomerSideButtons::addOpener(const char* name, const QString& caption, const QString& tip, Place place,
+                                    const QString& screen, int area) {
+    auto* button = namedButton(place == Place::Browse ? browseRow : &m_screen, QLatin1String(name), caption);
+    button->setToolTip(tip);
+    if (caption.isEmpty()) {
+        button->setIcon(m_screen.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        button->setAccessibleName(tip);
+    }
+    m_buttons.append({button, place, screen});
+    connect(button, &QPushButton::clicked, this, [screen, area] {
+        if (area != 0 && !Auth::RequireAccess(RightsArea(area)))
+            return;
+        ScreenRegistry::instance().show(screen);
+    });
+}
+
+void CustomerSideButtons::addHelp(const char* name, const QString& tip, Place place, const QString& title,
+                                  PromptIcon icon, const QString& text) {
+    auto* button = namedButton(&m_screen, QLatin1String(name), QStringLiteral("?"));
+    button->setToolTip(tip);
+    if (tip == kHelpTip)
+        button->setCursor(Qt::WhatsThisCursor);
+    m_buttons.append({button, place, {}});
+    connect(button, &QPushButton::clicked, this,
+            [title, icon, text] { app().prompts().message({.text = text, .title = title, .icon = icon}); });
+}
+
+void CustomerSideButtons::updateEnabled() {
+    const ScreenRegistry& registry = ScreenRegistry::instance();
+    for (const Button& b : std::as_const(m_buttons)) {
+        if (!b.screen.isEmpty())
+            b.button->setEnabled(registry.isRegistered(b.screen));
+    }
+}
+
+void CustomerSideButtons::sendMail() {
+    if (!Auth::RequireAccess(RightsArea::SendEmail))
+        return;
+    const Result<QUrl> link = CustomerMail::MailtoLink(m_screen.currentCustomer().email);
+    if (!link) {
+        app().prompts().message(
+            {.text = link.error(), .title = QStringLiteral("Send Email"), .icon = PromptIcon::Warning});
+        return;
+    }
+    // Whether a mail program took it is the desktop's to say.
+    (void)app().shell().open(link.value());
+}
+
+} // namespace braidmere

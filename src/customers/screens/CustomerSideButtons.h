@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace braidmere {
+
+class CustomerScreen;
+
+// The side buttons of both customer screens that open the tools of other folders (the address book, the
+// label export, mail, text messages, the children windows, the gift log and balances, the package balances,
+// the reminders, the gift and package dialogs, certificate printing, the ticket finder), and the help
+// pictures with their tips. A button that opens a screen is enabled exactly while that screen is registered;
+// the opened screen reads and writes the customer through the screen's CustomerContext.
+class CustomerSideButtons : public QObject {
+    Q_OBJECT
+public:
+    explicit CustomerSideButtons(CustomerScreen& screen);
+
+    // Where the screen places them: the browse panel, the customer tab and the checkout tab.
+    enum class Place { Browse, CustomerTab, CheckoutTab };
+    QList<QPushButton*> at(Place place) const;
+    // The browse panel's buttons in a row of their own: the panel switches the row, and each button stays
+    // off while its screen is not registered.
+    QWidget* browseRow;
+
+    void sendMail();
+
+private:
+    struct Button {
+        QPushButton* button;
+        Place place;
+        QString screen; // empty: an action of its own (mail, help)
+    };
+    void addOpener(const char* name, const QString& caption, const QString& tip, Place place,
+                   const QString& screen, int area = 0);
+    void addHelp(const char* name, const QString& tip, Place place, const QString& title, PromptIcon icon,
+                 const QString& text);
+    void addButton(QPushButton* button, Place place, const QString& screen);
+    void updateEnabled();
+
+    CustomerScreen& m_screen;
+    QList<Button> m_buttons;
+};
+
+} // namespace braidmere

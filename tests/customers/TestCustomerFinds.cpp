@@ -1,0 +1,329 @@
+// Finding customers and tickets on both customer screens, through their buttons and input boxes, over a
+// real database file: by last name and phone, a ticket by its number, the ticket list narrowed to dates, and
+// the put-back when nothing matches.
+#include "core/AppContext.h"
+#include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerFinder.h"
+#include "customers/screens/CustomerPanels.h"
+#include "customers/screens/CustomerScreen.h"
+#include "customers/screens/CustomersScreens.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "data/DatabaseStartup.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/DetailGrid.h"
+#include "support/TestCase.h"
+#include "support/TestHostWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kFindDesk = QStringLiteral("Customers");
+const QString kFindPos = QStringLiteral("FRMPOS");
+
+} // namespace
+
+class TestCustomerFinds : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void findCustomer_data();
+    void findCustomer();
+    void findTicket_data();
+    void findTicket();
+    void narrowByDates_data();
+    void narrowByDates();
+    void narrowedListAndTheOtherFinds();
+    void pointOfSaleHasNoDateFilter();
+
+private:
+    void setUp() override;
+    void tearDown() override { registry().setHost(nullptr); }
+    ScreenRegistry& registry() { return ScreenRegistry::instance(); }
+    CustomerScreen* open(const QString& name) { return qobject_cast<CustomerScreen*>(registry().show(name)); }
+    static QString lastName(CustomerScreen* s) { return s->fields().box(0)->text(); }
+    // The ticket numbers the list shows, in order.
+    static QStringList ticketNumbers(CustomerScreen* s) {
+        QStringList numbers;
+        for (int row = 0; row < s->grdTickets->model()->rowCount(); ++row)
+            numbers << s->grdTickets->model()->index(row, 1).data().toString();
+        return numbers;
+    }
+    static QString currentNumber(CustomerScreen* s) {
+        return s->grdTickets->model()->index(s->grdTickets->currentIndex().row(), 1).data().toString();
+    }
+    static void showAnderson(CustomerScreen* s) {
+        s->cmdNav[2]->click();
+        QCOMPARE(lastName(s), QStringLiteral("Anderson"));
+    }
+
+    TestHostWindow* m_host = nullptr;
+};
+
+void TestCustomerFinds::setUp() {
+    const Result<void> started = StartDatabase();
+    QVERIFY2(started.ok(), qPrintable(started.error()));
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db,
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone) "
+                          "VALUES ('ada1', 'Adams', 'Al', 'Mr.', '555-0101'), "
+                          "('AND1', 'Anderson', 'Ann', 'Ms.', '555-0102'), "
+                          "('BAK1', 'Baker', 'Bo', 'Dr.', '555-0103'), "
+                          "('ONE1', 'O''Neil', 'Shannon', 'Ms.', '555-0104'), "
+                          "('WIL1', 'Wilson', 'Will', 'Mr.', NULL)"));
+    // Anderson's tickets: one made at 4 pm; numbers that contain one another.
+    RUN_OK(db, QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, OrderDate) VALUES "
+                              "(20, 112, 'AND1', '2026-03-01'), (21, 12, 'AND1', '2026-03-05 16:00:00'), "
+                              "(22, 130, 'AND1', '2026-03-14'), (23, 140, 'BAK1', '2026-03-05')"));
+    registerCustomersScreens(registry());
+    m_host = new TestHostWindow;
+    registry().setHost(m_host);
+    m_host->resize(1400, 900);
+    m_host->show();
+}
+
+void TestCustomerFinds::findCustomer_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed"); // a null text: Cancel
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+
+    const QString none;
+    QTest::newRow("part of a last name: the first in name order") << kFindDesk << "cmdSearch"
+                                                                  << "son"
+                                                                  << "Anderson" << none;
+    QTest::newRow("an apostrophe is a character") << kFindDesk << "cmdSearch"
+                                                  << "O'Neil"
+                                                  << "O'Neil" << none;
+    QTest::newRow("case does not matter") << kFindDesk << "cmdSearch"
+                                          << "WIL"
+                                          << "Wilson" << none;
+    QTest::newRow("an empty text: the first customer with a last name") << kFindDesk << "cmdSearch"
+                                                                        << ""
+                                                                        << "Adams" << none;
+    QTest::newRow("Cancel changes nothing") << kFindDesk << "cmdSearch" << QString() << "Baker" << none;
+    QTest::newRow("no match puts the customer back") << kFindDesk << "cmdSearch"
+                                                     << "Zed"
+                                                     << "Baker"
+                                                     << "No results found for \"Zed\".";
+    QTest::newRow("wildcards are characters") << kFindDesk << "cmdSearch"
+                                              << "B%"
+                                              << "Baker"
+                                              << "No results found for \"B%\".";
+    QTest::newRow("phone as stored") << kFindDesk << "Command26"
+                                     << "555-0104"
+                                     << "O'Neil" << none;
+    QTest::newRow("phone, the button among the boxes") << kFindDesk << "cmdFindPhone"
+                                                       << "0102"
+                                                       << "Anderson" << none;
+    QTest::newRow("phone typed without its dash") << kFindDesk << "Command26"
+                                                  << "5550104"
+                                                  << "Baker"
+                                                  << "No results found for \"5550104\".";
+    QTest::newRow("point of sale, last name") << kFindPos << "cmdSearch"
+                                              << "son"
+                                              << "Anderson" << none;
+    QTest::newRow("point of sale, no match") << kFindPos << "Command26"
+                                             << "999"
+                                             << "Baker"
+                                             << "No results found for \"999\".";
+}
+
+void TestCustomerFinds::findCustomer() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    s->cmdNav[2]->click();
+    s->cmdNav[2]->click();
+    QCOMPARE(lastName(s), QStringLiteral("Baker"));
+    // Baker's only ticket is current; a find that fails leaves it so.
+    QCOMPARE(currentNumber(s), QStringLiteral("140"));
+    prompts().answerInput(typed.isNull() ? std::optional<QString>() : std::optional<QString>(typed));
+    s->findChild<QPushButton*>(button)->click();
+    QCOMPARE(lastName(s), shown);
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    const ScriptedPrompts::Shown& input = prompts().shown().first();
+    const bool byName = button == QLatin1String("cmdSearch");
+    const bool pos = screen == kFindPos;
+    QCOMPARE(input.text, byName ? (pos ? QStringLiteral("Enter Customers Last Name")
+                                       : QStringLiteral("Enter Customers Last Name."))
+                                : QStringLiteral("Enter Customer Phone Number"));
+    QCOMPARE(input.title, byName ? (pos ? QStringLiteral("Find Customer By Last Name")
+                                        : QStringLiteral("Find Customer By Last Name."))
+                                 : QStringLiteral("Find Customer By Phone Number"));
+    if (!message.isEmpty()) {
+        QCOMPARE(prompts().shown().last().title,
+                 screen == kFindPos ? QStringLiteral("POS Screen") : Prompts::applicationTitle());
+        QCOMPARE(prompts().shown().last().icon, PromptIcon::Information);
+        QCOMPARE(currentNumber(s), QStringLiteral("140"));
+    }
+}
+
+void TestCustomerFinds::findTicket_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a number inside a longer one comes first") << kFindDesk << "Command12"
+                                                              << "12"
+                                                              << "112" << QString();
+    QTest::newRow("a whole number") << kFindDesk << "Command12"
+                                    << "130"
+                                    << "130" << QString();
+    QTest::newRow("another customer's ticket is not found") << kFindDesk << "Command12"
+                                                            << "140"
+                                                            << "12"
+                                                            << "No results found for \"140\".";
+    QTest::newRow("Cancel") << kFindDesk << "Command12" << QString() << "12" << QString();
+    QTest::newRow("point of sale") << kFindPos << "Command4"
+                                   << "13"
+                                   << "130" << QString();
+    QTest::newRow("point of sale, no match") << kFindPos << "Command4"
+                                             << "9"
+                                             << "12"
+                                             << "No results found for \"9\".";
+}
+
+void TestCustomerFinds::findTicket() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, current);
+    QFETCH(QString, message);
+    CustomerScreen* s = open(screen);
+    showAnderson(s);
+    QCOMPARE(ticketNumbers(s), (QStringList{"112", "12", "130"}));
+    s->showTicket(21);
+    QCOMPARE(currentNumber(s), QStringLiteral("12"));
+    prompts().answerInput(typed.isNull() ? std::optional<QString>() : std::optional<QString>(typed));
+    auto* find = s->findChild<QPushButton*>(button);
+    QVERIFY(find && find->isVisible());
+    QCOMPARE(find->text(),
+             screen == kFindPos ? QStringLiteral("Find  Ticket") : QStringLiteral("Find Ticket"));
+    find->click();
+    QCOMPARE(currentNumber(s), current);
+    QCOMPARE(s->currentTicketId(), s->tickets().rows()->keyAt(s->grdTickets->currentIndex().row()));
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(lastName(s), QStringLiteral("Anderson"));
+}
+
+void TestCustomerFinds::narrowByDates_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("tickets");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QStringList all = {"112", "12", "130"};
+    QTest::newRow("one day counts whole: the ticket at 4 pm is inside")
+        << "3/5/2026"
+        << "3/5/2026"
+        << "en_US" << QStringList{"12"} << QString() << "Anderson";
+    QTest::newRow("two-digit years, both ends inside") << "3/1/26"
+                                                       << "3/14/26"
+                                                       << "en_US" << all << QString() << "Anderson";
+    QTest::newRow("a day-first locale reads the dates the same")
+        << "3/5/2026"
+        << "3/14/2026"
+        << "en_GB" << QStringList{"12", "130"} << QString() << "Anderson";
+    QTest::newRow("start after end") << "3/14/2026"
+                                     << "3/1/2026"
+                                     << "en_US" << all
+                                     << "Start date for search must be less then or equal to the End date."
+                                     << "Anderson";
+    QTest::newRow("an empty box") << ""
+                                  << "3/1/2026"
+                                  << "en_US" << all
+                                  << "Date ranges must be a Valid Date format (i.e. 'mm/dd/yy')"
+                                  << "Anderson";
+    QTest::newRow("not a date") << "3/1/2026"
+                                << "soon"
+                                << "en_US" << all
+                                << "Date ranges must be a Valid Date format (i.e. 'mm/dd/yy')"
+                                << "Anderson";
+    // Then Refresh, which reads the customers again from the first.
+    QTest::newRow("no ticket in the range")
+        << "3/6/2026"
+        << "3/13/2026"
+        << "en_US" << QStringList() << "No records were found for this date range."
+        << "Adams";
+}
+
+void TestCustomerFinds::narrowByDates() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, tickets);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    CustomerScreen* s = open(kFindDesk);
+    showAnderson(s);
+    CustomerFinder& f = s->finder();
+    f.txtFindDateFrom->setText(from);
+    f.txtFindDateTo->setText(to);
+    f.cmdFindAppoint->click();
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(lastName(s), shown);
+    if (shown == QLatin1String("Anderson"))
+        QCOMPARE(ticketNumbers(s), tickets);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+}
+
+void TestCustomerFinds::narrowedListAndTheOtherFinds() {
+    CustomerScreen* s = open(kFindDesk);
+    showAnderson(s);
+    CustomerFinder& f = s->finder();
+    f.txtFindDateFrom->setText(QStringLiteral("3/14/2026"));
+    f.txtFindDateTo->setText(QStringLiteral("3/14/2026"));
+    f.cmdFindAppoint->click();
+    QCOMPARE(ticketNumbers(s), QStringList{"130"});
+    QCOMPARE(currentNumber(s), QStringLiteral("130"));
+    // Emptying the boxes leaves the list as it is.
+    f.Command10->click();
+    QVERIFY(f.txtFindDateFrom->text().isEmpty() && f.txtFindDateTo->text().isEmpty());
+    QCOMPARE(ticketNumbers(s), QStringList{"130"});
+    // The ticket find looks only at the tickets the list holds.
+    prompts().answerInput(QStringLiteral("12"));
+    f.cmdFindTicket->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{"No results found for \"12\"."});
+    QCOMPARE(ticketNumbers(s), QStringList{"130"});
+    // A customer find, found or not, shows the whole list again.
+    prompts().answerInput(QStringLiteral("Nobody"));
+    f.cmdSearch->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{"No results found for \"Nobody\"."});
+    QCOMPARE(lastName(s), QStringLiteral("Anderson"));
+    QCOMPARE(ticketNumbers(s), (QStringList{"112", "12", "130"}));
+    QCOMPARE(currentNumber(s), QStringLiteral("130"));
+}
+
+void TestCustomerFinds::pointOfSaleHasNoDateFilter() {
+    CustomerScreen* s = open(kFindPos);
+    CustomerFinder& f = s->finder();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cmdFindPhone, f.txtFindDateFrom, f.txtFindDateTo,
+                                                      f.Label17, f.cmdFindAppoint, f.Command10})
+        QVERIFY(!w->isVisible());
+    // While a customer is edited the finds wait: browsing is locked.
+    CustomerScreen* desk = open(kFindDesk);
+    desk->cmdAddCustomer->click();
+    QVERIFY(!desk->finder().cmdSearch->isEnabled());
+    QVERIFY(!desk->finder().Command26->isEnabled());
+    QVERIFY(!desk->finder().cmdFindPhone->isEnabled());
+    desk->cmdCancelChanges->click();
+    QVERIFY(desk->finder().cmdFindPhone->isEnabled());
+}
+
+BRAIDMERE_TEST(TestCustomerFinds)
+#include "TestCustomerFinds.moc"
