@@ -195,7 +195,8 @@ void TestTicketPanels::createTicket() {
 
 void TestTicketPanels::checkoutTabGuard_data() {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("ticket"); // none, empty, closed, lines
+    QTest::addColumn<QString>(
+        "ticket"); // none, empty, closed, lower-case closed, closed without lines, lines
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("messages");
     const QStringList closed = {
@@ -206,6 +207,11 @@ void TestTicketPanels::checkoutTabGuard_data() {
         << QStringList{"Ticket must have Products and or Services before Check out."};
     QTest::newRow("customer screen, closed") << kDesk << "closed" << 0 << closed;
     QTest::newRow("customer screen, lines") << kDesk << "lines" << 1 << QStringList();
+    // Only the mark exactly as the sale writes it closes a ticket.
+    QTest::newRow("customer screen, \"closed\" in lower case") << kDesk << "lower" << 1 << QStringList();
+    QTest::newRow("customer screen, closed without lines")
+        << kDesk << "closed empty" << 0
+        << QStringList{"Ticket must have Products and or Services before Check out."};
     QTest::newRow("point of sale, no lines")
         << kPos << "empty" << 0 << QStringList{"Order must have Products and or Services before Check out."};
     QTest::newRow("point of sale, closed") << kPos << "closed" << 0 << closed;
@@ -219,10 +225,12 @@ void TestTicketPanels::checkoutTabGuard() {
     QFETCH(QStringList, messages);
     if (ticket != QLatin1String("none")) {
         const qint64 id = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-        if (ticket != QLatin1String("empty"))
+        if (!ticket.endsWith(QLatin1String("empty")))
             addLine(LineKind::Service, id, m_colour);
-        if (ticket == QLatin1String("closed"))
+        if (ticket.startsWith(QLatin1String("closed")))
             insertRow(QStringLiteral("UPDATE Orders SET Memo = 'Closed' WHERE TicketID = ?"), {id});
+        if (ticket == QLatin1String("lower"))
+            insertRow(QStringLiteral("UPDATE Orders SET Memo = 'closed' WHERE TicketID = ?"), {id});
     }
     CustomerScreen* s = open(screen);
     QVERIFY(s);

@@ -229,6 +229,15 @@ QString TicketLinesPanel::noLinesMessage() const {
                : QStringLiteral("Ticket must have Products and or Services before Check out.");
 }
 
+bool TicketLinesPanel::showsLines(qint64 ticket) {
+    bool any = false;
+    for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+        if (lines(kind).load(ticket))
+            any = any || lines(kind).rowCount() > 0;
+    }
+    return any;
+}
+
 void TicketLinesPanel::tabChanged(int index) {
     if (m_guardingTab)
         return;
@@ -251,6 +260,12 @@ void TicketLinesPanel::tabChanged(int index) {
     const Result<bool> closed = IsTicketClosed(ticket);
     if (closed && closed.value()) {
         back();
+        // A closed ticket's stored totals are left as the sale made them; one without lines is told so.
+        if (!showsLines(ticket)) {
+            prompts.message(
+                {.text = noLinesMessage(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
+            return;
+        }
         prompts.message({.text = QStringLiteral(
                              "This Ticket Is Closed. Ask your manager if you need to re-open this ticket."),
                          .title = QStringLiteral("Closed Ticket"),

@@ -79,6 +79,8 @@ private:
     void hideReopen();
     void showBoxes();
     QString noLinesMessage() const;
+    // Reads the ticket's lines into the grids, storing nothing; whether it has any.
+    bool showsLines(qint64 ticket);
 
     CustomerScreen& m_screen;
     std::array<TicketLinesModel*, 2> m_models{};
