@@ -16,6 +16,7 @@
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -150,7 +151,7 @@ void TestCustomerFinds::findCustomer() {
     // Baker's only ticket is current; a find that fails leaves it so.
     QCOMPARE(currentNumber(s), QStringLiteral("140"));
     prompts().answerInput(typed.isNull() ? std::optional<QString>() : std::optional<QString>(typed));
-    s->findChild<QPushButton*>(button)->click();
+    s->findChild<QAbstractButton*>(button)->click();
     QCOMPARE(lastName(s), shown);
     QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
     const ScriptedPrompts::Shown& input = prompts().shown().first();
@@ -208,7 +209,7 @@ void TestCustomerFinds::findTicket() {
     s->showTicket(21);
     QCOMPARE(currentNumber(s), QStringLiteral("12"));
     prompts().answerInput(typed.isNull() ? std::optional<QString>() : std::optional<QString>(typed));
-    auto* find = s->findChild<QPushButton*>(button);
+    auto* find = s->findChild<QAbstractButton*>(button);
     QVERIFY(find && find->isVisible());
     QCOMPARE(find->text(),
              screen == kFindPos ? QStringLiteral("Find  Ticket") : QStringLiteral("Find Ticket"));

@@ -16,6 +16,7 @@
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -114,7 +115,7 @@ void TestCustomerSideButtons::opensItsScreenOnceRegistered() {
     QFETCH(QString, button);
     QFETCH(QString, opens);
     CustomerScreen* s = open(screen);
-    auto* b = s->findChild<QPushButton*>(button);
+    auto* b = s->findChild<QAbstractButton*>(button);
     QVERIFY(b);
     QVERIFY(!registry().isRegistered(opens));
     QVERIFY(!b->isEnabled());
@@ -147,7 +148,7 @@ void TestCustomerSideButtons::rightsChecks() {
     // With nobody logged in the user file is there all the same.
     logIn(areas.isEmpty() ? QByteArray("16:24") : areas, !areas.isEmpty());
     CustomerScreen* s = open(kSideDesk);
-    s->findChild<QPushButton*>(button)->click();
+    s->findChild<QAbstractButton*>(button)->click();
     QCOMPARE(prompts().takeMessages(),
              granted ? QStringList() : QStringList{"You are in a Restricted Area. Contact Administrator"});
     if (button == QLatin1String("Command5"))
@@ -186,7 +187,7 @@ void TestCustomerSideButtons::mailLink() {
     CustomerScreen* s = open(kSideDesk);
     // As shown, before it is saved.
     s->fields().box(13)->setText(email);
-    s->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    s->findChild<QAbstractButton*>(QStringLiteral("Command5"))->click();
     if (link.isEmpty()) {
         QCOMPARE(
             prompts().takeMessages(),
@@ -203,8 +204,8 @@ void TestCustomerSideButtons::mailLink() {
 void TestCustomerSideButtons::browseButtonsLockWithTheBrowsePanel() {
     addScreen(QStringLiteral("RenewalPackages"));
     CustomerScreen* s = open(kSideDesk);
-    auto* remind = s->findChild<QPushButton*>(QStringLiteral("Command25"));
-    auto* giftLog = s->findChild<QPushButton*>(QStringLiteral("Command24"));
+    auto* remind = s->findChild<QAbstractButton*>(QStringLiteral("Command25"));
+    auto* giftLog = s->findChild<QAbstractButton*>(QStringLiteral("Command24"));
     QVERIFY(remind->isEnabled());
     QVERIFY(!giftLog->isEnabled());
     s->fraNav->setContentsEnabled(false);
@@ -276,13 +277,13 @@ void TestCustomerSideButtons::helpPictures() {
     QFETCH(int, icon);
     QFETCH(QString, text);
     CustomerScreen* s = open(screen);
-    s->findChild<QPushButton*>(picture)->click();
+    s->findChild<QAbstractButton*>(picture)->click();
     QCOMPARE(prompts().takeMessages(), QStringList{text});
     QCOMPARE(prompts().shown().last().title, title.isEmpty() ? Prompts::applicationTitle() : title);
     QCOMPARE(int(prompts().shown().last().icon), icon);
     // The point of sale has two help pictures, both on the checkout tab.
     if (screen == kSidePos)
-        QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("Picture2")));
+        QVERIFY(!s->findChild<QAbstractButton*>(QStringLiteral("Picture2")));
 }
 
 BRAIDMERE_TEST(TestCustomerSideButtons)

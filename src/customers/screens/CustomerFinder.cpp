@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 
 namespace braidmere {
 
@@ -27,14 +28,15 @@ CustomerFinder::CustomerFinder(CustomerScreen& screen)
     const CustomerProfile& profile = screen.profile();
     const QString phoneTip = QStringLiteral("Find Customer By Phone #");
     cmdSearch = namedButton(screen.fraNav, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
-    Command26 = namedButton(screen.fraNav, QStringLiteral("Command26"), QString());
-    Command26->setIcon(screen.style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    Command26->setToolTip(phoneTip);
-    Command26->setAccessibleName(phoneTip);
-    cmdFindPhone = namedButton(&screen, QStringLiteral("cmdFindPhone"), QString());
-    cmdFindPhone->setIcon(screen.style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdFindPhone->setToolTip(phoneTip);
-    cmdFindPhone->setAccessibleName(phoneTip);
+    const auto picture = [&screen, &phoneTip](QWidget* parent, const QString& name) {
+        auto* button = named<QToolButton>(parent, name);
+        button->setIcon(screen.style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        button->setToolTip(phoneTip);
+        button->setAccessibleName(phoneTip);
+        return button;
+    };
+    Command26 = picture(screen.fraNav, QStringLiteral("Command26"));
+    cmdFindPhone = picture(&screen, QStringLiteral("cmdFindPhone"));
     cmdFindTicket = namedButton(&screen, profile.ticketFindName, profile.ticketFindCaption);
     cmdFindTicket->setToolTip(QStringLiteral("Find a Customers Ticket by ID #"));
 
@@ -52,8 +54,8 @@ CustomerFinder::CustomerFinder(CustomerScreen& screen)
     }
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { findCustomer(CustomerFinds::By::LastName); });
-    connect(Command26, &QPushButton::clicked, this, [this] { findCustomer(CustomerFinds::By::Phone); });
-    connect(cmdFindPhone, &QPushButton::clicked, this, [this] { findCustomer(CustomerFinds::By::Phone); });
+    connect(Command26, &QToolButton::clicked, this, [this] { findCustomer(CustomerFinds::By::Phone); });
+    connect(cmdFindPhone, &QToolButton::clicked, this, [this] { findCustomer(CustomerFinds::By::Phone); });
     connect(cmdFindTicket, &QPushButton::clicked, this, [this] { findTicket(); });
     connect(cmdFindAppoint, &QPushButton::clicked, this, &CustomerFinder::filterByDates);
     connect(Command10, &QPushButton::clicked, this, &CustomerFinder::clearDates);

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace braidmere {
 
@@ -33,8 +34,8 @@ public:
     std::optional<CustomerFinds::TicketDates> datesInForce() const;
 
     QPushButton* cmdSearch;     // in the browse panel
-    QPushButton* Command26;     // phone, in the browse panel
-    QPushButton* cmdFindPhone;  // phone, among the boxes (customer screen)
+    QToolButton* Command26;     // phone, in the browse panel
+    QToolButton* cmdFindPhone;  // phone, among the boxes (customer screen)
     QPushButton* cmdFindTicket; // Command12 (customer screen) or Command4 (point of sale)
     QLineEdit* txtFindDateFrom; // txtFindDate(3)
     QLineEdit* txtFindDateTo;   // txtFindDate(2)

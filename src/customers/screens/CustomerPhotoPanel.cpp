@@ -10,9 +10,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 
 namespace braidmere {
 
@@ -51,25 +51,26 @@ CustomerPhotoPanel::CustomerPhotoPanel(const CustomerProfile& profile, RecordSes
     connect(vslpicdest, &QScrollBar::valueChanged, this,
             [this](int value) { PicDest->move(PicDest->x(), -qRound(value / double(kTwipsPerPixel))); });
 
-    cmdPhotoBrowse = namedButton(this, QStringLiteral("cmdPhotoBrowse"), QString());
+    cmdPhotoBrowse = named<QToolButton>(this, QStringLiteral("cmdPhotoBrowse"));
     cmdPhotoBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     cmdPhotoBrowse->setToolTip(QStringLiteral("Find customer picture in your folders"));
-    cmdPhotoClear = namedButton(this, QStringLiteral("cmdPhotoClear"), QString());
+    cmdPhotoClear = named<QToolButton>(this, QStringLiteral("cmdPhotoClear"));
     cmdPhotoClear->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     cmdPhotoClear->setToolTip(QStringLiteral("Delete the picture from the database."));
-    connect(cmdPhotoBrowse, &QPushButton::clicked, this, &CustomerPhotoPanel::browse);
-    connect(cmdPhotoClear, &QPushButton::clicked, this, &CustomerPhotoPanel::clear);
+    connect(cmdPhotoBrowse, &QToolButton::clicked, this, &CustomerPhotoPanel::browse);
+    connect(cmdPhotoClear, &QToolButton::clicked, this, &CustomerPhotoPanel::clear);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdPhotoBrowse);
     buttons->addWidget(cmdPhotoClear);
     if (profile.photoPanel) {
-        picPhotoInfo = namedButton(this, QStringLiteral("picPhotoInfo"), QStringLiteral("?"));
-        connect(picPhotoInfo, &QPushButton::clicked, this, &CustomerPhotoPanel::advise);
-        Command4 = namedButton(this, QStringLiteral("Command4"), QString());
+        picPhotoInfo = named<QToolButton>(this, QStringLiteral("picPhotoInfo"));
+        picPhotoInfo->setText(QStringLiteral("?"));
+        connect(picPhotoInfo, &QToolButton::clicked, this, &CustomerPhotoPanel::advise);
+        Command4 = named<QToolButton>(this, QStringLiteral("Command4"));
         Command4->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         Command4->setToolTip(QStringLiteral("Print this page"));
-        connect(Command4, &QPushButton::clicked, this, &CustomerPhotoPanel::printRequested);
+        connect(Command4, &QToolButton::clicked, this, &CustomerPhotoPanel::printRequested);
         buttons->addWidget(picPhotoInfo);
         buttons->addWidget(Command4);
     }

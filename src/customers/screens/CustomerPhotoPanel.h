@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 class QScrollBar;
 
 namespace braidmere {
@@ -31,10 +31,10 @@ public:
     QLabel* PicDest;
     QScrollBar* hslpicdest;
     QScrollBar* vslpicdest;
-    QPushButton* cmdPhotoBrowse;
-    QPushButton* cmdPhotoClear;
-    QPushButton* picPhotoInfo = nullptr; // customer screen
-    QPushButton* Command4 = nullptr;     // the printed record (customer screen)
+    QToolButton* cmdPhotoBrowse;
+    QToolButton* cmdPhotoClear;
+    QToolButton* picPhotoInfo = nullptr; // customer screen
+    QToolButton* Command4 = nullptr;     // the printed record (customer screen)
 
 Q_SIGNALS:
     void printRequested();

@@ -129,7 +129,7 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     buttons->addStretch();
     customerLayout->addLayout(buttons);
     auto* side = new QHBoxLayout;
-    for (QPushButton* b : m_side->at(CustomerSideButtons::Place::CustomerTab))
+    for (QAbstractButton* b : m_side->at(CustomerSideButtons::Place::CustomerTab))
         side->addWidget(b);
     side->addStretch();
     customerLayout->addLayout(side);
@@ -156,7 +156,7 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
         }
     }
     auto* checkoutSide = new QHBoxLayout;
-    for (QPushButton* b : m_side->at(CustomerSideButtons::Place::CheckoutTab))
+    for (QAbstractButton* b : m_side->at(CustomerSideButtons::Place::CheckoutTab))
         checkoutSide->addWidget(b);
     checkoutSide->addStretch();
     checkoutLayout->addLayout(checkoutSide);
@@ -518,7 +518,8 @@ QVariant CustomerScreen::shownCustomerKey() const {
 void CustomerScreen::showFound(const QVariant& customerKey) {
     if (m_profile.closesCustomerWindows)
         closeCustomerWindows();
-    session().moveTo(customerKey);
+    if (!session().moveTo(customerKey))
+        return; // the customer being typed into stays, and why was said
     lockDeletes();
 }
 

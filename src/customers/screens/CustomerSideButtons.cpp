@@ -10,8 +10,8 @@
 #include "users/RightsArea.h"
 
 #include <QBoxLayout>
-#include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 
 namespace braidmere {
 
@@ -67,10 +67,8 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
                   Place::CustomerTab, QStringLiteral("frmAddressBook2"));
         addOpener("Command2", QStringLiteral("Export"), QStringLiteral("Export"), Place::Browse,
                   QStringLiteral("frmExportLabels"), int(RightsArea::SubLoginScreens));
-        auto* mail = namedButton(&screen, QStringLiteral("Command5"), QString());
-        mail->setIcon(screen.style()->standardIcon(QStyle::SP_MessageBoxInformation));
-        mail->setToolTip(QStringLiteral("Send Email"));
-        connect(mail, &QPushButton::clicked, this, &CustomerSideButtons::sendMail);
+        QAbstractButton* mail = makeButton(&screen, "Command5", {}, QStringLiteral("Send Email"));
+        connect(mail, &QAbstractButton::clicked, this, &CustomerSideButtons::sendMail);
         addButton(mail, Place::CustomerTab, {});
         addOpener("Command6", QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
                   Place::CheckoutTab, QStringLiteral("frmCustBalances"));
@@ -94,7 +92,7 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
         addOpener("Command33", {}, QStringLiteral("View And Find Tickets on Grid by dates"),
                   Place::CustomerTab, QStringLiteral("FrmOpenClosedTickets"));
 
-        auto* help = namedButton(&screen, QStringLiteral("Picture1"), QStringLiteral("?"));
+        QAbstractButton* help = makeButton(&screen, "Picture1", QStringLiteral("?"), {});
         addButton(help, Place::CustomerTab, QStringLiteral("Form1"));
         addHelp("Picture2", kHelpTip, Place::CustomerTab, caption, PromptIcon::Information,
                 QStringLiteral(
@@ -210,15 +208,15 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
     }
     auto* row = new QHBoxLayout(browseRow);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : at(Place::Browse))
+    for (QAbstractButton* button : at(Place::Browse))
         row->addWidget(button);
     connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
             &CustomerSideButtons::updateEnabled);
     updateEnabled();
 }
 
-QList<QPushButton*> CustomerSideButtons::at(Place place) const {
-    QList<QPushButton*> placed;
+QList<QAbstractButton*> CustomerSideButtons::at(Place place) const {
+    QList<QAbstractButton*> placed;
     for (const Button& b : m_buttons) {
         if (b.place == place)
             placed << b.button;
@@ -226,22 +224,30 @@ QList<QPushButton*> CustomerSideButtons::at(Place place) const {
     return placed;
 }
 
-void CustomerSideButtons::addButton(QPushButton* button, Place place, const QString& screen) {
-    m_buttons.append({button, place, screen});
-    if (!screen.isEmpty())
-        connect(button, &QPushButton::clicked, this, [screen] { ScreenRegistry::instance().show(screen); });
-}
-
-void CustomerSideButtons::addOpener(const char* name, const QString& caption, const QString& tip, Place place,
-                                    const QString& screen, int area) {
-    auto* button = namedButton(place == Place::Browse ? browseRow : &m_screen, QLatin1String(name), caption);
+QAbstractButton* CustomerSideButtons::makeButton(QWidget* parent, const char* name, const QString& caption,
+                                                 const QString& tip) {
+    auto* button = named<QToolButton>(parent, QLatin1String(name));
+    button->setText(caption);
     button->setToolTip(tip);
     if (caption.isEmpty()) {
         button->setIcon(m_screen.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         button->setAccessibleName(tip);
     }
+    return button;
+}
+
+void CustomerSideButtons::addButton(QAbstractButton* button, Place place, const QString& screen) {
     m_buttons.append({button, place, screen});
-    connect(button, &QPushButton::clicked, this, [screen, area] {
+    if (!screen.isEmpty())
+        connect(button, &QAbstractButton::clicked, this,
+                [screen] { ScreenRegistry::instance().show(screen); });
+}
+
+void CustomerSideButtons::addOpener(const char* name, const QString& caption, const QString& tip, Place place,
+                                    const QString& screen, int area) {
+    QAbstractButton* button = makeButton(place == Place::Browse ? browseRow : &m_screen, name, caption, tip);
+    m_buttons.append({button, place, screen});
+    connect(button, &QAbstractButton::clicked, this, [screen, area] {
         if (area != 0 && !Auth::RequireAccess(RightsArea(area)))
             return;
         ScreenRegistry::instance().show(screen);
@@ -250,12 +256,11 @@ void CustomerSideButtons::addOpener(const char* name, const QString& caption, co
 
 void CustomerSideButtons::addHelp(const char* name, const QString& tip, Place place, const QString& title,
                                   PromptIcon icon, const QString& text) {
-    auto* button = namedButton(&m_screen, QLatin1String(name), QStringLiteral("?"));
-    button->setToolTip(tip);
+    QAbstractButton* button = makeButton(&m_screen, name, QStringLiteral("?"), tip);
     if (tip == kHelpTip)
         button->setCursor(Qt::WhatsThisCursor);
     m_buttons.append({button, place, {}});
-    connect(button, &QPushButton::clicked, this,
+    connect(button, &QAbstractButton::clicked, this,
             [title, icon, text] { app().prompts().message({.text = text, .title = title, .icon = icon}); });
 }
 

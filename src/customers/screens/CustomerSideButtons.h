@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class QPushButton;
+class QAbstractButton;
 class QWidget;
 
 namespace braidmere {
@@ -25,7 +25,7 @@ public:
 
     // Where the screen places them: the browse panel, the customer tab and the checkout tab.
     enum class Place { Browse, CustomerTab, CheckoutTab };
-    QList<QPushButton*> at(Place place) const;
+    QList<QAbstractButton*> at(Place place) const;
     // The browse panel's buttons in a row of their own: the panel switches the row, and each button stays
     // off while its screen is not registered.
     QWidget* browseRow;
@@ -34,7 +34,7 @@ public:
 
 private:
     struct Button {
-        QPushButton* button;
+        QAbstractButton* button;
         Place place;
         QString screen; // empty: an action of its own (mail, help)
     };
@@ -42,7 +42,10 @@ private:
                    const QString& screen, int area = 0);
     void addHelp(const char* name, const QString& tip, Place place, const QString& title, PromptIcon icon,
                  const QString& text);
-    void addButton(QPushButton* button, Place place, const QString& screen);
+    void addButton(QAbstractButton* button, Place place, const QString& screen);
+    // A small button: a picture (no caption) or a short caption.
+    QAbstractButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                                const QString& tip);
     void updateEnabled();
 
     CustomerScreen& m_screen;
