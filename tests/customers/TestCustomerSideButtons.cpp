@@ -117,7 +117,11 @@ void TestCustomerSideButtons::opensItsScreenOnceRegistered() {
     CustomerScreen* s = open(screen);
     auto* b = s->findChild<QAbstractButton*>(button);
     QVERIFY(b);
-    QVERIFY(!registry().isRegistered(opens));
+    if (registry().isRegistered(opens)) {
+        // Registered with the customer screens themselves (the children windows, the address book).
+        QVERIFY(b->isEnabled());
+        return;
+    }
     QVERIFY(!b->isEnabled());
     addScreen(opens);
     QVERIFY(b->isEnabled());
