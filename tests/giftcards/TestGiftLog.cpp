@@ -20,6 +20,7 @@
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -473,7 +474,7 @@ void TestGiftLog::customerScreensOpenThem() {
     QFETCH(QString, button);
     QFETCH(QString, opens);
     CustomerScreen* customers = customerScreen(screen);
-    QPushButton* opener = customers->findChild<QPushButton*>(button);
+    QAbstractButton* opener = customers->findChild<QAbstractButton*>(button);
     QVERIFY(opener);
     QVERIFY(opener->isEnabled());
     opener->click();
