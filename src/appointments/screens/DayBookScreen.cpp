@@ -8,6 +8,7 @@
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/helpers/screens/BoldSundays.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -105,9 +105,7 @@ DayBookScreen::DayBookScreen(QWidget* parent)
 void DayBookScreen::buildLayout() {
     MonthView1 = named<QCalendarWidget>(this, QStringLiteral("MonthView1"));
     MonthView1->setGridVisible(true);
-    QTextCharFormat sunday = MonthView1->weekdayTextFormat(Qt::Sunday);
-    sunday.setFontWeight(QFont::Bold);
-    MonthView1->setWeekdayTextFormat(Qt::Sunday, sunday);
+    boldSundays(*MonthView1);
     LblDate = label(this, QStringLiteral("LblDate"), QStringLiteral("Date"));
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Calendar"));
     Check1 = named<QCheckBox>(this, QStringLiteral("Check1"));

@@ -7,6 +7,7 @@
 #include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/BoldSundays.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTextCharFormat>
 
 namespace braidmere {
 
@@ -29,9 +29,7 @@ AppointmentsByDateScreen::AppointmentsByDateScreen(Staff staff, QWidget* parent)
 
     MonthView2 = named<QCalendarWidget>(this, QStringLiteral("MonthView2"));
     MonthView2->setFirstDayOfWeek(Qt::Sunday);
-    QTextCharFormat sunday = MonthView2->weekdayTextFormat(Qt::Sunday);
-    sunday.setFontWeight(QFont::Bold);
-    MonthView2->setWeekdayTextFormat(Qt::Sunday, sunday);
+    boldSundays(*MonthView2);
     Txtfields48 = named<QLineEdit>(this, arrayName("Txtfields", 48));
     Txtfields49 = named<QLineEdit>(this, arrayName("Txtfields", 49));
     m_range = new DateRangeBoxes(*Txtfields48, *Txtfields49, this);

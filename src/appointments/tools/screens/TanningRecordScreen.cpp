@@ -6,6 +6,7 @@
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/AutoComplete.h"
+#include "shell/helpers/screens/BoldSundays.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace braidmere {
@@ -28,9 +28,7 @@ TanningRecordScreen::TanningRecordScreen(QWidget* parent)
     LstCust = named<QLineEdit>(this, QStringLiteral("LstCust"));
     MonthView2 = named<QCalendarWidget>(this, QStringLiteral("MonthView2"));
     MonthView2->setFirstDayOfWeek(Qt::Sunday);
-    QTextCharFormat sunday = MonthView2->weekdayTextFormat(Qt::Sunday);
-    sunday.setFontWeight(QFont::Bold);
-    MonthView2->setWeekdayTextFormat(Qt::Sunday, sunday);
+    boldSundays(*MonthView2);
     Txtfields48 = named<QLineEdit>(this, arrayName("Txtfields", 48));
     Txtfields49 = named<QLineEdit>(this, arrayName("Txtfields", 49));
     m_range = new DateRangeBoxes(*Txtfields48, *Txtfields49, this);

@@ -6,6 +6,7 @@
 #include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/BoldSundays.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCharFormat>
 
 namespace braidmere {
 
@@ -24,9 +24,7 @@ WaitListScreen::WaitListScreen(QWidget* parent)
     setWindowTitle(QStringLiteral("Wait List report"));
 
     dtCalendar = named<QCalendarWidget>(this, QStringLiteral("dtCalendar"));
-    QTextCharFormat sunday = dtCalendar->weekdayTextFormat(Qt::Sunday);
-    sunday.setFontWeight(QFont::Bold);
-    dtCalendar->setWeekdayTextFormat(Qt::Sunday, sunday);
+    boldSundays(*dtCalendar);
     txtDtStart = named<QLineEdit>(this, QStringLiteral("txtDtStart"));
     txtDtEnd = named<QLineEdit>(this, QStringLiteral("txtDtEnd"));
     m_range = new DateRangeBoxes(*txtDtStart, *txtDtEnd, this);
