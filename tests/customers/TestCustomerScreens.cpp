@@ -23,6 +23,7 @@
 #include "users/screens/UsersScreens.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void profiles();
     void browseWithButtonsKeysAndNameList_data();
     void browseWithButtonsKeysAndNameList();
+    void nameListDropsDownReadingOnlyWhatItShows_data();
+    void nameListDropsDownReadingOnlyWhatItShows();
     void browseChecksOfTheCustomerScreen_data();
     void browseChecksOfTheCustomerScreen();
     void newCustomerIsSavedAndStaysCurrent_data();
@@ -230,6 +233,36 @@ void TestCustomerScreens::browseWithButtonsKeysAndNameList() {
     s->cmdNav[0]->click();
     QCOMPARE(s->cmbList->currentText(), QString());
     QCOMPARE(box(s, 0)->text(), QStringLiteral("Adams"));
+}
+
+void TestCustomerScreens::nameListDropsDownReadingOnlyWhatItShows_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kDesk;
+    QTest::newRow("point of sale") << kPos;
+}
+
+void TestCustomerScreens::nameListDropsDownReadingOnlyWhatItShows() {
+    QFETCH(QString, screen);
+    // Four thousand more customers, between Carter and O'Neil.
+    RUN_OK(GetConnection(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 3999) "
+                          "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle) "
+                          "SELECT printf('M%04d', i), printf('Mid%04d', i), 'Al', 'Mr.' FROM n"));
+    CustomerScreen* s = open(screen);
+    QCOMPARE(s->cmbList->count(), 4004);
+    s->cmbList->showPopup();
+    QTRY_VERIFY(s->cmbList->view()->isVisible());
+    QCoreApplication::processEvents();
+    const QAbstractItemView* list = s->cmbList->view();
+    QCOMPARE(list->indexAt(QPoint(1, 1)).data().toString(), QStringLiteral("Adams  "));
+    // The names in sight, and the last one (the list measures its rows by it): a few pages, not all.
+    QVERIFY2(s->names().rowsRead() < 1000, qPrintable(QString::number(s->names().rowsRead())));
+    s->cmbList->hidePopup();
+    // Picked from the list, the customer is shown.
+    s->cmbList->setCurrentIndex(4003);
+    Q_EMIT s->cmbList->activated(4003);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("O'Neil"));
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4004"));
 }
 
 void TestCustomerScreens::browseChecksOfTheCustomerScreen_data() {

@@ -4,6 +4,7 @@
 #include "customers/CustomerSearch.h"
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/LongDropList.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
@@ -69,9 +70,8 @@ BookingLookupScreen::BookingLookupScreen(QWidget* parent)
     }
 
     DataCombo1 = named<QComboBox>(this, QStringLiteral("DataCombo1"));
-    // Sized by a fixed width: sizing to the contents would read every customer's name.
-    DataCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    DataCombo1->setMinimumContentsLength(24);
+    // Sizing or dropping the list down must not read every customer's name.
+    KeepLongDropListLazy(*DataCombo1);
     Text1 = named<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setText(QStringLiteral("Customer Lookup ->"));

@@ -16,6 +16,7 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/AutoComplete.h"
 #include "shell/helpers/screens/FrameEx.h"
+#include "shell/helpers/screens/LongDropList.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
@@ -31,7 +32,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -249,11 +249,7 @@ void CustomerScreen::buildNavigation() {
     cmbList = named<QComboBox>(fraNav, QStringLiteral("cmbList"));
     cmbList->setModel(m_names);
     // The names are read as the list shows them: nothing may measure or search every row.
-    cmbList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbList->setMinimumContentsLength(24);
-    cmbList->setMaxVisibleItems(20);
-    if (auto* view = qobject_cast<QListView*>(cmbList->view()))
-        view->setUniformItemSizes(true);
+    KeepLongDropListLazy(*cmbList);
     cmbList->installEventFilter(this);
     connect(cmbList, &QComboBox::activated, this, &CustomerScreen::pickName);
 

@@ -1,0 +1,48 @@
+#include "shell/helpers/screens/LongDropList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+
+namespace braidmere {
+
+namespace {
+
+// The application's style, but with the plain list drop-down: it measures only the rows it shows.
+class PlainDropListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// One for the process, made on first use: making a style for every box would slow each screen's opening.
+QStyle* plainDropListStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new PlainDropListStyle(QApplication::style()->name());
+        // Goes with the application, after every window.
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
+void KeepLongDropListLazy(QComboBox& box, int characters, int visibleRows) {
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setMinimumContentsLength(characters);
+    box.setMaxVisibleItems(visibleRows);
+    if (auto* view = qobject_cast<QListView*>(box.view()))
+        view->setUniformItemSizes(true);
+    box.setStyle(plainDropListStyle());
+}
+
+} // namespace braidmere
