@@ -21,8 +21,8 @@ namespace braidmere {
 
 namespace {
 
-const QString kLastName = QStringLiteral("CompanyName");
-const QString kFirstName = QStringLiteral("ContactName");
+const QString kLookupLastName = QStringLiteral("CompanyName");
+const QString kLookupFirstName = QStringLiteral("ContactName");
 const QString kTitle = QStringLiteral("Lookup Clients and Children");
 
 // The list's entries: the last name, one blank, the first name.
@@ -48,16 +48,17 @@ BookingLookupScreen::BookingLookupScreen(QWidget* parent)
     choices.topmost = true;
     choices.showButtons = false;
     choices.beepAtEnds = true;
-    m_frame = new RecordFrame(
-        *this,
-        {.table = QStringLiteral("Customers"),
-         .key = QStringLiteral("CustomerID"),
-         .columns = {kLastName, kFirstName, QStringLiteral("CustomerID"), QStringLiteral("Phone")},
-         .order = {{kLastName}}},
-        std::move(choices));
+    m_frame = new RecordFrame(*this,
+                              {.table = QStringLiteral("Customers"),
+                               .key = QStringLiteral("CustomerID"),
+                               .columns = {kLookupLastName, kLookupFirstName, QStringLiteral("CustomerID"),
+                                           QStringLiteral("Phone")},
+                               .order = {{kLookupLastName}}},
+                              std::move(choices));
 
     const char* captions[] = {"Customer Name:", "ContactName:", "CustomerID:", "Phone:"};
-    const QString columns[] = {kLastName, kFirstName, QStringLiteral("CustomerID"), QStringLiteral("Phone")};
+    const QString columns[] = {kLookupLastName, kLookupFirstName, QStringLiteral("CustomerID"),
+                               QStringLiteral("Phone")};
     auto* fields = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
@@ -107,7 +108,8 @@ void BookingLookupScreen::load() {
     if (!m_frame->load())
         return;
     // The list reads the names a page at a time as it shows them.
-    m_names = new RecordTableModel(m_frame->session().cursor(), {kLastName, kFirstName}, {}, this);
+    m_names =
+        new RecordTableModel(m_frame->session().cursor(), {kLookupLastName, kLookupFirstName}, {}, this);
     auto* names = new LookupNames(this);
     names->setSourceModel(m_names);
     DataCombo1->setModel(names);

@@ -26,7 +26,7 @@ namespace {
 const QString kChildId = QStringLiteral("ChildID");
 const QString kName = QStringLiteral("ChildName");
 const QString kMonth = QStringLiteral("BirthDayReminder");
-const QString kCustomerId = QStringLiteral("CustomerID");
+const QString kChildsCustomerColumn = QStringLiteral("CustomerID");
 const QString kCustomerName = QStringLiteral("CustomerName");
 const QString kEmployee = QStringLiteral("Employee");
 const QString kFemale = QStringLiteral("Female");
@@ -262,7 +262,7 @@ void ChildRecordScreen::copyCustomer() {
         return;
     const CustomerDetails shown = context->currentCustomer();
     session.setText(kCustomerName, context->isNewCustomer() ? QString() : shown.contactInfo());
-    session.setText(kCustomerId, shown.customerId);
+    session.setText(kChildsCustomerColumn, shown.customerId);
     session.setText(QStringLiteral("Address"), shown.address);
     session.setText(QStringLiteral("City"), shown.city);
     session.setText(QStringLiteral("Region"), shown.region);
@@ -284,7 +284,7 @@ bool ChildRecordScreen::checkBeforeUpdate() {
     if (m_kind == Kind::Add) {
         // Asked of the customer screen itself: a customer not yet saved has no row to hold children.
         const CustomerContext* context = customer();
-        if (!context || context->isNewCustomer() || session.text(kCustomerId).isEmpty()) {
+        if (!context || context->isNewCustomer() || session.text(kChildsCustomerColumn).isEmpty()) {
             app().prompts().inform(ChildRecords::NewCustomerRefusal());
             return false;
         }
