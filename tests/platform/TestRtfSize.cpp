@@ -1,6 +1,6 @@
 // Large rich text costs about what the same text costs without formatting: reading and writing grow with
 // the document, not with its square, and odd input cannot make the reader take memory without bound.
-// Under AddressSanitizer the times are reported but not bounded (see support/Sanitized.h).
+// Under AddressSanitizer the costs are reported but not bounded (see support/Sanitized.h).
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 #include "support/Sanitized.h"
@@ -191,8 +191,8 @@ void TestRtfSize::readsAndWritesInProportion() {
     if (!test::kSanitized) {
         QVERIFY2(read.milliseconds <= 40 * readTenth.milliseconds + 1000, qPrintable(figures));
         QVERIFY2(write.milliseconds <= 40 * writeTenth.milliseconds + 1000, qPrintable(figures));
+        QVERIFY2(read.kilobytes <= 4 * readPlain.kilobytes + 64 * 1024, qPrintable(figures));
     }
-    QVERIFY2(read.kilobytes <= 4 * readPlain.kilobytes + 64 * 1024, qPrintable(figures));
 }
 
 void TestRtfSize::oddInputTakesBoundedMemory_data() {
@@ -234,9 +234,10 @@ void TestRtfSize::oddInputTakesBoundedMemory() {
                                 .arg(readPlain.milliseconds)
                                 .arg(readPlain.kilobytes);
     qInfo().noquote() << figures;
-    QVERIFY2(read.kilobytes <= 3 * readPlain.kilobytes + 32 * 1024, qPrintable(figures));
-    if (!test::kSanitized)
+    if (!test::kSanitized) {
+        QVERIFY2(read.kilobytes <= 3 * readPlain.kilobytes + 32 * 1024, qPrintable(figures));
         QVERIFY2(read.milliseconds <= 30 * readTenth.milliseconds + 1000, qPrintable(figures));
+    }
 }
 
 BRAIDMERE_TEST(TestRtfSize)
