@@ -2,6 +2,7 @@
 #include "core/AppContext.h"
 #include "core/PasswordHash.h"
 #include "core/SettingKeys.h"
+#include "support/Sanitized.h"
 #include "support/TestCase.h"
 #include "users/Auth.h"
 
@@ -408,7 +409,8 @@ void TestAuth::checkStaysFastWithHashedPasswords() {
         }
         // One verification costs about 20 ms (its own budget is tested with the hash); hashing every
         // line above the match would cost forty times that. The margin keeps a busy machine from deciding.
-        QVERIFY2(best < 150, qPrintable(QStringLiteral("%1 ms").arg(best)));
+        if (!test::kSanitized)
+            QVERIFY2(best < 150, qPrintable(QStringLiteral("%1 ms").arg(best)));
     }
 }
 
