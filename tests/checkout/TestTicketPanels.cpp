@@ -13,6 +13,7 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/FrameEx.h"
 #include "support/SalonFixture.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void createTicket();
     void checkoutTabGuard_data();
     void checkoutTabGuard();
+    void pointOfSaleOffersATicketWhenItsTicketHasGone();
     void boxesFollowTheLines_data();
     void boxesFollowTheLines();
     void lineCellChecks_data();
@@ -240,6 +242,43 @@ void TestTicketPanels::checkoutTabGuard() {
     QCOMPARE(s->fraNav->contentsEnabled(), tab == 0);
     s->SSTab1->setCurrentIndex(0);
     QVERIFY(s->fraNav->contentsEnabled());
+}
+
+void TestTicketPanels::pointOfSaleOffersATicketWhenItsTicketHasGone() {
+    const qint64 gone = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    CustomerScreen* s = open(kPos);
+    QVERIFY(s);
+    QCOMPARE(s->currentTicketId().toLongLong(), gone);
+    // Another desk deletes the ticket while it is listed here.
+    insertRow(QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {gone});
+    prompts().answer(PromptButton::Yes);
+    prompts().answerDialog([](QDialog& d) {
+        auto& dialog = static_cast<CreateTicketDialog&>(d);
+        dialog.cmdUpdate->click();
+        return dialog.result();
+    });
+    s->SSTab1->setCurrentIndex(1);
+    const ScriptedPrompts::Shown asked = prompts().shown().value(0);
+    QCOMPARE(asked.text, QStringLiteral("Customer must have a Ticket with Products and or Services to Check "
+                                        "Out.\r\nWould you like to Add a Ticket?"));
+    QCOMPARE(asked.title, QStringLiteral("Add Products"));
+    QCOMPARE(asked.buttons, PromptButtons(PromptButton::Yes | PromptButton::No));
+    QCOMPARE(asked.icon, PromptIcon::Information);
+    QCOMPARE(s->SSTab1->currentIndex(), 0);
+    // Yes made a new ticket for the customer, listed and current.
+    const qint64 added = s->currentTicketId().toLongLong();
+    QVERIFY(added > 0 && added != gone);
+    QCOMPARE(stored(QStringLiteral("SELECT CustomerID FROM Orders WHERE TicketID = ?"), {added}).toString(),
+             QStringLiteral("ADA1"));
+    prompts().clearShown();
+
+    // No adds nothing.
+    insertRow(QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {added});
+    prompts().answer(PromptButton::No);
+    s->SSTab1->setCurrentIndex(1);
+    QCOMPARE(prompts().shown().size(), 1);
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 0);
+    prompts().clearShown();
 }
 
 void TestTicketPanels::boxesFollowTheLines_data() {

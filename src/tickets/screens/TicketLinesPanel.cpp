@@ -275,12 +275,34 @@ void TicketLinesPanel::tabChanged(int index) {
     const Result<bool> shown = closed ? RecalcTicket() : Result<bool>(Failure{closed.error()});
     if (!shown || !shown.value()) {
         back();
+        if (m_screen.profile().isPointOfSale()) {
+            // The ticket may have gone meanwhile (another desk deleted it): with none left, the point of sale
+            // offers to add one.
+            m_screen.refreshTickets();
+            if (ticketId() == 0) {
+                offerTicket();
+                return;
+            }
+        }
         prompts.message({.text = shown ? noLinesMessage() : shown.error(),
                          .title = m_screen.profile().caption,
                          .icon = PromptIcon::Warning});
         return;
     }
     m_screen.fraNav->setContentsEnabled(false);
+}
+
+void TicketLinesPanel::offerTicket() {
+    const PromptButton answer = app().prompts().message(
+        {.text = QStringLiteral("Customer must have a Ticket with Products and or Services to Check Out.\r\n"
+                                "Would you like to Add a Ticket?"),
+         .title = QStringLiteral("Add Products"),
+         .buttons = PromptButton::Yes | PromptButton::No,
+         .icon = PromptIcon::Information});
+    if (answer != PromptButton::Yes)
+        return;
+    if (auto* add = m_screen.findChild<QPushButton*>(QStringLiteral("cmdAddTicket")))
+        add->click();
 }
 
 void TicketLinesPanel::removeLine(LineKind kind) {

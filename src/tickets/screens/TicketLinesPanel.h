@@ -78,6 +78,8 @@ private:
     void reopenEdited();
     void hideReopen();
     void showBoxes();
+    // The point of sale's question when the ticket it was asked to check out has gone: add one?
+    void offerTicket();
     QString noLinesMessage() const;
     // Reads the ticket's lines into the grids, storing nothing; whether it has any.
     bool showsLines(qint64 ticket);
