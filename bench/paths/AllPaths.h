@@ -22,6 +22,7 @@ Result<void> addAppointmentPaths(Paths& paths);
 Result<void> addTicketLinePaths(Paths& paths);
 Result<void> addCataloguePaths(Paths& paths);
 Result<void> addChildrenPaths(Paths& paths);
+Result<void> addGiftPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 
