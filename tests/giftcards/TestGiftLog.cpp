@@ -120,13 +120,13 @@ void TestGiftLog::setUp() {
                           "GiftCardBalance, PackageIssuedAmt) VALUES "
                           "('ada1', 'Adams', 'Al', 'Mr.', '555-0101', 12500000, NULL), "
                           "('ONE01', 'O''Neil', 'Shannon', 'Ms.', '555-0104', NULL, NULL)"));
-    // Three certificates for Zoe, one for Ben, one without a sold amount.
+    // Three certificates for Zoe, one for Ben (its number with letters), one without a sold amount.
     RUN_OK(db,
            QStringLiteral(
                "INSERT INTO GiftCertificates (DatePurchased, GiftCertificateID3, GiftCertificateSoldAmount, "
                "PurchasedFor, SoldBy, TicketID, PurchasedBy) VALUES "
                "('2026-03-01', '1001', 500000, 'Zoe', 'Kim', 41, 'Mom'), "
-               "('2026-03-02', '1002', 250000, 'Ben', 'Kim', 42, 'Dad'), "
+               "('2026-03-02', 'GC1002', 250000, 'Ben', 'Kim', 42, 'Dad'), "
                "('2026-03-03', '1003', 125000, 'Zoe', 'Lee', 43, 'Aunt'), "
                "('2026-03-04', '1004', 12345000, 'Zoe', 'Lee', 44, 'O''Hara'), "
                "('2026-03-05', '1005', NULL, 'Amy', 'Lee', 45, 'Gran')"));
@@ -179,9 +179,22 @@ void TestGiftLog::logsListAndFilter() {
     s->frame().cmdFirst->click();
     QCOMPARE(s->cmbCustomer->currentText(), QStringLiteral("Amy"));
 
-    // The gift number and the ticket take amounts' keys only.
+    // The gift number and the ticket take amounts' keys only; a stored gift number with letters shows
+    // and saves as it is stored.
     retype(s->txtFields[5], QStringLiteral("4x7"));
     QCOMPARE(s->txtFields[5]->text(), QStringLiteral("47"));
+    s->frame().cmdCancel->click();
+    s->cmbCustomer->setCurrentIndex(1);
+    Q_EMIT s->cmbCustomer->activated(1);
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("GC1002"));
+    retype(s->txtFields[4], QStringLiteral("Kat"));
+    s->frame().cmdUpdate->click();
+    QCOMPARE(onFile(QStringLiteral("SELECT GiftCertificateID3 FROM GiftCertificates WHERE SoldBy = 'Kat'"))
+                 .toString(),
+             QStringLiteral("GC1002"));
+    retype(s->txtFields[1], QStringLiteral("GC2.5x"));
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("2.5"));
+    s->frame().cmdCancel->click();
     retype(s->txtFields[3], QStringLiteral("Amy 2"));
     QCOMPARE(s->txtFields[3]->text(), QStringLiteral("Amy 2"));
 
@@ -257,13 +270,13 @@ void TestGiftLog::creditOnce() {
     QCOMPARE(shownAmount(customers->fields().box(giftBox)), 24845000);
 
     // Cancel in the question changes nothing.
-    showCertificate(s, QStringLiteral("1002"));
+    showCertificate(s, QStringLiteral("GC1002"));
     prompts().answer(PromptButton::Cancel);
     s->Command1->click();
     takeShown();
     QCOMPARE(giftTotalOf(QStringLiteral("ada1")), QStringLiteral("24845000"));
     QVERIFY(
-        onFile(QStringLiteral("SELECT CreditedOn FROM GiftCertificates WHERE GiftCertificateID3 = '1002'"))
+        onFile(QStringLiteral("SELECT CreditedOn FROM GiftCertificates WHERE GiftCertificateID3 = 'GC1002'"))
             .isNull());
 
     // A customer whose total was never set is credited from 0.
@@ -280,7 +293,7 @@ void TestGiftLog::creditKeepsATypedTotal() {
     showCustomer(customers, QStringLiteral("Adams"));
     retype(customers->fields().box(17), QStringLiteral("2000"));
     GiftLogScreen* s = log(QStringLiteral("GiftLog"));
-    showCertificate(s, QStringLiteral("1002"));
+    showCertificate(s, QStringLiteral("GC1002"));
     prompts().answer(PromptButton::Ok);
     s->Command1->click();
     takeShown();

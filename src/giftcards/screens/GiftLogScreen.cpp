@@ -8,6 +8,7 @@
 #include "giftcards/GiftCredits.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/helpers/screens/TypedKeyFilter.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
@@ -143,7 +144,8 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
         fields->addWidget(txtFields[i], i, 1);
         m_frame->bind(*txtFields[i], QLatin1String(kBoxes[i].column));
     }
-    KeyPressFilter(*txtFields[1], QStringLiteral("Real"));
+    // A stored gift number may hold letters ("GC1003"): only keys typed into its box are filtered.
+    TypedKeyFilter::install(*txtFields[1], QStringLiteral("Real"));
     KeyPressFilter(*txtFields[5], QStringLiteral("Real"));
 
     cmbCustomer = named<QComboBox>(this, QStringLiteral("cmbCustomer"));
