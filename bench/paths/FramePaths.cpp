@@ -13,6 +13,7 @@
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,12 +32,12 @@ namespace {
 // How far the grid scrolls on from the middle row, in screenfuls.
 constexpr int kScreenfuls = 10;
 
-RecordSource g_source; // as the frame spells the table's names
-qint64 g_rows = 0;     // every row of the ledger
-qint64 g_middle = 0;   // the middle row's place, from 0
-QVariant g_key;        // and its key
-QString g_description; // its description as the salon has it
-QVariantList g_terms;  // its order values
+KeysetQueries g_queries{RecordSource()}; // the frame's own, over the table's names as it spells them
+qint64 g_rows = 0;                       // every row of the ledger
+qint64 g_middle = 0;                     // the middle row's place, from 0
+QVariant g_key;                          // and its key
+QString g_description;                   // its description as the salon has it
+QVariantList g_terms;                    // its order values
 
 Result<void> findMiddle();
 
@@ -72,6 +73,14 @@ Result<void> ours(Laps& laps) {
     QScrollBar* bar = screen->frame()->gridScrollBar();
     RecordTableModel* rows = screen->frame()->gridRows();
     QApplication::processEvents();
+    // The grid samples the order in idle time after opening, well before a hand reaches the bar.
+    QElapsedTimer sampling;
+    sampling.start();
+    const bool samples = g_rows >= RecordTableModel::kSampleAbove;
+    while (samples && !rows->isSampled() && sampling.elapsed() < 30000)
+        QApplication::processEvents();
+    if (samples && !rows->isSampled())
+        return Failure{QStringLiteral("the grid did not sample the ledger's order")};
     // The bar, standing for every row, dragged to the middle: the grid's window moves there.
     laps.restart();
     bar->setValue(int(g_middle));
@@ -117,12 +126,52 @@ Result<void> ours(Laps& laps) {
     return nothingAsked();
 }
 
-void readAll(const KeysetQueries::Statement& statement) {
+int readAll(const KeysetQueries::Statement& statement, qint64 limit = -1) {
     BareStatement query(floorDb(), statement.sql);
     for (int i = 0; i < statement.values.size(); ++i)
         query.bind(i + 1, statement.values[i]);
-    while (query.step())
+    int rows = 0;
+    while ((limit < 0 || rows < limit) && query.step()) {
         query.readRow();
+        ++rows;
+    }
+    return rows;
+}
+
+// The order values of the row at this place (not timed).
+Result<QVariantList> termsAt(const KeysetQueries& queries, qint64 place) {
+    const KeysetQueries::Statement page = queries.page(place, 1, false);
+    Result<QSqlQuery> query = RunBound(GetConnection(), page.sql, page.values);
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next())
+        return Failure{QStringLiteral("the ledger has no row %1").arg(place)};
+    return queries.termValues(query.value().record());
+}
+
+// Up to `take` rows from `skip` rows after the row with these order values, as the grid reads them: the
+// ranges passed whole counted, then read from the offset left.
+void readAfter(const KeysetQueries& queries, const QVariantList& terms, qint64 skip, qint64 take) {
+    for (KeysetQueries::Range& range : queries.ranges(terms, true)) {
+        if (skip > 0) {
+            range.count.values.last() = skip;
+            BareStatement count(floorDb(), range.count.sql);
+            for (int i = 0; i < range.count.values.size(); ++i)
+                count.bind(i + 1, range.count.values[i]);
+            const qint64 inRange = count.step() ? count.int64(0) : 0;
+            if (inRange < skip) {
+                skip -= inRange;
+                continue;
+            }
+        }
+        QVariantList& values = range.rows.values;
+        values[values.size() - 2] = take;
+        values.last() = skip;
+        skip = 0;
+        take -= readAll(range.rows, take);
+        if (take <= 0)
+            return;
+    }
 }
 
 // The same SQL bare: the row read by its key; the write in its transaction and the row read back twice
@@ -130,19 +179,46 @@ void readAll(const KeysetQueries::Statement& statement) {
 Result<void> floor(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
+    // The pages of the rows shown from the middle on: the first read on from the sampled row before it,
+    // each next one from the last row of the one before. Their starting rows are found untimed.
+    const KeysetQueries& queries = g_queries;
+    const qint64 pageSize = RecordTableModel::kPageSize;
+    const qint64 spacing = RecordTableModel::kSampleSpacing;
+    const qint64 shown = std::max(1, LedgerScreen::shownRows());
+    const qint64 firstPage = g_middle / pageSize;
+    const qint64 lastPage = (g_middle + shown - 1) / pageSize;
+    // A ledger too small to be sampled has its far pages read from the nearer end.
+    const qint64 begin = firstPage * pageSize;
+    const qint64 end = std::min(begin + pageSize, g_rows);
+    const qint64 sampled = g_rows >= RecordTableModel::kSampleAbove ? begin / spacing : 0;
+    const bool fromSample = sampled > 0 && begin - sampled * spacing < std::min(begin, g_rows - end);
+    Result<QVariantList> sampleTerms = fromSample ? termsAt(queries, sampled * spacing - 1) : QVariantList();
+    if (!sampleTerms)
+        return Failure{sampleTerms.error()};
+    QList<QVariantList> pageEnds;
+    for (qint64 page = firstPage; page < lastPage; ++page) {
+        Result<QVariantList> lastOfPage = termsAt(queries, (page + 1) * pageSize - 1);
+        if (!lastOfPage)
+            return Failure{lastOfPage.error()};
+        pageEnds << lastOfPage.value();
+    }
+
     Result<void> ran = bare([&] {
-        const KeysetQueries queries(g_source);
         const KeysetQueries::Statement byKey = queries.byKey(g_key);
 
-        // The pages of the rows shown from the middle on, each of 128 rows counted from the nearer end.
         laps.restart();
-        const qint64 pageSize = 128;
-        const qint64 shown = std::max(1, LedgerScreen::shownRows());
-        for (qint64 page = g_middle / pageSize; page <= (g_middle + shown - 1) / pageSize; ++page) {
-            const qint64 begin = page * pageSize;
-            const qint64 end = std::min(begin + pageSize, g_rows);
+        if (fromSample)
+            readAfter(queries, sampleTerms.value(), begin - sampled * spacing, end - begin);
+        else
             readAll(begin > g_rows - end ? queries.page(g_rows - end, end - begin, true)
                                          : queries.page(begin, end - begin, false));
+        for (const QVariantList& lastOfPage : std::as_const(pageEnds)) {
+            qint64 wanted = pageSize;
+            for (const KeysetQueries::Statement& step : queries.neighbourSteps(lastOfPage, true, wanted)) {
+                wanted -= readAll(step, wanted);
+                if (wanted <= 0)
+                    break;
+            }
         }
         laps.lap(QStringLiteral("frame.drag/floor"));
 
@@ -190,7 +266,7 @@ Result<void> findMiddle() {
     RecordCursor cursor;
     if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
         return opened;
-    g_source = cursor.source();
+    g_queries = cursor.queries();
     Result<qint64> rows = cursor.count();
     if (!rows)
         return Failure{rows.error()};

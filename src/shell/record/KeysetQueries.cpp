@@ -12,7 +12,7 @@ bool containsName(const QStringList& names, const QString& name) {
 
 } // namespace
 
-KeysetQueries::KeysetQueries(RecordSource source)
+KeysetQueries::KeysetQueries(RecordSource source, QStringList neverEmpty)
     : m_source(std::move(source)) {
     m_select << m_source.key;
     for (const QString& column : std::as_const(m_source.columns)) {
@@ -41,10 +41,11 @@ KeysetQueries::KeysetQueries(RecordSource source)
             break;
         }
         keyDescending = term.descending;
-        m_terms.push_back({schema::quoted(term.column), term.descending});
+        m_terms.push_back(
+            {schema::quoted(term.column), term.descending, containsName(neverEmpty, term.column)});
         m_termColumns.push_back(positionOf(term.column));
     }
-    m_terms.push_back({schema::quoted(m_source.key), keyDescending});
+    m_terms.push_back({schema::quoted(m_source.key), keyDescending, containsName(neverEmpty, m_source.key)});
     m_termColumns.push_back(0);
 }
 
@@ -118,7 +119,7 @@ std::vector<KeysetQueries::Conditions> KeysetQueries::stepConditions(const QVari
     Conditions beyond = equal;
     beyond.sql << term.column + (towardLarger ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
     beyond.values << value;
-    if (towardLarger)
+    if (towardLarger || term.neverEmpty)
         return {beyond};
     // Below a value lie the smaller values, then the empty ones: two ranges, so each stays on the index.
     Conditions empty = equal;
@@ -166,6 +167,29 @@ std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVaria
         }
     }
     return steps;
+}
+
+std::vector<KeysetQueries::Range> KeysetQueries::ranges(const QVariantList& terms, bool forward) const {
+    std::vector<Range> all;
+    const QString notItself = schema::quoted(m_source.key) + QStringLiteral(" <> ?");
+    for (int step = int(m_terms.size()) - 1; step >= 0; --step) {
+        for (Conditions& alternative : stepConditions(terms, step, forward)) {
+            alternative.sql << notItself;
+            alternative.values << terms.constLast();
+            Range range;
+            range.rows.values = alternative.values;
+            range.rows.sql = QStringLiteral("SELECT ") + selectList() + from() +
+                             where(alternative.sql, range.rows.values) + orderBy(!forward) +
+                             QStringLiteral(" LIMIT ? OFFSET ?");
+            range.rows.values << QVariant() << QVariant();
+            range.count.values = alternative.values;
+            range.count.sql = QStringLiteral("SELECT count(*) FROM (SELECT 1") + from() +
+                              where(alternative.sql, range.count.values) + QStringLiteral(" LIMIT ?)");
+            range.count.values << QVariant();
+            all.push_back(std::move(range));
+        }
+    }
+    return all;
 }
 
 std::vector<KeysetQueries::Statement> KeysetQueries::countBeforeSteps(const QVariantList& terms) const {

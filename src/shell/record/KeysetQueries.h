@@ -22,8 +22,10 @@ public:
         QVariantList values;
     };
 
-    // The source's names must be the table's own (RecordCursor::open checks and fixes their case).
-    explicit KeysetQueries(RecordSource source);
+    // The source's names must be the table's own (RecordCursor::open checks and fixes their case). The
+    // columns that never hold an empty value (the key of most tables, NOT NULL columns) need no search for
+    // empty values below a row.
+    explicit KeysetQueries(RecordSource source, QStringList neverEmpty = {});
 
     const RecordSource& source() const { return m_source; }
     // The columns of every row read: the key first, then the listed columns, then any order column not
@@ -44,6 +46,14 @@ public:
     // each one a single index range returning up to `limit` rows in the order walked: run in turn, they
     // give the neighbours in order, and the first that returns a row has found the nearest one.
     std::vector<Statement> neighbourSteps(const QVariantList& terms, bool forward, qint64 limit = 1) const;
+    // The same rows as neighbourSteps, each range as two statements: `rows` reads up to a number of its
+    // rows from an offset (its last two values, both to be set), `count` counts up to a number of its rows
+    // (its last value). A reader far from any row read skips the ranges it passes by counting them.
+    struct Range {
+        Statement rows;
+        Statement count;
+    };
+    std::vector<Range> ranges(const QVariantList& terms, bool forward) const;
     // Counts whose sum is the number of rows before the row with these order values.
     std::vector<Statement> countBeforeSteps(const QVariantList& terms) const;
     // Counts whose sum is the number of rows before (or after) the row with these order values, each
@@ -58,6 +68,7 @@ private:
     struct Term {
         QString column; // quoted
         bool descending;
+        bool neverEmpty;
     };
     QString from() const;
     QString selectList() const;

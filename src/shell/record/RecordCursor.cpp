@@ -5,16 +5,20 @@
 #include "core/TransactionScope.h"
 #include "data/Schema.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 namespace braidmere {
 
 namespace {
-
-Result<QSqlQuery> run(QSqlDatabase db, const KeysetQueries::Statement& statement) {
-    return RunBound(db, statement.sql, statement.values);
-}
 
 // Runs one write in its own transaction; the number of rows it changed.
 Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& values) {
@@ -29,6 +33,70 @@ Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& value
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return changed;
+}
+
+// Each connection's tables' columns, read once: every screen reads them as it opens, and a table's columns
+// change only while the program upgrades its file, before any screen opens. A connection's entries go when
+// SQLite closes it, so a handle used again by a later connection never finds them.
+struct FrameColumnCache {
+    QMutex mutex;
+    QHash<sqlite3*, QHash<QString, QSqlRecord>> byConnection;
+};
+
+FrameColumnCache& frameColumnCache() {
+    static FrameColumnCache cache;
+    return cache;
+}
+
+void frameColumnsUnused(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_null(context);
+}
+
+// Called by SQLite as the connection closes.
+void forgetFrameColumns(void* connection) {
+    FrameColumnCache& cache = frameColumnCache();
+    const QMutexLocker lock(&cache.mutex);
+    cache.byConnection.remove(static_cast<sqlite3*>(connection));
+}
+
+sqlite3* frameSqliteHandle(const QSqlDatabase& db) {
+    const QSqlDriver* driver = db.driver();
+    if (!driver)
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QSqlRecord tableColumnsOnce(const QSqlDatabase& db, const QString& table) {
+    sqlite3* connection = frameSqliteHandle(db);
+    if (!connection)
+        return db.record(table);
+    const QString name = table.toLower();
+    FrameColumnCache& cache = frameColumnCache();
+    {
+        const QMutexLocker lock(&cache.mutex);
+        const auto known = cache.byConnection.constFind(connection);
+        if (known != cache.byConnection.cend()) {
+            const auto columns = known->constFind(name);
+            if (columns != known->cend())
+                return *columns;
+        }
+    }
+    const QSqlRecord columns = db.record(table);
+    // A table not there yet may be made later.
+    if (columns.isEmpty())
+        return columns;
+    const QMutexLocker lock(&cache.mutex);
+    if (!cache.byConnection.contains(connection)) {
+        // A function of no use but its destructor, which SQLite calls as the connection closes.
+        if (sqlite3_create_function_v2(connection, "braidmere_frame_columns", 0, SQLITE_UTF8, connection,
+                                       frameColumnsUnused, nullptr, nullptr, forgetFrameColumns) != SQLITE_OK)
+            return columns;
+    }
+    cache.byConnection[connection].insert(name, columns);
+    return columns;
 }
 
 const QString kRowGone = QStringLiteral(
@@ -64,12 +132,13 @@ QString RecordCursor::columnName(const QString& name) const {
 
 Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     m_queries.reset();
+    m_prepared.clear();
     m_current = {};
     forget();
     m_db = db;
     if (!db.isOpen())
         return Failure{QStringLiteral("The database is not open.")};
-    m_tableRecord = db.record(source.table);
+    m_tableRecord = tableColumnsOnce(db, source.table);
     if (m_tableRecord.isEmpty())
         return Failure{QStringLiteral("The table %1 does not exist.").arg(source.table)};
 
@@ -97,7 +166,14 @@ Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
         if (Result<void> r = fix(condition.column); !r)
             return r;
     }
-    m_queries.emplace(std::move(checked));
+    // The key SQLite gives (INTEGER PRIMARY KEY) and NOT NULL columns are never empty.
+    m_neverEmpty.clear();
+    for (int i = 0; i < m_tableRecord.count(); ++i) {
+        const QSqlField field = m_tableRecord.field(i);
+        if (field.isAutoValue() || field.requiredStatus() == QSqlField::Required)
+            m_neverEmpty << field.name();
+    }
+    m_queries.emplace(std::move(checked), m_neverEmpty);
     return success();
 }
 
@@ -113,7 +189,7 @@ Result<void> RecordCursor::setFilter(QList<RecordSource::Condition> filter) {
         condition.column = own;
     }
     changed.filter = std::move(filter);
-    m_queries.emplace(std::move(changed));
+    m_queries.emplace(std::move(changed), m_neverEmpty);
     clear();
     forget();
     return success();
@@ -132,27 +208,61 @@ QVariant RecordCursor::value(const QString& column) const {
     return m_current.value(column);
 }
 
-Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
-    Result<QSqlQuery> query = run(m_db, statement);
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next()) {
-        if (query.value().lastError().isValid())
-            return Failure{errorText(query.value().lastError())};
-        return std::optional<QSqlRecord>();
+Result<void> RecordCursor::read(const KeysetQueries::Statement& statement,
+                                const std::function<void(QSqlQuery&)>& take) {
+    // A few dozen shapes of statement at most; past that (filters changing often) start again.
+    constexpr int kPreparedKept = 64;
+    auto kept = m_prepared.find(statement.sql);
+    if (kept != m_prepared.end()) {
+        // A statement the connection dropped (closed and opened again) is prepared afresh.
+        if (!BindAndRun(*kept, statement.values)) {
+            m_prepared.erase(kept);
+            kept = m_prepared.end();
+        }
     }
-    ++m_rowsRead;
-    return std::optional<QSqlRecord>(query.value().record());
+    if (kept == m_prepared.end()) {
+        Result<QSqlQuery> prepared = PrepareBound(m_db, statement.sql);
+        if (!prepared)
+            return Failure{prepared.error()};
+        if (Result<void> ran = BindAndRun(prepared.value(), statement.values); !ran)
+            return ran;
+        if (m_prepared.size() >= kPreparedKept)
+            m_prepared.clear();
+        kept = m_prepared.insert(statement.sql, std::move(prepared.value()));
+    }
+    take(*kept);
+    const QSqlError error = kept->lastError();
+    kept->finish();
+    if (error.isValid() && error.type() != QSqlError::NoError)
+        return Failure{errorText(error)};
+    return success();
+}
+
+Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
+    std::optional<QSqlRecord> row;
+    Result<void> ran = read(statement, [&row](QSqlQuery& query) {
+        if (query.next())
+            row = query.record();
+    });
+    if (!ran)
+        return Failure{ran.error()};
+    if (row)
+        ++m_rowsRead;
+    return row;
 }
 
 Result<qint64> RecordCursor::fetchCount(const KeysetQueries::Statement& statement) {
     ++m_countsRun;
-    Result<QSqlQuery> query = run(m_db, statement);
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next())
-        return Failure{errorText(query.value().lastError())};
-    return query.value().value(0).toLongLong();
+    std::optional<qint64> counted;
+    Result<void> ran = read(statement, [&counted](QSqlQuery& query) {
+        if (query.next())
+            counted = query.value(0).toLongLong();
+    });
+    if (!ran)
+        return Failure{ran.error()};
+    if (!counted)
+        return Failure{QStringLiteral("The count gave no row.")};
+    return *counted;
 }
 
 Result<bool> RecordCursor::moveToEdge(bool last) {

@@ -4,11 +4,14 @@
 #include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordSource.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class QSqlError;
@@ -89,6 +92,11 @@ public:
     // Counting statements run so far (each walks an index).
     qint64 countsRun() const { return m_countsRun; }
 
+    // Runs a read on the cursor's connection and hands the query to `take`, before its first row. A screen
+    // runs the same few statements at every move, so each is prepared once and kept; its read ends when
+    // `take` returns, so no kept statement holds an old view of the database.
+    Result<void> read(const KeysetQueries::Statement& statement, const std::function<void(QSqlQuery&)>& take);
+
     // Whether the database gives the key (a counter, or the hidden key of a table without one): it is
     // never written from a box or a cell.
     bool keyIsGiven() const;
@@ -108,6 +116,8 @@ private:
 
     QSqlDatabase m_db;
     QSqlRecord m_tableRecord;
+    QStringList m_neverEmpty;             // columns that hold no empty value
+    QHash<QString, QSqlQuery> m_prepared; // by their SQL
     std::optional<KeysetQueries> m_queries;
     QSqlRecord m_current;
     std::optional<qint64> m_count;

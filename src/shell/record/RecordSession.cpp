@@ -37,42 +37,62 @@ QString RecordSession::columnKey(const QString& column) const {
 }
 
 ColumnKind RecordSession::kind(const QString& column) const {
+    // Asked for every box at every move: each name is looked up once, as the screen spells it.
+    const auto known = m_kinds.constFind(column);
+    if (known != m_kinds.cend())
+        return *known;
+    ColumnKind found = ColumnKinds::of(m_source.table, column);
     for (auto it = m_choices.kinds.cbegin(); it != m_choices.kinds.cend(); ++it) {
-        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
-            return it.value();
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0) {
+            found = it.value();
+            break;
+        }
     }
-    return ColumnKinds::of(m_source.table, column);
+    m_kinds.insert(column, found);
+    return found;
 }
 
 QVariant RecordSession::storedValue(const QString& column) const {
     if (m_adding || !m_cursor.hasCurrent())
         return {};
     const QSqlRecord& row = m_cursor.current();
-    int index = row.indexOf(column);
-    for (int i = 0; i < row.count() && index < 0; ++i) {
-        if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            index = i;
+    // Every row read has the same columns: each name's place is found once.
+    auto place = m_places.constFind(column);
+    if (place == m_places.cend()) {
+        int index = row.indexOf(column);
+        for (int i = 0; i < row.count() && index < 0; ++i) {
+            if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        place = m_places.insert(column, index);
     }
-    return index < 0 ? QVariant() : row.value(index);
+    return *place < 0 ? QVariant() : row.value(*place);
+}
+
+const RecordSession::Pending* RecordSession::pending(const QString& column) const {
+    if (m_pending.isEmpty())
+        return nullptr;
+    const auto it = m_pending.constFind(columnKey(column));
+    return it == m_pending.cend() ? nullptr : &*it;
 }
 
 QVariant RecordSession::value(const QString& column) const {
-    const auto it = m_pending.constFind(columnKey(column));
-    if (it == m_pending.cend())
+    const Pending* typed = pending(column);
+    if (!typed)
         return storedValue(column);
-    return it->valid ? it->stored : QVariant();
+    return typed->valid ? typed->stored : QVariant();
 }
 
 QString RecordSession::text(const QString& column) const {
-    const auto it = m_pending.constFind(columnKey(column));
-    if (it != m_pending.cend() && !it->valid)
-        return it->typed;
-    return braidmere::values::display(kind(column), value(column));
+    const Pending* typed = pending(column);
+    if (typed && !typed->valid)
+        return typed->typed;
+    return braidmere::values::display(kind(column), typed ? typed->stored : storedValue(column));
 }
 
 bool RecordSession::isValid(const QString& column) const {
-    const auto it = m_pending.constFind(columnKey(column));
-    return it == m_pending.cend() || it->valid;
+    const Pending* typed = pending(column);
+    return !typed || typed->valid;
 }
 
 bool RecordSession::setValue(const QString& column, const QVariant& typed) {
@@ -212,6 +232,8 @@ void RecordSession::moved() {
 Result<void> RecordSession::load(QSqlDatabase db) {
     m_adding = m_editing = false;
     m_pending.clear();
+    m_kinds.clear();
+    m_places.clear();
     Result<void> opened = m_cursor.open(m_source, db);
     // Every move of a screen whose order no index serves would sort the table: tests refuse it loudly.
     if (opened && app().strictChecks()) {

@@ -155,6 +155,11 @@ private:
         bool valid = true;
     };
     QHash<QString, Pending> m_pending;
+    // What was typed into the column and not yet written; nullptr when nothing.
+    const Pending* pending(const QString& column) const;
+    // Each column's kind, and its place in the rows read, by the name as asked (read from load on).
+    mutable QHash<QString, ColumnKind> m_kinds;
+    mutable QHash<QString, int> m_places;
 };
 
 } // namespace braidmere

@@ -1,21 +1,42 @@
 #include "shell/record/RecordTableModel.h"
 
-#include "data/BoundQuery.h"
 #include "shell/record/RecordCursor.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
 
 namespace braidmere {
 
+namespace {
+
+// Appends the query's rows, up to `limit` rows in all, as plain values: a record per row would build its
+// fields' names again for every row.
+void appendGridRows(QSqlQuery& query, QList<QVariantList>& rows, int width, qint64 limit) {
+    while (rows.size() < limit && query.next()) {
+        QVariantList row;
+        row.reserve(width);
+        for (int c = 0; c < width; ++c)
+            row << query.value(c);
+        rows << std::move(row);
+    }
+}
+
+} // namespace
+
 RecordTableModel::RecordTableModel(RecordCursor& cursor, QStringList columns, QStringList captions,
                                    QObject* parent)
     : QAbstractTableModel(parent)
     , m_cursor(cursor)
     , m_columns(std::move(columns))
-    , m_captions(std::move(captions)) {
+    , m_captions(std::move(captions))
+    , m_sampler(new QTimer(this)) {
+    m_sampler->setSingleShot(true);
+    m_sampler->setInterval(0);
+    connect(m_sampler, &QTimer::timeout, this, &RecordTableModel::sampleSome);
     m_positions = positionsOf(m_cursor.queries().selectColumns());
     takeCount();
 }
@@ -36,6 +57,7 @@ QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
 void RecordTableModel::takeCount() {
     Result<qint64> counted = m_cursor.count();
     m_count = counted.valueOr(0);
+    startSampling();
     if (!counted) {
         // Said once control returns: the first count runs in the constructor, before anyone listens.
         QMetaObject::invokeMethod(
@@ -92,10 +114,15 @@ bool RecordTableModel::moveWindow(qint64 first) {
         return false;
     // The window holds as many rows wherever it stands: its rows change, not their number, so the view
     // keeps its layout and only paints again.
+    const int digitsBefore = int(QString::number(m_base + shownRows()).size());
     m_base = first;
     if (const int rows = int(shownRows()); rows > 0) {
         Q_EMIT dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
-        Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
+        // The row numbers change with it. A header told so measures the numbers of a few hundred rows
+        // again to find its width: it is told only when the widest number gains or loses a digit, and
+        // the owner of the view paints the numbers again otherwise.
+        if (int(QString::number(m_base + rows).size()) != digitsBefore)
+            Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
     }
     return true;
 }
@@ -110,17 +137,20 @@ void RecordTableModel::refreshRow(const QVariant& key) {
         for (int i = 0; i < page->size(); ++i) {
             if ((*page)[i].value(0) != key)
                 continue;
-            const KeysetQueries::Statement statement = m_cursor.queries().byKey(key);
-            Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values);
-            if (!query) {
-                reportReadFailure(query.error());
+            Row& row = (*page)[i];
+            bool found = false;
+            Result<void> read =
+                m_cursor.read(m_cursor.queries().byKey(key), [&row, &found](QSqlQuery& query) {
+                    found = query.next();
+                    for (int c = 0; found && c < row.size(); ++c)
+                        row[c] = query.value(c);
+                });
+            if (!read) {
+                reportReadFailure(read.error());
                 return;
             }
-            if (!query.value().next())
+            if (!found)
                 return;
-            Row& row = (*page)[i];
-            for (int c = 0; c < row.size(); ++c)
-                row[c] = query.value().value(c);
             ++m_rowsRead;
             if (const int at = rowOf(page.key() * m_pageSize + i); at >= 0)
                 Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
@@ -145,14 +175,6 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
     QList<Row> rows;
     rows.reserve(wanted);
     auto failed = [this](const QString& error) { reportReadFailure(error); };
-    // Plain values: a record per row would build its fields' names again for every row.
-    auto take = [&rows, width](const QSqlQuery& query) {
-        Row row;
-        row.reserve(width);
-        for (int c = 0; c < width; ++c)
-            row << query.value(c);
-        rows << std::move(row);
-    };
 
     // Next to a page read before: walk on from its edge row.
     const auto before = m_edges.constFind(page - 1);
@@ -161,30 +183,32 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
         const bool forward = before != m_edges.cend();
         const QVariantList& edge = forward ? before->last : after->first;
         for (const KeysetQueries::Statement& statement : queries.neighbourSteps(edge, forward, wanted)) {
-            Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values);
-            if (!query) {
-                failed(query.error());
+            Result<void> read = m_cursor.read(
+                statement, [&](QSqlQuery& query) { appendGridRows(query, rows, width, wanted); });
+            if (!read) {
+                failed(read.error());
                 break;
             }
-            while (rows.size() < wanted && query.value().next())
-                take(query.value());
             if (rows.size() >= wanted)
                 break;
         }
         if (!forward)
             std::reverse(rows.begin(), rows.end());
         ++m_pagesByKey;
+    } else if (const qint64 sampled = std::min<qint64>(begin / kSampleSpacing, m_sample.size());
+               sampled > 0 && begin - sampled * kSampleSpacing < std::min(begin, m_count - end)) {
+        // On from the sampled row before it: the rows between are counted, not read.
+        rows = readAfter(m_sample.at(sampled - 1), begin - sampled * kSampleSpacing, wanted);
+        ++m_pagesBySample;
     } else {
         // From whichever end of the order is nearer, so no page costs more than half the table.
         const bool fromEnd = begin > m_count - end;
         const KeysetQueries::Statement statement =
             fromEnd ? queries.page(m_count - end, wanted, true) : queries.page(begin, wanted, false);
-        if (Result<QSqlQuery> query = RunBound(m_cursor.database(), statement.sql, statement.values)) {
-            while (query.value().next())
-                take(query.value());
-        } else {
-            failed(query.error());
-        }
+        Result<void> read =
+            m_cursor.read(statement, [&](QSqlQuery& query) { appendGridRows(query, rows, width, wanted); });
+        if (!read)
+            failed(read.error());
         if (fromEnd)
             std::reverse(rows.begin(), rows.end());
         ++m_pagesByOffset;
@@ -193,6 +217,78 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
     if (rows.size() == wanted && !rows.isEmpty())
         m_edges.insert(page, {queries.termValues(rows.constFirst()), queries.termValues(rows.constLast())});
     return rows;
+}
+
+QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& terms, qint64 skip,
+                                                         qint64 take) const {
+    const int width = int(m_cursor.queries().selectColumns().size());
+    QList<Row> rows;
+    for (KeysetQueries::Range& range : m_cursor.queries().ranges(terms, true)) {
+        if (skip > 0) {
+            // A range passed whole is counted, each count stopping at the rows left to skip.
+            range.count.values.last() = skip;
+            qint64 inRange = 0;
+            Result<void> counted = m_cursor.read(range.count, [&inRange](QSqlQuery& query) {
+                inRange = query.next() ? query.value(0).toLongLong() : 0;
+            });
+            if (!counted) {
+                reportReadFailure(counted.error());
+                return rows;
+            }
+            if (inRange < skip) {
+                skip -= inRange;
+                continue;
+            }
+        }
+        QVariantList& values = range.rows.values;
+        values[values.size() - 2] = take - rows.size();
+        values.last() = skip;
+        skip = 0;
+        Result<void> read =
+            m_cursor.read(range.rows, [&](QSqlQuery& query) { appendGridRows(query, rows, width, take); });
+        if (!read) {
+            reportReadFailure(read.error());
+            return rows;
+        }
+        if (rows.size() >= take)
+            break;
+    }
+    return rows;
+}
+
+void RecordTableModel::startSampling() {
+    m_sample.clear();
+    m_sampled = false;
+    m_sampler->stop();
+    if (m_count >= kSampleAbove)
+        m_sampler->start();
+}
+
+void RecordTableModel::sampleSome() {
+    QElapsedTimer slice;
+    slice.start();
+    const KeysetQueries& queries = m_cursor.queries();
+    while (slice.elapsed() < kSampleSliceMs) {
+        const qint64 place = (m_sample.size() + 1) * kSampleSpacing - 1;
+        if (place >= m_count) {
+            m_sampled = true;
+            Q_EMIT sampled();
+            return;
+        }
+        QList<Row> row;
+        if (m_sample.isEmpty()) {
+            (void)m_cursor.read(queries.page(place, 1, false), [&](QSqlQuery& query) {
+                appendGridRows(query, row, int(queries.selectColumns().size()), 1);
+            });
+        } else {
+            row = readAfter(m_sample.constLast(), kSampleSpacing - 1, 1);
+        }
+        // The rows changed under the sample (another desk's writes): pages are read from the ends.
+        if (row.isEmpty())
+            return;
+        m_sample << queries.termValues(row.constFirst());
+    }
+    m_sampler->start();
 }
 
 const RecordTableModel::Row* RecordTableModel::rowAt(qint64 position) const {

@@ -11,6 +11,8 @@
 
 #include <list>
 
+class QTimer;
+
 namespace braidmere {
 
 class RecordCursor;
@@ -18,9 +20,11 @@ class RecordCursor;
 // The rows of a record screen's source for a grid. The number of rows is the cursor's own count (one
 // count for the grid and the status label); the rows are read a page at a time as the grid shows them.
 // A page next to one already read is found from that page's edge row through the order's index, so
-// scrolling reads only the rows it shows; a page far from any read one is read from the nearer end of the
-// order. At most kPagesKept pages stay in memory, each row as plain values. Shows stored values (a
-// KindProxyModel above it formats them).
+// scrolling reads only the rows it shows. Over a large order the model samples it in idle time, keeping the
+// order values of every kSampleSpacing-th row, and a page far from any read one is read on from the sampled
+// row before it (the rows between are counted through the index, never read); until then, or in a small
+// order, it is read from the nearer end. At most kPagesKept pages stay in memory, each row as plain
+// values. Shows stored values (a KindProxyModel above it formats them).
 //
 // A grid over a large table shows a window of its rows (setWindowRows): the view then keeps nothing per
 // row of the table, and its owner maps a scroll bar of its own onto the whole order and moves the window.
@@ -30,6 +34,11 @@ class RecordTableModel : public QAbstractTableModel {
 public:
     static constexpr int kPageSize = 128;
     static constexpr int kPagesKept = 16;
+    // Rows between two sampled rows, and the fewest rows an order needs to be sampled at all.
+    static constexpr qint64 kSampleSpacing = 4096;
+    static constexpr qint64 kSampleAbove = 8 * kSampleSpacing;
+    // The longest a slice of sampling holds the event loop.
+    static constexpr int kSampleSliceMs = 4;
 
     // The columns shown, in order, with their captions (a column's name when no caption is given), from
     // the rows of the cursor's source; the cursor must be open and outlive the model.
@@ -55,7 +64,8 @@ public:
     qint64 totalRows() const { return m_count; }
     qint64 rowsOutside() const { return m_count - shownRows(); }
     // Moves the window to start at this place, kept within the rows; whether it moved (the grid's rows
-    // then change in place; the pages read stay). It stays while a new row is typed.
+    // then change in place; the pages read stay). It stays while a new row is typed. The row numbers are
+    // announced only when their widest gains or loses a digit: the view's owner repaints its header.
     bool moveWindow(qint64 first);
     // A grid row's place in the order, and the grid row of a place (-1 outside the window).
     qint64 positionOf(int row) const { return m_base + row; }
@@ -87,6 +97,12 @@ public:
     // Pages read from a neighbouring page's edge, and pages read by counting from an end.
     qint64 pagesByKey() const { return m_pagesByKey; }
     qint64 pagesByOffset() const { return m_pagesByOffset; }
+    // Pages read on from a sampled row.
+    qint64 pagesBySample() const { return m_pagesBySample; }
+    // Whether the sample covers the whole order (never for an order too small to need one).
+    bool isSampled() const { return m_sampled; }
+    // Rows sampled so far.
+    qint64 rowsSampled() const { return qint64(m_sample.size()); }
 
 Q_SIGNALS:
     // A read failed; the grid shows the rows it has. Said once until reload(), and never from inside
@@ -94,6 +110,8 @@ Q_SIGNALS:
     void readFailed(const QString& error) const;
     // A cell's change was refused; the cell keeps its value.
     void writeFailed(const QString& error) const;
+    // The sample covers the whole order.
+    void sampled();
 
 private:
     using Row = QVariantList; // in the order of the cursor's selectColumns
@@ -102,6 +120,11 @@ private:
     // The row at a place in the order, read with its page when needed.
     const Row* rowAt(qint64 position) const;
     QList<Row> readPage(qint64 page) const;
+    // Up to `take` rows in order, from `skip` rows after the row with these order values.
+    QList<Row> readAfter(const QVariantList& terms, qint64 skip, qint64 take) const;
+    // Samples the order in idle time when it is large enough to need it.
+    void startSampling();
+    void sampleSome();
     QList<int> positionsOf(const QStringList& selected) const;
     void takeCount();
     void reportReadFailure(const QString& error) const;
@@ -129,6 +152,11 @@ private:
     mutable qint64 m_rowsRead = 0;
     mutable qint64 m_pagesByKey = 0;
     mutable qint64 m_pagesByOffset = 0;
+    mutable qint64 m_pagesBySample = 0;
+    // m_sample[i]: the order values of the row at place (i + 1) * kSampleSpacing - 1.
+    QList<QVariantList> m_sample;
+    bool m_sampled = false;
+    QTimer* m_sampler;
 };
 
 } // namespace braidmere

@@ -73,6 +73,9 @@ private Q_SLOTS:
     void writesByKey();
     void deleteRefusedByForeignKey();
     void hundredThousandRows();
+    void samplesLargeOrders_data();
+    void samplesLargeOrders();
+    void columnsOfEachConnection();
     void gridReadFailuresSaidOnce();
 
 private:
@@ -313,6 +316,8 @@ void TestRecordCursor::hundredThousandRows() {
         return detail;
     };
     for (const KeysetQueries::Statement& s : steps) {
+        // The database gives every row a key: no step looks for rows without one.
+        QVERIFY2(!s.sql.contains(QStringLiteral("\"AccountID\" IS NULL")), qPrintable(s.sql));
         const QString detail = plan(s);
         // A bounded count reads its inner search as a subquery: only a scan of the table is a fault.
         QVERIFY2(detail.contains(QStringLiteral("SEARCH")) &&
@@ -345,6 +350,107 @@ void TestRecordCursor::hundredThousandRows() {
     QCOMPARE(grid.pagesByOffset(), byOffset);
     QVERIFY(grid.rowsHeld() <= RecordTableModel::kPagesKept * RecordTableModel::kPageSize);
     QCOMPARE(grid.keyAt(kRows - 2), beforeLastKey);
+}
+
+void TestRecordCursor::samplesLargeOrders_data() {
+    QTest::addColumn<RecordSource>("source");
+    const QString type = QStringLiteral("AccountType");
+    const QString date = QStringLiteral("TransactionDate");
+    QTest::newRow("key alone") << ledger({});
+    QTest::newRow("date, some empty") << ledger({{date}});
+    QTest::newRow("name descending, then date") << ledger({{type, true}, {date}});
+    QTest::newRow("filtered, by name")
+        << ledger({{type}}, {{QStringLiteral("creditdebit"), QStringLiteral("Credit")}});
+}
+
+// A grid over an order too large to read pages by counting from an end samples it in idle time; a page
+// far from any read one is then read on from the sampled row before it, and shows the rows the database's
+// own ORDER BY puts there, also after a row was added and the sample taken again.
+void TestRecordCursor::samplesLargeOrders() {
+    QFETCH(RecordSource, source);
+    QCOMPARE(
+        run(GetConnection(),
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+                "INSERT INTO BusinessLedger (TransactionDate, AccountType, creditdebit) SELECT "
+                "CASE WHEN i % 997 = 0 THEN NULL ELSE date('2016-01-01', '+' || (i % 3650) || ' days') END, "
+                "CASE i % 5 WHEN 0 THEN NULL WHEN 1 THEN 'Sales' WHEN 2 THEN 'Rent' WHEN 3 THEN 'rent' "
+                "ELSE 'Payroll' END, CASE WHEN i % 3 = 0 THEN 'Debit' ELSE 'Credit' END FROM n")),
+        QString());
+    QList<qlonglong> expected = orderedKeys(source);
+    const qint64 spacing = RecordTableModel::kSampleSpacing;
+    QVERIFY(expected.size() >= RecordTableModel::kSampleAbove);
+
+    RecordCursor cursor;
+    QVERIFY(cursor.open(source, GetConnection()).ok());
+    RecordTableModel grid(cursor, {QStringLiteral("AccountType")});
+    QSignalSpy sampled(&grid, &RecordTableModel::sampled);
+    QVERIFY(!grid.isSampled());
+    QTRY_VERIFY_WITH_TIMEOUT(grid.isSampled(), 30000);
+    QCOMPARE(sampled.count(), 1);
+    QCOMPARE(grid.rowsSampled(), expected.size() / spacing);
+
+    // Pages apart from each other, each at least a sample's spacing from both ends: on a sampled row, a
+    // few pages past one, in the middle, and a page before the last sampled row.
+    const qint64 count = expected.size();
+    const qint64 last = count / spacing * spacing;
+    const QList<qint64> places = {2 * spacing, 3 * spacing + 3 * RecordTableModel::kPageSize + 5, count / 2,
+                                  last - spacing - 1};
+    for (qint64 place : places) {
+        for (qint64 at = place; at < place + 3; ++at)
+            QCOMPARE(grid.keyAt(int(at)).toLongLong(), expected.at(at));
+    }
+    QCOMPARE(grid.pagesBySample(), qint64(places.size()));
+    QCOMPARE(grid.pagesByOffset(), qint64(0));
+
+    // A row added moves the places after it: the sample is taken again, and meanwhile pages are read
+    // from the ends.
+    const Result<QVariant> added =
+        cursor.insert({{QStringLiteral("AccountType"), QStringLiteral("Rent")},
+                       {QStringLiteral("TransactionDate"), QStringLiteral("2018-05-05")},
+                       {QStringLiteral("creditdebit"), QStringLiteral("Credit")}});
+    QVERIFY2(added.ok(), qPrintable(added.error()));
+    expected = orderedKeys(source);
+    grid.reload();
+    QVERIFY(!grid.isSampled());
+    QCOMPARE(grid.keyAt(int(count / 2)).toLongLong(), expected.at(count / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(grid.isSampled(), 30000);
+    const qint64 bySample = grid.pagesBySample();
+    for (qint64 place : {3 * spacing + 7, last - 2 * spacing})
+        QCOMPARE(grid.keyAt(int(place)).toLongLong(), expected.at(place));
+    QCOMPARE(grid.pagesBySample(), bySample + 2);
+}
+
+// A cursor knows a table's columns as the connection it opens on has them, also when a connection of the
+// same name was closed and opened again on another file whose table has other columns.
+void TestRecordCursor::columnsOfEachConnection() {
+    const QString name = QStringLiteral("columns trial");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        const RecordSource trial{.table = QStringLiteral("Trial"),
+                                 .key = QStringLiteral("TrialID"),
+                                 .columns = {QStringLiteral("Name")}};
+        for (const QString& file : {QStringLiteral("first.db"), QStringLiteral("second.db")}) {
+            db.setDatabaseName(homeFile(file));
+            QVERIFY(db.open());
+            const QString other =
+                file == QStringLiteral("first.db") ? QStringLiteral("Colour") : QStringLiteral("Size");
+            QCOMPARE(
+                run(db, QStringLiteral("CREATE TABLE Trial (TrialID INTEGER PRIMARY KEY, Name TEXT, %1 TEXT)")
+                            .arg(other)),
+                QString());
+            RecordCursor cursor;
+            QVERIFY(cursor.open(trial, db).ok());
+            QCOMPARE(cursor.columnName(other.toLower()), other);
+            QVERIFY(cursor.columnName(QStringLiteral("Colour")).isEmpty() !=
+                    (other == QStringLiteral("Colour")));
+            // Opened again on the same connection, it knows the same columns.
+            QVERIFY(cursor.open(trial, db).ok());
+            QCOMPARE(cursor.columnName(other), other);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 // A grid whose table went away (another desk's repair, a damaged file) says so once through its signal,

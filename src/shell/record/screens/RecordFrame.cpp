@@ -240,7 +240,7 @@ void RecordFrame::showGridFrom(qint64 top) {
     const bool beforeEnd = m_gridRows->rowsOutside() > m_gridRows->windowStart();
     if ((m_gridRows->windowStart() > 0 && at < margin) || (beforeEnd && at > inner->maximum() - margin)) {
         const bool was = std::exchange(m_syncing, true);
-        if (m_gridRows->moveWindow(top - (kGridWindow - inner->pageStep()) / 2))
+        if (moveGridWindow(top - (kGridWindow - inner->pageStep()) / 2))
             selectGridRow(false);
         m_syncing = was;
         at = top - m_gridRows->windowStart();
@@ -249,6 +249,14 @@ void RecordFrame::showGridFrom(qint64 top) {
     inner->setValue(int(std::clamp<qint64>(at, 0, inner->maximum())));
     m_barSyncing = was;
     updateGridBar();
+}
+
+bool RecordFrame::moveGridWindow(qint64 first) {
+    if (!m_gridRows->moveWindow(first))
+        return false;
+    // The rows' numbers changed with them.
+    m_grid->verticalHeader()->viewport()->update();
+    return true;
 }
 
 void RecordFrame::connectGrid() {
@@ -439,7 +447,7 @@ void RecordFrame::selectGridRow(bool follow) {
     const qint64 position = m_session.position() - 1;
     int row = position >= 0 ? m_gridRows->rowOf(position) : -1;
     if (row < 0 && follow && position >= 0 && position < m_gridRows->totalRows()) {
-        if (m_gridRows->moveWindow(position - kGridWindow / 2))
+        if (moveGridWindow(position - kGridWindow / 2))
             updateGridBar();
         row = m_gridRows->rowOf(position);
     }
