@@ -13,12 +13,24 @@ Result<Totals> ReadTotals(QSqlDatabase db) {
         return Failure{q.error()};
     Totals totals;
     if (q.value().next()) {
-        if (!q.value().value(0).isNull())
-            totals.quantity = q.value().value(0).toLongLong();
-        if (!q.value().value(1).isNull())
-            totals.value = Money::fromUnits(q.value().value(1).toLongLong());
+        // A sum over fractions comes back as REAL: read through its decimal text, so 0.1 + 0.2 is 0.3.
+        if (const QVariant quantity = q.value().value(0); !quantity.isNull())
+            totals.quantity = Quantity::fromStored(quantity);
+        if (const QVariant value = q.value().value(1); !value.isNull()) {
+            if (const std::optional<qint64> units = decimal::readScaled(value, 0))
+                totals.value = Money::fromUnits(*units);
+        }
     }
     return totals;
+}
+
+std::optional<Money> Value(const QVariant& quantity, const QVariant& price) {
+    if (quantity.isNull() || price.isNull())
+        return std::nullopt;
+    const std::optional<Quantity> count = Quantity::fromStored(quantity);
+    if (!count)
+        return std::nullopt;
+    return Money::fromUnits(price.toLongLong()).scaled(count->units(), Quantity::kScale);
 }
 
 Result<bool> NameTaken(QSqlDatabase db, const QString& item, const QVariant& key) {
@@ -43,12 +55,11 @@ Result<CsvWriter> Export(QSqlDatabase db) {
     while (q.value().next()) {
         const QVariant quantity = q.value().value(3);
         const QVariant price = q.value().value(4);
-        const Money unit = price.isNull() ? Money() : Money::fromUnits(price.toLongLong());
-        csv.addRecord({q.value().value(0), q.value().value(1), q.value().value(2), quantity,
-                       price.isNull() ? QVariant() : QVariant::fromValue(unit),
-                       quantity.isNull() || price.isNull()
-                           ? QVariant()
-                           : QVariant::fromValue(unit * quantity.toLongLong())});
+        const std::optional<Money> value = Value(quantity, price);
+        csv.addRecord(
+            {q.value().value(0), q.value().value(1), q.value().value(2), quantity,
+             price.isNull() ? QVariant() : QVariant::fromValue(Money::fromUnits(price.toLongLong())),
+             value ? QVariant::fromValue(*value) : QVariant()});
     }
     return csv;
 }

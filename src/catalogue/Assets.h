@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CsvWriter.h"
+#include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/Result.h"
 #include "platform/report/ReportData.h"
@@ -22,9 +23,12 @@ inline const QString kReportName = QStringLiteral("DataReport1C");
 inline const QString kBanner = QStringLiteral("CVS Export- (https://braidmere.example)");
 
 struct Totals {
-    std::optional<qint64> quantity; // nothing when there is no asset
+    std::optional<Quantity> quantity; // nothing when there is no asset
     std::optional<Money> value;
 };
+// An asset's value, its quantity (which may hold a fraction) times its price, exact to a ten-thousandth;
+// nothing when either is empty or unreadable.
+std::optional<Money> Value(const QVariant& quantity, const QVariant& price);
 // The units on hand and their value (quantity times price) over every asset.
 Result<Totals> ReadTotals(QSqlDatabase db);
 

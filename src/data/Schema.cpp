@@ -195,7 +195,7 @@ std::vector<Table> buildTables() {
     }
     all.push_back(Builder("TblProducts")
                       .with({counter("ItemID"), text("ItemID1"), text("Item"), text("Description"),
-                             money("Price"), integer("Quantity")})
+                             money("Price"), real("Quantity")})
                       .table());
     all.push_back(Builder("PurchaseDetails", "22")
                       .with({counter("PurchaseDetailID"), integer("PONumber"), integer("ProductID"),

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void findByNumberRangeAndVendor();
     void printedOrderShowsItsOwnVendor();
     void assetDeductAndRestock();
+    void assetQuantityTakesAFraction_data();
+    void assetQuantityTakesAFraction();
     void assetFindsAndNames();
     void assetReportPrinted();
     void exportWrittenByteByByte();
@@ -395,6 +397,56 @@ void TestOrdersAndAssets::assetDeductAndRestock() {
     s->Command4->click();
     QCOMPARE(columnOf("SELECT Quantity FROM TblProducts ORDER BY Item"),
              (QStringList{QStringLiteral("7"), QStringLiteral("-5")}));
+    delete s;
+}
+
+void TestOrdersAndAssets::assetQuantityTakesAFraction_data() {
+    QTest::addColumn<QString>("declared");
+    QTest::newRow("made now") << QString();
+    // Files made before the quantity was declared REAL still hold the fraction (INTEGER affinity keeps
+    // a value that is not whole as it is).
+    QTest::newRow("older file") << QStringLiteral("INTEGER");
+}
+
+void TestOrdersAndAssets::assetQuantityTakesAFraction() {
+    QFETCH(QString, declared);
+    if (!declared.isEmpty()) {
+        RUN_OK(GetConnection(), QStringLiteral("DROP TABLE TblProducts"));
+        RUN_OK(GetConnection(),
+               QStringLiteral("CREATE TABLE TblProducts (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, ItemID1 "
+                              "TEXT COLLATE NOCASE, Item TEXT COLLATE NOCASE, Description TEXT COLLATE "
+                              "NOCASE, Price INTEGER, Quantity %1)")
+                   .arg(declared));
+        RUN_OK(GetConnection(), QStringLiteral("CREATE INDEX idx_TblProducts_Item ON TblProducts (Item)"));
+    }
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES "
+                          "('Chair', 'Styling chair', 125000, 10), ('Dryer', 'Hood', 500000, 2)"));
+    auto* s = new AssetScreen;
+    s->load();
+    // 10 less 2.5 is 7.5, kept as typed: the totals count the half (7.5 x $12.50 + 2 x $50.00).
+    s->txtFields[4]->setText(QStringLiteral("2.5"));
+    s->Command5->click();
+    QCOMPARE(columnOf("SELECT typeof(Quantity) || ' ' || Quantity FROM TblProducts WHERE Item = 'Chair'"),
+             QStringList{QStringLiteral("real 7.5")});
+    QCOMPARE(s->txtFields[3]->text(), QStringLiteral("7.5"));
+    QCOMPARE(s->DataGrid3->model()->index(0, 0).data().toString(), QStringLiteral("9.5"));
+    QCOMPARE(s->DataGrid2->model()->index(0, 0).data().toString(), QStringLiteral("$193.75"));
+    // A tenth three times over is three tenths, not a float's near miss.
+    s->txtFields[5]->setText(QStringLiteral("0.1"));
+    s->Command4->click();
+    s->txtFields[5]->setText(QStringLiteral("0.2"));
+    s->Command4->click();
+    QCOMPARE(s->txtFields[3]->text(), QStringLiteral("7.8"));
+    QCOMPARE(s->DataGrid3->model()->index(0, 0).data().toString(), QStringLiteral("9.8"));
+    QCOMPARE(s->DataGrid2->model()->index(0, 0).data().toString(), QStringLiteral("$197.50"));
+    // The export writes the fraction and the value it makes.
+    const QString path = homeFile(QStringLiteral("fractions.csv"));
+    prompts().answerFile(path);
+    s->cmdExport->click();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("\r\n1,Chair,Styling chair,7.8,12.5,97.5\r\n"));
     delete s;
 }
 

@@ -46,9 +46,8 @@ protected:
             return;
         const QVariant quantity = rows->index(index.row(), 3).data(Qt::EditRole);
         const QVariant price = rows->index(index.row(), 4).data(Qt::EditRole);
-        option->text = quantity.isNull() || price.isNull()
-                           ? QString()
-                           : (Money::fromUnits(price.toLongLong()) * quantity.toLongLong()).toDollars();
+        const std::optional<Money> value = Assets::Value(quantity, price);
+        option->text = value ? value->toDollars() : QString();
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     }
 
@@ -270,8 +269,7 @@ void AssetScreen::showTotals() {
         return;
     }
     m_quantityTotal->setItem(
-        0, 0,
-        new QStandardItem(totals.value().quantity ? QString::number(*totals.value().quantity) : QString()));
+        0, 0, new QStandardItem(totals.value().quantity ? totals.value().quantity->toText() : QString()));
     m_valueTotal->setItem(
         0, 0, new QStandardItem(totals.value().value ? totals.value().value->toDollars() : QString()));
 }
