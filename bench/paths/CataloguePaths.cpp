@@ -2,22 +2,33 @@
 // its first vendor's products, a vendor found by company, the services menu and the appointment book's
 // service list opened, and the all-products window opened. Each opening is timed in two steps: the
 // screen built (Qt's work alone, held to the budget) and its first screenful read and shown, beside the
-// same statements run bare.
+// same statements run bare. Then the orders and assets: the purchase order screen opened and a vendor
+// chosen (its products listed), the order finder's search over every order, and the asset screen opened
+// and moved a row on.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
 
 #include "catalogue/screens/AllProductsScreen.h"
+#include "catalogue/screens/AssetScreen.h"
+#include "catalogue/screens/FindPurchaseOrderScreen.h"
+#include "catalogue/screens/PurchaseOrderScreen.h"
 #include "catalogue/screens/ServiceListScreen.h"
 #include "catalogue/screens/ServicesMenuScreen.h"
 #include "catalogue/screens/VendorScreen.h"
+#include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "shell/record/screens/RecordFrame.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -236,6 +247,210 @@ Result<void> allProductsOpenFloor(Laps& laps) {
     });
 }
 
+// -- purchase orders --------------------------------------------------------------------------------
+
+qint64 g_orderVendor = 0; // the vendor with the most products
+int g_orderVendorProducts = 0;
+QDate g_firstOrder;
+QDate g_lastOrder;
+int g_orders = 0;
+
+Result<void> orderScreenOpen(Laps& laps) {
+    laps.restart();
+    auto screen = std::make_unique<PurchaseOrderScreen>();
+    const int index = screen->cmbSup->findData(g_orderVendor);
+    screen->cmbSup->setCurrentIndex(index);
+    Q_EMIT screen->cmbSup->activated(index);
+    laps.lap();
+    if (screen->LVLookUp->topLevelItemCount() != g_orderVendorProducts)
+        return Failure{QStringLiteral("the order screen lists %1 products of the vendor, not %2")
+                           .arg(screen->LVLookUp->topLevelItemCount())
+                           .arg(g_orderVendorProducts)};
+    screen.reset();
+    return nothingAsked();
+}
+
+Result<void> orderScreenOpenFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        readAll(
+            QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
+        readAll(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
+        readAll(QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
+                               "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
+                {g_orderVendor});
+        laps.lap();
+    });
+}
+
+std::unique_ptr<FindPurchaseOrderScreen> g_finder;
+
+Result<void> orderFind(Laps& laps) {
+    if (!g_finder) {
+        g_finder = std::make_unique<FindPurchaseOrderScreen>();
+        g_finder->dtpFrom->setDate(g_firstOrder);
+        g_finder->dtpTo->setDate(g_lastOrder);
+    }
+    laps.restart();
+    g_finder->cmdFind->click();
+    laps.lap();
+    if (g_finder->lstPO->count() != g_orders)
+        return Failure{
+            QStringLiteral("the finder lists %1 orders, not %2").arg(g_finder->lstPO->count()).arg(g_orders)};
+    return nothingAsked();
+}
+
+Result<void> orderFindFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        readAll(QStringLiteral("SELECT o.PONumber, o.DateOrdered, o.TotalAmount, o.SupplierID, s.CompanyName "
+                               "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID "
+                               "WHERE o.DateOrdered BETWEEN ? AND ? ORDER BY o.DateOrdered, o.PONumber"),
+                {g_firstOrder.toString(Qt::ISODate), g_lastOrder.toString(Qt::ISODate)});
+        laps.lap();
+    });
+}
+
+// -- assets ----------------------------------------------------------------------------------------
+
+// The generated salon keeps no assets: a salon's few hundred are added around the asset paths' runs.
+constexpr int kAssets = 400;
+const QString kAssetPrefix = QStringLiteral("Bench asset ");
+
+Result<void> addAssets() {
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    for (int i = 0; i < kAssets; ++i) {
+        Result<QSqlQuery> added = RunBound(
+            db,
+            QStringLiteral(
+                "INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES (?, ?, ?, ?)"),
+            {kAssetPrefix + QStringLiteral("%1").arg((i * 7919) % kAssets, 4, 10, QLatin1Char('0')),
+             QStringLiteral("Kept at the front desk"), qint64(10000 + 2500 * (i % 40)), qint64(1 + i % 5)});
+        if (!added)
+            return Failure{added.error()};
+    }
+    Result<QSqlQuery> copied = RunBound(db, QStringLiteral("UPDATE TblProducts SET ItemID1 = ItemID"));
+    if (!copied)
+        return Failure{copied.error()};
+    return scope.commit();
+}
+
+Result<void> removeAssets() {
+    Result<QSqlQuery> removed = RunBound(
+        GetConnection(), QStringLiteral("DELETE FROM TblProducts WHERE Item LIKE ?"), {kAssetPrefix + u'%'});
+    return removed ? success() : Result<void>(Failure{removed.error()});
+}
+
+Side withAssets(Side side) {
+    side.setUp = [setUp = std::move(side.setUp)]() -> Result<void> {
+        if (Result<void> added = addAssets(); !added)
+            return added;
+        return setUp ? setUp() : success();
+    };
+    side.tearDown = [tearDown = std::move(side.tearDown)]() -> Result<void> {
+        Result<void> tidied = tearDown ? tearDown() : success();
+        if (Result<void> removed = removeAssets(); !removed)
+            return removed;
+        return tidied;
+    };
+    return side;
+}
+
+const QString kAssetColumns = QStringLiteral("ItemID, Item, ItemID1, Description, Price, Quantity");
+
+Result<void> assetsOpen(Laps& laps) {
+    return openInSteps<AssetScreen>(laps, QStringLiteral("catalogue.assets"), &AssetScreen::DataGrid1,
+                                    [](AssetScreen& screen) -> Result<void> {
+                                        if (!screen.txtFields[0]->text().startsWith(kAssetPrefix))
+                                            return Failure{QStringLiteral("the asset screen shows no asset")};
+                                        return success();
+                                    });
+}
+
+Result<void> assetsOpenFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        readColumns(QStringLiteral("TblProducts"));
+        readAll(
+            QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT 1").arg(kAssetColumns));
+        readAll(QStringLiteral("SELECT count(*) FROM TblProducts"));
+        readAll(QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT %2")
+                    .arg(kAssetColumns)
+                    .arg(kPage));
+        readAll(QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
+        laps.lap(QStringLiteral("catalogue.assets.open/floor"));
+    });
+}
+
+std::unique_ptr<AssetScreen> g_assets;
+
+Result<void> assetsNext(Laps& laps) {
+    if (!g_assets) {
+        g_assets = std::make_unique<AssetScreen>();
+        g_assets->load();
+        fetchShown(*g_assets->DataGrid1);
+    }
+    const QString before = g_assets->txtFields[0]->text();
+    laps.restart();
+    g_assets->frame().cmdNext->click();
+    fetchShown(*g_assets->DataGrid1);
+    laps.lap();
+    const QString after = g_assets->txtFields[0]->text();
+    if (after == before || !after.startsWith(kAssetPrefix))
+        return Failure{QStringLiteral("the next asset after %1 is %2").arg(before, after)};
+    // Near the end, back to the first (untimed).
+    if (after >= kAssetPrefix + QStringLiteral("0390"))
+        g_assets->frame().cmdFirst->click();
+    return nothingAsked();
+}
+
+// The row the floor's moves stand on: its name and key.
+QString g_floorItem;
+qint64 g_floorKey = 0;
+
+Result<void> assetsNextFloor(Laps& laps) {
+    return bare([&] {
+        if (g_floorItem.isEmpty() || g_floorItem >= kAssetPrefix + QStringLiteral("0390")) {
+            BareStatement first(floorDb(),
+                                QStringLiteral("SELECT ItemID, Item FROM TblProducts WHERE Item LIKE ? "
+                                               "ORDER BY Item, ItemID LIMIT 1"));
+            first.bind(1, kAssetPrefix + u'%');
+            if (first.step()) {
+                g_floorKey = first.int64(0);
+                g_floorItem = first.text(1);
+            }
+        }
+        laps.restart();
+        // The next row of the same name, else the first of the next name, as the frame's move reads them.
+        BareStatement same(
+            floorDb(),
+            QStringLiteral("SELECT %1 FROM TblProducts WHERE Item IS ? AND ItemID > ? AND ItemID <> ? "
+                           "ORDER BY Item, ItemID LIMIT 1")
+                .arg(kAssetColumns));
+        same.bind(1, g_floorItem).bind(2, g_floorKey).bind(3, g_floorKey);
+        bool found = same.step();
+        if (found) {
+            same.readRow();
+            g_floorKey = same.int64(0);
+        } else {
+            BareStatement next(floorDb(),
+                               QStringLiteral("SELECT %1 FROM TblProducts WHERE Item > ? AND ItemID <> ? "
+                                              "ORDER BY Item, ItemID LIMIT 1")
+                                   .arg(kAssetColumns));
+            next.bind(1, g_floorItem).bind(2, g_floorKey);
+            if (next.step()) {
+                next.readRow();
+                g_floorKey = next.int64(0);
+                g_floorItem = next.text(1);
+            }
+        }
+        laps.lap();
+    });
+}
+
 } // namespace
 
 Result<void> addCataloguePaths(Paths& paths) {
@@ -275,7 +490,52 @@ Result<void> addCataloguePaths(Paths& paths) {
     } opened[] = {{"vendors screen", "catalogue.vendors"},
                   {"services menu", "catalogue.services"},
                   {"service list", "catalogue.servicelist"},
-                  {"all products", "catalogue.allproducts"}};
+                  {"all products", "catalogue.allproducts"},
+                  {"asset screen", "catalogue.assets"}};
+    {
+        Result<QSqlQuery> vendor = RunBound(
+            GetConnection(), QStringLiteral("SELECT SupplierID, count(*) FROM Products GROUP BY SupplierID "
+                                            "ORDER BY count(*) DESC, SupplierID LIMIT 1"));
+        if (!vendor)
+            return Failure{vendor.error()};
+        if (!vendor.value().next())
+            return Failure{QStringLiteral("the salon has no products")};
+        g_orderVendor = vendor.value().value(0).toLongLong();
+        g_orderVendorProducts = vendor.value().value(1).toInt();
+        Result<QSqlQuery> orders = RunBound(
+            GetConnection(),
+            QStringLiteral("SELECT min(DateOrdered), max(DateOrdered), count(*) FROM PurchaseOrder"));
+        if (!orders)
+            return Failure{orders.error()};
+        if (!orders.value().next() || orders.value().value(2).toInt() == 0)
+            return Failure{QStringLiteral("the salon has no purchase orders")};
+        g_firstOrder = QDate::fromString(orders.value().value(0).toString(), Qt::ISODate);
+        g_lastOrder = QDate::fromString(orders.value().value(1).toString(), Qt::ISODate);
+        g_orders = orders.value().value(2).toInt();
+    }
+    paths.add(QStringLiteral("catalogue.orders.open"),
+              QStringLiteral("purchase order screen: opened, a vendor's products listed"), kWaitMs,
+              {.run = orderScreenOpen}, floorSide(orderScreenOpenFloor));
+    paths.add(QStringLiteral("catalogue.orders.find"),
+              QStringLiteral("order finder: every order of ten years"), kWaitMs,
+              {.run = orderFind,
+               .tearDown =
+                   [] {
+                       g_finder.reset();
+                       return success();
+                   }},
+              floorSide(orderFindFloor));
+    paths.run(QStringLiteral("catalogue.assets/ours"), withAssets({.run = assetsOpen}));
+    paths.run(QStringLiteral("catalogue.assets/floor"), withAssets(floorSide(assetsOpenFloor)));
+    paths.add(QStringLiteral("catalogue.assets.next"), QStringLiteral("asset screen: the next asset"),
+              kWaitMs,
+              withAssets({.run = assetsNext,
+                          .tearDown =
+                              [] {
+                                  g_assets.reset();
+                                  return success();
+                              }}),
+              withAssets(floorSide(assetsNextFloor)));
     for (const auto& screen : opened) {
         const QString key = QLatin1String(screen.key);
         const QString title = QLatin1String(screen.title);
