@@ -3,16 +3,9 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "tickets/TicketTotals.h"
 
 namespace braidmere {
-
-namespace {
-
-Money money(const QVariant& value) {
-    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
-}
-
-} // namespace
 
 Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from, QDate to) {
     // The day's tickets are summed once per day, then met with each drawer row of that day.
@@ -34,14 +27,14 @@ Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from,
     while (q.next()) {
         CashDrawerBalanceRow row;
         row.date = dates::fromIso(q.value(0).toString()).value_or(QDate());
-        row.startingCash = money(q.value(1));
-        row.pettyCash = money(q.value(2));
+        row.startingCash = StoredMoney(q.value(1));
+        row.pettyCash = StoredMoney(q.value(2));
         const bool firstOfDay = rows.empty() || rows.back().date != row.date;
         row.cashIn = row.startingCash - row.pettyCash;
         if (firstOfDay) {
-            row.allTotals = money(q.value(3));
-            row.changeTotals = money(q.value(4));
-            row.tenderedTotals = money(q.value(5));
+            row.allTotals = StoredMoney(q.value(3));
+            row.changeTotals = StoredMoney(q.value(4));
+            row.tenderedTotals = StoredMoney(q.value(5));
             row.cashIn += *row.allTotals;
         }
         rows.push_back(row);

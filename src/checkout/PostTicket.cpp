@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint64 kHundredPercent = 100 * TicketLine::kPercentScale;
 
-Failure notPosted(const QString& why) {
+Failure ticketNotPosted(const QString& why) {
     return Failure{QStringLiteral("The ticket was not posted: %1").arg(why)};
 }
 
@@ -36,25 +36,25 @@ Result<int> PostTicket(qint64 ticketId) {
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
-        return notPosted(scope.error());
+        return ticketNotPosted(scope.error());
 
     Result<QSqlQuery> ticket =
         RunBound(db, QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"), {ticketId});
     if (!ticket)
-        return notPosted(ticket.error());
+        return ticketNotPosted(ticket.error());
     if (!ticket.value().next())
-        return notPosted(QStringLiteral("there is no ticket %1.").arg(ticketId));
+        return ticketNotPosted(QStringLiteral("there is no ticket %1.").arg(ticketId));
     const std::optional<QDate> date = dates::fromIso(ticket.value().value(0).toString());
     if (!date)
-        return notPosted(QStringLiteral("the ticket has no date."));
+        return ticketNotPosted(QStringLiteral("the ticket has no date."));
 
     Result<QSqlQuery> earlier =
         RunBound(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId});
     if (!earlier)
-        return notPosted(earlier.error());
+        return ticketNotPosted(earlier.error());
     Result<QSqlQuery> last = RunBound(db, QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger"));
     if (!last)
-        return notPosted(last.error());
+        return ticketNotPosted(last.error());
     qint64 payment =
         last.value().next() && !last.value().value(0).isNull() ? last.value().value(0).toLongLong() + 1 : 0;
 
@@ -72,13 +72,13 @@ Result<int> PostTicket(qint64 ticketId) {
                 .arg(name, table, key),
             {ticketId});
         if (!lines)
-            return notPosted(lines.error());
+            return ticketNotPosted(lines.error());
         QSqlQuery& l = lines.value();
         while (l.next()) {
             const QString description = l.value(0).toString();
             const Result<TicketLine> line = TicketLine::fromRecord(l.record(), kind);
             if (!line)
-                return notPosted(QStringLiteral("the line \"%1\": %2").arg(description, line.error()));
+                return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, line.error()));
             const LineLedgerAmounts amounts = LineLedgerAmounts::of(line.value());
             const Result<qint64> row =
                 PostTransaction({.transactionId = ticketId,
@@ -90,13 +90,13 @@ Result<int> PostTicket(qint64 ticketId) {
                                  .date = *date,
                                  .ticketId = ticketId});
             if (!row)
-                return notPosted(QStringLiteral("the line \"%1\": %2").arg(description, row.error()));
+                return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, row.error()));
             ++payment;
             ++posted;
         }
     }
     if (Result<void> committed = scope.commit(); !committed)
-        return notPosted(committed.error());
+        return ticketNotPosted(committed.error());
     return posted;
 }
 

@@ -14,7 +14,7 @@ namespace braidmere {
 
 namespace {
 
-Failure notPosted(const QString& why) {
+Failure transactionNotPosted(const QString& why) {
     return Failure{QStringLiteral("The transaction could not be posted: %1").arg(why)};
 }
 
@@ -41,10 +41,10 @@ Result<qint64> PostTransaction(const LedgerPosting& posting) {
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
-        return notPosted(scope.error());
+        return transactionNotPosted(scope.error());
     const Result<AccountTypeRecord> type = AccountTypeRecord::findOrCreate(db, posting.accountType);
     if (!type)
-        return notPosted(type.error());
+        return transactionNotPosted(type.error());
     const AccountTypeRecord& account = type.value();
 
     const Result<QSqlQuery> insert = RunBound(
@@ -60,10 +60,10 @@ Result<qint64> PostTransaction(const LedgerPosting& posting) {
          QVariant::fromValue(posting.deposit), QVariant::fromValue(posting.withdrawal), posting.date,
          orNull(posting.ticketId)});
     if (!insert)
-        return notPosted(insert.error());
+        return transactionNotPosted(insert.error());
     const qint64 accountId = insert.value().lastInsertId().toLongLong();
     if (Result<void> committed = scope.commit(); !committed)
-        return notPosted(committed.error());
+        return transactionNotPosted(committed.error());
     return accountId;
 }
 

@@ -4,14 +4,11 @@
 #include "core/Decimal.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "tickets/TicketTotals.h"
 
 namespace braidmere {
 
 namespace {
-
-Money money(const QVariant& value) {
-    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
-}
 
 // A quantity as a number prints: a blank for the sign, the shortest digits, a trailing blank.
 QString quantityText(const QVariant& value) {
@@ -40,7 +37,7 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
     receipt.employee = t.value(1).toString();
     receipt.customerName = t.value(2).toString();
     receipt.orderDate = dates::fromIso(t.value(3).toString()).value_or(QDate());
-    receipt.allTotal = money(t.value(4));
+    receipt.allTotal = StoredMoney(t.value(4));
 
     for (const auto& [sql, lines] :
          {std::pair{QStringLiteral(
@@ -56,8 +53,8 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
             return Failure{rows.error()};
         while (rows.value().next()) {
             QSqlQuery& r = rows.value();
-            lines->push_back(
-                {quantityText(r.value(0)), r.value(1).toString(), money(r.value(2)), money(r.value(3))});
+            lines->push_back({quantityText(r.value(0)), r.value(1).toString(), StoredMoney(r.value(2)),
+                              StoredMoney(r.value(3))});
         }
     }
     Result<TicketPanel> panel = TicketPanel::load(ticketId);

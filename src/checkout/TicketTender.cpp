@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "tickets/TicketTotals.h"
 
 #include <array>
 
@@ -13,10 +14,6 @@ const QString kColumns = QStringLiteral(
     "CreditCard, Cash, \"Check\", DebitCard, PaymentGiftCertificate, PaymentPkg, CreditCardAMT, CashAMT, "
     "CheckAMT, DebitAMT, PaymentGiftCertificateAMT, PaymentPkgAmt, AmountTendered, Tips, Change, ChangeDue, "
     "CashBalance");
-
-Money money(const QVariant& value) {
-    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
-}
 
 } // namespace
 
@@ -50,7 +47,7 @@ Result<TicketTender> TicketTender::load(qint64 ticketId) {
         &t.packageAmount,    &t.tendered,   &t.tips,        &t.change,      &t.changeDue,
         &t.cashBalance};
     for (int i = 0; i < 11; ++i)
-        *amounts[size_t(i)] = money(q.value(6 + i));
+        *amounts[size_t(i)] = StoredMoney(q.value(6 + i));
     return t;
 }
 

@@ -18,6 +18,7 @@ struct TicketLine {
     static constexpr qint64 kQuantityScale = 10'000;
     static constexpr int kPercentPlaces = 6;
     static constexpr qint64 kPercentScale = 1'000'000;
+    static constexpr qint64 kHundredPercent = 100 * kPercentScale;
 
     Kind kind = Kind::Product;
     Money salesPrice;     // SalesPrice: retail price of a product, price of a service

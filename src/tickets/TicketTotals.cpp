@@ -8,11 +8,10 @@ namespace braidmere {
 
 namespace {
 
-constexpr qint64 kHundredPercent = 100 * TicketLine::kPercentScale;
-
 // Every sum is kept over this one denominator: the quantity's scale and two per-cent factors
 // (the discount's and the tax's), so nothing is rounded until the sum is complete.
-constexpr __int128 kDenominator = __int128(TicketLine::kQuantityScale) * kHundredPercent * kHundredPercent;
+constexpr __int128 kDenominator =
+    __int128(TicketLine::kQuantityScale) * TicketLine::kHundredPercent * TicketLine::kHundredPercent;
 
 // Exact sums of one ticket, each over kDenominator, in ten-thousandths.
 class ExactSums {
@@ -22,9 +21,9 @@ public:
         __int128 base = 0;
         __int128 taxed = 0;
         // The factors are worked out in 128 bits too: a stored rate or discount may be any 64-bit value.
-        const __int128 discounted = __int128(kHundredPercent) - line.discount;
+        const __int128 discounted = __int128(TicketLine::kHundredPercent) - line.discount;
         const __int128 taxFactor =
-            __int128(kHundredPercent) + line.stateTax + __int128(line.cityTax) + line.countyTax;
+            __int128(TicketLine::kHundredPercent) + line.stateTax + __int128(line.cityTax) + line.countyTax;
         if (__builtin_mul_overflow(__int128(price.units()), __int128(line.quantity), &base) ||
             __builtin_mul_overflow(base, discounted, &base) ||
             __builtin_mul_overflow(base, taxFactor, &taxed))
@@ -95,6 +94,10 @@ Result<TicketTotals> TicketTotals::fromLines(const std::vector<TicketLine>& line
     if (const auto totals = sums.totals())
         return *totals;
     return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
+}
+
+Money StoredMoney(const QVariant& value) {
+    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
 }
 
 } // namespace braidmere

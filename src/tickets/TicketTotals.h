@@ -4,6 +4,8 @@
 #include "core/Result.h"
 #include "tickets/TicketLine.h"
 
+#include <QVariant>
+
 #include <vector>
 
 namespace braidmere {
@@ -33,5 +35,8 @@ struct TicketTotals {
     // Fails only for amounts too large to total (far beyond any ticket).
     static Result<TicketTotals> fromLines(const std::vector<TicketLine>& lines);
 };
+
+// An amount as the tables store it (whole ten-thousandths); NULL is 0.
+Money StoredMoney(const QVariant& value);
 
 } // namespace braidmere

@@ -11,8 +11,9 @@ namespace {
 constexpr int kColumn = 1330; // seven columns across the 6.5-inch line
 const char* const kFields[] = {"CashDrawerDate", "CashDrawer",   "PettyCash", "AllTotals",
                                "TenderedTotals", "ChangeTotals", "CashIn"};
-const char* const kCaptions[] = {"Deposit Date",    "Deposit Amt",   "PettyCash",          "Ticket Totals",
-                                 "Tendered Totals", "Change Totals", "Daily Cash Balance "};
+const char* const kColumnCaptions[] = {"Deposit Date",       "Deposit Amt",     "PettyCash",
+                                       "Ticket Totals",      "Tendered Totals", "Change Totals",
+                                       "Daily Cash Balance "};
 
 QVariant optionalMoney(const std::optional<Money>& amount) {
     return amount ? QVariant::fromValue(*amount) : QVariant();
@@ -43,7 +44,7 @@ ReportDefinition layout() {
                                     .align = Align::Right}}};
     for (int i = 0; i < 7; ++i)
         d.pageHeader.items.push_back(Label{.name = QStringLiteral("lblCaption%1").arg(i),
-                                           .caption = QString::fromLatin1(kCaptions[i]),
+                                           .caption = QString::fromLatin1(kColumnCaptions[i]),
                                            .rect = {i * kColumn, 330, kColumn, 240},
                                            .font = {.bold = true},
                                            .align = i == 0 ? Align::Left : Align::Right});

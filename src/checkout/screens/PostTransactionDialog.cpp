@@ -16,7 +16,8 @@ namespace braidmere {
 
 namespace {
 
-const char* const kCaptions[] = {"Description:", "PaymentID:", "AccountType:", "Payment Amount:", "Date:"};
+const char* const kFieldCaptions[] = {
+    "Description:", "PaymentID:", "AccountType:", "Payment Amount:", "Date:"};
 
 QWidget* dialogParent() {
     ScreenHost* host = ScreenRegistry::instance().host();
@@ -38,7 +39,7 @@ PostTransactionDialog::PostTransactionDialog(QWidget* parent)
 
     auto* fields = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        lblLabels[i] = new QLabel(QString::fromLatin1(kCaptions[i]), this);
+        lblLabels[i] = new QLabel(QString::fromLatin1(kFieldCaptions[i]), this);
         lblLabels[i]->setObjectName(QStringLiteral("lblLabels(%1)").arg(i));
         txtFields[i] = new QLineEdit(this);
         txtFields[i]->setObjectName(QStringLiteral("txtFields(%1)").arg(i));

@@ -5,6 +5,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
+#include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/KeyPressFilter.h"
 #include "tickets/RecalcTicketTotals.h"
 #include "tickets/TicketLines.h"
@@ -49,13 +50,6 @@ const std::vector<Box>& boxesOf(LineKind kind) {
         {8, "BackBar Price:", "WholesalePrice"}, {12, "Service Price:", "SalesPrice"},
         {3, "Enter Quantity!", nullptr},         {4, "%Discount:", nullptr}};
     return kind == LineKind::Product ? product : service;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -114,14 +108,14 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     txtCat->setObjectName(QStringLiteral("txtCat"));
     txtCat->setReadOnly(true);
 
-    cmdFind = button(this, "cmdFind", QStringLiteral("Search"));
+    cmdFind = namedButton(this, QStringLiteral("cmdFind"), QStringLiteral("Search"));
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::StyledPanel);
     txtFind = new QLineEdit(Picture1);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    cmdFindRun = button(Picture1, "cmdFindRun", QStringLiteral("OK"));
-    cmdFindClose = button(Picture1, "cmdFindClose", QStringLiteral("X"));
+    cmdFindRun = namedButton(Picture1, QStringLiteral("cmdFindRun"), QStringLiteral("OK"));
+    cmdFindClose = namedButton(Picture1, QStringLiteral("cmdFindClose"), QStringLiteral("X"));
     auto* findLayout = new QGridLayout(Picture1);
     findLayout->addWidget(new QLabel(products ? QStringLiteral("Enter Product ID Then click OK")
                                               : QStringLiteral("Enter Service ID Then click OK"),
@@ -140,10 +134,10 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     connect(cmdFindClose, &QPushButton::clicked, Picture1, &QWidget::hide);
     connect(cmdFindRun, &QPushButton::clicked, this, &AddLinesDialog::searchIdOrName);
 
-    cmdFirst = button(this, "cmdFirst", QStringLiteral("|<"));
-    cmdPrevious = button(this, "cmdPrevious", QStringLiteral("<"));
-    cmdNext = button(this, "cmdNext", QStringLiteral(">"));
-    cmdLast = button(this, "cmdLast", QStringLiteral(">|"));
+    cmdFirst = namedButton(this, QStringLiteral("cmdFirst"), QStringLiteral("|<"));
+    cmdPrevious = namedButton(this, QStringLiteral("cmdPrevious"), QStringLiteral("<"));
+    cmdNext = namedButton(this, QStringLiteral("cmdNext"), QStringLiteral(">"));
+    cmdLast = namedButton(this, QStringLiteral("cmdLast"), QStringLiteral(">|"));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     connect(cmdFirst, &QPushButton::clicked, this, [this] { move(0); });
@@ -157,9 +151,10 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
             QApplication::beep();
     });
 
-    cmdAdd = button(this, products ? "cmdAddProduct" : "cmdAddService", QStringLiteral("Enter"));
-    cmdReviewOrder = button(this, "cmdReviewOrder", QStringLiteral("Review Ticket"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
+    cmdAdd = namedButton(this, products ? QStringLiteral("cmdAddProduct") : QStringLiteral("cmdAddService"),
+                         QStringLiteral("Enter"));
+    cmdReviewOrder = namedButton(this, QStringLiteral("cmdReviewOrder"), QStringLiteral("Review Ticket"));
+    cmdClose = namedButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     connect(cmdAdd, &QPushButton::clicked, this, &AddLinesDialog::enterLine);
     connect(cmdReviewOrder, &QPushButton::clicked, this, &AddLinesDialog::review);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -168,12 +163,12 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     if (products) {
         txtfind2_0 = new QLineEdit(this);
         txtfind2_0->setObjectName(QStringLiteral("txtfind2(0)"));
-        Command2 = button(this, "Command2", QStringLiteral("OK"));
-        Command17 = button(this, "Command17", QStringLiteral("C"));
+        Command2 = namedButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
+        Command17 = namedButton(this, QStringLiteral("Command17"), QStringLiteral("C"));
         Command17->setToolTip(QStringLiteral("Clear This Textfield"));
         txtfind2_15 = new QLineEdit(Picture1);
         txtfind2_15->setObjectName(QStringLiteral("txtfind2(15)"));
-        Command1 = button(Picture1, "Command1", QStringLiteral("OK"));
+        Command1 = namedButton(Picture1, QStringLiteral("Command1"), QStringLiteral("OK"));
         findLayout->addWidget(new QLabel(QStringLiteral("OR"), Picture1), 1, 0);
         findLayout->addWidget(new QLabel(QStringLiteral("Enter/Scan Barcode"), Picture1), 2, 0);
         findLayout->addWidget(txtfind2_15, 2, 1);

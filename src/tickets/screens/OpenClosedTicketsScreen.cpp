@@ -5,6 +5,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
+#include "platform/screens/NamedControls.h"
 #include "tickets/TicketSearch.h"
 
 #include <QBoxLayout>
@@ -26,12 +27,6 @@ const QStringList kCaptions = {QStringLiteral("Customer ID"),  QStringLiteral("T
                                QStringLiteral("ClosedTicket"), QStringLiteral("Ticket ID"),
                                QStringLiteral("Employee"),     QStringLiteral("Customer Name"),
                                QStringLiteral("Appt Date")};
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 } // namespace
 
@@ -63,10 +58,10 @@ OpenClosedTicketsScreen::OpenClosedTicketsScreen(QWidget* parent)
     connect(DTPicker2, &QDateEdit::dateChanged, this,
             [this](QDate d) { Txtfields49->setText(dates::toUs(d)); });
 
-    Command1 = button(this, "Command1", "Find Tickets");
-    Command4 = button(this, "Command4", "Closed Tickets");
-    Command3 = button(this, "Command3", "Today's Tickets");
-    Command2 = button(this, "Command2", "Refresh");
+    Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Find Tickets"));
+    Command4 = namedButton(this, QStringLiteral("Command4"), QStringLiteral("Closed Tickets"));
+    Command3 = namedButton(this, QStringLiteral("Command3"), QStringLiteral("Today's Tickets"));
+    Command2 = namedButton(this, QStringLiteral("Command2"), QStringLiteral("Refresh"));
     connect(Command1, &QPushButton::clicked, this, [this] { find(false); });
     connect(Command4, &QPushButton::clicked, this, [this] { find(true); });
     connect(Command3, &QPushButton::clicked, this, &OpenClosedTicketsScreen::showToday);
