@@ -12,11 +12,11 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "platform/report/ReportRenderer.h"
+#include "tickets/TicketCheckout.h"
 #include "tickets/TicketCreation.h"
 #include "tickets/TicketLineEdit.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketLinesModel.h"
-#include "tickets/TicketPanel.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
 
 #include <QDir>
@@ -115,59 +115,62 @@ Result<void> addLineFloor(Laps& laps) {
     });
 }
 
-// What the checkout tab reads for a ticket: its two line grids and its panel's amounts and change.
-Result<void> showPanel(qint64 ticket) {
+// What the checkout tab shows of a ticket, as its panel shows it: both line grids filled from the rows the
+// recomputation read.
+void showRows(const TicketCheckout& shown) {
     TicketLinesModel products(LineKind::Product);
     TicketLinesModel services(LineKind::Service);
-    if (Result<void> loaded = products.load(ticket); !loaded)
-        return loaded;
-    if (Result<void> loaded = services.load(ticket); !loaded)
-        return loaded;
-    if (const Result<TicketPanel> panel = TicketPanel::load(ticket); !panel)
-        return Failure{panel.error()};
-    if (const Result<TicketChange> change = RecomputeTicketChange(ticket); !change)
-        return Failure{change.error()};
-    return success();
+    products.showRows(shown.ticketId, shown.productRows);
+    services.showRows(shown.ticketId, shown.serviceRows);
 }
 
-// The floor of showPanel: the same rows read bare, and the change stored.
-void showPanelFloor(BareDatabase& db, qint64 ticket) {
-    for (
-        const char* sql :
-        {"SELECT OrderDetailID, TicketID, ProductID, ProductName, CategoryName, Quantity, UnitPrice, "
-         "SalesPrice, "
-         "WholesalePrice, Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, EmployeeID FROM "
-         "OrderDetails WHERE TicketID = ? ORDER BY OrderDetailID",
-         "SELECT OrderDetail2ID, TicketID, ServiceID, ServiceName, CategoryName, Quantity, SalesPrice, "
-         "WholesalePrice, Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, EmployeeID FROM "
-         "OrderDetails2 WHERE TicketID = ? ORDER BY OrderDetail2ID",
-         "SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, CountySalesTax "
-         "FROM OrderDetails WHERE TicketID = ?",
-         "SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, CountySalesTax "
-         "FROM OrderDetails2 WHERE TicketID = ?",
-         "SELECT RetailTotal, ServiceTotal, WholesaleTotal, AllTotal, AmountTendered, Tips FROM Orders WHERE "
-         "TicketID = ?"}) {
+// The checkout tab's pass over a ticket, bare: the amount tendered and the tip, both kinds of lines with
+// every column the grids show, then the totals and the change stored in one statement.
+void checkoutFloor(BareDatabase& db, qint64 ticket, bool readTender) {
+    if (readTender) {
+        BareStatement tender(db,
+                             QStringLiteral("SELECT AmountTendered, Tips FROM Orders WHERE TicketID = ?"));
+        tender.bind(1, ticket).step();
+        tender.readRow();
+    }
+    for (const char* sql :
+         {"SELECT OrderDetailID, TicketID, ProductID, ProductName, CategoryName, Quantity, UnitPrice, "
+          "SalesPrice, WholesalePrice, Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, "
+          "EmployeeID FROM OrderDetails WHERE TicketID = ? ORDER BY OrderDetailID",
+          "SELECT OrderDetail2ID, TicketID, ServiceID, ServiceName, CategoryName, Quantity, SalesPrice, "
+          "Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, EmployeeID, WholesalePrice "
+          "FROM OrderDetails2 WHERE TicketID = ? ORDER BY OrderDetail2ID"}) {
         BareStatement rows(db, QString::fromLatin1(sql));
         rows.bind(1, ticket);
         while (rows.step())
             rows.readRow();
     }
-    BareStatement change(
-        db, QStringLiteral("UPDATE Orders SET Change = ?, Tips = ?, ChangeDue = ? WHERE TicketID = ?"));
-    change.bind(1, qint64(0)).bind(2, qint64(0)).bind(3, qint64(0)).bind(4, ticket).run();
+    BareStatement totals(
+        db, QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
+                           "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
+                           "TaxTotal = ?, AllTotal = ?, TicketID1 = ?, Change = ?, Tips = ?, ChangeDue = ? "
+                           "WHERE TicketID = ?"));
+    for (int i = 1; i <= 9; ++i)
+        totals.bind(i, qint64(0));
+    totals.bind(10, ticket);
+    for (int i = 11; i <= 13; ++i)
+        totals.bind(i, qint64(0));
+    totals.bind(14, ticket).run();
 }
 
-// A line's price edited in its grid: the line and the ticket's totals stored, then the panel read again.
+// A line's price edited in its grid: the line, the ticket's totals and change stored in one transaction,
+// the lines read once for the totals and the grids, then the grids filled.
 Result<void> panelAfterEdit(Laps& laps) {
     static bool odd = false;
     odd = !odd;
     laps.restart();
-    const LineEditResult edited = EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
-                                                 odd ? QStringLiteral("$10.01") : QStringLiteral("$10.00"));
+    TicketCheckout shown;
+    const LineEditResult edited =
+        EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
+                       odd ? QStringLiteral("$10.01") : QStringLiteral("$10.00"), &shown);
     if (!edited)
         return Failure{edited.error};
-    if (Result<void> shown = showPanel(g_openTicket); !shown)
-        return shown;
+    showRows(shown);
     laps.lap();
     return nothingAsked();
 }
@@ -176,40 +179,40 @@ Result<void> panelAfterEditFloor(Laps& laps) {
     return bare([&] {
         BareDatabase& db = floorDb();
         laps.restart();
-        db.exec("BEGIN");
-        BareStatement line(db, QStringLiteral("SELECT TicketID FROM OrderDetails WHERE OrderDetailID = ?"));
+        db.exec("BEGIN IMMEDIATE");
+        BareStatement line(db, QStringLiteral("SELECT o.TicketID, o.Memo, o.AmountTendered, o.Tips FROM "
+                                              "OrderDetails l JOIN Orders o ON o.TicketID = l.TicketID WHERE "
+                                              "l.OrderDetailID = ?"));
         line.bind(1, g_panelLine).step();
-        BareStatement memo(db, QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"));
-        memo.bind(1, g_openTicket).step();
+        line.readRow();
         BareStatement update(
             db, QStringLiteral("UPDATE OrderDetails SET SalesPrice = ? WHERE OrderDetailID = ?"));
         update.bind(1, qint64(100000)).bind(2, g_panelLine).run();
-        BareStatement totals(
-            db, QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
-                               "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
-                               "TaxTotal = ?, AllTotal = ?, TicketID1 = ? WHERE TicketID = ?"));
-        for (int i = 1; i <= 9; ++i)
-            totals.bind(i, qint64(0));
-        totals.bind(10, g_openTicket).bind(11, g_openTicket).run();
+        checkoutFloor(db, g_openTicket, false);
         db.exec("COMMIT");
-        showPanelFloor(db, g_openTicket);
         laps.lap();
     });
 }
 
-// Moving to another ticket of the customer on the checkout tab: the ticket of ten lines shown.
+// Moving to another ticket of the customer on the checkout tab: the ticket of ten lines shown, its totals
+// and change stored.
 Result<void> panelForTicket(Laps& laps) {
     laps.restart();
-    if (Result<void> shown = showPanel(g_postTicket); !shown)
-        return shown;
+    const Result<TicketCheckout> shown = RecalcTicketCheckout(g_postTicket);
+    if (!shown)
+        return Failure{shown.error()};
+    showRows(shown.value());
     laps.lap();
     return nothingAsked();
 }
 
 Result<void> panelForTicketFloor(Laps& laps) {
     return bare([&] {
+        BareDatabase& db = floorDb();
         laps.restart();
-        showPanelFloor(floorDb(), g_postTicket);
+        db.exec("BEGIN IMMEDIATE");
+        checkoutFloor(db, g_postTicket, true);
+        db.exec("COMMIT");
         laps.lap();
     });
 }

@@ -49,36 +49,55 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
     if (!scope.started())
         return failed(ticketId, scope.error());
 
+    const Result<std::vector<TicketLine>> lines = ReadTicketLines(db, ticketId);
+    if (!lines)
+        return failed(ticketId, lines.error());
+    const Result<TicketTotals> computed = TicketTotals::fromLines(lines.value());
+    if (!computed)
+        return failed(ticketId, computed.error());
+    const TicketTotals& t = computed.value();
+
+    if (Result<void> stored = StoreTicketTotals(db, ticketId, t); !stored)
+        return failed(ticketId, stored.error());
+    if (Result<void> committed = scope.commit(); !committed)
+        return failed(ticketId, committed.error());
+    return t;
+}
+
+Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId) {
     std::vector<TicketLine> lines;
     for (const auto& [table, kind] :
          {std::pair{QStringLiteral("OrderDetails"), TicketLine::Kind::Product},
           std::pair{QStringLiteral("OrderDetails2"), TicketLine::Kind::Service}}) {
         if (const Result<void> read = readLines(db, table, kind, ticketId, lines); !read)
-            return failed(ticketId, read.error());
+            return Failure{read.error()};
     }
-    const Result<TicketTotals> computed = TicketTotals::fromLines(lines);
-    if (!computed)
-        return failed(ticketId, computed.error());
-    const TicketTotals& t = computed.value();
+    return lines;
+}
 
+Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTotals& totals,
+                               const TicketChange* change) {
     QVariantList values;
-    for (Money m : {t.retailTotal, t.wholesaleTotal, t.serviceTotal, t.salesTaxState, t.salesTaxCounty,
-                    t.salesTaxCity, t.subTotal, t.taxTotal, t.allTotal})
+    for (Money m :
+         {totals.retailTotal, totals.wholesaleTotal, totals.serviceTotal, totals.salesTaxState,
+          totals.salesTaxCounty, totals.salesTaxCity, totals.subTotal, totals.taxTotal, totals.allTotal})
         values << QVariant::fromValue(m);
-    values << ticketId << ticketId;
-    const Result<QSqlQuery> update =
-        RunBound(db,
-                 QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
-                                "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
-                                "TaxTotal = ?, AllTotal = ?, TicketID1 = ? WHERE TicketID = ?"),
-                 values);
+    values << ticketId;
+    QString sql = QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
+                                 "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
+                                 "TaxTotal = ?, AllTotal = ?, TicketID1 = ?");
+    if (change) {
+        sql += QStringLiteral(", Change = ?, Tips = ?, ChangeDue = ?");
+        for (Money m : {change->change, change->tips, change->changeDue})
+            values << QVariant::fromValue(m);
+    }
+    values << ticketId;
+    const Result<QSqlQuery> update = RunBound(db, sql + QStringLiteral(" WHERE TicketID = ?"), values);
     if (!update)
-        return failed(ticketId, update.error());
+        return Failure{update.error()};
     if (update.value().numRowsAffected() != 1)
-        return failed(ticketId, QStringLiteral("there is no such ticket."));
-    if (Result<void> committed = scope.commit(); !committed)
-        return failed(ticketId, committed.error());
-    return t;
+        return Failure{QStringLiteral("there is no such ticket.")};
+    return success();
 }
 
 } // namespace braidmere

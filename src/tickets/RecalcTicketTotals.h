@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/Result.h"
+#include "tickets/TicketPanel.h"
 #include "tickets/TicketTotals.h"
 
+#include <QSqlDatabase>
 #include <QtGlobal>
+
+#include <vector>
 
 namespace braidmere {
 
@@ -13,5 +17,14 @@ namespace braidmere {
 // 0 for that kind, so every total is stored, never NULL. On failure (no such ticket, a line value that is
 // no number, a database error) nothing is written and the stored totals stay as they were.
 Result<TicketTotals> RecalcTicketTotals(qint64 ticketId);
+
+// The money side of a ticket's product lines, then of its service lines.
+Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId);
+
+// Stores computed totals, with TicketID1 = TicketID, in the ticket's Orders row, and with them, when
+// given, its Change, Tips and ChangeDue: one statement, in the caller's transaction. Fails for a ticket
+// that is gone.
+Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTotals& totals,
+                               const TicketChange* change = nullptr);
 
 } // namespace braidmere

@@ -6,7 +6,7 @@
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "tickets/RecalcTicketTotals.h"
+#include "tickets/TicketCheckout.h"
 #include "tickets/TicketLines.h"
 
 #include <QVariant>
@@ -83,7 +83,8 @@ const QStringList& LineTaxColumns() {
     return columns;
 }
 
-LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text) {
+LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text,
+                              TicketCheckout* shown) {
     if (!EditableLineColumns(kind).contains(column))
         return refused(LineEditFault::Other,
                        QStringLiteral("The column %1 cannot be changed here.").arg(column));
@@ -98,32 +99,68 @@ LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& colum
 
     const LineTables& t = LineTables::of(kind);
     QSqlDatabase db = GetConnection();
-    Result<QSqlQuery> line = RunBound(
-        db, QStringLiteral("SELECT TicketID FROM %1 WHERE %2 = ?").arg(t.lines, t.lineKey), {lineId});
-    if (!line)
-        return refused(LineEditFault::Other, line.error());
-    if (!line.value().next())
-        return refused(LineEditFault::Other, QStringLiteral("The line is no longer on the ticket."));
-    const qint64 ticketId = line.value().value(0).toLongLong();
-    const Result<bool> closed = IsTicketClosed(ticketId);
-    if (!closed)
-        return refused(LineEditFault::Other, closed.error());
-    if (closed.value())
-        return refused(LineEditFault::Closed, closedTicketMessage(kind));
-
     TransactionScope scope(db);
     if (!scope.started())
         return refused(LineEditFault::Other, scope.error());
+    // The line's ticket, whether it is closed, and what its change is made from.
+    Result<QSqlQuery> line =
+        RunBound(db,
+                 QStringLiteral("SELECT o.TicketID, o.Memo, o.AmountTendered, o.Tips FROM %1 l JOIN Orders o "
+                                "ON o.TicketID = l.TicketID WHERE l.%2 = ?")
+                     .arg(t.lines, t.lineKey),
+                 {lineId});
+    if (!line)
+        return refused(LineEditFault::Other, line.error());
+    QSqlQuery& q = line.value();
+    if (!q.next())
+        return refused(LineEditFault::Other, QStringLiteral("The line is no longer on the ticket."));
+    const qint64 ticketId = q.value(0).toLongLong();
+    if (IsClosedMark(q.value(1)))
+        return refused(LineEditFault::Closed, closedTicketMessage(kind));
+    const Money tendered = Money::fromUnits(q.value(2).toLongLong());
+    const Money tips = Money::fromUnits(q.value(3).toLongLong());
+    q.finish();
+
     // The column is one of the fixed names above, never typed text.
     Result<QSqlQuery> update =
         RunBound(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.lines, column, t.lineKey),
                  {*value, lineId});
     if (!update)
         return refused(LineEditFault::Other, update.error());
-    if (const Result<TicketTotals> totals = RecalcTicketTotals(ticketId); !totals)
-        return refused(LineEditFault::Other, totals.error());
+    Result<TicketCheckout> stored = StoreTicketCheckout(db, ticketId, tendered, tips);
+    if (!stored)
+        return refused(LineEditFault::Other, stored.error());
     if (Result<void> done = scope.commit(); !done)
         return refused(LineEditFault::Other, done.error());
+    if (shown)
+        *shown = std::move(stored.value());
+    return {};
+}
+
+const QStringList& EditableTicketColumns() {
+    static const QStringList columns = {QStringLiteral("EmployeeID1"), QStringLiteral("ShipName"),
+                                        QStringLiteral("OrderDate")};
+    return columns;
+}
+
+LineEditResult EditTicketCell(qint64 ticketId, const QString& column, const QString& text) {
+    if (!EditableTicketColumns().contains(column))
+        return refused(LineEditFault::Other,
+                       QStringLiteral("The column %1 cannot be changed here.").arg(column));
+    if (text.trimmed().isEmpty())
+        return refused(LineEditFault::Blank);
+    const std::optional<QVariant> value =
+        typed(column == QLatin1String("OrderDate") ? CellForm::Date : CellForm::Text, text);
+    if (!value)
+        return refused(LineEditFault::BadValue);
+    // The column is one of the fixed names above, never typed text.
+    Result<QSqlQuery> update =
+        RunBound(GetConnection(), QStringLiteral("UPDATE Orders SET %1 = ? WHERE TicketID = ?").arg(column),
+                 {*value, ticketId});
+    if (!update)
+        return refused(LineEditFault::Other, update.error());
+    if (update.value().numRowsAffected() != 1)
+        return refused(LineEditFault::Other, QStringLiteral("There is no ticket %1.").arg(ticketId));
     return {};
 }
 

@@ -12,6 +12,8 @@
 // holding the re-open right may clear.
 namespace braidmere {
 
+struct TicketCheckout;
+
 // Why an edit was refused, so the screen can say it in its own words.
 enum class LineEditFault {
     None,
@@ -36,12 +38,23 @@ const QStringList& EditableLineColumns(LineKind kind);
 // The three tax rate columns, in the order they are checked.
 const QStringList& LineTaxColumns();
 
-// Stores one typed cell of a line (the column as named in the table) and recomputes the ticket's totals,
-// both or neither. Amounts are read as typed money ("$12.50", "12.5"), rates and the discount as numbers,
-// the quantity as a whole number above 0, the date as M/d/yyyy; the name and employee are stored as typed.
-// Refused, changing nothing, for a blank cell, a value that does not read, a column that is not editable
-// and a line of a closed ticket.
-LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text);
+// Stores one typed cell of a line (the column as named in the table) and the ticket's checkout view made
+// afresh (its totals and change, StoreTicketCheckout), all or nothing, in one transaction; `shown`, when
+// given, receives that view. Amounts are read as typed money ("$12.50", "12.5"), rates and the discount as
+// numbers, the quantity as a whole number above 0, the date as M/d/yyyy; the name and employee are stored
+// as typed. Refused, changing nothing, for a blank cell, a value that does not read, a column that is not
+// editable and a line of a closed ticket.
+LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text,
+                              TicketCheckout* shown = nullptr);
+
+// The cells of a ticket's own row the ticket list may change: its employee, the name on it and its date.
+// Its number and its customer stay as made; its "Closed" mark goes only through ReopenTicket.
+const QStringList& EditableTicketColumns();
+
+// Stores one typed cell of a ticket's row (the column as named in Orders): the employee and the name as
+// typed, the date as M/d/yyyy. Refused, changing nothing, for a blank cell (Blank), a date that does not
+// read (BadValue), and a column that is not editable or a ticket that is gone (Other).
+LineEditResult EditTicketCell(qint64 ticketId, const QString& column, const QString& text);
 
 // Clears the ticket's "Closed" mark (re-opening it). The caller has checked the right.
 Result<void> ReopenTicket(qint64 ticketId);

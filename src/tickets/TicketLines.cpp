@@ -68,9 +68,7 @@ Result<std::optional<TicketRow>> readTicket(QSqlDatabase db, qint64 ticketId) {
     QSqlQuery& q = query.value();
     if (!q.next())
         return std::optional<TicketRow>();
-    // Compared exactly, as the ticket screens compare the grid's cell.
-    return std::optional<TicketRow>(
-        TicketRow{q.value(0), q.value(1), q.value(2).toString() == QLatin1String("Closed")});
+    return std::optional<TicketRow>(TicketRow{q.value(0), q.value(1), IsClosedMark(q.value(2))});
 }
 
 // Gives a line's stock back to its item: what the line recorded it took, else its whole quantity.
@@ -116,6 +114,11 @@ QString closedTicketMessage(LineKind kind) {
     return kind == LineKind::Product
                ? QStringLiteral("This Ticket is closed. Contact your manager to re-open.")
                : QStringLiteral("This Ticket is Closed. Contact your manager to re-open.");
+}
+
+bool IsClosedMark(const QVariant& memo) {
+    // Compared exactly, as the ticket screens compare the grid's cell.
+    return memo.toString() == QLatin1String("Closed");
 }
 
 Result<bool> IsTicketClosed(qint64 ticketId) {

@@ -4,6 +4,7 @@
 #include "tickets/LineKind.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 // Adding and removing a ticket's lines, and deleting a ticket, each in one transaction on the main
@@ -26,6 +27,7 @@ QString closedTicketMessage(LineKind kind); // a ticket whose "Closed" mark is s
 
 // Whether the ticket's stored Memo is exactly "Closed" (as the ticket screens compare it).
 Result<bool> IsTicketClosed(qint64 ticketId);
+bool IsClosedMark(const QVariant& memo);
 
 // Stores one line copying the item's name, prices, tax rates and category (and, for a service, its
 // on-hand count before the line as UnitsInStock) with the ticket's number, date and employee; lowers the

@@ -22,94 +22,113 @@ bool isMoney(const QString& source) {
 
 TicketLinesModel::TicketLinesModel(LineKind kind, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_kind(kind) {
+    , m_kind(kind)
+    , m_columns(columnsOf(kind)) {}
+
+const QList<TicketLinesModel::Column>& TicketLinesModel::columnsOf(LineKind kind) {
     const auto c = [](const char* caption, const char* source) {
         return Column{QString::fromLatin1(caption), QString::fromLatin1(source)};
     };
-    if (kind == LineKind::Product) {
-        m_columns = {c("OrderDetailID", "OrderDetailID"),
-                     c("TicketID", "TicketID"),
-                     c("ProductID", "ProductID"),
-                     c("ProductName", "ProductName"),
-                     c("CategoryName", "CategoryName"),
-                     c("Quantity", "Quantity"),
-                     c("CostPerUnit", "UnitPrice"),
-                     c("SalesPrice", "SalesPrice"),
-                     c("BackBar", "WholesalePrice"),
-                     c("Discount", "Discount"),
-                     c("StateSalesTax", "StateSalesTax"),
-                     c("CitySalesTax", "CitySalesTax"),
-                     c("CountySalesTax", "CountySalesTax"),
-                     c("Retail Total", ""),
-                     c("Backbar Total", ""),
-                     c("TicketDate", "TicketDate"),
-                     c("EmployeeID", "EmployeeID")};
-    } else {
-        m_columns = {c("OrderDetail2ID", "OrderDetail2ID"),
-                     c("TicketID", "TicketID"),
-                     c("ServiceID", "ServiceID"),
-                     c("ServiceName", "ServiceName"),
-                     c("CategoryName", "CategoryName"),
-                     c("Quantity", "Quantity"),
-                     c("ServicePrice", "SalesPrice"),
-                     c("Discount", "Discount"),
-                     c("StateSalesTax", "StateSalesTax"),
-                     c("CitySalesTax", "CitySalesTax"),
-                     c("CountySalesTax", "CountySalesTax"),
-                     c("Service Total", ""),
-                     c("Service_Total", ""),
-                     c("TicketDate", "TicketDate"),
-                     c("EmployeeID", "EmployeeID")};
+    static const QList<Column> products = {c("OrderDetailID", "OrderDetailID"),
+                                           c("TicketID", "TicketID"),
+                                           c("ProductID", "ProductID"),
+                                           c("ProductName", "ProductName"),
+                                           c("CategoryName", "CategoryName"),
+                                           c("Quantity", "Quantity"),
+                                           c("CostPerUnit", "UnitPrice"),
+                                           c("SalesPrice", "SalesPrice"),
+                                           c("BackBar", "WholesalePrice"),
+                                           c("Discount", "Discount"),
+                                           c("StateSalesTax", "StateSalesTax"),
+                                           c("CitySalesTax", "CitySalesTax"),
+                                           c("CountySalesTax", "CountySalesTax"),
+                                           c("Retail Total", ""),
+                                           c("Backbar Total", ""),
+                                           c("TicketDate", "TicketDate"),
+                                           c("EmployeeID", "EmployeeID")};
+    static const QList<Column> services = {c("OrderDetail2ID", "OrderDetail2ID"),
+                                           c("TicketID", "TicketID"),
+                                           c("ServiceID", "ServiceID"),
+                                           c("ServiceName", "ServiceName"),
+                                           c("CategoryName", "CategoryName"),
+                                           c("Quantity", "Quantity"),
+                                           c("ServicePrice", "SalesPrice"),
+                                           c("Discount", "Discount"),
+                                           c("StateSalesTax", "StateSalesTax"),
+                                           c("CitySalesTax", "CitySalesTax"),
+                                           c("CountySalesTax", "CountySalesTax"),
+                                           c("Service Total", ""),
+                                           c("Service_Total", ""),
+                                           c("TicketDate", "TicketDate"),
+                                           c("EmployeeID", "EmployeeID")};
+    return kind == LineKind::Product ? products : services;
+}
+
+Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, LineKind kind, qint64 ticketId,
+                                                       std::vector<TicketLine>& lines) {
+    const LineTables& t = LineTables::of(kind);
+    const QList<Column>& shownColumns = columnsOf(kind);
+    // WholesalePrice is read for the totals even where no column shows it.
+    QStringList columns;
+    for (const Column& col : shownColumns) {
+        if (!col.source.isEmpty() && !columns.contains(col.source))
+            columns << col.source;
     }
+    if (!columns.contains(QLatin1String("WholesalePrice")))
+        columns << QStringLiteral("WholesalePrice");
+    QList<QVariantList> rows;
+    Result<QSqlQuery> query = RunBound(db,
+                                       QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
+                                           .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
+                                       {ticketId});
+    if (!query)
+        return Failure{query.error()};
+    const TicketLine::Kind lineKind =
+        kind == LineKind::Product ? TicketLine::Kind::Product : TicketLine::Kind::Service;
+    while (query.value().next()) {
+        const QSqlRecord record = query.value().record();
+        const Result<TicketLine> line = TicketLine::fromRecord(record, lineKind);
+        if (!line)
+            return Failure{line.error()};
+        const Result<TicketTotals> amounts = TicketTotals::fromLines({line.value()});
+        if (!amounts)
+            return Failure{amounts.error()};
+        lines.push_back(line.value());
+        QVariantList row;
+        for (const Column& col : shownColumns) {
+            if (!col.source.isEmpty())
+                row << record.value(col.source);
+            else if (col.caption == QLatin1String("Backbar Total"))
+                row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
+            else if (kind == LineKind::Product)
+                row << QVariant::fromValue(amounts.value().retailTotal.units());
+            else
+                row << QVariant::fromValue(amounts.value().serviceTotal.units());
+        }
+        rows << row;
+    }
+    return rows;
 }
 
 Result<void> TicketLinesModel::load(qint64 ticketId) {
-    const LineTables& t = LineTables::of(m_kind);
     QList<QVariantList> rows;
     if (ticketId != 0) {
-        // WholesalePrice is read for the totals even where no column shows it.
-        QStringList columns;
-        for (const Column& col : m_columns) {
-            if (!col.source.isEmpty() && !columns.contains(col.source))
-                columns << col.source;
-        }
-        if (!columns.contains(QLatin1String("WholesalePrice")))
-            columns << QStringLiteral("WholesalePrice");
-        Result<QSqlQuery> query = RunBound(GetConnection(),
-                                           QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
-                                               .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
-                                           {ticketId});
-        if (!query)
-            return Failure{query.error()};
-        const TicketLine::Kind kind =
-            m_kind == LineKind::Product ? TicketLine::Kind::Product : TicketLine::Kind::Service;
-        while (query.value().next()) {
-            const QSqlRecord record = query.value().record();
-            const Result<TicketLine> line = TicketLine::fromRecord(record, kind);
-            if (!line)
-                return Failure{line.error()};
-            const Result<TicketTotals> amounts = TicketTotals::fromLines({line.value()});
-            if (!amounts)
-                return Failure{amounts.error()};
-            QVariantList row;
-            for (const Column& col : m_columns) {
-                if (!col.source.isEmpty())
-                    row << record.value(col.source);
-                else if (col.caption == QLatin1String("Backbar Total"))
-                    row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
-                else if (m_kind == LineKind::Product)
-                    row << QVariant::fromValue(amounts.value().retailTotal.units());
-                else
-                    row << QVariant::fromValue(amounts.value().serviceTotal.units());
-            }
-            rows << row;
-        }
+        QSqlDatabase db = GetConnection();
+        std::vector<TicketLine> lines;
+        Result<QList<QVariantList>> read = readRows(db, m_kind, ticketId, lines);
+        if (!read)
+            return Failure{read.error()};
+        rows = std::move(read.value());
     }
+    showRows(ticketId, std::move(rows));
+    return success();
+}
+
+void TicketLinesModel::showRows(qint64 ticketId, QList<QVariantList> rows) {
     beginResetModel();
     m_ticketId = ticketId;
     m_rows = std::move(rows);
     endResetModel();
-    return success();
 }
 
 qint64 TicketLinesModel::lineIdAt(int row) const {
@@ -205,11 +224,13 @@ bool TicketLinesModel::setData(const QModelIndex& index, const QVariant& value, 
         Q_EMIT editRefused(LineEditFault::Blank, {}, index.column());
         return false;
     }
-    const LineEditResult done = EditTicketLine(m_kind, lineIdAt(index.row()), source, text);
+    TicketCheckout shown;
+    const LineEditResult done = EditTicketLine(m_kind, lineIdAt(index.row()), source, text, &shown);
     if (!done) {
         Q_EMIT editRefused(done.fault, done.error, index.column());
         return false;
     }
+    m_shown = std::move(shown);
     Q_EMIT lineEdited();
     return true;
 }

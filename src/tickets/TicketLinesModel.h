@@ -2,14 +2,22 @@
 
 #include "core/Result.h"
 #include "tickets/LineKind.h"
+#include "tickets/TicketCheckout.h"
 #include "tickets/TicketLineEdit.h"
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace braidmere {
+
+struct TicketLine;
 
 // One ticket's lines of one kind as the checkout page's line grids show them, in the order they were
 // entered: for products OrderDetailID, TicketID, ProductID, ProductName, CategoryName, Quantity,
@@ -27,6 +35,12 @@ public:
     LineKind kind() const { return m_kind; }
     // Reads the ticket's lines again (none for ticket 0).
     Result<void> load(qint64 ticketId);
+    // A ticket's lines of a kind as the grid shows them, read on the connection (in the caller's
+    // transaction, if any); the money side of each is appended to `lines`, for the ticket's totals.
+    static Result<QList<QVariantList>> readRows(QSqlDatabase& db, LineKind kind, qint64 ticketId,
+                                                std::vector<TicketLine>& lines);
+    // Shows rows readRows gave for the ticket.
+    void showRows(qint64 ticketId, QList<QVariantList> rows);
     qint64 ticketId() const { return m_ticketId; }
     qint64 lineIdAt(int row) const;
 
@@ -36,6 +50,8 @@ public:
     // Columns hidden and locked on the checkout page.
     QList<int> hiddenColumns() const;
     QList<int> lockedColumns() const;
+    // The ticket's checkout view as the last stored edit left it (its lines, totals and change), once.
+    std::optional<TicketCheckout> takeShown() { return std::exchange(m_shown, std::nullopt); }
     // The customer screen also requires the line's date and employee.
     void setDateAndEmployeeRequired(bool required) { m_dateAndEmployeeRequired = required; }
 
@@ -47,7 +63,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 Q_SIGNALS:
-    // A cell was stored (the ticket's totals with it).
+    // A cell was stored (the ticket's totals and change with it: takeShown()).
     void lineEdited();
     void editRefused(braidmere::LineEditFault fault, const QString& error, int column);
 
@@ -56,6 +72,7 @@ private:
         QString caption;
         QString source; // empty: a computed total
     };
+    static const QList<Column>& columnsOf(LineKind kind);
     QString shown(int row, int column) const;
 
     LineKind m_kind;
@@ -63,6 +80,7 @@ private:
     QList<QVariantList> m_rows; // stored values by column, totals included
     qint64 m_ticketId = 0;
     bool m_dateAndEmployeeRequired = false;
+    std::optional<TicketCheckout> m_shown;
 };
 
 } // namespace braidmere

@@ -6,7 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 namespace braidmere {
+
+struct TicketLine;
 
 // What the checkout page's totals panel shows for one ticket (boxes 0 to 8 of txtticketfields): per row
 // (products, services, back bar) the untaxed sub-total, the tax and the taxed total. The taxed totals are
@@ -30,6 +34,9 @@ struct TicketPanel {
 
     // Reads the ticket's lines and stored totals (run RecalcTicketTotals first for fresh totals).
     static Result<TicketPanel> load(qint64 ticketId);
+    // From the ticket's lines and its taxed totals (RetailTotal, ServiceTotal, WholesaleTotal).
+    static Result<TicketPanel> fromLines(const std::vector<TicketLine>& lines, Money productTotal,
+                                         Money serviceTotal, Money backBarTotal);
 };
 
 // The change of a ticket from its total, the amount tendered and the tip: tendering more than the total
@@ -43,13 +50,6 @@ struct TicketChange {
 
     static TicketChange compute(Money allTotal, Money tendered, Money tips);
 };
-
-// Stores Change, Tips and ChangeDue on the ticket.
-Result<void> StoreTicketChange(qint64 ticketId, const TicketChange& change);
-
-// The panel's change: from the ticket's stored AllTotal, AmountTendered and Tips (empty ones are 0),
-// computed and stored.
-Result<TicketChange> RecomputeTicketChange(qint64 ticketId);
 
 // The payment-type option the panel selects for a ticket's tender words, the first that is not empty of
 // CreditCard (0, "CCard"), Check (2), Cash (1) and PaymentGiftCertificate (4); -1 when all are empty.

@@ -75,6 +75,12 @@ private Q_SLOTS:
     void removeLineRights();
     void reopenClosedTicket_data();
     void reopenClosedTicket();
+    void editTicketRow_data();
+    void editTicketRow();
+    void lockedTicketCells_data();
+    void lockedTicketCells();
+    void integerDiscountOnThePanel_data();
+    void integerDiscountOnThePanel();
     void sale_data();
     void sale();
     void keepChangeOnBalance_data();
@@ -193,6 +199,13 @@ void TestTicketPanels::createTicket() {
              QStringLiteral("ADA1"));
     // Accepting clears the payment choice.
     QVERIFY(!options->optPayment[1]->isChecked());
+    // Nothing tendered yet reads as 0: with a line the new ticket reaches checkout, with no change.
+    addLine(LineKind::Service, ticket, m_colour);
+    QCOMPARE(checkout(s), QStringList());
+    QCOMPARE(s->SSTab1->currentIndex(), 1);
+    QCOMPARE(box(s, 9), QStringLiteral("$20.00"));
+    QCOMPARE(stored(QStringLiteral("SELECT Change FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
+             0);
 }
 
 void TestTicketPanels::checkoutTabGuard_data() {
@@ -486,20 +499,30 @@ void TestTicketPanels::removeLineRights() {
 }
 
 void TestTicketPanels::reopenClosedTicket_data() {
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<QByteArray>("areas"); // empty: nobody logged in
     QTest::addColumn<bool>("reopened");
-    QTest::newRow("with the right") << QByteArray("34") << true;
-    QTest::newRow("without it") << QByteArray("25:26") << false;
-    QTest::newRow("nobody logged in") << QByteArray() << false;
+    QTest::addColumn<bool>("loggedOutBeforeTheChange");
+    for (const QString& screen : {kDesk, kPos}) {
+        const QByteArray on = screen.toLatin1();
+        QTest::addRow("%s, with the right", on.data()) << screen << QByteArray("34") << true << false;
+        QTest::addRow("%s, without it", on.data()) << screen << QByteArray("25:26") << false << false;
+        QTest::addRow("%s, nobody logged in", on.data()) << screen << QByteArray() << false << false;
+    }
+    // The right is asked for again when the mark is cleared: an unlock never outlives its user.
+    QTest::newRow("customer screen, logged out before the change")
+        << kDesk << QByteArray("34") << false << true;
 }
 
 void TestTicketPanels::reopenClosedTicket() {
+    QFETCH(QString, screen);
     QFETCH(QByteArray, areas);
     QFETCH(bool, reopened);
+    QFETCH(bool, loggedOutBeforeTheChange);
     logIn(areas);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14), QStringLiteral("HOUSE"),
                                     QStringLiteral("Closed"));
-    CustomerScreen* s = open(kDesk);
+    CustomerScreen* s = open(screen);
     QVERIFY(s);
     TicketLinesPanel* panel = lines(s);
     const QModelIndex closed = s->grdTickets->model()->index(0, 2);
@@ -507,18 +530,183 @@ void TestTicketPanels::reopenClosedTicket() {
     Q_EMIT s->grdTickets->doubleClicked(closed);
     const QStringList messages = prompts().takeMessages();
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(panel->txtClosedTicket->isVisible(), reopened);
-    if (!reopened) {
+    QCOMPARE(panel->txtClosedTicket->isVisible(), reopened || loggedOutBeforeTheChange);
+    if (!reopened && !loggedOutBeforeTheChange) {
         QCOMPARE(messages[0], QStringLiteral("Re-Opening a ticket is a manager function.\r\n\r\n"));
     } else {
         QVERIFY(messages[0].startsWith(QStringLiteral("Only a Manager can re-open a ticket.")));
+        if (loggedOutBeforeTheChange)
+            app().clearCurrentUser();
         panel->txtClosedTicket->clear();
         Q_EMIT panel->txtClosedTicket->editingFinished();
         // Locked again after the change.
         QVERIFY(!panel->txtClosedTicket->isVisible());
+        QCOMPARE(prompts().takeMessages(),
+                 loggedOutBeforeTheChange
+                     ? QStringList{QStringLiteral("Re-Opening a ticket is a manager function.\r\n\r\n")}
+                     : QStringList());
     }
     QCOMPARE(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).isNull(),
              reopened);
+}
+
+void TestTicketPanels::editTicketRow_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("column"); // of grdTickets: 4 Employee, 5 Customer Name, 6 Appt Date
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refusedByTheDatabase");
+    QTest::addColumn<QString>("message"); // empty: stored
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("kept"); // the column afterwards (made by HOUSE for ADA1 on 2026-03-14)
+    QTest::addColumn<QString>("shown");
+    const QString required = QStringLiteral(
+        "You have edited and now moved off a required field. You cannot leave this cell empty!Please Enter "
+        "the correct information or this screen will no longer function correctly!");
+    const QString format = QStringLiteral(
+        "A Value Entered was Either to Long or an Invalid Format.\r\nValue will not be saved. Please "
+        "try a different value.");
+    const QString order = QStringLiteral("Error Updating Order.");
+    for (const QString& screen : {kDesk, kPos}) {
+        const QByteArray on = screen.toLatin1();
+        QTest::addRow("%s, employee", on.data()) << screen << 4 << "Lane" << false << ""
+                                                 << ""
+                                                 << "Lane"
+                                                 << "Lane";
+        QTest::addRow("%s, name", on.data()) << screen << 5 << "O'Neil & Sons" << false << ""
+                                             << ""
+                                             << "O'Neil & Sons"
+                                             << "O'Neil & Sons";
+        QTest::addRow("%s, date", on.data()) << screen << 6 << "3/15/2026" << false << ""
+                                             << ""
+                                             << "2026-03-15"
+                                             << "3/15/2026";
+        QTest::addRow("%s, blank employee", on.data())
+            << screen << 4 << "" << false << required << "Braidmere"
+            << "HOUSE"
+            << "HOUSE";
+        QTest::addRow("%s, blank name", on.data()) << screen << 5 << " " << false << required << "Braidmere"
+                                                   << "ADA1"
+                                                   << "ADA1";
+        QTest::addRow("%s, blank date", on.data()) << screen << 6 << "" << false << required << "Braidmere"
+                                                   << "2026-03-14"
+                                                   << "3/14/2026";
+        QTest::addRow("%s, no such day", on.data())
+            << screen << 6 << "2/30/2026" << false << format << order << "2026-03-14"
+            << "3/14/2026";
+    }
+    // A write that fails is said and the cell shows what is stored.
+    QTest::newRow("customer screen, write refused")
+        << kDesk << 5 << "Adams" << true << "the disk is full" << order << "ADA1"
+        << "ADA1";
+    QTest::newRow("point of sale, write refused")
+        << kPos << 4 << "Lane" << true << "the disk is full" << order << "HOUSE"
+        << "HOUSE";
+}
+
+void TestTicketPanels::editTicketRow() {
+    QFETCH(QString, screen);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, refusedByTheDatabase);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, kept);
+    QFETCH(QString, shown);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    if (refusedByTheDatabase)
+        insertRow(QStringLiteral("CREATE TRIGGER refuse_orders BEFORE UPDATE ON Orders BEGIN SELECT "
+                                 "RAISE(ABORT, 'the disk is full'); END"),
+                  {});
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QTableView* grid = s->grdTickets;
+    const QModelIndex cell = grid->model()->index(0, column);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QWidget* editor = grid->indexWidget(cell);
+    QVERIFY(editor);
+    if (auto* names = qobject_cast<QComboBox*>(editor)) {
+        // The employee is picked from the ticket's own choices and the employees, or typed.
+        QStringList listed;
+        for (int i = 0; i < names->count(); ++i)
+            listed << names->itemText(i);
+        QCOMPARE(listed, QStringList({"HOUSE", "SplitTicket", "Young", "Lane"}));
+        QCOMPARE(names->currentText(), QStringLiteral("HOUSE"));
+        names->setEditText(text);
+    } else {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        QVERIFY(line);
+        line->setText(text);
+    }
+    // The editor hands its text over once the key has been handled.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(0);
+    const QStringList messages = prompts().takeMessages();
+    if (message.isEmpty()) {
+        QCOMPARE(messages, QStringList());
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(message), qPrintable(messages[0]));
+        QCOMPARE(prompts().shown().last().title, title);
+        QCOMPARE(grid->currentIndex(), cell);
+    }
+    const QString name = CustomerScreen::ticketColumns().at(column);
+    QCOMPARE(
+        stored(QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(name), {ticket}).toString(),
+        kept);
+    QCOMPARE(grid->model()->index(0, column).data().toString(), shown);
+}
+
+void TestTicketPanels::lockedTicketCells_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kDesk;
+    QTest::newRow("point of sale") << kPos;
+}
+
+void TestTicketPanels::lockedTicketCells() {
+    QFETCH(QString, screen);
+    addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14), QStringLiteral("HOUSE"), QStringLiteral("Closed"));
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QTableView* grid = s->grdTickets;
+    // The customer, the ticket's numbers and its "Closed" mark are never typed into: the mark has the
+    // re-open guard, from the first row shown.
+    for (int column : {0, 1, 2, 3}) {
+        const QModelIndex cell = grid->model()->index(0, column);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QVERIFY2(!grid->indexWidget(cell), qPrintable(QString::number(column)));
+        QTest::keyClick(grid, Qt::Key_X);
+        QVERIFY2(!grid->indexWidget(cell), qPrintable(QString::number(column)));
+    }
+    QCOMPARE(stored(QStringLiteral("SELECT CustomerID || '|' || TicketID1 || '|' || Memo || '|' || TicketID "
+                                   "FROM Orders")),
+             QVariant(QStringLiteral("ADA1|1|Closed|1")));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+}
+
+void TestTicketPanels::integerDiscountOnThePanel_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kDesk;
+    QTest::newRow("point of sale") << kPos;
+}
+
+void TestTicketPanels::integerDiscountOnThePanel() {
+    QFETCH(QString, screen);
+    // A whole-number discount divides exactly: 40.00 less 10 per cent is 36.00, never 40.00.
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    insertRow(
+        QStringLiteral("INSERT INTO OrderDetails2 (TicketID, ServiceID, ServiceName, SalesPrice, "
+                       "WholesalePrice, Quantity, Discount, StateSalesTax, CitySalesTax, CountySalesTax, "
+                       "TicketDate, EmployeeID) VALUES (?, ?, 'Colour', ?, 0, 1, 10, 0, 0, 0, "
+                       "'2026-03-14', 'HOUSE')"),
+        {ticket, m_colour, money("40")});
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    QCOMPARE(box(s, 3), QStringLiteral("$36.00"));
+    QCOMPARE(box(s, 5), QStringLiteral("$36.00"));
+    QCOMPARE(box(s, 9), QStringLiteral("$36.00"));
 }
 
 void TestTicketPanels::sale_data() {

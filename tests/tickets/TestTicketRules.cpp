@@ -3,7 +3,9 @@
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/RecalcTicketTotals.h"
+#include "tickets/TicketCheckout.h"
 #include "tickets/TicketCreation.h"
+#include "tickets/TicketLineEdit.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketPanel.h"
 #include "tickets/TicketSearch.h"
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void findByNumber();
     void ticketRange_data();
     void ticketRange();
+    void editTicketCell_data();
+    void editTicketCell();
 
 private:
     void setUp() override {
@@ -185,13 +189,34 @@ void TestTicketRules::change() {
     QCOMPARE(c.changeDue, *Money::parse(changeDue));
     QCOMPARE(c.shortPayment, shortPayment);
 
+    // The checkout pass stores it with the totals: one line of the ticket's total, the amount tendered and
+    // the tip as stored (empty ones read as 0).
     const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
-    QVERIFY(StoreTicketChange(ticket, c).ok());
-    QCOMPARE(valueOf(QStringLiteral(
-                         "SELECT Change || '|' || Tips || '|' || ChangeDue FROM Orders WHERE TicketID = ?"),
-                     {ticket})
-                 .toString(),
-             QStringLiteral("%1|%2|%3").arg(c.change.units()).arg(c.tips.units()).arg(c.changeDue.units()));
+    insertRow(
+        QStringLiteral("INSERT INTO OrderDetails2 (TicketID, SalesPrice, WholesalePrice, Quantity, "
+                       "Discount, StateSalesTax, CitySalesTax, CountySalesTax) VALUES (?, ?, 0, 1, 0, 0, "
+                       "0, 0)"),
+        {ticket, Money::parse(allTotal)->units()});
+    const auto storedAmount = [](const QString& dollars) {
+        const Money m = *Money::parse(dollars);
+        return m.isZero() ? QVariant() : QVariant(m.units());
+    };
+    insertRow(QStringLiteral("UPDATE Orders SET AmountTendered = ?, Tips = ? WHERE TicketID = ?"),
+              {storedAmount(tendered), storedAmount(tips), ticket});
+    const Result<TicketCheckout> shown = RecalcTicketCheckout(ticket);
+    QVERIFY2(shown.ok(), qPrintable(shown.error()));
+    QCOMPARE(shown.value().change.change, *Money::parse(change));
+    QCOMPARE(shown.value().change.changeDue, *Money::parse(changeDue));
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT AllTotal || '|' || Change || '|' || Tips || '|' || ChangeDue FROM "
+                               "Orders WHERE TicketID = ?"),
+                {ticket})
+            .toString(),
+        QStringLiteral("%1|%2|%3|%4")
+            .arg(Money::parse(allTotal)->units())
+            .arg(Money::parse(change)->units())
+            .arg(Money::parse(tips)->units())
+            .arg(Money::parse(changeDue)->units()));
 }
 
 void TestTicketRules::paymentOption() {
@@ -286,3 +311,55 @@ void TestTicketRules::ticketRange() {
 
 BRAIDMERE_TEST(TestTicketRules)
 #include "TestTicketRules.moc"
+
+void TestTicketRules::editTicketCell_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fault");      // LineEditFault
+    QTest::addColumn<QString>("stored"); // the column afterwards; the ticket was made by HOUSE for ONEIL1 on
+                                         // 2026-03-14
+    const int none = int(LineEditFault::None);
+    const int blank = int(LineEditFault::Blank);
+    const int bad = int(LineEditFault::BadValue);
+    const int other = int(LineEditFault::Other);
+    QTest::newRow("employee") << "EmployeeID1"
+                              << "Lane" << none << "Lane";
+    QTest::newRow("name as typed") << "ShipName"
+                                   << "O'Neil; \"Cuts & Styles\"" << none << "O'Neil; \"Cuts & Styles\"";
+    QTest::newRow("date") << "OrderDate"
+                          << "3/15/2026" << none << "2026-03-15";
+    QTest::newRow("blank employee") << "EmployeeID1"
+                                    << "  " << blank << "HOUSE";
+    QTest::newRow("blank name") << "ShipName"
+                                << "" << blank << "ONEIL1";
+    QTest::newRow("blank date") << "OrderDate"
+                                << "" << blank << "2026-03-14";
+    QTest::newRow("no such day") << "OrderDate"
+                                 << "2/30/2026" << bad << "2026-03-14";
+    QTest::newRow("not a date") << "OrderDate"
+                                << "soon" << bad << "2026-03-14";
+    QTest::newRow("customer") << "CustomerID"
+                              << "OTHER1" << other << "ONEIL1";
+    QTest::newRow("closed mark") << "Memo"
+                                 << "Closed" << other << "";
+    QTest::newRow("number") << "TicketID1"
+                            << "7" << other << "1";
+}
+
+void TestTicketRules::editTicketCell() {
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(int, fault);
+    QFETCH(QString, stored);
+    const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
+    QCOMPARE(ticket, 1);
+    const LineEditResult edited = EditTicketCell(ticket, column, text);
+    QCOMPARE(int(edited.fault), fault);
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT ifnull(%1, '') FROM Orders WHERE TicketID = ?").arg(column), {ticket})
+            .toString(),
+        stored);
+    // A ticket that is gone is said, never taken as stored.
+    if (fault == int(LineEditFault::None))
+        QCOMPARE(int(EditTicketCell(ticket + 1, column, text).fault), int(LineEditFault::Other));
+}

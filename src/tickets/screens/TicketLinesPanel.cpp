@@ -7,13 +7,14 @@
 #include "shell/helpers/screens/FrameEx.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
-#include "tickets/RecalcTicketTotals.h"
+#include "tickets/TicketCheckout.h"
 #include "tickets/TicketCreation.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketLinesModel.h"
 #include "tickets/screens/OrderLinesDialog.h"
 #include "users/Auth.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace braidmere {
 
@@ -60,6 +63,53 @@ private:
 int memoColumn() {
     return int(CustomerScreen::ticketColumns().indexOf(QStringLiteral("Memo")));
 }
+
+// The ticket list's cells: only the employee, the name and the date are typed into (the "Closed" mark has
+// the re-open guard's own editor); the employee is picked from "HOUSE", "SplitTicket" and the last names,
+// or typed. What is typed goes to the panel, which stores it or says why not.
+class TicketRowDelegate : public QStyledItemDelegate {
+public:
+    using Store = std::function<void(const QModelIndex&, const QString&)>;
+
+    TicketRowDelegate(Store store, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_store(std::move(store)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const QString column = CustomerScreen::ticketColumns().value(index.column());
+        if (!EditableTicketColumns().contains(column))
+            return nullptr;
+        if (column != QLatin1String("EmployeeID1"))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* names = new QComboBox(parent);
+        names->setEditable(true);
+        names->setInsertPolicy(QComboBox::NoInsert);
+        names->addItems({kHouseEmployee, kSplitTicket});
+        // Without the list the employee can still be typed.
+        if (const Result<QStringList> employees = EmployeeLastNames(); employees)
+            names->addItems(employees.value());
+        return names;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* names = qobject_cast<QComboBox*>(editor)) {
+            names->setEditText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* names = qobject_cast<QComboBox*>(editor))
+            m_store(index, names->currentText());
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            m_store(index, line->text());
+    }
+
+private:
+    Store m_store;
+};
 
 } // namespace
 
@@ -113,6 +163,12 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
     txtClosedTicket->hide();
     connect(txtClosedTicket, &QLineEdit::editingFinished, this, &TicketLinesPanel::reopenEdited);
     connect(screen.grdTickets, &QTableView::doubleClicked, this, &TicketLinesPanel::reopenGuard);
+    // The ticket list's own cells are typed into in place, one ticket at a time.
+    screen.tickets().setEditable(true);
+    screen.grdTickets->setSelectionMode(QAbstractItemView::SingleSelection);
+    screen.grdTickets->setItemDelegate(new TicketRowDelegate(
+        [this](const QModelIndex& index, const QString& text) { ticketCellEdited(index, text); },
+        screen.grdTickets));
 
     connect(cmdRemoveService, &QPushButton::clicked, this, [this] { removeLine(LineKind::Service); });
     connect(cmdRemoveProduct, &QPushButton::clicked, this, [this] { removeLine(LineKind::Product); });
@@ -167,7 +223,9 @@ void TicketLinesPanel::buildGrid(LineKind kind) {
                 lineRefused(kind, fault, error, column);
             });
     // After the edit has left the grid's own call.
-    connect(model, &TicketLinesModel::lineEdited, this, &TicketLinesPanel::lineEdited, Qt::QueuedConnection);
+    connect(
+        model, &TicketLinesModel::lineEdited, this, [this, model] { lineEdited(*model); },
+        Qt::QueuedConnection);
 }
 
 TicketLinesModel& TicketLinesPanel::lines(LineKind kind) const {
@@ -184,35 +242,36 @@ bool TicketLinesPanel::checkoutShowing() const {
 
 Result<bool> TicketLinesPanel::RecalcTicket() {
     const qint64 ticket = ticketId();
-    const bool checkout = checkoutShowing();
-    if (checkout && ticket != 0) {
-        if (const Result<TicketTotals> totals = RecalcTicketTotals(ticket); !totals)
-            return Failure{totals.error()};
-        // The ticket list shows the totals just stored.
-        if (RecordTableModel* rows = m_screen.tickets().rows())
-            rows->refreshRow(QVariant(ticket));
+    if (!checkoutShowing() || ticket == 0) {
+        for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+            if (Result<void> loaded = lines(kind).load(ticket); !loaded)
+                return Failure{loaded.error()};
+        }
+        showRemoveButtons();
+        return true;
     }
-    for (LineKind kind : {LineKind::Service, LineKind::Product}) {
-        if (Result<void> loaded = lines(kind).load(ticket); !loaded)
-            return Failure{loaded.error()};
-    }
+    // The lines are read once: the grids, the stored totals and change, and the boxes all come from them.
+    const Result<TicketCheckout> shown = RecalcTicketCheckout(ticket);
+    if (!shown)
+        return Failure{shown.error()};
+    return showCheckout(shown.value());
+}
+
+bool TicketLinesPanel::showCheckout(const TicketCheckout& shown) {
+    for (LineKind kind : {LineKind::Service, LineKind::Product})
+        lines(kind).showRows(shown.ticketId, shown.rows(kind));
+    showRemoveButtons();
+    if (!shown.hasLines())
+        return false;
+    m_panel = shown.panel;
+    showBoxes();
+    Q_EMIT recalculated(shown.ticketId);
+    return true;
+}
+
+void TicketLinesPanel::showRemoveButtons() {
     cmdRemoveService->setEnabled(lines(LineKind::Service).rowCount() > 0);
     cmdRemoveProduct->setEnabled(lines(LineKind::Product).rowCount() > 0);
-    if (!checkout || ticket == 0)
-        return true;
-    if (lines(LineKind::Service).rowCount() == 0 && lines(LineKind::Product).rowCount() == 0)
-        return false;
-    Result<TicketPanel> panel = TicketPanel::load(ticket);
-    if (!panel)
-        return Failure{panel.error()};
-    m_panel = panel.value();
-    showBoxes();
-    if (Result<TicketChange> change = RecomputeTicketChange(ticket); !change)
-        return Failure{change.error()};
-    if (RecordTableModel* rows = m_screen.tickets().rows())
-        rows->refreshRow(QVariant(ticket));
-    Q_EMIT recalculated(ticket);
-    return true;
 }
 
 void TicketLinesPanel::showBoxes() {
@@ -331,7 +390,14 @@ void TicketLinesPanel::removeLine(LineKind kind) {
     }
 }
 
-void TicketLinesPanel::lineEdited() {
+void TicketLinesPanel::lineEdited(TicketLinesModel& model) {
+    // The edit stored the ticket's totals and change and read its lines: shown as they are, unless
+    // another ticket or tab is shown by now.
+    const std::optional<TicketCheckout> stored = model.takeShown();
+    if (stored && stored->ticketId == ticketId() && checkoutShowing()) {
+        (void)showCheckout(*stored);
+        return;
+    }
     if (const Result<bool> shown = RecalcTicket(); !shown)
         app().prompts().inform(shown.error());
 }
@@ -472,6 +538,44 @@ void TicketLinesPanel::reopenEdited() {
         return;
     }
     m_screen.refreshTickets();
+}
+
+void TicketLinesPanel::ticketCellEdited(const QModelIndex& index, const QString& text) {
+    RecordTableModel* rows = m_screen.tickets().rows();
+    if (!rows || !index.isValid() || text == index.data(Qt::EditRole).toString())
+        return;
+    const QVariant ticket = rows->keyAt(index.row());
+    const LineEditResult stored =
+        EditTicketCell(ticket.toLongLong(), CustomerScreen::ticketColumns().value(index.column()), text);
+    Prompts& prompts = app().prompts();
+    switch (stored.fault) {
+    case LineEditFault::None:
+        rows->refreshRow(ticket);
+        return;
+    case LineEditFault::Blank:
+        prompts.inform(QStringLiteral("You have edited and now moved off a required field. You cannot leave "
+                                      "this cell empty!Please Enter the correct information or this screen "
+                                      "will no longer function correctly!"));
+        break;
+    case LineEditFault::BadValue:
+        prompts.message(
+            {.text = QStringLiteral("A Value Entered was Either to Long or an Invalid Format.\r\nValue "
+                                    "will not be saved. Please try a different value."),
+             .title = QStringLiteral("Error Updating Order."),
+             .icon = PromptIcon::Warning});
+        break;
+    case LineEditFault::NotNumeric:
+    case LineEditFault::Closed:
+    case LineEditFault::Other:
+        // The cell shows what is stored: a change the database refused is never shown as made.
+        prompts.message({.text = stored.error,
+                         .title = QStringLiteral("Error Updating Order."),
+                         .icon = PromptIcon::Critical});
+        rows->refreshRow(ticket);
+        break;
+    }
+    // The refused cell stays the current one.
+    m_screen.grdTickets->setCurrentIndex(index);
 }
 
 void TicketLinesPanel::hideReopen() {

@@ -21,6 +21,7 @@ namespace braidmere {
 
 class CustomerScreen;
 class TicketLinesModel;
+struct TicketCheckout;
 
 // The ticket panel of the checkout tab of both customer screens: the current ticket's service lines
 // (grdDetails(0)) and product lines (grdDetails(1)), each editable where the screen allows with its "X"
@@ -70,13 +71,18 @@ private:
     void tabChanged(int index);
     void removeLine(LineKind kind);
     void lineRefused(LineKind kind, LineEditFault fault, const QString& error, int column);
-    void lineEdited();
+    void lineEdited(TicketLinesModel& model);
+    // Shows a ticket's checkout view in the grids and boxes; false when it has no lines.
+    bool showCheckout(const TicketCheckout& shown);
+    void showRemoveButtons();
     void showEmployees(LineKind kind, const QModelIndex& index);
     void pickEmployee();
     void hideEmployees();
     void reopenGuard(const QModelIndex& index);
     void reopenEdited();
     void hideReopen();
+    // A cell of the ticket list typed into: stored, or refused with the reason and the cell kept current.
+    void ticketCellEdited(const QModelIndex& index, const QString& text);
     void showBoxes();
     // The point of sale's question when the ticket it was asked to check out has gone: add one?
     void offerTicket();

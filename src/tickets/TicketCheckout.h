@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Money.h"
+#include "core/Result.h"
+#include "tickets/LineKind.h"
+#include "tickets/TicketPanel.h"
+#include "tickets/TicketTotals.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QVariantList>
+#include <QtGlobal>
+
+namespace braidmere {
+
+// What the checkout tab shows of one ticket, made in one pass: both kinds of lines as the line grids show
+// them, the ticket's totals computed from those very lines and stored, the panel's boxes, and the change
+// (from the amount tendered and the tip, empty ones 0) stored with the totals in the same statement. A
+// ticket without lines gets its totals stored (all 0) and its change left alone, as the tab never shows
+// it.
+struct TicketCheckout {
+    qint64 ticketId = 0;
+    QList<QVariantList> serviceRows; // as TicketLinesModel shows them
+    QList<QVariantList> productRows;
+    TicketTotals totals;
+    TicketPanel panel;
+    TicketChange change;
+
+    bool hasLines() const { return panel.hasLines(); }
+    const QList<QVariantList>& rows(LineKind kind) const {
+        return kind == LineKind::Product ? productRows : serviceRows;
+    }
+};
+
+// Makes and stores a ticket's checkout view in one transaction; on failure nothing is stored.
+Result<TicketCheckout> RecalcTicketCheckout(qint64 ticketId);
+
+// The same in the caller's transaction, with the ticket's amount tendered and tip as stored.
+Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Money tendered, Money tips);
+
+} // namespace braidmere
