@@ -12,11 +12,16 @@ using namespace braidmere;
 
 namespace {
 
-// A hundred thousand rows that remember which of them were read.
+// A hundred thousand rows that remember which of them were read, and which a view placed (a view that
+// places every row at each reset takes long over a long list).
 class CountedRows : public QAbstractListModel {
 public:
     static constexpr int kRows = 100000;
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kRows; }
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        placed.insert(row);
+        return QAbstractListModel::index(row, column, parent);
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
@@ -24,6 +29,7 @@ public:
         return QStringLiteral("Customer %1").arg(index.row(), 6, 10, QLatin1Char('0'));
     }
     mutable QSet<int> read;
+    mutable QSet<int> placed;
 };
 
 } // namespace
@@ -54,6 +60,7 @@ void TestLongDropList::dropsDownReadingOnlyTheRowsInSight() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box->setCurrentIndex(current);
     rows.read.clear();
+    rows.placed.clear();
 
     box->showPopup();
     QTRY_VERIFY(box->view()->isVisible());
@@ -68,6 +75,8 @@ void TestLongDropList::dropsDownReadingOnlyTheRowsInSight() {
     for (int row : std::as_const(rows.read))
         QVERIFY2(row == 0 || row == CountedRows::kRows - 1 || std::abs(row - current) <= 40,
                  qPrintable(QString::number(row)));
+    // Nor placed every row.
+    QVERIFY2(rows.placed.size() <= 200, qPrintable(QStringLiteral("%1 rows placed").arg(rows.placed.size())));
     box->hidePopup();
 
     // The box's width does not depend on its rows either.

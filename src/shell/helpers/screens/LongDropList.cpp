@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListView>
+#include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QTableView>
 
 namespace braidmere {
 
@@ -40,9 +41,24 @@ void KeepLongDropListLazy(QComboBox& box, int characters, int visibleRows) {
     box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box.setMinimumContentsLength(characters);
     box.setMaxVisibleItems(visibleRows);
-    if (auto* view = qobject_cast<QListView*>(box.view()))
-        view->setUniformItemSizes(true);
     box.setStyle(plainDropListStyle());
+    // A table's rows are placed by its row header, which keeps one small entry per row: a list view
+    // lays out every row again at each reset of its model, and that takes long on a long list.
+    auto* rows = new QTableView;
+    rows->horizontalHeader()->hide();
+    rows->verticalHeader()->hide();
+    rows->horizontalHeader()->setStretchLastSection(true);
+    rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rows->verticalHeader()->setMinimumSectionSize(1);
+    rows->verticalHeader()->setDefaultSectionSize(box.fontMetrics().height() + 4);
+    rows->setShowGrid(false);
+    rows->setWordWrap(false);
+    rows->setCornerButtonEnabled(false);
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    box.setView(rows);
 }
 
 } // namespace braidmere
