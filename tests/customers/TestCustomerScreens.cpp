@@ -59,6 +59,7 @@ private Q_SLOTS:
     void browseWithButtonsKeysAndNameList();
     void nameListDropsDownReadingOnlyWhatItShows_data();
     void nameListDropsDownReadingOnlyWhatItShows();
+    void nameBoxCompletesOnceUsed();
     void browseChecksOfTheCustomerScreen_data();
     void browseChecksOfTheCustomerScreen();
     void newCustomerIsSavedAndStaysCurrent_data();
@@ -263,6 +264,30 @@ void TestCustomerScreens::nameListDropsDownReadingOnlyWhatItShows() {
     Q_EMIT s->cmbList->activated(4003);
     QCOMPARE(box(s, 0)->text(), QStringLiteral("O'Neil"));
     QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4004"));
+}
+
+void TestCustomerScreens::nameBoxCompletesOnceUsed() {
+    auto completions = [] {
+        return QSqlDatabase::connectionNames().filter(QStringLiteral("AutoComplete-")).size();
+    };
+    const qsizetype before = completions();
+    CustomerScreen* s = open(kDesk);
+    // Opening the screen opens no connection for the name box's completion; using the box does.
+    QCOMPARE(completions(), before);
+    s->txtListItem->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(s->txtListItem->hasFocus());
+    QCOMPARE(completions(), before + 1);
+    s->txtListItem->selectAll();
+    QTest::keyClicks(s->txtListItem, QStringLiteral("Ca"));
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("Carter"));
+    QCOMPARE(s->txtListItem->selectedText(), QStringLiteral("rter"));
+    // A customer stored since the screen opened completes too.
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactTitle) VALUES ('Z1', "
+                          "'Zeller', 'Mr.')"));
+    s->txtListItem->selectAll();
+    QTest::keyClicks(s->txtListItem, QStringLiteral("Ze"));
+    QCOMPARE(s->txtListItem->text(), QStringLiteral("Zeller"));
 }
 
 void TestCustomerScreens::browseChecksOfTheCustomerScreen_data() {

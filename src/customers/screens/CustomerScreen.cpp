@@ -274,6 +274,8 @@ void CustomerScreen::buildNavigation() {
         m_autoComplete->setTableName(QStringLiteral("Customers"));
         m_autoComplete->setFieldName(kLastName);
         m_autoComplete->setTheTextbox(txtListItem);
+        // After the completion's own filter, so this one readies it first.
+        txtListItem->installEventFilter(this);
     } else {
         txtListItem->setReadOnly(true);
     }
@@ -395,8 +397,9 @@ void CustomerScreen::buildTickets() {
 }
 
 void CustomerScreen::load() {
-    if (m_autoComplete)
-        m_autoComplete->Init();
+    // The name box completes once it is first used: its connection of its own would make every opening
+    // read the file's whole schema again.
+    m_autoCompleteReady = false;
     Q_EMIT paymentChoiceCleared();
     lockDeletes();
     QSqlDatabase db = GetConnection();
@@ -960,6 +963,12 @@ bool CustomerScreen::eventFilter(QObject* watched, QEvent* event) {
         if (m_profile.phoneDefault && (session().cursor().hasCurrent() || session().isAdding()) &&
             boxText(9).trimmed().isEmpty())
             m_fields->setBoxText(9, kNoPhone);
+        return false;
+    }
+    if (watched == txtListItem && m_autoComplete && !m_autoCompleteReady &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) {
+        m_autoCompleteReady = true;
+        m_autoComplete->Init();
         return false;
     }
     if (watched == cmbList && event->type() == QEvent::FocusIn) {

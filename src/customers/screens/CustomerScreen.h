@@ -190,6 +190,7 @@ private:
     bool m_unloadedDuringLoad = false;
     bool m_watchingActivation = false;
     bool m_loaded = false;
+    bool m_autoCompleteReady = false; // the name box's completion has opened its connection
     int m_checkoutPanels = 0;
     bool m_quietMove = false; // New moves to the first customer without the browse checks
 };
