@@ -115,14 +115,20 @@ Result<void> cleanUp() {
 }
 
 Result<void> ours(Laps& laps) {
+    // Opening, in its three parts: the screen's widgets built (no SQL), the data read into them (beside
+    // the same SQL bare), and the screen shown and painted (no SQL).
     laps.restart();
     auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
     screen->resize(1200, 800);
+    laps.lap(QStringLiteral("customers.build/ours"));
+    laps.restart();
     screen->load();
+    laps.lap(QStringLiteral("customers.open/ours"));
+    laps.restart();
     screen->show();
     fetchShown(screen->grdTickets);
     QApplication::processEvents();
-    laps.lap(QStringLiteral("customers.open/ours"));
+    laps.lap(QStringLiteral("customers.shown/ours"));
     if (screen->session().cursor().currentKey() != g_firstKey)
         return Failure{QStringLiteral("the customer screen did not open on the first customer")};
 
@@ -158,14 +164,14 @@ Result<void> ours(Laps& laps) {
     if (screen->isNewCustomer() || screen->session().cursor().currentKey() != kNewId)
         return Failure{QStringLiteral("the new customer was not saved and shown")};
 
+    const qint64 readBefore = screen->names().rowsRead();
     laps.restart();
     screen->cmbList->showPopup();
     QApplication::processEvents();
     laps.lap(QStringLiteral("customers.list/ours"));
     screen->cmbList->hidePopup();
-    if (screen->names().rowsRead() > 4 * 128)
-        return Failure{
-            QStringLiteral("the name list read %1 names to drop down").arg(screen->names().rowsRead())};
+    if (const qint64 read = screen->names().rowsRead() - readBefore; read > 4 * 128)
+        return Failure{QStringLiteral("the name list read %1 names to drop down").arg(read)};
 
     screen.reset();
     if (Result<void> cleaned = cleanUp(); !cleaned)
@@ -299,7 +305,7 @@ Result<void> addCustomerPaths(Paths& paths) {
         const char* title;
         const char* key;
     } lines[] = {
-        {"customer screen: open", "customers.open"},
+        {"customer screen: open (its data read)", "customers.open"},
         {"customer screen: the house account by the name list", "customers.pick"},
         {"customer screen: the next customer by key, a change stored", "customers.next"},
         {"customer screen: save a new customer", "customers.save"},
@@ -310,6 +316,16 @@ Result<void> addCustomerPaths(Paths& paths) {
         paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
                     kWaitMs, kMaxRatio});
     }
+    paths.line({QStringLiteral("customer screen: its widgets built"),
+                QStringLiteral("customers.build/ours"),
+                {},
+                kWaitMs,
+                kMaxRatio});
+    paths.line({QStringLiteral("customer screen: shown and painted"),
+                QStringLiteral("customers.shown/ours"),
+                {},
+                kWaitMs,
+                kMaxRatio});
     return success();
 }
 
