@@ -9,10 +9,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
 
 namespace braidmere {
 
@@ -61,19 +64,6 @@ using Op = std::variant<TextOp, LineOp, ShapeOp, PictureOp>;
 struct Band {
     qreal height = 0;
     std::vector<Op> ops;
-};
-
-// A band, or the part of it that falls on one page.
-struct Piece {
-    qreal y = 0;        // where it starts on the page body
-    qreal sliceTop = 0; // where in the band this part starts
-    qreal height = 0;
-    bool sliced = false;
-    std::shared_ptr<const Band> band;
-};
-
-struct Page {
-    std::vector<Piece> pieces;
 };
 
 // ---- text ----
@@ -295,17 +285,42 @@ bool holdsValue(const QVariant& value) {
 
 // ---- laying out ----
 
-class Paginator {
+// A band as placed: which band of the design, for which rows. It is built again, item by item, when its
+// page is painted, so that a laid-out report holds no more than where each band goes.
+struct BandRef {
+    const ReportSection* section = nullptr;
+    Context context;
+    Scope scope;
+};
+
+// A band, or the part of it that falls on one page.
+struct Piece {
+    qreal y = 0;        // where it starts on the page body
+    qreal sliceTop = 0; // where in the band this part starts
+    qreal height = 0;
+    bool sliced = false;
+    BandRef band;
+};
+
+struct Page {
+    std::vector<Piece> pieces;
+};
+
+// Turns the bands of the design into what they paint for given rows: the values in their formats, sums
+// and counts, boxes grown to their text.
+class BandBuilder {
 public:
-    Paginator(const ReportDefinition& definition, const ReportData& data, QDate today, QSizeF body)
+    BandBuilder(const ReportDefinition& definition, const ReportData& data, QDate today)
         : m_definition(definition)
         , m_data(data)
         , m_today(today)
-        , m_body(body)
         , m_levels(levelSamples(data, int(definition.groups.size()) + 1)) {}
 
-    std::vector<Page> run();
-    // The first value that could not be shown as its box asks; empty when every value could.
+    Band build(const BandRef& band) const { return build(*band.section, band.context, band.scope, false); }
+    // The band's height for those rows: its design height, or more when a box grows with its text. Only
+    // the growing boxes are worked out.
+    qreal height(const ReportSection& section, const Context& context) const;
+    // The first value that could not be shown as its box asks; empty while every value could.
     const QString& error() const { return m_error; }
 
 private:
@@ -317,10 +332,38 @@ private:
             m_error = text.error();
         return QStringLiteral("#Error");
     }
-
-    bool prints(const ReportSection& section) const { return section.visible && section.height > 0; }
-    Band build(const ReportSection& section, const Context& context, const Scope& scope) const;
+    Band build(const ReportSection& section, const Context& context, const Scope& scope,
+               bool growingOnly) const;
     QVariant aggregate(const rpt::Function& function, const Scope& scope) const;
+
+    const ReportDefinition& m_definition;
+    const ReportData& m_data;
+    QDate m_today;
+    std::vector<const ReportData*> m_levels; // a sample of each level's rows, for their columns
+    struct Style {
+        QFont font;
+        bool wrap = false;
+    };
+    mutable QHash<const void*, Style> m_styles;          // by design item
+    mutable QHash<const ReportSection*, bool> m_growing; // whether a band has a box that grows
+    mutable QString m_error;
+};
+
+// Places every band on its page. Only heights are worked out here; a band is built whole only when it
+// must be cut over two pages.
+class Paginator {
+public:
+    Paginator(const ReportDefinition& definition, const ReportData& data, const BandBuilder& builder,
+              QSizeF body)
+        : m_definition(definition)
+        , m_data(data)
+        , m_builder(builder)
+        , m_body(body) {}
+
+    std::vector<Page> run();
+
+private:
+    bool prints(const ReportSection& section) const { return section.visible && section.height > 0; }
     void walk(const ReportData& data, int depth, Context& context);
     void place(const ReportSection& section, const Context& context, const Scope& scope);
     static qreal safeCut(const Band& band, qreal from, qreal cut);
@@ -332,23 +375,35 @@ private:
 
     const ReportDefinition& m_definition;
     const ReportData& m_data;
-    QDate m_today;
+    const BandBuilder& m_builder;
     QSizeF m_body;
-    std::vector<const ReportData*> m_levels; // a sample of each level's rows, for their columns
-    struct Style {
-        QFont font;
-        bool wrap = false;
-    };
-    mutable QHash<const void*, Style> m_styles; // by design item
     std::vector<Page> m_pages;
     qreal m_y = 0;
     bool m_pageHasBody = false;
     bool m_breakPending = false;
     Context m_lastContext;
-    mutable QString m_error;
 };
 
-Band Paginator::build(const ReportSection& section, const Context& context, const Scope& scope) const {
+bool isGrowingText(const ReportItem& variant) {
+    if (const auto* label = std::get_if<rpt::Label>(&variant))
+        return label->grows && label->visible;
+    if (const auto* field = std::get_if<rpt::Field>(&variant))
+        return field->grows && field->visible;
+    return false;
+}
+
+qreal BandBuilder::height(const ReportSection& section, const Context& context) const {
+    auto growing = m_growing.find(&section);
+    if (growing == m_growing.end())
+        growing = m_growing.insert(&section,
+                                   std::any_of(section.items.begin(), section.items.end(), isGrowingText));
+    if (!*growing)
+        return section.height;
+    return build(section, context, {&m_data, -1, 0}, true).height;
+}
+
+Band BandBuilder::build(const ReportSection& section, const Context& context, const Scope& scope,
+                        bool growingOnly) const {
     struct Item {
         Op op;
         QRectF rect; // design rectangle
@@ -380,6 +435,8 @@ Band Paginator::build(const ReportSection& section, const Context& context, cons
     };
 
     for (const ReportItem& variant : section.items) {
+        if (growingOnly && !isGrowingText(variant))
+            continue;
         std::visit(
             [&](const auto& item) {
                 using T = std::decay_t<decltype(item)>;
@@ -446,7 +503,7 @@ Band Paginator::build(const ReportSection& section, const Context& context, cons
     return band;
 }
 
-QVariant Paginator::aggregate(const rpt::Function& function, const Scope& scope) const {
+QVariant BandBuilder::aggregate(const rpt::Function& function, const Scope& scope) const {
     if (!scope.data)
         return function.function == rpt::Aggregate::Sum ? QVariant() : QVariant(qint64(0));
     // The field is summed on the deepest level that has it, no deeper than the detail rows.
@@ -514,25 +571,29 @@ void Paginator::startPage(const Context& context) {
             return; // the report header took pages of its own; they got their page headers
     }
     if (prints(m_definition.pageHeader)) {
-        auto band = std::make_shared<Band>(build(m_definition.pageHeader, context, {&m_data, -1, 0}));
-        m_pages.back().pieces.push_back({m_y, 0, band->height, false, band});
-        m_y += band->height;
+        const qreal height = m_builder.height(m_definition.pageHeader, context);
+        m_pages.back().pieces.push_back(
+            {m_y, 0, height, false, {&m_definition.pageHeader, context, {&m_data, -1, 0}}});
+        m_y += height;
     }
 }
 
 void Paginator::finishPage() {
     if (m_pages.empty() || !prints(m_definition.pageFooter))
         return;
-    auto band = std::make_shared<Band>(build(m_definition.pageFooter, m_lastContext, {&m_data, -1, 0}));
     // Page footers keep their design height at the foot of the page.
     const qreal height = m_definition.pageFooter.height;
-    m_pages.back().pieces.push_back({m_body.height() - height, 0, height, true, band});
+    m_pages.back().pieces.push_back({m_body.height() - height,
+                                     0,
+                                     height,
+                                     true,
+                                     {&m_definition.pageFooter, m_lastContext, {&m_data, -1, 0}}});
 }
 
 void Paginator::place(const ReportSection& section, const Context& context, const Scope& scope) {
     if (!prints(section))
         return;
-    const auto band = std::make_shared<const Band>(build(section, context, scope));
+    const qreal height = m_builder.height(section, context);
     const qreal limit = m_body.height() - footerReserve();
     const auto newPage = [&] {
         finishPage();
@@ -544,23 +605,26 @@ void Paginator::place(const ReportSection& section, const Context& context, cons
     // A band that would not fit on a fresh page either starts where it is, rather than after an empty
     // rest of the page.
     const qreal freshRoom = limit - (prints(m_definition.pageHeader) ? m_definition.pageHeader.height : 0);
-    if (section.keepTogether && m_pageHasBody && m_y + band->height > limit + 1e-6 &&
-        band->height <= freshRoom + 1e-6)
+    if (section.keepTogether && m_pageHasBody && m_y + height > limit + 1e-6 && height <= freshRoom + 1e-6)
         newPage();
     // A band taller than what is left of an empty page goes on in slices, so that nothing is lost.
+    const BandRef ref{&section, context, scope};
+    std::optional<Band> built; // only when the band is cut: the cut passes between its lines
     qreal sliceTop = 0;
-    qreal remaining = band->height;
+    qreal remaining = height;
     for (;;) {
         qreal room = limit - m_y;
         if (remaining <= room + 1e-6 || (room <= 0 && !m_pageHasBody)) {
             const bool sliced = sliceTop > 0;
-            m_pages.back().pieces.push_back({m_y, sliceTop, remaining, sliced, band});
+            m_pages.back().pieces.push_back({m_y, sliceTop, remaining, sliced, ref});
             m_y += remaining;
             break;
         }
         if (room > 0) {
-            const qreal cut = safeCut(*band, sliceTop, sliceTop + room);
-            m_pages.back().pieces.push_back({m_y, sliceTop, cut - sliceTop, true, band});
+            if (!built)
+                built = m_builder.build(ref);
+            const qreal cut = safeCut(*built, sliceTop, sliceTop + room);
+            m_pages.back().pieces.push_back({m_y, sliceTop, cut - sliceTop, true, ref});
             remaining -= cut - sliceTop;
             sliceTop = cut;
             m_pageHasBody = true;
@@ -701,10 +765,18 @@ void paintOp(QPainter& painter, const Op& op, int page, int pages, qreal from, q
 
 } // namespace
 
+// The bands of one page, built for painting, in the order of its pieces.
+struct ReportRenderer::PageBands {
+    std::vector<Band> bands;
+};
+
 struct ReportRenderer::Layout {
     QPageLayout page;
+    QSizeF body; // twips
+    std::unique_ptr<BandBuilder> builder;
     std::vector<Page> pages;
-    QString error; // a value the report could not show
+    // The last pages built, most recent first: a preview paints the same few pages over and over.
+    std::deque<std::pair<int, std::shared_ptr<const PageBands>>> built;
 };
 
 ReportRenderer::ReportRenderer(const ReportDefinition& definition, const ReportData& data)
@@ -744,11 +816,10 @@ const ReportRenderer::Layout& ReportRenderer::layout() {
     if (!m_layout) {
         m_layout = std::make_unique<Layout>();
         m_layout->page = pageLayout();
-        const QSizeF body = m_layout->page.paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
+        m_layout->body = m_layout->page.paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
         const QDate today = m_today.isValid() ? m_today : app().clock().today();
-        Paginator paginator(m_definition, m_data, today, body);
-        m_layout->pages = paginator.run();
-        m_layout->error = paginator.error();
+        m_layout->builder = std::make_unique<BandBuilder>(m_definition, m_data, today);
+        m_layout->pages = Paginator(m_definition, m_data, *m_layout->builder, m_layout->body).run();
     }
     return *m_layout;
 }
@@ -757,18 +828,80 @@ int ReportRenderer::pageCount() {
     return int(layout().pages.size());
 }
 
+QSizeF ReportRenderer::bodySize() {
+    return layout().body;
+}
+
+QString ReportRenderer::error() const {
+    return m_layout ? m_layout->builder->error() : QString();
+}
+
+namespace {
+
+constexpr size_t kBuiltPagesKept = 8;
+
+} // namespace
+
+std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int page) {
+    layout();
+    auto& built = m_layout->built;
+    for (auto it = built.begin(); it != built.end(); ++it) {
+        if (it->first == page) {
+            auto found = *it;
+            built.erase(it);
+            built.push_front(found);
+            return found.second;
+        }
+    }
+    auto bands = std::make_shared<PageBands>();
+    for (const Piece& piece : m_layout->pages[size_t(page - 1)].pieces)
+        bands->bands.push_back(m_layout->builder->build(piece.band));
+    built.emplace_front(page, bands);
+    if (built.size() > kBuiltPagesKept)
+        built.pop_back();
+    return bands;
+}
+
+void ReportRenderer::paintPage(QPainter& painter, int page) {
+    const int pages = pageCount();
+    if (page < 1 || page > pages)
+        return;
+    const std::shared_ptr<const PageBands> bands = pageBands(page);
+    const std::vector<Piece>& pieces = m_layout->pages[size_t(page - 1)].pieces;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        painter.save();
+        qreal from = -1e9;
+        qreal to = 1e9;
+        if (piece.sliced) {
+            painter.setClipRect(QRectF(-1e6, piece.y, 2e6, piece.height), Qt::IntersectClip);
+            from = piece.sliceTop;
+            to = piece.sliceTop + piece.height;
+        }
+        painter.translate(0, piece.y - piece.sliceTop);
+        for (const Op& op : bands->bands[i].ops)
+            paintOp(painter, op, page, pages, from, to);
+        painter.restore();
+    }
+}
+
 Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int toPage) {
-    const Layout& laid = layout();
-    if (!laid.error.isEmpty())
-        return Failure{laid.error};
-    const int pages = int(laid.pages.size());
+    const int pages = pageCount();
     const int first = std::clamp(fromPage > 0 ? fromPage : 1, 1, pages);
     const int last = std::clamp(toPage > 0 ? toPage : pages, first, pages);
+    // Every value of the pages is checked before any is painted, so that a printer gets a whole job
+    // or none. Only the pages' heights were worked out before.
+    for (int number = first; number <= last && error().isEmpty(); ++number) {
+        for (const Piece& piece : m_layout->pages[size_t(number - 1)].pieces)
+            m_layout->builder->build(piece.band);
+    }
+    if (!error().isEmpty())
+        return Failure{error()};
 
-    if (!device.setPageLayout(laid.page)) {
+    if (!device.setPageLayout(m_layout->page)) {
         // A device that refuses the margins still gets the paper and the orientation.
-        device.setPageSize(laid.page.pageSize());
-        device.setPageOrientation(laid.page.orientation());
+        device.setPageSize(m_layout->page.pageSize());
+        device.setPageOrientation(m_layout->page.orientation());
     }
     QPainter painter;
     if (!painter.begin(&device))
@@ -784,20 +917,7 @@ Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int 
         }
         painter.save();
         painter.scale(scaleX, scaleY);
-        for (const Piece& piece : laid.pages[size_t(number - 1)].pieces) {
-            painter.save();
-            qreal from = -1e9;
-            qreal to = 1e9;
-            if (piece.sliced) {
-                painter.setClipRect(QRectF(-1e6, piece.y, 2e6, piece.height));
-                from = piece.sliceTop;
-                to = piece.sliceTop + piece.height;
-            }
-            painter.translate(0, piece.y - piece.sliceTop);
-            for (const Op& op : piece.band->ops)
-                paintOp(painter, op, number, pages, from, to);
-            painter.restore();
-        }
+        paintPage(painter, number);
         painter.restore();
     }
     if (!painter.end())
@@ -806,13 +926,22 @@ Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int 
 }
 
 Result<void> writeReportPdf(const ReportDefinition& definition, const ReportData& data, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("Braidmere"));
-    writer.setTitle(definition.title);
-    writer.setResolution(1200);
-    ReportRenderer renderer(definition, data);
-    if (auto painted = renderer.paint(writer); !painted)
-        return painted;
+    // Written beside the file and put in its place only when whole: a report that fails keeps an older
+    // file of that name as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure{QStringLiteral("The file %1 could not be written.").arg(path)};
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Braidmere"));
+        writer.setTitle(definition.title);
+        writer.setResolution(1200);
+        ReportRenderer renderer(definition, data);
+        if (auto painted = renderer.paint(writer); !painted)
+            return painted;
+    }
+    if (!file.commit())
+        return Failure{QStringLiteral("The file %1 could not be written.").arg(path)};
     return success();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/report/DemoReports.h"
 
 #include "core/Dates.h"
+#include "core/Money.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -249,6 +250,26 @@ ReportDefinition customerCards() {
                   Label{.caption = "%D", .rect = {2880, 0, 4320, 240}, .font = block}}},
         .detail = {.name = "Section1", .height = 2880, .items = std::move(card)},
     };
+}
+
+ReportDefinition amountLines() {
+    // A letter page's body is 12,960 twips high: 43 lines of 300.
+    return ReportDefinition{
+        .name = QStringLiteral("rptAmounts"),
+        .title = QStringLiteral("Amounts"),
+        .detail = {.height = 300,
+                   .items = {Field{.field = QStringLiteral("Amount"),
+                                   .rect = {0, 0, 2000, 240},
+                                   .format = fmt::currency}}},
+    };
+}
+
+ReportData amountsEndingInABareNumber(int lines) {
+    ReportData rows({QStringLiteral("Amount")});
+    for (int i = 1; i < lines; ++i)
+        rows.addRow({QVariant::fromValue(Money::fromCents(i * 100))});
+    rows.addRow({QVariant(qint64(155000))});
+    return rows;
 }
 
 } // namespace braidmere::test

@@ -42,4 +42,9 @@ ReportData customerData(QSqlDatabase db);
 // The customer database cards: a framed card per customer, a grey band behind its first line.
 ReportDefinition customerCards();
 
+// A column of amounts, one per line ($1.00, $2.00, ...), 43 lines to a page; the last line holds a bare
+// number that a money box refuses, so that only the last page cannot be shown.
+ReportDefinition amountLines();
+ReportData amountsEndingInABareNumber(int lines);
+
 } // namespace braidmere::test

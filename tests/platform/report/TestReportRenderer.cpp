@@ -4,7 +4,9 @@
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void shapesLinesAndPicturesPaintInPlace();
     void fontsPrintInMetricCompatibleFaces_data();
     void fontsPrintInMetricCompatibleFaces();
+    void pagesAreBuiltWhenPainted();
 
 private:
     void setUp() override { m_db = test::openFixtureDatabase(homeFile(QStringLiteral("BRDX.db"))); }
@@ -496,3 +499,38 @@ void TestReportRenderer::computedSumsDeclareTheirKind() {
 }
 
 #include "TestReportRenderer.moc"
+
+// Only heights are worked out to count the pages; a page's values are formatted when it is painted. A
+// page whose values can all be shown paints while another cannot; the whole report refuses before it
+// paints anything, and a PDF file of that name keeps what it held.
+void TestReportRenderer::pagesAreBuiltWhenPainted() {
+    const ReportDefinition definition = test::amountLines();
+    const ReportData rows = test::amountsEndingInABareNumber(400);
+    ReportRenderer renderer(definition, rows);
+    QCOMPARE(renderer.pageCount(), 10); // 400 lines, 43 to a page
+    QVERIFY(renderer.error().isEmpty());
+
+    const QString first = homeFile(QStringLiteral("first.pdf"));
+    {
+        QPdfWriter writer(first);
+        QVERIFY(renderer.paint(writer, 1, 1));
+    }
+    QVERIFY(renderer.error().isEmpty());
+    const QString text = test::pdfText(first);
+    QVERIFY2(text.contains(QStringLiteral("$43.00")) && !text.contains(QStringLiteral("$44.00")),
+             qPrintable(text));
+    QCOMPARE(test::pdfPageCount(first), 1);
+
+    const QString all = homeFile(QStringLiteral("all.pdf"));
+    {
+        QFile older(all);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("an older report");
+    }
+    const Result<void> refused = writeReportPdf(definition, rows, all);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(QStringLiteral("155000")), qPrintable(refused.error()));
+    QFile kept(all);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an older report"));
+}

@@ -1,4 +1,5 @@
 #include "platform/report/DemoReports.h"
+#include "platform/report/screens/ReportPreview.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
@@ -6,8 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace braidmere;
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void emptyData_data();
     void emptyData();
     void modelessMaximisedPreviewPages();
+    void pagesPaintAsTheyComeIntoView();
 
 private:
     void setUp() override {
@@ -191,10 +193,10 @@ void TestReportWindow::modelessMaximisedPreviewPages() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Customers Database"));
     QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
-    auto* preview = window->findChild<QPrintPreviewWidget*>(QStringLiteral("preview"));
+    auto* preview = window->findChild<ReportPreview*>(QStringLiteral("preview"));
     auto* lblPage = window->findChild<QLabel*>(QStringLiteral("lblPage"));
     QVERIFY(preview && lblPage);
-    QTRY_COMPARE(preview->pageCount(), 3); // the preview was painted with every page
+    QCOMPARE(preview->pageCount(), 3);
     QCOMPARE(lblPage->text(), QStringLiteral("Page 1 of 3"));
     click(*window, "cmdLast");
     QCOMPARE(lblPage->text(), QStringLiteral("Page 3 of 3"));
@@ -205,6 +207,39 @@ void TestReportWindow::modelessMaximisedPreviewPages() {
     QPointer<ReportWindow> closed = window;
     click(*window, "cmdClose");
     QTRY_VERIFY(closed.isNull());
+}
+
+// A page is laid out and painted when it comes into view: a value that cannot be shown on the last page
+// is told when that page is shown, once, and not before.
+void TestReportWindow::pagesPaintAsTheyComeIntoView() {
+    ReportWindow window(test::amountLines(), test::amountsEndingInABareNumber(400));
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* preview = window.findChild<ReportPreview*>(QStringLiteral("preview"));
+    auto* lblPage = window.findChild<QLabel*>(QStringLiteral("lblPage"));
+    QVERIFY(preview && lblPage);
+    QCOMPARE(lblPage->text(), QStringLiteral("Page 1 of 10"));
+    window.repaint();
+    QApplication::processEvents();
+    QVERIFY(prompts().messages().isEmpty());
+
+    click(window, "cmdLast");
+    QCOMPARE(lblPage->text(), QStringLiteral("Page 10 of 10"));
+    window.repaint();
+    QTRY_COMPARE(prompts().messages().size(), 1);
+    QVERIFY2(prompts().messages()[0].contains(QStringLiteral("155000")), qPrintable(prompts().messages()[0]));
+
+    // Zooming keeps the page in view; showing the page again tells nothing more.
+    const double fitted = preview->zoomFactor();
+    click(window, "cmdZoomIn");
+    QVERIFY(qFuzzyCompare(preview->zoomFactor(), fitted * 1.25));
+    QCOMPARE(lblPage->text(), QStringLiteral("Page 10 of 10"));
+    click(window, "cmdFirst");
+    click(window, "cmdLast");
+    window.repaint();
+    QApplication::processEvents();
+    QCOMPARE(prompts().messages().size(), 1);
 }
 
 BRAIDMERE_TEST(TestReportWindow)

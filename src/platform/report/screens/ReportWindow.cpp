@@ -2,12 +2,13 @@
 
 #include "core/AppContext.h"
 #include "core/ProgramFolder.h"
+#include "platform/report/screens/ReportPreview.h"
 #include "platform/screens/PrintDevices.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <memory>
@@ -29,8 +30,7 @@ ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget
     : QDialog(parent)
     , m_definition(std::move(definition))
     , m_data(std::move(rows))
-    , m_renderer(m_definition, m_data)
-    , m_previewPrinter(QPrinter::HighResolution) {
+    , m_renderer(m_definition, m_data) {
     setObjectName(m_definition.name);
     setWindowTitle(m_definition.title);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -50,10 +50,8 @@ ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdZoomOut, cmdZoomIn})
         b->setMaximumWidth(40);
 
-    m_previewPrinter.setPageLayout(m_renderer.pageLayout());
-    preview = new QPrintPreviewWidget(&m_previewPrinter, this);
+    preview = new ReportPreview(m_renderer, this);
     preview->setObjectName(QStringLiteral("preview"));
-    preview->fitToWidth();
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(cmdPrint);
@@ -74,8 +72,9 @@ ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget
     layout->addWidget(preview, 1);
     resize(900, 700);
 
-    connect(preview, &QPrintPreviewWidget::paintRequested, this, &ReportWindow::paintPreview);
-    connect(preview, &QPrintPreviewWidget::previewChanged, this, &ReportWindow::updatePageLabel);
+    connect(preview, &ReportPreview::currentPageChanged, this, &ReportWindow::updatePageLabel);
+    connect(preview, &ReportPreview::valueRefused, this,
+            [this](const QString& error) { app().prompts().inform(error, m_definition.title); });
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
     connect(cmdSavePdf, &QPushButton::clicked, this, &ReportWindow::savePdf);
     connect(cmdFirst, &QPushButton::clicked, this, [this] { goToPage(1); });
@@ -120,20 +119,13 @@ int ReportWindow::pageCount() {
     return m_renderer.pageCount();
 }
 
-void ReportWindow::paintPreview(QPrinter* printer) {
-    if (auto painted = m_renderer.paint(*printer); !painted)
-        app().prompts().inform(painted.error(), m_definition.title);
-}
-
 void ReportWindow::goToPage(int page) {
-    preview->setCurrentPage(std::clamp(page, 1, std::max(1, preview->pageCount())));
+    preview->setCurrentPage(page);
     updatePageLabel();
 }
 
 void ReportWindow::updatePageLabel() {
-    const int pages = m_renderer.pageCount();
-    const int current = std::clamp(preview->currentPage(), 1, std::max(1, pages));
-    lblPage->setText(tr("Page %1 of %2").arg(current).arg(pages));
+    lblPage->setText(tr("Page %1 of %2").arg(preview->currentPage()).arg(preview->pageCount()));
 }
 
 Result<void> ReportWindow::printTo(const PrintTarget& target) {

@@ -6,13 +6,13 @@
 #include "platform/report/ReportRenderer.h"
 
 #include <QDialog>
-#include <QPrinter>
 
 class QLabel;
-class QPrintPreviewWidget;
 class QPushButton;
 
 namespace braidmere {
+
+class ReportPreview;
 
 // What a report shows when its data has no rows.
 enum class WhenEmpty {
@@ -28,9 +28,9 @@ struct ReportShowOptions {
     QWidget* owner = nullptr;
 };
 
-// The report window: a print preview of the report with its pages, zoom, printing to a print target
-// chosen through Prompts, and saving as a PDF file. Its objectName is the report's given name and its
-// caption the report's title.
+// The report window: a preview of the report's pages (painted as they come into view), zoom, printing
+// to a print target chosen through Prompts, and saving as a PDF file. Its objectName is the report's given
+// name and its caption the report's title.
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -51,14 +51,12 @@ public:
 private:
     void print();
     void savePdf();
-    void paintPreview(QPrinter* printer);
     void goToPage(int page);
     void updatePageLabel();
 
     ReportDefinition m_definition;
     ReportData m_data;
     ReportRenderer m_renderer;
-    QPrinter m_previewPrinter;
 
     QPushButton* cmdPrint;
     QPushButton* cmdSavePdf;
@@ -70,7 +68,7 @@ private:
     QPushButton* cmdZoomOut;
     QPushButton* cmdZoomIn;
     QPushButton* cmdClose;
-    QPrintPreviewWidget* preview;
+    ReportPreview* preview;
 };
 
 } // namespace braidmere
