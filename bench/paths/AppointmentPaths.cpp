@@ -137,7 +137,7 @@ Result<void> lookupFloor(Laps& laps) {
 }
 
 // The appointment report of every staff member for the month up to the busy day: its rows read, then
-// its window opened and painted, which lays every page out.
+// its window opened and painted, which counts the pages and paints those in view.
 Result<void> reportOurs(Laps& laps) {
     laps.restart();
     Result<ReportData> rows =
@@ -224,8 +224,10 @@ Result<void> addAppointmentPaths(Paths& paths) {
     // Laying the pages out and painting the window: no SQL, so no floor.
     paths.line({QStringLiteral("appointment report, one month: window opened"),
                 QStringLiteral("apptreport.open/ours"), QString(), kReportMs, 0});
+    // The rows and the window with its first page, beside the report's statement bare.
     paths.line({QStringLiteral("appointment report, one month: in all"),
-                QStringLiteral("apptreport.whole/ours"), QString(), kReportMs, 0});
+                QStringLiteral("apptreport.whole/ours"), QStringLiteral("apptreport.data/floor"), kReportMs,
+                kMaxRatio});
     paths.add(QStringLiteral("lookup.open"), QStringLiteral("customer look-up: open on the first customer"),
               kWaitMs, {.run = lookupOurs}, floorSide(lookupFloor));
     return success();

@@ -23,11 +23,16 @@ QDate g_to;
 qint64 g_customers = 0; // with tickets
 QString g_busiest;      // the customer with the most tickets
 
-const QString kBalanceSql = QStringLiteral(
-    "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
-    "min(o.OrderDate), sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), sum(o.PaymentPkgAmt), "
-    "count(*) FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID WHERE c.CustomerID = ? "
-    "GROUP BY c.CustomerID ORDER BY c.CustomerID");
+// The prepaid balances' statement, for every customer with tickets or, with the WHERE, for one.
+QString balanceSql(bool oneCustomer) {
+    return QStringLiteral(
+               "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
+               "o.FirstOn, o.Redeemed, o.CarriedOver, o.PackageUsed, o.Tickets FROM (SELECT CustomerID, "
+               "min(OrderDate) AS FirstOn, sum(PaymentGiftCertificateAMT) AS Redeemed, sum(CashBalance) AS "
+               "CarriedOver, sum(PaymentPkgAmt) AS PackageUsed, count(*) AS Tickets FROM Orders %1GROUP BY "
+               "CustomerID) AS o JOIN Customers AS c ON c.CustomerID = o.CustomerID ORDER BY c.CustomerID")
+        .arg(oneCustomer ? QStringLiteral("WHERE CustomerID = ? ") : QString());
+}
 
 Result<void> balanceOurs(Laps& laps) {
     laps.restart();
@@ -43,7 +48,7 @@ Result<void> balanceOurs(Laps& laps) {
 Result<void> balanceFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        BareStatement balance(floorDb(), kBalanceSql);
+        BareStatement balance(floorDb(), balanceSql(true));
         balance.bind(1, g_busiest);
         int rows = 0;
         while (balance.step()) {
@@ -57,7 +62,7 @@ Result<void> balanceFloor(Laps& laps) {
 }
 
 // The report as the balances screen runs it with no customer chosen: its rows, then its window opened
-// and painted, which lays every page out.
+// and painted, which counts the pages and paints those in view.
 Result<void> ours(Laps& laps) {
     laps.restart();
     Result<ReportData> rows = GiftBalancesReport::data(GetConnection(), QString(), g_from, g_to);
@@ -88,14 +93,7 @@ Result<void> floor(Laps& laps) {
         laps.restart();
         qint64 customers = 0;
         {
-            BareStatement parent(
-                floorDb(),
-                QStringLiteral("SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, "
-                               "c.PackageIssuedAmt, "
-                               "min(o.OrderDate), sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), "
-                               "sum(o.PaymentPkgAmt), "
-                               "count(*) FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID "
-                               "GROUP BY c.CustomerID ORDER BY c.CustomerID"));
+            BareStatement parent(floorDb(), balanceSql(false));
             while (parent.step()) {
                 parent.readRow();
                 ++customers;
@@ -146,8 +144,10 @@ Result<void> addReportsPaths(Paths& paths) {
     // Laying the pages out and painting the window: no SQL, so no floor.
     paths.line({QStringLiteral("gift balances report, every customer: window opened"),
                 QStringLiteral("giftbal.open/ours"), QString(), kReportMs, 0});
+    // The rows and the window with its first page, beside the report's two statements bare.
     paths.line({QStringLiteral("gift balances report, every customer: in all"),
-                QStringLiteral("giftbal.whole/ours"), QString(), kReportMs, 0});
+                QStringLiteral("giftbal.whole/ours"), QStringLiteral("giftbal.data/floor"), kReportMs,
+                kMaxRatio});
     return success();
 }
 

@@ -17,16 +17,20 @@ Money storedMoney(const QVariant& value) {
 } // namespace
 
 Result<std::vector<PrepaidBalance>> PrepaidBalances(QSqlDatabase db, const QString& customerId) {
+    // The tickets are summed per customer in one pass over the index that holds the summed columns, and
+    // only then joined to their customers: no ticket row is read, and no customer is looked up per ticket.
     QString sql = QStringLiteral(
         "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
-        "min(o.OrderDate), sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), sum(o.PaymentPkgAmt), "
-        "count(*) FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID ");
+        "o.FirstOn, o.Redeemed, o.CarriedOver, o.PackageUsed, o.Tickets FROM (SELECT CustomerID, "
+        "min(OrderDate) AS FirstOn, sum(PaymentGiftCertificateAMT) AS Redeemed, sum(CashBalance) AS "
+        "CarriedOver, sum(PaymentPkgAmt) AS PackageUsed, count(*) AS Tickets FROM Orders ");
     QVariantList values;
     if (!customerId.isEmpty()) {
-        sql += QStringLiteral("WHERE c.CustomerID = ? ");
+        sql += QStringLiteral("WHERE CustomerID = ? ");
         values << customerId;
     }
-    sql += QStringLiteral("GROUP BY c.CustomerID ORDER BY c.CustomerID");
+    sql += QStringLiteral("GROUP BY CustomerID) AS o JOIN Customers AS c ON c.CustomerID = o.CustomerID "
+                          "ORDER BY c.CustomerID");
     Result<QSqlQuery> query = RunBound(db, sql, values);
     if (!query)
         return Failure{query.error()};

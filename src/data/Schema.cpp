@@ -455,6 +455,10 @@ std::vector<Index> buildIndexes() {
         {"idx_PurchaseOrder_DateOrdered", "PurchaseOrder", "DateOrdered", false, "38"},
         {"idx_PurchaseOrder_SupplierID", "PurchaseOrder", "SupplierID,DateOrdered", false, "38"},
         {"idx_PurchaseDetails_PONumber", "PurchaseDetails", "PONumber", false, "38"},
+        // The prepaid balances sum every ticket of each customer: the summed columns in the index, so
+        // that the sums read the index alone, in customer order.
+        {"idx_Orders_CustomerID_Prepaid", "Orders",
+         "CustomerID,OrderDate,PaymentGiftCertificateAMT,CashBalance,PaymentPkgAmt", false, "39"},
     };
 }
 

@@ -345,6 +345,7 @@ const Step kSteps[] = {
     {"36"},
     {"37"},
     {"38"},
+    {"39"},
 };
 
 bool isStep(const char* a, const char* b) {
