@@ -48,7 +48,7 @@ QString likePattern(const QString& typed) {
 // Column left edges and widths across a landscape page (twips): amount, recipient, ticket, date, seller,
 // purchaser, certificate number.
 constexpr int kLeft[] = {0, 1500, 4300, 5400, 6900, 8900, 11200};
-constexpr int kWidth[] = {1300, 2700, 1000, 1400, 1900, 2200, 1760};
+constexpr int kLogColumnWidths[] = {1300, 2700, 1000, 1400, 1900, 2200, 1760};
 constexpr int kPageWidth = 12960;
 
 ReportDefinition logLayout(const QString& name, const QString& title, const QString& amountHeading,
@@ -98,11 +98,11 @@ ReportDefinition logLayout(const QString& name, const QString& title, const QStr
     for (size_t i = 0; i < std::size(fields); ++i) {
         report.pageHeader.items.push_back(Label{.name = QStringLiteral("Label%1").arg(i + 1),
                                                 .caption = headings[i],
-                                                .rect = {kLeft[i], 0, kWidth[i], 240},
+                                                .rect = {kLeft[i], 0, kLogColumnWidths[i], 240},
                                                 .font = {.bold = true}});
         Field box{.name = QString::fromLatin1(boxes[i]),
                   .field = QString::fromLatin1(fields[i]),
-                  .rect = {kLeft[i], 0, kWidth[i], 240}};
+                  .rect = {kLeft[i], 0, kLogColumnWidths[i], 240}};
         if (i == 0)
             box.format = fmt::dollars;
         else if (i == 3)
@@ -114,12 +114,12 @@ ReportDefinition logLayout(const QString& name, const QString& title, const QStr
         Line{.name = QStringLiteral("Line2"), .rect = {0, 20, kPageWidth, 0}},
         Function{.name = QStringLiteral("Function1"),
                  .field = QStringLiteral("GiftCertificateSoldAmount"),
-                 .rect = {kLeft[0], 80, kWidth[0], 240},
+                 .rect = {kLeft[0], 80, kLogColumnWidths[0], 240},
                  .format = fmt::dollars,
                  .font = {.bold = true}},
         Label{.name = QStringLiteral("Label14"),
               .caption = QStringLiteral("Sum of All Certificates Sold"),
-              .rect = {kLeft[1], 80, kWidth[1], 240},
+              .rect = {kLeft[1], 80, kLogColumnWidths[1], 240},
               .font = {.bold = true}},
     };
     return report;

@@ -32,11 +32,11 @@ namespace {
 const QString kPurchasedFor = QStringLiteral("PurchasedFor");
 
 // The boxes top to bottom: column and label.
-struct Box {
+struct LogBox {
     const char* column;
     const char* caption;
 };
-constexpr Box kBoxes[] = {
+constexpr LogBox kLogBoxes[] = {
     {"DatePurchased", "DatePurchased:"},
     {"GiftCertificateID3", "Gift Number:"},
     {"GiftCertificateSoldAmount", "SoldAmount:"},
@@ -126,7 +126,7 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
     // Closing is a Cancel first: what was typed and not stored goes.
     choices.closeWithChanges = RecordChoices::CloseWithChanges::Discard;
     QStringList columns;
-    for (const Box& box : kBoxes)
+    for (const LogBox& box : kLogBoxes)
         columns << QLatin1String(box.column);
     m_frame = new RecordFrame(*this,
                               {.table = QStringLiteral("GiftCertificates"),
@@ -139,10 +139,10 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
         lblLabels[i] =
-            namedLabel(this, arrayName("lblLabels", i), QLatin1String(kBoxes[i].caption), txtFields[i]);
+            namedLabel(this, arrayName("lblLabels", i), QLatin1String(kLogBoxes[i].caption), txtFields[i]);
         fields->addWidget(lblLabels[i], i, 0);
         fields->addWidget(txtFields[i], i, 1);
-        m_frame->bind(*txtFields[i], QLatin1String(kBoxes[i].column));
+        m_frame->bind(*txtFields[i], QLatin1String(kLogBoxes[i].column));
     }
     // A stored gift number may hold letters ("GC1003"): only keys typed into its box are filtered.
     TypedKeyFilter::install(*txtFields[1], QStringLiteral("Real"));
