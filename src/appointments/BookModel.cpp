@@ -78,26 +78,35 @@ BookCell BookModel::cellAt(const QModelIndex& index) const {
 }
 
 void BookModel::setBook(QList<BookColumn> columns, QList<appts::BookEntry> entries) {
-    // The view rebuilds its headers on a reset; the same number of columns needs no more than a repaint.
+    // The view rebuilds its headers on a reset; the same number of columns needs no more than a repaint,
+    // and the headings only when they changed (the day book moving to another date keeps its staff).
     const bool reshaped = columns.size() != m_columns.size();
+    bool renamed = false;
+    bool restaffed = reshaped;
+    for (qsizetype c = 0; !reshaped && c < columns.size(); ++c) {
+        renamed = renamed || columns.at(c).heading != m_columns.at(c).heading;
+        restaffed = restaffed || columns.at(c).employee != m_columns.at(c).employee;
+    }
     if (reshaped)
         beginResetModel();
     m_columns = std::move(columns);
     m_entries = std::move(entries);
     m_cells.assign(size_t(m_columns.size()) * book::kLastRow, Cell{});
-    // Each staff member's columns by the name as the book compares it; the texts of a fill repeat, so
-    // each is made comparable once.
-    QHash<QString, QList<int>> byEmployee;
-    for (int c = 0; c < m_columns.size(); ++c)
-        byEmployee[m_columns.at(c).employee.trimmed().toLower()].append(c);
+    // Each staff member's columns by the name as the book compares it, made once for a set of columns.
+    if (restaffed) {
+        m_columnsOf.clear();
+        for (int c = 0; c < m_columns.size(); ++c)
+            m_columnsOf[m_columns.at(c).employee.trimmed().toLower()].append(c);
+    }
+    // The texts of a fill repeat: each is made comparable once.
     QHash<QString, const QList<int>*> byText;
     static const QList<int> none;
     for (qint32 e = 0; e < m_entries.size(); ++e) {
         const appts::BookEntry& entry = m_entries.at(e);
         auto seen = byText.constFind(entry.employee);
         if (seen == byText.constEnd()) {
-            const auto found = byEmployee.constFind(entry.employee.trimmed().toLower());
-            seen = byText.insert(entry.employee, found == byEmployee.constEnd() ? &none : &found.value());
+            const auto found = m_columnsOf.constFind(entry.employee.trimmed().toLower());
+            seen = byText.insert(entry.employee, found == m_columnsOf.constEnd() ? &none : &found.value());
         }
         for (int c : **seen) {
             if (m_columns.at(c).date == entry.date)
@@ -106,10 +115,13 @@ void BookModel::setBook(QList<BookColumn> columns, QList<appts::BookEntry> entri
     }
     if (reshaped) {
         endResetModel();
-    } else if (!m_columns.isEmpty()) {
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
-        Q_EMIT dataChanged(index(0, 0), index(book::kLastRow - 1, int(m_columns.size()) - 1));
+        return;
     }
+    if (m_columns.isEmpty())
+        return;
+    if (renamed)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+    Q_EMIT dataChanged(index(0, 0), index(book::kLastRow - 1, int(m_columns.size()) - 1));
 }
 
 void BookModel::paint(int column, qint32 entry) {

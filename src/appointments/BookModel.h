@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 
@@ -105,6 +106,7 @@ private:
     QList<BookColumn> m_columns;
     std::vector<Cell> m_cells; // column by column, book::kLastRow cells each
     QList<appts::BookEntry> m_entries;
+    QHash<QString, QList<int>> m_columnsOf; // the columns of each staff member, by comparable name
 };
 
 } // namespace braidmere

@@ -17,6 +17,7 @@
 #include "support/TestHostWindow.h"
 #include "users/RightsArea.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +76,8 @@ class TestBookScreens : public TestCase {
 private Q_SLOTS:
     void registeringTheDayBookOffersItsButtons();
     void theCalendarAndTheGridShowOneDate();
+    void theCalendarNamesTheDayUnderThePointer_data();
+    void theCalendarNamesTheDayUnderThePointer();
     void doubleClickOpensTheMakeDialogOnTheClickedCell();
     void eachBookBooksIntoItsOwnClickedCell();
     void aRefusedBookingKeepsTheDialogOpen();
@@ -174,6 +178,42 @@ void TestBookScreens::theCalendarAndTheGridShowOneDate() {
     QCOMPARE(book->MonthView1->selectedDate(), kToday.addDays(3));
     QCOMPARE(book->shownDate(), kToday.addDays(3));
     QCOMPARE(book->model().cell(rowOf("9:00 am"), 0).data().toString(), QStringLiteral("Dee - Cut"));
+}
+
+void TestBookScreens::theCalendarNamesTheDayUnderThePointer_data() {
+    QTest::addColumn<Qt::DayOfWeek>("firstDay");
+    QTest::addColumn<int>("row");    // of the calendar's grid: row 0 names the weekdays
+    QTest::addColumn<int>("column"); // column 0 holds the week numbers
+    QTest::addColumn<QString>("shown");
+    // March 2026 begins on a Sunday: a page of weeks from Sunday begins a week before it.
+    QTest::newRow("first cell, weeks from Sunday") << Qt::Sunday << 1 << 1 << QStringLiteral("2/22/2026");
+    QTest::newRow("the 1st") << Qt::Sunday << 2 << 1 << QStringLiteral("3/1/2026");
+    QTest::newRow("end of the first week") << Qt::Sunday << 2 << 7 << QStringLiteral("3/7/2026");
+    QTest::newRow("last cell") << Qt::Sunday << 6 << 7 << QStringLiteral("4/4/2026");
+    QTest::newRow("first cell, weeks from Monday") << Qt::Monday << 1 << 1 << QStringLiteral("2/23/2026");
+    QTest::newRow("the 1st on a Monday page") << Qt::Monday << 1 << 7 << QStringLiteral("3/1/2026");
+    QTest::newRow("weekday heading") << Qt::Sunday << 0 << 3 << QStringLiteral("Calendar");
+    QTest::newRow("week number") << Qt::Sunday << 3 << 0 << QStringLiteral("Calendar");
+}
+
+void TestBookScreens::theCalendarNamesTheDayUnderThePointer() {
+    QFETCH(Qt::DayOfWeek, firstDay);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, shown);
+    DayBookScreen* book = openDayBook();
+    book->MonthView1->setFirstDayOfWeek(firstDay);
+    auto* days = book->MonthView1->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days);
+    const QModelIndex cell = days->model()->index(row, column);
+    const QPoint at = days->visualRect(cell).center();
+    QMouseEvent move(QEvent::MouseMove, at, days->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(days->viewport(), &move);
+    QCOMPARE(book->Label2->text(), shown);
+    // The calendar draws that day's number in the cell.
+    if (row > 0 && column > 0)
+        QCOMPARE(cell.data().toInt(), QDate::fromString(shown, QStringLiteral("M/d/yyyy")).day());
 }
 
 void TestBookScreens::doubleClickOpensTheMakeDialogOnTheClickedCell() {

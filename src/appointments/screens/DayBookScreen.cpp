@@ -12,21 +12,26 @@
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace braidmere {
 
@@ -53,6 +58,33 @@ QToolButton* picture(QWidget* parent, const QString& name, const QString& text, 
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return namedLabel(parent, name, text);
+}
+
+// A label that shows dates, as wide as the widest date or its first text: a new date repaints it and lays
+// nothing out again.
+QLabel* dateLabel(QWidget* parent, const QString& name, const QString& text) {
+    QLabel* l = label(parent, name, text);
+    const QFontMetrics metrics = l->fontMetrics();
+    const int width =
+        std::max(metrics.horizontalAdvance(QStringLiteral("88/88/8888")), metrics.horizontalAdvance(text));
+    l->setFixedSize(width + 2 * l->margin() + 2, l->sizeHint().height());
+    return l;
+}
+
+// The day of the calendar's page under a point of its day grid; an invalid date over the headings. The
+// page's six weeks start on the last first day of the week before the 1st of the shown month, a whole
+// week before when the 1st falls on that day.
+QDate calendarDayAt(const QCalendarWidget& calendar, const QAbstractItemView& days, QPoint at) {
+    const QModelIndex index = days.indexAt(at);
+    const int firstRow = calendar.horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int firstColumn = calendar.verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    if (!index.isValid() || index.row() < firstRow || index.column() < firstColumn)
+        return {};
+    const QDate first(calendar.yearShown(), calendar.monthShown(), 1);
+    int lead = (first.dayOfWeek() - int(calendar.firstDayOfWeek()) + 7) % 7;
+    if (lead == 0)
+        lead = 7;
+    return first.addDays((index.row() - firstRow) * 7 + index.column() - firstColumn - lead);
 }
 
 QLineEdit* markBox(QWidget* parent, const QString& name, const QString& tip) {
@@ -106,8 +138,14 @@ void DayBookScreen::buildLayout() {
     MonthView1 = named<QCalendarWidget>(this, QStringLiteral("MonthView1"));
     MonthView1->setGridVisible(true);
     boldSundays(*MonthView1);
-    LblDate = label(this, QStringLiteral("LblDate"), QStringLiteral("Date"));
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Calendar"));
+    // The calendar's grid of days names the day under the pointer in Label2.
+    m_calendarDays = MonthView1->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (m_calendarDays) {
+        m_calendarDays->viewport()->setMouseTracking(true);
+        m_calendarDays->viewport()->installEventFilter(this);
+    }
+    LblDate = dateLabel(this, QStringLiteral("LblDate"), QStringLiteral("Date"));
+    Label2 = dateLabel(this, QStringLiteral("Label2"), QStringLiteral("Calendar"));
     Check1 = named<QCheckBox>(this, QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("Toggle Appointment View"));
 
@@ -338,16 +376,23 @@ void DayBookScreen::activated() {
 }
 
 void DayBookScreen::showDate(QDate date) {
-    MonthView1->setSelectedDate(date);
-    LblDate->setText(dates::toUs(date));
+    // A day clicked on the calendar is already selected there; the label changes only with the date.
+    if (MonthView1->selectedDate() != date)
+        MonthView1->setSelectedDate(date);
+    const QString text = dates::toUs(date);
+    LblDate->setText(text);
     if (date == m_shownDate)
         return;
     m_shownDate = date;
-    fillBook();
+    fill(text);
 }
 
 void DayBookScreen::fillBook() {
-    Frame4->setTitle(QStringLiteral("Appointments for ") + dates::toUs(m_shownDate));
+    fill(dates::toUs(m_shownDate));
+}
+
+void DayBookScreen::fill(const QString& dateText) {
+    Frame4->setTitle(QStringLiteral("Appointments for ") + dateText);
     // Column widths are the header's default, which every new column takes: a fill leaves them alone.
     const Result<void> filled = m_model.fillDay(GetConnection(), m_shownDate);
     if (!filled)
@@ -461,6 +506,12 @@ bool DayBookScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::WindowActivate && watched == parentWidget()) {
         activated();
+    } else if (event->type() == QEvent::MouseMove && m_calendarDays &&
+               watched == m_calendarDays->viewport()) {
+        const QDate day = calendarDayAt(*MonthView1, *m_calendarDays,
+                                        static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (day.isValid())
+            Label2->setText(dates::toUs(day));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QWidget>
 
+class QAbstractItemView;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
@@ -104,6 +105,8 @@ private:
     void buildLayout();
     void connectControls();
     void applyViewWidth();
+    // Fills the book for the shown date, whose text the caller has made.
+    void fill(const QString& dateText);
     void showMemoPanel(bool memo);
     void gridClicked(const QModelIndex& index);
     void gridDoubleClicked(const QModelIndex& index);
@@ -115,6 +118,7 @@ private:
     void openWeekBook();
 
     BookModel m_model;
+    QAbstractItemView* m_calendarDays = nullptr; // the calendar's own grid of days
     QDate m_shownDate;
     qint64 m_memoAppointment = 0;
 };

@@ -27,7 +27,7 @@ const QString kSeriesHelp =
     QStringLiteral("If you book for more than one year, you will need to delete each year "
                    "individually. Or use the managers screen to remove.");
 
-QString freeTextHelp() {
+QString editFreeTextHelp() {
     return QStringList{
         QStringLiteral("You can edit the free text to this box, up to 50 characters for appointments of "
                        "30 min or more."),
@@ -103,7 +103,8 @@ EditAppointmentDialog::EditAppointmentDialog(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(Picture1, &QToolButton::clicked, this, [] { app().prompts().message({kSeriesHelp}); });
     connect(Picture2, &QToolButton::clicked, this, [] {
-        app().prompts().message({freeTextHelp(), QStringLiteral("Edit Additonal Info/Double Book-Free Text"),
+        app().prompts().message({editFreeTextHelp(),
+                                 QStringLiteral("Edit Additonal Info/Double Book-Free Text"),
                                  PromptButton::Ok, PromptIcon::Warning});
     });
 }

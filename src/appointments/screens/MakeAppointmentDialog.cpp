@@ -40,7 +40,7 @@ const QString kTanningHelp = QStringLiteral("Enter tanning to tasks for an 15 mi
                                             "screen to search for any individual customer "
                                             "by a range of dates, or one date.");
 
-QString freeTextHelp() {
+QString makeFreeTextHelp() {
     const char* const lines[] = {
         "Added Feature for appointments of 30 min or more:",
         "Free text up to 50 characters now available under first appointment cell with Phone #",
@@ -193,7 +193,7 @@ MakeAppointmentDialog::MakeAppointmentDialog(QWidget* parent)
     });
     connect(Picture3, &QToolButton::clicked, this, [] {
         app().prompts().message(
-            {freeTextHelp(), QStringLiteral("Free Text "), PromptButton::Ok, PromptIcon::Warning});
+            {makeFreeTextHelp(), QStringLiteral("Free Text "), PromptButton::Ok, PromptIcon::Warning});
     });
     connect(Picture4, &QToolButton::clicked, this, [] { app().prompts().inform(kDayOffHelp); });
     Command1->setEnabled(ScreenRegistry::instance().isRegistered(appointmentbooks::kRecurringDialog));

@@ -14,7 +14,7 @@ namespace {
 
 using namespace rpt;
 
-Field field(const char* name, TwipRect rect, Align align = Align::Left, bool grows = false) {
+Field waitField(const char* name, TwipRect rect, Align align = Align::Left, bool grows = false) {
     return Field{.name = QString::fromLatin1(name),
                  .field = QString::fromLatin1(name),
                  .rect = rect,
@@ -68,12 +68,13 @@ ReportDefinition layout() {
         .detail = {.name = QStringLiteral("Detail"),
                    .height = 384,
                    .items = {Shape{.rect = {15, 10, 8865, 230}, .fill = QColor(0xD5, 0xE8, 0xF9)},
-                             field("WaitDate", {0, 0, 705, 240}, Align::Center),
-                             field("WaitTime", {600, 15, 705, 240}, Align::Center),
-                             field("Status", {1170, 0, 795, 225}, Align::Center),
-                             field("Employee", {2040, 0, 1920, 225}), field("Customer", {4065, 0, 1905, 225}),
-                             field("Subject", {6000, 0, 2880, 225}),
-                             field("Comments", {75, 270, 8685, 15}, Align::Left, true)}},
+                             waitField("WaitDate", {0, 0, 705, 240}, Align::Center),
+                             waitField("WaitTime", {600, 15, 705, 240}, Align::Center),
+                             waitField("Status", {1170, 0, 795, 225}, Align::Center),
+                             waitField("Employee", {2040, 0, 1920, 225}),
+                             waitField("Customer", {4065, 0, 1905, 225}),
+                             waitField("Subject", {6000, 0, 2880, 225}),
+                             waitField("Comments", {75, 270, 8685, 15}, Align::Left, true)}},
         .pageFooter = {.name = QStringLiteral("PageFooter"), .height = 15},
         .reportFooter = {.name = QStringLiteral("ReportFooter"), .height = 360},
     };

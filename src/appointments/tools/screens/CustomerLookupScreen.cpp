@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -43,10 +44,15 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     m_names->setTableName(QStringLiteral("tbl_Appointments"));
     m_names->setFieldName(QStringLiteral("Customer"));
     m_names->setTheTextbox(DataCombo1);
+    // The names are looked up on a connection of their own, opened at the first key typed into the box:
+    // opening the screen reads one customer, not the database's schema a second time.
+    DataCombo1->installEventFilter(this);
     lblLabels0 = namedLabel(this, arrayName("lblLabels", 0), QStringLiteral("Customer:"), DataCombo1);
     grdDataGrid = named<QTableView>(this, QStringLiteral("grdDataGrid"));
     grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDataGrid->setStyleSheet(QStringLiteral("QTableView { background-color: #FFFFC0 }"));
+    QPalette lightYellow = grdDataGrid->palette();
+    lightYellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    grdDataGrid->setPalette(lightYellow);
     m_shown->setTable(QStringLiteral("tbl_Appointments"));
     m_shown->setSourceModel(m_rows);
     grdDataGrid->setModel(m_shown);
@@ -96,7 +102,6 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
 
 void CustomerLookupScreen::load() {
     MakeTopmost(*this);
-    m_names->Init();
     step(First);
 }
 
@@ -169,6 +174,14 @@ void CustomerLookupScreen::step(int kind) {
         showCustomer(*to.value());
     }
     DataCombo1->clear();
+}
+
+bool CustomerLookupScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DataCombo1 && event->type() == QEvent::KeyPress && !m_namesOpened) {
+        m_namesOpened = true; // once: a failure is told once, not at every key
+        m_names->Init();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CustomerLookupScreen::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,7 @@ public:
     QLabel* lblStatus;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -61,6 +62,7 @@ private:
 
     QString m_customer;
     AutoComplete* m_names;
+    bool m_namesOpened = false;
     QSqlQueryModel* m_rows;
     KindProxyModel* m_shown;
 };
