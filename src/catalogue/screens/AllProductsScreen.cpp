@@ -10,7 +10,7 @@ namespace braidmere {
 
 namespace {
 
-const QStringList kColumns = {
+const QStringList kAllProductColumns = {
     QStringLiteral("ProductID"),        QStringLiteral("CategoryID"),      QStringLiteral("SupplierID"),
     QStringLiteral("ProductName"),      QStringLiteral("Description"),     QStringLiteral("QuantityPerUnit"),
     QStringLiteral("UnitPrice"),        QStringLiteral("UnitsInStock"),    QStringLiteral("UnitsOnOrder"),
@@ -38,13 +38,13 @@ AllProductsScreen::AllProductsScreen(QWidget* parent)
     m_frame = new RecordFrame(*this,
                               {.table = QStringLiteral("Products"),
                                .key = QStringLiteral("ProductID"),
-                               .columns = kColumns,
+                               .columns = kAllProductColumns,
                                .order = {{QStringLiteral("SupplierID")},
                                          {QStringLiteral("CategoryID")},
                                          {QStringLiteral("ProductName")}}},
                               gridOnly());
     DataGrid1 = named<QTableView>(this, QStringLiteral("DataGrid1"));
-    m_frame->bindGrid(*DataGrid1, kColumns);
+    m_frame->bindGrid(*DataGrid1, kAllProductColumns);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DataGrid1);

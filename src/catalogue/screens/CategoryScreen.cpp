@@ -17,8 +17,8 @@ namespace braidmere {
 
 namespace {
 
-const QString kId = QStringLiteral("CategoryID");
-const QString kName = QStringLiteral("CategoryName");
+const QString kCategoryKey = QStringLiteral("CategoryID");
+const QString kCategoryName = QStringLiteral("CategoryName");
 const QString kDescription = QStringLiteral("Description");
 
 QLabel* redStar(QWidget* parent, const char* name) {
@@ -48,14 +48,15 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     choices.cancelAfterDeleteFailure = true;
     choices.requeryOnCancel = true;
     choices.refreshReport = RecordChoices::Report::Silent;
-    m_frame = new RecordFrame(*this,
-                              {.table = m_list.table,
-                               .key = kId,
-                               .columns = {kId, QStringLiteral("CategoryID1"), kName, kDescription}},
-                              std::move(choices));
+    m_frame = new RecordFrame(
+        *this,
+        {.table = m_list.table,
+         .key = kCategoryKey,
+         .columns = {kCategoryKey, QStringLiteral("CategoryID1"), kCategoryName, kDescription}},
+        std::move(choices));
 
     const char* captions[] = {"CategoryID:", "CategoryName:", "Description:"};
-    const QString columns[] = {kId, kName, kDescription};
+    const QString columns[] = {kCategoryKey, kCategoryName, kDescription};
     auto* fields = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
@@ -81,7 +82,7 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     fields->addWidget(Label4, 2, 2);
 
     DataGrid1 = named<QTableView>(this, QStringLiteral("DataGrid1"));
-    m_frame->bindGrid(*DataGrid1, {kId, kName}, {QStringLiteral("ID"), kName});
+    m_frame->bindGrid(*DataGrid1, {kCategoryKey, kCategoryName}, {QStringLiteral("ID"), kCategoryName});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -112,7 +113,7 @@ bool CategoryScreen::checkBeforeSave() {
     // Names are stored as typed ("O'Neil Hair Care", "Cuts & Styles"): every value is bound, so no
     // punctuation needs removing.
     const RecordSession& session = m_frame->session();
-    if (const Result<void> checked = CheckCategory(session.text(kName), session.text(kDescription));
+    if (const Result<void> checked = CheckCategory(session.text(kCategoryName), session.text(kDescription));
         !checked) {
         app().prompts().inform(checked.error());
         return false;

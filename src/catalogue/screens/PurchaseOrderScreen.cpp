@@ -34,7 +34,7 @@ namespace braidmere {
 namespace {
 
 // The order list's columns.
-enum Column { Name, Qty, OnHand, Wholesale, Retail, Supplier, Category, SupplierName };
+enum OrderLineColumn { Name, Qty, OnHand, Wholesale, Retail, Supplier, Category, SupplierName };
 const QStringList kLineCaptions = {QStringLiteral("ProductName"),      QStringLiteral("Quantity"),
                                    QStringLiteral("Current Quantity"), QStringLiteral("Wholesale Price"),
                                    QStringLiteral("Retail Price"),     QStringLiteral("SupplierID"),

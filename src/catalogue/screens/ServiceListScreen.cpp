@@ -1,6 +1,7 @@
 #include "catalogue/screens/ServiceListScreen.h"
 
 #include "catalogue/screens/EnterMovesFocus.h"
+#include "catalogue/screens/LockedBox.h"
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -33,13 +34,6 @@ RecordChoices listChoices() {
     return choices;
 }
 
-void greyLocked(QLineEdit* box) {
-    box->setReadOnly(true);
-    QPalette grey = box->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    box->setPalette(grey);
-}
-
 } // namespace
 
 ServiceListScreen::ServiceListScreen(QWidget* parent)
@@ -53,7 +47,7 @@ ServiceListScreen::ServiceListScreen(QWidget* parent)
                               listChoices());
 
     Txtfields[1] = named<QLineEdit>(this, arrayName("Txtfields", 1));
-    greyLocked(Txtfields[1]);
+    showLocked(*Txtfields[1]);
     txtTask = named<QLineEdit>(this, QStringLiteral("txtTask"));
     txtTask->setReadOnly(true);
     txtNotes = named<QPlainTextEdit>(this, arrayName("Txtfields", 3));

@@ -22,7 +22,7 @@ namespace braidmere {
 namespace {
 
 // The query's columns: the four the grid shows, then the category's name for the drop-down.
-enum Column { ServiceID, CategoryID, ServiceName, SalesPrice, CategoryName };
+enum PriceListColumn { ServiceID, CategoryID, ServiceName, SalesPrice, CategoryName };
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "catalogue/LeadingNumber.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CategoryViewScreen.h"
+#include "catalogue/screens/LockedBox.h"
 #include "catalogue/screens/PackCountColumn.h"
 #include "catalogue/screens/ProductEntryScreen.h"
 #include "core/AppContext.h"
@@ -82,13 +83,6 @@ ProviderScreenSpec vendorSpec() {
     };
 }
 
-void greyLocked(QLineEdit* box) {
-    box->setReadOnly(true);
-    QPalette grey = box->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    box->setPalette(grey);
-}
-
 } // namespace
 
 VendorScreen::VendorScreen(QWidget* parent)
@@ -96,8 +90,8 @@ VendorScreen::VendorScreen(QWidget* parent)
     txtFields[13] = named<QLineEdit>(this, arrayName("txtFields", 13));
     txtFields[14] = named<QLineEdit>(this, arrayName("txtFields", 14));
     txtFields[15] = named<QLineEdit>(this, arrayName("txtFields", 15));
-    greyLocked(txtFields[13]);
-    greyLocked(txtFields[14]);
+    showLocked(*txtFields[13]);
+    showLocked(*txtFields[14]);
     KeyPressFilter(*txtFields[15], QStringLiteral("Real"));
     Label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Product ID"), txtFields[13]);
     Label2 = namedLabel(this, QStringLiteral("Label2"), QStringLiteral("Quantity "), txtFields[14]);
