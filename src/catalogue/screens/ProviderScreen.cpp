@@ -3,6 +3,7 @@
 #include "catalogue/KeyedFinds.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CatalogueCellChecks.h"
+#include "catalogue/screens/LockedBox.h"
 #include "core/AppContext.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
@@ -26,24 +27,24 @@ namespace braidmere {
 
 namespace {
 
-const QString kId = QStringLiteral("SupplierID");
-const QString kIdCopy = QStringLiteral("SupplierID1");
-const QString kName = QStringLiteral("CompanyName");
+const QString kProviderKey = QStringLiteral("SupplierID");
+const QString kProviderKeyCopy = QStringLiteral("SupplierID1");
+const QString kProviderName = QStringLiteral("CompanyName");
 
 // The provider row's columns in the order of their boxes; box 12 is the hidden text copy of the key.
-const QStringList kColumns = {kId,
-                              kName,
-                              QStringLiteral("ContactName"),
-                              QStringLiteral("ContactTitle"),
-                              QStringLiteral("Country"),
-                              QStringLiteral("Address"),
-                              QStringLiteral("City"),
-                              QStringLiteral("Region"),
-                              QStringLiteral("PostalCode"),
-                              QStringLiteral("Phone"),
-                              QStringLiteral("Fax"),
-                              QStringLiteral("HomePage"),
-                              kIdCopy};
+const QStringList kProviderColumns = {kProviderKey,
+                                      kProviderName,
+                                      QStringLiteral("ContactName"),
+                                      QStringLiteral("ContactTitle"),
+                                      QStringLiteral("Country"),
+                                      QStringLiteral("Address"),
+                                      QStringLiteral("City"),
+                                      QStringLiteral("Region"),
+                                      QStringLiteral("PostalCode"),
+                                      QStringLiteral("Phone"),
+                                      QStringLiteral("Fax"),
+                                      QStringLiteral("HomePage"),
+                                      kProviderKeyCopy};
 
 QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
     auto* button = named<QToolButton>(parent, QLatin1String(name));
@@ -84,8 +85,8 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
     choices.beforeAdd = [this](RecordSession&) { return beforeAdd(); };
     choices.afterAdd = [this](RecordSession&) { clearPick(); };
     choices.beforeMove = [this](RecordSession&) { clearPick(); };
-    m_frame =
-        new RecordFrame(*this, {.table = m_spec.table, .key = kId, .columns = kColumns}, std::move(choices));
+    m_frame = new RecordFrame(
+        *this, {.table = m_spec.table, .key = kProviderKey, .columns = kProviderColumns}, std::move(choices));
 
     auto* guide = new QHBoxLayout;
     for (int i = 0; i < m_spec.guide.size(); ++i)
@@ -107,7 +108,7 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
     auto* boxes = new QGridLayout;
     for (int i = 0; i < 13; ++i) {
         txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
-        m_frame->bind(*txtFields[i], kColumns.at(i));
+        m_frame->bind(*txtFields[i], kProviderColumns.at(i));
         if (i == 12) {
             txtFields[i]->hide();
             continue;
@@ -119,10 +120,7 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
         boxes->addWidget(txtFields[i], row, column + 1);
     }
     // The database gives the number when the row is stored.
-    txtFields[0]->setReadOnly(true);
-    QPalette grey = txtFields[0]->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    txtFields[0]->setPalette(grey);
+    showLocked(*txtFields[0]);
     Picture1 = pictureButton(this, "Picture1", QStyle::SP_MessageBoxInformation);
     connect(Picture1, &QToolButton::clicked, this, [this] { app().prompts().inform(m_spec.idNote); });
     boxes->addWidget(Picture1, 0, 2);
@@ -170,8 +168,9 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
                                                 order.append({column});
                                             return order;
                                         }()},
-                                   kId, m_spec.itemColumns, m_spec.itemCaptions);
+                                   kProviderKey, m_spec.itemColumns, m_spec.itemCaptions);
     m_items->setEditable(true);
+    m_items->setShownModel([this](QAbstractItemModel* items) { return shownItems(items); });
     grdDataGrid->setItemDelegate(new CatalogueCellChecks(m_spec.requiredCells, m_spec.taxCells, grdDataGrid));
     Command12 = named<QToolButton>(this, QStringLiteral("Command12"));
     Command12->setText(QStringLiteral("X"));
@@ -196,9 +195,6 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
 void ProviderScreen::load() {
     m_frame->load();
     if (m_items->model()) {
-        QAbstractItemModel* shown = shownItems(m_items->model());
-        if (shown != grdDataGrid->model())
-            grdDataGrid->setModel(shown);
         // A row picked with the mouse or the keys.
         connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this] { itemPicked(); });
@@ -238,7 +234,7 @@ QVariant ProviderScreen::currentItemValue(const QString& column) const {
 }
 
 bool ProviderScreen::checkBeforeSave(RecordSession& session) {
-    if (session.text(kName).isEmpty()) {
+    if (session.text(kProviderName).isEmpty()) {
         app().prompts().inform(m_spec.nameRequired);
         return false;
     }
@@ -250,13 +246,14 @@ void ProviderScreen::storeKeyCopy(RecordSession& session) {
     RecordCursor& cursor = session.cursor();
     if (!cursor.hasCurrent())
         return;
-    if (Result<void> copied = FillKeyCopy(cursor.database(), m_spec.table, kId, kIdCopy, cursor.currentKey());
+    if (Result<void> copied =
+            FillKeyCopy(cursor.database(), m_spec.table, kProviderKey, kProviderKeyCopy, cursor.currentKey());
         !copied) {
         app().prompts().inform(copied.error());
         return;
     }
     (void)cursor.reread();
-    m_frame->fields().show(kIdCopy);
+    m_frame->fields().show(kProviderKeyCopy);
 }
 
 void ProviderScreen::deleteItems() {

@@ -66,7 +66,7 @@ Result<void> DetailGrid::open(QSqlDatabase db) {
     for (int c = 0; c < m_columns.size(); ++c)
         m_model->setColumnKind(c, ColumnKinds::of(m_cursor.source().table, m_columns.at(c)));
     if (m_grid)
-        m_grid->setModel(m_model);
+        m_grid->setModel(m_shown ? m_shown(m_model) : m_model);
     return success();
 }
 

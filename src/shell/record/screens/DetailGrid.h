@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
+
 namespace braidmere {
 
 class KindProxyModel;
@@ -40,6 +42,11 @@ public:
     // Cells edited in place, each change written to its row when the cell is left (the key the database
     // gives stays read-only); several rows can be selected. Call before open().
     void setEditable(bool editable);
+    // What the grid shows on top of the rows' model (a computed column), given the model once it is made,
+    // so the view is given its model once. Call before open().
+    void setShownModel(std::function<QAbstractItemModel*(QAbstractItemModel*)> shown) {
+        m_shown = std::move(shown);
+    }
     const QVariant& following() const { return m_value; }
 
     QTableView* grid() const { return m_grid; }
@@ -58,6 +65,7 @@ private:
     KindProxyModel* m_model = nullptr;
     QVariant m_value;
     bool m_editable = false;
+    std::function<QAbstractItemModel*(QAbstractItemModel*)> m_shown;
     bool m_narrowed = false;
 };
 
