@@ -258,10 +258,13 @@ int g_orders = 0;
 Result<void> orderScreenOpen(Laps& laps) {
     laps.restart();
     auto screen = std::make_unique<PurchaseOrderScreen>();
+    laps.lap(QStringLiteral("catalogue.orders.build/ours"));
+    laps.restart();
+    screen->load();
     const int index = screen->cmbSup->findData(g_orderVendor);
     screen->cmbSup->setCurrentIndex(index);
     Q_EMIT screen->cmbSup->activated(index);
-    laps.lap();
+    laps.lap(QStringLiteral("catalogue.orders.open/ours"));
     if (screen->LVLookUp->topLevelItemCount() != g_orderVendorProducts)
         return Failure{QStringLiteral("the order screen lists %1 products of the vendor, not %2")
                            .arg(screen->LVLookUp->topLevelItemCount())
@@ -279,7 +282,7 @@ Result<void> orderScreenOpenFloor(Laps& laps) {
         readAll(QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
                                "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
                 {g_orderVendor});
-        laps.lap();
+        laps.lap(QStringLiteral("catalogue.orders.open/floor"));
     });
 }
 
@@ -513,9 +516,16 @@ Result<void> addCataloguePaths(Paths& paths) {
         g_lastOrder = QDate::fromString(orders.value().value(1).toString(), Qt::ISODate);
         g_orders = orders.value().value(2).toInt();
     }
-    paths.add(QStringLiteral("catalogue.orders.open"),
-              QStringLiteral("purchase order screen: opened, a vendor's products listed"), kWaitMs,
-              {.run = orderScreenOpen}, floorSide(orderScreenOpenFloor));
+    paths.run(QStringLiteral("catalogue.orders/ours"), {.run = orderScreenOpen});
+    paths.run(QStringLiteral("catalogue.orders/floor"), floorSide(orderScreenOpenFloor));
+    paths.line({QStringLiteral("purchase order screen: built"),
+                QStringLiteral("catalogue.orders.build/ours"),
+                {},
+                kWaitMs,
+                kMaxRatio});
+    paths.line({QStringLiteral("purchase order screen: vendors listed, a vendor's products shown"),
+                QStringLiteral("catalogue.orders.open/ours"), QStringLiteral("catalogue.orders.open/floor"),
+                kWaitMs, kMaxRatio});
     paths.add(QStringLiteral("catalogue.orders.find"),
               QStringLiteral("order finder: every order of ten years"), kWaitMs,
               {.run = orderFind,

@@ -95,6 +95,7 @@ private:
     }
     PurchaseOrderScreen* openOrders() {
         auto* screen = new PurchaseOrderScreen;
+        screen->load();
         screen->show();
         return screen;
     }

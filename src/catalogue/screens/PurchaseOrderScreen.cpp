@@ -227,7 +227,12 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     layout->addLayout(totals);
     layout->addLayout(orderButtons);
 
+    dtpOrderedDate->setDate(app().clock().now().date());
+}
+
+void PurchaseOrderScreen::load() {
     fillSuppliers(*cmbSup);
+    cmbVndID->clear();
     if (Result<QList<qint64>> numbers = SupplierNumbers(GetConnection()); numbers) {
         for (qint64 number : numbers.value())
             cmbVndID->addItem(QString::number(number));
@@ -236,7 +241,6 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     }
     cmbSup->setCurrentIndex(-1);
     cmbVndID->setCurrentIndex(-1);
-    dtpOrderedDate->setDate(app().clock().now().date());
 }
 
 void PurchaseOrderScreen::fillSuppliers(QComboBox& combo) {

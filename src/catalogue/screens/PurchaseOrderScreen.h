@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/screens/ScreenHost.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -17,11 +19,13 @@ namespace braidmere {
 // products (dragged, or chosen with Enter or a double click, from the blue list onto the white one), with
 // quantities and prices per line, its total, saving, the printed order, deleting an order by number and
 // the order finder. The two vendor lists always name the same vendor.
-class PurchaseOrderScreen : public QWidget {
+class PurchaseOrderScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
     static inline const QString kName = QStringLiteral("frmPOrder");
     explicit PurchaseOrderScreen(QWidget* parent = nullptr);
+    // Fills the two vendor lists.
+    void load() override;
 
     // Shows the printed order of that number, or says that it has no line to print.
     static void createReport(qint64 number);
