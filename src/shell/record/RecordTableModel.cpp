@@ -114,16 +114,12 @@ bool RecordTableModel::moveWindow(qint64 first) {
         return false;
     // The window holds as many rows wherever it stands: its rows change, not their number, so the view
     // keeps its layout and only paints again.
-    const int digitsBefore = int(QString::number(m_base + shownRows()).size());
     m_base = first;
-    if (const int rows = int(shownRows()); rows > 0) {
+    // The row numbers change with the rows; the header is not told, as a header told so measures the
+    // numbers of a few hundred rows again: the view's owner keeps it wide enough for every number and
+    // paints the numbers again.
+    if (const int rows = int(shownRows()); rows > 0)
         Q_EMIT dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
-        // The row numbers change with it. A header told so measures the numbers of a few hundred rows
-        // again to find its width: it is told only when the widest number gains or loses a digit, and
-        // the owner of the view paints the numbers again otherwise.
-        if (int(QString::number(m_base + rows).size()) != digitsBefore)
-            Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
-    }
     return true;
 }
 

@@ -65,7 +65,7 @@ public:
     qint64 rowsOutside() const { return m_count - shownRows(); }
     // Moves the window to start at this place, kept within the rows; whether it moved (the grid's rows
     // then change in place; the pages read stay). It stays while a new row is typed. The row numbers are
-    // announced only when their widest gains or loses a digit: the view's owner repaints its header.
+    // not announced: the view's owner repaints its header, kept wide enough for the last row's number.
     bool moveWindow(qint64 first);
     // A grid row's place in the order, and the grid row of a place (-1 outside the window).
     qint64 positionOf(int row) const { return m_base + row; }

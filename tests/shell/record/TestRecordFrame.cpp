@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -411,6 +412,11 @@ void TestRecordFrame::hundredThousandRows() {
     QCOMPARE(bar->value(), bar->maximum());
     // Rows are numbered by their place among all the rows.
     QCOMPARE(grid->model()->headerData(grid->currentIndex().row(), Qt::Vertical).toLongLong(), qint64(kRows));
+    // The numbers' header is wide enough for the last row's number, not only for those it first showed.
+    QCoreApplication::processEvents();
+    QHeaderView* numbers = grid->verticalHeader();
+    QVERIFY2(numbers->width() > numbers->fontMetrics().horizontalAdvance(QString::number(kRows)),
+             qPrintable(QString::number(numbers->width())));
     frame->cmdPrevious->click();
     QCOMPARE(frame->lblStatus->text(), QStringLiteral("Record: 99999"));
     QCOMPARE(description->text(), QStringLiteral("Sale 1"));

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <QtDebug>
@@ -251,6 +252,19 @@ void RecordFrame::showGridFrom(qint64 top) {
     updateGridBar();
 }
 
+void RecordFrame::fitRowNumbers() {
+    // Wide enough for the last row's number, wherever the window stands: the header measures only the
+    // numbers it was first given.
+    QHeaderView* header = m_grid->verticalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Vertical;
+    option.text = QString(QString::number(std::max<qint64>(1, m_gridRows->totalRows())).size(), u'9');
+    const QSize text = header->fontMetrics().size(0, option.text);
+    header->setMinimumWidth(
+        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, header).width());
+}
+
 bool RecordFrame::moveGridWindow(qint64 first) {
     if (!m_gridRows->moveWindow(first))
         return false;
@@ -294,6 +308,7 @@ bool RecordFrame::load(QSqlDatabase db) {
         for (int c = 0; c < m_gridColumns.size(); ++c)
             m_gridModel->setColumnKind(c, m_session.kind(m_gridColumns.at(c)));
         m_grid->setModel(m_gridModel);
+        fitRowNumbers();
         setUpGridBar();
         connectGrid();
         selectGridRow();
@@ -437,6 +452,7 @@ void RecordFrame::reloadGrid() {
     const bool was = std::exchange(m_syncing, true);
     m_gridRows->reload();
     m_syncing = was;
+    fitRowNumbers();
     selectGridRow();
 }
 

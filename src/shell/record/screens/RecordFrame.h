@@ -125,6 +125,8 @@ private:
     void gridScrolled();
     // Shows the rows from this place on, moving the window when it comes near the window's edge.
     void showGridFrom(qint64 top);
+    // The row numbers' header wide enough for the last row's number.
+    void fitRowNumbers();
     // Moves the grid's window to start at this place; whether it moved.
     bool moveGridWindow(qint64 first);
     void reloadGrid();
