@@ -16,7 +16,6 @@ namespace braidmere {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 // Groups nest this deep at most in what word processors write; deeper groups share the state of the
 // deepest one kept, so input of nothing but braces cannot take memory without bound.
 constexpr size_t kMaxDepth = 1000;
@@ -506,9 +505,9 @@ QTextCharFormat Parser::charFormat(const CharState& chars) const {
 QTextBlockFormat Parser::blockFormat(const ParaState& para) {
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
-    format.setLeftMargin(para.leftIndent / kTwipsPerPixel);
-    format.setRightMargin(para.rightIndent / kTwipsPerPixel);
-    format.setTextIndent(para.firstIndent / kTwipsPerPixel);
+    format.setLeftMargin(para.leftIndent / kRtfTwipsPerPixel);
+    format.setRightMargin(para.rightIndent / kRtfTwipsPerPixel);
+    format.setTextIndent(para.firstIndent / kRtfTwipsPerPixel);
     return format;
 }
 

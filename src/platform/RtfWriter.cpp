@@ -1,5 +1,6 @@
 #include "platform/RtfWriter.h"
 
+#include "platform/RtfReader.h"
 #include "platform/Windows1252.h"
 
 #include <QColor>
@@ -14,8 +15,6 @@
 namespace braidmere {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 void appendEscaped(QByteArray& out, const QString& text) {
     for (const QChar c : text) {
@@ -87,7 +86,7 @@ QByteArray alignmentWord(Qt::Alignment alignment) {
 }
 
 QByteArray twips(const char* word, double pixels) {
-    const long value = std::lround(pixels * kTwipsPerPixel);
+    const long value = std::lround(pixels * kRtfTwipsPerPixel);
     return value == 0 ? QByteArray() : QByteArray(word) + QByteArray::number(qint64(value));
 }
 
