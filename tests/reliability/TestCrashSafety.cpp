@@ -2,6 +2,7 @@
 // dies by SIGKILL just before one of its changes to a file, at every change it makes (or at points spread
 // evenly over them when it makes many). The file then passes SQLite's integrity check and holds all of
 // the write or none of it; an upgrade killed part way finishes at the next start as if never stopped.
+#include "catalogue/PurchaseOrders.h"
 #include "checkout/PostTicket.h"
 #include "checkout/PostTransaction.h"
 #include "data/Connections.h"
@@ -129,7 +130,8 @@ void TestCrashSafety::makeUsedFile() {
                                      .state = 6.5,
                                      .onHand = 10,
                                      .categoryId = hair});
-    addProduct({.name = QStringLiteral("Gel"), .sales = "9", .onHand = 4, .categoryId = hair});
+    const qint64 gel =
+        addProduct({.name = QStringLiteral("Gel"), .sales = "9", .onHand = 4, .categoryId = hair});
     const qint64 cut =
         addService({.name = QStringLiteral("Cut"), .sales = "35", .onHand = 2, .categoryId = cuts});
     for (const auto& [kind, item] :
@@ -137,6 +139,12 @@ void TestCrashSafety::makeUsedFile() {
         const Result<qint64> line = AddTicketLine(kind, {1, item, QStringLiteral("2"), QStringLiteral("5")});
         QVERIFY2(line.ok(), qPrintable(line.error()));
     }
+    // An order to the vendor with two lines, which the order deletion removes.
+    const Result<qint64> order = StorePurchaseOrder(
+        db, QDate(2026, 2, 27), valueOf(QStringLiteral("SELECT min(SupplierID) FROM Suppliers")).toLongLong(),
+        {{shine, Quantity::fromUnits(120'000), Money::fromUnits(30'000)},
+         {gel, Quantity::fromUnits(10'000), Money::fromUnits(150'000)}});
+    QVERIFY2(order.ok(), qPrintable(order.error()));
     const Result<int> ticketPosted = PostTicket(1);
     QVERIFY2(ticketPosted.ok(), qPrintable(ticketPosted.error()));
     RUN_OK(db,
@@ -222,6 +230,8 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("restocking a product") << QStringLiteral("restock") << false;
     QTest::newRow("saving a new product") << QStringLiteral("product") << false;
     QTest::newRow("deleting two products") << QStringLiteral("delete products") << false;
+    QTest::newRow("saving a purchase order with its lines") << QStringLiteral("order") << false;
+    QTest::newRow("deleting a purchase order") << QStringLiteral("delete order") << false;
     QTest::newRow("compacting the file") << QStringLiteral("compact") << false;
     QTest::newRow("backing the file up") << QStringLiteral("backup") << false;
     QTest::newRow("upgrading a delivered file") << QStringLiteral("upgrade") << true;

@@ -12,6 +12,7 @@
 #include "appointments/RecurringSeries.h"
 #include "catalogue/ProductEntry.h"
 #include "catalogue/ProductStock.h"
+#include "catalogue/PurchaseOrders.h"
 #include "checkout/PostTicket.h"
 #include "checkout/PostTransaction.h"
 #include "core/AppContext.h"
@@ -352,6 +353,28 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                  return DeleteCatalogueRows(
                      GetConnection(), QStringLiteral("Products"), QStringLiteral("ProductID"),
                      {productNamed(QStringLiteral("Shine")), productNamed(QStringLiteral("Gel"))});
+             });
+         }},
+        // An order of three lines to the vendor: its row with the total, then its lines.
+        {QStringLiteral("order"),
+         [] {
+             return opened([] {
+                 const qint64 vendor = keyOf(QStringLiteral("SELECT min(SupplierID) FROM Suppliers"));
+                 const QList<OrderLine> lines = {{productNamed(QStringLiteral("Shine")),
+                                                  Quantity::fromUnits(240'000), Money::fromUnits(30'000)},
+                                                 {productNamed(QStringLiteral("Gel")),
+                                                  Quantity::fromUnits(25'000), Money::fromUnits(41'250)},
+                                                 {productNamed(QStringLiteral("Shine")),
+                                                  Quantity::fromUnits(10'000), Money::fromUnits(29'900)}};
+                 return dropValue(StorePurchaseOrder(GetConnection(), QDate(2026, 3, 14), vendor, lines));
+             });
+         }},
+        // The file's first order deleted by its number, with its lines.
+        {QStringLiteral("delete order"),
+         [] {
+             return opened([] {
+                 return DeletePurchaseOrder(GetConnection(),
+                                            keyOf(QStringLiteral("SELECT min(PONumber) FROM PurchaseOrder")));
              });
          }},
         // What every start does: an old file gets the full schema, step by step.
