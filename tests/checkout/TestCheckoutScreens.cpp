@@ -10,6 +10,7 @@
 #include "checkout/screens/ReceiptPrinter.h"
 #include "core/AppContext.h"
 #include "core/SettingKeys.h"
+#include "customers/screens/CustomerPanels.h"
 #include "data/DatabaseStartup.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/report/screens/ReportWindow.h"
@@ -53,6 +54,9 @@ private:
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
     }
+    // Registering the checkout screens also puts the tender panel on the customer screens: a later test
+    // class starts without it.
+    void tearDown() override { CustomerPanels::clear(); }
 };
 
 void TestCheckoutScreens::drawerKickWritesTheSeries() {

@@ -96,6 +96,8 @@ private:
         // Another ticket that must stay as it is.
         const qint64 other = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 1));
         QVERIFY(AddTicketLine(LineKind::Product, {other, gel, QStringLiteral("2"), QString()}).ok());
+        // Each customer screen gets its panels once, whatever an earlier test left plugged.
+        CustomerPanels::clear();
         registerCustomersScreens(ScreenRegistry::instance());
         registerTicketsScreens(ScreenRegistry::instance());
         registerCheckoutScreens(ScreenRegistry::instance());

@@ -29,15 +29,20 @@ inline QList<SweepInput> sweepInputs() {
     };
 }
 
-// Puts the text into the box as pasting it would: whatever was there is replaced, the box's validator
-// and length limit apply, and the box sends the signals typing sends.
-inline void pasteInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
+// Replaces whatever the box holds with the text as pasting it would: the box's validator and length
+// limit apply, and the box sends the signals typing sends; the focus stays where it is.
+inline void replaceText(QLineEdit* box, const QString& text) {
     box->selectAll();
     if (text.isEmpty())
         box->del();
     else
         box->insert(text);
+}
+
+// Puts the text into the box as pasting it would, the box taking the focus first.
+inline void pasteInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    replaceText(box, text);
 }
 
 } // namespace braidmere::test
