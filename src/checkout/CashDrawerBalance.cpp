@@ -1,9 +1,9 @@
 #include "checkout/CashDrawerBalance.h"
 
 #include "core/Dates.h"
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "tickets/TicketTotals.h"
 
 namespace braidmere {
 
@@ -27,14 +27,14 @@ Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from,
     while (q.next()) {
         CashDrawerBalanceRow row;
         row.date = dates::fromIso(q.value(0).toString()).value_or(QDate());
-        row.startingCash = StoredMoney(q.value(1));
-        row.pettyCash = StoredMoney(q.value(2));
+        row.startingCash = values::storedMoney(q.value(1));
+        row.pettyCash = values::storedMoney(q.value(2));
         const bool firstOfDay = rows.empty() || rows.back().date != row.date;
         row.cashIn = row.startingCash - row.pettyCash;
         if (firstOfDay) {
-            row.allTotals = StoredMoney(q.value(3));
-            row.changeTotals = StoredMoney(q.value(4));
-            row.tenderedTotals = StoredMoney(q.value(5));
+            row.allTotals = values::storedMoney(q.value(3));
+            row.changeTotals = values::storedMoney(q.value(4));
+            row.tenderedTotals = values::storedMoney(q.value(5));
             row.cashIn += *row.allTotals;
         }
         rows.push_back(row);

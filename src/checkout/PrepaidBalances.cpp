@@ -1,20 +1,12 @@
 #include "checkout/PrepaidBalances.h"
 
 #include "core/Dates.h"
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 
 #include <QVariant>
 
 namespace braidmere {
-
-namespace {
-
-// An amount as stored (whole ten-thousandths); no value is 0.
-Money storedMoney(const QVariant& value) {
-    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
-}
-
-} // namespace
 
 Result<std::vector<PrepaidBalance>> PrepaidBalances(QSqlDatabase db, const QString& customerId) {
     // The tickets are summed per customer in one pass over the index that holds the summed columns, and
@@ -42,13 +34,13 @@ Result<std::vector<PrepaidBalance>> PrepaidBalances(QSqlDatabase db, const QStri
         b.customerId = rows.value(0).toString();
         b.companyName = rows.value(1).toString();
         b.packageName = rows.value(2).toString();
-        b.giftIssued = storedMoney(rows.value(3));
-        b.packageIssued = storedMoney(rows.value(4));
+        b.giftIssued = values::storedMoney(rows.value(3));
+        b.packageIssued = values::storedMoney(rows.value(4));
         // A ticket's date may carry a time of day; the day is what counts.
         b.firstTicketOn = dates::fromIso(rows.value(5).toString().left(10)).value_or(QDate());
-        b.giftRedeemed = storedMoney(rows.value(6));
-        b.carriedOver = storedMoney(rows.value(7));
-        b.packageRedeemed = storedMoney(rows.value(8));
+        b.giftRedeemed = values::storedMoney(rows.value(6));
+        b.carriedOver = values::storedMoney(rows.value(7));
+        b.packageRedeemed = values::storedMoney(rows.value(8));
         b.tickets = rows.value(9).toLongLong();
         balances.push_back(std::move(b));
     }

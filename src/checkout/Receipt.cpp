@@ -2,9 +2,9 @@
 
 #include "core/Dates.h"
 #include "core/Decimal.h"
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "tickets/TicketTotals.h"
 
 namespace braidmere {
 
@@ -37,7 +37,7 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
     receipt.employee = t.value(1).toString();
     receipt.customerName = t.value(2).toString();
     receipt.orderDate = dates::fromIso(t.value(3).toString()).value_or(QDate());
-    receipt.allTotal = StoredMoney(t.value(4));
+    receipt.allTotal = values::storedMoney(t.value(4));
 
     for (const auto& [sql, lines] :
          {std::pair{QStringLiteral(
@@ -53,8 +53,8 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
             return Failure{rows.error()};
         while (rows.value().next()) {
             QSqlQuery& r = rows.value();
-            lines->push_back({quantityText(r.value(0)), r.value(1).toString(), StoredMoney(r.value(2)),
-                              StoredMoney(r.value(3))});
+            lines->push_back({quantityText(r.value(0)), r.value(1).toString(),
+                              values::storedMoney(r.value(2)), values::storedMoney(r.value(3))});
         }
     }
     Result<TicketPanel> panel = TicketPanel::load(ticketId);

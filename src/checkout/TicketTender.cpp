@@ -1,8 +1,8 @@
 #include "checkout/TicketTender.h"
 
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "tickets/TicketTotals.h"
 
 #include <array>
 
@@ -47,7 +47,7 @@ Result<TicketTender> TicketTender::load(qint64 ticketId) {
         &t.packageAmount,    &t.tendered,   &t.tips,        &t.change,      &t.changeDue,
         &t.cashBalance};
     for (int i = 0; i < 11; ++i)
-        *amounts[size_t(i)] = StoredMoney(q.value(6 + i));
+        *amounts[size_t(i)] = values::storedMoney(q.value(6 + i));
     return t;
 }
 

@@ -5,14 +5,10 @@
 
 namespace braidmere::dates {
 
-namespace {
-
 const QLocale& usLocale() {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
 }
-
-} // namespace
 
 int expandYear(int twoDigitYear) {
     return twoDigitYear < 30 ? 2000 + twoDigitYear : 1900 + twoDigitYear;

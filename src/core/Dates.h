@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -10,6 +11,9 @@
 // Dates are shown and read in the US conventions whatever the machine's locale (the tax rules are US
 // rules) and stored as ISO text.
 namespace braidmere::dates {
+
+// The locale dates, times and numbers are shown in (US English).
+const QLocale& usLocale();
 
 // Reads "M/d/yyyy", "M/d/yy" (00-29 are 2000s, 30-99 1900s), "M-d-yyyy" and ISO "yyyy-MM-dd".
 std::optional<QDate> parse(QStringView text);

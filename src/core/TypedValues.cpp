@@ -19,6 +19,10 @@ bool isBlank(const QVariant& value) {
 
 } // namespace
 
+Money storedMoney(const QVariant& stored) {
+    return stored.isNull() ? Money() : Money::fromUnits(stored.toLongLong());
+}
+
 bool isIntegral(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColumnKind.h"
+#include "core/Money.h"
 #include "core/Result.h"
 #include "core/ValueFormat.h"
 
@@ -43,6 +44,9 @@ QString display(ColumnKind kind, const QVariant& stored, const ValueFormat* form
 
 // The stored value as an edit box takes it: "1234.50", "7.5", "3/14/2026".
 QString editText(ColumnKind kind, const QVariant& stored);
+
+// A money column's stored ten-thousandths as Money; NULL, an amount never set, reads as 0.
+Money storedMoney(const QVariant& stored);
 
 // Whether the value holds a whole number of any integer type (not bool).
 bool isIntegral(const QVariant& value);

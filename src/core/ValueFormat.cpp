@@ -17,11 +17,6 @@ namespace braidmere {
 
 namespace {
 
-const QLocale& usLocale() {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 bool isMoney(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<Money>();
 }
@@ -55,7 +50,7 @@ std::optional<Money> asMoney(const QVariant& value) {
 }
 
 QString dateTimeText(const QDateTime& moment) {
-    return dates::toUs(moment.date()) + u' ' + usLocale().toString(moment.time(), u"h:mm:ss AP");
+    return dates::toUs(moment.date()) + u' ' + dates::usLocale().toString(moment.time(), u"h:mm:ss AP");
 }
 
 std::optional<QDate> asDate(const QVariant& value) {
@@ -106,7 +101,7 @@ QString generalText(const QVariant& value, bool moneyAsDollars) {
         return dateTimeText(moment);
     }
     case QMetaType::QTime:
-        return usLocale().toString(value.toTime(), u"h:mm:ss AP");
+        return dates::usLocale().toString(value.toTime(), u"h:mm:ss AP");
     case QMetaType::Double:
     case QMetaType::Float:
         return generalNumber(value.toDouble());
@@ -128,7 +123,7 @@ QString fixedUnits(qint64 units, int places, int decimals, bool thousands) {
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
     const quint64 whole = magnitude / quint64(unit);
-    QString text = thousands ? usLocale().toString(whole) : QString::number(whole);
+    QString text = thousands ? dates::usLocale().toString(whole) : QString::number(whole);
     if (decimals > 0)
         text += u'.' + QStringLiteral("%1").arg(magnitude % quint64(unit), decimals, 10, QChar(u'0'));
     return negative ? u'-' + text : text;
@@ -143,7 +138,7 @@ QString fixedNumber(const QVariant& value, int decimals, bool thousands) {
         return fixedUnits(value.value<Quantity>().units(), Quantity::kPlaces, decimals, thousands);
     if (isInteger(value)) {
         const qint64 whole = value.toLongLong();
-        QString text = thousands ? usLocale().toString(whole) : QString::number(whole);
+        QString text = thousands ? dates::usLocale().toString(whole) : QString::number(whole);
         if (decimals > 0)
             text += u'.' + QString(decimals, u'0');
         return text;
@@ -162,7 +157,7 @@ QString fixedNumber(const QVariant& value, int decimals, bool thousands) {
     // Half away from zero, as the box formats round.
     const double factor = std::pow(10.0, decimals);
     const double rounded = std::round(number * factor) / factor;
-    QLocale locale = usLocale();
+    QLocale locale = dates::usLocale();
     if (!thousands)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = locale.toString(rounded, 'f', decimals);
@@ -195,8 +190,8 @@ Result<QString> formatValue(const QVariant& value, const ValueFormat& format) {
         return fixedNumber(value, format.decimals, format.thousands);
     case Kind::Date:
         if (const auto date = asDate(value); date && date->isValid())
-            return usLocale().toString(*date, format.pattern.isEmpty() ? QStringLiteral("M/d/yyyy")
-                                                                       : format.pattern);
+            return dates::usLocale().toString(*date, format.pattern.isEmpty() ? QStringLiteral("M/d/yyyy")
+                                                                              : format.pattern);
         return value.toString();
     case Kind::DateTime:
         if (value.typeId() == QMetaType::QDateTime)

@@ -13,8 +13,6 @@ namespace braidmere {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 // Opens one named connection on the database file. The object is created on first use only.
 Result<void> openNamed(const QString& name) {
     if (!QSqlDatabase::contains(name))

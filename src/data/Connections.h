@@ -10,6 +10,9 @@
 // second connection while the main one holds a transaction would wait out the busy timeout and fail.
 namespace braidmere {
 
+// How long a statement waits for another desk's write to finish before it fails.
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // The database file: BRDX.db in the program folder.
 QString DatabasePath();
 

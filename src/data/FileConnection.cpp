@@ -1,6 +1,7 @@
 #include "data/FileConnection.h"
 
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,8 +10,6 @@
 namespace braidmere {
 
 namespace {
-
-constexpr int kBusyTimeoutMs = 5000;
 
 int g_connections = 0;
 

@@ -13,7 +13,7 @@ namespace {
 using namespace rpt;
 
 const QColor kShade(224, 224, 224);
-constexpr int kWidth = 9360;
+constexpr int kBandWidth = 9360;
 
 Label heading(const char* caption, int left, int top, int width, Align align = Align::Left) {
     return Label{.caption = QString::fromLatin1(caption),
@@ -70,7 +70,7 @@ ReportDefinition PackageBalancesReport::layout() {
 
     ReportSection header{.name = QStringLiteral("Section1"), .height = 1000};
     header.items = {
-        Shape{.rect = {0, 0, kWidth, 300}, .fill = kShade},
+        Shape{.rect = {0, 0, kBandWidth, 300}, .fill = kShade},
         heading("CustomerID", 0, 30, 1200),
         heading("Customer Name", 1250, 30, 2000),
         heading("Current Pkg", 3300, 30, 1600),
@@ -83,7 +83,7 @@ ReportDefinition PackageBalancesReport::layout() {
         field("CustOrderDate", 4950, 360, 1400, day, Align::Center),
         field("PackageIssuedAMT", 6400, 360, 1600, fmt::dollars, Align::Center),
         field("NumberOfOrders", 8050, 360, 1310, {}, Align::Right),
-        Shape{.rect = {0, 680, kWidth, 300}, .fill = kShade},
+        Shape{.rect = {0, 680, kBandWidth, 300}, .fill = kShade},
         heading("Ticket #", 0, 710, 1300),
         heading("Ticket Date(s)", 1400, 710, 1500),
         heading("Pkg Redeemed Amount", 3400, 710, 2400, Align::Center),
@@ -102,7 +102,7 @@ ReportDefinition PackageBalancesReport::layout() {
         field("CustCashBalance2", 7000, 480, 2000, fmt::dollars, Align::Right, true),
         caption("Current Balance:", 780),
         field("CustCashBalance3", 7000, 780, 2000, fmt::dollars, Align::Right, true),
-        Line{.rect = {0, 1120, kWidth, 0}},
+        Line{.rect = {0, 1120, kBandWidth, 0}},
     };
     report.groups = {ReportGroup{.header = std::move(header), .footer = std::move(footer)}};
 

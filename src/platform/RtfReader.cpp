@@ -1,4 +1,5 @@
 #include "platform/RtfReader.h"
+#include "platform/Twips.h"
 
 #include "platform/Windows1252.h"
 
@@ -505,9 +506,9 @@ QTextCharFormat Parser::charFormat(const CharState& chars) const {
 QTextBlockFormat Parser::blockFormat(const ParaState& para) {
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
-    format.setLeftMargin(para.leftIndent / kRtfTwipsPerPixel);
-    format.setRightMargin(para.rightIndent / kRtfTwipsPerPixel);
-    format.setTextIndent(para.firstIndent / kRtfTwipsPerPixel);
+    format.setLeftMargin(para.leftIndent / kTwipsPerPixel);
+    format.setRightMargin(para.rightIndent / kTwipsPerPixel);
+    format.setTextIndent(para.firstIndent / kTwipsPerPixel);
     return format;
 }
 

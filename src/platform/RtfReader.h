@@ -9,9 +9,6 @@ class QTextDocument;
 
 namespace braidmere {
 
-// Rich text measures indents in twips, a twentieth of a point: fifteen to a pixel at 96 pixels an inch.
-inline constexpr double kRtfTwipsPerPixel = 15.0;
-
 // Reads Rich Text Format as a rich-text box or a word processor writes it: paragraphs with their
 // alignment and indents, bold, italic, underline, strike-out, font face and size, colour, line breaks,
 // tabs, character escapes in the Windows Latin-1 code page and Unicode characters. Pictures, tables'

@@ -1,6 +1,7 @@
 #include "platform/RtfWriter.h"
 
 #include "platform/RtfReader.h"
+#include "platform/Twips.h"
 #include "platform/Windows1252.h"
 
 #include <QColor>
@@ -86,7 +87,7 @@ QByteArray alignmentWord(Qt::Alignment alignment) {
 }
 
 QByteArray twips(const char* word, double pixels) {
-    const long value = std::lround(pixels * kRtfTwipsPerPixel);
+    const long value = std::lround(pixels * kTwipsPerPixel);
     return value == 0 ? QByteArray() : QByteArray(word) + QByteArray::number(qint64(value));
 }
 

@@ -1,5 +1,6 @@
 #include "tickets/TicketPanel.h"
 
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "tickets/RecalcTicketTotals.h"
@@ -43,8 +44,9 @@ Result<TicketPanel> TicketPanel::load(qint64 ticketId) {
     const Result<std::vector<TicketLine>> lines = ReadTicketLines(db, ticketId);
     if (!lines)
         return Failure{lines.error()};
-    return fromLines(lines.value(), StoredMoney(ticket.value().value(0)),
-                     StoredMoney(ticket.value().value(1)), StoredMoney(ticket.value().value(2)));
+    return fromLines(lines.value(), values::storedMoney(ticket.value().value(0)),
+                     values::storedMoney(ticket.value().value(1)),
+                     values::storedMoney(ticket.value().value(2)));
 }
 
 Result<TicketPanel> TicketPanel::fromLines(const std::vector<TicketLine>& lines, Money productTotal,

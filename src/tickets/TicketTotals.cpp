@@ -96,8 +96,4 @@ Result<TicketTotals> TicketTotals::fromLines(const std::vector<TicketLine>& line
     return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
 }
 
-Money StoredMoney(const QVariant& value) {
-    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
-}
-
 } // namespace braidmere

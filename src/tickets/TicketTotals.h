@@ -36,7 +36,4 @@ struct TicketTotals {
     static Result<TicketTotals> fromLines(const std::vector<TicketLine>& lines);
 };
 
-// An amount as the tables store it (whole ten-thousandths); NULL is 0.
-Money StoredMoney(const QVariant& value);
-
 } // namespace braidmere

@@ -21,12 +21,6 @@
 
 namespace braidmere {
 
-namespace {
-
-const QString kNewLine = QStringLiteral("\r\n");
-
-} // namespace
-
 BackupWindow::BackupWindow(QWidget* parent)
     : QDialog(parent) {
     setObjectName(kName);
@@ -157,7 +151,7 @@ void BackupWindow::runBackup() {
     if (!outcome) {
         resetProgress();
         app().prompts().message(
-            {.text = QStringLiteral("The database was not backed up.") + kNewLine + outcome.error(),
+            {.text = QStringLiteral("The database was not backed up.\r\n") + outcome.error(),
              .buttons = PromptButton::Ok,
              .icon = PromptIcon::Critical});
         return;
@@ -169,7 +163,7 @@ void BackupWindow::runBackup() {
             ? QStringLiteral("The database was saved in %1. There was no user file data.ini to save with it.")
                   .arg(where)
             : QStringLiteral("The database and the user file data.ini were saved in %1.").arg(where);
-    app().prompts().message({.text = QStringLiteral("Backup database complete") + kNewLine + saved,
+    app().prompts().message({.text = QStringLiteral("Backup database complete\r\n") + saved,
                              .buttons = PromptButton::Ok,
                              .icon = PromptIcon::Information});
     close();

@@ -17,8 +17,6 @@ namespace braidmere {
 
 namespace {
 
-const QString kNewLine = QStringLiteral("\r\n");
-
 QString findingsText(const RepairFindings& findings) {
     if (findings.problems.isEmpty())
         return QStringLiteral(
@@ -29,7 +27,7 @@ QString findingsText(const RepairFindings& findings) {
     lines << findings.problems.mid(0, kListed);
     if (findings.problems.size() > kListed)
         lines << QStringLiteral("(and %1 more)").arg(findings.problems.size() - kListed);
-    return lines.join(kNewLine);
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -111,11 +109,11 @@ void RepairWindow::compactRepair(int index) {
     if (!outcome) {
         const QString sentence = index == 0 ? QStringLiteral("Unable to Compact Database. ")
                                             : QStringLiteral("Unable to Repair Database. ");
-        app().prompts().message(
-            {.text = sentence + kNewLine + QStringLiteral("Error:") + maintenance.lastError().description,
-             .title = maintenance.lastError().title(),
-             .buttons = PromptButton::Ok,
-             .icon = PromptIcon::Warning});
+        app().prompts().message({.text = sentence + QStringLiteral("\r\n") + QStringLiteral("Error:") +
+                                         maintenance.lastError().description,
+                                 .title = maintenance.lastError().title(),
+                                 .buttons = PromptButton::Ok,
+                                 .icon = PromptIcon::Warning});
         return;
     }
     Q_EMIT beeped();
@@ -137,7 +135,7 @@ void RepairWindow::showHelp() {
         QStringLiteral("Improper networking, Power Failure,as well as entering incorrect data to "),
         QStringLiteral("fields or entering data directly to the database. "),
     };
-    app().prompts().message({.text = lines.join(kNewLine),
+    app().prompts().message({.text = lines.join(QStringLiteral("\r\n")),
                              .title = QStringLiteral("Braidmere repair"),
                              .buttons = PromptButton::Ok,
                              .icon = PromptIcon::Information});

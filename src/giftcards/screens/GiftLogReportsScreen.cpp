@@ -20,27 +20,27 @@ namespace braidmere {
 namespace {
 
 template <class T>
-T* named(const char* name, T* widget) {
+T* withName(const char* name, T* widget) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
 QCalendarWidget* calendar(QWidget* parent, const char* name) {
-    auto* month = named(name, new QCalendarWidget(parent));
+    auto* month = withName(name, new QCalendarWidget(parent));
     month->setGridVisible(true);
     month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     return month;
 }
 
 QComboBox* nameList(QWidget* parent, const char* name) {
-    auto* combo = named(name, new QComboBox(parent));
+    auto* combo = withName(name, new QComboBox(parent));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
 }
 
 QPushButton* showButton(QWidget* parent, const char* name) {
-    return named(name, new QPushButton(QStringLiteral("Show Report"), parent));
+    return withName(name, new QPushButton(QStringLiteral("Show Report"), parent));
 }
 
 } // namespace
@@ -50,9 +50,9 @@ GiftLogReportsScreen::GiftLogReportsScreen(QWidget* parent)
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Gift Log Reports"));
 
-    Frame4 = named("Frame4", new QGroupBox(this));
+    Frame4 = withName("Frame4", new QGroupBox(this));
     MonthView4 = calendar(Frame4, "MonthView4");
-    Label3 = named(
+    Label3 = withName(
         "Label3",
         new QLabel(QStringLiteral("Select the Date of purchase, then click Show Report button"), Frame4));
     Label3->setWordWrap(true);
@@ -62,10 +62,10 @@ GiftLogReportsScreen::GiftLogReportsScreen(QWidget* parent)
     one->addWidget(MonthView4);
     one->addWidget(cmdOnDate, 0, Qt::AlignRight);
 
-    Frame2 = named("Frame2", new QGroupBox(this));
-    Label4 = named("Label4", new QLabel(QStringLiteral("From ( Date)"), Frame2));
+    Frame2 = withName("Frame2", new QGroupBox(this));
+    Label4 = withName("Label4", new QLabel(QStringLiteral("From ( Date)"), Frame2));
     MonthView1 = calendar(Frame2, "MonthView1");
-    Label5 = named("Label5", new QLabel(QStringLiteral("To ( Date)"), Frame2));
+    Label5 = withName("Label5", new QLabel(QStringLiteral("To ( Date)"), Frame2));
     MonthView2 = calendar(Frame2, "MonthView2");
     cmdDateRange = showButton(Frame2, "cmdDateRange");
     auto* two = new QGridLayout(Frame2);
@@ -75,8 +75,8 @@ GiftLogReportsScreen::GiftLogReportsScreen(QWidget* parent)
     two->addWidget(MonthView2, 1, 1);
     two->addWidget(cmdDateRange, 2, 1, Qt::AlignRight);
 
-    Frame3 = named("Frame3", new QGroupBox(QStringLiteral("Search by Purchased By"), this));
-    Label2 = named("Label2", new QLabel(QStringLiteral("Purchased By"), Frame3));
+    Frame3 = withName("Frame3", new QGroupBox(QStringLiteral("Search by Purchased By"), this));
+    Label2 = withName("Label2", new QLabel(QStringLiteral("Purchased By"), Frame3));
     cmbPurchasedBy = nameList(Frame3, "cmbPurchasedBy");
     Label2->setBuddy(cmbPurchasedBy);
     cmdPurchasedBy = showButton(Frame3, "cmdPurchasedBy");
@@ -85,8 +85,8 @@ GiftLogReportsScreen::GiftLogReportsScreen(QWidget* parent)
     by->addWidget(cmbPurchasedBy);
     by->addWidget(cmdPurchasedBy, 0, Qt::AlignRight);
 
-    Frame1 = named("Frame1", new QGroupBox(QStringLiteral("Search by Purchased For"), this));
-    Label1 = named("Label1", new QLabel(QStringLiteral("Purchased For"), Frame1));
+    Frame1 = withName("Frame1", new QGroupBox(QStringLiteral("Search by Purchased For"), this));
+    Label1 = withName("Label1", new QLabel(QStringLiteral("Purchased For"), Frame1));
     cmbPurchasedFor = nameList(Frame1, "cmbPurchasedFor");
     Label1->setBuddy(cmbPurchasedFor);
     cmdPurchasedFor = showButton(Frame1, "cmdPurchasedFor");

@@ -6,6 +6,7 @@
 #include <utility>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace braidmere {
@@ -28,5 +29,7 @@ QString arrayName(const char* array, int index);
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr);
 // A push button that Enter in a box never presses (not a default button).
 QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption);
+// Makes a box read-only and grey, as the screens show a value the user cannot change.
+void greyReadOnly(QLineEdit* box);
 
 } // namespace braidmere

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "platform/screens/NamedControls.h"
 #include "tickets/TicketLines.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
@@ -40,10 +41,7 @@ OrderLinesDialog::OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* pare
         }
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Txtfields(%1)").arg(i));
-        box->setReadOnly(true);
-        QPalette grey = box->palette();
-        grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-        box->setPalette(grey);
+        greyReadOnly(box);
         Txtfields[size_t(i)] = box;
         fields->addRow(QString::fromLatin1(labels[i]), box);
     }

@@ -5,6 +5,8 @@
 #include "users/Auth.h"
 #include "users/screens/ClickableLabel.h"
 
+#include "platform/screens/NamedControls.h"
+
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -18,12 +20,6 @@
 namespace braidmere {
 
 namespace {
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 template <class Label>
 Label* label(const char* name, const QString& caption, QWidget* parent) {
@@ -45,9 +41,9 @@ ManagementLoginScreen::ManagementLoginScreen(QWidget* parent)
     Picture1->installEventFilter(this);
     suname = textBox("suname", Picture1);
     supass = passwordBox("supass", Picture1);
-    cmdOk = button("cmdOk", QStringLiteral("Login"), Picture1);
-    cmdCancel = button("cmdCancel", QStringLiteral("Log Out"), Picture1);
-    Command1 = button("Command1", QStringLiteral("Close"), Picture1);
+    cmdOk = namedButton(Picture1, QStringLiteral("cmdOk"), QStringLiteral("Login"));
+    cmdCancel = namedButton(Picture1, QStringLiteral("cmdCancel"), QStringLiteral("Log Out"));
+    Command1 = namedButton(Picture1, QStringLiteral("Command1"), QStringLiteral("Close"));
     Label5 = label<ClickableLabel>("Label5", QStringLiteral("Area restricted to management!"), Picture1);
     Label6 = label<ClickableLabel>("Label6", QStringLiteral("Password"), Picture1);
     Label6->setCursor(Qt::ArrowCursor);

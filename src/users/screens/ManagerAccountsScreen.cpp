@@ -5,6 +5,8 @@
 #include "users/ManagerAccounts.h"
 #include "users/screens/PasswordDialog.h"
 
+#include "platform/screens/NamedControls.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,13 +25,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Managers Screen");
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
     return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
 }
@@ -43,12 +38,12 @@ ManagerAccountsScreen::ManagerAccountsScreen(QWidget* parent)
 
     fraLock = new QGroupBox(QStringLiteral("Lock and Unlock screens"), this);
     fraLock->setObjectName(QStringLiteral("fraLock"));
-    cmdOK = button("cmdOK", {}, fraLock);
+    cmdOK = namedButton(fraLock, QStringLiteral("cmdOK"), {});
     cmdOK->setIcon(themeIcon("changes-allow", QStyle::SP_DialogYesButton, style()));
-    Command3 = button("Command3", {}, fraLock);
+    Command3 = namedButton(fraLock, QStringLiteral("Command3"), {});
     Command3->setIcon(themeIcon("changes-prevent", QStyle::SP_DialogNoButton, style()));
     Command3->setDefault(true);
-    Command2 = button("Command2", {}, fraLock);
+    Command2 = namedButton(fraLock, QStringLiteral("Command2"), {});
     Command2->setIcon(themeIcon("system-users", QStyle::SP_DialogApplyButton, style()));
     auto* locks = new QGridLayout(fraLock);
     const std::pair<QPushButton*, QString> lockButtons[] = {
@@ -76,16 +71,16 @@ ManagerAccountsScreen::ManagerAccountsScreen(QWidget* parent)
     lsvUsers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvUsers->setContextMenuPolicy(Qt::NoContextMenu);
     lsvUsers->viewport()->installEventFilter(this);
-    cmdAdd = button("cmdAdd", QStringLiteral("Add"), fraUsers);
+    cmdAdd = namedButton(fraUsers, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
     cmdAdd->setToolTip(QStringLiteral("Add a new user"));
-    cmdRename = button("cmdRename", QStringLiteral("Rename"), fraUsers);
+    cmdRename = namedButton(fraUsers, QStringLiteral("cmdRename"), QStringLiteral("Rename"));
     cmdRename->setToolTip(QStringLiteral("Rename a user"));
-    cmdSetPassword = button("cmdSetPassword", QStringLiteral("Set Password"), fraUsers);
+    cmdSetPassword = namedButton(fraUsers, QStringLiteral("cmdSetPassword"), QStringLiteral("Set Password"));
     cmdSetPassword->setToolTip(QStringLiteral("Set User Password"));
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), fraUsers);
+    cmdDelete = namedButton(fraUsers, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
     cmdDelete->setToolTip(QStringLiteral("Delete a user"));
     // The login test has never done anything.
-    cmdTestLogin = button("cmdTestLogin", QStringLiteral("Test Login "), fraUsers);
+    cmdTestLogin = namedButton(fraUsers, QStringLiteral("cmdTestLogin"), QStringLiteral("Test Login "));
     cmdTestLogin->setEnabled(false);
     auto* userCommands = new QVBoxLayout;
     for (QPushButton* command : {cmdAdd, cmdRename, cmdSetPassword, cmdDelete, cmdTestLogin})

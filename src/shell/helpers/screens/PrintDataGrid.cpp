@@ -1,6 +1,7 @@
 #include "shell/helpers/screens/PrintDataGrid.h"
 
 #include "platform/LinePrinter.h"
+#include "platform/Twips.h"
 #include "platform/screens/PrintDevices.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,6 @@ namespace braidmere {
 namespace {
 
 // Screen sizes convert at 15 twips to the pixel.
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kTwipsPerInch = LinePrinter::kTwipsPerInch;
 // The caption's distance from the top of the page.
 constexpr double kCaptionTop = 100;
