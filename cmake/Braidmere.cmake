@@ -24,6 +24,10 @@ option(BRAIDMERE_PCH "Use precompiled Qt headers" ON)
 # must then differ between the files of its folder.
 option(BRAIDMERE_UNITY_TESTS "Compile each test program's files in batches" ON)
 set(BRAIDMERE_UNITY_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit")
+# The same for the program's libraries: the names a source file keeps to itself must differ between the
+# files of its library too.
+option(BRAIDMERE_UNITY_SOURCES "Compile each library's files in batches" ON)
+set(BRAIDMERE_UNITY_SOURCE_BATCH 8 CACHE STRING "Library files compiled together in one unit")
 # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests (scripts/test --sanitize):
 # any finding stops the test that made it.
 option(BRAIDMERE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -68,6 +72,16 @@ function(_braidmere_unity_tests target)
   # precompiled header would be its whole cost.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
                               TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+function(_braidmere_unity_sources target)
+  if(BRAIDMERE_UNITY_SOURCES)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE
+                                                               ${BRAIDMERE_UNITY_SOURCE_BATCH})
+    # A source file's private types are used by its own classes; in a batch GCC takes the file for a
+    # header and would warn about that.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 function(_braidmere_use_pch target kind)
@@ -127,6 +141,7 @@ function(braidmere_folder dir)
     file(GLOB headers CONFIGURE_DEPENDS ${src}/*.h)
     add_library(${name} STATIC ${rules_sources} ${headers})
     _braidmere_use_pch(${name} rules)
+    _braidmere_unity_sources(${name})
     target_link_libraries(${name} PUBLIC ${deps})
   endif()
 
@@ -134,6 +149,7 @@ function(braidmere_folder dir)
     file(GLOB headers CONFIGURE_DEPENDS ${src}/screens/*.h)
     add_library(${name}_ui STATIC ${ui_sources} ${headers})
     _braidmere_use_pch(${name}_ui ui)
+    _braidmere_unity_sources(${name}_ui)
     if(TARGET ${name})
       target_link_libraries(${name}_ui PUBLIC ${name})
     endif()
