@@ -63,6 +63,8 @@ class TestTicketPanels : public TestCase {
 private Q_SLOTS:
     void createTicket_data();
     void createTicket();
+    void addTicketWithoutEmployees_data();
+    void addTicketWithoutEmployees();
     void checkoutTabGuard_data();
     void checkoutTabGuard();
     void pointOfSaleOffersATicketWhenItsTicketHasGone();
@@ -206,6 +208,39 @@ void TestTicketPanels::createTicket() {
     QCOMPARE(box(s, 9), QStringLiteral("$20.00"));
     QCOMPARE(stored(QStringLiteral("SELECT Change FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
              0);
+}
+
+void TestTicketPanels::addTicketWithoutEmployees_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("dialog"); // the create-ticket dialog opens
+    QTest::addColumn<QStringList>("messages");
+    // The point of sale says so at once; the customer screen's dialog asks for an employee when saved.
+    QTest::newRow("point of sale")
+        << kPos << false
+        << QStringList{"Cannot add a Ticket without having an Employee, Please add an Employee first."};
+    QTest::newRow("customer screen") << kDesk << true
+                                     << QStringList{"You must choose an employee. Or Enter Salon as Default"};
+}
+
+void TestTicketPanels::addTicketWithoutEmployees() {
+    QFETCH(QString, screen);
+    QFETCH(bool, dialog);
+    QFETCH(QStringList, messages);
+    insertRow(QStringLiteral("DELETE FROM Employees"), {});
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    if (dialog) {
+        prompts().answerDialog([&](QDialog& d) {
+            auto& created = static_cast<CreateTicketDialog&>(d);
+            created.cmdUpdate->click();
+            created.cmdCancel->click();
+            return created.result();
+        });
+    }
+    s->findChild<QPushButton*>(QStringLiteral("cmdAddTicket"))->click();
+    QCOMPARE(prompts().takeMessages(), messages);
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 0);
+    QVERIFY(!s->currentTicketId().isValid());
 }
 
 void TestTicketPanels::checkoutTabGuard_data() {
