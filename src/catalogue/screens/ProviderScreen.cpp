@@ -3,7 +3,6 @@
 #include "catalogue/KeyedFinds.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CatalogueCellChecks.h"
-#include "catalogue/screens/LockedBox.h"
 #include "core/AppContext.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
@@ -120,7 +119,7 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
         boxes->addWidget(txtFields[i], row, column + 1);
     }
     // The database gives the number when the row is stored.
-    showLocked(*txtFields[0]);
+    greyReadOnly(txtFields[0]);
     Picture1 = pictureButton(this, "Picture1", QStyle::SP_MessageBoxInformation);
     connect(Picture1, &QToolButton::clicked, this, [this] { app().prompts().inform(m_spec.idNote); });
     boxes->addWidget(Picture1, 0, 2);

@@ -1,7 +1,6 @@
 #include "catalogue/screens/ServiceListScreen.h"
 
 #include "catalogue/screens/EnterMovesFocus.h"
-#include "catalogue/screens/LockedBox.h"
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -47,7 +46,7 @@ ServiceListScreen::ServiceListScreen(QWidget* parent)
                               listChoices());
 
     Txtfields[1] = named<QLineEdit>(this, arrayName("Txtfields", 1));
-    showLocked(*Txtfields[1]);
+    greyReadOnly(Txtfields[1]);
     txtTask = named<QLineEdit>(this, QStringLiteral("txtTask"));
     txtTask->setReadOnly(true);
     txtNotes = named<QPlainTextEdit>(this, arrayName("Txtfields", 3));

@@ -4,7 +4,6 @@
 #include "catalogue/LeadingNumber.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CategoryViewScreen.h"
-#include "catalogue/screens/LockedBox.h"
 #include "catalogue/screens/PackCountColumn.h"
 #include "catalogue/screens/ProductEntryScreen.h"
 #include "core/AppContext.h"
@@ -90,8 +89,8 @@ VendorScreen::VendorScreen(QWidget* parent)
     txtFields[13] = named<QLineEdit>(this, arrayName("txtFields", 13));
     txtFields[14] = named<QLineEdit>(this, arrayName("txtFields", 14));
     txtFields[15] = named<QLineEdit>(this, arrayName("txtFields", 15));
-    showLocked(*txtFields[13]);
-    showLocked(*txtFields[14]);
+    greyReadOnly(txtFields[13]);
+    greyReadOnly(txtFields[14]);
     KeyPressFilter(*txtFields[15], QStringLiteral("Real"));
     Label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Product ID"), txtFields[13]);
     Label2 = namedLabel(this, QStringLiteral("Label2"), QStringLiteral("Quantity "), txtFields[14]);
