@@ -17,8 +17,11 @@ __int128 divideRounded128(__int128 n, __int128 d, Rounding rounding) {
     if (remainder == 0)
         return quotient;
     const bool negative = n < 0;
-    const __int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
-    const int vsHalf = twice < d ? -1 : (twice > d ? 1 : 0);
+    // Compared with what is left of the divisor rather than doubled: twice a remainder near a divisor of
+    // 10^38 does not fit in 128 bits.
+    const __int128 rest = remainder < 0 ? -remainder : remainder;
+    const __int128 left = d - rest;
+    const int vsHalf = rest < left ? -1 : (rest > left ? 1 : 0);
     bool away = false;
     switch (rounding) {
     case Rounding::HalfEven:
