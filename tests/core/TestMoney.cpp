@@ -143,9 +143,12 @@ void TestMoney::scaledIsExactBeyond64Bits() {
     QCOMPARE(sum, Money::fromDollars(1));
     QCOMPARE(Money::fromDouble(0.1 * 3).units(), qint64(3000));
     // Rounding by a divisor near the top of 128 bits: 0.9455... read at two places, halves on either side.
-    QCOMPARE(decimal::parseScaled(u"9455555555555555555555555555555477.5555557e-34", 2), std::optional<qint64>(95));
-    QCOMPARE(decimal::parseScaled(u"9449999999999999999999999999999999.9999999e-34", 2), std::optional<qint64>(94));
-    QCOMPARE(decimal::parseScaled(u"-9455555555555555555555555555555477.5555557e-34", 2), std::optional<qint64>(-95));
+    QCOMPARE(decimal::parseScaled(u"9455555555555555555555555555555477.5555557e-34", 2),
+             std::optional<qint64>(95));
+    QCOMPARE(decimal::parseScaled(u"9449999999999999999999999999999999.9999999e-34", 2),
+             std::optional<qint64>(94));
+    QCOMPARE(decimal::parseScaled(u"-9455555555555555555555555555555477.5555557e-34", 2),
+             std::optional<qint64>(-95));
 }
 
 // At the ends of the range the operators stop at the end instead of wrapping to the other sign, and the
