@@ -1,6 +1,6 @@
 // Tickets and checkout: adding a line to a ticket, the checkout tab's panel after a line edit and for
 // another ticket, posting a ticket of ten lines, the open and closed tickets finder for a day and for a
-// month, and the drawer balance report of a month.
+// month, the drawer balance report of a month, and moving between the tickets of a customer with 200.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -8,22 +8,35 @@
 #include "checkout/CashDrawerBalance.h"
 #include "checkout/PostTicket.h"
 #include "checkout/screens/CashDrawerBalanceReport.h"
+#include "checkout/screens/TenderPanel.h"
 #include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "customers/CustomerProfile.h"
+#include "customers/screens/CustomerPanels.h"
+#include "customers/screens/CustomerScreen.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "platform/report/ReportRenderer.h"
+#include "shell/record/RecordCursor.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketCreation.h"
 #include "tickets/TicketLineEdit.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketLinesModel.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
+#include "tickets/screens/TicketButtons.h"
+#include "tickets/screens/TicketLinesPanel.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 namespace braidmere::bench {
@@ -35,6 +48,13 @@ qint64 g_postTicket = 0; // a ticket of ten lines
 qint64 g_productId = 0;  // a product with a category
 qint64 g_panelLine = 0;  // a product line of the open ticket, whose price the panel path edits
 QDate g_day;             // that ticket's day
+// What the checkout tab stores of a ticket (the UPDATE's values, in its order), as the program stores it:
+// the open ticket with its line at each of the two prices the edit path sets, and the ticket of ten lines.
+// The floors bind these, so both sides change the same rows by the same bytes.
+QVariantList g_panelStored[2];
+QVariant g_panelPrice[2]; // the line's stored price: $10.00, $10.01
+QVariantList g_ticketStored;
+int g_panelPriceNow = 0; // which price the line has now: each run of either side sets the other
 QDate g_monthStart;
 QDate g_monthEnd;
 
@@ -124,15 +144,8 @@ void showRows(const TicketCheckout& shown) {
     services.showRows(shown.ticketId, shown.serviceRows);
 }
 
-// The checkout tab's pass over a ticket, bare: the amount tendered and the tip, both kinds of lines with
-// every column the grids show, then the totals and the change stored in one statement.
-void checkoutFloor(BareDatabase& db, qint64 ticket, bool readTender) {
-    if (readTender) {
-        BareStatement tender(db,
-                             QStringLiteral("SELECT AmountTendered, Tips FROM Orders WHERE TicketID = ?"));
-        tender.bind(1, ticket).step();
-        tender.readRow();
-    }
+// Both kinds of a ticket's lines, bare, with every column the line grids show.
+void readLinesBare(BareDatabase& db, qint64 ticket) {
     for (const char* sql :
          {"SELECT OrderDetailID, TicketID, ProductID, ProductName, CategoryName, Quantity, UnitPrice, "
           "SalesPrice, WholesalePrice, Discount, StateSalesTax, CitySalesTax, CountySalesTax, TicketDate, "
@@ -145,29 +158,43 @@ void checkoutFloor(BareDatabase& db, qint64 ticket, bool readTender) {
         while (rows.step())
             rows.readRow();
     }
+}
+
+const QString kStoredCheckout =
+    QStringLiteral("SELECT RetailTotal, WholesaleTotal, ServiceTotal, SalesTaxState, SalesTaxCounty, "
+                   "SalesTaxCity, SubTotal, TaxTotal, AllTotal, TicketID1, Change, Tips, ChangeDue FROM "
+                   "Orders WHERE TicketID = ?");
+
+// The checkout tab's pass over a ticket, bare: the amount tendered and the tip, both kinds of lines with
+// every column the grids show, then the totals and the change stored in one statement, with the values
+// the program stores.
+void checkoutFloor(BareDatabase& db, qint64 ticket, bool readTender, const QVariantList& stored) {
+    if (readTender) {
+        BareStatement tender(db,
+                             QStringLiteral("SELECT AmountTendered, Tips FROM Orders WHERE TicketID = ?"));
+        tender.bind(1, ticket).step();
+        tender.readRow();
+    }
+    readLinesBare(db, ticket);
     BareStatement totals(
         db, QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
                            "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
                            "TaxTotal = ?, AllTotal = ?, TicketID1 = ?, Change = ?, Tips = ?, ChangeDue = ? "
                            "WHERE TicketID = ?"));
-    for (int i = 1; i <= 9; ++i)
-        totals.bind(i, qint64(0));
-    totals.bind(10, ticket);
-    for (int i = 11; i <= 13; ++i)
-        totals.bind(i, qint64(0));
+    for (int i = 0; i < stored.size(); ++i)
+        totals.bind(i + 1, stored[i]);
     totals.bind(14, ticket).run();
 }
 
 // A line's price edited in its grid: the line, the ticket's totals and change stored in one transaction,
 // the lines read once for the totals and the grids, then the grids filled.
 Result<void> panelAfterEdit(Laps& laps) {
-    static bool odd = false;
-    odd = !odd;
+    g_panelPriceNow = 1 - g_panelPriceNow;
     laps.restart();
     TicketCheckout shown;
     const LineEditResult edited =
         EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
-                       odd ? QStringLiteral("$10.01") : QStringLiteral("$10.00"), &shown);
+                       g_panelPriceNow ? QStringLiteral("$10.01") : QStringLiteral("$10.00"), &shown);
     if (!edited)
         return Failure{edited.error};
     showRows(shown);
@@ -178,6 +205,7 @@ Result<void> panelAfterEdit(Laps& laps) {
 Result<void> panelAfterEditFloor(Laps& laps) {
     return bare([&] {
         BareDatabase& db = floorDb();
+        g_panelPriceNow = 1 - g_panelPriceNow;
         laps.restart();
         db.exec("BEGIN IMMEDIATE");
         BareStatement line(db, QStringLiteral("SELECT o.TicketID, o.Memo, o.AmountTendered, o.Tips FROM "
@@ -187,8 +215,8 @@ Result<void> panelAfterEditFloor(Laps& laps) {
         line.readRow();
         BareStatement update(
             db, QStringLiteral("UPDATE OrderDetails SET SalesPrice = ? WHERE OrderDetailID = ?"));
-        update.bind(1, qint64(100000)).bind(2, g_panelLine).run();
-        checkoutFloor(db, g_openTicket, false);
+        update.bind(1, g_panelPrice[g_panelPriceNow]).bind(2, g_panelLine).run();
+        checkoutFloor(db, g_openTicket, false, g_panelStored[g_panelPriceNow]);
         db.exec("COMMIT");
         laps.lap();
     });
@@ -211,7 +239,7 @@ Result<void> panelForTicketFloor(Laps& laps) {
         BareDatabase& db = floorDb();
         laps.restart();
         db.exec("BEGIN IMMEDIATE");
-        checkoutFloor(db, g_postTicket, true);
+        checkoutFloor(db, g_postTicket, true, g_ticketStored);
         db.exec("COMMIT");
         laps.lap();
     });
@@ -367,6 +395,19 @@ Result<void> drawerReportFloor(Laps& laps) {
     });
 }
 
+// One row's values, as stored.
+Result<QVariantList> storedRow(const QString& sql, qint64 key) {
+    Result<QSqlQuery> query = RunBound(GetConnection(), sql, {key});
+    if (!query)
+        return Failure{query.error()};
+    if (!query.value().next())
+        return Failure{QStringLiteral("no row %1 for ").arg(key) + sql};
+    QVariantList values;
+    for (int i = 0; i < query.value().record().count(); ++i)
+        values << query.value().value(i);
+    return values;
+}
+
 // What the paths work on: a ticket of ten lines and its month, with a drawer row on each day (the
 // generated salon keeps no drawer), a product with a category, and a new ticket for the lines.
 Result<void> prepare() {
@@ -409,9 +450,215 @@ Result<void> prepare() {
     if (!line)
         return Failure{line.error()};
     g_panelLine = line.value();
+    // What the program stores at each price, and for the ticket of ten lines.
+    for (int price : {1, 0}) {
+        const LineEditResult edited =
+            EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
+                           price ? QStringLiteral("$10.01") : QStringLiteral("$10.00"));
+        if (!edited)
+            return Failure{edited.error};
+        Result<QVariantList> stored = storedRow(kStoredCheckout, g_openTicket);
+        Result<QVariantList> lineRow = storedRow(
+            QStringLiteral("SELECT SalesPrice FROM OrderDetails WHERE OrderDetailID = ?"), g_panelLine);
+        if (!stored || !lineRow)
+            return Failure{!stored ? stored.error() : lineRow.error()};
+        g_panelStored[price] = stored.value();
+        g_panelPrice[price] = lineRow.value().value(0);
+    }
+    g_panelPriceNow = 0;
+    if (const Result<TicketCheckout> shown = RecalcTicketCheckout(g_postTicket); !shown)
+        return Failure{shown.error()};
+    Result<QVariantList> stored = storedRow(kStoredCheckout, g_postTicket);
+    if (!stored)
+        return Failure{stored.error()};
+    g_ticketStored = stored.value();
     // The ticket's account types exist from here on, as after any earlier post.
     if (const Result<int> posted = PostTicket(g_postTicket); !posted)
         return Failure{posted.error()};
+    return success();
+}
+
+// Moving between the tickets of a customer with about 200 of them on the customer screen, its ticket
+// panel plugged in as at start-up: each run moves the ticket list's current row one down by the key (back
+// up from the last), and the line grids show the new ticket's lines.
+constexpr int kWalkTickets = 200;
+
+struct TicketWalk {
+    QVariant customer;
+    QVariant house;        // the customer with the most tickets, which lends some
+    QList<qint64> lent;    // the house account's tickets the walked customer has for the runs
+    QList<qint64> tickets; // the customer's tickets in the list's order
+    QVariant openedOn;     // the customer the screen opens on, moved off to the walked one
+    QVariant openedTitle;  // its contact title as the salon has it
+    int row = 0;           // the program's current row
+    int rowStep = 1;
+    int floorRow = 0; // the floor's
+    int floorStep = 1;
+};
+TicketWalk g_walk;
+std::unique_ptr<CustomerScreen> g_walkScreen;
+
+// The next row of a walk down the list and back up.
+int walkOn(int& row, int& step) {
+    const int last = int(g_walk.tickets.size()) - 1;
+    if (row + step < 0 || row + step > last)
+        step = -step;
+    row += step;
+    return row;
+}
+
+// Asks a grid's model for every cell the grid shows, as painting it will.
+void readShownCells(QTableView* grid) {
+    QAbstractItemModel* model = grid->model();
+    const int first = std::max(0, grid->rowAt(0));
+    int last = grid->rowAt(grid->viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    for (int row = first; row <= last && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            (void)model->data(model->index(row, column));
+    }
+}
+
+Result<void> runSql(const QString& sql, const QVariantList& values) {
+    const Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
+    return done ? success() : Failure{done.error()};
+}
+
+// The lent tickets moved from one customer to the other, in one transaction.
+Result<void> lendTickets(const QVariant& from, const QVariant& to) {
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    Result<QSqlQuery> move = PrepareBound(
+        db, QStringLiteral("UPDATE Orders SET CustomerID = ? WHERE TicketID = ? AND CustomerID = ?"));
+    if (!move)
+        return Failure{move.error()};
+    for (qint64 ticket : std::as_const(g_walk.lent)) {
+        if (Result<void> moved = BindAndRun(move.value(), {to, ticket, from}); !moved)
+            return moved;
+    }
+    move.value().finish();
+    return scope.commit();
+}
+
+Result<void> walkSetUp() {
+    // The screen checks the customer it moves off for a contact title, as a salon kept with the program
+    // has: the first customer gets one for the runs.
+    RecordCursor cursor;
+    if (Result<void> opened =
+            cursor.open(CustomerScreen::source(CustomerProfile::customers()), GetConnection());
+        !opened)
+        return opened;
+    if (!cursor.first().valueOr(false))
+        return Failure{QStringLiteral("the salon has no customers")};
+    g_walk.openedOn = cursor.currentKey();
+    g_walk.openedTitle = cursor.value(QStringLiteral("ContactTitle"));
+    if (Result<void> given = runSql(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE "
+                                                   "CustomerID = ? AND trim(ifnull(ContactTitle, '')) = ''"),
+                                    {g_walk.openedOn});
+        !given)
+        return given;
+    if (Result<void> lent = lendTickets(g_walk.house, g_walk.customer); !lent)
+        return lent;
+    // Only this screen gets the panels start-up plugs in: the other paths' screens are built as they were.
+    CustomerPanels::add(CustomerPanelPlace::TicketButtons, &TicketButtons::make);
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TicketLinesPanel::make);
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
+    g_walkScreen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
+    CustomerPanels::clear();
+    CustomerScreen& screen = *g_walkScreen;
+    screen.resize(1200, 800);
+    screen.load();
+    screen.show();
+    QApplication::processEvents();
+    screen.showFound(g_walk.customer);
+    QAbstractItemModel* list = screen.grdTickets->model();
+    if (screen.shownCustomerKey() != g_walk.customer || list->rowCount() != g_walk.tickets.size())
+        return Failure{QStringLiteral("the customer screen does not show the customer's %1 tickets")
+                           .arg(g_walk.tickets.size())};
+    if (!TicketLinesPanel::of(screen))
+        return Failure{QStringLiteral("the customer screen has no ticket panel")};
+    // Every row of the list read once, as the first walk down reads them.
+    (void)list->data(list->index(list->rowCount() - 1, 0));
+    screen.grdTickets->setCurrentIndex(list->index(0, 3));
+    g_walk.row = 0;
+    g_walk.rowStep = 1;
+    QApplication::processEvents();
+    return nothingAsked();
+}
+
+Result<void> walkTearDown() {
+    g_walkScreen.reset();
+    if (Result<void> back = lendTickets(g_walk.customer, g_walk.house); !back)
+        return back;
+    return runSql(QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
+                  {g_walk.openedTitle, g_walk.openedOn});
+}
+
+Result<void> walkTickets(Laps& laps) {
+    CustomerScreen& screen = *g_walkScreen;
+    const int before = g_walk.row;
+    const int row = walkOn(g_walk.row, g_walk.rowStep);
+    QKeyEvent key(QEvent::KeyPress, row > before ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+    TicketLinesPanel& panel = *TicketLinesPanel::of(screen);
+    laps.restart();
+    QApplication::sendEvent(screen.grdTickets, &key);
+    readShownCells(screen.grdTickets);
+    for (QTableView* grid : panel.grdDetails)
+        readShownCells(grid);
+    laps.lap();
+    const qint64 expected = g_walk.tickets[row];
+    if (screen.currentTicketId().toLongLong() != expected ||
+        panel.lines(LineKind::Service).ticketId() != expected ||
+        panel.lines(LineKind::Product).ticketId() != expected)
+        return Failure{QStringLiteral("the move did not show ticket %1").arg(expected)};
+    return nothingAsked();
+}
+
+Result<void> walkTicketsFloor(Laps& laps) {
+    return bare([&] {
+        const qint64 ticket = g_walk.tickets[walkOn(g_walk.floorRow, g_walk.floorStep)];
+        laps.restart();
+        readLinesBare(floorDb(), ticket);
+        laps.lap();
+    });
+}
+
+// The walked customer: the one with the most tickets after the house account, given as many of the house
+// account's newest tickets as make 200 (no generated customer but the house account has that many). The
+// tickets are lent for a benchmark's runs only, so every other path finds the salon as generated.
+Result<void> prepareWalk() {
+    QVariantList customers;
+    Result<QSqlQuery> most = RunBound(
+        GetConnection(), QStringLiteral("SELECT CustomerID FROM Orders GROUP BY CustomerID ORDER BY count(*) "
+                                        "DESC, CustomerID LIMIT 2"));
+    if (!most)
+        return Failure{most.error()};
+    while (most.value().next())
+        customers << most.value().value(0);
+    if (customers.size() < 2)
+        return Failure{QStringLiteral("the salon has fewer than two customers with tickets")};
+    g_walk.house = customers[0];
+    g_walk.customer = customers[1];
+    for (const QVariant& customer : {g_walk.customer, g_walk.house}) {
+        Result<QSqlQuery> tickets = RunBound(
+            GetConnection(),
+            QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? ORDER BY TicketID DESC LIMIT ?"),
+            {customer, qint64(kWalkTickets - g_walk.tickets.size())});
+        if (!tickets)
+            return Failure{tickets.error()};
+        while (tickets.value().next()) {
+            g_walk.tickets << tickets.value().value(0).toLongLong();
+            if (customer == g_walk.house)
+                g_walk.lent << g_walk.tickets.back();
+        }
+    }
+    std::sort(g_walk.tickets.begin(), g_walk.tickets.end());
+    // A small salon's two customers may have fewer between them.
+    if (g_walk.tickets.size() < 2)
+        return Failure{QStringLiteral("the salon's two customers with the most tickets have fewer than two")};
     return success();
 }
 
@@ -426,6 +673,13 @@ Result<void> addTicketLinePaths(Paths& paths) {
               {.run = panelAfterEdit}, floorSide(panelAfterEditFloor));
     paths.add(QStringLiteral("panel.ticket"), QStringLiteral("checkout panel, another ticket"), kWaitMs,
               {.run = panelForTicket}, floorSide(panelForTicketFloor));
+    if (Result<void> walk = prepareWalk(); !walk)
+        return walk;
+    paths.add(
+        QStringLiteral("ticketwalk"),
+        QStringLiteral("customer screen: the next of a customer's %1 tickets").arg(g_walk.tickets.size()),
+        kWaitMs, {.run = walkTickets, .setUp = walkSetUp, .tearDown = walkTearDown},
+        floorSide(walkTicketsFloor));
     paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
               {.run = postTicket}, floorSide(postTicketFloor));
     paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,
