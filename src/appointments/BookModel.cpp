@@ -55,6 +55,8 @@ Result<void> BookModel::refillColumn(QSqlDatabase db, int column) {
         return Failure{booked.error()};
     for (int row = 1; row <= book::kLastRow; ++row)
         cellRef(column, row) = Cell{};
+    m_textOver.clear();
+    m_backOver.clear();
     // The column's old entries stay unreferenced until the next fill.
     for (appts::BookEntry& e : booked.value()) {
         m_entries.append(std::move(e));
@@ -91,6 +93,8 @@ void BookModel::setBook(QList<BookColumn> columns, QList<appts::BookEntry> entri
         beginResetModel();
     m_columns = std::move(columns);
     m_entries = std::move(entries);
+    m_textOver.clear();
+    m_backOver.clear();
     m_cells.assign(size_t(m_columns.size()) * book::kLastRow, Cell{});
     // Each staff member's columns by the name as the book compares it, made once for a set of columns.
     if (restaffed) {
@@ -169,6 +173,25 @@ bool BookModel::isSlotFree(int bookRow, int column, int length, qint64 except) c
     return true;
 }
 
+void BookModel::setCellText(const QModelIndex& index, const QColor& colour) {
+    setCellColour(m_textOver, index, colour);
+}
+
+void BookModel::setCellBack(const QModelIndex& index, const QColor& colour) {
+    setCellColour(m_backOver, index, colour);
+}
+
+void BookModel::setCellColour(QHash<qint32, QColor>& colours, const QModelIndex& index,
+                              const QColor& colour) {
+    if (!index.isValid() || index.model() != this || index.column() >= m_columns.size())
+        return;
+    if (colour.isValid())
+        colours.insert(cellKey(index), colour);
+    else if (colours.remove(cellKey(index)) == 0)
+        return;
+    Q_EMIT dataChanged(index, index, {&colours == &m_textOver ? Qt::ForegroundRole : Qt::BackgroundRole});
+}
+
 int BookModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : book::kLastRow;
 }
@@ -183,6 +206,14 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
     const Cell& cell = cellRef(index.column(), bookRow(index));
     if (role == AppointmentIdRole)
         return cell.entry < 0 ? qint64(0) : m_entries.at(cell.entry).id;
+    if (role == Qt::ForegroundRole && !m_textOver.isEmpty()) {
+        if (const auto over = m_textOver.constFind(cellKey(index)); over != m_textOver.constEnd())
+            return *over;
+    }
+    if (role == Qt::BackgroundRole && !m_backOver.isEmpty()) {
+        if (const auto over = m_backOver.constFind(cellKey(index)); over != m_backOver.constEnd())
+            return *over;
+    }
     if (cell.entry < 0)
         return {};
     const appts::BookEntry& e = m_entries.at(cell.entry);

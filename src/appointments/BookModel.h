@@ -50,6 +50,9 @@ public:
     static inline const QColor kFirstRowBack{0x8B, 0xAA, 0xE4};
     static inline const QColor kFurtherRowBack{0xC0, 0xC0, 0xC0};
     static inline const QColor kFurtherRowText{0x00, 0x00, 0x80};
+    // A mouse press marks the current cell's text and the pressed cell, until the next fill.
+    static inline const QColor kPressedText{0x80, 0x00, 0x80};
+    static inline const QColor kPressedBack{0xC2, 0xE7, 0xD3};
 
     explicit BookModel(QObject* parent = nullptr);
 
@@ -82,6 +85,11 @@ public:
     // free, leaving out `except` (an appointment being moved). Rows are clipped at the last row.
     bool isSlotFree(int bookRow, int column, int length, qint64 except = 0) const;
 
+    // Colours painted over a cell's own until the next fill: its text colour, and its background (an
+    // invalid colour gives the cell its own background back).
+    void setCellText(const QModelIndex& index, const QColor& colour);
+    void setCellBack(const QModelIndex& index, const QColor& colour);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -102,11 +110,15 @@ private:
     }
     void paint(int column, qint32 entry);
     static QString key(const QString& employee, QDate day);
+    void setCellColour(QHash<qint32, QColor>& colours, const QModelIndex& index, const QColor& colour);
+    static qint32 cellKey(const QModelIndex& index) { return index.column() * book::kLastRow + index.row(); }
 
     QList<BookColumn> m_columns;
     std::vector<Cell> m_cells; // column by column, book::kLastRow cells each
     QList<appts::BookEntry> m_entries;
     QHash<QString, QList<int>> m_columnsOf; // the columns of each staff member, by comparable name
+    QHash<qint32, QColor> m_textOver;       // by cellKey
+    QHash<qint32, QColor> m_backOver;
 };
 
 } // namespace braidmere

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void dragInTheDayBook_data();
     void dragInTheDayBook();
     void dragInTheWeekBookMovesToAnotherDay();
+    void aPressColoursTheCells_data();
+    void aPressColoursTheCells();
     void memoWritesGoToTheLoadedAppointment();
     void confirmAndUndo();
     void deleteAskesAboutTheSeries_data();
@@ -404,6 +406,69 @@ void TestBookScreens::dragInTheWeekBookMovesToAnotherDay() {
     QTest::mousePress(week->grid()->verticalHeader()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral("You cannot drag to a Time outside of proper cells.")});
+}
+
+void TestBookScreens::aPressColoursTheCells_data() {
+    QTest::addColumn<bool>("dayBook");
+    // The day book's release gives the current cell its own text colour back; the week book's leaves
+    // the purple until the next fill.
+    QTest::newRow("day book") << true;
+    QTest::newRow("week book") << false;
+}
+
+void TestBookScreens::aPressColoursTheCells() {
+    QFETCH(bool, dayBook);
+    const qint64 id = addAppointment(QStringLiteral("Ann Lee"), kToday, QStringLiteral("9:00 am"),
+                                     QStringLiteral("Dee"), QStringLiteral("Cut"), 30);
+    BookGridView* grid = dayBook ? openDayBook()->grid() : openWeekBook()->grid();
+    QVERIFY(grid);
+    const QAbstractItemModel* model = grid->model();
+    const QColor purple(0x80, 0x00, 0x80);
+    const QColor paleGreen(0xC2, 0xE7, 0xD3);
+    // What the cell shows: its own background, or the grid's white where it has none.
+    const auto back = [&](int bookRow, int column) {
+        const QVariant colour = model->index(bookRow - 1, column).data(Qt::BackgroundRole);
+        return colour.isValid() ? colour.value<QColor>() : grid->palette().color(QPalette::Base);
+    };
+    const auto text = [&](int bookRow, int column) {
+        return model->index(bookRow - 1, column).data(Qt::ForegroundRole).value<QColor>();
+    };
+    QCOMPARE(grid->palette().color(QPalette::Base), QColor(Qt::white));
+    const int ten = rowOf("10:00 am");
+    const int eleven = rowOf("11:00 am");
+    grid->setCurrentIndex(model->index(ten - 1, 0));
+
+    // The right button pressed on a free cell: the current cell's text purple, the pressed cell green.
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, centreOf(grid, eleven, 1));
+    QCOMPARE(text(ten, 0), purple);
+    QCOMPARE(back(eleven, 1), paleGreen);
+    QCOMPARE(back(ten, 0), QColor(Qt::white));
+    QCOMPARE(grid->currentIndex(), model->index(eleven - 1, 1));
+    // Released: white again; the purple stays.
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, centreOf(grid, eleven, 1));
+    QCOMPARE(back(eleven, 1), QColor(Qt::white));
+    QCOMPARE(text(ten, 0), purple);
+
+    // The left button turns the current cell's text purple too; the day book's release takes it back.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centreOf(grid, eleven, 1));
+    QCOMPARE(text(eleven, 1), purple);
+    QCOMPARE(back(eleven, 1), QColor(Qt::white));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centreOf(grid, eleven, 1));
+    QCOMPARE(text(eleven, 1) == purple, !dayBook);
+
+    // Pressed on an appointment: green over its own colour while held, its own colour after the drop's
+    // fill, which clears every press colour.
+    const int nine = rowOf("9:00 am");
+    const QColor own = back(nine, 0);
+    QCOMPARE(own, QColor(0x8B, 0xAA, 0xE4));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, centreOf(grid, nine, 0));
+    QCOMPARE(back(nine, 0), paleGreen);
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, centreOf(grid, nine, 0));
+    QCOMPARE(back(nine, 0), own);
+    QCOMPARE(text(nine, 0), QColor(Qt::black));
+    QCOMPARE(text(ten, 0), QColor());
+    QCOMPARE(text(eleven, 1), QColor());
+    QCOMPARE(customerAt(id), QStringLiteral("Ann Lee|2026-03-14|9:00 am|Dee|Cut"));
 }
 
 void TestBookScreens::memoWritesGoToTheLoadedAppointment() {

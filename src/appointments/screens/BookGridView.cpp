@@ -10,8 +10,8 @@ namespace braidmere {
 BookGridView::BookGridView(QWidget* parent)
     : QTableView(parent) {
     setObjectName(QStringLiteral("MSHFlexGrid1"));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The current cell is marked by its focus frame alone, so its own colours (and a press's) show.
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -33,6 +33,8 @@ void BookGridView::setColumnWidths(int width) {
 }
 
 void BookGridView::mousePressEvent(QMouseEvent* event) {
+    if (BookModel* book = bookModel())
+        book->setCellText(currentIndex(), BookModel::kPressedText);
     if (event->button() != Qt::RightButton) {
         QTableView::mousePressEvent(event);
         return;
@@ -42,6 +44,8 @@ void BookGridView::mousePressEvent(QMouseEvent* event) {
     m_dragged = 0;
     if (at.isValid()) {
         setCurrentIndex(at);
+        if (BookModel* book = bookModel())
+            book->setCellBack(at, BookModel::kPressedBack);
         m_dragged = at.data(BookModel::AppointmentIdRole).toLongLong();
         m_dragging = m_dragged != 0;
     }
@@ -50,10 +54,16 @@ void BookGridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void BookGridView::mouseReleaseEvent(QMouseEvent* event) {
+    // Before any drop, whose fill clears every press colour anyway.
+    BookModel* book = bookModel();
+    if (book && m_releaseRestoresText)
+        book->setCellText(currentIndex(), QColor());
     if (event->button() != Qt::RightButton) {
         QTableView::mouseReleaseEvent(event);
         return;
     }
+    if (book)
+        book->setCellBack(currentIndex(), QColor());
     event->accept();
     if (!m_dragging)
         return;

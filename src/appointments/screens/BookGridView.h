@@ -10,7 +10,8 @@ class BookModel;
 // The grid of a book (MSHFlexGrid1): a table over a BookModel with the time labels down the left and
 // the headings across the top. A right-button press on a cell picks up the appointment under it, and
 // the release drops it where the pointer is; both happen inside the view, so they need no system drag
-// and drop.
+// and drop. Any press turns the current cell's text purple; a right press paints the pressed cell pale
+// green until its release; both last until the next fill.
 class BookGridView : public QTableView {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     BookModel* bookModel() const;
     // Column widths in pixels for every column (the book's widths are given in twips: 15 to a pixel).
     void setColumnWidths(int width);
+    // Whether a release gives the current cell its own text colour back (the day book's grid does).
+    void setReleaseRestoresText(bool restores) { m_releaseRestoresText = restores; }
 
 Q_SIGNALS:
     // A right-button press on the time labels, where no appointment can be picked up.
@@ -37,6 +40,7 @@ protected:
 private:
     qint64 m_dragged = 0;
     bool m_dragging = false;
+    bool m_releaseRestoresText = false;
 };
 
 } // namespace braidmere

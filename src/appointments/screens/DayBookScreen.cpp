@@ -257,6 +257,7 @@ void DayBookScreen::buildLayout() {
     Frame4 = named<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Appointment Book"));
     MSHFlexGrid1 = new BookGridView;
     MSHFlexGrid1->setModel(&m_model);
+    MSHFlexGrid1->setReleaseRestoresText(true);
     Label4 = label(this, QStringLiteral("Label4"), {});
     auto* gridBox = new QVBoxLayout(Frame4);
     gridBox->addWidget(MSHFlexGrid1);
