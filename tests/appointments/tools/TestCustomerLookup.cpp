@@ -64,6 +64,10 @@ void TestCustomerLookup::customersAndTheirAppointments() {
     QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
     QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: Ada Marsh"));
     QCOMPARE(shown(*s), QStringList{QStringLiteral("3/10/2026 9:00 AM Color")});
+    // The grid's caption bar above it, and its light yellow.
+    QCOMPARE(s->grdDataGridCaption->text(), QStringLiteral("Customer Lookup"));
+    QCOMPARE(s->grdDataGridCaption->buddy(), s->grdDataGrid);
+    QCOMPARE(s->grdDataGrid->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
 
     // Typed, completed from the book's names, and picked with Enter: that customer's appointments by date,
     // then by start (not by the label's text).

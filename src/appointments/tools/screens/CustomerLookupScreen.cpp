@@ -53,6 +53,10 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     QPalette lightYellow = grdDataGrid->palette();
     lightYellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     grdDataGrid->setPalette(lightYellow);
+    grdDataGridCaption = namedLabel(this, QStringLiteral("grdDataGridCaption"),
+                                    QStringLiteral("Customer Lookup"), grdDataGrid);
+    grdDataGridCaption->setAlignment(Qt::AlignCenter);
+    grdDataGridCaption->setFrameShape(QFrame::Panel);
     m_shown->setTable(QStringLiteral("tbl_Appointments"));
     m_shown->setSourceModel(m_rows);
     grdDataGrid->setModel(m_shown);
@@ -95,6 +99,7 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     pick->addWidget(Text1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pick);
+    layout->addWidget(grdDataGridCaption);
     layout->addWidget(grdDataGrid, 1);
     layout->addWidget(picButtons);
     layout->addWidget(picStatBox);

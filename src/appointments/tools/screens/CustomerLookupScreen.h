@@ -38,6 +38,7 @@ public:
     QLineEdit* Text1;
     QLineEdit* DataCombo1;
     QTableView* grdDataGrid;
+    QLabel* grdDataGridCaption; // the grid's caption bar
     QWidget* picButtons;
     QPushButton* cmdRefresh;
     QPushButton* cmdClose;
