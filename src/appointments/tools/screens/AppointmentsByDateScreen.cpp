@@ -7,7 +7,6 @@
 #include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/BoldSundays.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
@@ -27,15 +26,13 @@ AppointmentsByDateScreen::AppointmentsByDateScreen(Staff staff, QWidget* parent)
     setObjectName(one ? kOneStaffName : kAllStaffName);
     setWindowTitle(one ? QStringLiteral("Appts By Date") : QStringLiteral("Find Appointments by date"));
 
-    MonthView2 = named<QCalendarWidget>(this, QStringLiteral("MonthView2"));
-    MonthView2->setFirstDayOfWeek(Qt::Sunday);
-    boldSundays(*MonthView2);
-    Txtfields48 = named<QLineEdit>(this, arrayName("Txtfields", 48));
-    Txtfields49 = named<QLineEdit>(this, arrayName("Txtfields", 49));
-    m_range = new DateRangeBoxes(*Txtfields48, *Txtfields49, this);
-    Command7 = namedButton(this, QStringLiteral("Command7"), QStringLiteral("Find"));
-    Command8 = namedButton(this, QStringLiteral("Command8"), QStringLiteral("Clear"));
-    Command8->setToolTip(QStringLiteral("Click Clear and type in your dates."));
+    const CalendarRange block = makeCalendarRange(*this);
+    MonthView2 = block.calendar;
+    Txtfields48 = block.from;
+    Txtfields49 = block.to;
+    m_range = block.boxes;
+    Command7 = block.find;
+    Command8 = block.clear;
     LblDate = named<QLabel>(this, QStringLiteral("LblDate"));
     Label1 = named<QLabel>(this, QStringLiteral("Label1"),
                            QStringLiteral("Click on any date on calendar to get only that date."));
@@ -48,11 +45,6 @@ AppointmentsByDateScreen::AppointmentsByDateScreen(Staff staff, QWidget* parent)
     for (QLabel* help : {Label1, Label4, Label6})
         help->setWordWrap(true);
 
-    auto* range = new QHBoxLayout;
-    range->addWidget(Txtfields48);
-    range->addWidget(Txtfields49);
-    range->addWidget(Command7);
-    range->addWidget(Command8);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LblDate);
     if (one) {
@@ -84,14 +76,10 @@ AppointmentsByDateScreen::AppointmentsByDateScreen(Staff staff, QWidget* parent)
     layout->addWidget(Label1);
     layout->addWidget(Label4);
     layout->addWidget(Label6);
-    layout->addLayout(range);
+    layout->addLayout(block.row);
 
     connect(MonthView2, &QCalendarWidget::clicked, this, [this](QDate day) { report(day, day); });
     connect(Command7, &QPushButton::clicked, this, &AppointmentsByDateScreen::findRange);
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        Txtfields48->clear();
-        Txtfields49->clear();
-    });
     jumpToToday();
 }
 

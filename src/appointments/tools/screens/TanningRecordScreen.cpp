@@ -6,7 +6,6 @@
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/AutoComplete.h"
-#include "shell/helpers/screens/BoldSundays.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
@@ -26,15 +25,13 @@ TanningRecordScreen::TanningRecordScreen(QWidget* parent)
     setStyleSheet(QStringLiteral("QDialog { background-color: #FFFFC0 }"));
 
     LstCust = named<QLineEdit>(this, QStringLiteral("LstCust"));
-    MonthView2 = named<QCalendarWidget>(this, QStringLiteral("MonthView2"));
-    MonthView2->setFirstDayOfWeek(Qt::Sunday);
-    boldSundays(*MonthView2);
-    Txtfields48 = named<QLineEdit>(this, arrayName("Txtfields", 48));
-    Txtfields49 = named<QLineEdit>(this, arrayName("Txtfields", 49));
-    m_range = new DateRangeBoxes(*Txtfields48, *Txtfields49, this);
-    Command7 = namedButton(this, QStringLiteral("Command7"), QStringLiteral("Find"));
-    Command8 = namedButton(this, QStringLiteral("Command8"), QStringLiteral("Clear"));
-    Command8->setToolTip(QStringLiteral("Click Clear and type in your dates."));
+    const CalendarRange block = makeCalendarRange(*this);
+    MonthView2 = block.calendar;
+    Txtfields48 = block.from;
+    Txtfields49 = block.to;
+    m_range = block.boxes;
+    Command7 = block.find;
+    Command8 = block.clear;
     Picture3 = named<QToolButton>(this, QStringLiteral("Picture3"));
     Picture3->setText(QStringLiteral("?"));
     Label1 = named<QLabel>(this, QStringLiteral("Label1"),
@@ -57,25 +54,16 @@ TanningRecordScreen::TanningRecordScreen(QWidget* parent)
     auto* customer = new QHBoxLayout;
     customer->addWidget(LstCust, 1);
     customer->addWidget(Picture3);
-    auto* range = new QHBoxLayout;
-    range->addWidget(Txtfields48);
-    range->addWidget(Txtfields49);
-    range->addWidget(Command7);
-    range->addWidget(Command8);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2);
     layout->addLayout(customer);
     layout->addWidget(MonthView2);
     layout->addWidget(Label1);
     layout->addWidget(Label4);
-    layout->addLayout(range);
+    layout->addLayout(block.row);
 
     connect(MonthView2, &QCalendarWidget::clicked, this, [this](QDate day) { report(day, day); });
     connect(Command7, &QPushButton::clicked, this, &TanningRecordScreen::findRange);
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        Txtfields48->clear();
-        Txtfields49->clear();
-    });
     connect(Picture3, &QToolButton::clicked, this, [] {
         app().prompts().message(
             {.text = QStringLiteral("You will only find your customers listed on the drop down box if they "

@@ -2,10 +2,15 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "platform/screens/NamedControls.h"
+#include "shell/helpers/screens/BoldSundays.h"
 
+#include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace braidmere {
@@ -83,6 +88,29 @@ bool DateRangeBoxes::eventFilter(QObject* watched, QEvent* event) {
             validate(index);
     }
     return QObject::eventFilter(watched, event);
+}
+
+CalendarRange makeCalendarRange(QWidget& parent) {
+    CalendarRange made{};
+    made.calendar = named<QCalendarWidget>(&parent, QStringLiteral("MonthView2"));
+    made.calendar->setFirstDayOfWeek(Qt::Sunday);
+    boldSundays(*made.calendar);
+    made.from = named<QLineEdit>(&parent, arrayName("Txtfields", 48));
+    made.to = named<QLineEdit>(&parent, arrayName("Txtfields", 49));
+    made.boxes = new DateRangeBoxes(*made.from, *made.to, &parent);
+    made.find = namedButton(&parent, QStringLiteral("Command7"), QStringLiteral("Find"));
+    made.clear = namedButton(&parent, QStringLiteral("Command8"), QStringLiteral("Clear"));
+    made.clear->setToolTip(QStringLiteral("Click Clear and type in your dates."));
+    QObject::connect(made.clear, &QPushButton::clicked, made.from, [from = made.from, to = made.to] {
+        from->clear();
+        to->clear();
+    });
+    made.row = new QHBoxLayout;
+    made.row->addWidget(made.from);
+    made.row->addWidget(made.to);
+    made.row->addWidget(made.find);
+    made.row->addWidget(made.clear);
+    return made;
 }
 
 } // namespace braidmere

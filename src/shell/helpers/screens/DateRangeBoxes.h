@@ -6,7 +6,11 @@
 #include <array>
 #include <optional>
 
+class QCalendarWidget;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace braidmere {
 
@@ -44,5 +48,20 @@ private:
 
     std::array<QLineEdit*, 2> m_boxes;
 };
+
+// The date block of the appointment screens that report a day or a range: a month calendar with weeks
+// from Sunday and Sunday's heading bold (`MonthView2`), the first and last date boxes (`Txtfields48`,
+// `Txtfields49`) with their checks, Find (`Command7`) and Clear (`Command8`, which empties both boxes).
+// The boxes and buttons stand in `row`, for the screen to place with its calendar.
+struct CalendarRange {
+    QCalendarWidget* calendar;
+    QLineEdit* from;
+    QLineEdit* to;
+    DateRangeBoxes* boxes;
+    QPushButton* find;
+    QPushButton* clear;
+    QHBoxLayout* row;
+};
+CalendarRange makeCalendarRange(QWidget& parent);
 
 } // namespace braidmere
