@@ -110,12 +110,20 @@ Result<void> weekFloor(Laps& laps) {
     });
 }
 
-// The look-up opened: the first customer of the book read on the index and shown with their appointments.
+// The look-up opened on the first customer of the book, in its three parts: its widgets built (no SQL;
+// the look-up is made once and shown again at every opening), the first customer read on the index with
+// their appointments (beside the same SQL bare), and the dialog shown and painted (no SQL).
 Result<void> lookupOurs(Laps& laps) {
     laps.restart();
     auto screen = std::make_unique<CustomerLookupScreen>();
+    laps.lap(QStringLiteral("lookup.open.build/ours"));
+    laps.restart();
     screen->load();
     laps.lap(QStringLiteral("lookup.open/ours"));
+    laps.restart();
+    screen->show();
+    QApplication::processEvents();
+    laps.lap(QStringLiteral("lookup.open.shown/ours"));
     if (screen->customer().isEmpty())
         return Failure{QStringLiteral("the look-up shows no customer")};
     screen.reset();
@@ -228,8 +236,15 @@ Result<void> addAppointmentPaths(Paths& paths) {
     paths.line({QStringLiteral("appointment report, one month: in all"),
                 QStringLiteral("apptreport.whole/ours"), QStringLiteral("apptreport.data/floor"), kReportMs,
                 kMaxRatio});
-    paths.add(QStringLiteral("lookup.open"), QStringLiteral("customer look-up: open on the first customer"),
-              kWaitMs, {.run = lookupOurs}, floorSide(lookupFloor));
+    paths.run(QStringLiteral("lookup/ours"), {.run = lookupOurs});
+    paths.run(QStringLiteral("lookup/floor"), floorSide(lookupFloor));
+    paths.line({QStringLiteral("customer look-up: open on the first customer (data read)"),
+                QStringLiteral("lookup.open/ours"), QStringLiteral("lookup.open/floor"), kWaitMs, kMaxRatio});
+    // The opening's parts that run no SQL.
+    paths.line({QStringLiteral("customer look-up: widgets built"), QStringLiteral("lookup.open.build/ours"),
+                QString(), kWaitMs, kMaxRatio});
+    paths.line({QStringLiteral("customer look-up: shown and painted"),
+                QStringLiteral("lookup.open.shown/ours"), QString(), kWaitMs, kMaxRatio});
     return success();
 }
 

@@ -2,9 +2,10 @@
 
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
-#include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
 
 #include <QColor>
+#include <QHash>
 
 namespace braidmere::AppointmentReport {
 
@@ -128,21 +129,45 @@ Result<ReportData> data(QSqlDatabase db, QDate from, QDate to, const std::option
     } else {
         sql += QStringLiteral(" ORDER BY Employee, \"Date\", StartMinutes, \"Index\"");
     }
-    Result<QSqlQuery> q = RunBound(db, sql, values);
-    if (!q)
-        return Failure{q.error()};
-    QSqlQuery& rows = q.value();
     ReportData report(kColumns);
-    while (rows.next()) {
+    // A month repeats a few dozen days and starts: each is made printable once.
+    QHash<qint64, QVariant> starts;
+    QHash<QString, QVariant> days;
+    const auto textOrNull = [](const SqliteRows& row, int column) {
+        return row.isNull(column) ? QVariant() : QVariant(row.text(column));
+    };
+    Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
         // A start whose label could not be read prints as it was typed.
-        const QVariant minutes = rows.value(0);
-        const QVariant start = minutes.isNull() ? rows.value(1) : QVariant(timeofday::label(minutes.toInt()));
-        const std::optional<QDate> day = dates::fromIso(rows.value(3).toString());
-        QVariantList row{start, rows.value(2), day ? QVariant(dates::toUs(*day)) : rows.value(3)};
-        for (int c = 4; c < 14; ++c)
-            row << rows.value(c);
-        report.addRow(std::move(row));
-    }
+        QVariant start;
+        if (row.isNull(0)) {
+            start = textOrNull(row, 1);
+        } else {
+            const qint64 minutes = row.int64(0);
+            auto known = starts.constFind(minutes);
+            if (known == starts.constEnd())
+                known = starts.insert(minutes, timeofday::label(int(minutes)));
+            start = *known;
+        }
+        QVariant day;
+        if (!row.isNull(3)) {
+            const QString stored = row.text(3);
+            auto known = days.constFind(stored);
+            if (known == days.constEnd()) {
+                const std::optional<QDate> parsed = dates::fromIso(stored);
+                known = days.insert(stored, parsed ? QVariant(dates::toUs(*parsed)) : QVariant(stored));
+            }
+            day = *known;
+        }
+        QVariantList printed{std::move(start), textOrNull(row, 2), std::move(day), textOrNull(row, 4),
+                             textOrNull(row, 5)};
+        printed.reserve(kColumns.size());
+        printed << (row.isNull(6) ? QVariant() : QVariant(row.int64(6)));
+        for (int c = 7; c < 14; ++c)
+            printed << textOrNull(row, c);
+        report.addRow(std::move(printed));
+    });
+    if (!read)
+        return Failure{read.error()};
     return report;
 }
 
