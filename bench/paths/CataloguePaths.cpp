@@ -24,7 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -297,19 +297,22 @@ Result<void> orderFind(Laps& laps) {
     laps.restart();
     g_finder->cmdFind->click();
     laps.lap();
-    if (g_finder->lstPO->count() != g_orders)
+    // The list reads its first page of the orders; the rest as it is scrolled.
+    const int listed = g_finder->lstPO->model()->rowCount();
+    if (listed != std::min(g_orders, kPage))
         return Failure{
-            QStringLiteral("the finder lists %1 orders, not %2").arg(g_finder->lstPO->count()).arg(g_orders)};
+            QStringLiteral("the finder lists %1 orders, not %2").arg(listed).arg(std::min(g_orders, kPage))};
     return nothingAsked();
 }
 
 Result<void> orderFindFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readAll(QStringLiteral("SELECT o.PONumber, o.DateOrdered, o.TotalAmount, o.SupplierID, s.CompanyName "
-                               "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID "
-                               "WHERE o.DateOrdered BETWEEN ? AND ? ORDER BY o.DateOrdered, o.PONumber"),
-                {g_firstOrder.toString(Qt::ISODate), g_lastOrder.toString(Qt::ISODate)});
+        readAll(
+            QStringLiteral("SELECT o.PONumber, o.DateOrdered, o.TotalAmount, o.SupplierID, s.CompanyName "
+                           "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID "
+                           "WHERE o.DateOrdered BETWEEN ? AND ? ORDER BY o.DateOrdered, o.PONumber LIMIT ?"),
+            {g_firstOrder.toString(Qt::ISODate), g_lastOrder.toString(Qt::ISODate), kPage});
         laps.lap();
     });
 }
@@ -527,7 +530,7 @@ Result<void> addCataloguePaths(Paths& paths) {
                 QStringLiteral("catalogue.orders.open/ours"), QStringLiteral("catalogue.orders.open/floor"),
                 kWaitMs, kMaxRatio});
     paths.add(QStringLiteral("catalogue.orders.find"),
-              QStringLiteral("order finder: every order of ten years"), kWaitMs,
+              QStringLiteral("order finder: ten years' orders found, the first page listed"), kWaitMs,
               {.run = orderFind,
                .tearDown =
                    [] {

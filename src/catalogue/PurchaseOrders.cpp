@@ -159,19 +159,27 @@ Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(QSqlDatabase db
 }
 
 Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QSqlDatabase db, QDate from, QDate to,
-                                                         std::optional<qint64> supplierId) {
+                                                         std::optional<qint64> supplierId,
+                                                         const PurchaseOrderHeader* after, int limit) {
+    QString sql = kHeaderColumns + QStringLiteral("WHERE ");
+    QVariantList values;
     if (supplierId) {
-        return readHeaders(db,
-                           kHeaderColumns +
-                               QStringLiteral("WHERE o.SupplierID = ? AND o.DateOrdered BETWEEN ? "
-                                              "AND ? ORDER BY o.DateOrdered, o.PONumber"),
-                           {*supplierId, from, to});
+        sql += QStringLiteral("o.SupplierID = ? AND ");
+        values << *supplierId;
     }
-    return readHeaders(
-        db,
-        kHeaderColumns +
-            QStringLiteral("WHERE o.DateOrdered BETWEEN ? AND ? ORDER BY o.DateOrdered, o.PONumber"),
-        {from, to});
+    sql += QStringLiteral("o.DateOrdered BETWEEN ? AND ? ");
+    values << from << to;
+    // The next page starts after the last order read, found through the date's index.
+    if (after) {
+        sql += QStringLiteral("AND (o.DateOrdered, o.PONumber) > (?, ?) ");
+        values << after->ordered << after->number;
+    }
+    sql += QStringLiteral("ORDER BY o.DateOrdered, o.PONumber");
+    if (limit > 0) {
+        sql += QStringLiteral(" LIMIT ?");
+        values << limit;
+    }
+    return readHeaders(db, sql, values);
 }
 
 Result<void> DeletePurchaseOrder(QSqlDatabase db, qint64 number) {

@@ -80,9 +80,12 @@ struct PurchaseOrderHeader {
 
 // The order of that number; nothing when there is none.
 Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(QSqlDatabase db, qint64 number);
-// The orders dated from..to, both ends included, of one vendor or of all, by date and number.
+// The orders dated from..to, both ends included, of one vendor or of all, by date and number; a page of
+// them when a limit is given: at most that many, those after `after` (the last of the page before).
 Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QSqlDatabase db, QDate from, QDate to,
-                                                         std::optional<qint64> supplierId);
+                                                         std::optional<qint64> supplierId,
+                                                         const PurchaseOrderHeader* after = nullptr,
+                                                         int limit = 0);
 // Deletes an order and its lines together.
 Result<void> DeletePurchaseOrder(QSqlDatabase db, qint64 number);
 

@@ -5,6 +5,7 @@
 #include "catalogue/screens/AssetScreen.h"
 #include "catalogue/screens/FindPurchaseOrderScreen.h"
 #include "catalogue/screens/PurchaseOrderScreen.h"
+#include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
@@ -19,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -56,6 +57,18 @@ QStringList printOpenReport(const QString& pdf) {
     return {};
 }
 
+// The entries of the order finder's list; every one of them, as scrolling to the end would read them, when
+// asked.
+QStringList listedOrders(QListView& list, bool scrolled = false) {
+    QAbstractItemModel* model = list.model();
+    while (scrolled && model->canFetchMore({}))
+        model->fetchMore({});
+    QStringList texts;
+    for (int i = 0; i < model->rowCount(); ++i)
+        texts << model->index(i, 0).data().toString();
+    return texts;
+}
+
 } // namespace
 
 class TestOrdersAndAssets : public TestCase {
@@ -67,6 +80,7 @@ private Q_SLOTS:
     void linesChecksTotalAndSave();
     void deleteByNumberAsksFirst();
     void findByNumberRangeAndVendor();
+    void findReadsALongRangeAsItIsScrolled();
     void printedOrderShowsItsOwnVendor();
     void assetDeductAndRestock();
     void assetQuantityTakesAFraction_data();
@@ -297,17 +311,12 @@ void TestOrdersAndAssets::findByNumberRangeAndVendor() {
     QCOMPARE(s->dtpFrom->date(), QDate(2026, 3, 1));
     QCOMPARE(s->dtpTo->date(), QDate(2026, 3, 14));
     QVERIFY(!s->cmdReport->isEnabled());
-    auto entries = [s] {
-        QStringList texts;
-        for (int i = 0; i < s->lstPO->count(); ++i)
-            texts << s->lstPO->item(i)->text();
-        return texts;
-    };
+    auto entries = [s] { return listedOrders(*s->lstPO); };
     // Both ends of the range included.
     s->cmdFind->click();
     QCOMPARE(entries(), (QStringList{QStringLiteral("2  -  3/1/2026  -  99.99"),
                                      QStringLiteral("3  -  3/14/2026  -  12.5")}));
-    QCOMPARE(s->lstPO->currentRow(), 0);
+    QCOMPARE(s->lstPO->currentIndex().row(), 0);
     QVERIFY(s->cmdReport->isEnabled());
     // A number first, then the range; an order in both is listed twice.
     s->txtPONumber->setText(QStringLiteral("3"));
@@ -329,6 +338,44 @@ void TestOrdersAndAssets::findByNumberRangeAndVendor() {
     s->dtpTo->setDate(QDate(2026, 3, 31));
     s->cmdFind->click();
     QCOMPARE(entries().size(), 4);
+    delete s;
+}
+
+void TestOrdersAndAssets::findReadsALongRangeAsItIsScrolled() {
+    // 300 orders, most of them on one day, so a page can end and the next begin inside a day; and one
+    // vendor's every third order.
+    QStringList expected;
+    QStringList vendorsOwn;
+    for (int i = 1; i <= 300; ++i) {
+        const char* date = i <= 20 ? "2026-03-02" : (i <= 280 ? "2026-03-05" : "2026-03-09");
+        const qint64 supplier = i % 3 == 0 ? 2 : 1;
+        addOrder(date, supplier, 100 * i);
+        const QString entry =
+            QStringLiteral("%1  -  %2  -  %3")
+                .arg(i)
+                .arg(QLatin1String(i <= 20 ? "3/2/2026" : (i <= 280 ? "3/5/2026" : "3/9/2026")))
+                .arg(Money::fromUnits(100 * i).toExact());
+        expected << entry;
+        if (supplier == 2)
+            vendorsOwn << entry;
+    }
+    auto* s = new FindPurchaseOrderScreen;
+    s->resize(400, 300);
+    s->cmdFind->click();
+    // A screenful asks for little: the list holds far fewer than every order until it is scrolled.
+    QAbstractItemModel* found = s->lstPO->model();
+    QVERIFY2(found->rowCount() < 300, qPrintable(QString::number(found->rowCount())));
+    QCOMPARE(listedOrders(*s->lstPO), expected.mid(0, found->rowCount()));
+    QCOMPARE(listedOrders(*s->lstPO, true), expected);
+    QVERIFY(!found->canFetchMore({}));
+    // A number first, then the range read on in pages.
+    s->txtPONumber->setText(QStringLiteral("290"));
+    s->cmdFind->click();
+    QCOMPARE(listedOrders(*s->lstPO, true), QStringList{expected[289]} + expected);
+    s->txtPONumber->clear();
+    s->cmbSup->setCurrentIndex(s->cmbSup->findText(QStringLiteral("O'Neil Supply")));
+    s->cmdFind->click();
+    QCOMPARE(listedOrders(*s->lstPO, true), vendorsOwn);
     delete s;
 }
 

@@ -8,11 +8,12 @@
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -21,12 +22,103 @@ namespace braidmere {
 
 namespace {
 
-QString entryText(const PurchaseOrderHeader& order) {
+QString foundOrderText(const PurchaseOrderHeader& order) {
     return QStringLiteral("%1  -  %2  -  %3")
         .arg(QString::number(order.number), dates::toUs(order.ordered), order.total.toExact());
 }
 
 } // namespace
+
+// The orders a search found: the order of the typed number first, then the range's orders, read a page
+// at a time as the list is scrolled to its end, so ten years of orders cost what one screenful does.
+class FoundOrdersModel : public QAbstractListModel {
+public:
+    static constexpr int kPage = 128;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // A new search; its first page read. An error leaves the list empty.
+    Result<void> search(QList<PurchaseOrderHeader> numbered, QDate from, QDate to,
+                        std::optional<qint64> supplier) {
+        beginResetModel();
+        m_rows = std::move(numbered);
+        m_from = from;
+        m_to = to;
+        m_supplier = supplier;
+        m_ranged = 0;
+        m_more = true;
+        Result<QList<PurchaseOrderHeader>> page = nextPage();
+        if (page)
+            m_rows += page.value();
+        else
+            m_rows.clear();
+        endResetModel();
+        return page ? success() : Result<void>(Failure{page.error()});
+    }
+
+    void clear() {
+        beginResetModel();
+        m_rows.clear();
+        m_more = false;
+        endResetModel();
+    }
+
+    qint64 numberAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row].number : 0; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return foundOrderText(m_rows[index.row()]);
+        if (role == Qt::UserRole)
+            return m_rows[index.row()].number;
+        return {};
+    }
+
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && m_more; }
+
+    void fetchMore(const QModelIndex& parent) override {
+        if (parent.isValid() || !m_more)
+            return;
+        Result<QList<PurchaseOrderHeader>> page = nextPage();
+        if (!page) {
+            app().prompts().inform(page.error());
+            return;
+        }
+        if (page.value().isEmpty())
+            return;
+        const int first = int(m_rows.size());
+        beginInsertRows({}, first, first + int(page.value().size()) - 1);
+        m_rows += page.value();
+        endInsertRows();
+    }
+
+private:
+    // The range's next page, after the last of its orders read; a short page is its last.
+    Result<QList<PurchaseOrderHeader>> nextPage() {
+        const PurchaseOrderHeader* after = m_ranged > 0 ? &m_rows.last() : nullptr;
+        Result<QList<PurchaseOrderHeader>> page =
+            PurchaseOrdersBetween(GetConnection(), m_from, m_to, m_supplier, after, kPage);
+        if (!page) {
+            m_more = false;
+            return page;
+        }
+        m_more = page.value().size() == kPage;
+        m_ranged += page.value().size();
+        return page;
+    }
+
+    QList<PurchaseOrderHeader> m_rows;
+    QDate m_from;
+    QDate m_to;
+    std::optional<qint64> m_supplier;
+    qsizetype m_ranged = 0; // the rows of the range read so far (after the numbered order)
+    bool m_more = false;
+};
 
 FindPurchaseOrderScreen::FindPurchaseOrderScreen(QWidget* parent)
     : QWidget(parent) {
@@ -45,7 +137,11 @@ FindPurchaseOrderScreen::FindPurchaseOrderScreen(QWidget* parent)
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     }
-    lstPO = named<QListWidget>(this, QStringLiteral("lstPO"));
+    lstPO = named<QListView>(this, QStringLiteral("lstPO"));
+    lstPO->setUniformItemSizes(true);
+    lstPO->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_found = new FoundOrdersModel(this);
+    lstPO->setModel(m_found);
     cmdFind = namedButton(this, QStringLiteral("cmdFind"), QStringLiteral("Find PO"));
     cmdReport = namedButton(this, QStringLiteral("cmdReport"), QStringLiteral("View PO"));
     cmdReport->setEnabled(false);
@@ -54,13 +150,14 @@ FindPurchaseOrderScreen::FindPurchaseOrderScreen(QWidget* parent)
     Picture4->setAutoRaise(true);
 
     connect(cmdFind, &QPushButton::clicked, this, &FindPurchaseOrderScreen::find);
-    connect(lstPO, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            cmdReport->setEnabled(true);
-    });
+    connect(lstPO->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    cmdReport->setEnabled(true);
+            });
     connect(cmdReport, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* entry = lstPO->currentItem())
-            PurchaseOrderScreen::createReport(entry->data(Qt::UserRole).toLongLong());
+        if (const qint64 order = currentOrder(); order != 0)
+            PurchaseOrderScreen::createReport(order);
     });
     connect(Picture4, &QToolButton::clicked, this, [] {
         app().prompts().message(
@@ -101,12 +198,12 @@ FindPurchaseOrderScreen::FindPurchaseOrderScreen(QWidget* parent)
 }
 
 void FindPurchaseOrderScreen::find() {
-    lstPO->clear();
     QList<PurchaseOrderHeader> orders;
     if (!txtPONumber->text().isEmpty()) {
         Result<std::optional<PurchaseOrderHeader>> numbered =
             PurchaseOrderByNumber(GetConnection(), qint64(LeadingNumber(txtPONumber->text())));
         if (!numbered) {
+            m_found->clear();
             app().prompts().inform(numbered.error());
             return;
         }
@@ -117,21 +214,19 @@ void FindPurchaseOrderScreen::find() {
     std::optional<qint64> supplier;
     if (cmbSup->currentIndex() >= 0 && cmbSup->currentText() == cmbSup->itemText(cmbSup->currentIndex()))
         supplier = cmbSup->currentData().toLongLong();
-    Result<QList<PurchaseOrderHeader>> ranged =
-        PurchaseOrdersBetween(GetConnection(), dtpFrom->date(), dtpTo->date(), supplier);
-    if (!ranged) {
-        app().prompts().inform(ranged.error());
+    if (Result<void> found = m_found->search(std::move(orders), dtpFrom->date(), dtpTo->date(), supplier);
+        !found) {
+        app().prompts().inform(found.error());
         return;
     }
-    orders += ranged.value();
-    for (const PurchaseOrderHeader& order : orders) {
-        auto* entry = new QListWidgetItem(entryText(order), lstPO);
-        entry->setData(Qt::UserRole, order.number);
-    }
-    if (lstPO->count() > 0) {
-        lstPO->setCurrentRow(0);
+    if (m_found->rowCount() > 0) {
+        lstPO->setCurrentIndex(m_found->index(0));
         lstPO->setFocus();
     }
+}
+
+qint64 FindPurchaseOrderScreen::currentOrder() const {
+    return m_found->numberAt(lstPO->currentIndex().row());
 }
 
 } // namespace braidmere

@@ -5,11 +5,13 @@
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QToolButton;
 
 namespace braidmere {
+
+class FoundOrdersModel;
 
 // The order finder "Find Purchase Order": orders by number, and by order date range of one vendor or of
 // all, both ends included; the chosen order shown printed.
@@ -23,13 +25,17 @@ public:
     QComboBox* cmbSup;
     QDateEdit* dtpFrom;
     QDateEdit* dtpTo;
-    QListWidget* lstPO;
+    QListView* lstPO; // the orders found, read a page at a time as the list shows them
     QPushButton* cmdFind;
     QPushButton* cmdReport;
     QToolButton* Picture4;
 
 private:
     void find();
+    // The order of the list's current entry; 0 when none is.
+    qint64 currentOrder() const;
+
+    FoundOrdersModel* m_found;
 };
 
 } // namespace braidmere
