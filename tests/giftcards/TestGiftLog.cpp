@@ -21,6 +21,8 @@
 #include "support/TestHostWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,6 +71,10 @@ private Q_SLOTS:
     void creditRefused();
     void newCertificateStoredThenCredited();
     void recordCommands();
+    void unreadableValueNamesItsBox_data();
+    void unreadableValueNamesItsBox();
+    void pastedGiftNumberKept_data();
+    void pastedGiftNumberKept();
     void addDialogs_data();
     void addDialogs();
     void addDialogRefusesWhatIsNoAmount();
@@ -391,6 +397,82 @@ void TestGiftLog::recordCommands() {
     s->close();
     QVERIFY(!registry().isOpen(QStringLiteral("GiftLog")));
     QCOMPARE(onFile(QStringLiteral("SELECT count(*) FROM GiftCertificates")).toInt(), 4);
+}
+
+void TestGiftLog::unreadableValueNamesItsBox_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a day past the month's end")
+        << 0 << "2/30/2026"
+        << "The DatePurchased box cannot take \"2/30/2026\". Please type a date, as 3/14/2026.";
+    QTest::newRow("a word for a date")
+        << 0 << "soon"
+        << "The DatePurchased box cannot take \"soon\". Please type a date, as 3/14/2026.";
+    QTest::newRow("an amount with letters")
+        << 2 << "12abc"
+        << "The SoldAmount box cannot take \"12abc\". Please type an amount, as 25.00.";
+}
+
+void TestGiftLog::unreadableValueNamesItsBox() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    GiftLogScreen* s = log(QStringLiteral("GiftLog"));
+    showCertificate(s, QStringLiteral("1003"));
+    const QStringList before = dataDump(GetConnection());
+    QLineEdit* edited = s->txtFields[size_t(box)];
+    edited->setFocus();
+    edited->selectAll();
+    edited->insert(typed);
+    s->frame().cmdUpdate->click();
+    // Said once, naming the box; the text stays to be mended and nothing is written.
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QCOMPARE(edited->text(), typed);
+    QVERIFY(s->frame().session().hasChanges());
+    QCOMPARE(dataDump(GetConnection()), before);
+    // Mended, it is stored.
+    edited->selectAll();
+    edited->insert(box == 0 ? QStringLiteral("3/9/2026") : QStringLiteral("12.50"));
+    s->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(onFile(QStringLiteral("SELECT %1 FROM GiftCertificates WHERE GiftCertificateID3 = '1003'")
+                        .arg(box == 0 ? QStringLiteral("DatePurchased")
+                                      : QStringLiteral("GiftCertificateSoldAmount")))
+                 .toString(),
+             box == 0 ? QStringLiteral("2026-03-09") : QStringLiteral("125000"));
+}
+
+void TestGiftLog::pastedGiftNumberKept_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("a name with an apostrophe") << false << "O'Neil";
+    QTest::newRow("letters and digits") << false << "GC-2044";
+    QTest::newRow("a new certificate's") << true << "O'Neil";
+}
+
+void TestGiftLog::pastedGiftNumberKept() {
+    QFETCH(bool, adding);
+    QFETCH(QString, pasted);
+    GiftLogScreen* s = log(QStringLiteral("GiftLog"));
+    showCertificate(s, QStringLiteral("1003"));
+    if (adding) {
+        s->frame().cmdAdd->click();
+        retype(s->txtFields[3], QStringLiteral("Dee"));
+        retype(s->txtFields[5], QStringLiteral("46"));
+    }
+    QLineEdit* number = s->txtFields[1];
+    QApplication::clipboard()->setText(pasted);
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(number->text(), pasted);
+    s->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(onFile(QStringLiteral("SELECT GiftCertificateID3 FROM GiftCertificates WHERE TicketID = ?"),
+                    {adding ? 46 : 43})
+                 .toString(),
+             pasted);
 }
 
 void TestGiftLog::addDialogs_data() {

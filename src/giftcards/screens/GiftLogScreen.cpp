@@ -1,6 +1,7 @@
 #include "giftcards/screens/GiftLogScreen.h"
 
 #include "core/AppContext.h"
+#include "core/ColumnKind.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
@@ -8,6 +9,7 @@
 #include "giftcards/GiftCredits.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/helpers/screens/LongDropList.h"
 #include "shell/helpers/screens/TypedKeyFilter.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
@@ -18,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -45,6 +46,26 @@ constexpr LogBox kLogBoxes[] = {
     {"TicketID", "TicketID:"},
     {"PurchasedBy", "PurchasedBy:"},
 };
+
+// What the box wants, said when it cannot read what was typed into it.
+QString unreadableText(const LogBox& box, ColumnKind kind, const QString& typed) {
+    QString wanted;
+    switch (kind) {
+    case ColumnKind::Date:
+    case ColumnKind::DateTime:
+        wanted = QStringLiteral("a date, as 3/14/2026");
+        break;
+    case ColumnKind::Money:
+        wanted = QStringLiteral("an amount, as 25.00");
+        break;
+    default:
+        wanted = QStringLiteral("a whole number");
+        break;
+    }
+    QString name = QLatin1String(box.caption);
+    name.chop(1); // its colon
+    return QStringLiteral("The %1 box cannot take \"%2\". Please type %3.").arg(name, typed, wanted);
+}
 
 GiftLogScreen::Place makePlace(const char* name, const char* caption, const char* screen,
                                const char* screenCaption, const char* where, const char* firstLine,
@@ -114,6 +135,20 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
                                  .icon = PromptIcon::Information});
         return false;
     };
+    // A date, an amount or a ticket number the log cannot read is refused naming its box, before any
+    // write; the text stays to be mended.
+    choices.beforeStore = [](RecordSession& session) {
+        for (const LogBox& box : kLogBoxes) {
+            const QString column = QLatin1String(box.column);
+            if (session.isValid(column))
+                continue;
+            app().prompts().message({.text = unreadableText(box, session.kind(column), session.text(column)),
+                                     .title = QStringLiteral("Update Error"),
+                                     .icon = PromptIcon::Warning});
+            return false;
+        }
+        return true;
+    };
     choices.confirmDelete = true;
     choices.deleteQuestion = {.text = QStringLiteral("Do you want to delete this gift issued information? "),
                               .title = QStringLiteral("Delete?"),
@@ -149,12 +184,9 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
     KeyPressFilter(*txtFields[5], QStringLiteral("Real"));
 
     cmbCustomer = named<QComboBox>(this, QStringLiteral("cmbCustomer"));
-    // One entry per certificate, read a page at a time as the list shows them.
-    cmbCustomer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbCustomer->setMinimumContentsLength(24);
-    cmbCustomer->setMaxVisibleItems(20);
-    if (auto* view = qobject_cast<QListView*>(cmbCustomer->view()))
-        view->setUniformItemSizes(true);
+    // One entry per certificate, read a page at a time as the list shows them: nothing may measure or
+    // search every row.
+    KeepLongDropListLazy(*cmbCustomer);
     connect(cmbCustomer, &QComboBox::activated, this, &GiftLogScreen::pickCertificate);
 
     Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Enter?"));
