@@ -115,6 +115,30 @@ void ItemEntryScreen::zeroEmptyTaxBoxes() {
     }
 }
 
+void ItemEntryScreen::save() {
+    if (const std::optional<QString> warning = numberWarning())
+        app().prompts().inform(*warning);
+    if (const std::optional<QString> failed = check()) {
+        sayCheck(*failed);
+        return;
+    }
+    zeroEmptyTaxBoxes();
+    if (const std::optional<QString> warning = numberWarning())
+        app().prompts().inform(*warning);
+    if (Result<qint64> stored = store(); !stored) {
+        storeFailed(stored.error());
+        return;
+    }
+    app().prompts().inform(storedNote());
+    clearBoxes();
+    beginNext();
+}
+
+void ItemEntryScreen::storeFailed(const QString& error) const {
+    // What was typed stays, to be corrected and saved again.
+    app().prompts().inform(error);
+}
+
 void ItemEntryScreen::sayCheck(const QString& text) {
     app().prompts().message(
         {.text = text, .buttons = PromptButton::Ok | PromptButton::Cancel, .icon = PromptIcon::Question});

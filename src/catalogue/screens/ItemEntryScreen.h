@@ -2,10 +2,12 @@
 
 #include "catalogue/CategoryList.h"
 #include "core/Prompts.h"
+#include "core/Result.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -50,7 +52,18 @@ protected:
     // Empties the boxes for the next item.
     void clearBoxes();
 
-    virtual void save() = 0;
+    // Update's steps, the same for both entries: the warning of a box that is no number (said before the
+    // checks and again once empty taxes are 0), the checks (the first that fails is said and stops it),
+    // the store, then the note and the boxes emptied for the next item. A failed store keeps the boxes.
+    void save();
+    virtual std::optional<QString> numberWarning() const = 0;
+    virtual std::optional<QString> check() const = 0;
+    virtual Result<qint64> store() const = 0;
+    // Says why the store failed: its error, unless the screen says it in words of its own.
+    virtual void storeFailed(const QString& error) const;
+    virtual QString storedNote() const = 0;
+    // The next item begun in the emptied boxes.
+    virtual void beginNext() = 0;
     virtual QLineEdit* firstBox() const = 0;
 
     QGridLayout* m_boxes;

@@ -128,26 +128,31 @@ ProductEntry ProductEntryScreen::entry() const {
             .wholesaleAmount = box(18)};
 }
 
-void ProductEntryScreen::save() {
-    if (const auto warning = ProductNumericWarning(entry()))
-        app().prompts().inform(*warning);
-    if (const auto failed = CheckProductEntry(entry())) {
-        sayCheck(*failed);
-        return;
-    }
-    zeroEmptyTaxBoxes();
-    if (const auto warning = ProductNumericWarning(entry()))
-        app().prompts().inform(*warning);
-    if (Result<qint64> stored = StoreNewProduct(GetConnection(), entry()); !stored) {
-        app().prompts().message(
-            {.text = QStringLiteral("You must have both a product name and a quantity per "
-                                    "unit to be able to continue and update. Enter this now."),
-             .title = QStringLiteral("Update Error"),
-             .icon = PromptIcon::Warning});
-        return;
-    }
-    app().prompts().inform(QStringLiteral(" Product added"));
-    clearBoxes();
+std::optional<QString> ProductEntryScreen::numberWarning() const {
+    return ProductNumericWarning(entry());
+}
+
+std::optional<QString> ProductEntryScreen::check() const {
+    return CheckProductEntry(entry());
+}
+
+Result<qint64> ProductEntryScreen::store() const {
+    return StoreNewProduct(GetConnection(), entry());
+}
+
+void ProductEntryScreen::storeFailed(const QString&) const {
+    app().prompts().message(
+        {.text = QStringLiteral("You must have both a product name and a quantity per "
+                                "unit to be able to continue and update. Enter this now."),
+         .title = QStringLiteral("Update Error"),
+         .icon = PromptIcon::Warning});
+}
+
+QString ProductEntryScreen::storedNote() const {
+    return QStringLiteral(" Product added");
+}
+
+void ProductEntryScreen::beginNext() {
     txtFields[2]->setText(m_supplierId);
     txtFields[16]->setText(m_companyName);
 }

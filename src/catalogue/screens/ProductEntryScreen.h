@@ -23,7 +23,12 @@ public:
     QToolButton* Picture9;
 
 protected:
-    void save() override;
+    std::optional<QString> numberWarning() const override;
+    std::optional<QString> check() const override;
+    Result<qint64> store() const override;
+    void storeFailed(const QString& error) const override;
+    QString storedNote() const override;
+    void beginNext() override;
     QLineEdit* firstBox() const override { return txtFields[15]; }
 
 private:

@@ -66,23 +66,23 @@ ServiceEntry ServiceEntryScreen::entry() const {
             .stateTax = box(14)};
 }
 
-void ServiceEntryScreen::save() {
-    if (const auto warning = ServiceCategoryWarning(entry()))
-        app().prompts().inform(*warning);
-    if (const auto failed = CheckServiceEntry(entry())) {
-        sayCheck(*failed);
-        return;
-    }
-    zeroEmptyTaxBoxes();
-    if (const auto warning = ServiceCategoryWarning(entry()))
-        app().prompts().inform(*warning);
-    if (Result<qint64> stored = StoreNewService(GetConnection(), entry()); !stored) {
-        // What was typed stays, to be corrected and saved again.
-        app().prompts().inform(stored.error());
-        return;
-    }
-    app().prompts().inform(QStringLiteral("Service added"));
-    clearBoxes();
+std::optional<QString> ServiceEntryScreen::numberWarning() const {
+    return ServiceCategoryWarning(entry());
+}
+
+std::optional<QString> ServiceEntryScreen::check() const {
+    return CheckServiceEntry(entry());
+}
+
+Result<qint64> ServiceEntryScreen::store() const {
+    return StoreNewService(GetConnection(), entry());
+}
+
+QString ServiceEntryScreen::storedNote() const {
+    return QStringLiteral("Service added");
+}
+
+void ServiceEntryScreen::beginNext() {
     txtFields[2]->setText(m_supplierId);
     Q_EMIT stored();
 }

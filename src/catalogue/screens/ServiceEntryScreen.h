@@ -24,7 +24,11 @@ Q_SIGNALS:
     void stored();
 
 protected:
-    void save() override;
+    std::optional<QString> numberWarning() const override;
+    std::optional<QString> check() const override;
+    Result<qint64> store() const override;
+    QString storedNote() const override;
+    void beginNext() override;
     QLineEdit* firstBox() const override { return txtFields[3]; }
 
 private:
