@@ -283,13 +283,19 @@ void PurchaseOrderScreen::loadSupplierProducts(qint64 supplierId) {
         return;
     }
     LVLookUp->clear();
+    // The rows are made whole first and given to the list at once: a row made in the list announces
+    // each of its changes.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(products.value().size());
     for (const SupplierProduct& product : products.value()) {
-        auto* row = new QTreeWidgetItem(LVLookUp, {product.categoryId.toString(), product.name});
+        auto* row = new QTreeWidgetItem({product.categoryId.toString(), product.name});
         row->setData(0, Qt::UserRole, product.productId);
         const QColor colour = colourOf(product.state);
         row->setForeground(0, colour);
         row->setForeground(1, colour);
+        rows << row;
     }
+    LVLookUp->addTopLevelItems(rows);
 }
 
 void PurchaseOrderScreen::lockSuppliers(bool locked) {
