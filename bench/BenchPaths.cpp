@@ -99,6 +99,23 @@ void Paths::line(const PathLine& line) {
     m_lines << line;
 }
 
+void Paths::waitLines(std::initializer_list<Titled> lines) {
+    for (const Titled& titled : lines) {
+        const QString key = QLatin1String(titled.key);
+        line({QLatin1String(titled.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
+              kWaitMs, kMaxRatio});
+    }
+}
+
+void Paths::workLines(std::initializer_list<Titled> lines) {
+    for (const Titled& titled : lines)
+        line({QLatin1String(titled.title),
+              QLatin1String(titled.key) + QStringLiteral("/ours"),
+              {},
+              kWaitMs,
+              kMaxRatio});
+}
+
 const BenchSalon& salon() {
     return *g_salon;
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace braidmere::bench {
@@ -41,6 +42,17 @@ public:
     // A run whose laps fill several lines (a screen opened, then moved): the laps name the lines' keys.
     void run(const QString& name, Side side);
     void line(const PathLine& line);
+
+    // A line's title and the key its laps are kept under.
+    struct Titled {
+        const char* title;
+        const char* key;
+    };
+    // Lines of what a person waits on, each "<key>/ours" beside "<key>/floor", held to kWaitMs and
+    // kMaxRatio.
+    void waitLines(std::initializer_list<Titled> lines);
+    // Lines of Qt's work alone (widgets built, painted), each "<key>/ours" held to kWaitMs.
+    void workLines(std::initializer_list<Titled> lines);
 
     const QList<PathLine>& lines() const { return m_lines; }
 

@@ -490,14 +490,6 @@ Result<void> addCataloguePaths(Paths& paths) {
     paths.run(QStringLiteral("catalogue.servicelist/floor"), floorSide(serviceListOpenFloor));
     paths.run(QStringLiteral("catalogue.allproducts/ours"), {.run = allProductsOpen});
     paths.run(QStringLiteral("catalogue.allproducts/floor"), floorSide(allProductsOpenFloor));
-    const struct {
-        const char* title;
-        const char* key;
-    } opened[] = {{"vendors screen", "catalogue.vendors"},
-                  {"services menu", "catalogue.services"},
-                  {"service list", "catalogue.servicelist"},
-                  {"all products", "catalogue.allproducts"},
-                  {"asset screen", "catalogue.assets"}};
     {
         Result<QSqlQuery> vendor = RunBound(
             GetConnection(), QStringLiteral("SELECT SupplierID, count(*) FROM Products GROUP BY SupplierID "
@@ -521,14 +513,9 @@ Result<void> addCataloguePaths(Paths& paths) {
     }
     paths.run(QStringLiteral("catalogue.orders/ours"), {.run = orderScreenOpen});
     paths.run(QStringLiteral("catalogue.orders/floor"), floorSide(orderScreenOpenFloor));
-    paths.line({QStringLiteral("purchase order screen: built"),
-                QStringLiteral("catalogue.orders.build/ours"),
-                {},
-                kWaitMs,
-                kMaxRatio});
-    paths.line({QStringLiteral("purchase order screen: vendors listed, a vendor's products shown"),
-                QStringLiteral("catalogue.orders.open/ours"), QStringLiteral("catalogue.orders.open/floor"),
-                kWaitMs, kMaxRatio});
+    paths.workLines({{"purchase order screen: built", "catalogue.orders.build"}});
+    paths.waitLines(
+        {{"purchase order screen: vendors listed, a vendor's products shown", "catalogue.orders.open"}});
     paths.add(QStringLiteral("catalogue.orders.find"),
               QStringLiteral("order finder: ten years' orders found, the first page listed"), kWaitMs,
               {.run = orderFind,
@@ -549,14 +536,20 @@ Result<void> addCataloguePaths(Paths& paths) {
                                   return success();
                               }}),
               withAssets(floorSide(assetsNextFloor)));
-    for (const auto& screen : opened) {
-        const QString key = QLatin1String(screen.key);
-        const QString title = QLatin1String(screen.title);
-        paths.line(
-            {title + QStringLiteral(": built"), key + QStringLiteral(".build/ours"), {}, kWaitMs, kMaxRatio});
-        paths.line({title + QStringLiteral(": first screenful"), key + QStringLiteral(".open/ours"),
-                    key + QStringLiteral(".open/floor"), kWaitMs, kMaxRatio});
-    }
+    paths.workLines({
+        {"vendors screen: built", "catalogue.vendors.build"},
+        {"services menu: built", "catalogue.services.build"},
+        {"service list: built", "catalogue.servicelist.build"},
+        {"all products: built", "catalogue.allproducts.build"},
+        {"asset screen: built", "catalogue.assets.build"},
+    });
+    paths.waitLines({
+        {"vendors screen: first screenful", "catalogue.vendors.open"},
+        {"services menu: first screenful", "catalogue.services.open"},
+        {"service list: first screenful", "catalogue.servicelist.open"},
+        {"all products: first screenful", "catalogue.allproducts.open"},
+        {"asset screen: first screenful", "catalogue.assets.open"},
+    });
     return success();
 }
 

@@ -203,38 +203,21 @@ Result<void> addChildrenPaths(Paths& paths) {
 
     paths.run(QStringLiteral("children/ours"), {.run = ours});
     paths.run(QStringLiteral("children/floor"), floorSide(floor));
-    const struct {
-        const char* title;
-        const char* key;
-    } lines[] = {
+    paths.waitLines({
         {"customers' birth months: open, every customer (data read)", "birthdays.open"},
         {"customers' birth months: a typed month", "birthdays.month"},
         {"children's birth months: open, every child (data read)", "childbirthdays.open"},
         {"booking look-up: open on the first customer (data read)", "bookinglookup.open"},
-    };
-    for (const auto& line : lines) {
-        const QString key = QLatin1String(line.key);
-        paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
-                    kWaitMs, kMaxRatio});
-    }
+    });
     // The openings' parts that run no SQL.
-    const struct {
-        const char* title;
-        const char* key;
-    } screenWork[] = {
+    paths.workLines({
         {"customers' birth months: widgets built", "birthdays.open.build"},
         {"customers' birth months: shown and painted", "birthdays.open.shown"},
         {"children's birth months: widgets built", "childbirthdays.open.build"},
         {"children's birth months: shown and painted", "childbirthdays.open.shown"},
         {"booking look-up: widgets built", "bookinglookup.open.build"},
         {"booking look-up: shown and painted", "bookinglookup.open.shown"},
-    };
-    for (const auto& line : screenWork)
-        paths.line({QLatin1String(line.title),
-                    QLatin1String(line.key) + QStringLiteral("/ours"),
-                    {},
-                    kWaitMs,
-                    kMaxRatio});
+    });
     return success();
 }
 

@@ -304,31 +304,17 @@ Result<void> addCustomerPaths(Paths& paths) {
                                                      return takeTitles();
                                                  }});
     paths.run(QStringLiteral("customers/floor"), floorSide(floor));
-    const struct {
-        const char* title;
-        const char* key;
-    } lines[] = {
+    paths.waitLines({
         {"customer screen: open (its data read)", "customers.open"},
         {"customer screen: the house account by the name list", "customers.pick"},
         {"customer screen: the next customer by key, a change stored", "customers.next"},
         {"customer screen: save a new customer", "customers.save"},
         {"customer screen: drop the name list down", "customers.list"},
-    };
-    for (const auto& line : lines) {
-        const QString key = QLatin1String(line.key);
-        paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
-                    kWaitMs, kMaxRatio});
-    }
-    paths.line({QStringLiteral("customer screen: its widgets built"),
-                QStringLiteral("customers.build/ours"),
-                {},
-                kWaitMs,
-                kMaxRatio});
-    paths.line({QStringLiteral("customer screen: shown and painted"),
-                QStringLiteral("customers.shown/ours"),
-                {},
-                kWaitMs,
-                kMaxRatio});
+    });
+    paths.workLines({
+        {"customer screen: its widgets built", "customers.build"},
+        {"customer screen: shown and painted", "customers.shown"},
+    });
     return success();
 }
 
@@ -497,19 +483,11 @@ Result<void> addCustomerFindPaths(Paths& paths) {
     paths.run(QStringLiteral("customerFinds/ours"),
               {.run = findOurs, .setUp = giveFindTitles, .tearDown = takeFindTitles});
     paths.run(QStringLiteral("customerFinds/floor"), floorSide(findFloor));
-    const struct {
-        const char* title;
-        const char* key;
-    } lines[] = {
+    paths.waitLines({
         {"customer screen: find by last name (the last in name order)", "customers.findName"},
         {"customer screen: find by phone (the last in name order)", "customers.findPhone"},
         {"customer screen: find a ticket of the house account", "customers.findTicket"},
-    };
-    for (const auto& line : lines) {
-        const QString key = QLatin1String(line.key);
-        paths.line({QLatin1String(line.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
-                    kWaitMs, kMaxRatio});
-    }
+    });
     return success();
 }
 
