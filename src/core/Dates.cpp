@@ -33,7 +33,29 @@ std::optional<QDate> parse(QStringView text) {
 }
 
 QString toUs(QDate date) {
-    return date.isValid() ? usLocale().toString(date, u"M/d/yyyy") : QString();
+    if (!date.isValid())
+        return {};
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return usLocale().toString(date, u"M/d/yyyy");
+    // Written directly: a grid shows a date in every row, and the locale reads its pattern at each call.
+    char16_t text[10];
+    qsizetype size = 0;
+    const auto put = [&](int value, int digits) {
+        for (int place = digits == 4 ? 1000 : 10; place > 0; place /= 10) {
+            if (digits == 4 || value >= place || place == 1)
+                text[size++] = char16_t(u'0' + value / place % 10);
+        }
+    };
+    put(month, 2);
+    text[size++] = u'/';
+    put(day, 2);
+    text[size++] = u'/';
+    put(year, 4);
+    return QString(reinterpret_cast<const QChar*>(text), size);
 }
 
 QString toDotted(QDate date) {
@@ -49,6 +71,24 @@ QString toIso(QDate date) {
 }
 
 std::optional<QDate> fromIso(QStringView text) {
+    // "yyyy-MM-dd" read digit by digit (the common case, once per grid cell); anything else as Qt reads it.
+    if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+        int digits[8];
+        int at = 0;
+        for (const int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            digits[at++] = c - u'0';
+        }
+        if (at == 8) {
+            const QDate date(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                             digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+            if (!date.isValid())
+                return std::nullopt;
+            return date;
+        }
+    }
     const QDate date = QDate::fromString(text.left(10).toString(), Qt::ISODate);
     if (!date.isValid())
         return std::nullopt;

@@ -111,32 +111,79 @@ Money Money::roundedToCents(Rounding rounding) const {
 
 namespace {
 
-// Whole cents, grouped with commas, without a sign: "1,234.50".
-QString groupedCents(qint64 cents) {
-    const qint64 positive = cents < 0 ? -cents : cents;
-    QString dollars = QString::number(positive / 100);
-    for (qsizetype i = dollars.size() - 3; i > 0; i -= 3)
-        dollars.insert(i, u',');
-    return dollars + u'.' + QStringLiteral("%1").arg(positive % 100, 2, 10, QChar(u'0'));
+// Cents, half away from zero, in 64 bits: every amount's cents fit, and a grid formats thousands of them.
+qint64 centsOf(qint64 units) {
+    qint64 cents = units / 100;
+    const qint64 rest = units % 100; // the sign of units
+    if (rest >= 50)
+        ++cents;
+    else if (rest <= -50)
+        --cents;
+    return cents;
+}
+
+// Room for any amount: 17 digits of dollars, 5 commas, the point, 2 decimals, "-$" or "($" and ")".
+constexpr int kAmountRoom = 32;
+
+// Writes the cents' magnitude backwards, ending at `end`: "1,234.50" (grouped) or "1234.50"; the first
+// character written.
+char16_t* writeCents(qint64 cents, bool grouped, char16_t* end) {
+    quint64 rest = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    char16_t* at = end;
+    *--at = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--at = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--at = u'.';
+    int digits = 0;
+    do {
+        if (grouped && digits > 0 && digits % 3 == 0)
+            *--at = u',';
+        *--at = char16_t(u'0' + rest % 10);
+        rest /= 10;
+        ++digits;
+    } while (rest > 0);
+    return at;
+}
+
+QString textBetween(const char16_t* first, const char16_t* end) {
+    return QString(reinterpret_cast<const QChar*>(first), qsizetype(end - first));
 }
 
 } // namespace
 
 QString Money::toCurrency() const {
-    const qint64 cents = divideRounded(m_units, 100, Rounding::HalfAwayFromZero);
-    const QString body = u'$' + groupedCents(cents);
-    return cents < 0 ? u'(' + body + u')' : body;
+    const qint64 cents = centsOf(m_units);
+    char16_t text[kAmountRoom];
+    char16_t* end = text + kAmountRoom;
+    if (cents < 0)
+        *--end = u')';
+    char16_t* first = writeCents(cents, true, end);
+    *--first = u'$';
+    if (cents < 0)
+        *--first = u'(';
+    return textBetween(first, text + kAmountRoom);
 }
 
 QString Money::toDollars() const {
-    const qint64 cents = divideRounded(m_units, 100, Rounding::HalfAwayFromZero);
-    return (cents < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + groupedCents(cents);
+    const qint64 cents = centsOf(m_units);
+    char16_t text[kAmountRoom];
+    char16_t* const end = text + kAmountRoom;
+    char16_t* first = writeCents(cents, true, end);
+    *--first = u'$';
+    if (cents < 0)
+        *--first = u'-';
+    return textBetween(first, end);
 }
 
 QString Money::toPlain() const {
-    const qint64 cents = divideRounded(m_units, 100, Rounding::HalfAwayFromZero);
-    QString body = groupedCents(cents).remove(u',');
-    return cents < 0 ? u'-' + body : body;
+    const qint64 cents = centsOf(m_units);
+    char16_t text[kAmountRoom];
+    char16_t* const end = text + kAmountRoom;
+    char16_t* first = writeCents(cents, false, end);
+    if (cents < 0)
+        *--first = u'-';
+    return textBetween(first, end);
 }
 
 QString Money::toExact() const {

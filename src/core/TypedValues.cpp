@@ -176,6 +176,15 @@ Result<QVariant> fromStored(ColumnKind kind, const QVariant& stored) {
     case ColumnKind::DateTime: {
         if (stored.typeId() == QMetaType::QString && stored.toString().trimmed().isEmpty())
             return QVariant();
+        // A day stored as a day is read as one: a grid shows one in every row, and a moment at midnight
+        // would ask the system for the local time zone each time.
+        if (kind == ColumnKind::Date && stored.typeId() == QMetaType::QString) {
+            if (const QString text = stored.toString().trimmed(); text.size() <= 10) {
+                if (const auto day = dates::fromIso(text))
+                    return QVariant(*day);
+                return unreadable();
+            }
+        }
         const auto moment = storedMoment(stored);
         if (!moment || !moment->isValid())
             return unreadable();

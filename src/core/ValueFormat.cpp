@@ -189,9 +189,11 @@ Result<QString> formatValue(const QVariant& value, const ValueFormat& format) {
             return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
         return fixedNumber(value, format.decimals, format.thousands);
     case Kind::Date:
-        if (const auto date = asDate(value); date && date->isValid())
-            return dates::usLocale().toString(*date, format.pattern.isEmpty() ? QStringLiteral("M/d/yyyy")
-                                                                              : format.pattern);
+        if (const auto date = asDate(value); date && date->isValid()) {
+            if (format.pattern.isEmpty() || format.pattern == u"M/d/yyyy")
+                return dates::toUs(*date);
+            return dates::usLocale().toString(*date, format.pattern);
+        }
         return value.toString();
     case Kind::DateTime:
         if (value.typeId() == QMetaType::QDateTime)

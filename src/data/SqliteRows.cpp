@@ -3,6 +3,7 @@
 #include "core/TypedValues.h"
 
 #include <QSqlDriver>
+#include <QSqlResult>
 
 #include <sqlite3.h>
 
@@ -71,16 +72,36 @@ QString SqliteRows::text(int column) const {
     return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
 }
 
-Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
-                      const std::function<void(const SqliteRows&)>& each) {
-    sqlite3* connection = connectionOf(db);
-    if (!connection)
-        return Failure{QStringLiteral("The database is not open.")};
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
-        return Failure{errorOf(connection)};
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+QVariant SqliteRows::value(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QVariant(text(column));
+    }
+}
+
+int SqliteRows::columnCount() const {
+    return sqlite3_column_count(m_statement);
+}
+
+QString SqliteRows::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+namespace {
+
+// Binds the values and hands on every row; the failure carries the database's words.
+Result<void> runSqliteRows(sqlite3* connection, sqlite3_stmt* raw, const QVariantList& values,
+                           const std::function<void(const SqliteRows&)>& each) {
     if (sqlite3_bind_parameter_count(raw) != values.size())
         return Failure{QStringLiteral("Parameter count mismatch")};
     for (int i = 0; i < values.size(); ++i) {
@@ -99,6 +120,47 @@ Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& v
             return Failure{errorOf(connection)};
         each(row);
     }
+}
+
+sqlite3_stmt* keptSqliteStatement(const QSqlQuery& query) {
+    const QSqlResult* result = query.result();
+    if (!result)
+        return nullptr;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+} // namespace
+
+Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
+                      const std::function<void(const SqliteRows&)>& each) {
+    sqlite3* connection = connectionOf(db);
+    if (!connection)
+        return Failure{QStringLiteral("The database is not open.")};
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+        return Failure{errorOf(connection)};
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    return runSqliteRows(connection, raw, values, each);
+}
+
+Result<bool> ReadRows(QSqlQuery& prepared, const QVariantList& values,
+                      const std::function<void(const SqliteRows&)>& each) {
+    sqlite3_stmt* raw = keptSqliteStatement(prepared);
+    if (!raw)
+        return false;
+    // QtSql may have left it mid-read; its own next run resets it again.
+    sqlite3_reset(raw);
+    sqlite3_clear_bindings(raw);
+    Result<void> read = runSqliteRows(sqlite3_db_handle(raw), raw, values, each);
+    sqlite3_reset(raw);
+    sqlite3_clear_bindings(raw);
+    if (!read)
+        return Failure{read.error()};
+    return true;
 }
 
 } // namespace braidmere

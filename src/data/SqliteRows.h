@@ -3,6 +3,7 @@
 #include "core/Result.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -22,6 +23,11 @@ public:
     qint64 int64(int column) const;
     // Text as stored (UTF-8); a null reads as a null QString.
     QString text(int column) const;
+    // The value as SQLite holds it, typed as QtSql gives it: whole numbers as qlonglong, reals as double,
+    // text as QString, blobs as QByteArray, a null as a null QString.
+    QVariant value(int column) const;
+    int columnCount() const;
+    QString columnName(int column) const;
 
 private:
     sqlite3_stmt* m_statement;
@@ -29,9 +35,17 @@ private:
 
 // Runs one read-only statement on the SQLite connection behind `db`, its values bound in order as RunBound
 // binds them, and calls `each` for every row. For the few paths a person waits on that read hundreds of
-// rows per click (the appointment book): QtSql turns every column of every row into a variant, which
-// costs more than SQLite's own read. Writes go through RunBound. The failure carries the database's words.
+// rows per click (the appointment book, a record grid's pages): QtSql copies every column of every row
+// through its own row cache, which costs more than SQLite's own read. Writes go through RunBound. The failure
+// carries the database's words.
 Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
+                      const std::function<void(const SqliteRows&)>& each);
+
+// The same on a statement prepared once by QtSql and kept for reading again and again (a record screen's
+// moves and pages): its rows are read straight from SQLite, and the statement is left reset, holding no
+// read of the database. False, with nothing read, when the query holds no SQLite statement (its connection
+// was closed since): prepare it again.
+Result<bool> ReadRows(QSqlQuery& prepared, const QVariantList& values,
                       const std::function<void(const SqliteRows&)>& each);
 
 } // namespace braidmere

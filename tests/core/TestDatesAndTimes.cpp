@@ -44,10 +44,19 @@ void TestDatesAndTimes::parseDate() {
 void TestDatesAndTimes::formatDate() {
     const QDate date(2026, 3, 4);
     QCOMPARE(dates::toUs(date), QStringLiteral("3/4/2026"));
+    // Month and day without leading zeros, the year always in four digits.
+    QCOMPARE(dates::toUs(QDate(2019, 12, 31)), QStringLiteral("12/31/2019"));
+    QCOMPARE(dates::toUs(QDate(2020, 10, 10)), QStringLiteral("10/10/2020"));
+    QCOMPARE(dates::toUs(QDate(999, 1, 2)), QStringLiteral("1/2/0999"));
+    QCOMPARE(dates::toUs(QDate()), QString());
     QCOMPARE(dates::toDotted(date), QStringLiteral("2026.03.04"));
     QCOMPARE(dates::toLong(date), QStringLiteral("Wednesday, March 4, 2026"));
     QCOMPARE(dates::toIso(date), QStringLiteral("2026-03-04"));
     QCOMPARE(dates::fromIso(u"2026-03-04 10:15:00").value_or(QDate()), date);
+    QCOMPARE(dates::fromIso(u"2024-02-29").value_or(QDate()), QDate(2024, 2, 29));
+    for (const char16_t* notADay :
+         {u"2026-02-30", u"2026-13-01", u"2026-00-10", u"2026-1a-01", u"3/4/2026", u""})
+        QVERIFY2(!dates::fromIso(notADay), qPrintable(QString::fromUtf16(notADay)));
     const QDateTime moment(date, QTime(9, 5, 7));
     QCOMPARE(dates::toIsoDateTime(moment), QStringLiteral("2026-03-04 09:05:07"));
     QCOMPARE(dates::fromIsoDateTime(u"2026-03-04 09:05:07").value_or(QDateTime()), moment);

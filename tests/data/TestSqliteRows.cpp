@@ -15,6 +15,7 @@ private Q_SLOTS:
     void bindsAndReads_data();
     void bindsAndReads();
     void readsEveryRowInOrder();
+    void valuesAsQtSqlGivesThem();
     void reportsFailures_data();
     void reportsFailures();
     void refusesAClosedDatabase();
@@ -77,6 +78,47 @@ void TestSqliteRows::readsEveryRowInOrder() {
     QCOMPARE(nulls, (QList<bool>{false, true, false}));
     QVERIFY(texts.at(1).isNull());
     QVERIFY(!texts.at(2).isNull() && texts.at(2).isEmpty());
+}
+
+// A grid fed by either reader shows and edits the same: each value keeps QtSql's type, nulls included.
+void TestSqliteRows::valuesAsQtSqlGivesThem() {
+    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (I INTEGER, R REAL, S TEXT, B BLOB, N TEXT)")));
+    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, NULL), (?, NULL, ?, NULL, ?)"),
+                     {Q_INT64_C(-9223372036854775807) - 1, 2.25, QStringLiteral("Zoë O'Neil"),
+                      QByteArray("\x00\x01z", 3), 7, QString(), QStringLiteral("x")}));
+    const QString sql = QStringLiteral("SELECT I, R, S, B, N FROM T ORDER BY rowid");
+    QList<QVariantList> ours;
+    const Result<void> read = ReadRows(m_db, sql, {}, [&](const SqliteRows& row) {
+        QVariantList values;
+        for (int c = 0; c < row.columnCount(); ++c)
+            values << row.value(c);
+        ours << values;
+    });
+    QVERIFY2(read, qPrintable(read.error()));
+    Result<QSqlQuery> query = RunBound(m_db, sql);
+    QVERIFY(query);
+    QList<QVariantList> theirs;
+    while (query.value().next()) {
+        QVariantList values;
+        for (int c = 0; c < 5; ++c)
+            values << query.value().value(c);
+        theirs << values;
+    }
+    QCOMPARE(ours.size(), 2);
+    QCOMPARE(ours.size(), theirs.size());
+    for (int r = 0; r < ours.size(); ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const QVariant& mine = ours.at(r).at(c);
+            const QVariant& qt = theirs.at(r).at(c);
+            QVERIFY2(mine.metaType() == qt.metaType() && mine.isNull() == qt.isNull() && mine == qt,
+                     qPrintable(QStringLiteral("row %1 column %2: %3 (%4) against %5 (%6)")
+                                    .arg(r)
+                                    .arg(c)
+                                    .arg(mine.toString(), QString::fromLatin1(mine.typeName()), qt.toString(),
+                                         QString::fromLatin1(qt.typeName()))));
+        }
+    }
+    QVERIFY(ours.at(1).at(2).toString().isEmpty());
 }
 
 void TestSqliteRows::reportsFailures_data() {

@@ -47,6 +47,13 @@ KeysetQueries::KeysetQueries(RecordSource source, QStringList neverEmpty)
     }
     m_terms.push_back({schema::quoted(m_source.key), keyDescending, containsName(neverEmpty, m_source.key)});
     m_termColumns.push_back(0);
+
+    // Every statement starts with these: quoted once, not at every move.
+    QStringList quoted;
+    for (const QString& column : std::as_const(m_select))
+        quoted << schema::quoted(column);
+    m_selectList = quoted.join(QStringLiteral(", "));
+    m_from = QStringLiteral(" FROM ") + schema::quoted(m_source.table);
 }
 
 QVariantList KeysetQueries::termValues(const QSqlRecord& row) const {
@@ -63,15 +70,12 @@ QVariantList KeysetQueries::termValues(const QVariantList& row) const {
     return values;
 }
 
-QString KeysetQueries::from() const {
-    return QStringLiteral(" FROM ") + schema::quoted(m_source.table);
+const QString& KeysetQueries::from() const {
+    return m_from;
 }
 
-QString KeysetQueries::selectList() const {
-    QStringList quoted;
-    for (const QString& column : m_select)
-        quoted << schema::quoted(column);
-    return quoted.join(QStringLiteral(", "));
+const QString& KeysetQueries::selectList() const {
+    return m_selectList;
 }
 
 QString KeysetQueries::orderBy(bool reverse) const {

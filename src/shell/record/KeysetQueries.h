@@ -70,8 +70,8 @@ private:
         bool descending;
         bool neverEmpty;
     };
-    QString from() const;
-    QString selectList() const;
+    const QString& from() const;
+    const QString& selectList() const;
     QString orderBy(bool reverse) const;
     // The WHERE clause of the filter and the given conditions ("" when there are none).
     QString where(QStringList conditions, QVariantList& values) const;
@@ -88,6 +88,8 @@ private:
     QStringList m_select;
     std::vector<Term> m_terms;
     std::vector<int> m_termColumns; // position of each term's column in m_select
+    QString m_selectList;           // quoted
+    QString m_from;
 };
 
 } // namespace braidmere

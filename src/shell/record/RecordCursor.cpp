@@ -133,6 +133,7 @@ QString RecordCursor::columnName(const QString& name) const {
 Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     m_queries.reset();
     m_prepared.clear();
+    m_rowFields = {};
     m_current = {};
     forget();
     m_db = db;
@@ -210,8 +211,6 @@ QVariant RecordCursor::value(const QString& column) const {
 
 Result<void> RecordCursor::read(const KeysetQueries::Statement& statement,
                                 const std::function<void(QSqlQuery&)>& take) {
-    // A few dozen shapes of statement at most; past that (filters changing often) start again.
-    constexpr int kPreparedKept = 64;
     auto kept = m_prepared.find(statement.sql);
     if (kept != m_prepared.end()) {
         // A statement the connection dropped (closed and opened again) is prepared afresh.
@@ -238,11 +237,55 @@ Result<void> RecordCursor::read(const KeysetQueries::Statement& statement,
     return success();
 }
 
+Result<void> RecordCursor::readRows(const KeysetQueries::Statement& statement,
+                                    const std::function<void(const SqliteRows&)>& each) {
+    // Prepared once by QtSql, which finalizes it when the connection closes; read straight from SQLite.
+    auto kept = m_prepared.find(statement.sql);
+    if (kept != m_prepared.end()) {
+        Result<bool> read = ReadRows(*kept, statement.values, each);
+        if (!read || read.value())
+            return read ? success() : Failure{read.error()};
+        m_prepared.erase(kept); // its connection was closed and opened again
+    }
+    Result<QSqlQuery> prepared = PrepareBound(m_db, statement.sql);
+    if (!prepared)
+        return Failure{prepared.error()};
+    if (m_prepared.size() >= kPreparedKept)
+        m_prepared.clear();
+    kept = m_prepared.insert(statement.sql, std::move(prepared.value()));
+    Result<bool> read = ReadRows(*kept, statement.values, each);
+    if (!read)
+        return Failure{read.error()};
+    return read.value() ? success() : Failure{QStringLiteral("The database is not open.")};
+}
+
+QSqlRecord RecordCursor::recordOf(const SqliteRows& read) {
+    // Every row read has the same columns (the key, the listed ones, the order's): their fields, with the
+    // table's types, are made once.
+    if (m_rowFields.count() != read.columnCount()) {
+        m_rowFields = QSqlRecord();
+        for (int c = 0; c < read.columnCount(); ++c) {
+            const QString name = read.columnName(c);
+            const int inTable = m_tableRecord.indexOf(name);
+            QSqlField field = inTable >= 0 ? m_tableRecord.field(inTable)
+                                           : QSqlField(name, QMetaType::fromType<qlonglong>());
+            field.setName(name);
+            field.setReadOnly(false); // a read-only field would keep no value
+            field.clear();
+            m_rowFields.append(field);
+        }
+    }
+    QSqlRecord row = m_rowFields;
+    for (int c = 0; c < read.columnCount(); ++c)
+        row.setValue(c, read.value(c));
+    return row;
+}
+
 Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
     std::optional<QSqlRecord> row;
-    Result<void> ran = read(statement, [&row](QSqlQuery& query) {
-        if (query.next())
-            row = query.record();
+    Result<void> ran = readRows(statement, [this, &row](const SqliteRows& read) {
+        if (!row)
+            row = recordOf(read);
     });
     if (!ran)
         return Failure{ran.error()};

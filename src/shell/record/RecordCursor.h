@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/SqliteRows.h"
 #include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordSource.h"
 
@@ -28,6 +29,8 @@ public:
     // times more at each round.
     static constexpr qint64 kFirstCountLimit = 4096;
     static constexpr qint64 kCountLimitGrowth = 16;
+    // Statements kept prepared: a few dozen shapes at most; past that (filters changing often) start again.
+    static constexpr int kPreparedKept = 64;
 
     // What a move or a write reports when there is no current row.
     static QString noCurrentRowText();
@@ -96,6 +99,9 @@ public:
     // runs the same few statements at every move, so each is prepared once and kept; its read ends when
     // `take` returns, so no kept statement holds an old view of the database.
     Result<void> read(const KeysetQueries::Statement& statement, const std::function<void(QSqlQuery&)>& take);
+    // Reads many rows (a grid's page) straight from SQLite, each handed to `each` (see ReadRows).
+    Result<void> readRows(const KeysetQueries::Statement& statement,
+                          const std::function<void(const SqliteRows&)>& each);
 
     // Whether the database gives the key (a counter, or the hidden key of a table without one): it is
     // never written from a box or a cell.
@@ -106,6 +112,7 @@ public:
 
 private:
     Result<std::optional<QSqlRecord>> fetchOne(const KeysetQueries::Statement& statement);
+    QSqlRecord recordOf(const SqliteRows& read);
     // Makes the first or last row of the order current; false (and no current row) when there is none.
     Result<bool> moveToEdge(bool last);
     Result<qint64> fetchCount(const KeysetQueries::Statement& statement);
@@ -116,6 +123,7 @@ private:
 
     QSqlDatabase m_db;
     QSqlRecord m_tableRecord;
+    QSqlRecord m_rowFields;               // the fields of a row read, without values
     QStringList m_neverEmpty;             // columns that hold no empty value
     QHash<QString, QSqlQuery> m_prepared; // by their SQL
     std::optional<KeysetQueries> m_queries;

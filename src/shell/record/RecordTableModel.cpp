@@ -13,16 +13,17 @@ namespace braidmere {
 
 namespace {
 
-// Appends the query's rows, up to `limit` rows in all, as plain values: a record per row would build its
-// fields' names again for every row.
-void appendGridRows(QSqlQuery& query, QList<QVariantList>& rows, int width, qint64 limit) {
-    while (rows.size() < limit && query.next()) {
+// Appends the rows read, up to `limit` rows in all, as plain values.
+auto gridRowsInto(QList<QVariantList>& rows, int width, qint64 limit) {
+    return [&rows, width, limit](const SqliteRows& read) {
+        if (rows.size() >= limit)
+            return;
         QVariantList row;
         row.reserve(width);
         for (int c = 0; c < width; ++c)
-            row << query.value(c);
+            row << read.value(c);
         rows << std::move(row);
-    }
+    };
 }
 
 } // namespace
@@ -37,8 +38,12 @@ RecordTableModel::RecordTableModel(RecordCursor& cursor, QStringList columns, QS
     m_sampler->setSingleShot(true);
     m_sampler->setInterval(0);
     connect(m_sampler, &QTimer::timeout, this, &RecordTableModel::sampleSome);
-    m_positions = positionsOf(m_cursor.queries().selectColumns());
-    takeCount();
+    // A cursor not yet open (a grid set up as its screen is built): no rows until reload().
+    if (m_cursor.isOpen()) {
+        m_positions = positionsOf(m_cursor.queries().selectColumns());
+        m_count = countRows();
+        startSampling();
+    }
 }
 
 QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
@@ -54,15 +59,14 @@ QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
     return positions;
 }
 
-void RecordTableModel::takeCount() {
+qint64 RecordTableModel::countRows() {
     Result<qint64> counted = m_cursor.count();
-    m_count = counted.valueOr(0);
-    startSampling();
     if (!counted) {
         // Said once control returns: the first count runs in the constructor, before anyone listens.
         QMetaObject::invokeMethod(
             this, [this, error = counted.error()] { reportReadFailure(error); }, Qt::QueuedConnection);
     }
+    return counted.valueOr(0);
 }
 
 void RecordTableModel::reportReadFailure(const QString& error) const {
@@ -79,19 +83,31 @@ void RecordTableModel::setPageSize(int rows) {
 }
 
 void RecordTableModel::reload() {
-    beginResetModel();
+    // Rows arriving in an empty grid (the screen's first load) are added, not reset: a reset makes the
+    // view's headers set up and measure their sections again.
+    const bool arriving = rowCount() == 0;
+    if (!arriving)
+        beginResetModel();
     m_newRow = false;
     m_newValues.clear();
     m_pages.clear();
     m_recent.clear();
     m_edges.clear();
     m_failureReported = false;
-    m_positions = positionsOf(m_cursor.queries().selectColumns());
-    takeCount();
-    m_base = std::clamp<qint64>(m_base, 0, std::max<qint64>(0, m_count - m_window));
-    if (m_window == 0)
-        m_base = 0;
-    endResetModel();
+    const qint64 count = m_cursor.isOpen() ? countRows() : 0;
+    m_positions = m_cursor.isOpen() ? positionsOf(m_cursor.queries().selectColumns()) : QList<int>();
+    const qint64 base =
+        m_window == 0 ? 0 : std::clamp<qint64>(m_base, 0, std::max<qint64>(0, count - m_window));
+    const qint64 shown = m_window > 0 ? std::min<qint64>(count - base, m_window) : count;
+    if (arriving && shown > 0)
+        beginInsertRows({}, 0, int(std::min<qint64>(shown, std::numeric_limits<int>::max()) - 1));
+    m_count = count;
+    m_base = base;
+    startSampling();
+    if (!arriving)
+        endResetModel();
+    else if (shown > 0)
+        endInsertRows();
 }
 
 void RecordTableModel::setWindowRows(int rows) {
@@ -136,10 +152,10 @@ void RecordTableModel::refreshRow(const QVariant& key) {
             Row& row = (*page)[i];
             bool found = false;
             Result<void> read =
-                m_cursor.read(m_cursor.queries().byKey(key), [&row, &found](QSqlQuery& query) {
-                    found = query.next();
-                    for (int c = 0; found && c < row.size(); ++c)
-                        row[c] = query.value(c);
+                m_cursor.readRows(m_cursor.queries().byKey(key), [&row, &found](const SqliteRows& again) {
+                    found = true;
+                    for (int c = 0; c < row.size(); ++c)
+                        row[c] = again.value(c);
                 });
             if (!read) {
                 reportReadFailure(read.error());
@@ -179,8 +195,7 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
         const bool forward = before != m_edges.cend();
         const QVariantList& edge = forward ? before->last : after->first;
         for (const KeysetQueries::Statement& statement : queries.neighbourSteps(edge, forward, wanted)) {
-            Result<void> read = m_cursor.read(
-                statement, [&](QSqlQuery& query) { appendGridRows(query, rows, width, wanted); });
+            Result<void> read = m_cursor.readRows(statement, gridRowsInto(rows, width, wanted));
             if (!read) {
                 failed(read.error());
                 break;
@@ -201,8 +216,7 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
         const bool fromEnd = begin > m_count - end;
         const KeysetQueries::Statement statement =
             fromEnd ? queries.page(m_count - end, wanted, true) : queries.page(begin, wanted, false);
-        Result<void> read =
-            m_cursor.read(statement, [&](QSqlQuery& query) { appendGridRows(query, rows, width, wanted); });
+        Result<void> read = m_cursor.readRows(statement, gridRowsInto(rows, width, wanted));
         if (!read)
             failed(read.error());
         if (fromEnd)
@@ -240,8 +254,7 @@ QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& ter
         values[values.size() - 2] = take - rows.size();
         values.last() = skip;
         skip = 0;
-        Result<void> read =
-            m_cursor.read(range.rows, [&](QSqlQuery& query) { appendGridRows(query, rows, width, take); });
+        Result<void> read = m_cursor.readRows(range.rows, gridRowsInto(rows, width, take));
         if (!read) {
             reportReadFailure(read.error());
             return rows;
@@ -273,9 +286,8 @@ void RecordTableModel::sampleSome() {
         }
         QList<Row> row;
         if (m_sample.isEmpty()) {
-            (void)m_cursor.read(queries.page(place, 1, false), [&](QSqlQuery& query) {
-                appendGridRows(query, row, int(queries.selectColumns().size()), 1);
-            });
+            (void)m_cursor.readRows(queries.page(place, 1, false),
+                                    gridRowsInto(row, int(queries.selectColumns().size()), 1));
         } else {
             row = readAfter(m_sample.constLast(), kSampleSpacing - 1, 1);
         }

@@ -41,7 +41,8 @@ public:
     static constexpr int kSampleSliceMs = 4;
 
     // The columns shown, in order, with their captions (a column's name when no caption is given), from
-    // the rows of the cursor's source; the cursor must be open and outlive the model.
+    // the rows of the cursor's source; the cursor must outlive the model. A cursor opened later shows its
+    // rows at reload().
     RecordTableModel(RecordCursor& cursor, QStringList columns, QStringList captions = {},
                      QObject* parent = nullptr);
 
@@ -49,7 +50,7 @@ public:
     // Rows read at a time (kPageSize unless set); forgets the pages read.
     void setPageSize(int rows);
     // Takes the cursor's count again and forgets every page read (after rows were added or deleted, or
-    // the order or the filter changed).
+    // the order or the filter changed, or the cursor was opened after the model was made).
     void reload();
     // Reads one row again where the grid holds it, after a write that left its place alone.
     void refreshRow(const QVariant& key);
@@ -126,7 +127,8 @@ private:
     void startSampling();
     void sampleSome();
     QList<int> positionsOf(const QStringList& selected) const;
-    void takeCount();
+    // The cursor's count; a failure is said once control returns, and counts as no rows.
+    qint64 countRows();
     void reportReadFailure(const QString& error) const;
 
     RecordCursor& m_cursor;

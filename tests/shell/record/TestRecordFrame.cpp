@@ -107,6 +107,7 @@ private Q_SLOTS:
     void stateMachine_data();
     void stateMachine();
     void gridFollowsTheRowAndPicksIt();
+    void gridIsSetUpWhenBuilt();
     void hundredThousandRows();
     void emptyTable();
     void deletingTheOnlyRowLeavesNoRow();
@@ -353,6 +354,52 @@ void TestRecordFrame::gridFollowsTheRowAndPicksIt() {
     QCOMPARE(grid.model()->rowCount(), 5);
     QCOMPARE(grid.currentIndex().row(), 1);
     QCOMPARE(grid.currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Bingo"));
+}
+
+// The grid has its models and headers from the moment the screen is built; loading adds the rows and
+// resets nothing, so what the screen set on the grid holds, and a first row added to an empty table
+// arrives the same way.
+void TestRecordFrame::gridIsSetUpWhenBuilt() {
+    auto* empty = new AccountScreen;
+    QAbstractItemModel* model = empty->grid->model();
+    QVERIFY(model);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+    empty->load();
+    QCOMPARE(model->rowCount(), 0);
+    empty->frame->cmdAdd->click();
+    empty->txtFields[1]->setText(QStringLiteral("Only"));
+    empty->frame->cmdUpdate->click();
+    QCOMPARE(empty->grid->model(), model);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Only"));
+    QCOMPARE(empty->grid->currentIndex().row(), 0);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(inserts.count(), 1);
+    empty->close();
+
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM AccountType"));
+    fillAccounts();
+    auto* s = new AccountScreen;
+    model = s->grid->model();
+    s->grid->setColumnWidth(1, 187);
+    s->grid->setColumnHidden(0, true);
+    QSignalSpy loadResets(model, &QAbstractItemModel::modelReset);
+    s->load();
+    QCOMPARE(s->grid->model(), model);
+    QCOMPARE(loadResets.count(), 0);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Alpha"));
+    QCOMPARE(s->grid->currentIndex().row(), 0);
+    QCOMPARE(s->grid->columnWidth(1), 187);
+    QVERIFY(s->grid->isColumnHidden(0));
+    // Later reads of the rows start afresh.
+    s->frame->cmdRefresh->click();
+    QCOMPARE(loadResets.count(), 1);
+    QCOMPARE(model->rowCount(), 4);
 }
 
 void TestRecordFrame::hundredThousandRows() {

@@ -155,19 +155,38 @@ DetailGrid& RecordFrame::bindDetail(QTableView& grid, const RecordSource& rows, 
 
 void RecordFrame::bindGrid(QTableView& grid, const QStringList& columns, const QStringList& captions) {
     m_grid = &grid;
-    m_gridColumns = columns;
-    m_gridCaptions = captions;
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (m_session.choices().keyPreview)
         watchKeys(grid);
+
+    // The grid is given its models as the screen is built, empty: the view and its headers set themselves
+    // up once, here, and loading adds only the rows.
+    m_gridRows = new RecordTableModel(m_session.cursor(), columns, captions, this);
+    // Before the view first sees the rows: it would keep an entry for each of them.
+    m_gridRows->setWindowRows(kGridWindow);
+    connect(
+        m_gridRows, &RecordTableModel::writeFailed, this,
+        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    // Said once the grid has finished painting, never from inside a paint.
+    connect(
+        m_gridRows, &RecordTableModel::readFailed, this,
+        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    m_gridModel = new KindProxyModel(this);
+    m_gridModel->setSourceModel(m_gridRows);
+    for (int c = 0; c < columns.size(); ++c)
+        m_gridModel->setColumnKind(c, m_session.kind(columns.at(c)));
+    grid.setModel(m_gridModel);
+    setUpGridBar();
+    connectGrid();
 }
 
 void RecordFrame::bindEditableGrid(QTableView& grid, const QStringList& columns,
                                    const QStringList& captions) {
     bindGrid(grid, columns, captions);
     m_editableGrid = true;
+    m_gridRows->setEditable(true);
     grid.setSelectionBehavior(QAbstractItemView::SelectItems);
     grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
@@ -290,29 +309,8 @@ bool RecordFrame::load(QSqlDatabase db) {
             app().prompts().inform(opened.error());
         }
     }
+    // The grid takes its rows as the session announces them.
     const bool loaded = m_session.load(db).ok();
-    if (loaded && m_grid) {
-        m_gridRows = new RecordTableModel(m_session.cursor(), m_gridColumns, m_gridCaptions, this);
-        // Before the view first sees the rows: it would keep an entry for each of them.
-        m_gridRows->setWindowRows(kGridWindow);
-        m_gridRows->setEditable(m_editableGrid);
-        connect(
-            m_gridRows, &RecordTableModel::writeFailed, this,
-            [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
-        // Said once the grid has finished painting, never from inside a paint.
-        connect(
-            m_gridRows, &RecordTableModel::readFailed, this,
-            [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
-        m_gridModel = new KindProxyModel(this);
-        m_gridModel->setSourceModel(m_gridRows);
-        for (int c = 0; c < m_gridColumns.size(); ++c)
-            m_gridModel->setColumnKind(c, m_session.kind(m_gridColumns.at(c)));
-        m_grid->setModel(m_gridModel);
-        fitRowNumbers();
-        setUpGridBar();
-        connectGrid();
-        selectGridRow();
-    }
     updateEnabled();
     return loaded;
 }

@@ -66,7 +66,8 @@ public:
     // user leaves it; Refresh unbinds the grid, reads the rows again and binds it again; the grid is the
     // screen's body and takes its height.
     void bindEditableGrid(QTableView& grid, const QStringList& columns, const QStringList& captions = {});
-    // The grid's models once loaded: the rows as stored, and the same shown by their kinds.
+    // The grid's models, from bindGrid on (no rows until loaded): the rows as stored, and the same shown
+    // by their kinds.
     RecordTableModel* gridRows() const { return m_gridRows; }
     KindProxyModel* gridModel() const { return m_gridModel; }
     // The grid is given at most this many rows at a time (the view keeps an entry for every row it is
@@ -140,8 +141,6 @@ private:
     FieldBindings* m_fields;
     QList<Detail> m_details;
     QPointer<QTableView> m_grid;
-    QStringList m_gridColumns;
-    QStringList m_gridCaptions;
     RecordTableModel* m_gridRows = nullptr;
     KindProxyModel* m_gridModel = nullptr;
     QScrollBar* m_gridBar = nullptr;
