@@ -234,15 +234,11 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
 void GiftLogScreen::load() {
     if (!m_frame->load())
         return;
-    if (!m_listCursor.open(m_frame->session().source(), m_frame->session().cursor().database()))
-        return;
-    m_list = new RecordTableModel(m_listCursor, {kPurchasedFor}, {}, this);
+    // The list walks the log through the screen's own cursor, so the log is counted once for both.
+    m_list = new RecordTableModel(m_frame->session().cursor(), {kPurchasedFor}, {}, this);
     cmbCustomer->setModel(m_list);
     // Rows added, deleted or read again: the list takes them again.
-    connect(&m_frame->session(), &RecordSession::rowsChanged, this, [this] {
-        m_listCursor.forget();
-        m_list->reload();
-    });
+    connect(&m_frame->session(), &RecordSession::rowsChanged, m_list, &RecordTableModel::reload);
     const QSignalBlocker quiet(cmbCustomer);
     cmbCustomer->setCurrentIndex(m_frame->session().cursor().hasCurrent() ? 0 : -1);
 }

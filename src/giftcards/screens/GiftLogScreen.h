@@ -2,7 +2,6 @@
 
 #include "core/Prompts.h"
 #include "platform/screens/ScreenHost.h"
-#include "shell/record/RecordCursor.h"
 
 #include <QWidget>
 
@@ -65,8 +64,7 @@ private:
 
     const Place& m_place;
     RecordFrame* m_frame;
-    // The list's own walk over the log, in the screen's order: every certificate, a page at a time.
-    RecordCursor m_listCursor;
+    // Every certificate in the screen's order, read a page at a time as the list shows them.
     RecordTableModel* m_list = nullptr;
 };
 
