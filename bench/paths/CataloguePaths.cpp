@@ -65,7 +65,8 @@ void readAll(const QString& sql, const QVariantList& values = {}) {
     readAll(statement);
 }
 
-qint64 firstKey(const QString& sql, const QVariantList& values = {}) {
+// The first row's first value: a key, or a count.
+qint64 firstNumber(const QString& sql, const QVariantList& values = {}) {
     BareStatement statement(floorDb(), sql);
     for (int i = 0; i < values.size(); ++i)
         statement.bind(i + 1, values[i]);
@@ -74,36 +75,39 @@ qint64 firstKey(const QString& sql, const QVariantList& values = {}) {
 
 const QString kProductColumns = QStringLiteral(
     "ProductID, ProductIDScan, CategoryID, ProductName, QuantityPerUnit, ReorderLevel, SalesPrice, "
-    "SupplierID, "
-    "UnitPrice, UnitsInStock, UnitsOnOrder, WholesalePrice, StartingQuantity, StateSalesTax, CitySalesTax, "
-    "CountySalesTax, Discontinued, VendorProductID, WholesaleAmount");
+    "SupplierID, UnitPrice, UnitsInStock, UnitsOnOrder, WholesalePrice, StartingQuantity, StateSalesTax, "
+    "CitySalesTax, CountySalesTax, Discontinued, VendorProductID, WholesaleAmount");
+const QString kProviderColumns =
+    QStringLiteral("SupplierID, CompanyName, ContactName, ContactTitle, Country, Address, City, Region, "
+                   "PostalCode, Phone, Fax, HomePage, SupplierID1");
 
-// The column list the frame checks a table by, once per table it opens.
-void readColumns(const QString& table) {
-    readAll(QStringLiteral("PRAGMA table_info (\"%1\")").arg(table));
+// A first page as a grid reads it: the rows counted, then as many as there are, a page at the most.
+void readFirstPage(const QString& countSql, const QString& pageSql, const QVariantList& values = {}) {
+    const qint64 rows = std::min<qint64>(firstNumber(countSql, values), kPage);
+    readAll(pageSql, QVariantList(values) << rows);
 }
 
 // A provider's items as the detail grid reads them: their count and first page.
 void readItems(const QString& items, const QString& columns, const QString& name, qint64 key) {
-    readAll(QStringLiteral("SELECT count(*) FROM %1 WHERE SupplierID IS ?").arg(items), {key});
-    readAll(QStringLiteral("SELECT %1 FROM %2 WHERE SupplierID IS ? ORDER BY CategoryID, %3, %4 LIMIT %5")
-                .arg(columns, items, name,
-                     items == QLatin1String("Products") ? QStringLiteral("ProductID")
-                                                        : QStringLiteral("ServiceID"))
-                .arg(kPage),
-            {key});
+    readFirstPage(QStringLiteral("SELECT count(*) FROM %1 WHERE SupplierID IS ?").arg(items),
+                  QStringLiteral("SELECT %1 FROM %2 WHERE SupplierID IS ? ORDER BY CategoryID, %3, %4 "
+                                 "LIMIT ? OFFSET 0")
+                      .arg(columns, items, name,
+                           items == QLatin1String("Products") ? QStringLiteral("ProductID")
+                                                              : QStringLiteral("ServiceID")),
+                  {key});
 }
 
-// A provider screen's opening: the items' and the providers' columns, the first provider row, its items.
+// A provider screen's opening: the items without a key counted, the first provider, its items.
 void readProviderOpening(const QString& table, const QString& items, const QString& itemKey,
                          const QString& columns, const QString& name) {
-    readColumns(items);
     readAll(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(items, itemKey));
-    readColumns(table);
-    const qint64 first =
-        firstKey(QStringLiteral("SELECT SupplierID FROM %1 ORDER BY SupplierID LIMIT 1").arg(table));
-    readAll(QStringLiteral("SELECT * FROM %1 WHERE SupplierID = ?").arg(table), {first});
-    readItems(items, columns, name, first);
+    BareStatement first(
+        floorDb(),
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY SupplierID LIMIT 1").arg(kProviderColumns, table));
+    const qint64 key = first.step() ? first.int64(0) : 0;
+    first.readRow();
+    readItems(items, columns, name, key);
 }
 
 // A screen built, then loaded and its first screenful read: two laps.
@@ -160,16 +164,15 @@ Result<void> vendorsFind(Laps& laps) {
 Result<void> vendorsFindFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        const qint64 found =
-            firstKey(QStringLiteral("SELECT SupplierID FROM Suppliers WHERE "
-                                    "instr(lower(CompanyName), lower(?)) > 0 ORDER BY SupplierID "
-                                    "LIMIT 1"),
-                     {g_company});
-        readAll(QStringLiteral("SELECT * FROM Suppliers WHERE SupplierID = ?"), {found});
-        // The status label's position: the count, the rows before the vendor found, the rows without a key.
+        const qint64 found = firstNumber(
+            QStringLiteral("SELECT SupplierID FROM Suppliers WHERE instr(lower(CompanyName), lower(?)) "
+                           "> 0 ORDER BY SupplierID, SupplierID LIMIT 1"),
+            {g_company});
+        readAll(QStringLiteral("SELECT %1 FROM Suppliers WHERE SupplierID = ?").arg(kProviderColumns),
+                {found});
+        // The status label's position: the count and the rows before the vendor found.
         readAll(QStringLiteral("SELECT count(*) FROM Suppliers"));
         readAll(QStringLiteral("SELECT count(*) FROM Suppliers WHERE SupplierID < ?"), {found});
-        readAll(QStringLiteral("SELECT count(*) FROM Suppliers WHERE SupplierID IS NULL"));
         readItems(QStringLiteral("Products"), kProductColumns, QStringLiteral("ProductName"), found);
         laps.lap();
     });
@@ -210,13 +213,11 @@ Result<void> serviceListOpen(Laps& laps) {
 Result<void> serviceListOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readColumns(QStringLiteral("Services"));
-        readAll(QStringLiteral(
-            "SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY ServiceID LIMIT 1"));
-        readAll(QStringLiteral("SELECT count(*) FROM Services"));
-        readAll(QStringLiteral(
-                    "SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY ServiceID LIMIT %1")
-                    .arg(kPage));
+        const QString select =
+            QStringLiteral("SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY "
+                           "ServiceID LIMIT ");
+        readAll(select + QStringLiteral("1"));
+        readFirstPage(QStringLiteral("SELECT count(*) FROM Services"), select + QStringLiteral("? OFFSET 0"));
         laps.lap(QStringLiteral("catalogue.servicelist.open/floor"));
     });
 }
@@ -234,15 +235,14 @@ Result<void> allProductsOpen(Laps& laps) {
 Result<void> allProductsOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readColumns(QStringLiteral("Products"));
-        readAll(
-            QStringLiteral("SELECT * FROM Products ORDER BY SupplierID, CategoryID, ProductName, ProductID "
-                           "LIMIT 1"));
-        readAll(QStringLiteral("SELECT count(*) FROM Products"));
-        readAll(
-            QStringLiteral("SELECT * FROM Products ORDER BY SupplierID, CategoryID, ProductName, ProductID "
-                           "LIMIT %1")
-                .arg(kPage));
+        const QString select = QStringLiteral(
+            "SELECT ProductID, CategoryID, SupplierID, ProductName, Description, QuantityPerUnit, UnitPrice, "
+            "UnitsInStock, UnitsOnOrder, ReorderLevel, Quantity, UnitSize, Discontinued, SalesPrice, "
+            "WholesalePrice, StartingQuantity, StateSalesTax, CitySalesTax, CountySalesTax, VendorProductID, "
+            "VendorName, ProductIDScan, WholesaleAmount FROM Products ORDER BY SupplierID, CategoryID, "
+            "ProductName, ProductID LIMIT ");
+        readAll(select + QStringLiteral("1"));
+        readFirstPage(QStringLiteral("SELECT count(*) FROM Products"), select + QStringLiteral("? OFFSET 0"));
         laps.lap(QStringLiteral("catalogue.allproducts.open/floor"));
     });
 }
@@ -379,14 +379,12 @@ Result<void> assetsOpen(Laps& laps) {
 Result<void> assetsOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readColumns(QStringLiteral("TblProducts"));
-        readAll(
-            QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT 1").arg(kAssetColumns));
-        readAll(QStringLiteral("SELECT count(*) FROM TblProducts"));
-        readAll(QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT %2")
-                    .arg(kAssetColumns)
-                    .arg(kPage));
+        const QString select =
+            QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT ").arg(kAssetColumns);
+        readAll(select + QStringLiteral("1"));
+        const qint64 rows = firstNumber(QStringLiteral("SELECT count(*) FROM TblProducts"));
         readAll(QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
+        readAll(select + QStringLiteral("? OFFSET 0"), {std::min<qint64>(rows, kPage)});
         laps.lap(QStringLiteral("catalogue.assets.open/floor"));
     });
 }

@@ -50,28 +50,39 @@ Result<void> ours(Laps& laps) {
     return nothingAsked();
 }
 
-// The count, the first row and the first screenful by recipient; then the last row by its key.
+const QString kLogSelect = QStringLiteral("SELECT RowKey, %1 FROM GiftCertificates ").arg(kColumns);
+
+void readLog(const QString& sql, const QVariantList& values = {}) {
+    BareStatement statement(floorDb(), sql);
+    for (int i = 0; i < values.size(); ++i)
+        statement.bind(i + 1, values[i]);
+    while (statement.step())
+        statement.readRow();
+}
+
+// What the log runs: on opening, its first row, its count, and the first page of the grid and of the
+// list; on the pick, the list's last page, the row by its key and the grid's last page.
 Result<void> floor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        {
-            BareStatement count(floorDb(), QStringLiteral("SELECT count(*) FROM GiftCertificates"));
-            count.step();
-            count.readRow();
-            BareStatement page(floorDb(), QStringLiteral("SELECT RowKey, %1 FROM GiftCertificates ORDER BY "
-                                                         "PurchasedFor, RowKey LIMIT 128")
-                                              .arg(kColumns));
-            while (page.step())
-                page.readRow();
-        }
+        readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 1"));
+        readLog(QStringLiteral("SELECT count(*) FROM GiftCertificates"));
+        for (int view = 0; view < 2; ++view)
+            readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 128 OFFSET 0"));
         laps.lap(QStringLiteral("giftlog.open/floor"));
+
         laps.restart();
-        BareStatement lastRow(floorDb(), QStringLiteral("SELECT RowKey, %1 FROM GiftCertificates ORDER BY "
-                                                        "PurchasedFor DESC, RowKey DESC LIMIT 1")
-                                             .arg(kColumns));
-        if (!lastRow.step())
+        const QString lastPage =
+            kLogSelect + QStringLiteral("ORDER BY PurchasedFor DESC, RowKey DESC LIMIT 64 OFFSET 0");
+        BareStatement listPage(floorDb(), lastPage);
+        if (!listPage.step())
             throw BareError("the floor found no certificate");
-        lastRow.readRow();
+        const qint64 lastKey = listPage.int64(0);
+        listPage.readRow();
+        while (listPage.step())
+            listPage.readRow();
+        readLog(kLogSelect + QStringLiteral("WHERE RowKey = ?"), {lastKey});
+        readLog(lastPage);
         laps.lap(QStringLiteral("giftlog.pick/floor"));
     });
 }
