@@ -74,9 +74,10 @@ Result<int> PostTicket(qint64 ticketId) {
         if (!lines)
             return ticketNotPosted(lines.error());
         QSqlQuery& l = lines.value();
+        const TicketLine::Columns columns = TicketLine::Columns::of(l.record());
         while (l.next()) {
             const QString description = l.value(0).toString();
-            const Result<TicketLine> line = TicketLine::fromRecord(l.record(), kind);
+            const Result<TicketLine> line = TicketLine::fromRow(l, columns, kind);
             if (!line)
                 return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, line.error()));
             const LineLedgerAmounts amounts = LineLedgerAmounts::of(line.value());

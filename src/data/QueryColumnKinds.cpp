@@ -1,6 +1,7 @@
 #include "data/QueryColumnKinds.h"
 
 #include "data/ColumnKinds.h"
+#include "data/SqliteRows.h"
 
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -11,25 +12,10 @@
 
 namespace braidmere {
 
-namespace {
-
-// The SQLite statement behind a query of the SQLite driver; nullptr for any other driver.
-sqlite3_stmt* statementOf(const QSqlQuery& query) {
-    const QSqlResult* result = query.result();
-    if (!result)
-        return nullptr;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt* const*>(handle.constData());
-}
-
-} // namespace
-
 std::vector<std::optional<ColumnKind>> QueryColumnKinds(const QSqlQuery& query) {
     const int count = query.record().count();
     std::vector<std::optional<ColumnKind>> kinds(size_t(count < 0 ? 0 : count));
-    sqlite3_stmt* statement = statementOf(query);
+    sqlite3_stmt* statement = SqliteStatementOf(query);
     if (!statement)
         return kinds;
     const int columns = std::min(count, sqlite3_column_count(statement));

@@ -2,13 +2,17 @@
 
 #include "core/TypedValues.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlResult>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace braidmere {
 
@@ -122,7 +126,50 @@ Result<void> runSqliteRows(sqlite3* connection, sqlite3_stmt* raw, const QVarian
     }
 }
 
-sqlite3_stmt* keptSqliteStatement(const QSqlQuery& query) {
+// A statement ReadRows keeps prepared for its next run. A QSqlQuery owns it, so that closing the connection
+// finalizes it with the program's other statements (a statement of our own would keep the file open).
+struct KeptRead {
+    QSqlQuery query;
+    bool busy = false; // a caller is reading its rows: a nested read of the same SQL prepares its own
+};
+
+struct KeptReads {
+    QPointer<QSqlDriver> driver;
+    QHash<QString, std::shared_ptr<KeptRead>> bySql;
+};
+
+// The kept statement of the SQL on the connection, prepared now if it is not (or the connection dropped
+// it); null when it is in use or cannot be prepared.
+std::shared_ptr<KeptRead> keptRead(const QSqlDatabase& db, const QString& sql) {
+    // A few dozen shapes of statement at most; past that start again.
+    constexpr int kReadsKept = 64;
+    thread_local std::vector<KeptReads> connections;
+    std::erase_if(connections, [](const KeptReads& c) { return c.driver.isNull(); });
+    auto at = std::find_if(connections.begin(), connections.end(),
+                           [&db](const KeptReads& c) { return c.driver == db.driver(); });
+    if (at == connections.end())
+        at = connections.insert(connections.end(), KeptReads{db.driver(), {}});
+    std::shared_ptr<KeptRead>& kept = at->bySql[sql];
+    if (kept && kept->busy)
+        return nullptr;
+    if (kept && SqliteStatementOf(kept->query))
+        return kept;
+    if (at->bySql.size() > kReadsKept) {
+        at->bySql.clear();
+        return nullptr;
+    }
+    auto fresh = std::make_shared<KeptRead>(KeptRead{QSqlQuery(db), false});
+    if (!fresh->query.prepare(sql) || !SqliteStatementOf(fresh->query)) {
+        at->bySql.remove(sql);
+        return nullptr;
+    }
+    kept = fresh;
+    return kept;
+}
+
+} // namespace
+
+sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query) {
     const QSqlResult* result = query.result();
     if (!result)
         return nullptr;
@@ -132,13 +179,24 @@ sqlite3_stmt* keptSqliteStatement(const QSqlQuery& query) {
     return *static_cast<sqlite3_stmt* const*>(handle.constData());
 }
 
-} // namespace
-
 Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
                       const std::function<void(const SqliteRows&)>& each) {
     sqlite3* connection = connectionOf(db);
     if (!connection)
         return Failure{QStringLiteral("The database is not open.")};
+    // Kept prepared between runs: the paths that read this way run the same few statements on every move.
+    if (const std::shared_ptr<KeptRead> kept = keptRead(db, sql)) {
+        struct InUse {
+            KeptRead& kept;
+            ~InUse() { kept.busy = false; }
+        } inUse{*kept};
+        kept->busy = true;
+        const Result<bool> read = ReadRows(kept->query, values, each);
+        if (!read)
+            return Failure{read.error()};
+        if (read.value())
+            return success();
+    }
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
@@ -149,7 +207,7 @@ Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& v
 
 Result<bool> ReadRows(QSqlQuery& prepared, const QVariantList& values,
                       const std::function<void(const SqliteRows&)>& each) {
-    sqlite3_stmt* raw = keptSqliteStatement(prepared);
+    sqlite3_stmt* raw = SqliteStatementOf(prepared);
     if (!raw)
         return false;
     // QtSql may have left it mid-read; its own next run resets it again.

@@ -33,11 +33,16 @@ private:
     sqlite3_stmt* m_statement;
 };
 
+// The SQLite statement behind a query of the SQLite driver; nullptr for any other driver, or once the
+// connection has dropped it.
+sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query);
+
 // Runs one read-only statement on the SQLite connection behind `db`, its values bound in order as RunBound
 // binds them, and calls `each` for every row. For the few paths a person waits on that read hundreds of
-// rows per click (the appointment book, a record grid's pages): QtSql copies every column of every row
-// through its own row cache, which costs more than SQLite's own read. Writes go through RunBound. The failure
-// carries the database's words.
+// rows per click (the appointment book, a record grid's pages) or run on every move (a ticket's lines):
+// QtSql copies every column of every row through its own row cache, which costs more than SQLite's own read.
+// The statement is kept prepared for the next run of the same SQL on the connection (under a QSqlQuery, so
+// closing the connection finalizes it). Writes go through RunBound. The failure carries the database's words.
 Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
                       const std::function<void(const SqliteRows&)>& each);
 

@@ -31,8 +31,9 @@ Result<void> readLines(QSqlDatabase& db, const QString& table, TicketLine::Kind 
                  {ticketId});
     if (!query)
         return Failure{query.error()};
+    const TicketLine::Columns columns = TicketLine::Columns::of(query.value().record());
     while (query.value().next()) {
-        Result<TicketLine> line = TicketLine::fromRecord(query.value().record(), kind);
+        Result<TicketLine> line = TicketLine::fromRow(query.value(), columns, kind);
         if (!line)
             return Failure{line.error()};
         lines.push_back(line.value());

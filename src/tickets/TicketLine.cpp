@@ -21,39 +21,65 @@ Failure notANumber(const char* column) {
         QStringLiteral("A line of the ticket has a %1 that is not a number.").arg(QLatin1String(column))};
 }
 
-} // namespace
+// The columns a line is read from, in the order of TicketLine::Columns.
+constexpr std::array<const char*, 7> lineMoneyColumns = {"SalesPrice",    "WholesalePrice", "Quantity",
+                                                         "Discount",      "StateSalesTax",  "CitySalesTax",
+                                                         "CountySalesTax"};
 
-Result<TicketLine> TicketLine::fromRecord(const QSqlRecord& record, Kind kind) {
+// A column the row lacks reads as empty, so as 0.
+template <class ValueAt>
+Result<TicketLine> lineFromColumns(TicketLine::Kind kind, const TicketLine::Columns& columns,
+                                   ValueAt valueAt) {
+    const auto value = [&](std::size_t i) { return columns.at[i] < 0 ? QVariant() : valueAt(columns.at[i]); };
     TicketLine line;
     line.kind = kind;
-
-    const std::optional<Money> sales = readMoney(record.value(QStringLiteral("SalesPrice")));
+    const std::optional<Money> sales = readMoney(value(0));
     if (!sales)
-        return notANumber("SalesPrice");
+        return notANumber(lineMoneyColumns[0]);
     line.salesPrice = *sales;
-    const std::optional<Money> wholesale = readMoney(record.value(QStringLiteral("WholesalePrice")));
+    const std::optional<Money> wholesale = readMoney(value(1));
     if (!wholesale)
-        return notANumber("WholesalePrice");
+        return notANumber(lineMoneyColumns[1]);
     line.wholesalePrice = *wholesale;
-
-    struct Scaled {
-        const char* column;
+    const struct {
         int places;
         qint64* target;
-    };
-    const Scaled scaled[] = {
-        {"Quantity", kQuantityPlaces, &line.quantity},       {"Discount", kPercentPlaces, &line.discount},
-        {"StateSalesTax", kPercentPlaces, &line.stateTax},   {"CitySalesTax", kPercentPlaces, &line.cityTax},
-        {"CountySalesTax", kPercentPlaces, &line.countyTax},
-    };
-    for (const Scaled& s : scaled) {
-        const std::optional<qint64> value =
-            decimal::readScaled(record.value(QString::fromLatin1(s.column)), s.places);
-        if (!value)
-            return notANumber(s.column);
-        *s.target = *value;
+    } scaled[] = {{TicketLine::kQuantityPlaces, &line.quantity},
+                  {TicketLine::kPercentPlaces, &line.discount},
+                  {TicketLine::kPercentPlaces, &line.stateTax},
+                  {TicketLine::kPercentPlaces, &line.cityTax},
+                  {TicketLine::kPercentPlaces, &line.countyTax}};
+    for (std::size_t i = 0; i < std::size(scaled); ++i) {
+        const std::optional<qint64> read = decimal::readScaled(value(i + 2), scaled[i].places);
+        if (!read)
+            return notANumber(lineMoneyColumns[i + 2]);
+        *scaled[i].target = *read;
     }
     return line;
+}
+
+} // namespace
+
+TicketLine::Columns TicketLine::Columns::of(const QSqlRecord& record) {
+    Columns columns;
+    for (std::size_t i = 0; i < lineMoneyColumns.size(); ++i)
+        columns.at[i] = record.indexOf(QLatin1String(lineMoneyColumns[i]));
+    return columns;
+}
+
+TicketLine::Columns TicketLine::Columns::of(const QStringList& names) {
+    Columns columns;
+    for (std::size_t i = 0; i < lineMoneyColumns.size(); ++i)
+        columns.at[i] = int(names.indexOf(QLatin1String(lineMoneyColumns[i])));
+    return columns;
+}
+
+Result<TicketLine> TicketLine::fromRow(const QSqlQuery& query, const Columns& columns, Kind kind) {
+    return lineFromColumns(kind, columns, [&query](int i) { return query.value(i); });
+}
+
+Result<TicketLine> TicketLine::fromRow(const SqliteRows& row, const Columns& columns, Kind kind) {
+    return lineFromColumns(kind, columns, [&row](int i) { return row.value(i); });
 }
 
 } // namespace braidmere

@@ -2,9 +2,13 @@
 
 #include "core/Money.h"
 #include "core/Result.h"
+#include "data/SqliteRows.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtGlobal>
+
+#include <array>
 
 namespace braidmere {
 
@@ -29,9 +33,19 @@ struct TicketLine {
     qint64 cityTax = 0;   // CitySalesTax
     qint64 countyTax = 0; // CountySalesTax
 
-    // Reads the line's columns SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax,
-    // CitySalesTax and CountySalesTax; a value that is no number is a failure naming the column.
-    static Result<TicketLine> fromRecord(const QSqlRecord& record, Kind kind);
+    // Where a query's rows hold the line's columns SalesPrice, WholesalePrice, Quantity, Discount,
+    // StateSalesTax, CitySalesTax and CountySalesTax: found by name once per query, not once per row.
+    struct Columns {
+        std::array<int, 7> at{};
+        static Columns of(const QSqlRecord& record);
+        // From the names of a query's columns, in order.
+        static Columns of(const QStringList& names);
+    };
+
+    // Reads the line's columns from the query's current row; a value that is no number is a failure
+    // naming the column.
+    static Result<TicketLine> fromRow(const QSqlQuery& query, const Columns& columns, Kind kind);
+    static Result<TicketLine> fromRow(const SqliteRows& row, const Columns& columns, Kind kind);
 };
 
 } // namespace braidmere

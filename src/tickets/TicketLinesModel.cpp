@@ -4,6 +4,7 @@
 #include "core/Money.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/SqliteRows.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
 
@@ -76,37 +77,50 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, LineKin
     }
     if (!columns.contains(QLatin1String("WholesalePrice")))
         columns << QStringLiteral("WholesalePrice");
-    QList<QVariantList> rows;
-    Result<QSqlQuery> query = RunBound(db,
-                                       QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
-                                           .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
-                                       {ticketId});
-    if (!query)
-        return Failure{query.error()};
+    // Read straight from SQLite: every move between tickets reads them, and QtSql's variant of every
+    // column of every row would cost more than the read itself.
+    const TicketLine::Columns lineColumns = TicketLine::Columns::of(columns);
+    QList<int> at;
+    for (const Column& col : shownColumns)
+        at << int(columns.indexOf(col.source));
     const TicketLine::Kind lineKind =
         kind == LineKind::Product ? TicketLine::Kind::Product : TicketLine::Kind::Service;
-    while (query.value().next()) {
-        const QSqlRecord record = query.value().record();
-        const Result<TicketLine> line = TicketLine::fromRecord(record, lineKind);
-        if (!line)
-            return Failure{line.error()};
-        const Result<TicketTotals> amounts = TicketTotals::fromLines({line.value()});
-        if (!amounts)
-            return Failure{amounts.error()};
-        lines.push_back(line.value());
-        QVariantList row;
-        for (const Column& col : shownColumns) {
-            if (!col.source.isEmpty())
-                row << record.value(col.source);
-            else if (col.caption == QLatin1String("Backbar Total"))
-                row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
-            else if (kind == LineKind::Product)
-                row << QVariant::fromValue(amounts.value().retailTotal.units());
-            else
-                row << QVariant::fromValue(amounts.value().serviceTotal.units());
-        }
-        rows << row;
-    }
+    QList<QVariantList> rows;
+    QString rowError;
+    const Result<void> read =
+        ReadRows(db,
+                 QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
+                     .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
+                 {ticketId}, [&](const SqliteRows& r) {
+                     if (!rowError.isEmpty())
+                         return;
+                     const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, lineKind);
+                     const Result<TicketTotals> amounts = line ? TicketTotals::fromLines({line.value()})
+                                                               : Result<TicketTotals>(Failure{line.error()});
+                     if (!amounts) {
+                         rowError = amounts.error();
+                         return;
+                     }
+                     lines.push_back(line.value());
+                     QVariantList row;
+                     row.reserve(shownColumns.size());
+                     for (qsizetype c = 0; c < shownColumns.size(); ++c) {
+                         const Column& col = shownColumns[c];
+                         if (!col.source.isEmpty())
+                             row << r.value(at[c]);
+                         else if (col.caption == QLatin1String("Backbar Total"))
+                             row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
+                         else if (kind == LineKind::Product)
+                             row << QVariant::fromValue(amounts.value().retailTotal.units());
+                         else
+                             row << QVariant::fromValue(amounts.value().serviceTotal.units());
+                     }
+                     rows << row;
+                 });
+    if (!read)
+        return Failure{read.error()};
+    if (!rowError.isEmpty())
+        return Failure{rowError};
     return rows;
 }
 

@@ -6,6 +6,9 @@
 #include "support/TestCase.h"
 
 #include <QPoint>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 using namespace braidmere;
 
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void reportsFailures_data();
     void reportsFailures();
     void refusesAClosedDatabase();
+    void keptStatementHoldsNothing();
+    void sameStatementNested();
 
 private:
     void setUp() override {
@@ -154,6 +159,70 @@ void TestSqliteRows::refusesAClosedDatabase() {
         ReadRows(m_db, QStringLiteral("SELECT 1"), {}, [&](const SqliteRows&) { called = true; });
     QVERIFY(!read);
     QVERIFY(!called);
+}
+
+namespace {
+
+// Whether any statement of the connection is part way through its rows (holding its snapshot).
+bool anyStatementReading(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    for (sqlite3_stmt* s = sqlite3_next_stmt(connection, nullptr); s; s = sqlite3_next_stmt(connection, s)) {
+        if (sqlite3_stmt_busy(s))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestSqliteRows::keptStatementHoldsNothing() {
+    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
+    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b')")));
+    const QString sql = QStringLiteral("SELECT V FROM T WHERE K >= ? ORDER BY K");
+    const auto values = [&](qint64 from) {
+        QStringList seen;
+        const Result<void> read =
+            ReadRows(m_db, sql, {from}, [&](const SqliteRows& row) { seen << row.text(0); });
+        return read ? seen : QStringList{read.error()};
+    };
+    QCOMPARE(values(1), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    // A read that stops after its first row leaves nothing reading either.
+    QVERIFY(ReadRows(m_db, sql, {1}, [](const SqliteRows&) {}));
+    QVERIFY(!anyStatementReading(m_db));
+    {
+        // Another connection writes meanwhile: the next read sees it, nothing having kept a snapshot.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows2"));
+        other.setDatabaseName(homeFile(QStringLiteral("rows.db")));
+        QVERIFY(other.open());
+        const Result<QSqlQuery> written = RunBound(other, QStringLiteral("INSERT INTO T (V) VALUES ('c')"));
+        QVERIFY2(written, qPrintable(written ? QString() : written.error()));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows2"));
+    QCOMPARE(values(2), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    // The kept statement goes with the connection: closing it succeeds, and once open again the same read
+    // is prepared afresh.
+    m_db.close();
+    QVERIFY2(!m_db.lastError().isValid(), qPrintable(m_db.lastError().text()));
+    QVERIFY(m_db.open());
+    QCOMPARE(values(3), QStringList{QStringLiteral("c")});
+}
+
+void TestSqliteRows::sameStatementNested() {
+    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
+    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b'), ('c')")));
+    const QString sql = QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K");
+    QStringList seen;
+    const Result<void> read = ReadRows(m_db, sql, {1}, [&](const SqliteRows& outer) {
+        QStringList inner;
+        const Result<void> nested =
+            ReadRows(m_db, sql, {outer.int64(0)}, [&](const SqliteRows& row) { inner << row.text(1); });
+        seen << outer.text(1) + QLatin1Char(':') + (nested ? inner.join(QString()) : nested.error());
+    });
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(seen, (QStringList{QStringLiteral("a:abc"), QStringLiteral("b:bc"), QStringLiteral("c:c")}));
+    QVERIFY(!anyStatementReading(m_db));
 }
 
 BRAIDMERE_TEST(TestSqliteRows)
