@@ -51,9 +51,13 @@ void runStartSql(BareDatabase& main, const QList<QPair<QString, QString>>& views
         check.run();
     }
     main.exec("COMMIT");
-    BareStatement fill(
-        main, QStringLiteral("UPDATE Customers SET Phone = ? WHERE Phone IS NULL OR trim(Phone) = ''"));
-    fill.bind(1, QStringLiteral("000-0000")).run();
+    BareStatement fill(main,
+                       QStringLiteral("UPDATE Customers SET Phone = ?, PhoneDigits = ?, "
+                                      "PhoneDigitsReversed = ? WHERE Phone IS NULL OR trim(Phone) = ''"));
+    fill.bind(1, QStringLiteral("000-0000"))
+        .bind(2, QStringLiteral("0000000"))
+        .bind(3, QStringLiteral("0000000"))
+        .run();
 }
 
 } // namespace braidmere::bench

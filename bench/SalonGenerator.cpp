@@ -15,6 +15,7 @@
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
 #include "data/DatabaseStartup.h"
+#include "data/PhoneDigits.h"
 #include "tickets/TicketTotals.h"
 
 #include <QFileInfo>
@@ -1347,8 +1348,9 @@ private:
                 "CreditCardExpDate, "
                 "TypePayments, Formulas, Photo, Email, HeardAboutUs, Active, Solicit, ReferredBy, "
                 "GiftCardBalance, "
-                "GiftCardBalance2, PackageIssuedAmt, PackageName) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                "GiftCardBalance2, PackageIssuedAmt, PackageName, PhoneDigits, PhoneDigitsReversed) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?)"));
         static const std::vector<const char*> titles{"Ms.", "Mrs.", "Mr.", "Dr."};
         static const std::vector<const char*> tenders{"Cash", "Visa", "MasterCard", "Check", "Debit"};
         for (size_t k = 0; k < m_customers.size(); ++k) {
@@ -1365,10 +1367,15 @@ private:
             insert.bind(9, QString::fromUtf8(c.city->region) == QLatin1String("AB") ? QStringLiteral("Canada")
                                                                                     : QStringLiteral("USA"));
             // A few phones were never typed: the start fills them.
+            insert.bindNull(28).bindNull(29);
             switch (m_random.weighted({994, 2, 2, 2})) {
-            case 0:
-                insert.bind(10, phone());
+            case 0: {
+                // The program keeps a phone's digits beside it (data/PhoneDigits).
+                const QString number = phone();
+                const QString digits = phonedigits::digits(number);
+                insert.bind(10, number).bind(28, digits).bind(29, phonedigits::reversed(digits));
                 break;
+            }
             case 1:
                 insert.bindNull(10);
                 break;

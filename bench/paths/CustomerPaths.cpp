@@ -11,6 +11,7 @@
 #include "customers/screens/CustomerScreen.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/PhoneDigits.h"
 #include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordCursor.h"
 #include "shell/record/RecordSession.h"
@@ -334,9 +335,17 @@ QVariant g_foundByPhone;
 const QString kByName =
     QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), lower(?)) "
                    "> 0 ORDER BY CompanyName, CustomerID LIMIT 1");
-const QString kByPhone =
-    QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(Phone), lower(?)) > 0 "
-                   "ORDER BY CompanyName, CustomerID LIMIT 1");
+// A phone is found by its digits: those that begin or end with the typed ones, each a range of an index.
+const QString kByPhone = QStringLiteral(
+    "SELECT CustomerID FROM (SELECT CompanyName, CustomerID FROM Customers WHERE PhoneDigits >= ? "
+    "AND PhoneDigits < ? UNION ALL SELECT CompanyName, CustomerID FROM Customers WHERE "
+    "PhoneDigitsReversed >= ? AND PhoneDigitsReversed < ?) ORDER BY CompanyName, CustomerID "
+    "LIMIT 1");
+QVariantList phoneRanges(const QString& typed) {
+    const QString digits = phonedigits::digits(typed);
+    const QString back = phonedigits::reversed(digits);
+    return {digits, digits + u':', back, back + u':'};
+}
 
 QVariantList g_findTitles; // the contact titles of the customers the finds move off, as the salon has them
 
@@ -432,7 +441,7 @@ Result<void> findFloor(Laps& laps) {
         laps.lap(QStringLiteral("customers.findName/floor"));
 
         laps.restart();
-        readAll({kByPhone, {g_lastPhone}}, 1);
+        readAll({kByPhone, phoneRanges(g_lastPhone)}, 1);
         landOn(customers, g_foundByPhone);
         laps.lap(QStringLiteral("customers.findPhone/floor"));
 
@@ -445,12 +454,12 @@ Result<void> findFloor(Laps& laps) {
     });
 }
 
-Result<QVariant> firstFound(const QString& sql, const QString& text) {
-    Result<QSqlQuery> found = RunBound(GetConnection(), sql, {text});
+Result<QVariant> firstFound(const QString& sql, const QVariantList& values) {
+    Result<QSqlQuery> found = RunBound(GetConnection(), sql, values);
     if (!found)
         return Failure{found.error()};
     if (!found.value().next())
-        return Failure{QStringLiteral("the find of \"%1\" finds nothing").arg(text)};
+        return Failure{QStringLiteral("the find of \"%1\" finds nothing").arg(values.value(0).toString())};
     return found.value().value(0);
 }
 
@@ -473,8 +482,8 @@ Result<void> addCustomerFindPaths(Paths& paths) {
     if (!ticket || !ticket.value().next())
         return Failure{QStringLiteral("the house account has no tickets")};
     g_houseTicket = ticket.value().value(0).toString();
-    Result<QVariant> byName = firstFound(kByName, g_lastName);
-    Result<QVariant> byPhone = firstFound(kByPhone, g_lastPhone);
+    Result<QVariant> byName = firstFound(kByName, {g_lastName});
+    Result<QVariant> byPhone = firstFound(kByPhone, phoneRanges(g_lastPhone));
     if (!byName || !byPhone)
         return Failure{!byName ? byName.error() : byPhone.error()};
     g_foundByName = byName.value();

@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
+#include "data/PhoneDigits.h"
 
 #include <QSqlQuery>
 
@@ -25,15 +26,30 @@ QVariant literal(const QString& text) {
 
 } // namespace
 
-Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text) {
+Statement CustomerStatement(By by, const QString& text) {
+    const QString digits = by == By::Phone ? phonedigits::digits(text) : QString();
+    if (!digits.isEmpty()) {
+        // Each half reads one index alone; ":" is the character after "9", so the range is the prefix.
+        const QString back = phonedigits::reversed(digits);
+        const QString past = QStringLiteral(":");
+        return {
+            QStringLiteral("SELECT CustomerID FROM (SELECT CompanyName, CustomerID FROM Customers WHERE "
+                           "PhoneDigits >= ? AND PhoneDigits < ? UNION ALL SELECT CompanyName, CustomerID "
+                           "FROM Customers WHERE PhoneDigitsReversed >= ? AND PhoneDigitsReversed < ?) "
+                           "ORDER BY CompanyName, CustomerID LIMIT 1"),
+            {digits, digits + past, back, back + past}};
+    }
     // lower() on both sides: the match ignores case beyond the ASCII letters too. The order is the index's.
-    const QString sql =
-        by == By::LastName
-            ? QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), "
-                             "lower(?)) > 0 ORDER BY CompanyName, CustomerID LIMIT 1")
-            : QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(Phone), "
-                             "lower(?)) > 0 ORDER BY CompanyName, CustomerID LIMIT 1");
-    return firstKey(db, sql, {literal(text)});
+    const QString column = by == By::LastName ? QStringLiteral("CompanyName") : QStringLiteral("Phone");
+    return {QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(%1), lower(?)) > 0 ORDER BY "
+                           "CompanyName, CustomerID LIMIT 1")
+                .arg(column),
+            {literal(text)}};
+}
+
+Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text) {
+    const Statement statement = CustomerStatement(by, text);
+    return firstKey(db, statement.sql, statement.values);
 }
 
 Result<TicketDates> ReadTicketDates(const QString& fromText, const QString& toText) {

@@ -13,11 +13,19 @@
 // by its number, and the range of ticket dates the ticket list can be narrowed to.
 namespace braidmere::CustomerFinds {
 
-// The text is matched literally (quotes, "%", "_" and "*" are only characters), anywhere in the value and
-// without regard to case. An empty text matches every row whose column holds a value.
+// A last name is matched literally (quotes, "%", "_" and "*" are only characters), anywhere in the value and
+// without regard to case; an empty text matches every customer with a last name.
+// A phone is matched by its digits alone, whatever was typed between them: a number whose digits begin or
+// end with the typed digits is found ("555 1234" finds "480-555-1234", so does "480.555" or "1234"). A text
+// without digits is matched as a last name is, against the phone as stored.
 enum class By { LastName, Phone };
-// The first customer in the screens' order (last name, then Customer ID) whose last name or phone contains
-// the text: its Customer ID, or none.
+// The statement a find runs, for the find and for measuring it.
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+Statement CustomerStatement(By by, const QString& text);
+// The first matching customer in the screens' order (last name, then Customer ID): its Customer ID, or none.
 Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text);
 
 // The days a ticket list is narrowed to, both whole: a ticket at 4 pm on the last day is inside.

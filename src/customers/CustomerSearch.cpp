@@ -1,5 +1,6 @@
 #include "customers/CustomerSearch.h"
 
+#include "customers/CustomerFinds.h"
 #include "customers/FormatPhone.h"
 #include "data/BoundQuery.h"
 
@@ -93,16 +94,14 @@ Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& custome
 }
 
 Result<std::optional<QString>> FirstContaining(QSqlDatabase db, Field field, const QString& text) {
-    const QString column = field == Field::Phone ? QStringLiteral("Phone") : QStringLiteral("CompanyName");
-    Result<QSqlQuery> query = RunBound(db,
-                                       QStringLiteral("SELECT CustomerID FROM Customers WHERE ") +
-                                           contains(column) + kOrder + " LIMIT 1",
-                                       {text});
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next())
+    // The customer screens' own find: a phone by its digits, a last name anywhere in it.
+    const Result<std::optional<QVariant>> found = CustomerFinds::FindCustomer(
+        db, field == Field::Phone ? CustomerFinds::By::Phone : CustomerFinds::By::LastName, text);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value())
         return std::optional<QString>();
-    return std::optional<QString>(query.value().value(0).toString());
+    return std::optional<QString>(found.value()->toString());
 }
 
 } // namespace braidmere::CustomerSearch

@@ -46,7 +46,8 @@ struct Contact {
 };
 Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& customerId);
 
-// The first customer in last-name order whose last name (or phone) holds the text; none when nobody's does.
+// The first customer in last-name order whose last name holds the text, or whose phone begins or ends with
+// its digits (as the customer screens find them); none when nobody's does.
 Result<std::optional<QString>> FirstContaining(QSqlDatabase db, Field field, const QString& text);
 
 } // namespace braidmere::CustomerSearch

@@ -97,6 +97,8 @@ std::vector<Table> buildTables() {
             .added("8", {text("Photo", 255), text("Email", 255), text("HeardAboutUs", 255), yesNo("Active"),
                          yesNo("Solicit"), text("ReferredBy", 255), money("GiftCardBalance"),
                          money("GiftCardBalance2"), money("PackageIssuedAmt"), text("PackageName", 25)})
+            // The phone's digits, forwards and backwards, for the find by phone (data/PhoneDigits).
+            .added("40", {text("PhoneDigits", 255), text("PhoneDigitsReversed", 255)})
             .table());
     all.push_back(
         Builder("Orders")
@@ -459,6 +461,11 @@ std::vector<Index> buildIndexes() {
         // that the sums read the index alone, in customer order.
         {"idx_Orders_CustomerID_Prepaid", "Orders",
          "CustomerID,OrderDate,PaymentGiftCertificateAMT,CashBalance,PaymentPkgAmt", false, "39"},
+        // The find by phone reads a number's beginning or its ending as a range of one of these, with the
+        // name order's columns beside it so that the first in name order is picked from the index alone.
+        {"idx_Customers_PhoneDigits", "Customers", "PhoneDigits,CompanyName,CustomerID", false, "40"},
+        {"idx_Customers_PhoneDigitsReversed", "Customers", "PhoneDigitsReversed,CompanyName,CustomerID",
+         false, "40"},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "core/TimeOfDay.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
+#include "data/PhoneDigits.h"
 #include "data/Schema.h"
 
 #include <QHash>
@@ -297,6 +298,13 @@ Result<void> appointmentStartMinutes(QSqlDatabase& db) {
     return done ? dropped : done;
 }
 
+// Customers gain their phones' digits, for the find by phone.
+Result<void> fillPhoneDigits(QSqlDatabase& db) {
+    if (Result<int> filled = phonedigits::FillCustomers(db); !filled)
+        return Failure{filled.error()};
+    return success();
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -346,6 +354,7 @@ const Step kSteps[] = {
     {"37"},
     {"38"},
     {"39"},
+    {"40", fillPhoneDigits},
 };
 
 bool isStep(const char* a, const char* b) {

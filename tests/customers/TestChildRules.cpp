@@ -8,6 +8,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
+#include "data/PhoneDigits.h"
 #include "support/TestCase.h"
 
 #include <QAbstractItemModel>
@@ -77,6 +78,8 @@ void TestChildRules::setUp() {
                "('N1', NULL, 'Lee', 'Mr.', NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
                "('S3', 'Sonders', 'Max', 'Mr.', '5 Pine', 'Albany', 'NY', '12203', NULL, NULL, 'Octo''ber'), "
                "('P1', 'Percy_50%', 'Ray', 'Mr.', NULL, NULL, NULL, NULL, NULL, NULL, 'november')"));
+    // The phones' digits, as the program keeps them beside rows it writes itself.
+    QVERIFY(phonedigits::FillCustomers(db).ok());
     RUN_OK(db, QStringLiteral(
                    "INSERT INTO AddChildren (ChildID, ChildName, BirthDayReminder, CustomerID, Address, "
                    "City, Region, PostalCode) VALUES "
@@ -242,6 +245,8 @@ void TestChildRules::firstContaining_data() {
                                                      << "D1";
     QTest::newRow("phone") << true << "0102"
                            << "S2";
+    QTest::newRow("phone typed with a blank for its dash") << true << "555 0102"
+                                                           << "S2";
     QTest::newRow("not found") << false << "Zed"
                                << "";
 }

@@ -1,6 +1,8 @@
 // Finding customers and tickets on both customer screens, through their buttons and input boxes, over a
 // real database file: by last name and phone, a ticket by its number, the ticket list narrowed to dates, and
 // the put-back when nothing matches.
+#include "CustomerScreenCase.h"
+
 #include "core/AppContext.h"
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerFinder.h"
@@ -10,6 +12,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
+#include "data/PhoneDigits.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
@@ -32,7 +35,7 @@ const QString kFindPos = QStringLiteral("FRMPOS");
 
 } // namespace
 
-class TestCustomerFinds : public TestCase {
+class TestCustomerFinds : public CustomerScreenCase {
     Q_OBJECT
 private Q_SLOTS:
     void findCustomer_data();
@@ -43,12 +46,11 @@ private Q_SLOTS:
     void narrowByDates();
     void narrowedListAndTheOtherFinds();
     void pointOfSaleHasNoDateFilter();
+    void savedPhoneIsFoundByItsDigits_data();
+    void savedPhoneIsFoundByItsDigits();
 
 private:
     void setUp() override;
-    void tearDown() override { registry().setHost(nullptr); }
-    ScreenRegistry& registry() { return ScreenRegistry::instance(); }
-    CustomerScreen* open(const QString& name) { return qobject_cast<CustomerScreen*>(registry().show(name)); }
     static QString lastName(CustomerScreen* s) { return s->fields().box(0)->text(); }
     // The ticket numbers the list shows, in order.
     static QStringList ticketNumbers(CustomerScreen* s) {
@@ -64,30 +66,24 @@ private:
         s->cmdNav[2]->click();
         QCOMPARE(lastName(s), QStringLiteral("Anderson"));
     }
-
-    TestHostWindow* m_host = nullptr;
 };
 
 void TestCustomerFinds::setUp() {
-    const Result<void> started = StartDatabase();
-    QVERIFY2(started.ok(), qPrintable(started.error()));
-    QSqlDatabase db = GetConnection();
-    RUN_OK(db,
-           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone) "
-                          "VALUES ('ada1', 'Adams', 'Al', 'Mr.', '555-0101'), "
-                          "('AND1', 'Anderson', 'Ann', 'Ms.', '555-0102'), "
-                          "('BAK1', 'Baker', 'Bo', 'Dr.', '555-0103'), "
-                          "('ONE1', 'O''Neil', 'Shannon', 'Ms.', '555-0104'), "
-                          "('WIL1', 'Wilson', 'Will', 'Mr.', NULL)"));
-    // Anderson's tickets: one made at 4 pm; numbers that contain one another.
-    RUN_OK(db, QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, OrderDate) VALUES "
-                              "(20, 112, 'AND1', '2026-03-01'), (21, 12, 'AND1', '2026-03-05 16:00:00'), "
-                              "(22, 130, 'AND1', '2026-03-14'), (23, 140, 'BAK1', '2026-03-05')"));
-    registerCustomersScreens(registry());
-    m_host = new TestHostWindow;
-    registry().setHost(m_host);
-    m_host->resize(1400, 900);
-    m_host->show();
+    startScreens(
+        {QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone) "
+                        "VALUES ('ada1', 'Adams', 'Al', 'Mr.', '555-0101'), "
+                        "('AND1', 'Anderson', 'Ann', 'Ms.', '555-0102'), "
+                        "('BAK1', 'Baker', 'Bo', 'Dr.', '555-0103'), "
+                        "('ONE1', 'O''Neil', 'Shannon', 'Ms.', '555-0104'), "
+                        "('WIL1', 'Wilson', 'Will', 'Mr.', NULL)"),
+         // Anderson's tickets: one made at 4 pm; numbers that contain one another.
+         QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, OrderDate) VALUES "
+                        "(20, 112, 'AND1', '2026-03-01'), (21, 12, 'AND1', '2026-03-05 16:00:00'), "
+                        "(22, 130, 'AND1', '2026-03-14'), (23, 140, 'BAK1', '2026-03-05')")});
+    // Rows written behind the program's back get their phones' digits as an older file's upgrade gives them.
+    const Result<int> filled = phonedigits::FillCustomers(GetConnection());
+    QVERIFY2(filled.ok(), qPrintable(filled.error()));
+    QCOMPARE(filled.value(), 4);
 }
 
 void TestCustomerFinds::findCustomer_data() {
@@ -127,8 +123,25 @@ void TestCustomerFinds::findCustomer_data() {
                                                        << "Anderson" << none;
     QTest::newRow("phone typed without its dash") << kFindDesk << "Command26"
                                                   << "5550104"
-                                                  << "Baker"
-                                                  << "No results found for \"5550104\".";
+                                                  << "O'Neil" << none;
+    QTest::newRow("phone typed with other marks") << kFindDesk << "Command26"
+                                                  << "(555) 01.01"
+                                                  << "Adams" << none;
+    QTest::newRow("the beginning of a number: the first in name order") << kFindDesk << "cmdFindPhone"
+                                                                        << "555"
+                                                                        << "Adams" << none;
+    QTest::newRow("digits inside a number, neither its beginning nor its end")
+        << kFindDesk << "Command26"
+        << "50"
+        << "Baker"
+        << "No results found for \"50\".";
+    QTest::newRow("phone text without digits is matched as stored") << kFindDesk << "Command26"
+                                                                    << "-"
+                                                                    << "Adams" << none;
+    QTest::newRow("phone text without digits, no match") << kFindDesk << "Command26"
+                                                         << "HAIR"
+                                                         << "Baker"
+                                                         << "No results found for \"HAIR\".";
     QTest::newRow("point of sale, last name") << kFindPos << "cmdSearch"
                                               << "son"
                                               << "Anderson" << none;
@@ -325,6 +338,55 @@ void TestCustomerFinds::pointOfSaleHasNoDateFilter() {
     QVERIFY(!desk->finder().cmdFindPhone->isEnabled());
     desk->cmdCancelChanges->click();
     QVERIFY(desk->finder().cmdFindPhone->isEnabled());
+}
+
+void TestCustomerFinds::savedPhoneIsFoundByItsDigits_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("customer screen, a changed phone") << kFindDesk << false;
+    QTest::newRow("customer screen, a new customer") << kFindDesk << true;
+    QTest::newRow("point of sale, a changed phone") << kFindPos << false;
+    QTest::newRow("point of sale, a new customer") << kFindPos << true;
+}
+
+void TestCustomerFinds::savedPhoneIsFoundByItsDigits() {
+    QFETCH(QString, screen);
+    QFETCH(bool, adding);
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    showAnderson(s);
+    const auto type = [&](int index, const QString& text) {
+        QLineEdit* b = s->fields().box(index);
+        b->selectAll();
+        b->del();
+        QTest::keyClicks(b, text);
+    };
+    if (adding) {
+        s->cmdAddCustomer->click();
+        type(0, QStringLiteral("Young"));
+        type(1, QStringLiteral("Yve"));
+        type(2, QStringLiteral("Ms."));
+        type(3, QStringLiteral("YOU1"));
+    }
+    type(9, QStringLiteral("(602) 555-7788"));
+    s->cmdSaveChanges->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    const QString expected = adding ? QStringLiteral("Young") : QStringLiteral("Anderson");
+    for (const QString& typed :
+         {QStringLiteral("7788"), QStringLiteral("602-555"), QStringLiteral("555 7788")}) {
+        s->cmdNav[0]->click();
+        QCOMPARE(lastName(s), QStringLiteral("Adams"));
+        prompts().answerInput(typed);
+        s->findChild<QAbstractButton*>(QStringLiteral("Command26"))->click();
+        QCOMPARE(lastName(s), expected);
+        QCOMPARE(prompts().takeMessages(), QStringList());
+    }
+    // The old number is no longer found by the digits it had.
+    if (!adding) {
+        prompts().answerInput(QStringLiteral("0102"));
+        s->findChild<QAbstractButton*>(QStringLiteral("Command26"))->click();
+        QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("No results found for \"0102\".")});
+    }
 }
 
 BRAIDMERE_TEST(TestCustomerFinds)

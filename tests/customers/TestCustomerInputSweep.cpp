@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 using namespace braidmere;
@@ -134,11 +135,24 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
         return;
     }
     QVERIFY2(!screen, qPrintable(QStringLiteral("stored, yet the screen stays: ") + messages.join(u'|')));
+    // A phone's digits are kept beside it, forwards and backwards.
+    const bool phone = column == QStringLiteral("Phone");
+    const QStringList digitColumns{QStringLiteral("PhoneDigits"), QStringLiteral("PhoneDigitsReversed")};
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (it.key() != column)
+        if (it.key() != column && !(phone && digitColumns.contains(it.key())))
             QCOMPARE(after.value(it.key()), it.value());
     }
     const QVariant stored = after.value(column);
+    if (phone) {
+        QString digits = stored.toString();
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        QString backwards;
+        for (const QChar c : std::as_const(digits))
+            backwards.prepend(c);
+        QCOMPARE(after.value(digitColumns[0]).toString(), digits);
+        QCOMPARE(after.value(digitColumns[1]).toString(), backwards);
+        QCOMPARE(after.value(digitColumns[0]).isNull(), digits.isEmpty());
+    }
     if (column == QStringLiteral("GiftCardBalance") || column == QStringLiteral("PackageIssuedAmt")) {
         // An amount is stored in ten-thousandths of a dollar; a box left empty stores none.
         if (took.isEmpty()) {

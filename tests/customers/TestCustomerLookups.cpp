@@ -9,6 +9,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
+#include "data/PhoneDigits.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/RecordFrame.h"
@@ -81,6 +82,8 @@ void TestCustomerLookups::setUp() {
             "('W1', 'Wren', 'Ida', 'Ms.', '4 Birch', 'Troy', 'NY', '12180', '555-0104', NULL, 'June'), "
             "('B1', 'Baker', 'Bo', 'Mr.', NULL, NULL, NULL, NULL, '518-555-0101', NULL, 'july 4'), "
             "('O1', 'O''Brien', 'Pat', 'Mr.', '9 Ash', 'Cohoes', 'NY', '12047', NULL, '555-0102', 'May')"));
+    // The phones' digits, as the program keeps them beside rows it writes itself.
+    QVERIFY(phonedigits::FillCustomers(db).ok());
     RUN_OK(db, QStringLiteral(
                    "INSERT INTO AddChildren (ChildID, ChildName, BirthDayReminder, Age, Employee, Notes, "
                    "CustomerID) VALUES (1, 'Tess', 'June', '4', 'Lane Ann', 'shy', 'B1'), "

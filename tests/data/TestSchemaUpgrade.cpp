@@ -59,7 +59,8 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
     app().settings().setValue(keys::DefaultPassword, QStringLiteral("Tr1m&Dye"));
     makeDeliveredFile([](QSqlDatabase db) {
         const QStringList fill = {
-            "INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'Smith')",
+            "INSERT INTO Customers (CustomerID, CompanyName, Phone) VALUES ('C1', 'Smith', NULL), "
+            "('C2', 'Lee', '(480) 555-0199 ext. 2'), ('C3', 'Kim', 'none'), ('C4', 'Ray', '')",
             "INSERT INTO Categories (CategoryID, CategoryName) VALUES (1, 'Color'), (2, 'Hair Care Products "
             "Long')",
             "INSERT INTO ServiceCategory (CategoryID, CategoryName) VALUES (1, 'Cuts')",
@@ -139,6 +140,11 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
     QVERIFY(PasswordHash::verify(QStringLiteral("Tr1m&Dye"), stored));
     QVERIFY(!stored.contains(QStringLiteral("Tr1m")));
     QVERIFY(!run(db, QStringLiteral("INSERT INTO Users (Username) VALUES ('VEXIL')")).isEmpty());
+    // Phones gain their digits, forwards and backwards; a phone without digits has none.
+    QCOMPARE(
+        column(db, QStringLiteral("SELECT ifnull(PhoneDigits, '-') || ':' || ifnull(PhoneDigitsReversed, "
+                                  "'-') FROM Customers ORDER BY CustomerID")),
+        QStringList({"-:-", "48055501992:29910555084", "-:-", "-:-"}));
     // Older customers read as not active rather than empty.
     QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
     RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));

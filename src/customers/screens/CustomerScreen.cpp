@@ -11,6 +11,7 @@
 #include "customers/screens/CustomerSideButtons.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/PhoneDigits.h"
 #include "data/Schema.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -642,6 +643,15 @@ bool CustomerScreen::beforeWrite() {
     if (const auto masked = CustomerRecord::KeptCardNumber(s.value(kCardNumber).toString());
         masked && s.changedColumns().contains(kCardNumber, Qt::CaseInsensitive))
         s.setValue(kCardNumber, *masked);
+    // The phone's digits go with it (a digits column is also pending when an earlier write was refused).
+    const QString digitsColumn = QLatin1String(phonedigits::kColumn);
+    if (s.isAdding() || s.changedColumns().contains(kPhone, Qt::CaseInsensitive) ||
+        s.changedColumns().contains(digitsColumn, Qt::CaseInsensitive)) {
+        const QString digits = phonedigits::digits(s.value(kPhone).toString());
+        s.setValue(digitsColumn, digits.isEmpty() ? QVariant() : QVariant(digits));
+        s.setValue(QLatin1String(phonedigits::kReversedColumn),
+                   digits.isEmpty() ? QVariant() : QVariant(phonedigits::reversed(digits)));
+    }
 
     const schema::Table* table = schema::findTable(QStringLiteral("Customers"));
     for (const QString& column : s.changedColumns()) {
