@@ -1,6 +1,8 @@
 // The side buttons and help pictures of both customer screens: each button lit exactly while its screen is
 // registered and opening it, the rights checks, the e-mail link handed to the desktop (and refused for an
 // address that would add to the message), and the help texts.
+#include "CustomerScreenCase.h"
+
 #include "core/AppContext.h"
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerPanels.h"
@@ -30,7 +32,7 @@ const QString kSidePos = QStringLiteral("FRMPOS");
 
 } // namespace
 
-class TestCustomerSideButtons : public TestCase {
+class TestCustomerSideButtons : public CustomerScreenCase {
     Q_OBJECT
 private Q_SLOTS:
     void opensItsScreenOnceRegistered_data();
@@ -47,10 +49,8 @@ private:
     void setUp() override;
     void tearDown() override {
         CustomerPanels::clear();
-        registry().setHost(nullptr);
+        CustomerScreenCase::tearDown();
     }
-    ScreenRegistry& registry() { return ScreenRegistry::instance(); }
-    CustomerScreen* open(const QString& name) { return qobject_cast<CustomerScreen*>(registry().show(name)); }
     void addScreen(const QString& name) {
         registry().add({name, ScreenMode::Window, ScreenInstances::Shared, [name] {
                             auto* w = new QWidget;
@@ -63,24 +63,14 @@ private:
         if (loggedIn)
             app().setCurrentUser(QStringLiteral("ann"), QStringLiteral("Pw1"));
     }
-
-    TestHostWindow* m_host = nullptr;
 };
 
 void TestCustomerSideButtons::setUp() {
-    const Result<void> started = StartDatabase();
-    QVERIFY2(started.ok(), qPrintable(started.error()));
-    RUN_OK(GetConnection(),
-           QStringLiteral(
-               "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone, Email) "
-               "VALUES ('ada1', 'Adams', 'Al', 'Mr.', '555-0101', 'al@example.com')"));
     // The checkout tab opens only with a panel on it.
     CustomerPanels::add(CustomerPanelPlace::CheckoutTab, [](CustomerScreen&) { return new QWidget; });
-    registerCustomersScreens(registry());
-    m_host = new TestHostWindow;
-    registry().setHost(m_host);
-    m_host->resize(1400, 900);
-    m_host->show();
+    startScreens({QStringLiteral(
+        "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone, Email) "
+        "VALUES ('ada1', 'Adams', 'Al', 'Mr.', '555-0101', 'al@example.com')")});
 }
 
 void TestCustomerSideButtons::opensItsScreenOnceRegistered_data() {

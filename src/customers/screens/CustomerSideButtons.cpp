@@ -57,41 +57,53 @@ QString cumulative(const QString& first, const QString& fifth) {
 
 } // namespace
 
+// Each screen's buttons that open another screen, in the order they are laid out; the desk's mail button
+// (no screen) stands among them.
+const QList<CustomerSideButtons::Opener>& CustomerSideButtons::deskOpeners() {
+    static const QList<Opener> rows = {
+        {"Command1", "", "Customer Lookup by First Name, Phone, LastName", Place::CustomerTab,
+         "frmAddressBook2"},
+        {"Command2", "Export", "Export", Place::Browse, "frmExportLabels", int(RightsArea::SubLoginScreens)},
+        {"Command5", "", "Send Email", Place::CustomerTab, nullptr},
+        {"Command6", "Gift Bal", "Gift Certificate", Place::CheckoutTab, "frmCustBalances"},
+        {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, "frmPrintCert"},
+        {"Command15", "", "SMS text message customer", Place::CustomerTab, "frmSMS2"},
+        {"Command23", "", "Add Children to this Customer", Place::CustomerTab, "AddMultipleChild2"},
+        {"Command24", "GiftLog", "", Place::Browse, "GiftLog"},
+        {"Command25", "Remind", "", Place::Browse, "RenewalPackages"},
+        {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, "FrmPackagesRpt"},
+        {"Command30", "A", "Add more $ to Gifts- It is cumulative", Place::CustomerTab, "frmaddtogift"},
+        {"Command31", "A", "Add more to Packages-it is cumulative", Place::CustomerTab, "frmaddtopackage"},
+        {"Command32", "", "View Children", Place::CustomerTab, "FrmChildView"},
+        {"Command33", "", "View And Find Tickets on Grid by dates", Place::CustomerTab,
+         "FrmOpenClosedTickets"},
+    };
+    return rows;
+}
+
+const QList<CustomerSideButtons::Opener>& CustomerSideButtons::posOpeners() {
+    static const QList<Opener> rows = {
+        {"Command2", "GiftLog", "", Place::Browse, "GiftLog2"},
+        {"Command24", "Gift Bal", "Gift Certificate", Place::CheckoutTab, "frmCustBalances"},
+        {"Command6", "View Balances", "Gift Certificate", Place::CheckoutTab, "frmCustBalances"},
+        {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, "frmPrintCert"},
+        {"Command25", "Remind", "", Place::Browse, "RenewalPackages"},
+        {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, "FrmPackagesRpt"},
+        {"Command32", "", "View Children", Place::CustomerTab, "FrmChildView2"},
+        {"Command12", "", "View And Find Tickets on Grid by dates", Place::CustomerTab,
+         "FrmOpenClosedTickets"},
+    };
+    return rows;
+}
+
 CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
     : QObject(&screen)
     , m_screen(screen) {
     browseRow = named<QWidget>(screen.fraNav, QStringLiteral("fraNavSideButtons"));
     const QString caption = screen.profile().caption;
+    for (const Opener& row : screen.profile().isPointOfSale() ? posOpeners() : deskOpeners())
+        addOpener(row);
     if (!screen.profile().isPointOfSale()) {
-        addOpener("Command1", {}, QStringLiteral("Customer Lookup by First Name, Phone, LastName"),
-                  Place::CustomerTab, QStringLiteral("frmAddressBook2"));
-        addOpener("Command2", QStringLiteral("Export"), QStringLiteral("Export"), Place::Browse,
-                  QStringLiteral("frmExportLabels"), int(RightsArea::SubLoginScreens));
-        QAbstractButton* mail = makeButton(&screen, "Command5", {}, QStringLiteral("Send Email"));
-        connect(mail, &QAbstractButton::clicked, this, &CustomerSideButtons::sendMail);
-        addButton(mail, Place::CustomerTab, {});
-        addOpener("Command6", QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
-                  Place::CheckoutTab, QStringLiteral("frmCustBalances"));
-        addOpener("Command7", QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
-                  Place::CheckoutTab, QStringLiteral("frmPrintCert"));
-        addOpener("Command15", {}, QStringLiteral("SMS text message customer"), Place::CustomerTab,
-                  QStringLiteral("frmSMS2"));
-        addOpener("Command23", {}, QStringLiteral("Add Children to this Customer"), Place::CustomerTab,
-                  QStringLiteral("AddMultipleChild2"));
-        addOpener("Command24", QStringLiteral("GiftLog"), {}, Place::Browse, QStringLiteral("GiftLog"));
-        addOpener("Command25", QStringLiteral("Remind"), {}, Place::Browse,
-                  QStringLiteral("RenewalPackages"));
-        addOpener("Command29", QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
-                  Place::CheckoutTab, QStringLiteral("FrmPackagesRpt"));
-        addOpener("Command30", QStringLiteral("A"), QStringLiteral("Add more $ to Gifts- It is cumulative"),
-                  Place::CustomerTab, QStringLiteral("frmaddtogift"));
-        addOpener("Command31", QStringLiteral("A"), QStringLiteral("Add more to Packages-it is cumulative"),
-                  Place::CustomerTab, QStringLiteral("frmaddtopackage"));
-        addOpener("Command32", {}, QStringLiteral("View Children"), Place::CustomerTab,
-                  QStringLiteral("FrmChildView"));
-        addOpener("Command33", {}, QStringLiteral("View And Find Tickets on Grid by dates"),
-                  Place::CustomerTab, QStringLiteral("FrmOpenClosedTickets"));
-
         QAbstractButton* help = makeButton(&screen, "Picture1", QStringLiteral("?"), {});
         addButton(help, Place::CustomerTab, QStringLiteral("Form1"));
         addHelp("Picture2", kHelpTip, Place::CustomerTab, caption, PromptIcon::Information,
@@ -182,21 +194,6 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
                 QStringLiteral("You can choose from the drop down list, ") + kCrLf +
                     QStringLiteral("or type in your own information to the yellow textbox."));
     } else {
-        addOpener("Command2", QStringLiteral("GiftLog"), {}, Place::Browse, QStringLiteral("GiftLog2"));
-        addOpener("Command24", QStringLiteral("Gift Bal"), QStringLiteral("Gift Certificate"),
-                  Place::CheckoutTab, QStringLiteral("frmCustBalances"));
-        addOpener("Command6", QStringLiteral("View Balances"), QStringLiteral("Gift Certificate"),
-                  Place::CheckoutTab, QStringLiteral("frmCustBalances"));
-        addOpener("Command7", QStringLiteral("G"), QStringLiteral("Print Gift Certificate"),
-                  Place::CheckoutTab, QStringLiteral("frmPrintCert"));
-        addOpener("Command25", QStringLiteral("Remind"), {}, Place::Browse,
-                  QStringLiteral("RenewalPackages"));
-        addOpener("Command29", QStringLiteral("Pkg Bal"), QStringLiteral("Package Balance"),
-                  Place::CheckoutTab, QStringLiteral("FrmPackagesRpt"));
-        addOpener("Command32", {}, QStringLiteral("View Children"), Place::CustomerTab,
-                  QStringLiteral("FrmChildView2"));
-        addOpener("Command12", {}, QStringLiteral("View And Find Tickets on Grid by dates"),
-                  Place::CustomerTab, QStringLiteral("FrmOpenClosedTickets"));
         addHelp("Picture3", kMoreTip, Place::CheckoutTab, QStringLiteral("Payment Types"),
                 PromptIcon::Question, payment());
         addHelp("Picture13", kMoreTip, Place::CheckoutTab, QStringLiteral("Redeem Services Packages"),
@@ -243,9 +240,17 @@ void CustomerSideButtons::addButton(QAbstractButton* button, Place place, const 
                 [screen] { ScreenRegistry::instance().show(screen); });
 }
 
-void CustomerSideButtons::addOpener(const char* name, const QString& caption, const QString& tip, Place place,
-                                    const QString& screen, int area) {
-    QAbstractButton* button = makeButton(place == Place::Browse ? browseRow : &m_screen, name, caption, tip);
+void CustomerSideButtons::addOpener(const Opener& row) {
+    const Place place = row.place;
+    QAbstractButton* button = makeButton(place == Place::Browse ? browseRow : &m_screen, row.name,
+                                         QString::fromUtf8(row.caption), QString::fromUtf8(row.tip));
+    if (!row.screen) {
+        connect(button, &QAbstractButton::clicked, this, &CustomerSideButtons::sendMail);
+        addButton(button, place, {});
+        return;
+    }
+    const QString screen = QString::fromLatin1(row.screen);
+    const int area = row.area;
     m_buttons.append({button, place, screen});
     connect(button, &QAbstractButton::clicked, this, [screen, area] {
         if (area != 0 && !Auth::RequireAccess(RightsArea(area)))

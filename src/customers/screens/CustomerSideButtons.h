@@ -38,8 +38,19 @@ private:
         Place place;
         QString screen; // empty: an action of its own (mail, help)
     };
-    void addOpener(const char* name, const QString& caption, const QString& tip, Place place,
-                   const QString& screen, int area = 0);
+    // A button that opens a screen (after checking the rights area, when it has one); without a screen, the
+    // mail button.
+    struct Opener {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        Place place;
+        const char* screen;
+        int area = 0;
+    };
+    static const QList<Opener>& deskOpeners();
+    static const QList<Opener>& posOpeners();
+    void addOpener(const Opener& row);
     void addHelp(const char* name, const QString& tip, Place place, const QString& title, PromptIcon icon,
                  const QString& text);
     void addButton(QAbstractButton* button, Place place, const QString& screen);
