@@ -1,6 +1,6 @@
-// The gift certificate log opened on every certificate of the salon (its first row, its count and the
-// first screenful of its grid and list), and the last certificate picked from its list, beside the same
-// SQL run bare.
+// The gift certificate log opened on every certificate of the salon (built; its first row, its count and
+// the first page of its grid and list read, beside the same SQL run bare; shown), and the last
+// certificate picked from its list, beside the same SQL run bare.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -10,11 +10,14 @@
 #include "giftcards/screens/GiftLogScreen.h"
 #include "shell/record/screens/RecordFrame.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 namespace braidmere::bench {
@@ -28,12 +31,24 @@ const QString kColumns = QStringLiteral("DatePurchased, GiftCertificateID3, Gift
                                         "PurchasedFor, SoldBy, TicketID, PurchasedBy");
 
 Result<void> ours(Laps& laps) {
+    // Opening, in three parts: the widgets built (no SQL), the data read as the grid's first page and the
+    // list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL).
     laps.restart();
     auto screen = std::make_unique<GiftLogScreen>(GiftLogScreen::customers());
+    laps.lap(QStringLiteral("giftlog.build/ours"));
+    laps.restart();
     screen->load();
+    QAbstractItemModel* grid = screen->grdDataGrid->model();
+    for (int row = 0; row < std::min(grid->rowCount(), 128); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            (void)grid->index(row, column).data();
+    }
+    (void)screen->cmbCustomer->currentText();
+    laps.lap(QStringLiteral("giftlog.open/ours"));
+    laps.restart();
     screen->show();
     QApplication::processEvents();
-    laps.lap(QStringLiteral("giftlog.open/ours"));
+    laps.lap(QStringLiteral("giftlog.shown/ours"));
     if (screen->frame().lblStatus->text() != QStringLiteral("Record: 1"))
         return Failure{QStringLiteral("the log opened at %1").arg(screen->frame().lblStatus->text())};
 
@@ -103,11 +118,10 @@ Result<void> addGiftPaths(Paths& paths) {
 
     paths.run(QStringLiteral("giftlog/ours"), {.run = ours});
     paths.run(QStringLiteral("giftlog/floor"), floorSide(floor));
-    paths.line({QStringLiteral("gift log opened on every certificate"), QStringLiteral("giftlog.open/ours"),
-                QStringLiteral("giftlog.open/floor"), kWaitMs, kMaxRatio});
-    paths.line({QStringLiteral("gift log, the last certificate picked from its list"),
-                QStringLiteral("giftlog.pick/ours"), QStringLiteral("giftlog.pick/floor"), kWaitMs,
-                kMaxRatio});
+    paths.workLines({{"gift log: widgets built", "giftlog.build"}});
+    paths.waitLines({{"gift log opened on every certificate (data read)", "giftlog.open"}});
+    paths.workLines({{"gift log: shown and painted", "giftlog.shown"}});
+    paths.waitLines({{"gift log, the last certificate picked from its list", "giftlog.pick"}});
     return success();
 }
 
