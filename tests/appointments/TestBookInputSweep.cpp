@@ -77,10 +77,8 @@ void TestBookInputSweep::makeDialogTakesOrRefuses_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     for (const char* box :
-         {"txtAppointmentFor", "FldSimAppointment", "txtTanLength", "DataCombo1", "DataCombo2"}) {
-        for (const SweepInput& input : sweepInputs())
-            QTest::addRow("%s: %s", box, input.name) << QString::fromLatin1(box) << input.text;
-    }
+         {"txtAppointmentFor", "FldSimAppointment", "txtTanLength", "DataCombo1", "DataCombo2"})
+        addSweepRows(QString::fromLatin1(box), QString::fromLatin1(box));
 }
 
 void TestBookInputSweep::makeDialogTakesOrRefuses() {

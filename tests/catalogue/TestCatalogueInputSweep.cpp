@@ -68,10 +68,8 @@ private:
 void TestCatalogueInputSweep::productBoxesTakeOrRefuse_data() {
     QTest::addColumn<int>("box"); // place in kEntryBoxes
     QTest::addColumn<QString>("text");
-    for (int i = 0; i < int(std::size(kEntryBoxes)); ++i) {
-        for (const SweepInput& input : sweepInputs())
-            QTest::addRow("%s: %s", kEntryBoxes[i].column, input.name) << i << input.text;
-    }
+    for (int i = 0; i < int(std::size(kEntryBoxes)); ++i)
+        addSweepRows(QLatin1String(kEntryBoxes[i].column), i);
 }
 
 void TestCatalogueInputSweep::productBoxesTakeOrRefuse() {
@@ -110,7 +108,7 @@ void TestCatalogueInputSweep::productBoxesTakeOrRefuse() {
     const QString what =
         QStringLiteral("stored \"%1\" for \"%2\"").arg(stored.toString().left(40), took.left(40));
     if (swept.holds == Holds::Text) {
-        QVERIFY2((stored.isNull() ? QString() : stored.toString()) == took, qPrintable(what));
+        QVERIFY2(storedText(stored) == took, qPrintable(what));
         return;
     }
     if (took.isEmpty()) {

@@ -53,16 +53,6 @@ const TenderBox kTenderBoxes[] = {
     {31, "PaymentPkgAmt", true},
 };
 
-// Every row of the file but the ticket's own.
-QStringList allButTicket(qint64 ticket) {
-    QStringList rows;
-    for (const QString& row : dataDump(GetConnection())) {
-        if (!row.startsWith(QStringLiteral("Orders:%1|").arg(ticket)))
-            rows << row;
-    }
-    return rows;
-}
-
 } // namespace
 
 class TestTenderInputSweep : public TestCase {
@@ -87,27 +77,21 @@ private:
         registerCustomersScreens(ScreenRegistry::instance());
         registerTicketsScreens(ScreenRegistry::instance());
         registerCheckoutScreens(ScreenRegistry::instance());
-        m_host = new TestHostWindow;
-        ScreenRegistry::instance().setHost(m_host);
-        m_host->resize(1400, 900);
-        m_host->show();
+        showSweepHost({1400, 900});
     }
     void tearDown() override {
         CustomerPanels::clear();
         ScreenRegistry::instance().setHost(nullptr);
     }
 
-    TestHostWindow* m_host = nullptr;
     qint64 m_ticket = 0;
 };
 
 void TestTenderInputSweep::everyBoxTakesOrRefuses_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("text");
-    for (const char* screen : {"Customers", "FRMPOS"}) {
-        for (const SweepInput& input : sweepInputs())
-            QTest::addRow("%s: %s", screen, input.name) << QString::fromLatin1(screen) << input.text;
-    }
+    for (const char* screen : {"Customers", "FRMPOS"})
+        addSweepRows(QString::fromLatin1(screen), QString::fromLatin1(screen));
 }
 
 void TestTenderInputSweep::everyBoxTakesOrRefuses() {
@@ -133,12 +117,11 @@ void TestTenderInputSweep::everyBoxTakesOrRefuses() {
         // The point of sale has no package word.
         if (!edit && screen == u"FRMPOS" && swept.index == 30)
             continue;
-        const QString where =
-            QStringLiteral("%1 given \"%2\"").arg(QLatin1String(swept.column), text.left(20));
+        const QString where = sweptWith(QLatin1String(swept.column), text);
         QVERIFY2(edit, qPrintable(where));
-        const QStringList othersBefore = allButTicket(m_ticket);
-        const QStringList ticketBefore =
-            column(GetConnection(), QStringLiteral("SELECT * FROM Orders WHERE TicketID = ?"), {m_ticket});
+        const RowKey ticket{QStringLiteral("Orders"), QStringLiteral("TicketID"), m_ticket};
+        const QStringList othersBefore = dumpWithout({ticket});
+        const QVariantMap ticketBefore = rowOf(ticket);
         const QString shown = edit->text();
 
         // Without moving the focus: the panel also stores a box when the focus leaves it, which happens
@@ -149,14 +132,12 @@ void TestTenderInputSweep::everyBoxTakesOrRefuses() {
         QTest::qWait(0);
         const QStringList messages = prompts().takeMessages();
 
-        QVERIFY2(allButTicket(m_ticket) == othersBefore, qPrintable(where));
+        QVERIFY2(dumpWithout({ticket}) == othersBefore, qPrintable(where));
         if (!messages.contains(saleDone)) {
             // Refused: said, the text stays to mend, and the ticket is as it was.
-            QVERIFY2(!messages.isEmpty(), qPrintable(where));
-            QVERIFY2(edit->text() == took, qPrintable(where));
-            QVERIFY2(column(GetConnection(), QStringLiteral("SELECT * FROM Orders WHERE TicketID = ?"),
-                            {m_ticket}) == ticketBefore,
-                     qPrintable(where));
+            const QString fault = refusalFault(messages, took, edit->text());
+            QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+            QVERIFY2(rowOf(ticket) == ticketBefore, qPrintable(where));
         } else {
             const QVariant stored = valueOf(
                 QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(QLatin1String(swept.column)),

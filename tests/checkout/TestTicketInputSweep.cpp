@@ -19,7 +19,6 @@
 #include "tickets/screens/TicketsScreens.h"
 
 #include <QLineEdit>
-#include <QSqlRecord>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
@@ -30,30 +29,6 @@ using namespace braidmere;
 using namespace braidmere::test;
 
 namespace {
-
-// A row of a table by its key, column by column.
-QVariantMap rowOf(const QString& table, const QString& key, qint64 id) {
-    QSqlQuery query(GetConnection());
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key));
-    query.addBindValue(id);
-    QVariantMap row;
-    if (!query.exec() || !query.next())
-        return row;
-    for (int i = 0; i < query.record().count(); ++i)
-        row.insert(query.record().fieldName(i), query.value(i));
-    return row;
-}
-
-// Every row of the file but the swept line's and its ticket's.
-QStringList allBut(const QString& lineTable, qint64 line, qint64 ticket) {
-    QStringList rows;
-    const QString ownLine = lineTable + u':' + QString::number(line) + u'|';
-    for (const QString& row : dataDump(GetConnection())) {
-        if (!row.startsWith(ownLine) && !row.startsWith(QStringLiteral("Orders:%1|").arg(ticket)))
-            rows << row;
-    }
-    return rows;
-}
 
 // The columns whose stored value is not the text itself, and what the text must read as to be stored.
 enum class Reads { Text, Amount, Rate, Date, Whole };
@@ -101,17 +76,13 @@ private:
         registerCustomersScreens(ScreenRegistry::instance());
         registerTicketsScreens(ScreenRegistry::instance());
         registerCheckoutScreens(ScreenRegistry::instance());
-        m_host = new TestHostWindow;
-        ScreenRegistry::instance().setHost(m_host);
-        m_host->resize(1400, 900);
-        m_host->show();
+        showSweepHost({1400, 900});
     }
     void tearDown() override {
         CustomerPanels::clear();
         ScreenRegistry::instance().setHost(nullptr);
     }
 
-    TestHostWindow* m_host = nullptr;
     qint64 m_ticket = 0;
 };
 
@@ -121,9 +92,9 @@ void TestTicketInputSweep::everyCellTakesOrRefuses_data() {
     QTest::addColumn<QString>("text");
     for (const char* screen : {"Customers", "FRMPOS"}) {
         for (int grid : {0, 1}) {
-            for (const SweepInput& input : sweepInputs())
-                QTest::addRow("%s, %s: %s", screen, grid ? "products" : "services", input.name)
-                    << QString::fromLatin1(screen) << grid << input.text;
+            addSweepRows(QStringLiteral("%1, %2").arg(QLatin1String(screen),
+                                                      QLatin1String(grid ? "products" : "services")),
+                         QString::fromLatin1(screen), grid);
         }
     }
 }
@@ -155,9 +126,11 @@ void TestTicketInputSweep::everyCellTakesOrRefuses() {
             continue;
         ++swept;
         const QString column = model->sourceColumn(c);
-        const QString where = QStringLiteral("%1 given \"%2\"").arg(column, text.left(20));
-        const QVariantMap lineBefore = rowOf(table, key, line);
-        const QStringList othersBefore = allBut(table, line, m_ticket);
+        const QString where = sweptWith(column, text);
+        const RowKey sweptLine{table, key, line};
+        const RowKey ticket{QStringLiteral("Orders"), QStringLiteral("TicketID"), m_ticket};
+        const QVariantMap lineBefore = rowOf(sweptLine);
+        const QStringList othersBefore = dumpWithout({sweptLine, ticket});
         const QString shownBefore = cell.data().toString();
 
         // The grid's own editor for the cell, filled and handed back as the grid does on Enter.
@@ -176,8 +149,8 @@ void TestTicketInputSweep::everyCellTakesOrRefuses() {
         QTest::qWait(0);
         const QStringList messages = prompts().takeMessages();
 
-        const QVariantMap lineAfter = rowOf(table, key, line);
-        QVERIFY2(allBut(table, line, m_ticket) == othersBefore, qPrintable(where));
+        const QVariantMap lineAfter = rowOf(sweptLine);
+        QVERIFY2(dumpWithout({sweptLine, ticket}) == othersBefore, qPrintable(where));
         if (lineAfter == lineBefore) {
             // Not stored: nothing new was typed, or the screen said why.
             QVERIFY2(took == shownBefore || !messages.isEmpty(),
@@ -186,11 +159,8 @@ void TestTicketInputSweep::everyCellTakesOrRefuses() {
         }
         QVERIFY2(messages.isEmpty(),
                  qPrintable(where + QStringLiteral(": stored and refused: ") + messages.join(u'|')));
-        for (auto it = lineBefore.cbegin(); it != lineBefore.cend(); ++it) {
-            if (it.key() != column)
-                QVERIFY2(lineAfter.value(it.key()) == it.value(),
-                         qPrintable(where + QStringLiteral(": changed ") + it.key()));
-        }
+        const QStringList changed = changedBesides(lineBefore, lineAfter, column);
+        QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
         const QVariant stored = lineAfter.value(column);
         const QString got = QStringLiteral("%1: stored \"%2\"").arg(where, stored.toString().left(40));
         switch (readsOf(column)) {

@@ -18,38 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlRecord>
 
 using namespace braidmere;
 using namespace braidmere::test;
-
-namespace {
-
-// Every row of the file but the swept customer's.
-QStringList othersThan(const QString& customerId) {
-    QStringList rows;
-    const QString own = QStringLiteral("Customers:") + customerId + u'|';
-    for (const QString& row : dataDump(GetConnection())) {
-        if (!row.startsWith(own))
-            rows << row;
-    }
-    return rows;
-}
-
-// The swept customer's row by column, found by its rowid (the key is one of the boxes).
-QVariantMap customerRow(qint64 rowId) {
-    QSqlQuery query(GetConnection());
-    query.prepare(QStringLiteral("SELECT * FROM Customers WHERE rowid = ?"));
-    query.addBindValue(rowId);
-    QVariantMap row;
-    if (!query.exec() || !query.next())
-        return row;
-    for (int i = 0; i < query.record().count(); ++i)
-        row.insert(query.record().fieldName(i), query.value(i));
-    return row;
-}
-
-} // namespace
 
 class TestCustomerInputSweep : public TestCase {
     Q_OBJECT
@@ -71,13 +42,9 @@ private:
                QStringLiteral("INSERT INTO Orders (TicketID, TicketID1, CustomerID, EmployeeID1, OrderDate) "
                               "VALUES (7, 7, 'ada1', 'HOUSE', '2026-03-01')"));
         registerCustomersScreens(ScreenRegistry::instance());
-        m_host = new TestHostWindow;
-        ScreenRegistry::instance().setHost(m_host);
-        m_host->show();
+        showSweepHost();
     }
     void tearDown() override { ScreenRegistry::instance().setHost(nullptr); }
-
-    TestHostWindow* m_host = nullptr;
 };
 
 void TestCustomerInputSweep::everyBoxTakesOrRefuses_data() {
@@ -87,9 +54,7 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses_data() {
     for (const CustomerBox& box : CustomerProfile::customers().boxes) {
         if (box.column.isEmpty())
             continue;
-        for (const SweepInput& input : sweepInputs())
-            QTest::addRow("%s: %s", qPrintable(box.column), input.name)
-                << box.index << box.column << input.text;
+        addSweepRows(box.column, box.index, box.column);
     }
 }
 
@@ -100,8 +65,10 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
     const qint64 rowId = scalar(GetConnection(), QStringLiteral("SELECT rowid FROM Customers WHERE "
                                                                 "CustomerID = 'ada1'"))
                              .toLongLong();
-    const QVariantMap before = customerRow(rowId);
-    const QStringList othersBefore = othersThan(QStringLiteral("ada1"));
+    // The key is one of the boxes: the row is found by its rowid.
+    const RowKey swept{QStringLiteral("Customers"), QStringLiteral("rowid"), rowId};
+    const QVariantMap before = rowOf(swept);
+    const QStringList othersBefore = dumpWithout({swept});
 
     QPointer<CustomerScreen> screen =
         qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(QStringLiteral("Customers")));
@@ -118,19 +85,18 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList messages = prompts().takeMessages();
 
-    const QVariantMap after = customerRow(rowId);
-    const QString key = after.value(QStringLiteral("CustomerID")).toString();
-    QCOMPARE(othersThan(key), othersBefore);
+    const QVariantMap after = rowOf(swept);
+    QCOMPARE(dumpWithout({swept}), othersBefore);
+    const QString where = sweptWith(column, took);
     if (after == before) {
         // Nothing stored: the box took nothing new, or the screen said why and kept the text to mend.
         if (took != shown) {
-            QVERIFY2(!messages.isEmpty(),
-                     qPrintable(QStringLiteral("\"%1\" was dropped unsaid").arg(took.left(40))));
-            QVERIFY2(screen, qPrintable(messages.join(u'|')));
+            QVERIFY2(screen, qPrintable(where + QStringLiteral(": closed unstored")));
             // A missing ID is offered the last name to start from.
-            QCOMPARE(box->text(), index == 3 && took.isEmpty()
-                                      ? before.value(QStringLiteral("CompanyName")).toString()
-                                      : took);
+            const QString kept =
+                index == 3 && took.isEmpty() ? before.value(QStringLiteral("CompanyName")).toString() : took;
+            const QString fault = refusalFault(messages, kept, box->text());
+            QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
         }
         return;
     }
@@ -138,10 +104,12 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
     // A phone's digits are kept beside it, forwards and backwards.
     const bool phone = column == QStringLiteral("Phone");
     const QStringList digitColumns{QStringLiteral("PhoneDigits"), QStringLiteral("PhoneDigitsReversed")};
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (it.key() != column && !(phone && digitColumns.contains(it.key())))
-            QCOMPARE(after.value(it.key()), it.value());
+    QStringList changed = changedBesides(before, after, column);
+    if (phone) {
+        for (const QString& digits : digitColumns)
+            changed.removeOne(digits);
     }
+    QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
     const QVariant stored = after.value(column);
     if (phone) {
         QString digits = stored.toString();
@@ -164,7 +132,7 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
             QCOMPARE(stored.toLongLong(), dollars * 10000);
         }
     } else {
-        QCOMPARE(stored.isNull() ? QString() : stored.toString(), took);
+        QCOMPARE(storedText(stored), took);
     }
 }
 

@@ -19,8 +19,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -45,36 +43,6 @@ const GiftBox kGiftBoxes[] = {
     {"PurchasedBy", Stored::Text},
 };
 
-// The swept certificate's columns in the table's order, found by its rowid.
-QList<std::pair<QString, QVariant>> certificateColumns(qint64 rowId) {
-    QSqlQuery query(GetConnection());
-    query.prepare(QStringLiteral("SELECT * FROM GiftCertificates WHERE rowid = ?"));
-    query.addBindValue(rowId);
-    QList<std::pair<QString, QVariant>> row;
-    if (!query.exec() || !query.next())
-        return row;
-    for (int i = 0; i < query.record().count(); ++i)
-        row.append({query.record().fieldName(i), query.value(i)});
-    return row;
-}
-
-QVariantMap certificateRow(qint64 rowId) {
-    QVariantMap row;
-    for (const auto& [name, value] : certificateColumns(rowId))
-        row.insert(name, value);
-    return row;
-}
-
-// Every row of the file but the swept certificate's, as dataDump writes rows.
-QStringList allButCertificate(qint64 rowId) {
-    QStringList own;
-    for (const auto& [name, value] : certificateColumns(rowId))
-        own << (value.isNull() ? QStringLiteral("<null>") : value.toString());
-    QStringList rows = dataDump(GetConnection());
-    rows.removeOne(QStringLiteral("GiftCertificates:") + own.join(u'|'));
-    return rows;
-}
-
 } // namespace
 
 class TestGiftLogInputSweep : public TestCase {
@@ -95,14 +63,9 @@ private:
                            "('2026-03-01', '1001', 500000, 'Amy', 'Kim', 41, 'Mom'), "
                            "('2026-03-02', '1002', 250000, 'Zoe', 'Lee', 42, 'O''Hara')"));
         registerGiftcardsScreens(ScreenRegistry::instance());
-        m_host = new TestHostWindow;
-        ScreenRegistry::instance().setHost(m_host);
-        m_host->resize(1200, 800);
-        m_host->show();
+        showSweepHost({1200, 800});
     }
     void tearDown() override { ScreenRegistry::instance().setHost(nullptr); }
-
-    TestHostWindow* m_host = nullptr;
 };
 
 void TestGiftLogInputSweep::everyBoxTakesOrRefuses_data() {
@@ -110,11 +73,10 @@ void TestGiftLogInputSweep::everyBoxTakesOrRefuses_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     for (const char* log : {"GiftLog", "GiftLog2"}) {
-        for (int index = 0; index < int(std::size(kGiftBoxes)); ++index) {
-            for (const SweepInput& input : sweepInputs())
-                QTest::addRow("%s %s: %s", log, kGiftBoxes[index].column, input.name)
-                    << QString::fromLatin1(log) << index << input.text;
-        }
+        for (int index = 0; index < int(std::size(kGiftBoxes)); ++index)
+            addSweepRows(
+                QStringLiteral("%1 %2").arg(QLatin1String(log), QLatin1String(kGiftBoxes[index].column)),
+                QString::fromLatin1(log), index);
     }
 }
 
@@ -128,8 +90,10 @@ void TestGiftLogInputSweep::everyBoxTakesOrRefuses() {
         scalar(GetConnection(),
                QStringLiteral("SELECT rowid FROM GiftCertificates WHERE PurchasedFor = 'Amy'"))
             .toLongLong();
-    const QVariantMap before = certificateRow(rowId);
-    const QStringList othersBefore = allButCertificate(rowId);
+    // The number is one of the boxes: the certificate is found by its rowid.
+    const RowKey certificate{QStringLiteral("GiftCertificates"), QStringLiteral("rowid"), rowId};
+    const QVariantMap before = rowOf(certificate);
+    const QStringList othersBefore = dumpWithout({certificate});
 
     auto* s = qobject_cast<GiftLogScreen*>(ScreenRegistry::instance().show(log));
     QVERIFY(s);
@@ -141,29 +105,25 @@ void TestGiftLogInputSweep::everyBoxTakesOrRefuses() {
     s->frame().cmdUpdate->click();
     const QStringList messages = prompts().takeMessages();
 
-    QCOMPARE(allButCertificate(rowId), othersBefore);
-    const QVariantMap after = certificateRow(rowId);
-    const QString where = QStringLiteral("%1 given \"%2\"").arg(column, took.left(20));
+    QCOMPARE(dumpWithout({certificate}), othersBefore);
+    const QVariantMap after = rowOf(certificate);
+    const QString where = sweptWith(column, took);
     if (after == before) {
         // Nothing stored: the box took nothing new, or the log said why and kept the text to mend.
         if (took != shown) {
-            QVERIFY2(!messages.isEmpty(), qPrintable(where + QStringLiteral(": dropped unsaid")));
-            QVERIFY2(box->text() == took,
-                     qPrintable(where + QStringLiteral(": now ") + box->text().left(20)));
+            const QString fault = refusalFault(messages, took, box->text());
+            QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
         }
         return;
     }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (it.key() != column)
-            QVERIFY2(after.value(it.key()) == it.value(),
-                     qPrintable(where + QStringLiteral(": ") + it.key()));
-    }
+    const QStringList changed = changedBesides(before, after, column);
+    QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
     const QVariant stored = after.value(column);
     const QString got = QStringLiteral("%1: stored \"%2\"").arg(where, stored.toString().left(40));
     const QString typed = took.trimmed();
     switch (swept.kind) {
     case Stored::Text:
-        QVERIFY2((stored.isNull() ? QString() : stored.toString()) == took, qPrintable(got));
+        QVERIFY2(storedText(stored) == took, qPrintable(got));
         break;
     case Stored::Date:
         if (typed.isEmpty()) {

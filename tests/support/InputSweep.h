@@ -1,13 +1,25 @@
 #pragma once
 
+#include "data/Connections.h"
+#include "data/DataTesting.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "support/TestHostWindow.h"
+
 #include <QLineEdit>
 #include <QList>
+#include <QSize>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QTest>
+#include <QVariantMap>
+
+#include <utility>
 
 // What a front desk may type or paste into any box of a screen: the sweep gives every box each of these
 // and checks that what is stored is what the box took, or that the screen refused it with a message and
-// kept the text.
+// kept the text. The helpers below are what every sweep does around that: its table of cases, the rows it
+// reads before and after, and the checks of a refusal.
 namespace braidmere::test {
 
 struct SweepInput {
@@ -29,6 +41,21 @@ inline QList<SweepInput> sweepInputs() {
     };
 }
 
+// One row of the test's table per input, named "<place>: <input>": the place's own values, then the text
+// (the table's last column).
+template <typename... Values>
+void addSweepRows(const QString& place, const Values&... values) {
+    for (const SweepInput& input : sweepInputs()) {
+        QTestData& row = QTest::addRow("%s: %s", qPrintable(place), input.name);
+        (row << ... << values) << input.text;
+    }
+}
+
+// How a failure names the case: the place and the start of the text it was given.
+inline QString sweptWith(const QString& place, const QString& text) {
+    return QStringLiteral("%1 given \"%2\"").arg(place, text.left(20));
+}
+
 // Replaces whatever the box holds with the text as pasting it would: the box's validator and length
 // limit apply, and the box sends the signals typing sends; the focus stays where it is.
 inline void replaceText(QLineEdit* box, const QString& text) {
@@ -43,6 +70,82 @@ inline void replaceText(QLineEdit* box, const QString& text) {
 inline void pasteInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     replaceText(box, text);
+}
+
+// A host window shown and handed to the screen registry, as the program's main window is; the case's
+// clean-up closes it.
+inline TestHostWindow* showSweepHost(QSize size = {}) {
+    auto* host = new TestHostWindow;
+    if (size.isValid())
+        host->resize(size);
+    ScreenRegistry::instance().setHost(host);
+    host->show();
+    return host;
+}
+
+// One row of a table, found by the value of a column (its key, or rowid where the key is swept).
+struct RowKey {
+    QString table;
+    QString column;
+    QVariant value;
+};
+
+// The row's columns in the table's order; none when there is no such row.
+inline QList<std::pair<QString, QVariant>> rowColumns(const RowKey& key) {
+    QSqlQuery query(GetConnection());
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(key.table, key.column));
+    query.addBindValue(key.value);
+    QList<std::pair<QString, QVariant>> row;
+    if (!query.exec() || !query.next())
+        return row;
+    for (int i = 0; i < query.record().count(); ++i)
+        row.append({query.record().fieldName(i), query.value(i)});
+    return row;
+}
+
+inline QVariantMap rowOf(const RowKey& key) {
+    QVariantMap row;
+    for (const auto& [name, value] : rowColumns(key))
+        row.insert(name, value);
+    return row;
+}
+
+// Every row of the file as dataDump writes it, but the rows named: what else a case may not change.
+inline QStringList dumpWithout(const QList<RowKey>& keys) {
+    QStringList rows = dataDump(GetConnection());
+    for (const RowKey& key : keys) {
+        QStringList own;
+        for (const auto& [name, value] : rowColumns(key))
+            own << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+        if (!own.isEmpty())
+            rows.removeOne(key.table + u':' + own.join(u'|'));
+    }
+    return rows;
+}
+
+// The columns of a row, other than the swept one, whose value differs between two reads.
+inline QStringList changedBesides(const QVariantMap& before, const QVariantMap& after, const QString& swept) {
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.key() != swept && after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
+// A stored text as the box shows it: none is empty.
+inline QString storedText(const QVariant& stored) {
+    return stored.isNull() ? QString() : stored.toString();
+}
+
+// What is wrong with a refusal, empty when nothing: the screen must say why, and the box must still hold
+// the text to mend (`kept`).
+inline QString refusalFault(const QStringList& messages, const QString& kept, const QString& now) {
+    if (messages.isEmpty())
+        return QStringLiteral(": dropped unsaid");
+    if (now != kept)
+        return QStringLiteral(": the box now holds \"%1\"").arg(now.left(20));
+    return {};
 }
 
 } // namespace braidmere::test
