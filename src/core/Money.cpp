@@ -8,19 +8,19 @@
 namespace braidmere {
 
 __int128 divideRounded128(__int128 n, __int128 d, Rounding rounding) {
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
+    // Truncating division keeps the signs apart from the sizes, so neither operand is negated: the lowest
+    // 128-bit value has no positive twin.
     __int128 quotient = n / d;
     const __int128 remainder = n % d;
     if (remainder == 0)
         return quotient;
-    const bool negative = n < 0;
+    const bool negative = (n < 0) != (d < 0);
     // Compared with what is left of the divisor rather than doubled: twice a remainder near a divisor of
-    // 10^38 does not fit in 128 bits.
-    const __int128 rest = remainder < 0 ? -remainder : remainder;
-    const __int128 left = d - rest;
+    // 10^38 does not fit in 128 bits. Sizes are unsigned, which holds that of the lowest value too.
+    using Size = unsigned __int128;
+    const auto size = [](__int128 v) { return v < 0 ? Size(0) - Size(v) : Size(v); };
+    const Size rest = size(remainder);
+    const Size left = size(d) - rest;
     const int vsHalf = rest < left ? -1 : (rest > left ? 1 : 0);
     bool away = false;
     switch (rounding) {
@@ -47,8 +47,17 @@ qint64 divideRounded(__int128 n, __int128 d, Rounding rounding) {
 }
 
 Money Money::fromDouble(double value) {
+    // A value beyond the range stops at its end, as the operators do; NaN is no amount.
+    const double units = std::nearbyint(value * double(kScale));
+    if (std::isnan(units))
+        return Money();
+    // 2^63 is exactly a double; everything smaller in size converts.
+    if (units >= 9223372036854775808.0)
+        return largest();
+    if (units < -9223372036854775808.0)
+        return smallest();
     // nearbyint rounds ties to even under the default rounding mode.
-    return Money(qint64(std::nearbyint(value * double(kScale))));
+    return Money(qint64(units));
 }
 
 std::optional<Money> Money::parse(QStringView text) {

@@ -20,7 +20,8 @@ enum class Rounding {
     TowardZero,
 };
 
-// Divides n by d and rounds the quotient as asked. d must not be 0.
+// Divides n by d and rounds the quotient as asked. d must not be 0, nor -1 when n is the lowest value
+// (the quotient does not fit).
 __int128 divideRounded128(__int128 n, __int128 d, Rounding rounding);
 // The same, for a quotient the caller knows fits in 64 bits.
 qint64 divideRounded(__int128 n, __int128 d, Rounding rounding);

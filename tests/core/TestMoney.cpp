@@ -2,6 +2,9 @@
 #include "core/Money.h"
 #include "support/TestCase.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace braidmere;
 
 class TestMoney : public QObject {
@@ -13,6 +16,7 @@ private Q_SLOTS:
     void format();
     void rounding_data();
     void rounding();
+    void divisionAtThe128BitExtremes();
     void scaledIsExactBeyond64Bits();
     void extremesNeverOverflow();
 };
@@ -129,6 +133,41 @@ void TestMoney::rounding() {
     QCOMPARE(Money::fromUnits(units).roundedToCents(Rounding(rounding)), Money::fromCents(cents));
 }
 
+void TestMoney::divisionAtThe128BitExtremes() {
+    // Neither operand's sign is flipped on the way, so the lowest 128-bit value divides like any other.
+    const __int128 lowest = __int128(static_cast<unsigned __int128>(1) << 127);
+    const __int128 half = __int128(1) << 126; // half the size of the lowest value
+    const auto even = Rounding::HalfEven;
+    const auto away = Rounding::HalfAwayFromZero;
+    const auto up = Rounding::HalfUp;
+    const auto toward = Rounding::TowardZero;
+    struct Case {
+        const char* what;
+        __int128 n;
+        __int128 d;
+        Rounding rounding;
+        __int128 expected;
+    };
+    const Case cases[] = {
+        {"lowest by itself", lowest, lowest, even, 1},
+        {"lowest by -2", lowest, -2, even, half},
+        {"lowest by 2", lowest, 2, even, -half},
+        // 2^127 / 3 leaves 2 of 3: more than half, one further from zero.
+        {"lowest by 3", lowest, 3, even, lowest / 3 - 1},
+        {"lowest by -3", lowest, -3, even, -(lowest / 3) + 1},
+        {"lowest by -3, toward zero", lowest, -3, toward, -(lowest / 3)},
+        {"1 by lowest", 1, lowest, even, 0},
+        // Half the size over the lowest: a tie of a negative quotient.
+        {"tie by lowest, half even", half, lowest, even, 0},
+        {"tie by lowest, half away", half, lowest, away, -1},
+        {"tie by lowest, half up", half, lowest, up, 0},
+        {"tie and one by lowest, half up", half + 1, lowest, up, -1},
+        {"negative tie by lowest, half up", -half, lowest, up, 1},
+    };
+    for (const Case& c : cases)
+        QVERIFY2(divideRounded128(c.n, c.d, c.rounding) == c.expected, c.what);
+}
+
 void TestMoney::scaledIsExactBeyond64Bits() {
     // 900 trillion ten-thousandths times 1000 overflows 64 bits; the 128-bit intermediate does not.
     const Money big = Money::fromUnits(900'000'000'000'000'000LL);
@@ -182,6 +221,11 @@ void TestMoney::extremesNeverOverflow() {
     QCOMPARE(smallest.toCurrency(), QStringLiteral("($922,337,203,685,477.58)"));
     QCOMPARE(largest.toDollars(), QStringLiteral("$922,337,203,685,477.58"));
     QCOMPARE(smallest.roundedToCents(Rounding::HalfAwayFromZero).units(), qint64(-9223372036854775800));
+    // A number of dollars beyond the range stops at the ends, and NaN is none.
+    QCOMPARE(Money::fromDouble(1e20), largest);
+    QCOMPARE(Money::fromDouble(-std::numeric_limits<double>::infinity()), smallest);
+    QCOMPARE(Money::fromDouble(std::nan("")), Money());
+    QCOMPARE(Money::fromDouble(-1e14).units(), qint64(-1'000'000'000'000'000'000));
 }
 
 BRAIDMERE_TEST(TestMoney)
