@@ -76,6 +76,7 @@ private Q_SLOTS:
     void deleteRefusesACustomerWithRecords();
     void idChangeRefusedWhileTicketsAreFiledUnderIt();
     void cardNumbersAreKeptToFourDigits();
+    void amountBoxesShowStoredAmountsAsFormatted();
     void emptyTable_data();
     void emptyTable();
     void randomIdNeedsItsArea();
@@ -153,7 +154,7 @@ void TestCustomerScreens::profiles_data() {
                                      << "txtCustomerfields"
                                      << QStringList{"&New", "&Save", "&Delete Customer", "Check Out"}
                                      << "txtCustomerfields(17)"
-                                     << "12.50" << true; // the box takes amounts only: no "$"
+                                     << "$12.50" << true; // filtered as typed, shown as any amount
     QTest::newRow("point of sale") << kPos << "POS Screen"
                                    << "txtcustomerfields"
                                    << QStringList{"&New Client", "&Save Client", "&Delete Client",
@@ -692,6 +693,23 @@ void TestCustomerScreens::cardNumbersAreKeptToFourDigits() {
              QStringLiteral("GC-12345"));
     QCOMPARE(box(s, 16)->text(), QStringLiteral("1111"));
     QCOMPARE(box(s, 17)->text(), QStringLiteral("1111"));
+}
+
+void TestCustomerScreens::amountBoxesShowStoredAmountsAsFormatted() {
+    // The amount boxes filter what is typed, not what the screen shows: a balance owed keeps its
+    // parentheses, and storing another change leaves it as it is.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Customers SET GiftCardBalance = -12345000, "
+                                           "PackageIssuedAmt = 25000 WHERE CustomerID = 'ada1'"));
+    QPointer<CustomerScreen> s = open(kDesk);
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("ada1"));
+    QCOMPARE(box(s, 17)->text(), QStringLiteral("($1,234.50)"));
+    QCOMPARE(box(s, 20)->text(), QStringLiteral("$2.50"));
+    type(box(s, 10), QStringLiteral("555-0199"));
+    s->cmdClose->click();
+    QTRY_VERIFY(s.isNull());
+    QCOMPARE(column(GetConnection(), QStringLiteral("SELECT GiftCardBalance || '|' || PackageIssuedAmt || "
+                                                    "'|' || Fax FROM Customers WHERE CustomerID = 'ada1'")),
+             QStringList{"-12345000|25000|555-0199"});
 }
 
 void TestCustomerScreens::emptyTable_data() {

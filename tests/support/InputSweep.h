@@ -5,6 +5,8 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestHostWindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QSize>
@@ -56,14 +58,16 @@ inline QString sweptWith(const QString& place, const QString& text) {
     return QStringLiteral("%1 given \"%2\"").arg(place, text.left(20));
 }
 
-// Replaces whatever the box holds with the text as pasting it would: the box's validator and length
-// limit apply, and the box sends the signals typing sends; the focus stays where it is.
+// Replaces whatever the box holds with the text, pasted with Ctrl+V: the box's filters, validator and
+// length limit apply, and the box sends the signals typing sends; the focus stays where it is.
 inline void replaceText(QLineEdit* box, const QString& text) {
     box->selectAll();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         box->del();
-    else
-        box->insert(text);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
 }
 
 // Puts the text into the box as pasting it would, the box taking the focus first.

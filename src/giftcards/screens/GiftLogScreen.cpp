@@ -180,7 +180,7 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
         m_frame->bind(*txtFields[i], QLatin1String(kLogBoxes[i].column));
     }
     // A stored gift number may hold letters ("GC1003"): only keys typed into its box are filtered.
-    TypedKeyFilter::install(*txtFields[1], QStringLiteral("Real"));
+    TypedKeyFilter::install(*txtFields[1], QStringLiteral("Real"), TypedKeyFilter::Pasted::Kept);
     KeyPressFilter(*txtFields[5], QStringLiteral("Real"));
 
     cmbCustomer = named<QComboBox>(this, QStringLiteral("cmbCustomer"));

@@ -16,7 +16,7 @@ bool allowed(KeyFilterValidator::Mode mode, QChar c) {
     return isDigit(c) || c == u'-' || c == u'.';
 }
 
-bool wellFormed(KeyFilterValidator::Mode mode, const QString& text) {
+bool hasForm(KeyFilterValidator::Mode mode, const QString& text) {
     static const QRegularExpression kInt(QStringLiteral("^[0-9]*$"));
     static const QRegularExpression kReal(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
     return (mode == KeyFilterValidator::Mode::Int ? kInt : kReal).match(text).hasMatch();
@@ -36,6 +36,22 @@ KeyFilterValidator::Mode KeyFilterValidator::modeOf(const QString& mode) {
     return Mode::Any;
 }
 
+QString KeyFilterValidator::allowedOf(const QString& text) const {
+    if (m_mode == Mode::Any)
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (allowed(m_mode, c))
+            kept.append(c);
+    }
+    return kept;
+}
+
+bool KeyFilterValidator::wellFormed(const QString& allowed) const {
+    return m_mode == Mode::Any || hasForm(m_mode, allowed);
+}
+
 QValidator::State KeyFilterValidator::validate(QString& input, int& pos) const {
     if (m_mode == Mode::Any)
         return Acceptable;
@@ -48,7 +64,7 @@ QValidator::State KeyFilterValidator::validate(QString& input, int& pos) const {
         else if (i < pos)
             --keptPos;
     }
-    if (!wellFormed(m_mode, kept))
+    if (!hasForm(m_mode, kept))
         return Invalid;
     input = kept;
     pos = keptPos;

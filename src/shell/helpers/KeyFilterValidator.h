@@ -13,7 +13,8 @@ namespace braidmere {
 // A change that brings in characters the mode never allows (letters, blanks, "$", ",") loses just those
 // characters, as if they had been typed and dropped one by one: pasting "$1,234.50" into a "Real" box
 // gives "1234.50". A change whose result still breaks the form (a second ".", a "-" after a digit) is
-// refused whole and the box keeps its text. Text set from code is cleaned the same way.
+// refused whole and the box keeps its text. As a box's validator it also cleans text set from code, so
+// the boxes that show stored text use TypedKeyFilter instead; grid editors use it (KeyFilterDelegate).
 class KeyFilterValidator : public QValidator {
     Q_OBJECT
 public:
@@ -25,6 +26,11 @@ public:
     Mode mode() const { return m_mode; }
 
     State validate(QString& input, int& pos) const override;
+
+    // The characters of the text the mode allows, in their order (all of them for no mode).
+    QString allowedOf(const QString& text) const;
+    // Whether text of allowed characters has the mode's form (a "Real" box: one "-" first, one ".").
+    bool wellFormed(const QString& allowed) const;
 
 private:
     Mode m_mode;

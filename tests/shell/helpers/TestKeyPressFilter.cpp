@@ -1,10 +1,14 @@
-// The numeric key filter on boxes and grid editors: typed keys, pasted text and the clipboard keys.
+// The numeric key filter on boxes and grid editors: typed keys, pasted and dropped text, the clipboard
+// keys, and text set from code left as it is.
 #include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/helpers/screens/TypedKeyFilter.h"
 #include "support/TestCase.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -16,7 +20,10 @@ private Q_SLOTS:
     void box_data();
     void box();
     void clipboardKeysStillWork();
-    void textFromCodeIsCleaned();
+    void textFromCodeIsKept_data();
+    void textFromCodeIsKept();
+    void menuPasteAndDropAreFiltered();
+    void numberBoxMayKeepPastedText();
     void gridEditor();
 };
 
@@ -165,16 +172,115 @@ void TestKeyPressFilter::clipboardKeysStillWork() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-12.5"));
 }
 
-void TestKeyPressFilter::textFromCodeIsCleaned() {
+void TestKeyPressFilter::textFromCodeIsKept_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("shown");  // set from code
+    QTest::addColumn<QString>("typed");  // at the end
+    QTest::addColumn<QString>("pasted"); // then over the whole text, with Ctrl+V
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Real: an amount owed keeps its parentheses") << "Real"
+                                                                << "($1,234.50)"
+                                                                << ""
+                                                                << ""
+                                                                << "($1,234.50)";
+    QTest::newRow("Int: a phone keeps its dash") << "Int"
+                                                 << "555-0101"
+                                                 << ""
+                                                 << ""
+                                                 << "555-0101";
+    QTest::newRow("Real: a digit typed after a formatted amount") << "Real"
+                                                                  << "$12.50"
+                                                                  << "5"
+                                                                  << ""
+                                                                  << "$12.505";
+    QTest::newRow("Real: a second point typed after one") << "Real"
+                                                          << "$12.50"
+                                                          << ".x"
+                                                          << ""
+                                                          << "$12.50";
+    QTest::newRow("Real: pasted over a formatted amount") << "Real"
+                                                          << "($5.00)"
+                                                          << ""
+                                                          << "$1,234.50"
+                                                          << "1234.50";
+}
+
+void TestKeyPressFilter::textFromCodeIsKept() {
+    QFETCH(QString, mode);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
     QLineEdit box;
-    KeyPressFilter(box, QStringLiteral("Real"));
-    box.setText(QStringLiteral("$12.50"));
-    QCOMPARE(box.text(), QStringLiteral("12.50"));
+    KeyPressFilter(box, mode);
+    box.setText(shown);
+    QCOMPARE(box.text(), shown);
+    box.end(false);
+    QTest::keyClicks(&box, typed);
+    if (!pasted.isEmpty()) {
+        box.selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box.text(), expected);
     // A mode that is not one of the two takes the filter off again.
     KeyPressFilter(box, QStringLiteral("none"));
-    QVERIFY(!box.validator());
-    box.setText(QStringLiteral("$12.50"));
-    QCOMPARE(box.text(), QStringLiteral("$12.50"));
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("x-1"));
+    QCOMPARE(box.text(), QStringLiteral("x-1"));
+}
+
+void TestKeyPressFilter::menuPasteAndDropAreFiltered() {
+    QLineEdit box;
+    KeyPressFilter(box, QStringLiteral("Real"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // Paste from the box's own menu.
+    QGuiApplication::clipboard()->setText(QStringLiteral("$1,234.50"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&box, &menuEvent);
+    auto* menu = box.findChild<QMenu*>();
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"edit-paste" || action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box.text(), QStringLiteral("1234.50"));
+
+    // Text dropped at the end: its letters are lost; a drop that breaks the form is refused.
+    auto drop = [&box](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF end(box.width() - 2, box.height() / 2.0);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &enter);
+        QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &event);
+    };
+    drop(QStringLiteral("7 kg"));
+    QCOMPARE(box.text(), QStringLiteral("1234.507"));
+    drop(QStringLiteral(".5"));
+    QCOMPARE(box.text(), QStringLiteral("1234.507"));
+}
+
+void TestKeyPressFilter::numberBoxMayKeepPastedText() {
+    // A box whose stored text may hold letters filters typed keys only.
+    QLineEdit box;
+    TypedKeyFilter::install(box, QStringLiteral("Real"), TypedKeyFilter::Pasted::Kept);
+    box.setText(QStringLiteral("GC1003"));
+    box.end(false);
+    QTest::keyClicks(&box, QStringLiteral("4x"));
+    QCOMPARE(box.text(), QStringLiteral("GC10034"));
+    box.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("GC-77"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("GC-77"));
 }
 
 void TestKeyPressFilter::gridEditor() {
