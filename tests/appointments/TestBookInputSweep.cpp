@@ -1,12 +1,15 @@
-// Every box of the make-appointment dialog given what a front desk may type or paste (see
-// support/InputSweep.h) beside a valid booking: the appointment holds what the box took, or the dialog
-// refuses with a message, stays open with the text and books nothing.
+// Every box of the appointment book's dialogs, opened from its grid, given what a front desk may type or
+// paste (see support/InputSweep.h) beside a valid booking: the make dialog, the edit dialog of a booked
+// cell and the recurring series. The appointments hold what the box took, or the dialog refuses with a
+// message, keeps the text and writes nothing.
 #include "ApptTesting.h"
 
 #include "appointments/screens/AppointmentsScreens.h"
 #include "appointments/screens/BookGridView.h"
 #include "appointments/screens/DayBookScreen.h"
+#include "appointments/screens/EditAppointmentDialog.h"
 #include "appointments/screens/MakeAppointmentDialog.h"
+#include "appointments/screens/RecurringDialog.h"
 #include "core/AppContext.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -48,6 +52,10 @@ class TestBookInputSweep : public TestCase {
 private Q_SLOTS:
     void makeDialogTakesOrRefuses_data();
     void makeDialogTakesOrRefuses();
+    void editDialogTakesOrRefuses_data();
+    void editDialogTakesOrRefuses();
+    void seriesTakesOrRefuses_data();
+    void seriesTakesOrRefuses();
 
 private:
     void setUp() override {
@@ -141,6 +149,131 @@ void TestBookInputSweep::makeDialogTakesOrRefuses() {
         expected[1] = took.trimmed();
     }
     QCOMPARE(booked.first(), expected.join(u'|'));
+}
+
+void TestBookInputSweep::editDialogTakesOrRefuses_data() {
+    QTest::addColumn<QString>("text");
+    addSweepRows(QStringLiteral("FldSimAppointment"));
+}
+
+// The free text of a booked appointment, opened from its cell of the grid, then "EDIT Free Text".
+void TestBookInputSweep::editDialogTakesOrRefuses() {
+    QFETCH(QString, text);
+    const qint64 id =
+        addAppointment(QStringLiteral("Ann Lee"), TestCase::kTestNow.date(), QStringLiteral("9:00 am"),
+                       QStringLiteral("Dee"), QStringLiteral("Cut"), 30);
+    const RowKey booked{QStringLiteral("tbl_Appointments"), QStringLiteral("\"Index\""), id};
+    const QVariantMap before = rowOf(booked);
+    const QStringList othersBefore = dumpWithout({booked});
+    auto* book = qobject_cast<DayBookScreen*>(ScreenRegistry::instance().show(DayBookScreen::kName));
+    QVERIFY(book);
+    const QModelIndex cell = book->grid()->model()->index(book::rowOf(9 * 60) - 1, 0);
+    book->grid()->setCurrentIndex(cell);
+    prompts().answer(PromptButton::Yes); // the taken cell: edit it
+    Q_EMIT book->grid()->doubleClicked(cell);
+    auto* dialog =
+        qobject_cast<EditAppointmentDialog*>(ScreenRegistry::instance().show(EditAppointmentDialog::kName));
+    QVERIFY(dialog);
+    prompts().takeMessages();
+
+    pasteInto(dialog->FldSimAppointment, text);
+    const QString took = dialog->FldSimAppointment->text();
+    dialog->CmdEditDB->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList messages = prompts().takeMessages();
+
+    QCOMPARE(dumpWithout({booked}), othersBefore);
+    const QVariantMap after = rowOf(booked);
+    const QString where = sweptWith(QStringLiteral("FldSimAppointment"), took);
+    const QStringList changed = changedBesides(before, after, QStringLiteral("FreeText"));
+    QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
+    if (after == before && took != before.value(QStringLiteral("FreeText")).toString()) {
+        const QString fault = refusalFault(messages, took, dialog->FldSimAppointment->text());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(where + QStringLiteral(": ") + messages.join(u'|')));
+    // A blank free text is stored as the placeholder the book shows.
+    QCOMPARE(storedText(after.value(QStringLiteral("FreeText"))),
+             took.trimmed().isEmpty() ? QStringLiteral("000-0000") : took);
+}
+
+void TestBookInputSweep::seriesTakesOrRefuses_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const char* box : {"txtDate", "txttime", "txtNumber"})
+        addSweepRows(QString::fromLatin1(box), QString::fromLatin1(box));
+}
+
+// The recurring dialog opened from the make dialog of a free cell, its start, time or count swept beside
+// a valid series of two weeks from the book's day at 9:00: the series is booked as the boxes read, or the
+// dialog refuses with a message, keeps the text and books nothing.
+void TestBookInputSweep::seriesTakesOrRefuses() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    auto* book = qobject_cast<DayBookScreen*>(ScreenRegistry::instance().show(DayBookScreen::kName));
+    QVERIFY(book);
+    const QModelIndex cell = book->grid()->model()->index(book::rowOf(9 * 60) - 1, 0);
+    book->grid()->setCurrentIndex(cell);
+    Q_EMIT book->grid()->doubleClicked(cell);
+    auto* make =
+        qobject_cast<MakeAppointmentDialog*>(ScreenRegistry::instance().show(MakeAppointmentDialog::kName));
+    QVERIFY(make);
+    pasteInto(make->txtAppointmentFor, QStringLiteral("Dee"));
+    make->DataCombo1->setCurrentText(QStringLiteral("Cut"));
+    const QStringList before = dataDump(GetConnection());
+
+    QString took;
+    QString kept;
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<RecurringDialog&>(d);
+        pasteInto(dialog.txtDate, QStringLiteral("3/14/2026"));
+        pasteInto(dialog.txttime, QStringLiteral("9:00 am"));
+        pasteInto(dialog.txtNumber, QStringLiteral("2"));
+        dialog.optWeekly->setChecked(true);
+        QLineEdit* edit = dialog.findChild<QLineEdit*>(box);
+        pasteInto(edit, text);
+        took = edit->text();
+        dialog.cmdMake->click();
+        kept = edit->text();
+        return dialog.result();
+    });
+    make->Command1->click();
+    const QStringList messages = prompts().takeMessages();
+    const QString where = sweptWith(box, took);
+    const QStringList booked =
+        column(GetConnection(), QStringLiteral("SELECT \"Date\" || ' ' || StartMinutes || ' ' || "
+                                               "Customer || ' ' || Task FROM tbl_Appointments "
+                                               "ORDER BY \"Date\""));
+    if (booked.isEmpty()) {
+        const QString fault = refusalFault(messages, took, kept);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+        QCOMPARE(dataDump(GetConnection()), before);
+        return;
+    }
+    QVERIFY2(messages == QStringList{QStringLiteral("All appointments have been booked successfully!")},
+             qPrintable(where + QStringLiteral(": ") + messages.join(u'|')));
+    // What the boxes read: the start date, the time of day and the count.
+    QDate start(2026, 3, 14);
+    int minutes = 9 * 60;
+    int count = 2;
+    if (box == u"txtDate") {
+        const std::optional<QDate> typed = dates::parse(took.trimmed());
+        QVERIFY2(typed, qPrintable(where));
+        start = *typed;
+    } else if (box == u"txttime") {
+        const std::optional<int> typed = timeofday::parseMinutes(took);
+        QVERIFY2(typed, qPrintable(where));
+        minutes = *typed;
+    } else {
+        bool whole = false;
+        count = took.trimmed().toInt(&whole);
+        QVERIFY2(whole, qPrintable(where));
+    }
+    QStringList expected;
+    for (int week = 0; week < count; ++week)
+        expected << QStringLiteral("%1 %2 Dee Cut").arg(dates::toIso(start.addDays(7 * week))).arg(minutes);
+    QCOMPARE(booked, expected);
 }
 
 BRAIDMERE_TEST(TestBookInputSweep)

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <limits>
 
 namespace braidmere {
@@ -43,6 +44,11 @@ const QString kProductMime = QStringLiteral("application/x-braidmere-product");
 
 void warn(const QString& text) {
     app().prompts().message({.text = text, .icon = PromptIcon::Warning});
+}
+
+// Whether a number read from a price box is an amount of money (the largest is $922,337,203,685,477).
+bool isPrice(double dollars) {
+    return std::isfinite(dollars) && std::abs(dollars) < 922337203685477.0;
 }
 
 QColor colourOf(StockState state) {
@@ -349,13 +355,27 @@ void PurchaseOrderScreen::applyEntry() {
         txtQTY->setFocus();
         return;
     }
+    // A price box that is empty, 0 or not a number leaves its cell as it was; a price beyond any amount
+    // is refused before the line changes.
+    struct PriceBox {
+        QLineEdit* box;
+        int cell;
+        const char* refused;
+    };
+    const PriceBox prices[] = {{txtRate, int(Wholesale), "Please Enter Valid Wholesale Price"},
+                               {txtRetailPrice, int(Retail), "Please Enter Valid Retail Price"}};
+    for (const PriceBox& p : prices) {
+        if (!isPrice(LeadingNumber(p.box->text()))) {
+            warn(QLatin1String(p.refused));
+            p.box->setFocus();
+            return;
+        }
+    }
     line->setText(Qty, quantity->toText());
-    // A price box that is empty, 0 or not a number leaves its cell as it was.
-    for (const auto& [box, cell] :
-         {std::pair{txtRate, int(Wholesale)}, std::pair{txtRetailPrice, int(Retail)}}) {
-        const double price = LeadingNumber(box->text());
+    for (const PriceBox& p : prices) {
+        const double price = LeadingNumber(p.box->text());
         if (price != 0)
-            line->setText(cell, Money::fromDouble(price).toExact());
+            line->setText(p.cell, Money::fromDouble(price).toExact());
     }
     cmdAddProduct->setEnabled(false);
     LVMain->setFocus();
