@@ -324,13 +324,13 @@ Result<void> addCustomerPaths(Paths& paths) {
 // matches), and a ticket of the house account by its number.
 namespace {
 
-QString g_lastName;       // the last customer's last name, as stored
-QString g_lastPhone;      // its phone
-QVariant g_lastKey;       // its key
-QVariantList g_lastTerms; // its order values
-QString g_houseTicket;    // the number of the house account's last ticket
-QVariant g_foundByName;   // where each find lands, as the bare statement finds it
+QString g_lastName;     // the last customer's last name, as stored
+QString g_lastPhone;    // its phone
+QString g_houseTicket;  // the number of the house account's last ticket
+QVariant g_foundByName; // where each find lands, as the bare statement finds it
 QVariant g_foundByPhone;
+QVariantList g_foundByNameTerms; // their order values: the screen counts the place of where it lands
+QVariantList g_foundByPhoneTerms;
 
 const QString kByName =
     QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), lower(?)) "
@@ -423,12 +423,10 @@ Result<void> findOurs(Laps& laps) {
 }
 
 // Where a find lands: the row read by its key, its place counted, its tickets read.
-void landOn(const KeysetQueries& customers, const QVariant& key) {
+void landOn(const KeysetQueries& customers, const QVariant& key, const QVariantList& terms) {
     readAll(customers.byKey(key));
-    if (key == g_lastKey) {
-        for (const KeysetQueries::Statement& step : customers.countBeforeSteps(g_lastTerms))
-            readAll(step);
-    }
+    for (const KeysetQueries::Statement& step : customers.countBeforeSteps(terms))
+        readAll(step);
     readTickets(key);
 }
 
@@ -437,12 +435,12 @@ Result<void> findFloor(Laps& laps) {
         const KeysetQueries customers(g_customers);
         laps.restart();
         readAll({kByName, {g_lastName}}, 1);
-        landOn(customers, g_foundByName);
+        landOn(customers, g_foundByName, g_foundByNameTerms);
         laps.lap(QStringLiteral("customers.findName/floor"));
 
         laps.restart();
         readAll({kByPhone, phoneRanges(g_lastPhone)}, 1);
-        landOn(customers, g_foundByPhone);
+        landOn(customers, g_foundByPhone, g_foundByPhoneTerms);
         laps.lap(QStringLiteral("customers.findPhone/floor"));
 
         laps.restart();
@@ -472,8 +470,6 @@ Result<void> addCustomerFindPaths(Paths& paths) {
         return opened;
     if (!cursor.last().valueOr(false))
         return Failure{QStringLiteral("the salon has no customers")};
-    g_lastKey = cursor.currentKey();
-    g_lastTerms = cursor.currentTerms();
     g_lastName = cursor.value(QStringLiteral("CompanyName")).toString();
     g_lastPhone = cursor.value(QStringLiteral("Phone")).toString();
     Result<QSqlQuery> ticket =
@@ -488,6 +484,12 @@ Result<void> addCustomerFindPaths(Paths& paths) {
         return Failure{!byName ? byName.error() : byPhone.error()};
     g_foundByName = byName.value();
     g_foundByPhone = byPhone.value();
+    for (auto [key, terms] :
+         {std::pair{&g_foundByName, &g_foundByNameTerms}, std::pair{&g_foundByPhone, &g_foundByPhoneTerms}}) {
+        if (!cursor.moveTo(*key).valueOr(false))
+            return Failure{QStringLiteral("the customer %1 is missing").arg(key->toString())};
+        *terms = cursor.currentTerms();
+    }
 
     paths.run(QStringLiteral("customerFinds/ours"),
               {.run = findOurs, .setUp = giveFindTitles, .tearDown = takeFindTitles});
