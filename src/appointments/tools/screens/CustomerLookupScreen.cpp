@@ -2,13 +2,14 @@
 
 #include "appointments/tools/CustomerLookup.h"
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
+#include "data/SqliteRows.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/AutoComplete.h"
 #include "shell/helpers/screens/MakeTopmost.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -16,10 +17,68 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 namespace braidmere {
+
+// The current customer's appointments, read straight from SQLite. Its columns never change, so a new
+// customer only replaces the rows: the grid keeps its header sections.
+class LookupRowsModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    Result<void> read(const QString& customer) {
+        std::vector<QVariantList> rows;
+        Result<void> done =
+            ReadRows(GetConnection(), CustomerAppointmentsSql(), {customer}, [&](const SqliteRows& row) {
+                QVariantList values;
+                values.reserve(lookupColumns().size());
+                for (int c = 0; c < lookupColumns().size(); ++c)
+                    values << row.value(c);
+                rows.push_back(std::move(values));
+            });
+        if (!done)
+            return done;
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        return success();
+    }
+    void clear() {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(lookupColumns().size());
+    }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_rows[size_t(index.row())].value(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return lookupColumns().value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    // The columns of CustomerAppointmentsSql, under their own names.
+    static const QStringList& lookupColumns() {
+        static const QStringList names{QStringLiteral("Customer"), QStringLiteral("Task"),
+                                       QStringLiteral("Date"),     QStringLiteral("StartTime"),
+                                       QStringLiteral("Length"),   QStringLiteral("TanLength"),
+                                       QStringLiteral("Employee"), QStringLiteral("Info")};
+        return names;
+    }
+
+    std::vector<QVariantList> m_rows;
+};
 
 namespace {
 
@@ -31,7 +90,7 @@ enum Step { First, Previous, Next, Last };
 
 CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     : QDialog(parent)
-    , m_rows(new QSqlQueryModel(this))
+    , m_rows(new LookupRowsModel(this))
     , m_shown(new KindProxyModel(this)) {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Customer Appointment Lookup"));
@@ -124,12 +183,10 @@ void CustomerLookupScreen::showCustomer(const QString& customer) {
         lblStatus->clear();
         return;
     }
-    Result<QSqlQuery> rows = RunBound(GetConnection(), CustomerAppointmentsSql(), {customer}, false);
-    if (!rows) {
-        app().prompts().inform(rows.error());
+    if (const Result<void> read = m_rows->read(customer); !read) {
+        app().prompts().inform(read.error());
         return;
     }
-    m_rows->setQuery(std::move(rows.value()));
     lblStatus->setText(QStringLiteral("Record: %1").arg(customer));
 }
 

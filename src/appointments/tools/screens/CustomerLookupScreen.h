@@ -8,7 +8,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 class QWidget;
 
@@ -16,6 +15,7 @@ namespace braidmere {
 
 class AutoComplete;
 class KindProxyModel;
+class LookupRowsModel;
 
 // "Customer Appointment Lookup": the customers of the book in name order, one at a time, with all of the
 // current customer's appointments by date below. A customer is typed (the box completes the names of the
@@ -64,7 +64,7 @@ private:
     QString m_customer;
     AutoComplete* m_names;
     bool m_namesOpened = false;
-    QSqlQueryModel* m_rows;
+    LookupRowsModel* m_rows;
     KindProxyModel* m_shown;
 };
 
