@@ -145,6 +145,18 @@ TextLines breakLines(const QString& text, const QFont& font, qreal width, bool w
     return result;
 }
 
+// Whether the text is known to take one line of a box that wide: one line of printable Latin-1 letters
+// (which every font holds, so no other font stands in with wider ones) no wider than that many of the
+// font's widest letter.
+bool fitsOneLine(const QString& text, qreal widest, qreal width) {
+    if (widest <= 0 || text.size() * widest > width + 0.5)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
+    });
+}
+
 // Whether a box of that height shows more than one line of the font.
 bool holdsSeveralLines(const QFont& font, qreal height) {
     const QFontMetricsF metrics(font);
@@ -343,6 +355,9 @@ private:
     struct Style {
         QFont font;
         bool wrap = false;
+        qreal widest = 0; // the font's widest letter
+        qreal lineHeight = 0;
+        qreal lineSpacing = 0;
     };
     mutable QHash<const void*, Style> m_styles;          // by design item
     mutable QHash<const ReportSection*, bool> m_growing; // whether a band has a box that grows
@@ -418,16 +433,22 @@ Band BandBuilder::build(const ReportSection& section, const Context& context, co
         auto style = m_styles.find(&item);
         if (style == m_styles.end()) {
             const QFont font = ReportRenderer::printFont(item.font, m_definition.font);
-            style = m_styles.insert(&item, {font, grows || holdsSeveralLines(font, rect.height())});
+            const QFontMetricsF metrics(font);
+            style = m_styles.insert(&item, {font, grows || holdsSeveralLines(font, rect.height()),
+                                            metrics.maxWidth(), metrics.height(), metrics.lineSpacing()});
         }
         const QFont& font = style->font;
         TextOp op{rect,       std::move(text), font,        item.color, item.back,
                   item.align, item.border,     style->wrap, pageCodes};
         qreal growth = 0;
         if (grows) {
-            // Grows by whole lines until the text fits its width.
-            const qreal needed = linesHeight(breakLines(op.text, font, rect.width(), true));
-            const qreal spacing = QFontMetricsF(font).lineSpacing();
+            // Grows by whole lines until the text fits its width. A short line of Latin-1 letters is
+            // known to fit at the font's widest letter, without shaping it: most values of a growing
+            // box are short.
+            const qreal needed = fitsOneLine(op.text, style->widest, rect.width())
+                                     ? style->lineHeight
+                                     : linesHeight(breakLines(op.text, font, rect.width(), true));
+            const qreal spacing = style->lineSpacing;
             if (needed > rect.height() && spacing > 0)
                 growth = std::ceil((needed - rect.height()) / spacing - 1e-9) * spacing;
         }
