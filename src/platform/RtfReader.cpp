@@ -441,6 +441,10 @@ void Parser::word(const QByteArray& name, int param, bool hasParam) {
 }
 
 void Parser::character(QChar c) {
+    // The document keeps these for its own objects and frames: read as text they would be dropped on the
+    // next save, or break the paragraph.
+    if (c.unicode() == 0xFFFC || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+        return;
     switch (m_state.destination) {
     case Destination::Text: {
         auto& runs = m_current.runs;

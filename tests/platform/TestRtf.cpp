@@ -227,6 +227,8 @@ void TestRtf::readsOddInput_data() {
     QTest::newRow("fallback cut by a group")
         << QByteArray("{\\rtf1\\uc3\\u8364{}ab}") << QString::fromUtf8("\u20ACab");
     QTest::newRow("negative unicode") << QByteArray("{\\rtf1 \\u-4064?}") << QString(QChar(0xF020));
+    QTest::newRow("characters the document keeps for itself")
+        << QByteArray("{\\rtf1 a\\u-4?b\\u-560?c\\u-559?d}") << "abcd";
     QTest::newRow("unknown font and huge size") << QByteArray("{\\rtf1\\fs99999999999 big\\f77 x}") << "bigx";
     QTest::newRow("unknown starred destination") << QByteArray("{\\rtf1 a{\\*\\mystery secret}b}") << "ab";
     QTest::newRow("text after the document") << QByteArray("{\\rtf1 a}trailing") << "a";
