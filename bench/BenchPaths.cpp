@@ -7,9 +7,9 @@
 #include "data/Connections.h"
 #include "data/DatabaseStartup.h"
 #include "data/Schema.h"
+#include "data/SqliteRows.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
@@ -40,13 +40,7 @@ QString leftOpen(sqlite3* db) {
 sqlite3* handleOf(const QString& connection) {
     if (!QSqlDatabase::contains(connection))
         return nullptr;
-    const QSqlDatabase db = QSqlDatabase::database(connection, false);
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
+    return SqliteConnectionOf(QSqlDatabase::database(connection, false));
 }
 
 Result<void> programConnectionsIdle() {

@@ -18,17 +18,6 @@ namespace braidmere {
 
 namespace {
 
-// The SQLite connection behind a QSqlDatabase of the SQLite driver; nullptr for any other.
-sqlite3* connectionOf(const QSqlDatabase& db) {
-    const QSqlDriver* driver = db.driver();
-    if (!driver || !db.isOpen())
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 QString errorOf(sqlite3* connection) {
     return QString::fromUtf8(sqlite3_errmsg(connection));
 }
@@ -169,6 +158,16 @@ std::shared_ptr<KeptRead> keptRead(const QSqlDatabase& db, const QString& sql) {
 
 } // namespace
 
+sqlite3* SqliteConnectionOf(const QSqlDatabase& db) {
+    const QSqlDriver* driver = db.driver();
+    if (!driver || !db.isOpen())
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query) {
     const QSqlResult* result = query.result();
     if (!result)
@@ -181,7 +180,7 @@ sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query) {
 
 Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
                       const std::function<void(const SqliteRows&)>& each) {
-    sqlite3* connection = connectionOf(db);
+    sqlite3* connection = SqliteConnectionOf(db);
     if (!connection)
         return Failure{QStringLiteral("The database is not open.")};
     // Kept prepared between runs: the paths that read this way run the same few statements on every move.

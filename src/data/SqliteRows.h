@@ -9,6 +9,7 @@
 
 #include <functional>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace braidmere {
@@ -32,6 +33,10 @@ public:
 private:
     sqlite3_stmt* m_statement;
 };
+
+// The SQLite connection behind an open QSqlDatabase of the SQLite driver; nullptr for any other driver, or
+// a closed one.
+sqlite3* SqliteConnectionOf(const QSqlDatabase& db);
 
 // The SQLite statement behind a query of the SQLite driver; nullptr for any other driver, or once the
 // connection has dropped it.

@@ -4,17 +4,15 @@
 
 #include "core/TransactionScope.h"
 #include "data/Schema.h"
+#include "data/SqliteRows.h"
 
 #include <QHash>
 #include <QMutex>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
-
-#include <cstring>
 
 namespace braidmere {
 
@@ -59,18 +57,8 @@ void forgetFrameColumns(void* connection) {
     cache.byConnection.remove(static_cast<sqlite3*>(connection));
 }
 
-sqlite3* frameSqliteHandle(const QSqlDatabase& db) {
-    const QSqlDriver* driver = db.driver();
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 QSqlRecord tableColumnsOnce(const QSqlDatabase& db, const QString& table) {
-    sqlite3* connection = frameSqliteHandle(db);
+    sqlite3* connection = SqliteConnectionOf(db);
     if (!connection)
         return db.record(table);
     const QString name = table.toLower();
