@@ -1,8 +1,11 @@
 // Every box of the vendor screen given what a front desk may type or paste (see support/InputSweep.h),
 // then Update: nothing but the box's own column of the shown vendor changes (and the hidden copy of its
 // number the screen writes with every store), and it holds what the box took, or the screen refuses with
-// a message, keeps the text and stores nothing.
+// a message, keeps the text and stores nothing. Then every cell of its product grid, typed through the
+// grid's own editor, and the all-products list, which takes no typing.
+#include "catalogue/screens/AllProductsScreen.h"
 #include "catalogue/screens/VendorScreen.h"
+#include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
@@ -12,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -23,6 +27,65 @@ const char* const kVendorColumns[] = {"CompanyName", "ContactName", "ContactTitl
                                       "Address",     "City",        "Region",       "PostalCode",
                                       "Phone",       "Fax",         "HomePage"};
 
+// What a cell of the product grid holds once typed: its column's kind, or no typing at all (the number
+// the database gives, the packs on hand worked out from the row).
+enum class CellHolds { Never, Text, Whole, Amount, Rate, YesNo };
+
+struct ProductCell {
+    int column; // in the grid
+    const char* name;
+    CellHolds holds;
+};
+
+const ProductCell kProductCells[] = {
+    {0, "ProductID", CellHolds::Never},         {1, "ProductIDScan", CellHolds::Text},
+    {2, "CategoryID", CellHolds::Whole},        {3, "ProductName", CellHolds::Text},
+    {4, "QuantityPerUnit", CellHolds::Whole},   {5, "ReorderLevel", CellHolds::Whole},
+    {6, "SalesPrice", CellHolds::Amount},       {7, "SupplierID", CellHolds::Whole},
+    {8, "UnitPrice", CellHolds::Amount},        {9, "UnitsInStock", CellHolds::Whole},
+    {10, "UnitsOnOrder", CellHolds::Whole},     {11, "WholesalePrice", CellHolds::Amount},
+    {12, "StartingQuantity", CellHolds::Whole}, {13, "StateSalesTax", CellHolds::Rate},
+    {14, "CitySalesTax", CellHolds::Rate},      {15, "CountySalesTax", CellHolds::Rate},
+    {16, "Discontinued", CellHolds::YesNo},     {17, "VendorProductID", CellHolds::Text},
+    {18, "WholesaleAmount", CellHolds::Amount}, {19, "Current_ReOrder_Level", CellHolds::Never},
+};
+
+// What is wrong with a cell's stored value against the text its editor took; empty when nothing.
+QString cellFault(const ProductCell& cell, const QVariant& stored, const QString& took) {
+    const QString fault = QStringLiteral(": stored \"%1\"").arg(storedText(stored).left(40));
+    const QString typed = took.trimmed();
+    bool number = false;
+    switch (cell.holds) {
+    case CellHolds::Text:
+        return storedText(stored) == took ? QString() : fault;
+    case CellHolds::Whole: {
+        const qint64 whole = typed.toLongLong(&number);
+        return number && !stored.isNull() && stored.toLongLong() == whole ? QString() : fault;
+    }
+    case CellHolds::Amount: {
+        const std::optional<Money> amount = Money::parse(typed);
+        return amount && !stored.isNull() && stored.toLongLong() == amount->units() ? QString() : fault;
+    }
+    case CellHolds::Rate: {
+        QString figure = typed;
+        if (figure.endsWith(u'%'))
+            figure.chop(1);
+        const double rate = figure.toDouble(&number);
+        return number && !stored.isNull() && stored.toDouble() == rate ? QString() : fault;
+    }
+    case CellHolds::YesNo: {
+        // Empty is no; a number is yes unless it is 0.
+        const double figure = typed.isEmpty() ? 0 : typed.toDouble(&number);
+        if (!typed.isEmpty() && !number)
+            return fault;
+        return stored.toLongLong() == (figure != 0 ? 1 : 0) ? QString() : fault;
+    }
+    case CellHolds::Never:
+        break;
+    }
+    return fault;
+}
+
 } // namespace
 
 class TestVendorInputSweep : public TestCase {
@@ -30,6 +93,10 @@ class TestVendorInputSweep : public TestCase {
 private Q_SLOTS:
     void everyBoxTakesOrRefuses_data();
     void everyBoxTakesOrRefuses();
+    void everyGridCellTakesOrRefuses_data();
+    void everyGridCellTakesOrRefuses();
+    void theProductListTakesNoTyping_data();
+    void theProductListTakesNoTyping();
 
 private:
     void setUp() override {
@@ -89,6 +156,131 @@ void TestVendorInputSweep::everyBoxTakesOrRefuses() {
     QVERIFY2(
         storedText(after.value(column)) == took,
         qPrintable(where + QStringLiteral(": stored \"%1\"").arg(storedText(after.value(column)).left(40))));
+}
+
+void TestVendorInputSweep::everyGridCellTakesOrRefuses_data() {
+    QTest::addColumn<int>("cell"); // place in kProductCells
+    QTest::addColumn<QString>("text");
+    for (int i = 0; i < int(std::size(kProductCells)); ++i)
+        addSweepRows(QLatin1String(kProductCells[i].name), i);
+}
+
+// Gel, Acme's product, given a whole row, then one cell typed into as the grid opens it (Enter hands
+// the text over): the product holds what the editor took in that cell alone, or the screen says why and
+// nothing is stored. A tax cell that reads as no number is said and set to 0. The key and the packs on
+// hand open no editor, and typing on them changes nothing.
+void TestVendorInputSweep::everyGridCellTakesOrRefuses() {
+    QFETCH(int, cell);
+    QFETCH(QString, text);
+    const ProductCell& swept = kProductCells[cell];
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE Products SET ProductIDScan = '0123456789012', QuantityPerUnit = 12, "
+                          "ReorderLevel = 1, SalesPrice = 125000, UnitPrice = 300000, UnitsInStock = 3, "
+                          "UnitsOnOrder = 0, WholesalePrice = 40000, StartingQuantity = 3, StateSalesTax = "
+                          "6.5, CitySalesTax = 0.5, CountySalesTax = 1, Discontinued = 0, VendorProductID = "
+                          "'AC-12', WholesaleAmount = 25000 WHERE ProductID = 1"));
+    const RowKey gel{QStringLiteral("Products"), QStringLiteral("ProductID"), 1};
+    const QVariantMap before = rowOf(gel);
+    const QStringList othersBefore = dumpWithout({gel});
+
+    showSweepHost();
+    VendorScreen screen;
+    screen.load();
+    screen.show();
+    QTableView* grid = screen.grdDataGrid;
+    QCOMPARE(grid->model()->rowCount(), 1);
+    const QModelIndex index = grid->model()->index(0, swept.column);
+    const QString shown = index.data(Qt::EditRole).toString();
+    grid->setFocus();
+    grid->setCurrentIndex(index);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(index));
+    QString took;
+    if (swept.holds == CellHolds::Never) {
+        QVERIFY2(!grid->indexWidget(index), qPrintable(QLatin1String(swept.name)));
+        typeText(grid, text);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!grid->indexWidget(index));
+    } else {
+        QVERIFY2(editor, qPrintable(QLatin1String(swept.name)));
+        pasteInto(editor, text);
+        took = editor->text();
+        // The editor hands its text over once the key has been handled, and a refusal the database
+        // gives is said after that: two rounds of the events.
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    const QStringList messages = prompts().takeMessages();
+
+    const QString column = QLatin1String(swept.name);
+    const QString where = sweptWith(column, took);
+    QVERIFY2(dumpWithout({gel}) == othersBefore, qPrintable(where + QStringLiteral(": another row changed")));
+    const QVariantMap after = rowOf(gel);
+    if (swept.holds == CellHolds::Never) {
+        QCOMPARE(after, before);
+        QCOMPARE(messages, QStringList());
+        return;
+    }
+    if (after == before) {
+        // Nothing stored: the cell already held what the text means, or the screen said why.
+        QVERIFY2(took == shown || !messages.isEmpty() ||
+                     cellFault(swept, after.value(column), took).isEmpty(),
+                 qPrintable(where + QStringLiteral(": dropped unsaid")));
+        return;
+    }
+    const QStringList changed = changedBesides(before, after, column);
+    QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
+    if (!messages.isEmpty()) {
+        // Only a tax cell that is no number is both said and changed: to 0.
+        const bool taxSetToZero =
+            swept.holds == CellHolds::Rate && messages.size() == 1 &&
+            messages.first().startsWith(QStringLiteral(" This cell is restricted to numeric data only")) &&
+            after.value(column).toDouble() == 0;
+        QVERIFY2(taxSetToZero,
+                 qPrintable(where + QStringLiteral(": stored and said ") + messages.join(u'|')));
+        return;
+    }
+    const QString fault = cellFault(swept, after.value(column), took);
+    QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+}
+
+void TestVendorInputSweep::theProductListTakesNoTyping_data() {
+    QTest::addColumn<QString>("text");
+    for (const SweepInput& input : sweepInputs())
+        QTest::newRow(input.name) << input.text;
+}
+
+// The list of every product (opened from the vendor screen) is read, not typed into: F2 and Enter on
+// any of its cells, and typing and pasting on a product's name, open no editor and leave the file as it
+// was.
+void TestVendorInputSweep::theProductListTakesNoTyping() {
+    QFETCH(QString, text);
+    const QStringList before = dataDump(GetConnection());
+    showSweepHost();
+    AllProductsScreen list;
+    list.load();
+    list.show();
+    QTableView* grid = list.DataGrid1;
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("Gel"));
+    grid->setFocus();
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QModelIndex index = grid->model()->index(0, column);
+        grid->setCurrentIndex(index);
+        QTest::keyClick(grid, Qt::Key_F2);
+        if (column == 3) {
+            typeText(grid, text);
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(grid, QKeySequence::Paste);
+        }
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY2(!grid->indexWidget(index), qPrintable(QString::number(column)));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("Gel"));
+    QCOMPARE(dataDump(GetConnection()), before);
+    QCOMPARE(prompts().takeMessages(), QStringList());
 }
 
 BRAIDMERE_TEST(TestVendorInputSweep)

@@ -70,6 +70,16 @@ inline void replaceText(QLineEdit* box, const QString& text) {
     QTest::keySequence(box, QKeySequence::Paste);
 }
 
+// Types the text into the widget one character at a time (a letter outside the basic plane as one key),
+// as key presses that carry only their text, as a keyboard of any language sends them.
+inline void typeText(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 // Puts the text into the box as pasting it would, the box taking the focus first.
 inline void pasteInto(QLineEdit* box, const QString& text) {
     box->setFocus();

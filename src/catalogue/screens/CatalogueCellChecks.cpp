@@ -2,7 +2,10 @@
 
 #include "catalogue/LeadingNumber.h"
 #include "core/AppContext.h"
+#include "core/TypedValues.h"
+#include "data/KindProxyModel.h"
 
+#include <QAbstractProxyModel>
 #include <QLineEdit>
 
 namespace braidmere {
@@ -20,6 +23,33 @@ std::optional<double> taxFigure(const QVariant& value) {
     if (text.endsWith(u'%'))
         text.chop(1);
     return WholeNumber(text);
+}
+
+const QString kNumbersOnly = QStringLiteral(" This cell is restricted to numeric data only.");
+
+// The kind of the column a cell shows, found through the models a grid stacks on its rows; text when
+// none says.
+ColumnKind kindOf(const QModelIndex& index) {
+    QModelIndex at = index;
+    while (at.isValid()) {
+        if (const auto* kinds = qobject_cast<const KindProxyModel*>(at.model()))
+            return kinds->columnKind(at.column());
+        const auto* proxy = qobject_cast<const QAbstractProxyModel*>(at.model());
+        if (!proxy)
+            break;
+        at = proxy->mapToSource(at);
+    }
+    return ColumnKind::Text;
+}
+
+// What a person is told when a cell of this kind cannot hold the text, empty when it can: a number cell
+// takes a number (a blank one is no number), the yes/no cell yes, no or a number.
+QString refusalFor(ColumnKind kind, const QString& text) {
+    if (kind == ColumnKind::Text)
+        return {};
+    if (kind == ColumnKind::YesNo)
+        return values::storedFromText(kind, text) ? QString() : QStringLiteral("This cell takes Yes or No.");
+    return !text.trimmed().isEmpty() && values::storedFromText(kind, text) ? QString() : kNumbersOnly;
 }
 
 } // namespace
@@ -43,6 +73,11 @@ void CatalogueCellChecks::setModelData(QWidget* editor, QAbstractItemModel* mode
             model->setData(index, QString::number(*figure, 'g', 15));
         else
             badColumn = index.column();
+    } else if (const QString refused = line ? refusalFor(kindOf(index), line->text()) : QString();
+               !refused.isEmpty()) {
+        // Said, not dropped unsaid: the cell keeps its value.
+        app().prompts().inform(refused);
+        return;
     } else {
         QStyledItemDelegate::setModelData(editor, model, index);
     }
@@ -56,7 +91,7 @@ void CatalogueCellChecks::checkTaxes(QAbstractItemModel* model, int row, int bad
             continue;
         // The last tax's message has no full stop.
         app().prompts().inform(i + 1 < m_taxes.size()
-                                   ? QStringLiteral(" This cell is restricted to numeric data only.")
+                                   ? kNumbersOnly
                                    : QStringLiteral(" This cell is restricted to numeric data only"));
         model->setData(cell, QStringLiteral("0"));
         return;
