@@ -1,15 +1,17 @@
 // Every box of the appointment book's dialogs, opened from its grid, given what a front desk may type or
 // paste (see support/InputSweep.h) beside a valid booking: the make dialog, the edit dialog of a booked
 // cell and the recurring series. The appointments hold what the box took, or the dialog refuses with a
-// message, keeps the text and writes nothing.
+// message, keeps the text and writes nothing. The grids themselves are not typed into.
 #include "ApptTesting.h"
 
+#include "appointments/BookModel.h"
 #include "appointments/screens/AppointmentsScreens.h"
 #include "appointments/screens/BookGridView.h"
 #include "appointments/screens/DayBookScreen.h"
 #include "appointments/screens/EditAppointmentDialog.h"
 #include "appointments/screens/MakeAppointmentDialog.h"
 #include "appointments/screens/RecurringDialog.h"
+#include "appointments/screens/WeekBookScreen.h"
 #include "core/AppContext.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -18,6 +20,7 @@
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void editDialogTakesOrRefuses();
     void seriesTakesOrRefuses_data();
     void seriesTakesOrRefuses();
+    void theGridsTakeNoTyping_data();
+    void theGridsTakeNoTyping();
 
 private:
     void setUp() override {
@@ -274,6 +279,67 @@ void TestBookInputSweep::seriesTakesOrRefuses() {
     for (int week = 0; week < count; ++week)
         expected << QStringLiteral("%1 %2 Dee Cut").arg(dates::toIso(start.addDays(7 * week))).arg(minutes);
     QCOMPARE(booked, expected);
+}
+
+void TestBookInputSweep::theGridsTakeNoTyping_data() {
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("text");
+    for (const QString& book : {DayBookScreen::kName, WeekBookScreen::kName}) {
+        for (const SweepInput& input : sweepInputs())
+            QTest::addRow("%s: %s", qPrintable(book), input.name) << book << input.text;
+    }
+}
+
+// The day and week books' grids show the bookings and are worked with the mouse and the dialogs: on a
+// booked cell and a free one, F2, typing, pasting, Delete, Backspace and Enter open no editor, change
+// no cell, say nothing, open no dialog and leave the file as it was.
+void TestBookInputSweep::theGridsTakeNoTyping() {
+    QFETCH(QString, book);
+    QFETCH(QString, text);
+    const qint64 id =
+        addAppointment(QStringLiteral("Ann Lee"), TestCase::kTestNow.date(), QStringLiteral("9:00 am"),
+                       QStringLiteral("Dee"), QStringLiteral("Cut"), 30);
+    QWidget* screen = ScreenRegistry::instance().show(book);
+    QVERIFY(screen);
+    BookGridView* grid = book == DayBookScreen::kName ? qobject_cast<DayBookScreen*>(screen)->grid()
+                                                      : qobject_cast<WeekBookScreen*>(screen)->grid();
+    QVERIFY(grid);
+    const QAbstractItemModel* model = grid->model();
+    const auto cells = [model] {
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                shown << model->index(row, column).data().toString();
+        }
+        return shown;
+    };
+    const QModelIndex booked = model->index(book::rowOf(9 * 60) - 1, 0);
+    const QModelIndex free = model->index(book::rowOf(11 * 60) - 1, 0);
+    QCOMPARE(booked.data(BookModel::AppointmentIdRole).toLongLong(), id);
+    QCOMPARE(free.data(BookModel::AppointmentIdRole).toLongLong(), 0);
+    QVERIFY(!booked.data().toString().isEmpty());
+    const QStringList before = dataDump(GetConnection());
+    const QStringList shownBefore = cells();
+    prompts().takeMessages();
+
+    grid->setFocus();
+    for (const QModelIndex& cell : {booked, free}) {
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        typeText(grid, text);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(grid, QKeySequence::Paste);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!grid->indexWidget(cell));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(cells(), shownBefore);
+    QCOMPARE(dataDump(GetConnection()), before);
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(!ScreenRegistry::instance().isOpen(MakeAppointmentDialog::kName));
+    QVERIFY(!ScreenRegistry::instance().isOpen(EditAppointmentDialog::kName));
 }
 
 BRAIDMERE_TEST(TestBookInputSweep)
