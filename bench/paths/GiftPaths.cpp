@@ -75,20 +75,21 @@ void readLog(const QString& sql, const QVariantList& values = {}) {
         statement.readRow();
 }
 
-// What the log runs: on opening, its first row, its count, and the first page of the grid and of the
-// list; on the pick, the list's last page, the row by its key and the grid's last page.
+// What the log runs: on opening, its first row, its count, and the first page, which the grid and the
+// list share; on the pick, the list's last page (the rows after the last whole page of 128), the row by
+// its key and the grid's last page.
 Result<void> floor(Laps& laps) {
     return bare([&] {
         laps.restart();
         readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 1"));
         readLog(QStringLiteral("SELECT count(*) FROM GiftCertificates"));
-        for (int view = 0; view < 2; ++view)
-            readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 128 OFFSET 0"));
+        readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 128 OFFSET 0"));
         laps.lap(QStringLiteral("giftlog.open/floor"));
 
         laps.restart();
         const QString lastPage =
-            kLogSelect + QStringLiteral("ORDER BY PurchasedFor DESC, RowKey DESC LIMIT 64 OFFSET 0");
+            kLogSelect + QStringLiteral("ORDER BY PurchasedFor DESC, RowKey DESC LIMIT %1 OFFSET 0")
+                             .arg(g_certificates - (g_certificates - 1) / 128 * 128);
         BareStatement listPage(floorDb(), lastPage);
         if (!listPage.step())
             throw BareError("the floor found no certificate");

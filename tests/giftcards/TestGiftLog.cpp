@@ -71,6 +71,7 @@ private Q_SLOTS:
     void creditRefused();
     void newCertificateStoredThenCredited();
     void recordCommands();
+    void listReachesEveryCertificate();
     void unreadableValueNamesItsBox_data();
     void unreadableValueNamesItsBox();
     void pastedGiftNumberKept_data();
@@ -397,6 +398,50 @@ void TestGiftLog::recordCommands() {
     s->close();
     QVERIFY(!registry().isOpen(QStringLiteral("GiftLog")));
     QCOMPARE(onFile(QStringLiteral("SELECT count(*) FROM GiftCertificates")).toInt(), 4);
+}
+
+void TestGiftLog::listReachesEveryCertificate() {
+    // More certificates than the grid is given at once: the list reaches every one of them, those the
+    // grid holds and those it does not, wherever the grid stands.
+    RUN_OK(GetConnection(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 1500) INSERT INTO GiftCertificates (DatePurchased, "
+                                           "GiftCertificateID3, PurchasedFor) SELECT '2026-04-01', 5000 + i, "
+                                           "printf('P%04d', i) FROM n"));
+    GiftLogScreen* s = log(QStringLiteral("GiftLog"));
+    QComboBox* list = s->cmbCustomer;
+    QCOMPARE(list->count(), 1505);
+    QCOMPARE(list->currentText(), QStringLiteral("Amy"));
+    auto listed = [list](int row) { return list->itemText(row); };
+    QCOMPARE(listed(1), QStringLiteral("Ben"));
+    QCOMPARE(listed(2), QStringLiteral("P0001"));
+    QCOMPARE(listed(1200), QStringLiteral("P1199"));
+    QCOMPARE(listed(1501), QStringLiteral("P1500"));
+    QCOMPARE(listed(1504), QStringLiteral("Zoe"));
+
+    auto pick = [s, list](int row) {
+        list->setCurrentIndex(row);
+        Q_EMIT list->activated(row);
+    };
+    pick(1501);
+    QCOMPARE(s->txtFields[3]->text(), QStringLiteral("P1500"));
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("6500"));
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 1502"));
+    // The grid has followed to the end; the first rows are listed still.
+    QCOMPARE(listed(0), QStringLiteral("Amy"));
+    QCOMPARE(listed(3), QStringLiteral("P0002"));
+    pick(3);
+    QCOMPARE(s->txtFields[3]->text(), QStringLiteral("P0002"));
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 4"));
+
+    // A recipient retyped moves the certificate in the order: the list follows it, near and far.
+    retype(s->txtFields[3], QStringLiteral("Zz"));
+    s->frame().cmdUpdate->click();
+    QCOMPARE(list->count(), 1505);
+    QCOMPARE(listed(3), QStringLiteral("P0003"));
+    QCOMPARE(listed(1500), QStringLiteral("P1500"));
+    QCOMPARE(listed(1503), QStringLiteral("Zoe"));
+    QCOMPARE(listed(1504), QStringLiteral("Zz"));
+    QCOMPARE(list->currentText(), QStringLiteral("Zz"));
 }
 
 void TestGiftLog::unreadableValueNamesItsBox_data() {

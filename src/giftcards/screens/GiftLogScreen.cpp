@@ -11,9 +11,11 @@
 #include "shell/helpers/screens/KeyPressFilter.h"
 #include "shell/helpers/screens/LongDropList.h"
 #include "shell/helpers/screens/TypedKeyFilter.h"
+#include "shell/record/RecordCursor.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
+#include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +27,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+
+#include <limits>
+#include <utility>
 
 namespace braidmere {
 
@@ -82,6 +87,74 @@ GiftLogScreen::Place makePlace(const char* name, const char* caption, const char
 }
 
 } // namespace
+
+// The certificate list: one entry per certificate in the log's order. A row inside the window of rows the
+// grid is given is read through the grid, so the page the grid shows is read once for both; a row
+// outside it (the list scrolled far from the grid) comes from pages of the list's own, read as they are
+// shown. Both count through the screen's cursor, so the log is counted once.
+class GiftCertificateList : public QAbstractListModel {
+public:
+    GiftCertificateList(RecordTableModel& grid, RecordCursor& cursor, QObject* parent)
+        : QAbstractListModel(parent)
+        , m_grid(grid)
+        , m_far(new RecordTableModel(cursor, {kPurchasedFor}, {}, this)) {
+        connect(
+            m_far, &RecordTableModel::readFailed, this,
+            [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    }
+
+    // After the grid has taken the rows again.
+    void reload() {
+        // Rows arriving in an empty list are added, not reset, so its view sets itself up only once.
+        const int was = m_rows;
+        const int now = m_grid.totalRows() > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                             : int(m_grid.totalRows());
+        m_farStale = true;
+        if (was == 0) {
+            if (now > 0) {
+                beginInsertRows({}, 0, now - 1);
+                m_rows = now;
+                endInsertRows();
+            }
+            return;
+        }
+        beginResetModel();
+        m_rows = now;
+        endResetModel();
+    }
+
+    QVariant keyAt(int row) const {
+        if (row < 0 || row >= m_rows)
+            return {};
+        if (const int shown = m_grid.rowOf(row); shown >= 0)
+            return m_grid.keyAt(shown);
+        return far().keyAt(row);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        if (!index.isValid() || index.row() >= m_rows || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        if (const int shown = m_grid.rowOf(index.row()); shown >= 0)
+            return m_grid.data(m_grid.index(shown, 0), role);
+        RecordTableModel& rows = far();
+        return rows.data(rows.index(index.row(), 0), role);
+    }
+
+private:
+    // The list's own pages, taken afresh after the rows changed, and only when first needed.
+    RecordTableModel& far() const {
+        if (std::exchange(m_farStale, false))
+            m_far->reload();
+        return *m_far;
+    }
+
+    RecordTableModel& m_grid; // its first column is the list's
+    RecordTableModel* m_far;
+    mutable bool m_farStale = true;
+    int m_rows = 0;
+};
 
 const GiftLogScreen::Place& GiftLogScreen::customers() {
     static const Place place = makePlace(
@@ -205,6 +278,10 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
                        QStringLiteral("GiftCertificateSoldAmount")},
                       {QStringLiteral("Purchased For"), QStringLiteral("Date Purchased "),
                        QStringLiteral("GiftCertificateID"), QStringLiteral("Sold Amount")});
+    m_list = new GiftCertificateList(*m_frame->gridRows(), m_frame->session().cursor(), this);
+    cmbCustomer->setModel(m_list);
+    // Rows added, deleted or read again: the list takes them again, after the grid.
+    connect(&m_frame->session(), &RecordSession::rowsChanged, m_list, &GiftCertificateList::reload);
     // The list shows the certificate the boxes show.
     connect(&m_frame->session(), &RecordSession::currentChanged, this, [this] {
         const QSignalBlocker quiet(cmbCustomer);
@@ -232,20 +309,11 @@ GiftLogScreen::GiftLogScreen(const Place& place, QWidget* parent)
 }
 
 void GiftLogScreen::load() {
-    if (!m_frame->load())
-        return;
-    // The list walks the log through the screen's own cursor, so the log is counted once for both.
-    m_list = new RecordTableModel(m_frame->session().cursor(), {kPurchasedFor}, {}, this);
-    cmbCustomer->setModel(m_list);
-    // Rows added, deleted or read again: the list takes them again.
-    connect(&m_frame->session(), &RecordSession::rowsChanged, m_list, &RecordTableModel::reload);
-    const QSignalBlocker quiet(cmbCustomer);
-    cmbCustomer->setCurrentIndex(m_frame->session().cursor().hasCurrent() ? 0 : -1);
+    // The list takes the rows with the grid, and shows the first certificate with the boxes.
+    (void)m_frame->load();
 }
 
 void GiftLogScreen::pickCertificate(int row) {
-    if (!m_list)
-        return;
     const QVariant key = m_list->keyAt(row);
     if (key.isValid())
         (void)m_frame->session().moveTo(key, qint64(row) + 1);

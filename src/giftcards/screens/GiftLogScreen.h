@@ -16,8 +16,8 @@ class QToolButton;
 
 namespace braidmere {
 
+class GiftCertificateList;
 class RecordFrame;
-class RecordTableModel;
 
 // The gift certificate log over GiftCertificates, one record screen in two places: `GiftLog` ("Gift Card
 // Log") beside the customer screen and `GiftLog2` ("Gift issue Log") beside the point-of-sale screen. Its
@@ -64,8 +64,9 @@ private:
 
     const Place& m_place;
     RecordFrame* m_frame;
-    // Every certificate in the screen's order, read a page at a time as the list shows them.
-    RecordTableModel* m_list = nullptr;
+    // Every certificate in the screen's order, read a page at a time as the list shows them; the rows
+    // the grid holds are taken from the grid.
+    GiftCertificateList* m_list;
 };
 
 } // namespace braidmere
