@@ -213,8 +213,8 @@ void TestCatalogueInputSweep::purchaseOrderBoxesTakeOrRefuse_data() {
 
 // A line of an order for Gel, its quantity, wholesale or retail price swept beside valid ones, then
 // Add Product and Save: the line and the stored order hold what the boxes read, or the screen refuses with
-// a message, keeps the text and leaves the line as it was. A price box reads the number its text begins
-// with; one that begins with none, or reads 0, leaves its cell as it was.
+// a message, keeps the text and leaves the line as it was. A price box takes only a text that is wholly an
+// amount of 0 or more; one left empty, or 0, leaves its cell as it was.
 void TestCatalogueInputSweep::purchaseOrderBoxesTakeOrRefuse() {
     QFETCH(QString, box);
     QFETCH(QString, text);
@@ -262,6 +262,10 @@ void TestCatalogueInputSweep::purchaseOrderBoxesTakeOrRefuse() {
         QCOMPARE(line->text(1).toDouble(), quantity);
         expected[0] = line->text(1);
     } else {
+        bool whole = false;
+        const double typed = took.trimmed().toDouble(&whole);
+        QVERIFY2(took.trimmed().isEmpty() || (whole && typed >= 0),
+                 qPrintable(where + QStringLiteral(": taken unsaid")));
         const QRegularExpressionMatch number = leading.match(took);
         const double price = number.hasMatch() ? number.captured(1).toDouble() : 0;
         if (price != 0)

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void stockState();
     void lookUpColoursAndOneVendor();
     void linesChecksTotalAndSave();
+    void priceNotWhollyAnAmountIsRefused_data();
+    void priceNotWhollyAnAmountIsRefused();
     void deleteByNumberAsksFirst();
     void findByNumberRangeAndVendor();
     void findReadsALongRangeAsItIsScrolled();
@@ -229,7 +231,7 @@ void TestOrdersAndAssets::linesChecksTotalAndSave() {
                  QStringLiteral("Please Enter Valid Quantity. Quantity Cannot Be Zero Or Negative")}));
     s->txtQTY->setText(QStringLiteral("03"));
     s->txtRate->setText(QStringLiteral("33.33"));
-    s->txtRetailPrice->setText(QStringLiteral("abc")); // not a number: the cell keeps its price
+    s->txtRetailPrice->setText(QString()); // empty: the cell keeps its price
     s->cmdAddProduct->click();
     QCOMPARE(s->LVMain->topLevelItem(0)->text(1), QStringLiteral("3"));
     QCOMPARE(s->LVMain->topLevelItem(0)->text(3), QStringLiteral("33.33"));
@@ -269,6 +271,52 @@ void TestOrdersAndAssets::linesChecksTotalAndSave() {
     QCOMPARE(s->LVMain->topLevelItemCount(), 0);
     QCOMPARE(s->cmbSup->currentIndex(), -1);
     QVERIFY(s->cmbSup->isEnabled());
+    delete s;
+}
+
+void TestOrdersAndAssets::priceNotWhollyAnAmountIsRefused_data() {
+    QTest::addColumn<bool>("wholesale");
+    QTest::addColumn<QString>("typed");
+    for (const bool wholesale : {true, false}) {
+        const char* box = wholesale ? "wholesale" : "retail";
+        QTest::addRow("%s: trailing letters", box) << wholesale << QStringLiteral("12abc");
+        QTest::addRow("%s: letters", box) << wholesale << QStringLiteral("abc");
+        QTest::addRow("%s: negative", box) << wholesale << QStringLiteral("-4.50");
+        QTest::addRow("%s: a dollar sign", box) << wholesale << QStringLiteral("$12");
+    }
+}
+
+// A price that is not wholly an amount of 0 or more is refused with the box's own message: the line keeps
+// its quantity and prices, and the box keeps what was typed.
+void TestOrdersAndAssets::priceNotWhollyAnAmountIsRefused() {
+    QFETCH(bool, wholesale);
+    QFETCH(QString, typed);
+    PurchaseOrderScreen* s = openOrders();
+    chooseByName(*s, QStringLiteral("Zeta Beauty"));
+    addLookUpRow(*s, 0); // Gel at $4.50, retail $9.99
+    clickLine(*s, 0);
+    QLineEdit* box = wholesale ? s->txtRate : s->txtRetailPrice;
+    s->txtQTY->setText(QStringLiteral("2"));
+    s->txtRate->setText(QStringLiteral("5"));
+    s->txtRetailPrice->setText(QStringLiteral("11"));
+    box->setText(typed);
+    s->cmdAddProduct->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{wholesale ? QStringLiteral("Please Enter Valid Wholesale Price")
+                                   : QStringLiteral("Please Enter Valid Retail Price")});
+    QTreeWidgetItem* line = s->LVMain->topLevelItem(0);
+    QCOMPARE(line->text(1), QString());
+    QCOMPARE(line->text(3), QStringLiteral("4.5"));
+    QCOMPARE(line->text(4), QStringLiteral("9.99"));
+    QCOMPARE(box->text(), typed);
+    QVERIFY(s->cmdAddProduct->isEnabled());
+    // Mended, the same entry is taken.
+    box->setText(QStringLiteral("0")); // 0 keeps the line's price
+    s->cmdAddProduct->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(line->text(1), QStringLiteral("2"));
+    QCOMPARE(line->text(3), wholesale ? QStringLiteral("4.5") : QStringLiteral("5"));
+    QCOMPARE(line->text(4), wholesale ? QStringLiteral("11") : QStringLiteral("9.99"));
     delete s;
 }
 

@@ -355,17 +355,21 @@ void PurchaseOrderScreen::applyEntry() {
         txtQTY->setFocus();
         return;
     }
-    // A price box that is empty, 0 or not a number leaves its cell as it was; a price beyond any amount
-    // is refused before the line changes.
+    // A price box that is empty or 0 leaves its cell as it was. Anything else must be wholly an amount of
+    // 0 or more: "12abc", "abc" or a negative price is refused before the line changes, the text kept.
     struct PriceBox {
         QLineEdit* box;
         int cell;
         const char* refused;
+        std::optional<double> price;
     };
-    const PriceBox prices[] = {{txtRate, int(Wholesale), "Please Enter Valid Wholesale Price"},
-                               {txtRetailPrice, int(Retail), "Please Enter Valid Retail Price"}};
-    for (const PriceBox& p : prices) {
-        if (!isPrice(LeadingNumber(p.box->text()))) {
+    PriceBox prices[] = {{txtRate, int(Wholesale), "Please Enter Valid Wholesale Price", 0.0},
+                         {txtRetailPrice, int(Retail), "Please Enter Valid Retail Price", 0.0}};
+    for (PriceBox& p : prices) {
+        if (p.box->text().trimmed().isEmpty())
+            continue;
+        p.price = WholeNumber(p.box->text());
+        if (!p.price || *p.price < 0 || !isPrice(*p.price)) {
             warn(QLatin1String(p.refused));
             p.box->setFocus();
             return;
@@ -373,9 +377,8 @@ void PurchaseOrderScreen::applyEntry() {
     }
     line->setText(Qty, quantity->toText());
     for (const PriceBox& p : prices) {
-        const double price = LeadingNumber(p.box->text());
-        if (price != 0)
-            line->setText(p.cell, Money::fromDouble(price).toExact());
+        if (*p.price != 0)
+            line->setText(p.cell, Money::fromDouble(*p.price).toExact());
     }
     cmdAddProduct->setEnabled(false);
     LVMain->setFocus();
