@@ -396,9 +396,21 @@ void RecordCursor::clear() {
     m_position.reset();
 }
 
+bool RecordCursor::filterMatchesNothing() const {
+    // A column that never holds an empty value asked to be empty (a detail grid with no record yet).
+    for (const RecordSource::Condition& condition : source().filter) {
+        if (condition.test == RecordSource::Condition::Test::Is && !condition.contains &&
+            condition.value.isNull() && m_neverEmpty.contains(condition.column, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 Result<qint64> RecordCursor::count() {
     if (!m_queries)
         return qint64(0);
+    if (!m_count && filterMatchesNothing())
+        m_count = 0;
     if (!m_count) {
         Result<qint64> counted = fetchCount(m_queries->count());
         if (!counted)

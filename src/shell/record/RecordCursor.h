@@ -72,11 +72,15 @@ public:
     // No current row.
     void clear();
 
+    // Known without a statement when the filter asks a column that is never empty to be empty.
     Result<qint64> count();
     // 1 for the first row; 0 when there is no current row.
     Result<qint64> position();
     // Forgets the count and position (after a write or to see other screens' writes).
     void forget();
+    // The number of rows, known from another cursor over the same rows (a list beside a record screen):
+    // kept until the next forget() or write that changes it.
+    void setCount(qint64 rows) { m_count = rows; }
     // Whether an index serves the order (and the filter): a walk then reads a row per move, where
     // otherwise every move would sort the whole table. The failure names the table and the order.
     Result<void> checkOrderServed();
@@ -120,6 +124,7 @@ private:
     // (a negative limit counts them all).
     Result<std::optional<qint64>> countToward(const QVariantList& terms, bool after, qint64 limit);
     Result<bool> step(bool forward);
+    bool filterMatchesNothing() const;
 
     QSqlDatabase m_db;
     QSqlRecord m_tableRecord;

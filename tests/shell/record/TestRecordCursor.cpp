@@ -70,6 +70,7 @@ private Q_SLOTS:
     void walksInOrder_data();
     void walksInOrder();
     void emptySet();
+    void emptyKeyMatchesNothing();
     void writesByKey();
     void deleteRefusedByForeignKey();
     void hundredThousandRows();
@@ -186,6 +187,29 @@ void TestRecordCursor::emptySet() {
              QStringLiteral("The table BusinessLedger has no column NoSuchColumn."));
     QVERIFY(
         !cursor.open({.table = QStringLiteral("NoSuchTable"), .key = QStringLiteral("ID")}, GetConnection()));
+}
+
+void TestRecordCursor::emptyKeyMatchesNothing() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO BusinessLedger (AccountType) VALUES (NULL), ('Rent'), (NULL)"));
+    RecordCursor cursor;
+    // A key the database gives is never empty: a filter asking for an empty one (a detail grid before
+    // its record) has no rows, known without asking the database.
+    QVERIFY(cursor
+                .open(ledger({{QStringLiteral("AccountType")}}, {{QStringLiteral("accountid"), QVariant()}}),
+                      GetConnection())
+                .ok());
+    QCOMPARE(cursor.count().value(), qint64(0));
+    QCOMPARE(cursor.countsRun(), qint64(0));
+    QCOMPARE(cursor.first().value(), false);
+    // An empty value of a column that may be empty is counted as usual.
+    QVERIFY(cursor.setFilter({{QStringLiteral("AccountType"), QVariant()}}).ok());
+    QCOMPARE(cursor.count().value(), qint64(2));
+    QCOMPARE(cursor.countsRun(), qint64(1));
+    // And the key again, on a cursor whose count was taken.
+    QVERIFY(cursor.setFilter({{QStringLiteral("AccountID"), QVariant()}}).ok());
+    QCOMPARE(cursor.count().value(), qint64(0));
+    QCOMPARE(cursor.countsRun(), qint64(1));
 }
 
 void TestRecordCursor::writesByKey() {
