@@ -36,7 +36,6 @@ RecordTableModel::RecordTableModel(RecordCursor& cursor, QStringList columns, QS
     , m_captions(std::move(captions))
     , m_sampler(new QTimer(this)) {
     m_sampler->setSingleShot(true);
-    m_sampler->setInterval(0);
     connect(m_sampler, &QTimer::timeout, this, &RecordTableModel::sampleSome);
     // A cursor not yet open (a grid set up as its screen is built): no rows until reload().
     if (m_cursor.isOpen()) {
@@ -270,7 +269,7 @@ void RecordTableModel::startSampling() {
     m_sampled = false;
     m_sampler->stop();
     if (m_count >= kSampleAbove)
-        m_sampler->start();
+        m_sampler->start(kSampleDelayMs);
 }
 
 void RecordTableModel::sampleSome() {
@@ -296,7 +295,7 @@ void RecordTableModel::sampleSome() {
             return;
         m_sample << queries.termValues(row.constFirst());
     }
-    m_sampler->start();
+    m_sampler->start(0);
 }
 
 const RecordTableModel::Row* RecordTableModel::rowAt(qint64 position) const {

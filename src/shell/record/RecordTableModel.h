@@ -20,7 +20,8 @@ class RecordCursor;
 // The rows of a record screen's source for a grid. The number of rows is the cursor's own count (one
 // count for the grid and the status label); the rows are read a page at a time as the grid shows them.
 // A page next to one already read is found from that page's edge row through the order's index, so
-// scrolling reads only the rows it shows. Over a large order the model samples it in idle time, keeping the
+// scrolling reads only the rows it shows. Over a large order the model samples it in idle time (after a
+// pause), keeping the
 // order values of every kSampleSpacing-th row, and a page far from any read one is read on from the sampled
 // row before it (the rows between are counted through the index, never read); until then, or in a small
 // order, it is read from the nearer end. At most kPagesKept pages stay in memory, each row as plain
@@ -39,6 +40,9 @@ public:
     static constexpr qint64 kSampleAbove = 8 * kSampleSpacing;
     // The longest a slice of sampling holds the event loop.
     static constexpr int kSampleSliceMs = 4;
+    // Sampling begins once the rows have been left alone this long: what the user does next (a list
+    // dropped down right after a save) goes first.
+    static constexpr int kSampleDelayMs = 250;
 
     // The columns shown, in order, with their captions (a column's name when no caption is given), from
     // the rows of the cursor's source; the cursor must outlive the model. A cursor opened later shows its
