@@ -21,31 +21,66 @@ CustomerNameList::CustomerNameList(QObject* parent)
 
 CustomerNameList::~CustomerNameList() = default;
 
+RecordSource CustomerNameList::source() {
+    return {.table = QStringLiteral("Customers"),
+            .key = QStringLiteral("CustomerID"),
+            .columns = {kLastName, kFirstName},
+            .order = {{kLastName}}};
+}
+
 Result<void> CustomerNameList::open(QSqlDatabase db) {
-    beginResetModel();
+    if (m_shown > 0) {
+        beginRemoveRows({}, 0, m_shown - 1);
+        m_shown = 0;
+        endRemoveRows();
+    }
     delete m_rows;
     m_rows = nullptr;
-    Result<void> opened = m_cursor.open({.table = QStringLiteral("Customers"),
-                                         .key = QStringLiteral("CustomerID"),
-                                         .columns = {kLastName, kFirstName},
-                                         .order = {{kLastName}}},
-                                        db);
+    Result<void> opened = m_cursor.open(source(), db);
     if (opened && app().strictChecks())
         opened = m_cursor.checkOrderServed();
     if (opened) {
         m_rows = new RecordTableModel(m_cursor, {kLastName, kFirstName}, {}, this);
-        connect(m_rows, &RecordTableModel::modelAboutToBeReset, this, &CustomerNameList::beginResetModel);
-        connect(m_rows, &RecordTableModel::modelReset, this, &CustomerNameList::endResetModel);
+        connect(m_rows, &RecordTableModel::dataChanged, this,
+                [this](const QModelIndex& top, const QModelIndex& bottom) {
+                    if (top.row() < m_shown)
+                        Q_EMIT dataChanged(index(top.row()), index(std::min(bottom.row(), m_shown - 1)));
+                });
+        announceRows();
     }
-    endResetModel();
     return opened;
 }
 
-void CustomerNameList::reload() {
+void CustomerNameList::reload(std::optional<qint64> count) {
     if (!m_rows)
         return;
     m_cursor.forget();
+    if (count)
+        m_cursor.setCount(*count);
     m_rows->reload();
+    const int before = m_shown;
+    announceRows();
+    // Every name may stand elsewhere now; each is read again when shown.
+    if (const int kept = std::min(before, m_shown); kept > 0)
+        Q_EMIT dataChanged(index(0), index(kept - 1));
+}
+
+void CustomerNameList::refresh(const QVariant& key) {
+    if (m_rows)
+        m_rows->refreshRow(key);
+}
+
+void CustomerNameList::announceRows() {
+    const int rows = m_rows ? m_rows->rowCount() : 0;
+    if (rows > m_shown) {
+        beginInsertRows({}, m_shown, rows - 1);
+        m_shown = rows;
+        endInsertRows();
+    } else if (rows < m_shown) {
+        beginRemoveRows({}, rows, m_shown - 1);
+        m_shown = rows;
+        endRemoveRows();
+    }
 }
 
 QVariant CustomerNameList::keyAt(int row) const {
@@ -57,11 +92,12 @@ qint64 CustomerNameList::rowsRead() const {
 }
 
 int CustomerNameList::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !m_rows ? 0 : m_rows->rowCount();
+    return parent.isValid() ? 0 : m_shown;
 }
 
 QVariant CustomerNameList::data(const QModelIndex& index, int role) const {
-    if (!m_rows || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!m_rows || !index.isValid() || index.row() >= m_shown ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return CustomerRecord::ContactInfo(m_rows->data(m_rows->index(index.row(), 0)),
                                        m_rows->data(m_rows->index(index.row(), 1)));

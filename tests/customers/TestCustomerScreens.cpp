@@ -59,6 +59,7 @@ private Q_SLOTS:
     void browseWithButtonsKeysAndNameList();
     void nameListDropsDownReadingOnlyWhatItShows_data();
     void nameListDropsDownReadingOnlyWhatItShows();
+    void nameListFollowsWritesReadingNoNames();
     void nameBoxCompletesOnceUsed();
     void browseChecksOfTheCustomerScreen_data();
     void browseChecksOfTheCustomerScreen();
@@ -267,6 +268,38 @@ void TestCustomerScreens::nameListDropsDownReadingOnlyWhatItShows() {
     QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4004"));
 }
 
+void TestCustomerScreens::nameListFollowsWritesReadingNoNames() {
+    CustomerScreen* s = open(kDesk);
+    // Open, the list shows no name and has read none.
+    QCOMPARE(s->cmbList->currentIndex(), -1);
+    QCOMPARE(s->names().rowsRead(), qint64(0));
+    // A first name changed on the way to the next customer, and a new customer saved: still none read.
+    type(box(s, 1), QStringLiteral("Abe"));
+    s->cmdNav[2]->click();
+    s->cmdAddCustomer->click();
+    type(box(s, 0), QStringLiteral("Brown"));
+    type(box(s, 1), QStringLiteral("Bo"));
+    type(box(s, 2), QStringLiteral("Mr."));
+    type(box(s, 3), QStringLiteral("BRO1"));
+    s->cmdSaveChanges->click();
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("BRO1"));
+    QCOMPARE(s->names().rowsRead(), qint64(0));
+    QCOMPARE(s->cmbList->currentIndex(), -1);
+    // Shown, the names are as stored, the new one in its place.
+    QCOMPARE(s->cmbList->count(), 5);
+    QCOMPARE(s->cmbList->itemText(0), QStringLiteral("Adams  Abe"));
+    QCOMPARE(s->cmbList->itemText(2), QStringLiteral("Brown  Bo"));
+    QCOMPARE(s->cmbList->itemText(3), QStringLiteral("Carter  Cy"));
+    // Picked, then its first name changed and saved where it stands: the list shows the new name.
+    s->cmbList->setCurrentIndex(3);
+    Q_EMIT s->cmbList->activated(3);
+    QCOMPARE(box(s, 0)->text(), QStringLiteral("Carter"));
+    type(box(s, 1), QStringLiteral("Cyrus"));
+    s->cmdNav[0]->click();
+    QCOMPARE(s->cmbList->itemText(3), QStringLiteral("Carter  Cyrus"));
+    QCOMPARE(s->cmbList->currentText(), QString());
+}
+
 void TestCustomerScreens::nameBoxCompletesOnceUsed() {
     auto completions = [] {
         return QSqlDatabase::connectionNames().filter(QStringLiteral("AutoComplete-")).size();
@@ -275,11 +308,13 @@ void TestCustomerScreens::nameBoxCompletesOnceUsed() {
     CustomerScreen* s = open(kDesk);
     // Opening the screen opens no connection for the name box's completion; using the box does.
     QCOMPARE(completions(), before);
+    // Nor does the focus passing through the box (New moves it on from there); the first key typed does.
     s->txtListItem->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(s->txtListItem->hasFocus());
-    QCOMPARE(completions(), before + 1);
+    QCOMPARE(completions(), before);
     s->txtListItem->selectAll();
     QTest::keyClicks(s->txtListItem, QStringLiteral("Ca"));
+    QCOMPARE(completions(), before + 1);
     QCOMPARE(s->txtListItem->text(), QStringLiteral("Carter"));
     QCOMPARE(s->txtListItem->selectedText(), QStringLiteral("rter"));
     // A customer stored since the screen opened completes too.

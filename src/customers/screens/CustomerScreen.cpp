@@ -176,8 +176,22 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     RecordSession& s = session();
     connect(&s, &RecordSession::currentChanged, this, &CustomerScreen::showCustomer);
     connect(&s, &RecordSession::modeChanged, this, [this](bool browse) { setEditMode(!browse); });
-    connect(&s, &RecordSession::rowsChanged, m_names, &CustomerNameList::reload);
-    connect(&s, &RecordSession::rowRewritten, m_names, &CustomerNameList::reload);
+    // Rows come, go or move: the list takes them again (reading names only as it shows them) and shows
+    // no name, as after any move.
+    // The screen's own count of the customers serves the list too (the record number needs it next).
+    connect(&s, &RecordSession::rowsChanged, this, [this] {
+        if (!m_names->isOpen())
+            return; // the screen's first load: the list opens next
+        cmbList->setCurrentIndex(-1);
+        const Result<qint64> customers = session().cursor().count();
+        m_names->reload(customers ? std::optional<qint64>(customers.value()) : std::nullopt);
+    });
+    // A customer written where it stands: its name, when the first name changed (the rest of the row is
+    // not in the list).
+    connect(&s, &RecordSession::rowRewritten, this, [this](const QVariant& key) {
+        if (m_firstNameWritten)
+            m_names->refresh(key);
+    });
     // After the frame's own filter was installed, so this one sees the close first.
     installEventFilter(this);
     setEditMode(false);
@@ -251,6 +265,9 @@ void CustomerScreen::buildNavigation() {
     cmbList->setModel(m_names);
     // The names are read as the list shows them: nothing may measure or search every row.
     KeepLongDropListLazy(*cmbList);
+    // Without a text for no choice the box would pick the first name, and read it, whenever names arrive;
+    // the list shows no name until one is picked (this text is blank).
+    cmbList->setPlaceholderText(QStringLiteral(" "));
     cmbList->installEventFilter(this);
     connect(cmbList, &QComboBox::activated, this, &CustomerScreen::pickName);
 
@@ -639,6 +656,7 @@ bool CustomerScreen::beforeSave() {
 
 bool CustomerScreen::beforeWrite() {
     RecordSession& s = session();
+    m_firstNameWritten = s.changedColumns().contains(kFirstName, Qt::CaseInsensitive);
     // A card number is kept to its last four digits, whichever box it was typed into.
     if (const auto masked = CustomerRecord::KeptCardNumber(s.value(kCardNumber).toString());
         masked && s.changedColumns().contains(kCardNumber, Qt::CaseInsensitive))
@@ -975,8 +993,9 @@ bool CustomerScreen::eventFilter(QObject* watched, QEvent* event) {
             m_fields->setBoxText(9, kNoPhone);
         return false;
     }
+    // Readied by the first key typed: focus passing through the box (New moves it on) opens nothing.
     if (watched == txtListItem && m_autoComplete && !m_autoCompleteReady &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) {
+        event->type() == QEvent::KeyPress) {
         m_autoCompleteReady = true;
         m_autoComplete->Init();
         return false;

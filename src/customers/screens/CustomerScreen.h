@@ -192,7 +192,8 @@ private:
     bool m_loaded = false;
     bool m_autoCompleteReady = false; // the name box's completion has opened its connection
     int m_checkoutPanels = 0;
-    bool m_quietMove = false; // New moves to the first customer without the browse checks
+    bool m_quietMove = false;        // New moves to the first customer without the browse checks
+    bool m_firstNameWritten = false; // the last write changed a first name (the name list shows it)
 };
 
 } // namespace braidmere
