@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 namespace braidmere::bench {
@@ -31,6 +32,10 @@ public:
         const double ms = std::chrono::duration<double, std::milli>(now - m_start).count();
         PathBook::instance().add(key, ms);
         PathBook::instance().setStatements(key, StatementCounter::count() - m_statements);
+        // In the statements' trace, where each lap ends.
+        if (StatementCounter::showing())
+            std::fprintf(stderr, "lap %s: %lld statements\n", qPrintable(key),
+                         StatementCounter::count() - m_statements);
         m_total += ms;
         restart();
         return ms;

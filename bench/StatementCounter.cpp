@@ -43,4 +43,8 @@ long long StatementCounter::count() {
     return g_statements;
 }
 
+bool StatementCounter::showing() {
+    return g_show;
+}
+
 } // namespace braidmere::bench

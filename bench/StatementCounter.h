@@ -10,6 +10,8 @@ class StatementCounter {
 public:
     static void install();
     static long long count();
+    // Whether statements go to the standard error (BRAIDMERE_BENCH_SQL set).
+    static bool showing();
 };
 
 } // namespace braidmere::bench

@@ -15,6 +15,7 @@
 #include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordCursor.h"
 #include "shell/record/RecordSession.h"
+#include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <optional>
 
 namespace braidmere::bench {
 
@@ -37,6 +39,9 @@ const QString kNewId = QStringLiteral("BENCH1");
 
 RecordSource g_customers; // as the screen spells the table's names
 RecordSource g_tickets;
+// The statements of the screen's record and of its name list, as their cursors make them.
+std::optional<KeysetQueries> g_customerRows;
+std::optional<KeysetQueries> g_nameRows;
 QVariant g_firstKey;       // the first customer by last name
 QVariant g_houseKey;       // the house account, with the most tickets
 int g_houseRow = 0;        // its place in the name list, from 0
@@ -193,17 +198,63 @@ void readAll(const KeysetQueries::Statement& statement, qint64 limit = -1) {
     }
 }
 
-// One customer's tickets as the list shows them: their count and the first page.
+qint64 countOf(const KeysetQueries::Statement& statement) {
+    BareStatement query(floorDb(), statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bind(i + 1, statement.values[i]);
+    return query.step() ? query.int64(0) : 0;
+}
+
+// One customer's tickets as the list reads them: their count, then the first page, of no more rows than
+// there are (none without tickets).
 void readTickets(const QVariant& customer) {
     RecordSource source = g_tickets;
     source.filter = {{QStringLiteral("CustomerID"), customer}};
     const KeysetQueries tickets(source);
-    readAll(tickets.count());
-    readAll(tickets.page(0, 128, false));
+    if (const qint64 count = countOf(tickets.count()); count > 0)
+        readAll(tickets.page(0, std::min<qint64>(count, RecordTableModel::kPageSize), false));
 }
 
+// A customer's place in the name order among `total`, counted as the screen counts it: walks of the index
+// toward each end, each stopping at a bound that grows until one walk ends within it.
+void countPlace(const KeysetQueries& customers, const QVariantList& terms, qint64 total) {
+    // Whether the walk ended within the bound (none: walk to the first row).
+    auto walk = [&](bool after, qint64 bound) {
+        const std::vector<KeysetQueries::Statement> steps =
+            bound < 0 ? customers.countBeforeSteps(terms) : customers.countSteps(terms, after, bound);
+        qint64 counted = 0;
+        for (KeysetQueries::Statement step : steps) {
+            if (bound >= 0)
+                step.values.last() = bound - counted;
+            counted += countOf(step);
+            if (bound >= 0 && counted >= bound)
+                return false;
+        }
+        return true;
+    };
+    for (qint64 bound = RecordCursor::kFirstCountLimit;; bound *= RecordCursor::kCountLimitGrowth) {
+        if (walk(false, bound >= total ? -1 : bound) || walk(true, bound))
+            return;
+    }
+}
+
+// The row after the one with these order values, as a move reads it: the nearest range first, on to the
+// next only when one holds no row.
+void readNext(const KeysetQueries& customers, const QVariantList& terms) {
+    for (const KeysetQueries::Statement& step : customers.neighbourSteps(terms, true)) {
+        BareStatement query(floorDb(), step.sql);
+        for (int i = 0; i < step.values.size(); ++i)
+            query.bind(i + 1, step.values[i]);
+        if (query.step()) {
+            query.readRow();
+            return;
+        }
+    }
+}
+
+// A write as the program makes it: in a transaction that takes the write lock at once.
 void write(const QString& sql, const QVariantList& values) {
-    floorDb().exec("BEGIN");
+    floorDb().exec("BEGIN IMMEDIATE");
     {
         BareStatement statement(floorDb(), sql);
         for (int i = 0; i < values.size(); ++i)
@@ -213,13 +264,17 @@ void write(const QString& sql, const QVariantList& values) {
     floorDb().exec("COMMIT");
 }
 
+// Each floor runs the statements the screen runs on its path (a statement trace of both, with
+// BRAIDMERE_BENCH_SQL set, shows them side by side), bare.
 Result<void> floor(Laps& laps) {
     Result<void> ran = bare([&] {
-        const KeysetQueries customers(g_customers);
+        const KeysetQueries& customers = *g_customerRows;
+        const KeysetQueries& names = *g_nameRows;
         laps.restart();
+        // The first customer and its tickets, the names counted, the package types listed.
         readAll(customers.edge(false));
-        readAll(customers.count());
         readTickets(g_firstKey);
+        countOf(names.count());
         readAll({QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"), {}});
         laps.lap(QStringLiteral("customers.open/floor"));
 
@@ -229,31 +284,31 @@ Result<void> floor(Laps& laps) {
         laps.lap(QStringLiteral("customers.pick/floor"));
 
         laps.restart();
-        write(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"),
+        write(QStringLiteral("UPDATE \"Customers\" SET \"Fax\" = ? WHERE \"CustomerID\" = ?"),
               {QStringLiteral("555-0188"), g_houseKey});
-        readAll(customers.byKey(g_houseKey));
-        for (const KeysetQueries::Statement& step : customers.neighbourSteps(g_houseTerms, true))
-            readAll(step, 1);
+        readNext(customers, g_houseTerms);
         readTickets(g_nextKey);
         laps.lap(QStringLiteral("customers.next/floor"));
 
         laps.restart();
-        readAll({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ? AND CustomerID <> ?"),
-                 {kNewId, QString()}});
+        // New starts from the first customer, with its tickets.
+        readAll(customers.edge(false));
+        readTickets(g_firstKey);
+        readAll({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"), {kNewId}});
         write(QStringLiteral(
-                  "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle) VALUES "
-                  "(?, ?, ?, ?)"),
-              {kNewId, QStringLiteral("Benchley"), QStringLiteral("Ann"), QStringLiteral("Ms.")});
+                  "INSERT INTO \"Customers\" (\"CompanyName\", \"ContactName\", \"ContactTitle\", "
+                  "\"CustomerID\", \"PhoneDigits\", \"PhoneDigitsReversed\") VALUES (?, ?, ?, ?, ?, ?)"),
+              {QStringLiteral("Benchley"), QStringLiteral("Ann"), QStringLiteral("Ms."), kNewId, QVariant(),
+               QVariant()});
         readAll(customers.byKey(kNewId));
-        for (const KeysetQueries::Statement& step :
-             customers.countBeforeSteps({QStringLiteral("Benchley"), kNewId}))
-            readAll(step);
-        readAll(customers.count());
+        const qint64 customersNow = countOf(customers.count());
+        countPlace(customers, {QStringLiteral("Benchley"), kNewId}, customersNow);
         readTickets(kNewId);
         laps.lap(QStringLiteral("customers.save/floor"));
 
         laps.restart();
-        readAll(customers.page(0, 128, false));
+        // The names in sight: the first page.
+        readAll(names.page(0, std::min<qint64>(customersNow, RecordTableModel::kPageSize), false));
         laps.lap(QStringLiteral("customers.list/floor"));
     });
     if (!ran)
@@ -274,6 +329,11 @@ Result<void> addCustomerPaths(Paths& paths) {
         !opened)
         return opened;
     g_customers = cursor.source();
+    g_customerRows = cursor.queries();
+    RecordCursor names;
+    if (Result<void> opened = names.open(CustomerNameList::source(), GetConnection()); !opened)
+        return opened;
+    g_nameRows = names.queries();
     RecordCursor tickets;
     if (Result<void> opened = tickets.open(CustomerScreen::ticketSource(), GetConnection()); !opened)
         return opened;
