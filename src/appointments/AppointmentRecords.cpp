@@ -104,18 +104,26 @@ QDate stepOn(QDate date, int step) {
 
 } // namespace
 
+QString BookStaffSql() {
+    return QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || ifnull(LastName, '') "
+                          "FROM tbl_Personnel ORDER BY \"Index\"");
+}
+
 Result<QList<BookStaff>> ReadBookStaff(QSqlDatabase db) {
     QList<BookStaff> staff;
-    Result<void> read =
-        ReadRows(db,
-                 QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || ifnull(LastName, '') "
-                                "FROM tbl_Personnel ORDER BY \"Index\""),
-                 {}, [&](const SqliteRows& row) {
-                     staff.append({row.int64(0), row.text(1).trimmed()});
-                 });
+    Result<void> read = ReadRows(db, BookStaffSql(), {}, [&](const SqliteRows& row) {
+        staff.append({row.int64(0), row.text(1).trimmed()});
+    });
     if (!read)
         return Failure{read.error()};
     return staff;
+}
+
+Result<bool> ReadBookStaff(QSqlQuery& prepared, QList<BookStaff>& staff) {
+    staff.clear();
+    return ReadRows(prepared, {}, [&](const SqliteRows& row) {
+        staff.append({row.int64(0), row.text(1).trimmed()});
+    });
 }
 
 Result<QList<BookEntry>> BookEntriesOn(QSqlDatabase db, QDate day) {

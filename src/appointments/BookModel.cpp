@@ -1,9 +1,13 @@
 #include "appointments/BookModel.h"
 
+#include "core/DatabaseError.h"
 #include "core/Dates.h"
+#include "data/SqliteRows.h"
 
 #include <QFont>
 #include <QHash>
+
+#include <algorithm>
 
 namespace braidmere {
 
@@ -15,17 +19,43 @@ QString BookModel::key(const QString& employee, QDate day) {
 }
 
 Result<void> BookModel::fillDay(QSqlDatabase db, QDate day) {
-    Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff(db);
-    if (!staff)
-        return Failure{staff.error()};
     Result<QList<appts::BookEntry>> booked = appts::BookEntriesOn(db, day);
     if (!booked)
         return Failure{booked.error()};
+    if (Result<void> staff = keepStaff(db); !staff)
+        return staff;
     QList<BookColumn> columns;
-    columns.reserve(staff.value().size());
-    for (const appts::BookStaff& s : staff.value())
+    columns.reserve(m_staff.size());
+    for (const appts::BookStaff& s : m_staff)
         columns.append({s.name, s.name, day, s.index});
     setBook(std::move(columns), std::move(booked.value()));
+    return success();
+}
+
+Result<void> BookModel::keepStaff(QSqlDatabase db) {
+    // Asked after the day's read, which has brought in whatever another connection committed.
+    const std::optional<quint32> version = SqliteDataVersion(db);
+    const bool prepared = SqliteStatementOf(m_staffRead) != nullptr && m_staffRead.driver() == db.driver();
+    if (prepared && version && version == m_staffVersion)
+        return success();
+    m_staffVersion.reset();
+    if (!prepared) {
+        m_staffRead = QSqlQuery(db);
+        if (!m_staffRead.prepare(appts::BookStaffSql()))
+            return Failure{DatabaseErrorText(m_staffRead.lastError())};
+    }
+    const Result<bool> read = appts::ReadBookStaff(m_staffRead, m_staff);
+    if (!read)
+        return Failure{read.error()};
+    if (!read.value()) {
+        // Not a statement of SQLite's: read it the plain way.
+        Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff(db);
+        if (!staff)
+            return Failure{staff.error()};
+        m_staff = std::move(staff.value());
+        return success();
+    }
+    m_staffVersion = version;
     return success();
 }
 
@@ -91,6 +121,14 @@ void BookModel::setBook(QList<BookColumn> columns, QList<appts::BookEntry> entri
     }
     if (reshaped)
         beginResetModel();
+    // What the view shows changes only where the last fill painted or coloured, and where this one paints.
+    Painted changed = m_painted;
+    for (const QHash<qint32, QColor>* over : {&m_textOver, &m_backOver}) {
+        for (auto at = over->constKeyValueBegin(); at != over->constKeyValueEnd(); ++at)
+            changed.add(at->first / book::kLastRow, at->first % book::kLastRow + 1,
+                        at->first % book::kLastRow + 1);
+    }
+    m_painted = {};
     m_columns = std::move(columns);
     m_entries = std::move(entries);
     m_textOver.clear();
@@ -125,7 +163,24 @@ void BookModel::setBook(QList<BookColumn> columns, QList<appts::BookEntry> entri
         return;
     if (renamed)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
-    Q_EMIT dataChanged(index(0, 0), index(book::kLastRow - 1, int(m_columns.size()) - 1));
+    if (!m_painted.isEmpty()) {
+        changed.add(m_painted.firstColumn, m_painted.firstRow, m_painted.lastRow);
+        changed.add(m_painted.lastColumn, m_painted.firstRow, m_painted.lastRow);
+    }
+    if (!changed.isEmpty())
+        Q_EMIT dataChanged(cell(changed.firstRow, changed.firstColumn),
+                           cell(changed.lastRow, changed.lastColumn));
+}
+
+void BookModel::Painted::add(int column, int firstBookRow, int lastBookRow) {
+    if (isEmpty()) {
+        *this = {column, column, firstBookRow, lastBookRow};
+        return;
+    }
+    firstColumn = std::min(firstColumn, column);
+    lastColumn = std::max(lastColumn, column);
+    firstRow = std::min(firstRow, firstBookRow);
+    lastRow = std::max(lastRow, lastBookRow);
 }
 
 void BookModel::paint(int column, qint32 entry) {
@@ -133,6 +188,7 @@ void BookModel::paint(int column, qint32 entry) {
     const book::RowSpan rows = book::appointmentRows(e.startMinutes, e.length);
     if (rows.isEmpty())
         return;
+    m_painted.add(column, rows.first, rows.last);
     if (book::isMark(e.length)) {
         for (int r = rows.first; r <= rows.last; ++r)
             cellRef(column, r) = Cell{entry, Part::Mark};

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
+#include <optional>
 #include <vector>
 
 namespace braidmere {
@@ -57,7 +59,7 @@ public:
     explicit BookModel(QObject* parent = nullptr);
 
     // The day book: a column per book staff member, the appointments of one day. One query for the
-    // staff, one for the day.
+    // day; the staff are read again only when the database changed since they were last read.
     Result<void> fillDay(QSqlDatabase db, QDate day);
     // The week book: one staff member over the seven days from `start`. One query.
     Result<void> fillWeek(QSqlDatabase db, const QString& employee, QDate start);
@@ -109,6 +111,7 @@ private:
         return m_cells[size_t(column) * book::kLastRow + bookRow - 1];
     }
     void paint(int column, qint32 entry);
+    Result<void> keepStaff(QSqlDatabase db);
     static QString key(const QString& employee, QDate day);
     void setCellColour(QHash<qint32, QColor>& colours, const QModelIndex& index, const QColor& colour);
     static qint32 cellKey(const QModelIndex& index) { return index.column() * book::kLastRow + index.row(); }
@@ -119,6 +122,22 @@ private:
     QHash<QString, QList<int>> m_columnsOf; // the columns of each staff member, by comparable name
     QHash<qint32, QColor> m_textOver;       // by cellKey
     QHash<qint32, QColor> m_backOver;
+    // The cells painted since the last fill, or given colours over their own: a fill tells the view of
+    // these and the ones it paints, not of the whole book.
+    struct Painted {
+        int firstColumn = 0;
+        int lastColumn = -1;
+        int firstRow = 0;
+        int lastRow = -1;
+        bool isEmpty() const { return lastColumn < firstColumn; }
+        void add(int column, int firstBookRow, int lastBookRow);
+    };
+    Painted m_painted;
+    // The day book's staff, kept across dates with the statement that reads them and the database's data
+    // version when they were read. Closing the connection drops the statement: then they are read anew.
+    QSqlQuery m_staffRead;
+    std::optional<quint32> m_staffVersion;
+    QList<appts::BookStaff> m_staff;
 };
 
 } // namespace braidmere

@@ -168,6 +168,15 @@ sqlite3* SqliteConnectionOf(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+std::optional<quint32> SqliteDataVersion(const QSqlDatabase& db) {
+    sqlite3* connection = SqliteConnectionOf(db);
+    unsigned int version = 0;
+    if (!connection ||
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return std::nullopt;
+    return quint32(version);
+}
+
 sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query) {
     const QSqlResult* result = query.result();
     if (!result)

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,6 +38,12 @@ private:
 // The SQLite connection behind an open QSqlDatabase of the SQLite driver; nullptr for any other driver, or
 // a closed one.
 sqlite3* SqliteConnectionOf(const QSqlDatabase& db);
+
+// The data version of the main database behind an open QSqlDatabase of the SQLite driver: it changes with
+// every change to the file, made on this connection or committed by another. A change committed elsewhere
+// shows once this connection has read since, so ask after a read. Nothing for another driver or a closed
+// connection.
+std::optional<quint32> SqliteDataVersion(const QSqlDatabase& db);
 
 // The SQLite statement behind a query of the SQLite driver; nullptr for any other driver, or once the
 // connection has dropped it.

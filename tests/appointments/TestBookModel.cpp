@@ -6,6 +6,7 @@
 #include "support/TestCase.h"
 
 #include <QFont>
+#include <QSignalSpy>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -32,6 +33,9 @@ private Q_SLOTS:
     void slotRules_data();
     void slotRules();
     void refillingAColumnShowsADelete();
+    void staffChangesShowAtTheNextDate_data();
+    void staffChangesShowAtTheNextDate();
+    void aFillTellsTheViewOfTheCellsItChanges();
 
 private:
     void setUp() override {
@@ -227,6 +231,81 @@ void TestBookModel::refillingAColumnShowsADelete() {
     for (int row = 9; row <= 12; ++row)
         QCOMPARE(m_model.appointmentAt(row, 0), 0);
     QVERIFY(m_model.isSlotFree(9, 0, 60));
+}
+
+// The day book keeps its staff from one date to the next; any change to them, made on the book's own
+// connection or on another, or while the book's connection was closed, shows at the next date.
+void TestBookModel::staffChangesShowAtTheNextDate_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<bool>("whileClosed");
+    QTest::addColumn<QStringList>("headings");
+    const QString add =
+        QStringLiteral("INSERT INTO tbl_Personnel (FirstName, LastName) VALUES ('Cy', 'Day')");
+    const QString rename =
+        QStringLiteral("UPDATE tbl_Personnel SET LastName = 'Neil' WHERE FirstName = 'Bo'");
+    const QString remove = QStringLiteral("DELETE FROM tbl_Personnel WHERE FirstName = 'Ann'");
+    const QStringList added{QStringLiteral("Ann Lee"), QStringLiteral("Bo O'Neil"), QStringLiteral("Cy Day")};
+    QTest::newRow("added on the book's connection") << add << false << false << added;
+    QTest::newRow("renamed on the book's connection")
+        << rename << false << false << QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Bo Neil")};
+    QTest::newRow("added on another connection") << add << true << false << added;
+    QTest::newRow("removed on another connection")
+        << remove << true << false << QStringList{QStringLiteral("Bo O'Neil")};
+    QTest::newRow("added while the book's connection was closed") << add << true << true << added;
+}
+
+void TestBookModel::staffChangesShowAtTheNextDate() {
+    QFETCH(QString, sql);
+    QFETCH(bool, elsewhere);
+    QFETCH(bool, whileClosed);
+    QFETCH(QStringList, headings);
+    addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    addStaff(QStringLiteral("Bo"), QStringLiteral("O'Neil"));
+    const auto shown = [this] {
+        QStringList names;
+        for (int c = 0; c < m_model.columnCount(); ++c)
+            names << m_model.headerData(c, Qt::Horizontal).toString();
+        return names;
+    };
+    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(1)).ok());
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Bo O'Neil")}));
+    if (whileClosed)
+        GetConnection().close();
+    QCOMPARE(run(elsewhere ? GetJetConnection() : GetConnection(), sql), QString());
+    if (whileClosed)
+        QVERIFY(ReopenConnections().ok());
+    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(2)).ok());
+    QCOMPARE(shown(), headings);
+    QCOMPARE(m_model.bookColumns().constLast().date, kDay.addDays(2));
+}
+
+// Moving to another date tells the view of every cell the last date painted or coloured and every cell
+// the new one paints, and of nothing when neither date paints any.
+void TestBookModel::aFillTellsTheViewOfTheCellsItChanges() {
+    addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    addStaff(QStringLiteral("Bo"), QStringLiteral("O'Neil"));
+    addStaff(QStringLiteral("Cy"), QStringLiteral("Day"));
+    addAppointment(QStringLiteral("Bo O'Neil"), kDay, QStringLiteral("9:00 am"), QStringLiteral("Dee"),
+                   QStringLiteral("Color"), 60);
+    addAppointment(QStringLiteral("Cy Day"), kDay.addDays(1), QStringLiteral("2:00 pm"),
+                   QStringLiteral("Kim"), QStringLiteral("Trim"), 15);
+    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    m_model.setCellBack(at(QStringLiteral("7:30 am"), 0), BookModel::kPressedBack);
+    QSignalSpy changed(&m_model, &BookModel::dataChanged);
+    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(1)).ok());
+    QCOMPARE(changed.size(), 1);
+    const QItemSelectionRange told(changed.first().at(0).toModelIndex(),
+                                   changed.first().at(1).toModelIndex());
+    for (const QModelIndex& cell : {at(QStringLiteral("7:30 am"), 0), at(QStringLiteral("9:00 am"), 1),
+                                    at(QStringLiteral("9:45 am"), 1), at(QStringLiteral("2:00 pm"), 2)})
+        QVERIFY2(told.contains(cell),
+                 qPrintable(QStringLiteral("row %1, column %2").arg(cell.row()).arg(cell.column())));
+    QCOMPARE(at(QStringLiteral("7:30 am"), 0).data(Qt::BackgroundRole), QVariant());
+    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(2)).ok());
+    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(3)).ok());
+    QCOMPARE(changed.size(), 2); // the day with the 2:00 pm left; then nothing to tell
 }
 
 BRAIDMERE_TEST(TestBookModel)
