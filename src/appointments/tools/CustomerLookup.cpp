@@ -1,17 +1,23 @@
 #include "appointments/tools/CustomerLookup.h"
 
-#include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
 
 namespace braidmere {
 
 namespace {
 
-Result<std::optional<QString>> firstOf(Result<QSqlQuery> q) {
-    if (!q)
-        return Failure{q.error()};
-    if (!q.value().next())
-        return std::optional<QString>();
-    return std::optional<QString>(q.value().value(0).toString());
+// The one name a statement of the look-up reads, through the statement kept prepared: the look-up runs
+// the same few on every step.
+Result<std::optional<QString>> lookupName(QSqlDatabase db, const QString& sql,
+                                          const QVariantList& values = {}) {
+    std::optional<QString> name;
+    Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
+        if (!name)
+            name = row.text(0);
+    });
+    if (!read)
+        return Failure{read.error()};
+    return name;
 }
 
 } // namespace
@@ -19,36 +25,32 @@ Result<std::optional<QString>> firstOf(Result<QSqlQuery> q) {
 Result<std::optional<QString>> StepBookCustomer(QSqlDatabase db, CustomerStep step, const QString& from) {
     switch (step) {
     case CustomerStep::First:
-        return firstOf(
-            RunBound(db, QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT "
-                                        "NULL ORDER BY Customer LIMIT 1")));
+        return lookupName(db, QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT "
+                                             "NULL ORDER BY Customer LIMIT 1"));
     case CustomerStep::Last:
-        return firstOf(
-            RunBound(db, QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT "
-                                        "NULL ORDER BY Customer DESC LIMIT 1")));
+        return lookupName(db, QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT "
+                                             "NULL ORDER BY Customer DESC LIMIT 1"));
     case CustomerStep::Next:
-        return firstOf(RunBound(
+        return lookupName(
             db,
             QStringLiteral(
                 "SELECT Customer FROM tbl_Appointments WHERE Customer > ? ORDER BY Customer LIMIT 1"),
-            {from}));
+            {from});
     case CustomerStep::Previous:
-        return firstOf(
-            RunBound(db,
-                     QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer < ? ORDER BY "
-                                    "Customer DESC LIMIT 1"),
-                     {from}));
+        return lookupName(db,
+                          QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer < ? ORDER BY "
+                                         "Customer DESC LIMIT 1"),
+                          {from});
     }
     return std::optional<QString>();
 }
 
 Result<std::optional<QString>> FindBookCustomer(QSqlDatabase db, const QString& typed) {
     // Read in name order on the index, so the first name that holds the text ends the search.
-    return firstOf(
-        RunBound(db,
-                 QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT NULL AND "
-                                "instr(lower(Customer), lower(?)) > 0 ORDER BY Customer LIMIT 1"),
-                 {typed}));
+    return lookupName(db,
+                      QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT NULL AND "
+                                     "instr(lower(Customer), lower(?)) > 0 ORDER BY Customer LIMIT 1"),
+                      {typed});
 }
 
 QString CustomerAppointmentsSql() {

@@ -19,47 +19,40 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+#include <vector>
+
 namespace braidmere {
 
-// The current customer's appointments, read straight from SQLite. Its columns never change, so a new
-// customer only replaces the rows: the grid keeps its header sections.
+// The current customer's appointments, read straight from SQLite into the rows the grid shows. Its columns
+// never change, so a new customer only replaces the rows: the grid keeps its header sections, and the
+// proxy the kinds of its columns.
 class LookupRowsModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     Result<void> read(const QString& customer) {
-        std::vector<QVariantList> rows;
+        std::vector<QVariant> values;
         Result<void> done =
             ReadRows(GetConnection(), CustomerAppointmentsSql(), {customer}, [&](const SqliteRows& row) {
-                QVariantList values;
-                values.reserve(lookupColumns().size());
-                for (int c = 0; c < lookupColumns().size(); ++c)
-                    values << row.value(c);
-                rows.push_back(std::move(values));
+                for (int c = 0; c < kColumns; ++c)
+                    values.push_back(row.value(c));
             });
         if (!done)
             return done;
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
+        replaceRows(std::move(values));
         return success();
     }
-    void clear() {
-        beginResetModel();
-        m_rows.clear();
-        endResetModel();
-    }
+    void clear() { replaceRows({}); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : int(m_values.size() / kColumns);
     }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(lookupColumns().size());
-    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        return m_rows[size_t(index.row())].value(index.column());
+        return m_values[size_t(index.row()) * kColumns + size_t(index.column())];
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
@@ -69,6 +62,7 @@ public:
 
 private:
     // The columns of CustomerAppointmentsSql, under their own names.
+    static constexpr int kColumns = 8;
     static const QStringList& lookupColumns() {
         static const QStringList names{QStringLiteral("Customer"), QStringLiteral("Task"),
                                        QStringLiteral("Date"),     QStringLiteral("StartTime"),
@@ -77,7 +71,25 @@ private:
         return names;
     }
 
-    std::vector<QVariantList> m_rows;
+    // The rows the two customers share change in place; the rest are removed or added.
+    void replaceRows(std::vector<QVariant> values) {
+        const int before = rowCount();
+        const int after = int(values.size() / kColumns);
+        if (after < before) {
+            beginRemoveRows({}, after, before - 1);
+            m_values.resize(size_t(after) * kColumns);
+            endRemoveRows();
+        }
+        if (after > before)
+            beginInsertRows({}, before, after - 1);
+        m_values = std::move(values);
+        if (after > before)
+            endInsertRows();
+        if (const int shared = std::min(before, after); shared > 0)
+            Q_EMIT dataChanged(index(0, 0), index(shared - 1, kColumns - 1));
+    }
+
+    std::vector<QVariant> m_values; // row by row, kColumns each
 };
 
 namespace {
