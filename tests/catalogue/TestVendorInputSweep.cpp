@@ -1,9 +1,10 @@
 // Every box of the vendor screen given what a front desk may type or paste (see support/InputSweep.h),
 // then Update: nothing but the box's own column of the shown vendor changes (and the hidden copy of its
 // number the screen writes with every store), and it holds what the box took, or the screen refuses with
-// a message, keeps the text and stores nothing. Then every cell of its product grid, typed through the
-// grid's own editor, and the all-products list, which takes no typing.
+// a message, keeps the text and stores nothing. Then every cell of its product grid and of the services
+// menu's grid, typed through the grid's own editor, and the all-products list, which takes no typing.
 #include "catalogue/screens/AllProductsScreen.h"
+#include "catalogue/screens/ServicesMenuScreen.h"
 #include "catalogue/screens/VendorScreen.h"
 #include "core/Money.h"
 #include "data/Connections.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <memory>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -31,13 +34,13 @@ const char* const kVendorColumns[] = {"CompanyName", "ContactName", "ContactTitl
 // the database gives, the packs on hand worked out from the row).
 enum class CellHolds { Never, Text, Whole, Amount, Rate, YesNo };
 
-struct ProductCell {
+struct GridCell {
     int column; // in the grid
     const char* name;
     CellHolds holds;
 };
 
-const ProductCell kProductCells[] = {
+const GridCell kProductCells[] = {
     {0, "ProductID", CellHolds::Never},         {1, "ProductIDScan", CellHolds::Text},
     {2, "CategoryID", CellHolds::Whole},        {3, "ProductName", CellHolds::Text},
     {4, "QuantityPerUnit", CellHolds::Whole},   {5, "ReorderLevel", CellHolds::Whole},
@@ -50,8 +53,16 @@ const ProductCell kProductCells[] = {
     {18, "WholesaleAmount", CellHolds::Amount}, {19, "Current_ReOrder_Level", CellHolds::Never},
 };
 
+// The services menu's grid: the salon's services.
+const GridCell kServiceCells[] = {
+    {0, "ServiceID", CellHolds::Never},   {1, "CategoryID", CellHolds::Whole},
+    {2, "ServiceName", CellHolds::Text},  {3, "SalesPrice", CellHolds::Amount},
+    {4, "SupplierID", CellHolds::Whole},  {5, "StateSalesTax", CellHolds::Rate},
+    {6, "CitySalesTax", CellHolds::Rate}, {7, "CountySalesTax", CellHolds::Rate},
+};
+
 // What is wrong with a cell's stored value against the text its editor took; empty when nothing.
-QString cellFault(const ProductCell& cell, const QVariant& stored, const QString& took) {
+QString cellFault(const GridCell& cell, const QVariant& stored, const QString& took) {
     const QString fault = QStringLiteral(": stored \"%1\"").arg(storedText(stored).left(40));
     const QString typed = took.trimmed();
     bool number = false;
@@ -159,35 +170,50 @@ void TestVendorInputSweep::everyBoxTakesOrRefuses() {
 }
 
 void TestVendorInputSweep::everyGridCellTakesOrRefuses_data() {
-    QTest::addColumn<int>("cell"); // place in kProductCells
+    QTest::addColumn<bool>("services"); // the services menu's grid, else the vendor's products
+    QTest::addColumn<int>("cell");      // place in kServiceCells or kProductCells
     QTest::addColumn<QString>("text");
     for (int i = 0; i < int(std::size(kProductCells)); ++i)
-        addSweepRows(QLatin1String(kProductCells[i].name), i);
+        addSweepRows(QLatin1String(kProductCells[i].name), false, i);
+    for (int i = 0; i < int(std::size(kServiceCells)); ++i)
+        addSweepRows(QStringLiteral("service ") + QLatin1String(kServiceCells[i].name), true, i);
 }
 
-// Gel, Acme's product, given a whole row, then one cell typed into as the grid opens it (Enter hands
-// the text over): the product holds what the editor took in that cell alone, or the screen says why and
-// nothing is stored. A tax cell that reads as no number is said and set to 0. The key and the packs on
-// hand open no editor, and typing on them changes nothing.
+// Gel, Acme's product (or Colour, the salon's service), given a whole row, then one cell typed into as
+// the grid opens it (Enter hands the text over): the row holds what the editor took in that cell alone,
+// or the screen says why and nothing is stored. A tax cell that reads as no number is said and set to 0.
+// The key and the packs on hand open no editor, and typing on them changes nothing.
 void TestVendorInputSweep::everyGridCellTakesOrRefuses() {
+    QFETCH(bool, services);
     QFETCH(int, cell);
     QFETCH(QString, text);
-    const ProductCell& swept = kProductCells[cell];
+    const GridCell& swept = services ? kServiceCells[cell] : kProductCells[cell];
     RUN_OK(GetConnection(),
            QStringLiteral("UPDATE Products SET ProductIDScan = '0123456789012', QuantityPerUnit = 12, "
                           "ReorderLevel = 1, SalesPrice = 125000, UnitPrice = 300000, UnitsInStock = 3, "
                           "UnitsOnOrder = 0, WholesalePrice = 40000, StartingQuantity = 3, StateSalesTax = "
                           "6.5, CitySalesTax = 0.5, CountySalesTax = 1, Discontinued = 0, VendorProductID = "
                           "'AC-12', WholesaleAmount = 25000 WHERE ProductID = 1"));
-    const RowKey gel{QStringLiteral("Products"), QStringLiteral("ProductID"), 1};
-    const QVariantMap before = rowOf(gel);
-    const QStringList othersBefore = dumpWithout({gel});
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO SuppliersS (CompanyName) VALUES ('The salon')"));
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Hair')"));
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Services (CategoryID, SupplierID, ServiceName, SalesPrice, "
+                          "StateSalesTax, CitySalesTax, CountySalesTax) VALUES (1, 1, 'Colour', 450000, 6.5, "
+                          "0.5, 1)"));
+    const RowKey item = services ? RowKey{QStringLiteral("Services"), QStringLiteral("ServiceID"), 1}
+                                 : RowKey{QStringLiteral("Products"), QStringLiteral("ProductID"), 1};
+    const QVariantMap before = rowOf(item);
+    const QStringList othersBefore = dumpWithout({item});
 
     showSweepHost();
-    VendorScreen screen;
-    screen.load();
-    screen.show();
-    QTableView* grid = screen.grdDataGrid;
+    std::unique_ptr<ProviderScreen> screen;
+    if (services)
+        screen = std::make_unique<ServicesMenuScreen>();
+    else
+        screen = std::make_unique<VendorScreen>();
+    screen->load();
+    screen->show();
+    QTableView* grid = screen->grdDataGrid;
     QCOMPARE(grid->model()->rowCount(), 1);
     const QModelIndex index = grid->model()->index(0, swept.column);
     const QString shown = index.data(Qt::EditRole).toString();
@@ -215,8 +241,9 @@ void TestVendorInputSweep::everyGridCellTakesOrRefuses() {
 
     const QString column = QLatin1String(swept.name);
     const QString where = sweptWith(column, took);
-    QVERIFY2(dumpWithout({gel}) == othersBefore, qPrintable(where + QStringLiteral(": another row changed")));
-    const QVariantMap after = rowOf(gel);
+    QVERIFY2(dumpWithout({item}) == othersBefore,
+             qPrintable(where + QStringLiteral(": another row changed")));
+    const QVariantMap after = rowOf(item);
     if (swept.holds == CellHolds::Never) {
         QCOMPARE(after, before);
         QCOMPARE(messages, QStringList());
