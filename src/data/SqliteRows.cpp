@@ -130,8 +130,8 @@ struct KeptReads {
 // The kept statement of the SQL on the connection, prepared now if it is not (or the connection dropped
 // it); null when it is in use or cannot be prepared.
 std::shared_ptr<KeptRead> keptRead(const QSqlDatabase& db, const QString& sql) {
-    // A few dozen shapes of statement at most; past that start again.
-    constexpr int kReadsKept = 64;
+    // Every screen open on the connection keeps a dozen or two shapes; past a few hundred start again.
+    constexpr int kReadsKept = 256;
     thread_local std::vector<KeptReads> connections;
     std::erase_if(connections, [](const KeptReads& c) { return c.driver.isNull(); });
     auto at = std::find_if(connections.begin(), connections.end(),

@@ -120,7 +120,6 @@ QString RecordCursor::columnName(const QString& name) const {
 
 Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     m_queries.reset();
-    m_prepared.clear();
     m_rowFields = {};
     m_current = {};
     forget();
@@ -197,54 +196,24 @@ QVariant RecordCursor::value(const QString& column) const {
     return m_current.value(column);
 }
 
-Result<void> RecordCursor::read(const KeysetQueries::Statement& statement,
-                                const std::function<void(QSqlQuery&)>& take) {
-    auto kept = m_prepared.find(statement.sql);
-    if (kept != m_prepared.end()) {
-        // A statement the connection dropped (closed and opened again) is prepared afresh.
-        if (!BindAndRun(*kept, statement.values)) {
-            m_prepared.erase(kept);
-            kept = m_prepared.end();
-        }
-    }
-    if (kept == m_prepared.end()) {
-        Result<QSqlQuery> prepared = PrepareBound(m_db, statement.sql);
-        if (!prepared)
-            return Failure{prepared.error()};
-        if (Result<void> ran = BindAndRun(prepared.value(), statement.values); !ran)
-            return ran;
-        if (m_prepared.size() >= kPreparedKept)
-            m_prepared.clear();
-        kept = m_prepared.insert(statement.sql, std::move(prepared.value()));
-    }
-    take(*kept);
-    const QSqlError error = kept->lastError();
-    kept->finish();
-    if (error.isValid() && error.type() != QSqlError::NoError)
-        return Failure{errorText(error)};
-    return success();
+Result<qint64> RecordCursor::readNumber(const KeysetQueries::Statement& statement) {
+    std::optional<qint64> number;
+    Result<void> ran = readRows(statement, [&number](const SqliteRows& row) {
+        if (!number)
+            number = row.int64(0);
+    });
+    if (!ran)
+        return Failure{ran.error()};
+    if (!number)
+        return Failure{QStringLiteral("The count gave no row.")};
+    return *number;
 }
 
 Result<void> RecordCursor::readRows(const KeysetQueries::Statement& statement,
                                     const std::function<void(const SqliteRows&)>& each) {
-    // Prepared once by QtSql, which finalizes it when the connection closes; read straight from SQLite.
-    auto kept = m_prepared.find(statement.sql);
-    if (kept != m_prepared.end()) {
-        Result<bool> read = ReadRows(*kept, statement.values, each);
-        if (!read || read.value())
-            return read ? success() : Failure{read.error()};
-        m_prepared.erase(kept); // its connection was closed and opened again
-    }
-    Result<QSqlQuery> prepared = PrepareBound(m_db, statement.sql);
-    if (!prepared)
-        return Failure{prepared.error()};
-    if (m_prepared.size() >= kPreparedKept)
-        m_prepared.clear();
-    kept = m_prepared.insert(statement.sql, std::move(prepared.value()));
-    Result<bool> read = ReadRows(*kept, statement.values, each);
-    if (!read)
-        return Failure{read.error()};
-    return read.value() ? success() : Failure{QStringLiteral("The database is not open.")};
+    // Kept prepared on the connection, for every screen on it: a screen opened again finds its statements
+    // ready, and its first click reads the row without preparing anything.
+    return ReadRows(m_db, statement.sql, statement.values, each);
 }
 
 QSqlRecord RecordCursor::recordOf(const SqliteRows& read) {
@@ -284,16 +253,7 @@ Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::St
 
 Result<qint64> RecordCursor::fetchCount(const KeysetQueries::Statement& statement) {
     ++m_countsRun;
-    std::optional<qint64> counted;
-    Result<void> ran = read(statement, [&counted](QSqlQuery& query) {
-        if (query.next())
-            counted = query.value(0).toLongLong();
-    });
-    if (!ran)
-        return Failure{ran.error()};
-    if (!counted)
-        return Failure{QStringLiteral("The count gave no row.")};
-    return *counted;
+    return readNumber(statement);
 }
 
 Result<bool> RecordCursor::moveToEdge(bool last) {

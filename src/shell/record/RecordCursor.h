@@ -29,8 +29,6 @@ public:
     // times more at each round.
     static constexpr qint64 kFirstCountLimit = 4096;
     static constexpr qint64 kCountLimitGrowth = 16;
-    // Statements kept prepared: a few dozen shapes at most; past that (filters changing often) start again.
-    static constexpr int kPreparedKept = 64;
 
     // What a move or a write reports when there is no current row.
     static QString noCurrentRowText();
@@ -99,13 +97,12 @@ public:
     // Counting statements run so far (each walks an index).
     qint64 countsRun() const { return m_countsRun; }
 
-    // Runs a read on the cursor's connection and hands the query to `take`, before its first row. A screen
-    // runs the same few statements at every move, so each is prepared once and kept; its read ends when
-    // `take` returns, so no kept statement holds an old view of the database.
-    Result<void> read(const KeysetQueries::Statement& statement, const std::function<void(QSqlQuery&)>& take);
-    // Reads many rows (a grid's page) straight from SQLite, each handed to `each` (see ReadRows).
+    // Reads many rows (a grid's page) straight from SQLite, each handed to `each` (see ReadRows, which keeps
+    // the statement prepared on the connection).
     Result<void> readRows(const KeysetQueries::Statement& statement,
                           const std::function<void(const SqliteRows&)>& each);
+    // The first value of the first row (a count); a failure when there is no row.
+    Result<qint64> readNumber(const KeysetQueries::Statement& statement);
 
     // Whether the database gives the key (a counter, or the hidden key of a table without one): it is
     // never written from a box or a cell.
@@ -128,9 +125,8 @@ private:
 
     QSqlDatabase m_db;
     QSqlRecord m_tableRecord;
-    QSqlRecord m_rowFields;               // the fields of a row read, without values
-    QStringList m_neverEmpty;             // columns that hold no empty value
-    QHash<QString, QSqlQuery> m_prepared; // by their SQL
+    QSqlRecord m_rowFields;   // the fields of a row read, without values
+    QStringList m_neverEmpty; // columns that hold no empty value
     std::optional<KeysetQueries> m_queries;
     QSqlRecord m_current;
     std::optional<qint64> m_count;

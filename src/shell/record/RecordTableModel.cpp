@@ -236,14 +236,12 @@ QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& ter
         if (skip > 0) {
             // A range passed whole is counted, each count stopping at the rows left to skip.
             range.count.values.last() = skip;
-            qint64 inRange = 0;
-            Result<void> counted = m_cursor.read(range.count, [&inRange](QSqlQuery& query) {
-                inRange = query.next() ? query.value(0).toLongLong() : 0;
-            });
+            Result<qint64> counted = m_cursor.readNumber(range.count);
             if (!counted) {
                 reportReadFailure(counted.error());
                 return rows;
             }
+            const qint64 inRange = counted.value();
             if (inRange < skip) {
                 skip -= inRange;
                 continue;

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void samplesLargeOrders_data();
     void samplesLargeOrders();
     void columnsOfEachConnection();
+    void statementsKeptOnTheConnection();
     void gridReadFailuresSaidOnce();
 
 private:
@@ -475,6 +478,44 @@ void TestRecordCursor::columnsOfEachConnection() {
         }
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// A screen opened again (a fresh cursor on the same connection) finds the statements of its moves prepared:
+// its first click reads the row without preparing anything, and what it reads is the table as it stands.
+void TestRecordCursor::statementsKeptOnTheConnection() {
+    QSqlDatabase db = GetConnection();
+    for (const char* type : {"Rent", "Sales", "Payroll"}) {
+        RUN_OK(db, QStringLiteral("INSERT INTO BusinessLedger (AccountType) VALUES (?)"),
+               {QString::fromLatin1(type)});
+    }
+    const RecordSource source = ledger({{QStringLiteral("AccountType")}});
+    const QList<qlonglong> keys = orderedKeys(source);
+    QCOMPARE(keys.size(), 3);
+    auto statements = [&db] {
+        int held = 0;
+        sqlite3* connection = SqliteConnectionOf(db);
+        for (sqlite3_stmt* s = sqlite3_next_stmt(connection, nullptr); s;
+             s = sqlite3_next_stmt(connection, s))
+            ++held;
+        return held;
+    };
+    auto walk = [&](RecordCursor& cursor, const QString& last) {
+        QVERIFY(cursor.open(source, db).ok());
+        QVERIFY(cursor.first().value());
+        QVERIFY(cursor.next().value());
+        QCOMPARE(cursor.currentKey().toLongLong(), keys.at(1));
+        QVERIFY(cursor.moveTo(keys.at(2), 3).value());
+        QCOMPARE(cursor.value(QStringLiteral("AccountType")).toString(), last);
+    };
+    {
+        RecordCursor first;
+        walk(first, QStringLiteral("Sales"));
+    }
+    RUN_OK(db, QStringLiteral("UPDATE BusinessLedger SET AccountType = 'Shop' WHERE AccountType = 'Sales'"));
+    const int held = statements();
+    RecordCursor again;
+    walk(again, QStringLiteral("Shop"));
+    QCOMPARE(statements(), held);
 }
 
 // A grid whose table went away (another desk's repair, a damaged file) says so once through its signal,
