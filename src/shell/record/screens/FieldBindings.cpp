@@ -85,14 +85,23 @@ void FieldBindings::add(QWidget& box, const QString& column, int lookup, bool rt
     m_bindings.append({&box, column, box.metaObject()->userProperty(), lookup, rtf});
     Binding& binding = m_bindings.last();
 
+    // A box lays out its whole text each time a move shows another row in it, and most of that is
+    // shaping, which Latin text does not need (Qt still shapes the scripts that do).
+    QLineEdit* line = qobject_cast<QLineEdit*>(&box);
+    if (auto* combo = qobject_cast<QComboBox*>(&box))
+        line = combo->lineEdit();
+    if (line) {
+        QFont font = line->font();
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+        line->setFont(font);
+    }
+
     // The declared width of a text column limits what a text box takes.
     if (lookup < 0) {
         if (const schema::Table* table = schema::findTable(m_session.source().table)) {
             if (const schema::Column* c = table->column(column); c && c->width > 0) {
-                if (auto* line = qobject_cast<QLineEdit*>(&box))
+                if (line)
                     line->setMaxLength(c->width);
-                else if (auto* combo = qobject_cast<QComboBox*>(&box); combo && combo->lineEdit())
-                    combo->lineEdit()->setMaxLength(c->width);
             }
         }
     }

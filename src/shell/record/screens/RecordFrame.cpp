@@ -465,14 +465,20 @@ void RecordFrame::selectGridRow(bool follow) {
             updateGridBar();
         row = m_gridRows->rowOf(position);
     }
+    QItemSelectionModel* selection = m_grid->selectionModel();
     if (row < 0) {
-        m_grid->selectionModel()->clear();
+        selection->clear();
     } else {
         const QModelIndex index = m_gridModel->index(row, 0);
-        m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+        // A row clicked in the grid is current and selected already: selecting it again would only
+        // repeat the selection's signals.
+        const bool selected = selection->currentIndex().row() == row && selection->isRowSelected(row) &&
+                              selection->selection().size() == 1;
+        if (!selected)
+            selection->setCurrentIndex(index,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         if (follow)
-            m_grid->scrollTo(index);
+            m_grid->scrollTo(selected ? selection->currentIndex() : index);
     }
     m_syncing = was;
 }
