@@ -98,10 +98,9 @@ void readItems(const QString& items, const QString& columns, const QString& name
                   {key});
 }
 
-// A provider screen's opening: the items without a key counted, the first provider, its items.
-void readProviderOpening(const QString& table, const QString& items, const QString& itemKey,
-                         const QString& columns, const QString& name) {
-    readAll(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(items, itemKey));
+// A provider screen's opening: the first provider, its items.
+void readProviderOpening(const QString& table, const QString& items, const QString& columns,
+                         const QString& name) {
     BareStatement first(
         floorDb(),
         QStringLiteral("SELECT %1 FROM %2 ORDER BY SupplierID LIMIT 1").arg(kProviderColumns, table));
@@ -139,8 +138,8 @@ Result<void> vendorsOpen(Laps& laps) {
 Result<void> vendorsOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readProviderOpening(QStringLiteral("Suppliers"), QStringLiteral("Products"),
-                            QStringLiteral("ProductID"), kProductColumns, QStringLiteral("ProductName"));
+        readProviderOpening(QStringLiteral("Suppliers"), QStringLiteral("Products"), kProductColumns,
+                            QStringLiteral("ProductName"));
         laps.lap(QStringLiteral("catalogue.vendors.open/floor"));
     });
 }
@@ -192,7 +191,6 @@ Result<void> servicesMenuOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
         readProviderOpening(QStringLiteral("SuppliersS"), QStringLiteral("Services"),
-                            QStringLiteral("ServiceID"),
                             QStringLiteral("ServiceID, CategoryID, ServiceName, SalesPrice, SupplierID, "
                                            "StateSalesTax, CitySalesTax, CountySalesTax"),
                             QStringLiteral("ServiceName"));

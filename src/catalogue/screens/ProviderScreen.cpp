@@ -3,6 +3,7 @@
 #include "catalogue/KeyedFinds.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CatalogueCellChecks.h"
+#include "catalogue/screens/MeasuredOnceHeader.h"
 #include "core/AppContext.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
@@ -156,6 +157,10 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
     m_openButtons = opening;
 
     grdDataGrid = named<QTableView>(this, QStringLiteral("grdDataGrid"));
+    // Given before the grid's models, which it then measures once: a new provider's items reset the rows.
+    grdDataGrid->setHorizontalHeader(new MeasuredOnceHeader(Qt::Horizontal, grdDataGrid));
+    grdDataGrid->setVerticalHeader(new MeasuredOnceHeader(Qt::Vertical, grdDataGrid));
+    grdDataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_items = &m_frame->bindDetail(*grdDataGrid,
                                    {.table = m_spec.itemTable,
                                     .key = m_spec.itemKey,
@@ -169,7 +174,6 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
                                         }()},
                                    kProviderKey, m_spec.itemColumns, m_spec.itemCaptions);
     m_items->setEditable(true);
-    m_items->setShownModel([this](QAbstractItemModel* items) { return shownItems(items); });
     grdDataGrid->setItemDelegate(new CatalogueCellChecks(m_spec.requiredCells, m_spec.taxCells, grdDataGrid));
     Command12 = named<QToolButton>(this, QStringLiteral("Command12"));
     Command12->setText(QStringLiteral("X"));
@@ -193,12 +197,9 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
 
 void ProviderScreen::load() {
     m_frame->load();
-    if (m_items->model()) {
-        // A row picked with the mouse or the keys.
-        connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this] { itemPicked(); });
-        grdDataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    }
+    // A row picked with the mouse or the keys (the view's selection as the screen finished building it).
+    connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ProviderScreen::itemPicked, Qt::UniqueConnection);
     // The arrow and page keys move within the item grid while it has the focus (and in its cell editors),
     // not the provider row: the screen's own keys are left to the other controls.
     grdDataGrid->removeEventFilter(m_frame);

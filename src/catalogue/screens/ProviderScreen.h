@@ -81,10 +81,8 @@ public:
 protected:
     explicit ProviderScreen(ProviderScreenSpec spec, QWidget* parent = nullptr);
 
-    // Steps of the screens that differ: the grid's model as shown (a computed column on top), a new row
-    // picked in the grid, a move, whether the item and category buttons refuse in the current mode, and
-    // the item entry screen.
-    virtual QAbstractItemModel* shownItems(QAbstractItemModel* items) { return items; }
+    // Steps of the screens that differ: a new row picked in the grid, a move, whether the item and category
+    // buttons refuse in the current mode, and the item entry screen.
     virtual void itemPicked() {}
     virtual void clearPick() {}
     virtual bool blockedByMode() const = 0;

@@ -86,6 +86,13 @@ ProviderScreenSpec vendorSpec() {
 
 VendorScreen::VendorScreen(QWidget* parent)
     : ProviderScreen(vendorSpec(), parent) {
+    // The packs on hand after the product's own columns.
+    m_items->setShownModel([this](QAbstractItemModel* items) {
+        auto* packs =
+            new PackCountColumn(kOnHandColumn, kPerPackColumn, QStringLiteral("Current_ReOrder_Level"), this);
+        packs->setSourceModel(items);
+        return packs;
+    });
     txtFields[13] = named<QLineEdit>(this, arrayName("txtFields", 13));
     txtFields[14] = named<QLineEdit>(this, arrayName("txtFields", 14));
     txtFields[15] = named<QLineEdit>(this, arrayName("txtFields", 15));
@@ -144,13 +151,6 @@ QString VendorScreen::supplierId() const {
 
 QString VendorScreen::companyName() const {
     return txtFields[1]->text();
-}
-
-QAbstractItemModel* VendorScreen::shownItems(QAbstractItemModel* items) {
-    auto* packs =
-        new PackCountColumn(kOnHandColumn, kPerPackColumn, QStringLiteral("Current_ReOrder_Level"), this);
-    packs->setSourceModel(items);
-    return packs;
 }
 
 void VendorScreen::itemPicked() {

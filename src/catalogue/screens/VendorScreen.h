@@ -33,7 +33,6 @@ public:
     QLabel* Label3;
 
 protected:
-    QAbstractItemModel* shownItems(QAbstractItemModel* items) override;
     void itemPicked() override;
     void clearPick() override;
     bool blockedByMode() const override;

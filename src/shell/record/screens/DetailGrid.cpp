@@ -20,12 +20,28 @@ DetailGrid::DetailGrid(QTableView& grid, RecordSource rows, QString link, QStrin
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    // The models are made and given to the view as the screen is built, empty: the view and its headers
+    // set themselves up once, here, and opening adds only the rows.
+    m_rows = new RecordTableModel(m_cursor, m_columns, m_captions, this);
+    connect(
+        m_rows, &RecordTableModel::writeFailed, this,
+        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    connect(
+        m_rows, &RecordTableModel::readFailed, this,
+        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    m_model = new KindProxyModel(this);
+    m_model->setSourceModel(m_rows);
+    for (int c = 0; c < m_columns.size(); ++c)
+        m_model->setColumnKind(c, ColumnKinds::of(m_source.table, m_columns.at(c)));
+    grid.setModel(m_model);
 }
 
 DetailGrid::~DetailGrid() = default;
 
 void DetailGrid::setEditable(bool editable) {
     m_editable = editable;
+    m_rows->setEditable(editable);
     if (!m_grid)
         return;
     m_grid->setSelectionMode(editable ? QAbstractItemView::ExtendedSelection
@@ -53,25 +69,18 @@ Result<void> DetailGrid::open(QSqlDatabase db) {
             return served;
         (void)m_cursor.setFilter(source.filter);
     }
-    m_rows = new RecordTableModel(m_cursor, m_columns, m_captions, this);
-    m_rows->setEditable(m_editable);
-    connect(
-        m_rows, &RecordTableModel::writeFailed, this,
-        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
-    connect(
-        m_rows, &RecordTableModel::readFailed, this,
-        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
-    m_model = new KindProxyModel(this);
-    m_model->setSourceModel(m_rows);
-    for (int c = 0; c < m_columns.size(); ++c)
-        m_model->setColumnKind(c, ColumnKinds::of(m_cursor.source().table, m_columns.at(c)));
-    if (m_grid)
-        m_grid->setModel(m_shown ? m_shown(m_model) : m_model);
+    m_opened = true;
     return success();
 }
 
+void DetailGrid::setShownModel(const std::function<QAbstractItemModel*(QAbstractItemModel*)>& shown) {
+    // Given to the view in the place of the rows' own, once, as the screen is built.
+    if (m_grid)
+        m_grid->setModel(shown(m_model));
+}
+
 void DetailGrid::follow(const QVariant& value) {
-    if (!m_rows)
+    if (!m_opened)
         return;
     m_value = value;
     const bool none = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
@@ -85,7 +94,7 @@ void DetailGrid::follow(const QVariant& value) {
 }
 
 void DetailGrid::narrow(const QList<RecordSource::Condition>& conditions) {
-    if (!m_rows)
+    if (!m_opened)
         return;
     QList<RecordSource::Condition> filter = m_cursor.source().filter;
     filter << conditions;

@@ -40,13 +40,11 @@ public:
     void narrow(const QList<RecordSource::Condition>& conditions);
     bool isNarrowed() const { return m_narrowed; }
     // Cells edited in place, each change written to its row when the cell is left (the key the database
-    // gives stays read-only); several rows can be selected. Call before open().
+    // gives stays read-only); several rows can be selected.
     void setEditable(bool editable);
-    // What the grid shows on top of the rows' model (a computed column), given the model once it is made,
-    // so the view is given its model once. Call before open().
-    void setShownModel(std::function<QAbstractItemModel*(QAbstractItemModel*)> shown) {
-        m_shown = std::move(shown);
-    }
+    // What the grid shows on top of the rows' model (a computed column), made from the rows' model now and
+    // given to the view in its place. Call as the screen is built.
+    void setShownModel(const std::function<QAbstractItemModel*(QAbstractItemModel*)>& shown);
     const QVariant& following() const { return m_value; }
 
     QTableView* grid() const { return m_grid; }
@@ -65,7 +63,7 @@ private:
     KindProxyModel* m_model = nullptr;
     QVariant m_value;
     bool m_editable = false;
-    std::function<QAbstractItemModel*(QAbstractItemModel*)> m_shown;
+    bool m_opened = false;
     bool m_narrowed = false;
 };
 
