@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -240,8 +241,12 @@ void PurchaseOrderScreen::load() {
     fillSuppliers(*cmbSup);
     cmbVndID->clear();
     if (Result<QList<qint64>> numbers = SupplierNumbers(GetConnection()); numbers) {
+        QStringList texts;
+        texts.reserve(numbers.value().size());
         for (qint64 number : numbers.value())
-            cmbVndID->addItem(QString::number(number));
+            texts << QString::number(number);
+        // Added at once: an item added alone announces itself to the list's model and view.
+        cmbVndID->addItems(texts);
     } else {
         app().prompts().inform(numbers.error());
     }
@@ -256,8 +261,16 @@ void PurchaseOrderScreen::fillSuppliers(QComboBox& combo) {
         app().prompts().inform(suppliers.error());
         return;
     }
-    for (const SupplierEntry& supplier : suppliers.value())
-        combo.addItem(supplier.name, supplier.id);
+    // Made whole first and given to the list's model at once, as one insertion.
+    QList<QStandardItem*> items;
+    items.reserve(suppliers.value().size());
+    for (const SupplierEntry& supplier : suppliers.value()) {
+        auto* item = new QStandardItem(supplier.name);
+        item->setData(supplier.id, Qt::UserRole);
+        items << item;
+    }
+    // A combo box's own model is a QStandardItemModel.
+    qobject_cast<QStandardItemModel*>(combo.model())->invisibleRootItem()->appendRows(items);
 }
 
 void PurchaseOrderScreen::createReport(qint64 number) {
