@@ -1,6 +1,7 @@
 // The gift certificate log opened on every certificate of the salon (built; its first row, its count and
 // the first page of its grid and list read, beside the same SQL run bare; shown), and the last
-// certificate picked from its list, beside the same SQL run bare.
+// certificate picked from its list (the cells the grid then shows read, beside the same SQL run bare;
+// painted).
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -8,6 +9,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "giftcards/screens/GiftLogScreen.h"
+#include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QAbstractItemModel>
@@ -30,6 +32,19 @@ QString g_lastNumber; // the gift number of the last certificate in the log's or
 const QString kColumns = QStringLiteral("DatePurchased, GiftCertificateID3, GiftCertificateSoldAmount, "
                                         "PurchasedFor, SoldBy, TicketID, PurchasedBy");
 
+// The cells of the rows the grid shows, as painting them asks for them.
+void readCellsOnScreen(const QTableView& grid) {
+    const QAbstractItemModel* model = grid.model();
+    const int first = std::max(0, grid.rowAt(0));
+    int last = grid.rowAt(grid.viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    for (int row = first; row <= last; ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            (void)model->index(row, column).data();
+    }
+}
+
 Result<void> ours(Laps& laps) {
     // Opening, in three parts: the widgets built (no SQL), the data read as the grid's first page and the
     // list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL).
@@ -38,10 +53,11 @@ Result<void> ours(Laps& laps) {
     laps.lap(QStringLiteral("giftlog.build/ours"));
     laps.restart();
     screen->load();
-    QAbstractItemModel* grid = screen->grdDataGrid->model();
-    for (int row = 0; row < std::min(grid->rowCount(), 128); ++row) {
-        for (int column = 0; column < grid->columnCount(); ++column)
-            (void)grid->index(row, column).data();
+    // The first page as the grid holds it; the cells are formatted as they are painted.
+    const RecordTableModel* rows = screen->frame().gridRows();
+    for (int row = 0; row < std::min(rows->rowCount(), 128); ++row) {
+        for (int column = 0; column < rows->columnCount(); ++column)
+            (void)rows->index(row, column).data();
     }
     (void)screen->cmbCustomer->currentText();
     laps.lap(QStringLiteral("giftlog.open/ours"));
@@ -52,12 +68,17 @@ Result<void> ours(Laps& laps) {
     if (screen->frame().lblStatus->text() != QStringLiteral("Record: 1"))
         return Failure{QStringLiteral("the log opened at %1").arg(screen->frame().lblStatus->text())};
 
+    // The pick, as the other screens' picks are timed: the list's entry read, the certificate made
+    // current, and the cells the grid then shows read and formatted; then painted (no SQL).
     laps.restart();
     const int last = screen->cmbCustomer->count() - 1;
     screen->cmbCustomer->setCurrentIndex(last);
     Q_EMIT screen->cmbCustomer->activated(last);
-    QApplication::processEvents();
+    readCellsOnScreen(*screen->grdDataGrid);
     laps.lap(QStringLiteral("giftlog.pick/ours"));
+    laps.restart();
+    QApplication::processEvents();
+    laps.lap(QStringLiteral("giftlog.pickShown/ours"));
     if (last + 1 != g_certificates || screen->txtFields[1]->text() != g_lastNumber)
         return Failure{
             QStringLiteral("the last pick shows %1, not %2").arg(screen->txtFields[1]->text(), g_lastNumber)};
@@ -123,6 +144,7 @@ Result<void> addGiftPaths(Paths& paths) {
     paths.waitLines({{"gift log opened on every certificate (data read)", "giftlog.open"}});
     paths.workLines({{"gift log: shown and painted", "giftlog.shown"}});
     paths.waitLines({{"gift log, the last certificate picked from its list", "giftlog.pick"}});
+    paths.workLines({{"gift log: the pick painted", "giftlog.pickShown"}});
     return success();
 }
 
