@@ -173,6 +173,8 @@ Result<void> ours(Laps& laps) {
     if (screen->isNewCustomer() || screen->session().cursor().currentKey() != kNewId)
         return Failure{QStringLiteral("the new customer was not saved and shown")};
 
+    // The saved customer painted first: the drop-down's lap paints only what dropping down shows.
+    QApplication::processEvents();
     const qint64 readBefore = screen->names().rowsRead();
     laps.restart();
     screen->cmbList->showPopup();
