@@ -5,6 +5,7 @@
 
 #include "BareStatement.h"
 
+#include "customers/CustomerFinds.h"
 #include "customers/CustomerNameList.h"
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerFinder.h"
@@ -30,6 +31,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace braidmere::bench {
 
@@ -383,37 +385,39 @@ Result<void> addCustomerPaths(Paths& paths) {
 
 // The finds on the customer screen: a customer by part of the last name that only the last customer in name
 // order may hold, one by the phone of the last customer (both walk the whole name order when nothing earlier
-// matches), and a ticket of the house account by its number.
+// matches), one by six digits from the middle of that phone (few numbers hold them), one by three of its
+// digits that thousands of numbers hold, and a ticket of the house account by its number.
 namespace {
 
 QString g_lastName;     // the last customer's last name, as stored
 QString g_lastPhone;    // its phone
+QString g_middleDigits; // six digits from inside its phone's digits, neither their beginning nor their end
+QString g_threeDigits;  // three of them, which thousands of numbers hold
 QString g_houseTicket;  // the number of the house account's last ticket
 QVariant g_foundByName; // where each find lands, as the bare statement finds it
 QVariant g_foundByPhone;
+QVariant g_foundByMiddle;
+QVariant g_foundByThree;
 QVariantList g_foundByNameTerms; // their order values: the screen counts the place of where it lands
 QVariantList g_foundByPhoneTerms;
+QVariantList g_foundByMiddleTerms;
+QVariantList g_foundByThreeTerms;
 
 const QString kByName =
     QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), lower(?)) "
                    "> 0 ORDER BY CompanyName, CustomerID LIMIT 1");
-// A phone is found by its digits: those that begin or end with the typed ones, each a range of an index.
-const QString kByPhone = QStringLiteral(
-    "SELECT CustomerID FROM (SELECT CompanyName, CustomerID FROM Customers WHERE PhoneDigits >= ? "
-    "AND PhoneDigits < ? UNION ALL SELECT CompanyName, CustomerID FROM Customers WHERE "
-    "PhoneDigitsReversed >= ? AND PhoneDigitsReversed < ?) ORDER BY CompanyName, CustomerID "
-    "LIMIT 1");
-QVariantList phoneRanges(const QString& typed) {
-    const QString digits = phonedigits::digits(typed);
-    const QString back = phonedigits::reversed(digits);
-    return {digits, digits + u':', back, back + u':'};
+// A phone is found by its digits anywhere in a number's: the statement is the screen's own.
+KeysetQueries::Statement byPhone(const QString& typed) {
+    const CustomerFinds::Statement statement =
+        CustomerFinds::CustomerStatement(CustomerFinds::By::Phone, typed);
+    return {statement.sql, statement.values};
 }
 
 QVariantList g_findTitles; // the contact titles of the customers the finds move off, as the salon has them
 
 // As for the paths above: every customer a find moves off gets a contact title for the runs.
 QVariantList findMovesOff() {
-    return {g_firstKey, g_foundByName, g_foundByPhone};
+    return {g_firstKey, g_foundByName, g_foundByPhone, g_foundByMiddle, g_foundByThree};
 }
 
 Result<void> giveFindTitles() {
@@ -472,6 +476,19 @@ Result<void> findOurs(Laps& laps) {
     if (screen->session().cursor().currentKey() != g_foundByPhone)
         return Failure{QStringLiteral("the phone find did not land where the bare statement does")};
 
+    for (const auto& [typed, found, key] :
+         {std::tuple{&g_middleDigits, &g_foundByMiddle, QStringLiteral("customers.findPhoneMiddle/ours")},
+          std::tuple{&g_threeDigits, &g_foundByThree, QStringLiteral("customers.findPhoneThree/ours")}}) {
+        screen->cmdNav[0]->click();
+        laps.restart();
+        finder.findCustomer(CustomerFinds::By::Phone, *typed);
+        fetchShown(screen->grdTickets);
+        laps.lap(key);
+        if (screen->session().cursor().currentKey() != *found)
+            return Failure{
+                QStringLiteral("the find of %1 did not land where the bare statement does").arg(*typed)};
+    }
+
     screen->cmbList->setCurrentIndex(g_houseRow);
     Q_EMIT screen->cmbList->activated(g_houseRow);
     laps.restart();
@@ -501,9 +518,19 @@ Result<void> findFloor(Laps& laps) {
         laps.lap(QStringLiteral("customers.findName/floor"));
 
         laps.restart();
-        readAll({kByPhone, phoneRanges(g_lastPhone)}, 1);
+        readAll(byPhone(g_lastPhone), 1);
         landOn(customers, g_foundByPhone, g_foundByPhoneTerms);
         laps.lap(QStringLiteral("customers.findPhone/floor"));
+
+        laps.restart();
+        readAll(byPhone(g_middleDigits), 1);
+        landOn(customers, g_foundByMiddle, g_foundByMiddleTerms);
+        laps.lap(QStringLiteral("customers.findPhoneMiddle/floor"));
+
+        laps.restart();
+        readAll(byPhone(g_threeDigits), 1);
+        landOn(customers, g_foundByThree, g_foundByThreeTerms);
+        laps.lap(QStringLiteral("customers.findPhoneThree/floor"));
 
         laps.restart();
         readAll({QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
@@ -534,6 +561,11 @@ Result<void> addCustomerFindPaths(Paths& paths) {
         return Failure{QStringLiteral("the salon has no customers")};
     g_lastName = cursor.value(QStringLiteral("CompanyName")).toString();
     g_lastPhone = cursor.value(QStringLiteral("Phone")).toString();
+    const QString digits = phonedigits::digits(g_lastPhone);
+    if (digits.size() < 8)
+        return Failure{QStringLiteral("the last customer's phone has fewer than eight digits")};
+    g_middleDigits = digits.mid(2, 6);
+    g_threeDigits = digits.mid(3, 3);
     Result<QSqlQuery> ticket =
         RunBound(GetConnection(), QStringLiteral("SELECT max(TicketID1) FROM Orders WHERE CustomerID = ?"),
                  {g_houseKey});
@@ -541,13 +573,22 @@ Result<void> addCustomerFindPaths(Paths& paths) {
         return Failure{QStringLiteral("the house account has no tickets")};
     g_houseTicket = ticket.value().value(0).toString();
     Result<QVariant> byName = firstFound(kByName, {g_lastName});
-    Result<QVariant> byPhone = firstFound(kByPhone, phoneRanges(g_lastPhone));
-    if (!byName || !byPhone)
-        return Failure{!byName ? byName.error() : byPhone.error()};
+    for (auto [typed, found] :
+         {std::pair{&g_lastPhone, &g_foundByPhone}, std::pair{&g_middleDigits, &g_foundByMiddle},
+          std::pair{&g_threeDigits, &g_foundByThree}}) {
+        const KeysetQueries::Statement statement = byPhone(*typed);
+        Result<QVariant> key = firstFound(statement.sql, statement.values);
+        if (!key)
+            return Failure{key.error()};
+        *found = key.value();
+    }
+    if (!byName)
+        return Failure{byName.error()};
     g_foundByName = byName.value();
-    g_foundByPhone = byPhone.value();
     for (auto [key, terms] :
-         {std::pair{&g_foundByName, &g_foundByNameTerms}, std::pair{&g_foundByPhone, &g_foundByPhoneTerms}}) {
+         {std::pair{&g_foundByName, &g_foundByNameTerms}, std::pair{&g_foundByPhone, &g_foundByPhoneTerms},
+          std::pair{&g_foundByMiddle, &g_foundByMiddleTerms},
+          std::pair{&g_foundByThree, &g_foundByThreeTerms}}) {
         if (!cursor.moveTo(*key).valueOr(false))
             return Failure{QStringLiteral("the customer %1 is missing").arg(key->toString())};
         *terms = cursor.currentTerms();
@@ -559,6 +600,8 @@ Result<void> addCustomerFindPaths(Paths& paths) {
     paths.waitLines({
         {"customer screen: find by last name (the last in name order)", "customers.findName"},
         {"customer screen: find by phone (the last in name order)", "customers.findPhone"},
+        {"customer screen: find by six digits from inside a phone", "customers.findPhoneMiddle"},
+        {"customer screen: find by three digits thousands of phones hold", "customers.findPhoneThree"},
         {"customer screen: find a ticket of the house account", "customers.findTicket"},
     });
     return success();

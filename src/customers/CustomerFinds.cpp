@@ -28,16 +28,22 @@ QVariant literal(const QString& text) {
 
 Statement CustomerStatement(By by, const QString& text) {
     const QString digits = by == By::Phone ? phonedigits::digits(text) : QString();
+    if (digits.size() >= phonedigits::kLeastGramDigits) {
+        // The index gives the customers holding the digits; the name order's index is then walked to the
+        // first of them ("+" keeps the planner from reading each match's row to sort them: when thousands
+        // match, the first in name order comes at once). Digits need no quoting inside the phrase.
+        return {QStringLiteral("SELECT CustomerID FROM Customers WHERE +rowid IN (SELECT rowid FROM %1 "
+                               "WHERE %1 MATCH ?) ORDER BY CompanyName, CustomerID LIMIT 1")
+                    .arg(QLatin1String(phonedigits::kGramsTable)),
+                {QString(u'"' + digits + u'"')}};
+    }
     if (!digits.isEmpty()) {
-        // Each half reads one index alone; ":" is the character after "9", so the range is the prefix.
-        const QString back = phonedigits::reversed(digits);
-        const QString past = QStringLiteral(":");
+        // One or two digits: read every number's digits from their index (a walk in name order would stop at
+        // once when most numbers hold them, but read every row when none does); the range is every number.
         return {
-            QStringLiteral("SELECT CustomerID FROM (SELECT CompanyName, CustomerID FROM Customers WHERE "
-                           "PhoneDigits >= ? AND PhoneDigits < ? UNION ALL SELECT CompanyName, CustomerID "
-                           "FROM Customers WHERE PhoneDigitsReversed >= ? AND PhoneDigitsReversed < ?) "
-                           "ORDER BY CompanyName, CustomerID LIMIT 1"),
-            {digits, digits + past, back, back + past}};
+            QStringLiteral("SELECT CustomerID FROM Customers WHERE PhoneDigits >= '0' AND PhoneDigits < ':' "
+                           "AND instr(PhoneDigits, ?) > 0 ORDER BY CompanyName, CustomerID LIMIT 1"),
+            {digits}};
     }
     // lower() on both sides: the match ignores case beyond the ASCII letters too. The order is the index's.
     const QString column = by == By::LastName ? QStringLiteral("CompanyName") : QStringLiteral("Phone");

@@ -15,9 +15,9 @@ namespace braidmere::CustomerFinds {
 
 // A last name is matched literally (quotes, "%", "_" and "*" are only characters), anywhere in the value and
 // without regard to case; an empty text matches every customer with a last name.
-// A phone is matched by its digits alone, whatever was typed between them: a number whose digits begin or
-// end with the typed digits is found ("555 1234" finds "480-555-1234", so does "480.555" or "1234"). A text
-// without digits is matched as a last name is, against the phone as stored.
+// A phone is matched by its digits alone, whatever was typed between them: a number whose digits hold the
+// typed digits anywhere is found ("555 1234" finds "480-555-1234", so do "480.555", "5551" and "1234"). A
+// text without digits is matched as a last name is, against the phone as stored.
 enum class By { LastName, Phone };
 // The statement a find runs, for the find and for measuring it.
 struct Statement {

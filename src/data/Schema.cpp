@@ -469,6 +469,13 @@ std::vector<Index> buildIndexes() {
     };
 }
 
+std::vector<TrigramIndex> buildTrigramIndexes() {
+    return {
+        // The find by phone matches typed digits anywhere in a phone's digits (data/PhoneDigits).
+        {"PhoneDigitGrams", "Customers", "PhoneDigits", "41"},
+    };
+}
+
 std::vector<View> buildViews() {
     return {
         {"SelOrderDetails",
@@ -596,6 +603,35 @@ QString Index::createStatement() const {
              quoted(QString::fromLatin1(table)), cols.join(QStringLiteral(", ")));
 }
 
+QStringList TrigramIndex::createStatements() const {
+    const QString index = quoted(QString::fromLatin1(name));
+    const QString on = quoted(QString::fromLatin1(table));
+    const QString text = quoted(QString::fromLatin1(column));
+    const QString inserted =
+        QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.rowid, new.%2);").arg(index, text);
+    // A row leaves the index by the text it was indexed with, which the trigger still has as old.
+    const QString deleted =
+        QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.rowid, old.%2);")
+            .arg(index, text);
+    auto trigger = [&](const char* suffix) {
+        return quoted(QString::fromLatin1(name) + QLatin1String(suffix));
+    };
+    QStringList statements;
+    for (const char* suffix : {"_inserted", "_updated", "_deleted"})
+        statements << QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger(suffix);
+    statements << QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='%3', "
+                                 "content_rowid='rowid', tokenize='trigram')")
+                      .arg(index, text, QString::fromLatin1(table))
+               << QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END")
+                      .arg(trigger("_inserted"), on, inserted)
+               << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
+                      .arg(trigger("_updated"), text, on, deleted, inserted)
+               << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN %3 END")
+                      .arg(trigger("_deleted"), on, deleted)
+               << QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(index);
+    return statements;
+}
+
 QString View::createStatement() const {
     QString select;
     if (table) {
@@ -625,6 +661,11 @@ const std::vector<Table>& tables() {
 
 const std::vector<Index>& indexes() {
     static const std::vector<Index> all = buildIndexes();
+    return all;
+}
+
+const std::vector<TrigramIndex>& trigramIndexes() {
+    static const std::vector<TrigramIndex> all = buildTrigramIndexes();
     return all;
 }
 

@@ -66,6 +66,20 @@ struct Index {
     QString createStatement() const;
 };
 
+// An index of every run of three characters of one text column (an SQLite FTS5 table with the trigram
+// tokenizer), so "contains" is a read of the index rather than a walk of the table. It holds no copy of
+// the text: it names the table's rows by rowid. Triggers on the table keep it whole on every insert,
+// update of the column and delete, whichever code writes the row.
+struct TrigramIndex {
+    const char* name;
+    const char* table;
+    const char* column;
+    const char* step; // the upgrade step that creates it
+    // Its triggers dropped (an index dropped by hand leaves them behind), the index and its triggers
+    // made, and the index filled from the rows the table already holds.
+    QStringList createStatements() const;
+};
+
 // A saved query: a view over one table with its columns renamed, or the union of other views.
 struct ViewColumn {
     const char* name;   // the column's name in the view
@@ -81,6 +95,7 @@ struct View {
 
 const std::vector<Table>& tables();
 const std::vector<Index>& indexes();
+const std::vector<TrigramIndex>& trigramIndexes();
 // The saved queries, in the order they are created.
 const std::vector<View>& views();
 

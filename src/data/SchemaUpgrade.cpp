@@ -355,6 +355,7 @@ const Step kSteps[] = {
     {"38"},
     {"39"},
     {"40", fillPhoneDigits},
+    {"41"},
 };
 
 bool isStep(const char* a, const char* b) {
@@ -410,6 +411,17 @@ Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
             return Failure{r.error()};
         file.addIndex(index.name);
         changed = true;
+    }
+    // A trigram index is filled as it is made, so an older file's rows are found at once.
+    for (const schema::TrigramIndex& grams : schema::trigramIndexes()) {
+        if (!isStep(grams.step, step.id) || file.hasTable(grams.name) || !file.hasTable(grams.table))
+            continue;
+        for (const QString& sql : grams.createStatements()) {
+            if (auto r = exec(db, sql); !r)
+                return Failure{r.error()};
+        }
+        file.readColumns(QString::fromLatin1(grams.name));
+        created = true;
     }
     if (created && step.followUp) {
         if (auto r = step.followUp(db); !r)

@@ -130,11 +130,9 @@ void TestCustomerFinds::findCustomer_data() {
     QTest::newRow("the beginning of a number: the first in name order") << kFindDesk << "cmdFindPhone"
                                                                         << "555"
                                                                         << "Adams" << none;
-    QTest::newRow("digits inside a number, neither its beginning nor its end")
-        << kFindDesk << "Command26"
-        << "50"
-        << "Baker"
-        << "No results found for \"50\".";
+    QTest::newRow("digits inside a number, neither its beginning nor its end") << kFindDesk << "Command26"
+                                                                               << "50"
+                                                                               << "Adams" << none;
     QTest::newRow("phone text without digits is matched as stored") << kFindDesk << "Command26"
                                                                     << "-"
                                                                     << "Adams" << none;
@@ -372,8 +370,8 @@ void TestCustomerFinds::savedPhoneIsFoundByItsDigits() {
     s->cmdSaveChanges->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     const QString expected = adding ? QStringLiteral("Young") : QStringLiteral("Anderson");
-    for (const QString& typed :
-         {QStringLiteral("7788"), QStringLiteral("602-555"), QStringLiteral("555 7788")}) {
+    for (const QString& typed : {QStringLiteral("7788"), QStringLiteral("602-555"),
+                                 QStringLiteral("555 7788"), QStringLiteral("2555")}) {
         s->cmdNav[0]->click();
         QCOMPARE(lastName(s), QStringLiteral("Adams"));
         prompts().answerInput(typed);

@@ -71,8 +71,11 @@ inline QStringList schemaText(QSqlDatabase db) {
 // Every row of every table, in key order.
 inline QStringList dataDump(QSqlDatabase db) {
     QStringList dump;
+    // The ordinary tables: a trigram index (a virtual table and its shadow tables) is made from them.
     for (const QString& table :
-         column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+         column(db, QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = "
+                                   "'main' AND type = 'table' AND name <> 'sqlite_schema' ORDER BY "
+                                   "name"))) {
         QSqlQuery rows(db);
         rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(schema::quoted(table)));
         while (rows.next()) {

@@ -53,9 +53,15 @@ void TestSchema::newFileHasTheFullSchema() {
         QCOMPARE(actual, expected);
     }
     expectedTables.sort(Qt::CaseInsensitive);
-    QStringList tables = column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                                   "name NOT LIKE 'sqlite%' ORDER BY name COLLATE NOCASE"));
+    // Ordinary tables only: a trigram index is a virtual table with shadow tables of its own.
+    QStringList tables =
+        column(db, QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND "
+                                  "type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name "
+                                  "COLLATE NOCASE"));
     QCOMPARE(tables, expectedTables);
+    QCOMPARE(column(db, QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = "
+                                       "'virtual' ORDER BY name")),
+             QStringList{"PhoneDigitGrams"});
     for (const schema::Index& index : schema::indexes()) {
         QVERIFY2(
             scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),

@@ -145,6 +145,13 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
         column(db, QStringLiteral("SELECT ifnull(PhoneDigits, '-') || ':' || ifnull(PhoneDigitsReversed, "
                                   "'-') FROM Customers ORDER BY CustomerID")),
         QStringList({"-:-", "48055501992:29910555084", "-:-", "-:-"}));
+    // The trigram index over the digits holds the older rows: digits from the middle of a number find it.
+    const QString byGrams =
+        QStringLiteral("SELECT CustomerID FROM Customers WHERE rowid IN (SELECT rowid FROM PhoneDigitGrams "
+                       "WHERE PhoneDigitGrams MATCH ?) ORDER BY CustomerID");
+    QCOMPARE(column(db, byGrams, {QStringLiteral("\"5550\"")}), QStringList{"C2"});
+    QCOMPARE(column(db, byGrams, {QStringLiteral("\"0199\"")}), QStringList{"C2"});
+    QCOMPARE(column(db, byGrams, {QStringLiteral("\"5551\"")}), QStringList());
     // Older customers read as not active rather than empty.
     QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
     RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));
