@@ -9,7 +9,6 @@
 #include "customers/screens/BirthMonthListScreen.h"
 #include "customers/screens/BookingLookupScreen.h"
 #include "data/Connections.h"
-#include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordCursor.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/RecordTableModel.h"
@@ -30,10 +29,6 @@ namespace {
 
 const QString kMonth = QStringLiteral("ju");
 
-RecordSource g_customers; // the customers' list as the cursor spells its names
-RecordSource g_children;
-RecordSource g_lookup;
-RecordSource g_lookupChildren;
 QVariant g_lookupFirst;
 
 // Asks the view's model for every cell it shows, as painting it will; before it is shown, for a page.
@@ -111,61 +106,78 @@ Result<void> ours(Laps& laps) {
     return nothingAsked();
 }
 
-void readAll(const KeysetQueries::Statement& statement) {
-    BareStatement query(floorDb(), statement.sql);
-    for (int i = 0; i < statement.values.size(); ++i)
-        query.bind(i + 1, statement.values[i]);
-    while (query.step())
+// The statements the screens run, as the trace of a run shows them: the lists read their names with their
+// columns in the table's own spelling, a page at a time, the first page as long as the list is.
+const QString kCustomerColumns = QStringLiteral(
+    "SELECT \"CustomerID\", \"CompanyName\", \"ContactName\", \"Address\", \"City\", \"Region\", "
+    "\"PostalCode\" FROM \"Customers\"");
+const QString kCustomerOrder =
+    QStringLiteral(" ORDER BY \"CompanyName\", \"ContactName\", \"CustomerID\" LIMIT ? OFFSET ?");
+const QString kMonthFilter = QStringLiteral(" WHERE instr(lower(\"BirthdayReminder\"), lower(?)) > 0");
+const QString kLookupColumns =
+    QStringLiteral("SELECT \"CustomerID\", \"CompanyName\", \"ContactName\", \"Phone\" FROM \"Customers\" "
+                   "ORDER BY \"CompanyName\", \"CustomerID\" LIMIT ");
+
+qint64 readAll(const QString& sql, const QVariantList& values = {}) {
+    BareStatement query(floorDb(), sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bind(i + 1, values[i]);
+    qint64 first = 0;
+    if (query.step()) {
+        first = query.int64(0);
         query.readRow();
+        while (query.step())
+            query.readRow();
+    }
+    return first;
 }
 
-// A list as it opens: its count and its first page.
-void readList(const RecordSource& source) {
-    const KeysetQueries list(source);
-    readAll(list.count());
-    readAll(list.page(0, RecordTableModel::kPageSize, false));
+// A list as it opens: its rows counted, then its first page, when it has rows.
+void readList(const QString& countSql, const QString& pageSql, const QVariantList& values = {}) {
+    const qint64 rows = std::min<qint64>(readAll(countSql, values), RecordTableModel::kPageSize);
+    if (rows > 0)
+        readAll(pageSql, QVariantList(values) << rows << 0);
 }
 
 Result<void> floor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readList(g_customers);
+        readList(QStringLiteral("SELECT count(*) FROM \"Customers\""), kCustomerColumns + kCustomerOrder);
         laps.lap(QStringLiteral("birthdays.open/floor"));
 
         laps.restart();
-        RecordSource month = g_customers;
-        month.filter = {{.column = QStringLiteral("BirthDayReminder"), .value = kMonth, .contains = true}};
-        readList(month);
+        readList(QStringLiteral("SELECT count(*) FROM \"Customers\"") + kMonthFilter,
+                 kCustomerColumns + kMonthFilter + kCustomerOrder, {kMonth});
         laps.lap(QStringLiteral("birthdays.month/floor"));
 
         laps.restart();
-        readList(g_children);
+        readList(
+            QStringLiteral("SELECT count(*) FROM \"AddChildren\""),
+            QStringLiteral("SELECT \"ChildID\", \"ChildName\", \"Address\", \"City\", \"Region\", "
+                           "\"PostalCode\" FROM \"AddChildren\" ORDER BY \"ChildName\", \"ChildID\" LIMIT ? "
+                           "OFFSET ?"));
         laps.lap(QStringLiteral("childbirthdays.open/floor"));
 
+        // The look-up: its first customer, that customer's children, then the customers counted for the
+        // status line and the first page of the name list (the list box shows its first name once it has
+        // a model, before the look-up clears the choice).
         laps.restart();
-        const KeysetQueries customers(g_lookup);
-        readAll(customers.edge(false));
-        readAll(customers.count());
-        RecordSource children = g_lookupChildren;
-        children.filter = {{QStringLiteral("CustomerID"), g_lookupFirst}};
-        readList(children);
+        readAll(kLookupColumns + QStringLiteral("1"));
+        readList(QStringLiteral("SELECT count(*) FROM \"AddChildren\" WHERE \"CustomerID\" IS ?"),
+                 QStringLiteral("SELECT \"ChildID\", \"ChildName\", \"Age\", \"Employee\", \"Notes\", "
+                                "\"CustomerID\" FROM \"AddChildren\" WHERE \"CustomerID\" IS ? ORDER BY "
+                                "\"ChildID\" LIMIT ? OFFSET ?"),
+                 {g_lookupFirst});
+        readList(QStringLiteral("SELECT count(*) FROM \"Customers\""),
+                 kLookupColumns + QStringLiteral("? OFFSET ?"));
         laps.lap(QStringLiteral("bookinglookup.open/floor"));
     });
-}
-
-Result<RecordSource> opened(const RecordSource& source) {
-    RecordCursor cursor;
-    if (Result<void> open = cursor.open(source, GetConnection()); !open)
-        return Failure{open.error()};
-    return cursor.source();
 }
 
 } // namespace
 
 Result<void> addChildrenPaths(Paths& paths) {
-    // The sources as the lists and the look-up read them.
-    BirthMonthList customers(BirthMonthList::Kind::Customers);
-    BirthMonthList children(BirthMonthList::Kind::Children);
+    // The look-up opens on the first customer in name order.
     RecordCursor lookup;
     if (Result<void> open =
             lookup.open({.table = QStringLiteral("Customers"),
@@ -176,30 +188,9 @@ Result<void> addChildrenPaths(Paths& paths) {
                         GetConnection());
         !open)
         return open;
-    g_lookup = lookup.source();
     if (!lookup.first().valueOr(false))
         return Failure{QStringLiteral("the salon has no customers")};
     g_lookupFirst = lookup.currentKey();
-    Result<RecordSource> lookupChildren =
-        opened({.table = QStringLiteral("AddChildren"),
-                .key = QStringLiteral("ChildID"),
-                .columns = {QStringLiteral("ChildName"), QStringLiteral("Age"), QStringLiteral("Employee"),
-                            QStringLiteral("Notes"), QStringLiteral("CustomerID")}});
-    Result<RecordSource> customerList =
-        opened({.table = QStringLiteral("Customers"),
-                .key = QStringLiteral("CustomerID"),
-                .columns = BirthMonthList::fields(BirthMonthList::Kind::Customers),
-                .order = {{QStringLiteral("CompanyName")}, {QStringLiteral("ContactName")}}});
-    Result<RecordSource> childList =
-        opened({.table = QStringLiteral("AddChildren"),
-                .key = QStringLiteral("ChildID"),
-                .columns = BirthMonthList::fields(BirthMonthList::Kind::Children),
-                .order = {{QStringLiteral("ChildName")}}});
-    if (!lookupChildren || !customerList || !childList)
-        return Failure{QStringLiteral("the salon lacks the customers' or the children's tables")};
-    g_lookupChildren = lookupChildren.value();
-    g_customers = customerList.value();
-    g_children = childList.value();
 
     paths.run(QStringLiteral("children/ours"), {.run = ours});
     paths.run(QStringLiteral("children/floor"), floorSide(floor));
