@@ -9,6 +9,7 @@
 #include "shell/record/screens/RecordFrame.h"
 #include "support/TestCase.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
