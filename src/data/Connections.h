@@ -10,8 +10,13 @@
 // second connection while the main one holds a transaction would wait out the busy timeout and fail.
 namespace braidmere {
 
-// How long a statement waits for another desk's write to finish before it fails.
+// How long a statement waits for another desk's write to finish before it fails. A sanitized build runs
+// many times slower, and so does every desk's write it waits on.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kBusyTimeoutMs = 60000;
+#else
 inline constexpr int kBusyTimeoutMs = 5000;
+#endif
 
 // The database file: BRDX.db in the program folder.
 QString DatabasePath();
