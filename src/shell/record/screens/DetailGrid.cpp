@@ -24,12 +24,7 @@ DetailGrid::DetailGrid(QTableView& grid, RecordSource rows, QString link, QStrin
     // The models are made and given to the view as the screen is built, empty: the view and its headers
     // set themselves up once, here, and opening adds only the rows.
     m_rows = new RecordTableModel(m_cursor, m_columns, m_captions, this);
-    connect(
-        m_rows, &RecordTableModel::writeFailed, this,
-        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
-    connect(
-        m_rows, &RecordTableModel::readFailed, this,
-        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    TellGridFailures(*m_rows, *this);
     m_model = new KindProxyModel(this);
     m_model->setSourceModel(m_rows);
     for (int c = 0; c < m_columns.size(); ++c)
@@ -38,6 +33,12 @@ DetailGrid::DetailGrid(QTableView& grid, RecordSource rows, QString link, QStrin
 }
 
 DetailGrid::~DetailGrid() = default;
+
+void TellGridFailures(RecordTableModel& rows, QObject& context) {
+    const auto tell = [](const QString& error) { app().prompts().inform(error); };
+    QObject::connect(&rows, &RecordTableModel::writeFailed, &context, tell, Qt::QueuedConnection);
+    QObject::connect(&rows, &RecordTableModel::readFailed, &context, tell, Qt::QueuedConnection);
+}
 
 void DetailGrid::setEditable(bool editable) {
     m_editable = editable;

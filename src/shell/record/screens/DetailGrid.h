@@ -20,6 +20,10 @@ class RecordTableModel;
 // order's lines): the rows whose link column holds the current record's value, in the rows' order,
 // shown by their kinds and read again at every move. Paged like the frame's own grid, so a customer with
 // a thousand tickets costs what one with three does. Read-only unless made editable.
+// A record grid's failures to read or write its rows, told in a message once the view has finished with
+// the model: never from inside a paint.
+void TellGridFailures(RecordTableModel& rows, QObject& context);
+
 class DetailGrid : public QObject {
     Q_OBJECT
 public:

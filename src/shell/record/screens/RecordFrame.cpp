@@ -166,13 +166,7 @@ void RecordFrame::bindGrid(QTableView& grid, const QStringList& columns, const Q
     m_gridRows = new RecordTableModel(m_session.cursor(), columns, captions, this);
     // Before the view first sees the rows: it would keep an entry for each of them.
     m_gridRows->setWindowRows(kGridWindow);
-    connect(
-        m_gridRows, &RecordTableModel::writeFailed, this,
-        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
-    // Said once the grid has finished painting, never from inside a paint.
-    connect(
-        m_gridRows, &RecordTableModel::readFailed, this,
-        [](const QString& error) { app().prompts().inform(error); }, Qt::QueuedConnection);
+    TellGridFailures(*m_gridRows, *this);
     m_gridModel = new KindProxyModel(this);
     m_gridModel->setSourceModel(m_gridRows);
     for (int c = 0; c < columns.size(); ++c)
