@@ -3,6 +3,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/FileConnection.h"
+#include "data/Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,6 +109,13 @@ Result<void> DatabaseMaintenance::CompactDatabaseFile() {
     MaintenanceError error;
     if (!execute(db, QStringLiteral("VACUUM"), error))
         return fail<void>(error);
+    // A trigram index names its rows by rowid, and VACUUM may renumber the rowids of a table whose key
+    // is not an integer: each is rebuilt from the compacted rows so that it names the right ones.
+    for (const schema::TrigramIndex& index : schema::trigramIndexes()) {
+        const QString name = QString::fromLatin1(index.name);
+        if (!execute(db, QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES ('rebuild')").arg(name), error))
+            return fail<void>(error);
+    }
     // The rebuilt pages sit in the log until a checkpoint writes them into the file and cuts it short.
     if (!execute(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), error))
         return fail<void>(error);

@@ -134,6 +134,8 @@ void TestPhoneFind::compactionKeepsTheIndex() {
     QSqlDatabase db = GetConnection();
     // Rows removed before the compaction leave gaps the rebuilt file could close up.
     RUN_OK(db, QStringLiteral("DELETE FROM Customers WHERE CustomerID IN ('Z1', 'X1')"));
+    // An index that no longer names the rows (as after rowids were renumbered) is made whole again.
+    RUN_OK(db, QStringLiteral("INSERT INTO PhoneDigitGrams (PhoneDigitGrams) VALUES ('delete-all')"));
     CloseConnections();
     DatabaseMaintenance maintenance;
     const Result<void> compacted = maintenance.CompactDatabaseFile();
@@ -143,6 +145,9 @@ void TestPhoneFind::compactionKeepsTheIndex() {
     QCOMPARE(found(QStringLiteral("559876")), QStringLiteral("Baker"));
     QCOMPARE(found(QStringLiteral("5550")), QStringLiteral("fox"));
     QCOMPARE(found(QStringLiteral("5551")), QStringLiteral("-"));
+    RUN_OK(
+        GetConnection(),
+        QStringLiteral("INSERT INTO PhoneDigitGrams (PhoneDigitGrams, rank) VALUES ('integrity-check', 1)"));
 }
 
 BRAIDMERE_TEST(TestPhoneFind)
