@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void refusedSaveKeepsTheValues_data();
     void refusedSaveKeepsTheValues();
     void cancelAfterNewShowsTheFirstCustomer();
+    void savingNeverDropsTheNameListOpen_data();
+    void savingNeverDropsTheNameListOpen();
     void closeStoresOrSaysWhyAndAsks();
     void closeAsksForAMissingId();
     void ticketListFollowsTheCustomerLocked();
@@ -517,6 +520,53 @@ void TestCustomerScreens::cancelAfterNewShowsTheFirstCustomer() {
     QCOMPARE(s->lblRec->text(), QStringLiteral("Record #1"));
     QVERIFY(s->fraNav->contentsEnabled() && s->CmdRefresh->isEnabled() && !s->cmdCancelChanges->isEnabled());
     QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers")).toInt(), 4);
+}
+
+void TestCustomerScreens::savingNeverDropsTheNameListOpen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("fromBrowseButtons"); // the focus on the first browse button as New is pressed
+    QTest::addColumn<bool>("clicked");           // Save or Cancel clicked with the mouse (it takes the focus)
+    QTest::addColumn<bool>("save");              // Save, or Cancel
+    QTest::newRow("customer screen, New from the browse buttons, Save") << kDesk << true << false << true;
+    QTest::newRow("customer screen, Save clicked") << kDesk << false << true << true;
+    QTest::newRow("customer screen, Cancel clicked") << kDesk << true << true << false;
+    QTest::newRow("point of sale, New from the browse buttons, Save") << kPos << true << false << true;
+    QTest::newRow("point of sale, Save clicked") << kPos << true << true << true;
+}
+
+void TestCustomerScreens::savingNeverDropsTheNameListOpen() {
+    QFETCH(QString, screen);
+    QFETCH(bool, fromBrowseButtons);
+    QFETCH(bool, clicked);
+    QFETCH(bool, save);
+    CustomerScreen* s = open(screen);
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    QAbstractItemView* list = s->cmbList->view();
+    if (fromBrowseButtons)
+        QTest::mouseClick(s->cmdNav[0], Qt::LeftButton);
+    // New turns the browse panel off: a focus there passes on through the name list.
+    s->cmdAddCustomer->click();
+    type(box(s, 0), QStringLiteral("Dale"));
+    type(box(s, 1), QStringLiteral("Di"));
+    type(box(s, 2), QStringLiteral("Ms."));
+    type(box(s, 3), QStringLiteral("DAL1"));
+    QPushButton* button = save ? s->cmdSaveChanges : s->cmdCancelChanges;
+    // Clicked, the button has the focus as the screen leaves editing and turns it off: the focus passes on.
+    if (clicked)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        button->click();
+    QVERIFY(!s->isEditMode());
+    QCOMPARE(box(s, 3)->text(), save ? QStringLiteral("DAL1") : QStringLiteral("ada1"));
+    QTest::qWait(50);
+    QVERIFY(!list->isVisible());
+
+    // Tabbing into the list still drops it open.
+    s->cmdNav[3]->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(s->cmdNav[3], Qt::Key_Tab);
+    QVERIFY(s->cmbList->hasFocus());
+    QTRY_VERIFY(list->isVisible());
+    s->cmbList->hidePopup();
 }
 
 void TestCustomerScreens::closeStoresOrSaysWhyAndAsks() {

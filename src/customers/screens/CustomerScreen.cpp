@@ -25,6 +25,7 @@
 #include "users/RightsArea.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -270,6 +271,11 @@ void CustomerScreen::buildNavigation() {
     cmbList->setPlaceholderText(QStringLiteral(" "));
     cmbList->installEventFilter(this);
     connect(cmbList, &QComboBox::activated, this, &CustomerScreen::pickName);
+    // Where the focus was before it reached the list (told after the list's focus-in).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == cmbList)
+            m_focusBefore = old;
+    });
 
     lblRec = namedLabel(fraNav, QStringLiteral("lblRec"), QStringLiteral("Record#"));
     Command22 = namedButton(fraNav, QStringLiteral("Command22"), QStringLiteral("Manager"));
@@ -1001,10 +1007,17 @@ bool CustomerScreen::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == cmbList && event->type() == QEvent::FocusIn) {
-        // Tabbing into the name list drops it open.
+        // Tabbing into the name list drops it open. A control turned off while it has the focus (the
+        // browse panel as New starts, Save and Cancel as they finish) passes it on as a Tab would: that
+        // focus only passes through, or lands there without the user asking for the list.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            QTimer::singleShot(0, cmbList, [this] { cmbList->showPopup(); });
+            QTimer::singleShot(0, cmbList, [this] {
+                // By now the application has said where the focus came from.
+                const QWidget* from = m_focusBefore;
+                if (cmbList->hasFocus() && cmbList->isEnabled() && from && from->isEnabled())
+                    cmbList->showPopup();
+            });
         return false;
     }
     if (watched == grdTickets && event->type() == QEvent::KeyPress &&

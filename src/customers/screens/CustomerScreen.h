@@ -183,6 +183,7 @@ private:
     CustomerSideButtons* m_side = nullptr;
     AutoComplete* m_autoComplete = nullptr;
     QPointer<QMdiSubWindow> m_lastActive;
+    QPointer<QWidget> m_focusBefore; // the widget the focus left for the name list
     std::function<Result<void>(const QVariant&)> m_ticketDeleter;
     QString m_writeTitle;
     bool m_deletesUnlocked = false;
