@@ -107,6 +107,37 @@ std::optional<qint64> parseScaled(QStringView text, int places, Exponent exponen
     return qint64(negative ? -scaled : scaled);
 }
 
+namespace {
+
+// A REAL's units without writing its text, where that is sure to give what the text would: most stored
+// rates and amounts have no more decimals than are kept, so the double times 10^places is a whole number
+// U of at most 15 digits, give or take the double's own error. U / 10^places is then a 15-digit text, and
+// the double lies nearer to it than half the 15th digit (of the decade below, for a U of 1 and zeros):
+// its 15-digit text is exactly that, and reads as U. Anything else goes through the text.
+std::optional<qint64> wholeUnits(double d, int places) {
+    if (d == 0)
+        return qint64(0);
+    if (places < 0 || places > 15)
+        return std::nullopt;
+    const double scale = double(powerOfTen(places)); // exact up to 10^22
+    const double scaled = d * scale;
+    // The product's own rounding, exactly: d * scale == scaled + error.
+    const double error = std::fma(d, scale, -scaled);
+    if (!(std::fabs(scaled) < 1e15) || scaled != std::trunc(scaled) || scaled == 0)
+        return std::nullopt;
+    const qint64 units = qint64(scaled);
+    const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
+    // Half the 16th digit of U's magnitude: 0.5 * 10^(digits - 16).
+    double halfDigit = 0.5e-16;
+    for (quint64 m = magnitude; m != 0; m /= 10)
+        halfDigit *= 10;
+    if (!(std::fabs(error) < halfDigit))
+        return std::nullopt;
+    return units;
+}
+
+} // namespace
+
 std::optional<qint64> readScaled(const QVariant& value, int places) {
     if (value.isNull())
         return 0;
@@ -126,6 +157,8 @@ std::optional<qint64> readScaled(const QVariant& value, int places) {
         const double d = value.toDouble();
         if (!std::isfinite(d))
             return std::nullopt;
+        if (const auto whole = wholeUnits(d, places))
+            return whole;
         return parseScaled(QString::number(d, 'g', 15), places);
     }
     default: {
@@ -138,16 +171,33 @@ std::optional<qint64> readScaled(const QVariant& value, int places) {
 }
 
 QString scaledText(qint64 units, int places) {
-    const qint64 scale = powerOfTen(places);
+    // Written digit by digit from the right: grids show a rate in every row.
+    const quint64 scale = quint64(powerOfTen(places));
     const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
-    QString text = QString::number(magnitude / quint64(scale));
-    if (const quint64 rest = magnitude % quint64(scale); rest != 0) {
-        QString digits = QStringLiteral("%1").arg(rest, places, 10, QChar(u'0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
+    quint64 whole = magnitude / scale;
+    quint64 rest = magnitude % scale;
+    char buffer[48];
+    char* const end = buffer + sizeof buffer;
+    char* at = end;
+    if (rest != 0) {
+        int digits = places;
+        while (rest % 10 == 0) {
+            rest /= 10;
+            --digits;
+        }
+        for (int i = 0; i < digits; ++i) {
+            *--at = char('0' + rest % 10);
+            rest /= 10;
+        }
+        *--at = '.';
     }
-    return units < 0 ? u'-' + text : text;
+    do {
+        *--at = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (units < 0)
+        *--at = '-';
+    return QString::fromLatin1(at, end - at);
 }
 
 } // namespace braidmere::decimal

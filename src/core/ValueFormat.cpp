@@ -105,6 +105,10 @@ QString generalText(const QVariant& value, bool moneyAsDollars) {
     case QMetaType::Double:
     case QMetaType::Float:
         return generalNumber(value.toDouble());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        // Straight to the digits: the most common cell of a grid.
+        return QString::number(value.toLongLong());
     default:
         return value.toString();
     }

@@ -229,6 +229,17 @@ void TestTicketTotals::readScaled_data() {
     QTest::newRow("REAL written with an exponent") << QVariant(0.00001) << 6 << true << qint64(10);
     QTest::newRow("REAL third rounds at the last place")
         << QVariant(100.0 / 3) << 6 << true << qint64(33'333'333);
+    QTest::newRow("REAL 0.3, just below in binary") << QVariant(0.3) << 6 << true << qint64(300'000);
+    QTest::newRow("REAL negative rate") << QVariant(-6.25) << 6 << true << qint64(-6'250'000);
+    QTest::newRow("REAL of fifteen digits")
+        << QVariant(123456789.123456) << 6 << true << qint64(123'456'789'123'456);
+    QTest::newRow("REAL 2.675 reads as its text, a tie to even")
+        << QVariant(2.675) << 2 << true << qint64(268);
+    QTest::newRow("REAL 2.665 reads as its text, a tie to even")
+        << QVariant(2.665) << 2 << true << qint64(266);
+    QTest::newRow("REAL of sixteen digits rounds at the fifteenth")
+        << QVariant(0.1234567890123456) << 15 << true << qint64(123'456'789'012'346);
+    QTest::newRow("REAL zero below zero") << QVariant(-0.0) << 6 << true << qint64(0);
     QTest::newRow("INTEGER") << QVariant(qint64(10)) << 6 << true << qint64(10'000'000);
     QTest::newRow("NULL counts as 0") << QVariant(QMetaType(QMetaType::Double)) << 6 << true << qint64(0);
     QTest::newRow("blank text counts as 0") << QVariant(QStringLiteral("  ")) << 4 << true << qint64(0);
