@@ -12,31 +12,50 @@ PackCountColumn::PackCountColumn(int onHandColumn, int perPackColumn, QString ca
     // A changed count or pack size changes the figure beside it.
     connect(this, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                if (topLeft.column() == packColumn() || !sourceModel())
+                if (topLeft.column() == packColumn() || !m_source)
                     return;
                 Q_EMIT dataChanged(index(topLeft.row(), packColumn()),
                                    index(bottomRight.row(), packColumn()));
             });
 }
 
-int PackCountColumn::packColumn() const {
-    return sourceModel() ? sourceModel()->columnCount() : 0;
+void PackCountColumn::setSourceModel(QAbstractItemModel* source) {
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    // Counted before the base class announces the new source, so the view sees the right columns; and
+    // connected before the base class connects its own, so a change of columns is counted before it is
+    // passed on.
+    m_source = source;
+    m_sourceColumns = source ? source->columnCount() : 0;
+    if (source) {
+        connect(source, &QAbstractItemModel::modelReset, this, &PackCountColumn::countSourceColumns);
+        connect(source, &QAbstractItemModel::layoutChanged, this, &PackCountColumn::countSourceColumns);
+        connect(source, &QAbstractItemModel::columnsInserted, this, &PackCountColumn::countSourceColumns);
+        connect(source, &QAbstractItemModel::columnsRemoved, this, &PackCountColumn::countSourceColumns);
+    }
+    QIdentityProxyModel::setSourceModel(source);
+}
+
+void PackCountColumn::countSourceColumns() {
+    m_sourceColumns = m_source ? m_source->columnCount() : 0;
+}
+
+int PackCountColumn::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !m_source ? 0 : m_source->rowCount();
 }
 
 int PackCountColumn::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount() + 1;
+    return parent.isValid() || !m_source ? 0 : m_sourceColumns + 1;
 }
 
 bool PackCountColumn::isPackColumn(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && index.column() == packColumn();
+    return index.isValid() && index.model() == this && index.column() == m_sourceColumns;
 }
 
 QModelIndex PackCountColumn::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column > packColumn())
+    if (parent.isValid() || row < 0 || column < 0 || column > m_sourceColumns || row >= rowCount())
         return {};
-    if (column == packColumn())
-        return createIndex(row, column);
-    return QIdentityProxyModel::index(row, column, parent);
+    return createIndex(row, column);
 }
 
 QModelIndex PackCountColumn::parent(const QModelIndex&) const {
@@ -48,20 +67,21 @@ QModelIndex PackCountColumn::sibling(int row, int column, const QModelIndex&) co
 }
 
 QModelIndex PackCountColumn::mapToSource(const QModelIndex& proxyIndex) const {
-    if (isPackColumn(proxyIndex))
+    if (!proxyIndex.isValid() || !m_source || isPackColumn(proxyIndex))
         return {};
-    return QIdentityProxyModel::mapToSource(proxyIndex);
+    return createSourceIndex(proxyIndex.row(), proxyIndex.column(), nullptr);
 }
 
 QVariant PackCountColumn::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !m_source)
+        return {};
     if (!isPackColumn(index))
-        return QIdentityProxyModel::data(index, role);
+        return m_source->data(createSourceIndex(index.row(), index.column(), nullptr), role);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QAbstractItemModel* source = sourceModel();
     const std::optional<qint64> packs =
-        PacksOnHand(source->data(source->index(index.row(), m_onHand), Qt::EditRole),
-                    source->data(source->index(index.row(), m_perPack), Qt::EditRole));
+        PacksOnHand(m_source->data(createSourceIndex(index.row(), m_onHand, nullptr), Qt::EditRole),
+                    m_source->data(createSourceIndex(index.row(), m_perPack, nullptr), Qt::EditRole));
     return packs ? QVariant(*packs) : QVariant();
 }
 

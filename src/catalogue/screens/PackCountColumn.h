@@ -7,14 +7,19 @@ namespace braidmere {
 // A product grid with one more column after the last: the packs on hand, the on-hand count divided by the
 // items in a pack (PacksOnHand), read-only and computed from the row as shown, so it follows a restock or
 // an edited count at once. A pack size of 0 shows an empty cell.
+//
+// Over a flat table only: a cell maps straight to the source's cell of the same row and column, with no
+// trip through the source's index() (painting asks for every cell several times).
 class PackCountColumn : public QIdentityProxyModel {
     Q_OBJECT
 public:
     // The source's columns holding the on-hand count and the pack size, and the new column's caption.
     PackCountColumn(int onHandColumn, int perPackColumn, QString caption, QObject* parent = nullptr);
 
-    int packColumn() const;
+    int packColumn() const { return m_sourceColumns; }
 
+    void setSourceModel(QAbstractItemModel* source) override;
+    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -27,10 +32,13 @@ public:
 
 private:
     bool isPackColumn(const QModelIndex& index) const;
+    void countSourceColumns();
 
     int m_onHand;
     int m_perPack;
     QString m_caption;
+    QAbstractItemModel* m_source = nullptr; // sourceModel(), kept at hand
+    int m_sourceColumns = 0;
 };
 
 } // namespace braidmere
