@@ -13,15 +13,16 @@ namespace braidmere {
 
 namespace {
 
-// Appends the rows read, up to `limit` rows in all, as plain values.
-auto gridRowsInto(QList<QVariantList>& rows, int width, qint64 limit) {
-    return [&rows, width, limit](const SqliteRows& read) {
+// Appends the rows read, up to `limit` rows in all, as plain values: the columns kept, each converted;
+// the others left empty.
+auto gridRowsInto(QList<QVariantList>& rows, const QList<bool>& kept, qint64 limit) {
+    return [&rows, &kept, limit](const SqliteRows& read) {
         if (rows.size() >= limit)
             return;
         QVariantList row;
-        row.reserve(width);
-        for (int c = 0; c < width; ++c)
-            row << read.value(c);
+        row.reserve(kept.size());
+        for (int c = 0; c < kept.size(); ++c)
+            row << (kept.at(c) ? read.value(c) : QVariant());
         rows << std::move(row);
     };
 }
@@ -40,6 +41,7 @@ RecordTableModel::RecordTableModel(RecordCursor& cursor, QStringList columns, QS
     // A cursor not yet open (a grid set up as its screen is built): no rows until reload().
     if (m_cursor.isOpen()) {
         m_positions = positionsOf(m_cursor.queries().selectColumns());
+        m_kept = keptColumns();
         m_count = countRows();
         startSampling();
     }
@@ -56,6 +58,24 @@ QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
         positions << at;
     }
     return positions;
+}
+
+QList<bool> RecordTableModel::keptColumns() const {
+    const QStringList& selected = m_cursor.queries().selectColumns();
+    QList<bool> kept(selected.size(), false);
+    if (!kept.isEmpty())
+        kept[0] = true; // the key
+    for (int position : m_positions) {
+        if (position >= 0)
+            kept[position] = true;
+    }
+    for (const RecordSource::Order& term : m_cursor.source().order) {
+        for (int i = 0; i < selected.size(); ++i) {
+            if (selected.at(i).compare(term.column, Qt::CaseInsensitive) == 0)
+                kept[i] = true;
+        }
+    }
+    return kept;
 }
 
 qint64 RecordTableModel::countRows() {
@@ -95,6 +115,7 @@ void RecordTableModel::reload() {
     m_failureReported = false;
     const qint64 count = m_cursor.isOpen() ? countRows() : 0;
     m_positions = m_cursor.isOpen() ? positionsOf(m_cursor.queries().selectColumns()) : QList<int>();
+    m_kept = m_cursor.isOpen() ? keptColumns() : QList<bool>();
     const qint64 base =
         m_window == 0 ? 0 : std::clamp<qint64>(m_base, 0, std::max<qint64>(0, count - m_window));
     const qint64 shown = m_window > 0 ? std::min<qint64>(count - base, m_window) : count;
@@ -150,11 +171,11 @@ void RecordTableModel::refreshRow(const QVariant& key) {
                 continue;
             Row& row = (*page)[i];
             bool found = false;
-            Result<void> read =
-                m_cursor.readRows(m_cursor.queries().byKey(key), [&row, &found](const SqliteRows& again) {
+            Result<void> read = m_cursor.readRows(
+                m_cursor.queries().byKey(key), [this, &row, &found](const SqliteRows& again) {
                     found = true;
-                    for (int c = 0; c < row.size(); ++c)
-                        row[c] = again.value(c);
+                    for (int c = 0; c < row.size() && c < m_kept.size(); ++c)
+                        row[c] = m_kept.at(c) ? again.value(c) : QVariant();
                 });
             if (!read) {
                 reportReadFailure(read.error());
@@ -182,7 +203,6 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
     const qint64 begin = page * m_pageSize;
     const qint64 end = std::min<qint64>(begin + m_pageSize, m_count);
     const qint64 wanted = end - begin;
-    const int width = int(queries.selectColumns().size());
     QList<Row> rows;
     rows.reserve(wanted);
     auto failed = [this](const QString& error) { reportReadFailure(error); };
@@ -194,7 +214,7 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
         const bool forward = before != m_edges.cend();
         const QVariantList& edge = forward ? before->last : after->first;
         for (const KeysetQueries::Statement& statement : queries.neighbourSteps(edge, forward, wanted)) {
-            Result<void> read = m_cursor.readRows(statement, gridRowsInto(rows, width, wanted));
+            Result<void> read = m_cursor.readRows(statement, gridRowsInto(rows, m_kept, wanted));
             if (!read) {
                 failed(read.error());
                 break;
@@ -215,7 +235,7 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
         const bool fromEnd = begin > m_count - end;
         const KeysetQueries::Statement statement =
             fromEnd ? queries.page(m_count - end, wanted, true) : queries.page(begin, wanted, false);
-        Result<void> read = m_cursor.readRows(statement, gridRowsInto(rows, width, wanted));
+        Result<void> read = m_cursor.readRows(statement, gridRowsInto(rows, m_kept, wanted));
         if (!read)
             failed(read.error());
         if (fromEnd)
@@ -230,7 +250,6 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
 
 QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& terms, qint64 skip,
                                                          qint64 take) const {
-    const int width = int(m_cursor.queries().selectColumns().size());
     QList<Row> rows;
     for (KeysetQueries::Range& range : m_cursor.queries().ranges(terms, true)) {
         if (skip > 0) {
@@ -251,7 +270,7 @@ QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& ter
         values[values.size() - 2] = take - rows.size();
         values.last() = skip;
         skip = 0;
-        Result<void> read = m_cursor.readRows(range.rows, gridRowsInto(rows, width, take));
+        Result<void> read = m_cursor.readRows(range.rows, gridRowsInto(rows, m_kept, take));
         if (!read) {
             reportReadFailure(read.error());
             return rows;
@@ -283,8 +302,7 @@ void RecordTableModel::sampleSome() {
         }
         QList<Row> row;
         if (m_sample.isEmpty()) {
-            (void)m_cursor.readRows(queries.page(place, 1, false),
-                                    gridRowsInto(row, int(queries.selectColumns().size()), 1));
+            (void)m_cursor.readRows(queries.page(place, 1, false), gridRowsInto(row, m_kept, 1));
         } else {
             row = readAfter(m_sample.constLast(), kSampleSpacing - 1, 1);
         }

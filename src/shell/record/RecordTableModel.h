@@ -131,6 +131,10 @@ private:
     void startSampling();
     void sampleSome();
     QList<int> positionsOf(const QStringList& selected) const;
+    // Of the cursor's selectColumns, those a row keeps: the key, the columns shown and the order's (a
+    // page's edge rows place the pages next to it). The others are read with the row, as the order's
+    // statements select them, but not converted.
+    QList<bool> keptColumns() const;
     // The cursor's count; a failure is said once control returns, and counts as no rows.
     qint64 countRows();
     void reportReadFailure(const QString& error) const;
@@ -139,6 +143,7 @@ private:
     QStringList m_columns;
     QStringList m_captions;
     QList<int> m_positions; // each shown column's place in the rows read
+    QList<bool> m_kept;     // see keptColumns
     qint64 m_count = 0;
     int m_window = 0;
     qint64 m_base = 0; // the window's first place

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void stateMachine();
     void gridFollowsTheRowAndPicksIt();
     void gridIsSetUpWhenBuilt();
+    void gridShowsTheCurrentRowWhenShown();
     void hundredThousandRows();
     void emptyTable();
     void deletingTheOnlyRowLeavesNoRow();
@@ -400,6 +401,33 @@ void TestRecordFrame::gridIsSetUpWhenBuilt() {
     s->frame->cmdRefresh->click();
     QCOMPARE(loadResets.count(), 1);
     QCOMPARE(model->rowCount(), 4);
+}
+
+// A screen moved before it is shown (opened on a row far down) shows that row in its grid once shown.
+void TestRecordFrame::gridShowsTheCurrentRowWhenShown() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                          "INSERT INTO AccountType (AccountType) SELECT printf('Account %03d', i) FROM n"));
+    auto* s = new AccountScreen;
+    s->load();
+    s->frame->cmdLast->click();
+    QCOMPARE(s->frame->lblStatus->text(), QStringLiteral("Record: 300"));
+    s->resize(400, 300);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCoreApplication::processEvents();
+    QTableView& grid = *s->grid;
+    QCOMPARE(grid.currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Account 300"));
+    QVERIFY(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex()).center()));
+    // So does a move made while the screen is hidden again.
+    s->hide();
+    s->frame->cmdFirst->click();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.currentIndex().row(), 0);
+    QVERIFY(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex()).center()));
+    s->close();
 }
 
 void TestRecordFrame::hundredThousandRows() {

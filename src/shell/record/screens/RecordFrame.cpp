@@ -471,7 +471,9 @@ void RecordFrame::selectGridRow(bool follow) {
         if (!selected)
             selection->setCurrentIndex(index,
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        if (follow)
+        // A grid not shown yet (a screen being opened) scrolls to its current row as it is shown: scrolling
+        // now would lay it out first, for nothing.
+        if (follow && m_grid->isVisible())
             m_grid->scrollTo(selected ? selection->currentIndex() : index);
     }
     m_syncing = was;
