@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <optional>
+
 namespace braidmere {
 
 namespace {
@@ -18,8 +20,9 @@ constexpr qint64 kUnit = Quantity::kScale;
 // The stored line's category name is at most this long.
 constexpr int kCategoryNameWidth = 15;
 
-// The number a text starts with, as the screens' number reading takes it: "5x" is 5, "abc" and "" are 0.
-qint64 leadingNumber(const QString& text) {
+// The number a text starts with, as the screens' number reading takes it: "5x" is 5, "abc" and "" are 0;
+// none when it starts with digits too many to be a number a line can hold.
+std::optional<qint64> leadingNumber(const QString& text) {
     const QString s = text.trimmed();
     qsizetype end = 0;
     if (end < s.size() && (s[end] == u'-' || s[end] == u'+'))
@@ -37,7 +40,10 @@ qint64 leadingNumber(const QString& text) {
     }
     if (!digits)
         return 0;
-    return Quantity::parse(QStringView(s).left(end)).value_or(Quantity()).units();
+    const std::optional<Quantity> number = Quantity::parse(QStringView(s).left(end));
+    if (!number)
+        return std::nullopt;
+    return number->units();
 }
 
 // A count as stored: whole numbers as integers, fractions as reals (the statement binds it so).
@@ -130,10 +136,15 @@ Result<bool> IsTicketClosed(qint64 ticketId) {
 
 Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request) {
     const QString what = QStringLiteral("The line was not added:");
-    const qint64 quantity = leadingNumber(request.quantityText);
-    if (quantity <= 0)
+    const std::optional<qint64> quantityRead = leadingNumber(request.quantityText);
+    if (!quantityRead || *quantityRead <= 0)
         return Failure{quantityMessage()};
-    const qint64 discount = leadingNumber(request.discountText);
+    const qint64 quantity = *quantityRead;
+    // A discount too long to be a number is refused, never taken as none.
+    const std::optional<qint64> discountRead = leadingNumber(request.discountText);
+    if (!discountRead)
+        return Failure{QStringLiteral("The discount must be a percentage, such as 10.")};
+    const qint64 discount = *discountRead;
     const LineTables& t = LineTables::of(kind);
 
     QSqlDatabase db = GetConnection();

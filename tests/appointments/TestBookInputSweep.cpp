@@ -1,7 +1,8 @@
 // Every box of the appointment book's dialogs, opened from its grid, given what a front desk may type or
 // paste (see support/InputSweep.h) beside a valid booking: the make dialog, the edit dialog of a booked
-// cell and the recurring series. The appointments hold what the box took, or the dialog refuses with a
-// message, keeps the text and writes nothing. The grids themselves are not typed into.
+// cell, the recurring series and the client memo beside the grid. The appointments hold what the box
+// took, or the book refuses with a message, keeps the text and writes nothing. The grids themselves are
+// not typed into.
 #include "ApptTesting.h"
 
 #include "appointments/BookModel.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void seriesTakesOrRefuses();
     void theGridsTakeNoTyping_data();
     void theGridsTakeNoTyping();
+    void clientMemoTakesOrRefuses_data();
+    void clientMemoTakesOrRefuses();
 
 private:
     void setUp() override {
@@ -340,6 +344,59 @@ void TestBookInputSweep::theGridsTakeNoTyping() {
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY(!ScreenRegistry::instance().isOpen(MakeAppointmentDialog::kName));
     QVERIFY(!ScreenRegistry::instance().isOpen(EditAppointmentDialog::kName));
+}
+
+void TestBookInputSweep::clientMemoTakesOrRefuses_data() {
+    QTest::addColumn<QString>("text");
+    addSweepRows(QStringLiteral("txtnotes"));
+}
+
+// The client memo of a booked appointment, shown by a click on its cell, then "+" (save): the
+// appointment's notes hold what the box took, or the book says why, keeps the text and stores nothing.
+void TestBookInputSweep::clientMemoTakesOrRefuses() {
+    QFETCH(QString, text);
+    const qint64 id =
+        addAppointment(QStringLiteral("Ann Lee"), TestCase::kTestNow.date(), QStringLiteral("9:00 am"),
+                       QStringLiteral("Dee"), QStringLiteral("Cut"), 30);
+    const RowKey booked{QStringLiteral("tbl_Appointments"), QStringLiteral("\"Index\""), id};
+    const QVariantMap before = rowOf(booked);
+    const QStringList othersBefore = dumpWithout({booked});
+    auto* book = qobject_cast<DayBookScreen*>(ScreenRegistry::instance().show(DayBookScreen::kName));
+    QVERIFY(book);
+    const QModelIndex cell = book->grid()->model()->index(book::rowOf(9 * 60) - 1, 0);
+    book->grid()->setCurrentIndex(cell);
+    Q_EMIT book->grid()->clicked(cell);
+    QVERIFY(book->txtnotes->isVisibleTo(book));
+    prompts().takeMessages();
+
+    book->txtnotes->setFocus();
+    book->txtnotes->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(book->txtnotes, Qt::Key_Delete);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(book->txtnotes, QKeySequence::Paste);
+    }
+    const QString took = book->txtnotes->toPlainText();
+    book->Command8->click();
+    const QStringList messages = prompts().takeMessages();
+
+    QCOMPARE(dumpWithout({booked}), othersBefore);
+    const QVariantMap after = rowOf(booked);
+    const QString where = sweptWith(QStringLiteral("txtnotes"), took);
+    // The memo's empty marks may be stored as empty texts: an empty mark stays empty.
+    QStringList changed = changedBesides(before, after, QStringLiteral("Info"));
+    changed.removeIf(
+        [&](const QString& name) { return storedText(before.value(name)) == storedText(after.value(name)); });
+    QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
+    if (storedText(after.value(QStringLiteral("Info"))) == storedText(before.value(QStringLiteral("Info"))) &&
+        took != storedText(before.value(QStringLiteral("Info")))) {
+        const QString fault = refusalFault(messages, took, book->txtnotes->toPlainText());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(where + QStringLiteral(": ") + messages.join(u'|')));
+    QCOMPARE(storedText(after.value(QStringLiteral("Info"))), took);
 }
 
 BRAIDMERE_TEST(TestBookInputSweep)

@@ -1,8 +1,11 @@
 // Every editable cell of both line grids on the checkout tab of both customer screens given what a front
 // desk may type or paste (see support/InputSweep.h) through the grid's own editor: the line holds what
 // the editor took (and the ticket its recomputed totals), or the screen refuses with a message and
-// nothing changes; no other row of the file ever changes.
+// nothing changes; no other row of the file ever changes. Then every editable cell of the ticket list on
+// the first tab, through its own editor: the ticket holds what was typed (a date as the date it reads), or
+// the screen refuses with a message and nothing changes.
 #include "checkout/screens/CheckoutScreens.h"
+#include "core/Dates.h"
 #include "core/Money.h"
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
@@ -18,6 +21,7 @@
 #include "tickets/screens/TicketLinesPanel.h"
 #include "tickets/screens/TicketsScreens.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -52,6 +56,8 @@ class TestTicketInputSweep : public TestCase {
 private Q_SLOTS:
     void everyCellTakesOrRefuses_data();
     void everyCellTakesOrRefuses();
+    void everyTicketListCellTakesOrRefuses_data();
+    void everyTicketListCellTakesOrRefuses();
 
 private:
     void setUp() override {
@@ -195,6 +201,79 @@ void TestTicketInputSweep::everyCellTakesOrRefuses() {
             QVERIFY2(number && typed > 0 && stored.toLongLong() == typed, qPrintable(got));
             break;
         }
+        }
+    }
+    QVERIFY(swept > 0);
+}
+
+void TestTicketInputSweep::everyTicketListCellTakesOrRefuses_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("text");
+    for (const char* screen : {"Customers", "FRMPOS"})
+        addSweepRows(QString::fromLatin1(screen), QString::fromLatin1(screen));
+}
+
+void TestTicketInputSweep::everyTicketListCellTakesOrRefuses() {
+    QFETCH(QString, screen);
+    QFETCH(QString, text);
+    auto* s = qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(screen));
+    QVERIFY(s);
+    QTest::qWait(0);
+    s->showTicket(m_ticket);
+    QTableView* view = s->grdTickets;
+    const QModelIndex current = view->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    prompts().answerEveryQuestion(PromptButton::Ok);
+
+    int swept = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        const QModelIndex cell = view->model()->index(current.row(), c);
+        if (view->isColumnHidden(c) || !(cell.flags() & Qt::ItemIsEditable))
+            continue;
+        const QString column = CustomerScreen::ticketColumns().value(c);
+        const QString where = sweptWith(column, text);
+        const RowKey ticket{QStringLiteral("Orders"), QStringLiteral("TicketID"), m_ticket};
+        const QVariantMap before = rowOf(ticket);
+        const QStringList othersBefore = dumpWithout({ticket});
+
+        // The grid's own editor for the cell, filled and handed back as the grid does on Enter.
+        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(cell);
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        std::unique_ptr<QWidget> opened(delegate->createEditor(view->viewport(), option, cell));
+        if (!opened)
+            continue; // a cell shown for reading
+        ++swept;
+        delegate->setEditorData(opened.get(), cell);
+        auto* combo = qobject_cast<QComboBox*>(opened.get());
+        auto* editor = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(opened.get());
+        QVERIFY2(editor, qPrintable(where + QStringLiteral(": no text editor")));
+        const QString shown = editor->text();
+        pasteInto(editor, text);
+        const QString took = editor->text();
+        delegate->setModelData(opened.get(), view->model(), cell);
+        QTest::qWait(0);
+        const QStringList messages = prompts().takeMessages();
+
+        QVERIFY2(dumpWithout({ticket}) == othersBefore, qPrintable(where + QStringLiteral(": another row")));
+        const QVariantMap after = rowOf(ticket);
+        const QStringList changed = changedBesides(before, after, column);
+        QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
+        if (after == before) {
+            QVERIFY2(took == shown || !messages.isEmpty(),
+                     qPrintable(where + QStringLiteral(": dropped unsaid")));
+            continue;
+        }
+        QVERIFY2(messages.isEmpty(),
+                 qPrintable(where + QStringLiteral(": stored and refused: ") + messages.join(u'|')));
+        const QVariant stored = after.value(column);
+        const QString got = QStringLiteral("%1: stored \"%2\"").arg(where, stored.toString().left(40));
+        if (column == u"OrderDate") {
+            const std::optional<QDate> typed = dates::parse(took.trimmed());
+            QVERIFY2(typed && stored.toString().startsWith(dates::toIso(*typed)), qPrintable(got));
+        } else {
+            QVERIFY2(stored.toString() == took, qPrintable(got));
         }
     }
     QVERIFY(swept > 0);

@@ -1,13 +1,17 @@
 // Every box of both gift logs given what a front desk may type or paste (see support/InputSweep.h), then
 // Update: nothing but the box's own column of the shown certificate changes, and it holds what the box
 // took (a date or an amount as the date or money it reads, a ticket as its number), or the log refuses
-// with a message, keeps the text and stores nothing.
+// with a message, keeps the text and stores nothing. Then the amount box of the add-to-gift and
+// add-to-package windows, then Enter: the shown customer's total grows by the amount the box reads, or
+// the window refuses with a message, keeps the text and stores nothing.
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/Money.h"
+#include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
+#include "giftcards/screens/AddToTotalDialog.h"
 #include "giftcards/screens/GiftLogScreen.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -50,6 +54,8 @@ class TestGiftLogInputSweep : public TestCase {
 private Q_SLOTS:
     void everyBoxTakesOrRefuses_data();
     void everyBoxTakesOrRefuses();
+    void addToTotalTakesOrRefuses_data();
+    void addToTotalTakesOrRefuses();
 
 private:
     void setUp() override {
@@ -151,6 +157,52 @@ void TestGiftLogInputSweep::everyBoxTakesOrRefuses() {
         }
         break;
     }
+}
+
+void TestGiftLogInputSweep::addToTotalTakesOrRefuses_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    addSweepRows(QStringLiteral("add to gift"), QStringLiteral("frmaddtogift"),
+                 QStringLiteral("GiftCardBalance"));
+    addSweepRows(QStringLiteral("add to package"), QStringLiteral("frmaddtopackage"),
+                 QStringLiteral("PackageIssuedAmt"));
+}
+
+void TestGiftLogInputSweep::addToTotalTakesOrRefuses() {
+    QFETCH(QString, window);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    // Ada's totals: $1,250.00 of gifts, $40.00 of packages.
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, GiftCardBalance, "
+                                           "PackageIssuedAmt) VALUES ('ada1', 'Adams', 12500000, 400000)"));
+    const RowKey ada{QStringLiteral("Customers"), QStringLiteral("CustomerID"), QStringLiteral("ada1")};
+    const QVariantMap before = rowOf(ada);
+    const QStringList othersBefore = dumpWithout({ada});
+    registerCustomersScreens(ScreenRegistry::instance());
+    QVERIFY(ScreenRegistry::instance().show(QStringLiteral("Customers")));
+    auto* dialog = qobject_cast<AddToTotalDialog*>(ScreenRegistry::instance().show(window));
+    QVERIFY(dialog);
+
+    pasteInto(dialog->txtcustomer, text);
+    const QString took = dialog->txtcustomer->text();
+    dialog->Command1->click();
+    const QStringList messages = prompts().takeMessages();
+
+    QCOMPARE(dumpWithout({ada}), othersBefore);
+    const QVariantMap after = rowOf(ada);
+    const QString where = sweptWith(window, took);
+    const QStringList changed = changedBesides(before, after, column);
+    QVERIFY2(changed.isEmpty(), qPrintable(where + QStringLiteral(": changed ") + changed.join(u',')));
+    if (after == before) {
+        const QString fault = refusalFault(messages, took, dialog->txtcustomer->text());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(where + QStringLiteral(": ") + messages.join(u'|')));
+    const std::optional<Money> amount = Money::parse(took.trimmed());
+    QVERIFY2(amount, qPrintable(where + QStringLiteral(": stored what reads as no amount")));
+    QCOMPARE(after.value(column).toLongLong(), before.value(column).toLongLong() + amount->units());
 }
 
 BRAIDMERE_TEST(TestGiftLogInputSweep)
