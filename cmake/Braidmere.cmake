@@ -23,11 +23,13 @@ option(BRAIDMERE_PCH "Use precompiled Qt headers" ON)
 # and instantiates the test templates once. Names a test file keeps to itself (an anonymous namespace)
 # must then differ between the files of its folder.
 option(BRAIDMERE_UNITY_TESTS "Compile each test program's files in batches" ON)
-set(BRAIDMERE_UNITY_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit")
 # The same for the program's libraries: the names a source file keeps to itself must differ between the
 # files of its library too.
 option(BRAIDMERE_UNITY_SOURCES "Compile each library's files in batches" ON)
-set(BRAIDMERE_UNITY_SOURCE_BATCH 8 CACHE STRING "Library files compiled together in one unit")
+# Loading the precompiled header is most of a batch's cost (it maps 150-200 MB), a file's own code much
+# less: sixteen files a batch halve the loads of eight, for a longer rebuild of the one batch an edit touches.
+# Every build uses the same size, so two files that clash in a batch clash on every machine.
+set(BRAIDMERE_UNITY_BATCH 16)
 # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests (scripts/test --sanitize):
 # any finding stops the test that made it.
 option(BRAIDMERE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -66,7 +68,7 @@ endforeach()
 function(_braidmere_unity_tests target)
   if(BRAIDMERE_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE
-                                                               ${BRAIDMERE_UNITY_TEST_BATCH})
+                                                               ${BRAIDMERE_UNITY_BATCH})
   endif()
   # Test files include their own moc output, so the test program's moc unit is empty: loading the
   # precompiled header would be its whole cost.
@@ -77,7 +79,7 @@ endfunction()
 function(_braidmere_unity_sources target)
   if(BRAIDMERE_UNITY_SOURCES)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE
-                                                               ${BRAIDMERE_UNITY_SOURCE_BATCH})
+                                                               ${BRAIDMERE_UNITY_BATCH})
     # A source file's private types are used by its own classes; in a batch GCC takes the file for a
     # header and would warn about that.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
