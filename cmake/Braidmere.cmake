@@ -18,6 +18,14 @@ add_library(braidmere_qt_test INTERFACE)
 target_link_libraries(braidmere_qt_test INTERFACE braidmere_qt_ui Qt6::Test)
 target_include_directories(braidmere_qt_test INTERFACE ${CMAKE_SOURCE_DIR}/tests)
 
+# lld links a test program in about a quarter of the CPU time of the default linker; where it is missing,
+# the default links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld BRAIDMERE_HAVE_LLD)
+if(BRAIDMERE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 option(BRAIDMERE_PCH "Use precompiled Qt headers" ON)
 # A folder's test files are compiled a few at a time as one unit: each unit loads the precompiled header
 # and instantiates the test templates once. Names a test file keeps to itself (an anonymous namespace)
