@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -73,6 +75,28 @@ Result<void> giveTitles() {
             return Failure{given.error()};
     }
     return success();
+}
+
+// The program's connection has read the columns of the screen's tables, as after the first screen that used
+// them (it keeps them for as long as it is open). The start-up path, run in the same process, makes new
+// connections, whose first use reads them again: two statements that belong to the first opening after a
+// start, not to every opening.
+Result<void> readyScreen() {
+    for (const RecordSource& source : {CustomerScreen::source(CustomerProfile::customers()),
+                                       CustomerScreen::ticketSource(), CustomerNameList::source()}) {
+        RecordCursor cursor;
+        if (Result<void> opened = cursor.open(source, GetConnection()); !opened)
+            return opened;
+    }
+    return giveTitles();
+}
+
+// Runs the event loop until the screen's pending repaint is made: Qt paints a window at its next frame,
+// some milliseconds after the change, so a repaint asked for by one step lands in the next step's time.
+void paintPending() {
+    QEventLoop wait;
+    QTimer::singleShot(30, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 Result<void> takeTitles() {
@@ -175,8 +199,9 @@ Result<void> ours(Laps& laps) {
     if (screen->isNewCustomer() || screen->session().cursor().currentKey() != kNewId)
         return Failure{QStringLiteral("the new customer was not saved and shown")};
 
-    // The saved customer painted first: the drop-down's lap paints only what dropping down shows.
-    QApplication::processEvents();
+    // The saved customer painted first (the whole screen, its buttons turned on and off): the drop-down's
+    // lap paints only what dropping down shows.
+    paintPending();
     const qint64 readBefore = screen->names().rowsRead();
     laps.restart();
     screen->cmbList->showPopup();
@@ -362,7 +387,7 @@ Result<void> addCustomerPaths(Paths& paths) {
     g_nextKey = cursor.currentKey();
     g_nextFax = cursor.value(QStringLiteral("Fax"));
 
-    paths.run(QStringLiteral("customers/ours"), {.run = ours, .setUp = giveTitles, .tearDown = [] {
+    paths.run(QStringLiteral("customers/ours"), {.run = ours, .setUp = readyScreen, .tearDown = [] {
                                                      // Also after a run that broke off.
                                                      if (Result<void> cleaned = cleanUp(); !cleaned)
                                                          return cleaned;
