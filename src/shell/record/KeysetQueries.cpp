@@ -54,6 +54,9 @@ KeysetQueries::KeysetQueries(RecordSource source, QStringList neverEmpty)
         quoted << schema::quoted(column);
     m_selectList = quoted.join(QStringLiteral(", "));
     m_from = QStringLiteral(" FROM ") + schema::quoted(m_source.table);
+    // Run at every move and every click: made once.
+    m_byKey.sql = QStringLiteral("SELECT ") + m_selectList + m_from +
+                  where({schema::quoted(m_source.key) + QStringLiteral(" = ?")}, m_byKey.values);
 }
 
 QVariantList KeysetQueries::termValues(const QSqlRecord& row) const {
@@ -138,10 +141,9 @@ KeysetQueries::Statement KeysetQueries::count() const {
 }
 
 KeysetQueries::Statement KeysetQueries::byKey(const QVariant& key) const {
-    Statement s;
+    // The filter's values, then the key.
+    Statement s = m_byKey;
     s.values << key;
-    s.sql = QStringLiteral("SELECT ") + selectList() + from() +
-            where({schema::quoted(m_source.key) + QStringLiteral(" = ?")}, s.values);
     return s;
 }
 

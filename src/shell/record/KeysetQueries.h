@@ -90,6 +90,7 @@ private:
     std::vector<int> m_termColumns; // position of each term's column in m_select
     QString m_selectList;           // quoted
     QString m_from;
+    Statement m_byKey; // without the key's value
 };
 
 } // namespace braidmere

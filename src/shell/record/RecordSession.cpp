@@ -52,21 +52,65 @@ ColumnKind RecordSession::kind(const QString& column) const {
     return found;
 }
 
+int RecordSession::placeOf(const QString& column) const {
+    const QSqlRecord& row = m_cursor.current();
+    int index = row.indexOf(column);
+    for (int i = 0; i < row.count() && index < 0; ++i) {
+        if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    return index;
+}
+
 QVariant RecordSession::storedValue(const QString& column) const {
     if (m_adding || !m_cursor.hasCurrent())
         return {};
-    const QSqlRecord& row = m_cursor.current();
     // Every row read has the same columns: each name's place is found once.
     auto place = m_places.constFind(column);
-    if (place == m_places.cend()) {
-        int index = row.indexOf(column);
-        for (int i = 0; i < row.count() && index < 0; ++i) {
-            if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-                index = i;
-        }
-        place = m_places.insert(column, index);
-    }
-    return *place < 0 ? QVariant() : row.value(*place);
+    if (place == m_places.cend())
+        place = m_places.insert(column, placeOf(column));
+    return *place < 0 ? QVariant() : m_cursor.current().value(*place);
+}
+
+QVariant RecordSession::storedValue(const Field& field) const {
+    if (m_adding || !m_cursor.hasCurrent())
+        return {};
+    if (field.place == kUnplaced)
+        field.place = placeOf(field.column);
+    return field.place < 0 ? QVariant() : m_cursor.current().value(field.place);
+}
+
+int RecordSession::field(const QString& column) {
+    m_fields.append({column, columnKey(column), kind(column)});
+    return int(m_fields.size()) - 1;
+}
+
+const RecordSession::Pending* RecordSession::pending(const Field& field) const {
+    if (m_pending.isEmpty())
+        return nullptr;
+    const auto it = m_pending.constFind(field.key);
+    return it == m_pending.cend() ? nullptr : &*it;
+}
+
+QVariant RecordSession::value(int field) const {
+    const Field& f = m_fields.at(field);
+    const Pending* typed = pending(f);
+    if (!typed)
+        return storedValue(f);
+    return typed->valid ? typed->stored : QVariant();
+}
+
+QString RecordSession::text(int field) const {
+    const Field& f = m_fields.at(field);
+    const Pending* typed = pending(f);
+    if (typed && !typed->valid)
+        return typed->typed;
+    return braidmere::values::display(f.kind, typed ? typed->stored : storedValue(f));
+}
+
+bool RecordSession::isValid(int field) const {
+    const Pending* typed = pending(m_fields.at(field));
+    return !typed || typed->valid;
 }
 
 const RecordSession::Pending* RecordSession::pending(const QString& column) const {
@@ -234,6 +278,8 @@ Result<void> RecordSession::load(QSqlDatabase db) {
     m_pending.clear();
     m_kinds.clear();
     m_places.clear();
+    for (Field& field : m_fields)
+        field.place = kUnplaced;
     Result<void> opened = m_cursor.open(m_source, db);
     // Every move of a screen whose order no index serves would sort the table: tests refuse it loudly.
     if (opened && app().strictChecks()) {
@@ -246,6 +292,8 @@ Result<void> RecordSession::load(QSqlDatabase db) {
         return opened;
     }
     m_source = m_cursor.source();
+    for (Field& field : m_fields)
+        field.kind = kind(field.column);
     Result<bool> first = m_cursor.first();
     if (!first) {
         report(m_choices.loadReport, m_choices.loadFailure, first.error());

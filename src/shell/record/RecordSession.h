@@ -54,6 +54,13 @@ public:
     QString text(const QString& column) const;
     // False while the column holds typed text that does not read as its kind.
     bool isValid(const QString& column) const;
+    // A column shown at every move (a bound box): its handle finds the column's kind, and its place in the
+    // rows read, once rather than by name at each move. The same as the calls above by name.
+    int field(const QString& column);
+    ColumnKind kind(int field) const { return m_fields.at(field).kind; }
+    QVariant value(int field) const;
+    QString text(int field) const;
+    bool isValid(int field) const;
     // A box's value changed (typed, or set by the screen): text, a date, a number, a yes/no or a key,
     // read as the column's kind into the row's pending value. Text that does not read is kept as typed
     // and refused when the row is written; false then.
@@ -122,6 +129,8 @@ private:
     QString columnKey(const QString& column) const;
     // The current row's value as read.
     QVariant storedValue(const QString& column) const;
+    // The column's place in the rows read; -1 when they do not hold it.
+    int placeOf(const QString& column) const;
     static bool sameValue(ColumnKind kind, const QVariant& a, const QVariant& b);
     Result<QVariantMap> pendingValues() const;
     // What a write did to the rows a grid shows.
@@ -157,6 +166,16 @@ private:
     QHash<QString, Pending> m_pending;
     // What was typed into the column and not yet written; nullptr when nothing.
     const Pending* pending(const QString& column) const;
+    struct Field {
+        QString column;
+        QString key; // as pending values are kept
+        ColumnKind kind;
+        mutable int place = kUnplaced; // in the rows read
+    };
+    static constexpr int kUnplaced = -2;
+    const Pending* pending(const Field& field) const;
+    QVariant storedValue(const Field& field) const;
+    QList<Field> m_fields;
     // Each column's kind, and its place in the rows read, by the name as asked (read from load on).
     mutable QHash<QString, ColumnKind> m_kinds;
     mutable QHash<QString, int> m_places;

@@ -368,6 +368,12 @@ void TestRecordBindings::editableGrid() {
     QCOMPARE(model->rowCount(), 5);
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Able"));
     QCOMPARE(prompts().takeMessages(), QStringList());
+
+    // A cell clicked in another row makes that row current and stays the cell typed into next.
+    grid->setCurrentIndex(model->index(2, 1));
+    QCoreApplication::processEvents();
+    QCOMPARE(s.frame->lblStatus->text(), QStringLiteral("Record: 3"));
+    QCOMPARE(grid->currentIndex(), model->index(2, 1));
     delete s.widget;
 }
 

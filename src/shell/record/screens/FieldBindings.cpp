@@ -82,7 +82,7 @@ void FieldBindings::bindLookup(QComboBox& box, const QString& column, const Look
 
 void FieldBindings::add(QWidget& box, const QString& column, int lookup, bool rtf) {
     const int index = int(m_bindings.size());
-    m_bindings.append({&box, column, box.metaObject()->userProperty(), lookup, rtf});
+    m_bindings.append({&box, column, m_session.field(column), box.metaObject()->userProperty(), lookup, rtf});
     Binding& binding = m_bindings.last();
 
     // A box lays out its whole text each time a move shows another row in it, and most of that is
@@ -205,8 +205,8 @@ void FieldBindings::showBox(Binding& binding) {
     if (!box)
         return;
     const bool was = std::exchange(m_syncing, true);
-    const QVariant stored = m_session.value(binding.column);
-    const ColumnKind kind = m_session.kind(binding.column);
+    const QVariant stored = m_session.value(binding.field);
+    const ColumnKind kind = m_session.kind(binding.field);
 
     if (binding.rtf) {
         showRichText(binding, stored.toString());
@@ -223,8 +223,8 @@ void FieldBindings::showBox(Binding& binding) {
         }
         combo->setCurrentIndex(found);
         if (found < 0 && combo->isEditable())
-            combo->setEditText(m_session.isValid(binding.column) ? stored.toString()
-                                                                 : m_session.text(binding.column));
+            combo->setEditText(m_session.isValid(binding.field) ? stored.toString()
+                                                                : m_session.text(binding.field));
         m_syncing = was;
         return;
     }
@@ -264,8 +264,11 @@ void FieldBindings::showBox(Binding& binding) {
         property.write(box, kind == ColumnKind::Money ? stored.toLongLong() / 10000.0 : stored.toDouble());
         break;
     default: {
-        const QString text = m_session.text(binding.column);
-        if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+        const QString text = m_session.text(binding.field);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            if (line->text() != text)
+                line->setText(text);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
             if (Qt::mightBeRichText(text) && rich->acceptRichText())
                 rich->setHtml(text);
             else if (rich->toPlainText() != text)

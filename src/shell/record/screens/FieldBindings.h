@@ -48,6 +48,7 @@ private:
     struct Binding {
         QPointer<QWidget> box;
         QString column;
+        int field; // the session's handle of the column
         QMetaProperty property;
         int lookup = -1; // index into m_lookups
         bool rtf = false;

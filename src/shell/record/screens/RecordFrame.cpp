@@ -424,7 +424,8 @@ void RecordFrame::setBrowseMode(bool browse) {
 void RecordFrame::showRow() {
     updateEnabled();
     m_fields->showAll();
-    selectGridRow();
+    if (!std::exchange(m_chosenInGrid, false))
+        selectGridRow();
     followDetails();
 }
 
@@ -500,8 +501,12 @@ void RecordFrame::gridRowChosen(int row) {
     const QVariant key = m_gridRows->keyAt(row);
     const qint64 position = m_gridRows->positionOf(row) + 1;
     if (key.isValid() && m_session.isBrowsing() && !m_session.hasChanges()) {
-        // Nothing to store on the way: the row is read now, as a click expects.
-        if (!m_session.moveTo(key, position))
+        // Nothing to store on the way: the row is read now, as a click expects. The grid has made the
+        // row current and selected and brought it into view itself: showing it selects nothing again.
+        const bool was = std::exchange(m_chosenInGrid, true);
+        const bool moved = m_session.moveTo(key, position).ok();
+        m_chosenInGrid = was;
+        if (!moved)
             QTimer::singleShot(0, this, [this] { selectGridRow(); });
         return;
     }

@@ -148,6 +148,7 @@ private:
     bool m_recentring = false;
     bool m_editableGrid = false;
     bool m_syncing = false;
+    bool m_chosenInGrid = false; // the row being shown was chosen in the grid
     bool m_unloaded = false;
 };
 
