@@ -28,7 +28,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <memory>
@@ -263,9 +263,9 @@ Result<void> orderScreenOpen(Laps& laps) {
     screen->cmbSup->setCurrentIndex(index);
     Q_EMIT screen->cmbSup->activated(index);
     laps.lap(QStringLiteral("catalogue.orders.open/ours"));
-    if (screen->LVLookUp->topLevelItemCount() != g_orderVendorProducts)
+    if (screen->LVLookUp->model()->rowCount() != g_orderVendorProducts)
         return Failure{QStringLiteral("the order screen lists %1 products of the vendor, not %2")
-                           .arg(screen->LVLookUp->topLevelItemCount())
+                           .arg(screen->LVLookUp->model()->rowCount())
                            .arg(g_orderVendorProducts)};
     screen.reset();
     return nothingAsked();

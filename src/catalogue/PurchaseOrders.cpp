@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
 
 namespace braidmere {
 
@@ -41,25 +42,26 @@ Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& s
 
 } // namespace
 
+// The vendor lists and a vendor's products are read each time the order screen opens or a vendor is
+// chosen: straight from SQLite, the statements kept prepared.
 Result<QList<SupplierEntry>> SuppliersByName(QSqlDatabase db) {
-    Result<QSqlQuery> q = RunBound(
-        db, QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
-    if (!q)
-        return Failure{q.error()};
     QList<SupplierEntry> entries;
-    while (q.value().next())
-        entries.append({q.value().value(0).toLongLong(), q.value().value(1).toString()});
+    Result<void> read = ReadRows(
+        db, QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"),
+        {}, [&](const SqliteRows& row) {
+            entries.append({row.int64(0), row.text(1)});
+        });
+    if (!read)
+        return Failure{read.error()};
     return entries;
 }
 
 Result<QList<qint64>> SupplierNumbers(QSqlDatabase db) {
-    Result<QSqlQuery> q =
-        RunBound(db, QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
-    if (!q)
-        return Failure{q.error()};
     QList<qint64> numbers;
-    while (q.value().next())
-        numbers.append(q.value().value(0).toLongLong());
+    Result<void> read = ReadRows(db, QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"),
+                                 {}, [&](const SqliteRows& row) { numbers.append(row.int64(0)); });
+    if (!read)
+        return Failure{read.error()};
     return numbers;
 }
 
@@ -76,20 +78,19 @@ StockState StockStateOf(const QVariant& onHand, const QVariant& perPack, const Q
 }
 
 Result<QList<SupplierProduct>> SupplierProducts(QSqlDatabase db, qint64 supplierId) {
-    Result<QSqlQuery> q =
-        RunBound(db,
+    QList<SupplierProduct> products;
+    Result<void> read =
+        ReadRows(db,
                  QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
                                 "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
-                 {supplierId});
-    if (!q)
-        return Failure{q.error()};
-    QList<SupplierProduct> products;
-    while (q.value().next()) {
-        products.append({.productId = q.value().value(0).toLongLong(),
-                         .categoryId = q.value().value(1),
-                         .name = q.value().value(2).toString(),
-                         .state = StockStateOf(q.value().value(4), q.value().value(5), q.value().value(3))});
-    }
+                 {supplierId}, [&](const SqliteRows& row) {
+                     products.append({.productId = row.int64(0),
+                                      .categoryId = row.value(1),
+                                      .name = row.text(2),
+                                      .state = StockStateOf(row.value(4), row.value(5), row.value(3))});
+                 });
+    if (!read)
+        return Failure{read.error()};
     return products;
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -225,8 +226,8 @@ void TestCatalogueInputSweep::purchaseOrderBoxesTakeOrRefuse() {
     const int vendor = screen.cmbSup->findText(QStringLiteral("O'Neil Supply"));
     screen.cmbSup->setCurrentIndex(vendor);
     Q_EMIT screen.cmbSup->activated(vendor);
-    QCOMPARE(screen.LVLookUp->topLevelItemCount(), 1);
-    Q_EMIT screen.LVLookUp->itemActivated(screen.LVLookUp->topLevelItem(0), 0);
+    QCOMPARE(screen.LVLookUp->model()->rowCount(), 1);
+    Q_EMIT screen.LVLookUp->activated(screen.LVLookUp->model()->index(0, 0));
     QTreeWidgetItem* line = screen.LVMain->topLevelItem(0);
     QVERIFY(line);
     screen.LVMain->setCurrentItem(line);

@@ -15,6 +15,7 @@
 #include "support/TestCase.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace braidmere;
@@ -122,9 +124,10 @@ private:
     }
     // Adds the look-up list's row as a line, with Enter as a drop would.
     static void addLookUpRow(PurchaseOrderScreen& s, int row) {
+        const QModelIndex product = s.LVLookUp->model()->index(row, 0);
         s.LVLookUp->setFocus();
-        s.LVLookUp->setCurrentItem(s.LVLookUp->topLevelItem(row));
-        Q_EMIT s.LVLookUp->itemActivated(s.LVLookUp->topLevelItem(row), 0);
+        s.LVLookUp->setCurrentIndex(product);
+        Q_EMIT s.LVLookUp->activated(product);
     }
     static void clickLine(PurchaseOrderScreen& s, int line) {
         s.LVMain->setCurrentItem(s.LVMain->topLevelItem(line));
@@ -178,21 +181,21 @@ void TestOrdersAndAssets::lookUpColoursAndOneVendor() {
     chooseByName(*s, QStringLiteral("Zeta Beauty"));
     // Both lists name the one vendor.
     QCOMPARE(s->cmbVndID->currentText(), QStringLiteral("1"));
-    QCOMPARE(s->LVLookUp->topLevelItemCount(), 3);
+    QCOMPARE(s->LVLookUp->model()->rowCount(), 3);
     const QColor expected[] = {QColor(0, 0, 255), QColor(255, 0, 0), Qt::black};
     const char* names[] = {"Gel", "Wax", "Foil"};
     for (int i = 0; i < 3; ++i) {
-        QTreeWidgetItem* row = s->LVLookUp->topLevelItem(i);
-        QCOMPARE(row->text(1), QLatin1String(names[i]));
-        QCOMPARE(row->foreground(0).color(), expected[i]);
-        QCOMPARE(row->foreground(1).color(), expected[i]);
+        const QAbstractItemModel& rows = *s->LVLookUp->model();
+        QCOMPARE(rows.index(i, 1).data().toString(), QLatin1String(names[i]));
+        for (int column : {0, 1})
+            QCOMPARE(rows.index(i, column).data(Qt::ForegroundRole).value<QBrush>().color(), expected[i]);
     }
     // Chosen by number, the name follows.
     const int second = s->cmbVndID->findText(QStringLiteral("2"));
     s->cmbVndID->setCurrentIndex(second);
     Q_EMIT s->cmbVndID->activated(second);
     QCOMPARE(s->cmbSup->currentText(), QStringLiteral("O'Neil Supply"));
-    QCOMPARE(s->LVLookUp->topLevelItemCount(), 1);
+    QCOMPARE(s->LVLookUp->model()->rowCount(), 1);
     // A line locks both lists; deleting the last line frees them.
     addLookUpRow(*s, 0);
     QVERIFY(!s->cmbSup->isEnabled() && !s->cmbVndID->isEnabled());

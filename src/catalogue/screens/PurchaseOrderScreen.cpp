@@ -3,6 +3,8 @@
 #include "catalogue/LeadingNumber.h"
 #include "catalogue/PurchaseOrderReport.h"
 #include "catalogue/PurchaseOrders.h"
+#include "catalogue/screens/SupplierChoiceModel.h"
+#include "catalogue/screens/VendorProductsModel.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "data/Connections.h"
@@ -21,11 +23,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStyle>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -50,18 +53,6 @@ void warn(const QString& text) {
 // Whether a number read from a price box is an amount of money (the largest is $922,337,203,685,477).
 bool isPrice(double dollars) {
     return std::isfinite(dollars) && std::abs(dollars) < 922337203685477.0;
-}
-
-QColor colourOf(StockState state) {
-    switch (state) {
-    case StockState::Ok:
-        return QColor(0, 0, 255);
-    case StockState::OutOfStock:
-        return QColor(255, 0, 0);
-    case StockState::ReorderLevel:
-        break;
-    }
-    return Qt::black;
 }
 
 QLabel* legend(QWidget* parent, const char* name, const char* caption, QColor colour) {
@@ -90,9 +81,20 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     dtpOrderedDate = named<QDateEdit>(this, QStringLiteral("dtpOrderedDate"));
     dtpOrderedDate->setCalendarPopup(true);
     dtpOrderedDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    LVLookUp = named<QTreeWidget>(this, QStringLiteral("LVLookUp"));
+    // The lists' models and views are made here, so choosing a vendor only hands them the rows read.
+    for (QComboBox* combo : {cmbSup, cmbVndID}) {
+        if (auto* list = qobject_cast<QListView*>(combo->view()))
+            list->setUniformItemSizes(true);
+    }
+    cmbSup->setModel(new SupplierChoiceModel(SupplierChoiceModel::Shown::Name, cmbSup));
+    m_supplierNumbers = new SupplierChoiceModel(SupplierChoiceModel::Shown::Number, cmbVndID);
+    cmbVndID->setModel(m_supplierNumbers);
+    LVLookUp = named<QTreeView>(this, QStringLiteral("LVLookUp"));
     LVLookUp->setRootIsDecorated(false);
-    LVLookUp->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Product Name")});
+    LVLookUp->setUniformRowHeights(true);
+    LVLookUp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_products = new VendorProductsModel(LVLookUp);
+    LVLookUp->setModel(m_products);
     QPalette blue = LVLookUp->palette();
     blue.setColor(QPalette::Base, QColor(218, 228, 252));
     LVLookUp->setPalette(blue);
@@ -141,8 +143,8 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
             [this](int index) { chooseSupplier(cmbSup->itemData(index).toLongLong()); });
     connect(cmbVndID, &QComboBox::activated, this,
             [this](int index) { chooseSupplier(cmbVndID->itemText(index).toLongLong()); });
-    connect(LVLookUp, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { addLine(item->data(0, Qt::UserRole).toLongLong()); });
+    connect(LVLookUp, &QTreeView::activated, this,
+            [this](const QModelIndex& row) { addLine(m_products->productAt(row.row())); });
     connect(LVMain, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* line) { lineClicked(line); });
     connect(cmdAddProduct, &QPushButton::clicked, this, &PurchaseOrderScreen::applyEntry);
     connect(cmdDelProduct, &QPushButton::clicked, this, &PurchaseOrderScreen::deleteSelectedProduct);
@@ -239,38 +241,32 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
 
 void PurchaseOrderScreen::load() {
     fillSuppliers(*cmbSup);
-    cmbVndID->clear();
-    if (Result<QList<qint64>> numbers = SupplierNumbers(GetConnection()); numbers) {
-        QStringList texts;
-        texts.reserve(numbers.value().size());
-        for (qint64 number : numbers.value())
-            texts << QString::number(number);
-        // Added at once: an item added alone announces itself to the list's model and view.
-        cmbVndID->addItems(texts);
+    QList<SupplierEntry> numbers;
+    if (Result<QList<qint64>> read = SupplierNumbers(GetConnection()); read) {
+        numbers.reserve(read.value().size());
+        for (qint64 number : read.value())
+            numbers.append(SupplierEntry{number, QString()});
     } else {
-        app().prompts().inform(numbers.error());
+        app().prompts().inform(read.error());
     }
+    m_supplierNumbers->setSuppliers(std::move(numbers));
     cmbSup->setCurrentIndex(-1);
     cmbVndID->setCurrentIndex(-1);
 }
 
 void PurchaseOrderScreen::fillSuppliers(QComboBox& combo) {
-    combo.clear();
+    auto* model = dynamic_cast<SupplierChoiceModel*>(combo.model());
+    if (!model) {
+        model = new SupplierChoiceModel(SupplierChoiceModel::Shown::Name, &combo);
+        combo.setModel(model);
+    }
     Result<QList<SupplierEntry>> suppliers = SuppliersByName(GetConnection());
     if (!suppliers) {
+        model->setSuppliers({});
         app().prompts().inform(suppliers.error());
         return;
     }
-    // Made whole first and given to the list's model at once, as one insertion.
-    QList<QStandardItem*> items;
-    items.reserve(suppliers.value().size());
-    for (const SupplierEntry& supplier : suppliers.value()) {
-        auto* item = new QStandardItem(supplier.name);
-        item->setData(supplier.id, Qt::UserRole);
-        items << item;
-    }
-    // A combo box's own model is a QStandardItemModel.
-    qobject_cast<QStandardItemModel*>(combo.model())->invisibleRootItem()->appendRows(items);
+    model->setSuppliers(std::move(suppliers).value());
 }
 
 void PurchaseOrderScreen::createReport(qint64 number) {
@@ -301,20 +297,7 @@ void PurchaseOrderScreen::loadSupplierProducts(qint64 supplierId) {
         app().prompts().inform(products.error());
         return;
     }
-    LVLookUp->clear();
-    // The rows are made whole first and given to the list at once: a row made in the list announces
-    // each of its changes.
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(products.value().size());
-    for (const SupplierProduct& product : products.value()) {
-        auto* row = new QTreeWidgetItem({product.categoryId.toString(), product.name});
-        row->setData(0, Qt::UserRole, product.productId);
-        const QColor colour = colourOf(product.state);
-        row->setForeground(0, colour);
-        row->setForeground(1, colour);
-        rows << row;
-    }
-    LVLookUp->addTopLevelItems(rows);
+    m_products->setProducts(std::move(products).value());
 }
 
 void PurchaseOrderScreen::lockSuppliers(bool locked) {
@@ -511,7 +494,7 @@ void PurchaseOrderScreen::clear() {
     cmbSup->setCurrentIndex(-1);
     dtpOrderedDate->setDate(app().clock().now().date());
     cmbVndID->setCurrentIndex(-1);
-    LVLookUp->clear();
+    m_products->clear();
     LVMain->clear();
     txtAmount->clear();
     lblPONumber->setText(QStringLiteral("xxxx"));
@@ -554,11 +537,11 @@ void PurchaseOrderScreen::showDetails() {
 bool PurchaseOrderScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LVLookUp->viewport() && event->type() == QEvent::MouseMove) {
         auto* move = static_cast<QMouseEvent*>(event);
-        QTreeWidgetItem* row = LVLookUp->currentItem();
-        if (!(move->buttons() & Qt::LeftButton) || !row)
+        const qint64 product = m_products->productAt(LVLookUp->currentIndex().row());
+        if (!(move->buttons() & Qt::LeftButton) || product == 0)
             return false;
         auto* mime = new QMimeData;
-        mime->setData(kProductMime, QByteArray::number(row->data(0, Qt::UserRole).toLongLong()));
+        mime->setData(kProductMime, QByteArray::number(product));
         auto* drag = new QDrag(LVLookUp);
         drag->setMimeData(mime);
         drag->exec(Qt::CopyAction);

@@ -10,10 +10,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace braidmere {
+
+class SupplierChoiceModel;
+class VendorProductsModel;
 
 // The purchase order screen "Purchase Order Form": an order to one vendor built from the vendor's
 // products (dragged, or chosen with Enter or a double click, from the blue list onto the white one), with
@@ -38,7 +42,7 @@ public:
     QComboBox* cmbSup;
     QComboBox* cmbVndID;
     QDateEdit* dtpOrderedDate;
-    QTreeWidget* LVLookUp;
+    QTreeView* LVLookUp; // the vendor's products, rows of a VendorProductsModel
     QTreeWidget* LVMain;
     QLineEdit* txtProductName;
     QLineEdit* txtQTY;
@@ -77,6 +81,8 @@ private:
     void showDetails();
 
     int m_SelectedLine = 0;
+    SupplierChoiceModel* m_supplierNumbers;
+    VendorProductsModel* m_products;
 };
 
 } // namespace braidmere
