@@ -5,7 +5,11 @@
 namespace braidmere {
 
 MeasuredOnceHeader::MeasuredOnceHeader(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent) {}
+    : QHeaderView(orientation, parent) {
+    // As a table view's own headers: a click on a caption or a row number selects its column or row.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
 
 QSize MeasuredOnceHeader::sectionSizeFromContents(int logicalIndex) const {
     if (!model())
