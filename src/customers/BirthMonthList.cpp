@@ -29,7 +29,10 @@ RecordSource sourceOf(BirthMonthList::Kind kind) {
 
 BirthMonthList::BirthMonthList(Kind kind, QObject* parent)
     : QObject(parent)
-    , m_kind(kind) {}
+    , m_kind(kind)
+    // Made before the list is open, so a view takes it (and lays out its headers) once: opening then
+    // only adds the rows.
+    , m_rows(new RecordTableModel(m_cursor, fields(kind), captions(kind), this)) {}
 
 BirthMonthList::~BirthMonthList() = default;
 
@@ -57,20 +60,20 @@ QStringList BirthMonthList::captions(Kind kind) {
 }
 
 Result<void> BirthMonthList::open(QSqlDatabase db) {
-    delete m_rows;
-    m_rows = nullptr;
+    m_open = false;
     m_month.clear();
     Result<void> opened = m_cursor.open(sourceOf(m_kind), db);
     if (opened && app().strictChecks())
         opened = m_cursor.checkOrderServed();
-    if (!opened)
-        return opened;
-    m_rows = new RecordTableModel(m_cursor, fields(m_kind), captions(m_kind), this);
-    return success();
+    m_open = opened.ok();
+    if (!m_open)
+        m_cursor = RecordCursor(); // a list that failed to open shows no rows
+    m_rows->reload();
+    return opened;
 }
 
 Result<void> BirthMonthList::setMonth(const QString& text) {
-    if (!m_rows)
+    if (!m_open)
         return Failure{RecordCursor::noCurrentRowText()};
     QList<RecordSource::Condition> filter;
     if (!text.isEmpty())
@@ -87,13 +90,13 @@ QAbstractItemModel* BirthMonthList::rows() const {
 }
 
 Result<qint64> BirthMonthList::count() {
-    if (!m_rows)
+    if (!m_open)
         return qint64(0);
     return m_cursor.count();
 }
 
 Result<QStringList> BirthMonthList::lines() {
-    if (!m_rows)
+    if (!m_open)
         return QStringList();
     // The list's own statement, every row at once: a printout reads them all.
     const KeysetQueries::Statement all = m_cursor.queries().page(0, -1, false);
@@ -113,7 +116,7 @@ Result<QStringList> BirthMonthList::lines() {
 }
 
 qint64 BirthMonthList::rowsRead() const {
-    return m_rows ? m_rows->rowsRead() : 0;
+    return m_rows->rowsRead();
 }
 
 } // namespace braidmere

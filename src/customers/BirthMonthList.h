@@ -35,11 +35,13 @@ public:
 
     // Every record (refused, when strict checks are on, if no index serves the order).
     Result<void> open(QSqlDatabase db);
+    bool isOpen() const { return m_open; }
     // The records whose month text holds this text; every record for an empty text.
     Result<void> setMonth(const QString& text);
     QString month() const { return m_month; }
 
-    // The lines, one column per field, stored values (a field never given is empty).
+    // The lines, one column per field, stored values (a field never given is empty); the same model for
+    // the list's life, with no rows until the list is open.
     QAbstractItemModel* rows() const;
     Result<qint64> count();
     // Every line in the list's order, its fields joined by tabs (an empty field keeps its tab).
@@ -51,7 +53,8 @@ private:
     Kind m_kind;
     QString m_month;
     RecordCursor m_cursor;
-    RecordTableModel* m_rows = nullptr;
+    RecordTableModel* m_rows;
+    bool m_open = false;
 };
 
 } // namespace braidmere

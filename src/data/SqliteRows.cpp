@@ -58,6 +58,10 @@ qint64 SqliteRows::int64(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }
 
+double SqliteRows::real(int column) const {
+    return sqlite3_column_double(m_statement, column);
+}
+
 QString SqliteRows::text(int column) const {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     if (!utf8)
@@ -80,6 +84,16 @@ QVariant SqliteRows::value(int column) const {
     default:
         return QVariant(text(column));
     }
+}
+
+int SqliteRows::type(int column) const {
+    return sqlite3_column_type(m_statement, column);
+}
+
+QByteArrayView SqliteRows::bytes(int column) const {
+    // The pointer first: asking for the size first could leave it counting another form of the value.
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
 }
 
 int SqliteRows::columnCount() const {

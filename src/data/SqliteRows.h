@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -23,11 +24,16 @@ public:
 
     bool isNull(int column) const;
     qint64 int64(int column) const;
+    double real(int column) const;
     // Text as stored (UTF-8); a null reads as a null QString.
     QString text(int column) const;
     // The value as SQLite holds it, typed as QtSql gives it: whole numbers as qlonglong, reals as double,
     // text as QString, blobs as QByteArray, a null as a null QString.
     QVariant value(int column) const;
+    // The column's SQLite type (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL),
+    // and its bytes as stored (UTF-8 for text), for a reader that keeps them as they are.
+    int type(int column) const;
+    QByteArrayView bytes(int column) const;
     int columnCount() const;
     QString columnName(int column) const;
 

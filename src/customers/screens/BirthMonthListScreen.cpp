@@ -71,6 +71,8 @@ BirthMonthListScreen::BirthMonthListScreen(BirthMonthList::Kind kind, QWidget* p
     // Rows of one height: the view never asks every row for its size.
     lstList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     lstList->verticalHeader()->setDefaultSectionSize(lstList->fontMetrics().height() + 4);
+    // The list's model for the screen's life: opening adds its rows.
+    lstList->setModel(m_list.rows());
 
     LblLstInfo = named<QLabel>(this, QStringLiteral("LblLstInfo"));
     Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Print"));
@@ -107,7 +109,6 @@ void BirthMonthListScreen::load() {
         app().prompts().inform(opened.error());
         return;
     }
-    lstList->setModel(m_list.rows());
     showCount();
 }
 
@@ -117,7 +118,7 @@ void BirthMonthListScreen::monthTyped(const QString& text) {
 }
 
 void BirthMonthListScreen::RefreshList() {
-    if (!m_list.rows())
+    if (!m_list.isOpen())
         return;
     if (Result<void> filtered = m_list.setMonth(txtBirthdayReminder->text()); !filtered)
         app().prompts().inform(filtered.error());

@@ -19,40 +19,77 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace braidmere {
 
-// The current customer's appointments, read straight from SQLite into the rows the grid shows. Its columns
-// never change, so a new customer only replaces the rows: the grid keeps its header sections, and the
-// proxy the kinds of its columns.
+// The current customer's appointments, read straight from SQLite into the rows the grid shows. Each cell
+// is kept as SQLite gives it, text as its UTF-8 bytes in one buffer, and becomes a value only when the
+// grid asks for it: a customer of ten years' visits is read without making a string of every cell. Its
+// columns never change, so a new customer only replaces the rows: the grid keeps its header sections, and
+// the proxy the kinds of its columns.
 class LookupRowsModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     Result<void> read(const QString& customer) {
-        std::vector<QVariant> values;
+        std::vector<Cell> cells;
+        QByteArray bytes;
         Result<void> done =
             ReadRows(GetConnection(), CustomerAppointmentsSql(), {customer}, [&](const SqliteRows& row) {
-                for (int c = 0; c < kColumns; ++c)
-                    values.push_back(row.value(c));
+                for (int c = 0; c < kColumns; ++c) {
+                    Cell cell{.type = row.type(c)};
+                    switch (cell.type) {
+                    case SQLITE_INTEGER:
+                        cell.integer = row.int64(c);
+                        break;
+                    case SQLITE_FLOAT:
+                        cell.real = row.real(c);
+                        break;
+                    case SQLITE_NULL:
+                        break;
+                    default: {
+                        const QByteArrayView stored = row.bytes(c);
+                        cell.at = bytes.size();
+                        cell.size = stored.size();
+                        bytes.append(stored);
+                    }
+                    }
+                    cells.push_back(cell);
+                }
             });
         if (!done)
             return done;
-        replaceRows(std::move(values));
+        replaceRows(std::move(cells), std::move(bytes));
         return success();
     }
-    void clear() { replaceRows({}); }
+    void clear() { replaceRows({}, {}); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_values.size() / kColumns);
+        return parent.isValid() ? 0 : int(m_cells.size() / kColumns);
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        return m_values[size_t(index.row()) * kColumns + size_t(index.column())];
+        // As QtSql would give it: whole numbers as qlonglong, reals as double, text as QString, blobs as
+        // QByteArray, a null as a null QString.
+        const Cell& cell = m_cells[size_t(index.row()) * kColumns + size_t(index.column())];
+        switch (cell.type) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(cell.integer));
+        case SQLITE_FLOAT:
+            return QVariant(cell.real);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QVariant(m_bytes.sliced(cell.at, cell.size));
+        default:
+            return QVariant(QString::fromUtf8(m_bytes.constData() + cell.at, cell.size));
+        }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
@@ -71,25 +108,35 @@ private:
         return names;
     }
 
+    struct Cell {
+        int type = SQLITE_NULL;
+        qint64 integer = 0;
+        double real = 0;
+        qsizetype at = 0; // text and blobs: where their bytes start in m_bytes, and how many
+        qsizetype size = 0;
+    };
+
     // The rows the two customers share change in place; the rest are removed or added.
-    void replaceRows(std::vector<QVariant> values) {
+    void replaceRows(std::vector<Cell> cells, QByteArray bytes) {
         const int before = rowCount();
-        const int after = int(values.size() / kColumns);
+        const int after = int(cells.size() / kColumns);
         if (after < before) {
             beginRemoveRows({}, after, before - 1);
-            m_values.resize(size_t(after) * kColumns);
+            m_cells.resize(size_t(after) * kColumns);
             endRemoveRows();
         }
         if (after > before)
             beginInsertRows({}, before, after - 1);
-        m_values = std::move(values);
+        m_cells = std::move(cells);
+        m_bytes = std::move(bytes);
         if (after > before)
             endInsertRows();
         if (const int shared = std::min(before, after); shared > 0)
             Q_EMIT dataChanged(index(0, 0), index(shared - 1, kColumns - 1));
     }
 
-    std::vector<QVariant> m_values; // row by row, kColumns each
+    std::vector<Cell> m_cells; // row by row, kColumns each
+    QByteArray m_bytes;
 };
 
 namespace {
@@ -177,8 +224,14 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
 }
 
 void CustomerLookupScreen::load() {
-    MakeTopmost(*this);
     step(First);
+}
+
+void CustomerLookupScreen::setVisible(bool visible) {
+    // Each opening puts the look-up in front of the program's other windows, just before it appears.
+    if (visible && isHidden())
+        MakeTopmost(*this);
+    QDialog::setVisible(visible);
 }
 
 void CustomerLookupScreen::refresh() {
@@ -247,7 +300,8 @@ void CustomerLookupScreen::step(int kind) {
     } else {
         showCustomer(*to.value());
     }
-    DataCombo1->clear();
+    if (!DataCombo1->text().isEmpty())
+        DataCombo1->clear();
 }
 
 bool CustomerLookupScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -32,6 +32,7 @@ public:
     void load() override;
     // The customer shown; empty when the book has none.
     const QString& customer() const { return m_customer; }
+    void setVisible(bool visible) override;
 
     QPushButton* Command1;
     QLabel* lblLabels0;
