@@ -45,6 +45,13 @@ if(BRAIDMERE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# How long one test program may run under CTest. Sanitized, a program runs several times slower (the
+# crash-safety harness alone takes over a quarter of an hour there).
+if(BRAIDMERE_SANITIZE)
+  set(BRAIDMERE_TEST_TIMEOUT 5400)
+else()
+  set(BRAIDMERE_TEST_TIMEOUT 900)
+endif()
 
 set(_braidmere_pch_rules
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
@@ -231,6 +238,6 @@ function(braidmere_folder dir)
     if(program_sources)
       target_compile_definitions(test_${name} PRIVATE BRAIDMERE_PROGRAMS_DIR="${CMAKE_BINARY_DIR}/programs")
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${BRAIDMERE_TEST_TIMEOUT})
   endif()
 endfunction()
