@@ -1,26 +1,28 @@
 #include "catalogue/Assets.h"
 
 #include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
 
 #include <QSqlQuery>
 
 namespace braidmere::Assets {
 
+// Read at every opening of the asset screen: straight from SQLite, the statement kept prepared.
 Result<Totals> ReadTotals(QSqlDatabase db) {
-    Result<QSqlQuery> q =
-        RunBound(db, QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
-    if (!q)
-        return Failure{q.error()};
     Totals totals;
-    if (q.value().next()) {
-        // A sum over fractions comes back as REAL: read through its decimal text, so 0.1 + 0.2 is 0.3.
-        if (const QVariant quantity = q.value().value(0); !quantity.isNull())
-            totals.quantity = Quantity::fromStored(quantity);
-        if (const QVariant value = q.value().value(1); !value.isNull()) {
-            if (const std::optional<qint64> units = decimal::readScaled(value, 0))
-                totals.value = Money::fromUnits(*units);
-        }
-    }
+    // A sum over fractions comes back as REAL: read through its decimal text, so 0.1 + 0.2 is 0.3.
+    Result<void> read =
+        ReadRows(db, QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"), {},
+                 [&](const SqliteRows& row) {
+                     if (!row.isNull(0))
+                         totals.quantity = Quantity::fromStored(row.value(0));
+                     if (!row.isNull(1)) {
+                         if (const std::optional<qint64> units = decimal::readScaled(row.value(1), 0))
+                             totals.value = Money::fromUnits(*units);
+                     }
+                 });
+    if (!read)
+        return Failure{read.error()};
     return totals;
 }
 
