@@ -92,20 +92,26 @@ const RecordSession::Pending* RecordSession::pending(const Field& field) const {
     return it == m_pending.cend() ? nullptr : &*it;
 }
 
+QVariant RecordSession::valueOf(const Pending* typed, const QVariant& stored) {
+    if (!typed)
+        return stored;
+    return typed->valid ? typed->stored : QVariant();
+}
+
+QString RecordSession::textOf(ColumnKind kind, const Pending* typed, const QVariant& stored) {
+    if (typed && !typed->valid)
+        return typed->typed;
+    return braidmere::values::display(kind, typed ? typed->stored : stored);
+}
+
 QVariant RecordSession::value(int field) const {
     const Field& f = m_fields.at(field);
-    const Pending* typed = pending(f);
-    if (!typed)
-        return storedValue(f);
-    return typed->valid ? typed->stored : QVariant();
+    return valueOf(pending(f), storedValue(f));
 }
 
 QString RecordSession::text(int field) const {
     const Field& f = m_fields.at(field);
-    const Pending* typed = pending(f);
-    if (typed && !typed->valid)
-        return typed->typed;
-    return braidmere::values::display(f.kind, typed ? typed->stored : storedValue(f));
+    return textOf(f.kind, pending(f), storedValue(f));
 }
 
 bool RecordSession::isValid(int field) const {
@@ -121,17 +127,11 @@ const RecordSession::Pending* RecordSession::pending(const QString& column) cons
 }
 
 QVariant RecordSession::value(const QString& column) const {
-    const Pending* typed = pending(column);
-    if (!typed)
-        return storedValue(column);
-    return typed->valid ? typed->stored : QVariant();
+    return valueOf(pending(column), storedValue(column));
 }
 
 QString RecordSession::text(const QString& column) const {
-    const Pending* typed = pending(column);
-    if (typed && !typed->valid)
-        return typed->typed;
-    return braidmere::values::display(kind(column), typed ? typed->stored : storedValue(column));
+    return textOf(kind(column), pending(column), storedValue(column));
 }
 
 bool RecordSession::isValid(const QString& column) const {

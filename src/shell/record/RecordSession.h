@@ -166,6 +166,10 @@ private:
     QHash<QString, Pending> m_pending;
     // What was typed into the column and not yet written; nullptr when nothing.
     const Pending* pending(const QString& column) const;
+    // A column's value and text: what was typed when anything is pending (no value when it does not
+    // read as the kind), else what is stored. One rule for the calls by name and by handle.
+    static QVariant valueOf(const Pending* typed, const QVariant& stored);
+    static QString textOf(ColumnKind kind, const Pending* typed, const QVariant& stored);
     struct Field {
         QString column;
         QString key; // as pending values are kept
