@@ -27,12 +27,37 @@ RecordSource sourceOf(BirthMonthList::Kind kind) {
 
 } // namespace
 
+// The list's rows a window at a time: a page at first, and a page more each time the list is scrolled to
+// its last row (the view fetches more), so the view keeps an entry only for rows it has been given, not
+// for each of fifty thousand customers. The count label tells every row.
+class BirthMonthList::Rows : public RecordTableModel {
+public:
+    Rows(RecordCursor& cursor, BirthMonthList::Kind kind, QObject* parent)
+        : RecordTableModel(cursor, BirthMonthList::fields(kind), BirthMonthList::captions(kind), parent) {
+        setWindowRows(kPageSize);
+    }
+
+    // Back to the first page, before the rows are read afresh.
+    void firstPageOnly() {
+        if (windowRows() != kPageSize)
+            setWindowRows(kPageSize);
+    }
+
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !parent.isValid() && windowStart() + windowRows() < totalRows();
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!parent.isValid())
+            growWindow(kPageSize);
+    }
+};
+
 BirthMonthList::BirthMonthList(Kind kind, QObject* parent)
     : QObject(parent)
     , m_kind(kind)
     // Made before the list is open, so a view takes it (and lays out its headers) once: opening then
     // only adds the rows.
-    , m_rows(new RecordTableModel(m_cursor, fields(kind), captions(kind), this)) {}
+    , m_rows(new Rows(m_cursor, kind, this)) {}
 
 BirthMonthList::~BirthMonthList() = default;
 
@@ -68,6 +93,7 @@ Result<void> BirthMonthList::open(QSqlDatabase db) {
     m_open = opened.ok();
     if (!m_open)
         m_cursor = RecordCursor(); // a list that failed to open shows no rows
+    m_rows->firstPageOnly();
     m_rows->reload();
     return opened;
 }
@@ -81,6 +107,7 @@ Result<void> BirthMonthList::setMonth(const QString& text) {
     if (Result<void> filtered = m_cursor.setFilter(filter); !filtered)
         return filtered;
     m_month = text;
+    m_rows->firstPageOnly();
     m_rows->reload();
     return success();
 }

@@ -11,13 +11,12 @@ class QAbstractItemModel;
 
 namespace braidmere {
 
-class RecordTableModel;
-
 // Who has a birthday in a month: the customers, or the customers' children, whose birth month text
 // (BirthDayReminder, kept as typed) holds the chosen or typed text anywhere, letter case ignored ("ju"
 // finds June and July, "ber" September to December); every record while no text is given. In name order
-// (customers by last then first name, children by name), read a page at a time as the list shows them,
-// so the list of a salon of fifty thousand customers opens as fast as one of fifty.
+// (customers by last then first name, children by name), read a page at a time as the list shows them
+// and given to the list a page more each time it is scrolled to its end, so the list of a salon of fifty
+// thousand customers opens as fast as one of fifty.
 class BirthMonthList : public QObject {
     Q_OBJECT
 public:
@@ -50,10 +49,12 @@ public:
     qint64 rowsRead() const;
 
 private:
+    class Rows;
+
     Kind m_kind;
     QString m_month;
     RecordCursor m_cursor;
-    RecordTableModel* m_rows;
+    Rows* m_rows;
     bool m_open = false;
 };
 

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void birthMonthLists_data();
     void birthMonthLists();
     void birthMonthListPrinted();
+    void birthMonthListLong();
     void addressBook();
     void addressBookSearchNeedsTextAndField();
     void lookupMovesAndChildren();
@@ -147,6 +148,41 @@ void TestCustomerLookups::birthMonthLists() {
     QCOMPARE(s->LblLstInfo->text(), QStringLiteral("Total in list: %1").arg(screen == "Birthdays" ? 0 : 1));
     s->Combo10->setEditText(QString());
     QCOMPARE(gridColumn(s->lstList->model(), 0), everyone);
+}
+
+void TestCustomerLookups::birthMonthListLong() {
+    // More customers than the list is given at once: scrolling to its end brings the rest, in name order,
+    // each once; the count tells them all from the start.
+    RUN_OK(GetConnection(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                          "INSERT INTO Customers (CustomerID, CompanyName, ContactName, BirthDayReminder) "
+                          "SELECT 'L' || i, printf('Lane %03d', i), 'Jo', CASE WHEN i % 3 = 0 THEN 'October' "
+                          "ELSE 'March' END FROM n"));
+    QStringList everyone{QStringLiteral("Baker")};
+    for (int i = 1; i <= 600; ++i)
+        everyone << QStringLiteral("Lane %1").arg(i, 3, 10, QLatin1Char('0'));
+    everyone << QStringLiteral("O'Brien") << QStringLiteral("Wren");
+    auto* s = qobject_cast<BirthMonthListScreen*>(registry().show(BirthMonthListScreen::kCustomersName));
+    QAbstractItemModel* rows = s->lstList->model();
+    QCOMPARE(s->LblLstInfo->text(), QStringLiteral("Total in list: 603"));
+    QVERIFY(rows->rowCount() < 603);
+    const auto scrollToEnd = [&] {
+        for (int before = -1; before != rows->rowCount();) {
+            before = rows->rowCount();
+            s->lstList->scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+    };
+    scrollToEnd();
+    QCOMPARE(gridColumn(rows, 0), everyone);
+    // A month read afresh: its first rows again, and the rest as the list is scrolled.
+    s->Combo10->setEditText(QStringLiteral("Oct"));
+    QCOMPARE(s->LblLstInfo->text(), QStringLiteral("Total in list: 200"));
+    QVERIFY(rows->rowCount() < 200);
+    QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Lane 003"));
+    scrollToEnd();
+    QCOMPARE(rows->rowCount(), 200);
+    QCOMPARE(rows->index(199, 0).data().toString(), QStringLiteral("Lane 600"));
 }
 
 void TestCustomerLookups::birthMonthListPrinted() {

@@ -159,6 +159,19 @@ bool RecordTableModel::moveWindow(qint64 first) {
     return true;
 }
 
+int RecordTableModel::growWindow(int rows) {
+    if (m_window == 0 || m_newRow || rows <= 0)
+        return 0;
+    const qint64 shown = shownRows();
+    const int added = int(std::min<qint64>(rows, m_count - m_base - shown));
+    if (added <= 0)
+        return 0;
+    beginInsertRows({}, int(shown), int(shown) + added - 1);
+    m_window += added;
+    endInsertRows();
+    return added;
+}
+
 int RecordTableModel::rowOf(qint64 position) const {
     const qint64 row = position - m_base;
     return row >= 0 && row < shownRows() ? int(row) : -1;

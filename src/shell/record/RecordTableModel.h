@@ -72,6 +72,9 @@ public:
     // then change in place; the pages read stay). It stays while a new row is typed. The row numbers are
     // not announced: the view's owner repaints its header, kept wide enough for the last row's number.
     bool moveWindow(qint64 first);
+    // Adds up to this many of the rows after the window to its end (a list that shows more rows as it is
+    // scrolled to its last one); the rows added, none while a new row is typed.
+    int growWindow(int rows);
     // A grid row's place in the order, and the grid row of a place (-1 outside the window).
     qint64 positionOf(int row) const { return m_base + row; }
     int rowOf(qint64 position) const;
