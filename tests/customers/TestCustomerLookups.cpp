@@ -294,6 +294,10 @@ void TestCustomerLookups::lookupFinds_data() {
                              << "O'Brien";
     QTest::newRow("phone") << true << "0104"
                            << "Wren";
+    QTest::newRow("phone typed with other punctuation") << true << "(518) 555 0101"
+                                                        << "Baker";
+    QTest::newRow("phone digits from the middle") << true << "8555"
+                                                  << "Baker";
     QTest::newRow("a last name nobody has") << false << "Zed"
                                             << "";
     QTest::newRow("a % is only a %") << true << "%"
