@@ -112,7 +112,9 @@ Result<void> weekFloor(Laps& laps) {
 
 // The look-up opened on the first customer of the book, in its three parts: its widgets built (no SQL;
 // the look-up is made once and shown again at every opening), the first customer read on the index with
-// their appointments (beside the same SQL bare), and the dialog shown and painted (no SQL).
+// their appointments (beside the same SQL bare), and the dialog shown and painted (no SQL). The floor's
+// statements run between the same work as the look-up's read (the widgets built before, the dialog
+// shown and closed after), so both are timed with the caches that work leaves behind.
 Result<void> lookupOurs(Laps& laps) {
     laps.restart();
     auto screen = std::make_unique<CustomerLookupScreen>();
@@ -131,7 +133,12 @@ Result<void> lookupOurs(Laps& laps) {
 }
 
 Result<void> lookupFloor(Laps& laps) {
-    return bare([&] {
+    // The work around the read is timed apart, under a key no line shows, so that the floor runs about as
+    // many times as the look-up.
+    laps.restart();
+    auto screen = std::make_unique<CustomerLookupScreen>();
+    laps.lap(QStringLiteral("lookup.open.around/floor"));
+    Result<void> read = bare([&] {
         laps.restart();
         BareStatement first(floorDb(),
                             QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS "
@@ -142,6 +149,13 @@ Result<void> lookupFloor(Laps& laps) {
         readAll(rows);
         laps.lap(QStringLiteral("lookup.open/floor"));
     });
+    screen->show();
+    QApplication::processEvents();
+    screen.reset();
+    laps.lap(QStringLiteral("lookup.open.around/floor"));
+    if (!read)
+        return read;
+    return nothingAsked();
 }
 
 // The appointment report of every staff member for the month up to the busy day: its rows read, then
