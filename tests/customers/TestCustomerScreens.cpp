@@ -865,6 +865,28 @@ void TestCustomerScreens::packageTypesAndTheirList() {
     QCOMPARE(types->count(), 2);
     QCOMPARE(types->itemText(1), QStringLiteral("Perm 'n' Color"));
     QCOMPARE(types->itemData(1).toInt(), 2);
+    // The list shows the package of the customer shown, as each is shown (Baker's none).
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Customers SET PackageName = 'Tan 10' WHERE CustomerID = "
+                                           "'ada1'"));
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Customers SET PackageName = 'Gloss' WHERE CustomerID = "
+                                           "'CAR01'"));
+    s->CmdRefresh->click();
+    QCOMPARE(types->currentText(), QStringLiteral("Tan 10"));
+    QCOMPARE(types->currentIndex(), 0);
+    s->cmdNav[2]->click();
+    QCOMPARE(types->currentText(), QString());
+    QCOMPARE(types->currentIndex(), -1);
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 32)->text(), QStringLiteral("Gloss"));
+    QCOMPARE(types->currentText(), QStringLiteral("Gloss"));
+    QCOMPARE(types->currentIndex(), -1);
+    // A pick is the customer's package, pending until stored.
+    types->setCurrentIndex(1);
+    Q_EMIT types->textActivated(types->itemText(1));
+    QCOMPARE(box(s, 32)->text(), QStringLiteral("Perm 'n' Color"));
+    QCOMPARE(s->session().value(QStringLiteral("PackageName")), QVariant(QStringLiteral("Perm 'n' Color")));
+    s->session().discard();
+    QCOMPARE(types->currentText(), QStringLiteral("Gloss"));
     // The list's own screen is not there: its button stays off until it is.
     QVERIFY(!s->fields().cmdInsuranceCo->isEnabled());
     registry().close(kDesk);

@@ -59,6 +59,8 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
                 [this](const QString& text) { setBoxText(32, text); });
         connect(cboInsurance->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { setBoxText(32, text); });
+        // And the list shows the package of the customer shown, whichever customer that is.
+        connect(box(32), &QLineEdit::textChanged, this, &CustomerFields::showPackage);
         cmdInsuranceCo = named<QToolButton>(this, QStringLiteral("cmdInsuranceCo"));
         cmdInsuranceCo->setText(QStringLiteral("..."));
         cmdInsuranceCo->setToolTip(QStringLiteral("Click here to add or view package list"));
@@ -200,8 +202,18 @@ void CustomerFields::setPackageTypes(const QList<std::pair<QVariant, QString>>& 
     cboInsurance->clear();
     for (const auto& [id, name] : types)
         cboInsurance->addItem(name, id);
-    cboInsurance->setCurrentIndex(-1);
-    cboInsurance->setEditText(box(32)->text());
+    showPackage();
+}
+
+void CustomerFields::showPackage() {
+    if (!cboInsurance)
+        return;
+    const QString package = box(32)->text();
+    if (cboInsurance->currentText() == package)
+        return;
+    const QSignalBlocker quiet(cboInsurance);
+    cboInsurance->setCurrentIndex(cboInsurance->findText(package, Qt::MatchFixedString));
+    cboInsurance->setEditText(package);
 }
 
 QPushButton* CustomerFields::clearButton(const char* name, const QString& tip, const QList<int>& boxes) {

@@ -66,6 +66,8 @@ private:
     QPushButton* clearButton(const char* name, const QString& tip, const QList<int>& boxes);
     // A small list beside a box: its arrow drops the entries, a pick writes the box.
     QComboBox* listFor(const char* name, int boxIndex, const QStringList& entries);
+    // The package types' list shows box 32's package (picked from it when it is one of them).
+    void showPackage();
 
     const CustomerProfile& m_profile;
     QHash<int, QHBoxLayout*> m_rowOf; // the row each box sits in
