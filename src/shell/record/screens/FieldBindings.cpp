@@ -301,4 +301,12 @@ QList<QWidget*> FieldBindings::boxes() const {
     return all;
 }
 
+QString FieldBindings::columnOf(const QWidget& box) const {
+    for (const Binding& binding : m_bindings) {
+        if (binding.box == &box)
+            return binding.column;
+    }
+    return {};
+}
+
 } // namespace braidmere

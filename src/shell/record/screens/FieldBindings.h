@@ -43,6 +43,8 @@ public:
     // The first box, in the order bound, that the user can type into now.
     QWidget* firstTypingBox() const;
     QList<QWidget*> boxes() const;
+    // The column a box shows; empty for a box not bound here.
+    QString columnOf(const QWidget& box) const;
 
 private:
     struct Binding {

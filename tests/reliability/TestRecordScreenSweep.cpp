@@ -1,0 +1,420 @@
+// Every box bound to a column on the record screens that no sweep of their own covers (found at run time
+// from each screen's bindings, so a box added later is swept too), given what a front desk may type or
+// paste (see support/InputSweep.h) on a stored row, then Update: nothing but the box's own column of that
+// row changes (and a screen's own copies named below), and it holds what the box took as the column's kind
+// reads it, or the screen refuses with a message, keeps the text and stores nothing. Then every box of the
+// screens that only search or pick (their boxes bound to no column), given the same and Enter: nothing
+// breaks and nothing in the file changes.
+#include "appointments/tools/screens/CustomerLookupScreen.h"
+#include "appointments/tools/screens/EmployeeBrowserScreen.h"
+#include "appointments/tools/screens/StaffListScreen.h"
+#include "appointments/tools/screens/TanningRecordScreen.h"
+#include "appointments/tools/screens/TaskListScreen.h"
+#include "appointments/tools/screens/WaitListScreen.h"
+#include "catalogue/CategoryList.h"
+#include "catalogue/screens/AssetScreen.h"
+#include "catalogue/screens/CategoryScreen.h"
+#include "catalogue/screens/FindPurchaseOrderScreen.h"
+#include "catalogue/screens/ServiceListScreen.h"
+#include "catalogue/screens/ServicePriceListScreen.h"
+#include "checkout/screens/CashDrawerScreen.h"
+#include "core/Dates.h"
+#include "core/Money.h"
+#include "customers/BirthMonthList.h"
+#include "customers/CustomerProfile.h"
+#include "customers/screens/AddressBookScreen.h"
+#include "customers/screens/BirthMonthListScreen.h"
+#include "customers/screens/BookingLookupScreen.h"
+#include "customers/screens/ChildRecordScreen.h"
+#include "customers/screens/CustomerScreen.h"
+#include "data/DatabaseStartup.h"
+#include "giftcards/screens/ReminderListScreen.h"
+#include "giftcards/screens/RenewalPackagesScreen.h"
+#include "platform/RtfReader.h"
+#include "shell/record/screens/FieldBindings.h"
+#include "shell/record/screens/RecordFrame.h"
+#include "support/InputSweep.h"
+#include "support/TestCase.h"
+#include "tickets/screens/OpenClosedTicketsScreen.h"
+#include "tickets/screens/OrderLinesDialog.h"
+#include "tickets/screens/TicketFindScreen.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+// A screen made and loaded as its menu opens it, with what it needs beside it.
+struct SweptScreen {
+    std::unique_ptr<QWidget> needed; // a screen this one is opened from
+    std::unique_ptr<QWidget> screen;
+    RecordFrame* frame = nullptr;
+};
+
+struct SweepPlace {
+    const char* name;
+    std::function<SweptScreen()> open;
+    // Columns the screen writes beside the typed one with every store (a hidden copy of the key).
+    QStringList copies;
+    // Boxes swept by a test of their own (object names starting so).
+    QStringList sweptElsewhere;
+};
+
+template <typename Screen>
+SweptScreen loaded(std::unique_ptr<Screen> screen, std::unique_ptr<QWidget> needed = {}) {
+    screen->load();
+    SweptScreen swept;
+    swept.frame = &screen->frame();
+    swept.screen = std::move(screen);
+    swept.needed = std::move(needed);
+    return swept;
+}
+
+const QList<SweepPlace>& sweepPlaces() {
+    static const QList<SweepPlace> places = {
+        {"customer's formulas and lists",
+         [] { return loaded(std::make_unique<CustomerScreen>(CustomerProfile::customers())); },
+         {},
+         {QStringLiteral("txtCustomerfields")}},
+        {"child",
+         [] {
+             return loaded(
+                 std::make_unique<ChildRecordScreen>(ChildRecordScreen::Kind::DeskView, QVariant(1)));
+         }},
+        {"booking look-up", [] { return loaded(std::make_unique<BookingLookupScreen>()); }},
+        {"ticket find", [] { return loaded(std::make_unique<TicketFindScreen>()); }},
+        {"cash drawer", [] { return loaded(std::make_unique<CashDrawerScreen>()); }},
+        {"inventory", [] { return loaded(std::make_unique<AssetScreen>()); }, {QStringLiteral("ItemID1")}},
+        {"product categories",
+         [] { return loaded(std::make_unique<CategoryScreen>(CategoryKind::Product)); },
+         {QStringLiteral("CategoryID1")}},
+        {"service categories",
+         [] { return loaded(std::make_unique<CategoryScreen>(CategoryKind::Service)); },
+         {QStringLiteral("CategoryID1")}},
+        {"service list", [] { return loaded(std::make_unique<ServiceListScreen>()); }},
+        {"renewal packages", [] { return loaded(std::make_unique<RenewalPackagesScreen>()); }},
+        {"staff list", [] { return loaded(std::make_unique<StaffListScreen>()); }},
+        {"employees",
+         [] {
+             auto staff = std::make_unique<StaffListScreen>();
+             staff->load();
+             auto employees = std::make_unique<EmployeeBrowserScreen>(*staff);
+             return loaded(std::move(employees), std::move(staff));
+         }},
+        {"task list", [] { return loaded(std::make_unique<TaskListScreen>()); }},
+    };
+    return places;
+}
+
+// The screens whose boxes search or pick and store nothing, made and loaded as their menus open them.
+struct SearchPlace {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> open;
+};
+
+template <typename Screen, typename... Arguments>
+std::unique_ptr<QWidget> made(Arguments&&... arguments) {
+    auto screen = std::make_unique<Screen>(std::forward<Arguments>(arguments)...);
+    if constexpr (std::is_base_of_v<LoadableScreen, Screen>)
+        screen->load();
+    return screen;
+}
+
+const QList<SearchPlace>& searchPlaces() {
+    static const QList<SearchPlace> places = {
+        {"customer screen's name list", [] { return made<CustomerScreen>(CustomerProfile::customers()); }},
+        {"address book", [] { return made<AddressBookScreen>(); }},
+        {"customers' birth months",
+         [] { return made<BirthMonthListScreen>(BirthMonthList::Kind::Customers); }},
+        {"children's birth months",
+         [] { return made<BirthMonthListScreen>(BirthMonthList::Kind::Children); }},
+        {"open and closed tickets", [] { return made<OpenClosedTicketsScreen>(); }},
+        {"a ticket's product lines", [] { return made<OrderLinesDialog>(LineKind::Product, qint64(1)); }},
+        {"find purchase order", [] { return made<FindPurchaseOrderScreen>(); }},
+        {"service price list", [] { return made<ServicePriceListScreen>(); }},
+        {"renewal reminders", [] { return made<ReminderListScreen>(); }},
+        {"appointment customer look-up", [] { return made<CustomerLookupScreen>(); }},
+        {"wait list", [] { return made<WaitListScreen>(); }},
+        {"tanning record", [] { return made<TanningRecordScreen>(); }},
+    };
+    return places;
+}
+
+// What the box shows, whatever its kind.
+QString boxText(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    if (auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    return {};
+}
+
+// The box a front desk can type free text into, or none (check boxes, date and look-up boxes, boxes
+// shown for reading, hidden ones).
+QWidget* typingBox(QWidget* box) {
+    if (!box || !box->isVisibleTo(box->window()) || !box->isEnabled())
+        return nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->isReadOnly() ? nullptr : box;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->isReadOnly() ? nullptr : box;
+    if (auto* rich = qobject_cast<QTextEdit*>(box))
+        return rich->isReadOnly() ? nullptr : box;
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->isEditable() ? combo->lineEdit() : nullptr;
+    return nullptr;
+}
+
+// Replaces the box's text with the text, pasted with Ctrl+V (a box's own filters and limits apply).
+void pasteIntoAny(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        pasteInto(line, text);
+        return;
+    }
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+// What is wrong with the stored value against the text the box took, read as the column's kind; empty
+// when nothing.
+QString storedFault(ColumnKind kind, bool richText, const QVariant& stored, const QString& took) {
+    const QString fault = QStringLiteral(": stored \"%1\"").arg(storedText(stored).left(40));
+    const QString typed = took.trimmed();
+    const bool none = stored.isNull() || storedText(stored).isEmpty();
+    switch (kind) {
+    case ColumnKind::Text: {
+        if (!richText)
+            return storedText(stored) == took ? QString() : fault;
+        QTextDocument document;
+        if (none)
+            return took.isEmpty() ? QString() : fault;
+        if (!RtfReader::read(stored.toString().toLatin1(), document).ok())
+            return fault;
+        return document.toPlainText() == took ? QString() : fault;
+    }
+    case ColumnKind::Number:
+    case ColumnKind::Percent: {
+        if (typed.isEmpty())
+            return none || stored.toDouble() == 0 ? QString() : fault;
+        QString figure = typed;
+        if (kind == ColumnKind::Percent && figure.endsWith(u'%'))
+            figure.chop(1);
+        bool number = false;
+        const double value = figure.toDouble(&number);
+        return number && !none && stored.toDouble() == value ? QString() : fault;
+    }
+    case ColumnKind::Money: {
+        if (typed.isEmpty())
+            return none || stored.toLongLong() == 0 ? QString() : fault;
+        const std::optional<Money> amount = Money::parse(typed);
+        return amount && !none && stored.toLongLong() == amount->units() ? QString() : fault;
+    }
+    case ColumnKind::Date: {
+        if (typed.isEmpty())
+            return none ? QString() : fault;
+        const std::optional<QDate> date = dates::parse(typed);
+        return date && stored.toString().left(10) == dates::toIso(*date) ? QString() : fault;
+    }
+    case ColumnKind::YesNo:
+    case ColumnKind::DateTime:
+        break;
+    }
+    return QStringLiteral(": a free-text box on a column of another kind");
+}
+
+} // namespace
+
+class TestRecordScreenSweep : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyBoundBoxTakesOrRefuses_data();
+    void everyBoundBoxTakesOrRefuses();
+    void everySearchBoxStoresNothing_data();
+    void everySearchBoxStoresNothing();
+
+private:
+    void setUp() override {
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        // One stored row for each screen, beside a second where a screen lists several (which must stay).
+        for (const char* statement : {
+                 "INSERT INTO Customers (CustomerID, CompanyName, ContactFirstName, Phone) VALUES "
+                 "('ada1', 'Lovelace', 'Ada', '555-1212'), ('zoe1', 'Zane', 'Zoe', '555-9999')",
+                 "INSERT INTO AddChildren (CustomerID, ChildName, Age) VALUES ('ada1', 'Tim', '4')",
+                 "INSERT INTO Orders (CustomerID, EmployeeID, OrderDate) VALUES ('ada1', 'Kim', "
+                 "'2026-03-14')",
+                 "INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (1000000, 0, "
+                 "'2026-03-14')",
+                 "INSERT INTO TblProducts (Item, Description) VALUES ('Chair', 'Styling chair')",
+                 "INSERT INTO Services (ServiceName, Comments) VALUES ('Cut', 'Wash and cut')",
+                 "INSERT INTO RenewalPackages DEFAULT VALUES",
+                 "INSERT INTO tbl_Personnel (FirstName, LastName) VALUES ('Kim', 'Lee')",
+                 "INSERT INTO Employees (FirstName, LastName) VALUES ('Kim', 'Lee')",
+                 "INSERT INTO tbl_Tasks (TaskName, Length) VALUES ('Cut', 30)",
+             })
+            RUN_OK(GetConnection(), QString::fromLatin1(statement));
+        for (const CategoryKind kind : {CategoryKind::Product, CategoryKind::Service}) {
+            RUN_OK(GetConnection(), QStringLiteral("INSERT INTO %1 (CategoryName) VALUES ('Hair')")
+                                        .arg(CategoryList::of(kind).table));
+        }
+        // A question (keep the changes?) is answered no: the screen stays to mend them.
+        prompts().answerEveryQuestion(PromptButton::No);
+        showSweepHost({1200, 800});
+    }
+    void tearDown() override { ScreenRegistry::instance().setHost(nullptr); }
+};
+
+void TestRecordScreenSweep::everyBoundBoxTakesOrRefuses_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("text");
+    for (int i = 0; i < sweepPlaces().size(); ++i)
+        addSweepRows(QLatin1String(sweepPlaces()[i].name), i);
+}
+
+void TestRecordScreenSweep::everyBoundBoxTakesOrRefuses() {
+    QFETCH(int, place);
+    QFETCH(QString, text);
+    const SweepPlace& at = sweepPlaces()[place];
+
+    int swept = 0;
+    for (int index = 0;; ++index) {
+        // A fresh screen for every box, as the last may have been left mid-edit.
+        SweptScreen opened = at.open();
+        QVERIFY(opened.frame);
+        RecordFrame& frame = *opened.frame;
+        const QList<QWidget*> boxes = frame.fields().boxes();
+        if (index >= boxes.size())
+            break;
+        QWidget* bound = boxes[index];
+        const QString column = frame.fields().columnOf(*bound);
+        if (std::any_of(at.sweptElsewhere.cbegin(), at.sweptElsewhere.cend(),
+                        [&](const QString& name) { return bound->objectName().startsWith(name); }))
+            continue;
+        // Edit is pressed first where the screen shows it, as the desk does.
+        if (frame.cmdEdit->isVisibleTo(&frame.screen()) && frame.cmdEdit->isEnabled())
+            frame.cmdEdit->click();
+        QWidget* box = typingBox(bound);
+        if (!box)
+            continue;
+        ++swept;
+
+        RecordSession& session = frame.session();
+        const QString table = session.source().table;
+        const QVariant key = session.cursor().currentKey();
+        QVERIFY2(key.isValid(), qPrintable(QStringLiteral("%1 shows no row").arg(at.name)));
+        const QVariant rowId = scalar(
+            GetConnection(),
+            QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?").arg(table, session.source().key), {key});
+        const RowKey row{table, QStringLiteral("rowid"), rowId};
+        const QVariantMap before = rowOf(row);
+        const QStringList othersBefore = dumpWithout({row});
+
+        const QString shown = boxText(bound);
+        pasteIntoAny(box, text);
+        const QString took = boxText(bound);
+        if (frame.cmdUpdate->isEnabled())
+            frame.cmdUpdate->click();
+        const QStringList messages = prompts().takeMessages();
+
+        const QString where =
+            QStringLiteral("%1, %2 (%3)").arg(QLatin1String(at.name), column, bound->objectName());
+        QVERIFY2(dumpWithout({row}) == othersBefore,
+                 qPrintable(where + QStringLiteral(": another row changed")));
+        const QVariantMap after = rowOf(row);
+        QStringList changed = changedBesides(before, after, column);
+        for (const QString& copy : at.copies)
+            changed.removeOne(copy);
+        QVERIFY2(changed.isEmpty(),
+                 qPrintable(sweptWith(where, took) + QStringLiteral(": changed ") + changed.join(u',')));
+        if (after.value(column) == before.value(column)) {
+            // Nothing stored: the box took nothing new, or the screen said why and kept the text to mend.
+            if (took != shown) {
+                const QString fault = refusalFault(messages, took, boxText(bound));
+                QVERIFY2(fault.isEmpty(), qPrintable(sweptWith(where, took) + fault));
+            }
+            continue;
+        }
+        const QString fault = storedFault(session.kind(column), qobject_cast<QTextEdit*>(bound) != nullptr,
+                                          after.value(column), took);
+        QVERIFY2(fault.isEmpty(), qPrintable(sweptWith(where, took) + fault));
+    }
+    QVERIFY2(swept > 0, qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
+}
+
+void TestRecordScreenSweep::everySearchBoxStoresNothing_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("text");
+    for (int i = 0; i < searchPlaces().size(); ++i)
+        addSweepRows(QLatin1String(searchPlaces()[i].name), i);
+}
+
+void TestRecordScreenSweep::everySearchBoxStoresNothing() {
+    QFETCH(int, place);
+    QFETCH(QString, text);
+    const SearchPlace& at = searchPlaces()[place];
+    const QStringList before = dataDump(GetConnection());
+
+    int swept = 0;
+    for (int index = 0;; ++index) {
+        // A fresh screen for every box, as Enter in the last may have moved or closed it.
+        std::unique_ptr<QWidget> opened = at.open();
+        QPointer<QWidget> screen = opened.get();
+        screen->show();
+        prompts().takeMessages();
+        RecordFrame* frame = screen->findChild<RecordFrame*>();
+        QList<QWidget*> boxes;
+        for (QWidget* child : screen->findChildren<QWidget*>()) {
+            // A combo's or a date box's own line edit is reached through the combo, or not typed in.
+            if (qobject_cast<QComboBox*>(child->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(child->parentWidget()))
+                continue;
+            if (QWidget* box = typingBox(child);
+                box && (!frame || frame->fields().columnOf(*child).isEmpty()))
+                boxes << box;
+        }
+        if (index >= boxes.size())
+            break;
+        QWidget* box = boxes[index];
+        const QString where = QStringLiteral("%1, %2").arg(QLatin1String(at.name), box->objectName());
+        ++swept;
+        pasteIntoAny(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        prompts().takeMessages();
+        QVERIFY2(dataDump(GetConnection()) == before,
+                 qPrintable(sweptWith(where, text) + QStringLiteral(": stored")));
+        if (screen)
+            opened.reset();
+        else
+            (void)opened.release(); // closed and deleted by itself
+    }
+    QVERIFY2(swept > 0, qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
+}
+
+BRAIDMERE_TEST(TestRecordScreenSweep)
+
+#include "TestRecordScreenSweep.moc"
