@@ -262,7 +262,7 @@ private:
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // One stored row for each screen, beside a second where a screen lists several (which must stay).
         for (const char* statement : {
-                 "INSERT INTO Customers (CustomerID, CompanyName, ContactFirstName, Phone) VALUES "
+                 "INSERT INTO Customers (CustomerID, CompanyName, ContactName, Phone) VALUES "
                  "('ada1', 'Lovelace', 'Ada', '555-1212'), ('zoe1', 'Zane', 'Zoe', '555-9999')",
                  "INSERT INTO AddChildren (CustomerID, ChildName, Age) VALUES ('ada1', 'Tim', '4')",
                  "INSERT INTO Orders (CustomerID, EmployeeID, OrderDate) VALUES ('ada1', 'Kim', "
