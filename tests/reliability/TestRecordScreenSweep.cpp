@@ -28,6 +28,7 @@
 #include "customers/screens/ChildRecordScreen.h"
 #include "customers/screens/CustomerScreen.h"
 #include "data/DatabaseStartup.h"
+#include "data/Schema.h"
 #include "giftcards/screens/ReminderListScreen.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
 #include "platform/RtfReader.h"
@@ -72,6 +73,10 @@ struct SweepPlace {
     QStringList copies;
     // Boxes swept by a test of their own (object names starting so).
     QStringList sweptElsewhere;
+    // Boxes shown for reading only (object names starting so), and why: each is checked to refuse what is
+    // typed or pasted and to store nothing. A screen whose every box is so says it here.
+    QStringList readOnly = {};
+    const char* readOnlyBecause = nullptr;
 };
 
 template <typename Screen>
@@ -87,26 +92,67 @@ SweptScreen loaded(std::unique_ptr<Screen> screen, std::unique_ptr<QWidget> need
 const QList<SweepPlace>& sweepPlaces() {
     static const QList<SweepPlace> places = {
         {"customer's formulas and lists",
-         [] { return loaded(std::make_unique<CustomerScreen>(CustomerProfile::customers())); },
+         [] {
+             SweptScreen swept = loaded(std::make_unique<CustomerScreen>(CustomerProfile::customers()));
+             // The formulas are typed in their side panel, opened from its button.
+             auto* formulas = swept.screen->findChild<QPushButton*>(QStringLiteral("cmdCustomerEx(0)"));
+             if (formulas)
+                 formulas->click();
+             return swept;
+         },
          {},
          {QStringLiteral("txtCustomerfields")}},
         {"child",
          [] {
              return loaded(
                  std::make_unique<ChildRecordScreen>(ChildRecordScreen::Kind::DeskView, QVariant(1)));
-         }},
-        {"booking look-up", [] { return loaded(std::make_unique<BookingLookupScreen>()); }},
-        {"ticket find", [] { return loaded(std::make_unique<TicketFindScreen>()); }},
+         },
+         {},
+         {},
+         {QStringLiteral("txtFields(3)"), QStringLiteral("txtFields(5)")},
+         "the customer a child belongs to (number and name) is set as the child is added from the customer"},
+        {"booking look-up",
+         [] { return loaded(std::make_unique<BookingLookupScreen>()); },
+         {},
+         {},
+         {QStringLiteral("txtFields")},
+         "it shows the customer found to book; the customer is changed on the customer screen"},
+        {"ticket find",
+         [] { return loaded(std::make_unique<TicketFindScreen>()); },
+         {},
+         {},
+         {QStringLiteral("txtFields")},
+         "it shows the tickets to pick from; a ticket is changed on the ticket screen"},
         {"cash drawer", [] { return loaded(std::make_unique<CashDrawerScreen>()); }},
         {"inventory", [] { return loaded(std::make_unique<AssetScreen>()); }, {QStringLiteral("ItemID1")}},
         {"product categories",
          [] { return loaded(std::make_unique<CategoryScreen>(CategoryKind::Product)); },
-         {QStringLiteral("CategoryID1")}},
+         {QStringLiteral("CategoryID1")},
+         {},
+         {QStringLiteral("txtFields(0)")},
+         "the file numbers a category as it is saved"},
         {"service categories",
          [] { return loaded(std::make_unique<CategoryScreen>(CategoryKind::Service)); },
-         {QStringLiteral("CategoryID1")}},
-        {"service list", [] { return loaded(std::make_unique<ServiceListScreen>()); }},
-        {"renewal packages", [] { return loaded(std::make_unique<RenewalPackagesScreen>()); }},
+         {QStringLiteral("CategoryID1")},
+         {},
+         {QStringLiteral("txtFields(0)")},
+         "the file numbers a category as it is saved"},
+        {"service list",
+         [] { return loaded(std::make_unique<ServiceListScreen>()); },
+         {},
+         {},
+         {QStringLiteral("Txtfields(1)"), QStringLiteral("txtTask")},
+         "the file numbers a service, and its name is picked in the list beside: only its comments are typed "
+         "here"},
+        {"renewal packages",
+         [] {
+             SweptScreen swept = loaded(std::make_unique<RenewalPackagesScreen>());
+             // A first package without a reminder date (a case may clear it) opens on a new one: Cancel
+             // goes back to the stored package, as the desk does to mend it.
+             if (swept.frame->session().isAdding())
+                 swept.frame->cmdCancel->click();
+             return swept;
+         }},
         {"staff list", [] { return loaded(std::make_unique<StaffListScreen>()); }},
         {"employees",
          [] {
@@ -114,7 +160,11 @@ const QList<SweepPlace>& sweepPlaces() {
              staff->load();
              auto employees = std::make_unique<EmployeeBrowserScreen>(*staff);
              return loaded(std::move(employees), std::move(staff));
-         }},
+         },
+         {},
+         {},
+         {QStringLiteral("Txtfields")},
+         "it shows the payroll's employees to add to the book; they are changed on the employee screen"},
         {"task list", [] { return loaded(std::make_unique<TaskListScreen>()); }},
     };
     return places;
@@ -124,6 +174,9 @@ const QList<SweepPlace>& sweepPlaces() {
 struct SearchPlace {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> open;
+    // As for the record screens: boxes shown for reading only, and why.
+    QStringList readOnly = {};
+    const char* readOnlyBecause = nullptr;
 };
 
 template <typename Screen, typename... Arguments>
@@ -136,18 +189,33 @@ std::unique_ptr<QWidget> made(Arguments&&... arguments) {
 
 const QList<SearchPlace>& searchPlaces() {
     static const QList<SearchPlace> places = {
-        {"customer screen's name list", [] { return made<CustomerScreen>(CustomerProfile::customers()); }},
-        {"address book", [] { return made<AddressBookScreen>(); }},
+        {"customer screen's name list",
+         [] { return made<CustomerScreen>(CustomerProfile::customers()); },
+         {QStringLiteral("txtCustomerfields(19)"), QStringLiteral("txtCustomerfields(25)")},
+         "they mirror the check boxes beside them"},
+        {"address book",
+         [] { return made<AddressBookScreen>(); },
+         {QStringLiteral("txtCustomerID"), QStringLiteral("txtTitle"), QStringLiteral("txtFirstName"),
+          QStringLiteral("txtLastName"), QStringLiteral("txtAddress"), QStringLiteral("txtCity"),
+          QStringLiteral("txtState"), QStringLiteral("txtZIP"), QStringLiteral("txtPhone"),
+          QStringLiteral("txtCell")},
+         "they show the customer picked in the list"},
         {"customers' birth months",
          [] { return made<BirthMonthListScreen>(BirthMonthList::Kind::Customers); }},
         {"children's birth months",
          [] { return made<BirthMonthListScreen>(BirthMonthList::Kind::Children); }},
         {"open and closed tickets", [] { return made<OpenClosedTicketsScreen>(); }},
-        {"a ticket's product lines", [] { return made<OrderLinesDialog>(LineKind::Product, qint64(1)); }},
+        {"a ticket's product lines",
+         [] { return made<OrderLinesDialog>(LineKind::Product, qint64(1)); },
+         {QStringLiteral("Txtfields")},
+         "they show the ticket and the line picked in the grid, which is only removed here"},
         {"find purchase order", [] { return made<FindPurchaseOrderScreen>(); }},
         {"service price list", [] { return made<ServicePriceListScreen>(); }},
         {"renewal reminders", [] { return made<ReminderListScreen>(); }},
-        {"appointment customer look-up", [] { return made<CustomerLookupScreen>(); }},
+        {"appointment customer look-up",
+         [] { return made<CustomerLookupScreen>(); },
+         {QStringLiteral("Text1")},
+         "it shows the customer picked in the list"},
         {"wait list", [] { return made<WaitListScreen>(); }},
         {"tanning record", [] { return made<TanningRecordScreen>(); }},
     };
@@ -167,20 +235,32 @@ QString boxText(const QWidget* box) {
     return {};
 }
 
-// The box a front desk can type free text into, or none (check boxes, date and look-up boxes, boxes
-// shown for reading, hidden ones).
-QWidget* typingBox(QWidget* box) {
-    if (!box || !box->isVisibleTo(box->window()) || !box->isEnabled())
+// The box of free text a front desk sees, or none (check boxes, date and pick boxes, hidden ones).
+QWidget* textBox(QWidget* box) {
+    if (!box || !box->isVisibleTo(box->window()))
         return nullptr;
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        return line->isReadOnly() ? nullptr : box;
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        return plain->isReadOnly() ? nullptr : box;
-    if (auto* rich = qobject_cast<QTextEdit*>(box))
-        return rich->isReadOnly() ? nullptr : box;
+    if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
+        return box;
     if (auto* combo = qobject_cast<QComboBox*>(box))
         return combo->isEditable() ? combo->lineEdit() : nullptr;
     return nullptr;
+}
+
+bool takesTyping(const QWidget* box) {
+    if (!box->isEnabled())
+        return false;
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return !line->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return !plain->isReadOnly();
+    if (auto* rich = qobject_cast<const QTextEdit*>(box))
+        return !rich->isReadOnly();
+    return true;
+}
+
+bool nameStartsWith(const QWidget* box, const QStringList& prefixes) {
+    return std::any_of(prefixes.cbegin(), prefixes.cend(),
+                       [&](const QString& prefix) { return box->objectName().startsWith(prefix); });
 }
 
 // Replaces the box's text with the text, pasted with Ctrl+V (a box's own filters and limits apply).
@@ -197,6 +277,24 @@ void pasteIntoAny(QWidget* box, const QString& text) {
     }
     QGuiApplication::clipboard()->setText(text);
     QTest::keySequence(box, QKeySequence::Paste);
+}
+
+// What is wrong with a box shown for reading after the text was pasted and typed into it, empty when
+// nothing: it must still show what it showed.
+QString readOnlyFault(QWidget* box, const QString& text) {
+    const QString shown = boxText(box);
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(box, QKeySequence::Paste);
+        typeText(box, text.left(40));
+    }
+    const QString now = boxText(box);
+    return now == shown ? QString()
+                        : QStringLiteral(": a box for reading now holds \"%1\"").arg(now.left(20));
 }
 
 // What is wrong with the stored value against the text the box took, read as the column's kind; empty
@@ -271,7 +369,8 @@ private:
                  "'2026-03-14')",
                  "INSERT INTO TblProducts (Item, Description) VALUES ('Chair', 'Styling chair')",
                  "INSERT INTO Services (ServiceName, Comments) VALUES ('Cut', 'Wash and cut')",
-                 "INSERT INTO RenewalPackages DEFAULT VALUES",
+                 // With its reminder date: a first row without one opens the screen on a new package.
+                 "INSERT INTO RenewalPackages (FirstName, DateRenewalReminder) VALUES ('Ada', '2026-04-01')",
                  "INSERT INTO tbl_Personnel (FirstName, LastName) VALUES ('Kim', 'Lee')",
                  "INSERT INTO Employees (FirstName, LastName) VALUES ('Kim', 'Lee')",
                  "INSERT INTO tbl_Tasks (TaskName, Length) VALUES ('Cut', 30)",
@@ -301,6 +400,7 @@ void TestRecordScreenSweep::everyBoundBoxTakesOrRefuses() {
     const SweepPlace& at = sweepPlaces()[place];
 
     int swept = 0;
+    int refused = 0;
     for (int index = 0;; ++index) {
         // A fresh screen for every box, as the last may have been left mid-edit.
         SweptScreen opened = at.open();
@@ -311,24 +411,43 @@ void TestRecordScreenSweep::everyBoundBoxTakesOrRefuses() {
             break;
         QWidget* bound = boxes[index];
         const QString column = frame.fields().columnOf(*bound);
-        if (std::any_of(at.sweptElsewhere.cbegin(), at.sweptElsewhere.cend(),
-                        [&](const QString& name) { return bound->objectName().startsWith(name); }))
+        if (nameStartsWith(bound, at.sweptElsewhere))
             continue;
         // Edit is pressed first where the screen shows it, as the desk does.
         if (frame.cmdEdit->isVisibleTo(&frame.screen()) && frame.cmdEdit->isEnabled())
             frame.cmdEdit->click();
-        QWidget* box = typingBox(bound);
+        QWidget* box = textBox(bound);
         if (!box)
             continue;
+        const QString where =
+            QStringLiteral("%1, %2 (%3)").arg(QLatin1String(at.name), column, bound->objectName());
+        if (nameStartsWith(bound, at.readOnly)) {
+            // Shown for reading: typing changes neither the box nor, with Update, the file.
+            ++refused;
+            const QStringList before = dataDump(GetConnection());
+            const QString fault = readOnlyFault(box, text);
+            QVERIFY2(fault.isEmpty(), qPrintable(sweptWith(where, text) + fault));
+            if (frame.cmdUpdate->isEnabled())
+                frame.cmdUpdate->click();
+            prompts().takeMessages();
+            QVERIFY2(dataDump(GetConnection()) == before,
+                     qPrintable(sweptWith(where, text) + QStringLiteral(": stored")));
+            continue;
+        }
+        QVERIFY2(
+            takesTyping(box),
+            qPrintable(where + QStringLiteral(": refuses typing but is not listed as shown for reading")));
         ++swept;
 
         RecordSession& session = frame.session();
         const QString table = session.source().table;
         const QVariant key = session.cursor().currentKey();
         QVERIFY2(key.isValid(), qPrintable(QStringLiteral("%1 shows no row").arg(at.name)));
-        const QVariant rowId = scalar(
-            GetConnection(),
-            QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?").arg(table, session.source().key), {key});
+        const QVariant rowId = scalar(GetConnection(),
+                                      QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?")
+                                          .arg(schema::quoted(table), schema::quoted(session.source().key)),
+                                      {key});
+        QVERIFY2(rowId.isValid(), qPrintable(QStringLiteral("%1 shows a row not in the file").arg(at.name)));
         const RowKey row{table, QStringLiteral("rowid"), rowId};
         const QVariantMap before = rowOf(row);
         const QStringList othersBefore = dumpWithout({row});
@@ -340,8 +459,6 @@ void TestRecordScreenSweep::everyBoundBoxTakesOrRefuses() {
             frame.cmdUpdate->click();
         const QStringList messages = prompts().takeMessages();
 
-        const QString where =
-            QStringLiteral("%1, %2 (%3)").arg(QLatin1String(at.name), column, bound->objectName());
         QVERIFY2(dumpWithout({row}) == othersBefore,
                  qPrintable(where + QStringLiteral(": another row changed")));
         const QVariantMap after = rowOf(row);
@@ -350,19 +467,21 @@ void TestRecordScreenSweep::everyBoundBoxTakesOrRefuses() {
             changed.removeOne(copy);
         QVERIFY2(changed.isEmpty(),
                  qPrintable(sweptWith(where, took) + QStringLiteral(": changed ") + changed.join(u',')));
-        if (after.value(column) == before.value(column)) {
-            // Nothing stored: the box took nothing new, or the screen said why and kept the text to mend.
+        const QString stored = storedFault(session.kind(column), qobject_cast<QTextEdit*>(bound) != nullptr,
+                                           after.value(column), took);
+        if (after.value(column) == before.value(column) && !stored.isEmpty()) {
+            // Nothing stored (and the column did not already hold what was typed, as an empty amount on a
+            // zero does): the box took nothing new, or the screen said why and kept the text to mend.
             if (took != shown) {
                 const QString fault = refusalFault(messages, took, boxText(bound));
                 QVERIFY2(fault.isEmpty(), qPrintable(sweptWith(where, took) + fault));
             }
             continue;
         }
-        const QString fault = storedFault(session.kind(column), qobject_cast<QTextEdit*>(bound) != nullptr,
-                                          after.value(column), took);
-        QVERIFY2(fault.isEmpty(), qPrintable(sweptWith(where, took) + fault));
+        QVERIFY2(stored.isEmpty(), qPrintable(sweptWith(where, took) + stored));
     }
-    QVERIFY2(swept > 0, qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
+    QVERIFY2(swept > 0 || (refused > 0 && at.readOnlyBecause),
+             qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
 }
 
 void TestRecordScreenSweep::everySearchBoxStoresNothing_data() {
@@ -379,6 +498,7 @@ void TestRecordScreenSweep::everySearchBoxStoresNothing() {
     const QStringList before = dataDump(GetConnection());
 
     int swept = 0;
+    int refused = 0;
     for (int index = 0;; ++index) {
         // A fresh screen for every box, as Enter in the last may have moved or closed it.
         std::unique_ptr<QWidget> opened = at.open();
@@ -392,15 +512,22 @@ void TestRecordScreenSweep::everySearchBoxStoresNothing() {
             if (qobject_cast<QComboBox*>(child->parentWidget()) ||
                 qobject_cast<QAbstractSpinBox*>(child->parentWidget()))
                 continue;
-            if (QWidget* box = typingBox(child);
-                box && (!frame || frame->fields().columnOf(*child).isEmpty()))
+            if (QWidget* box = textBox(child); box && (!frame || frame->fields().columnOf(*child).isEmpty()))
                 boxes << box;
         }
         if (index >= boxes.size())
             break;
         QWidget* box = boxes[index];
         const QString where = QStringLiteral("%1, %2").arg(QLatin1String(at.name), box->objectName());
-        ++swept;
+        if (nameStartsWith(box, at.readOnly)) {
+            ++refused;
+            const QString fault = readOnlyFault(box, text);
+            QVERIFY2(fault.isEmpty(), qPrintable(sweptWith(where, text) + fault));
+        } else {
+            QVERIFY2(takesTyping(box), qPrintable(where + QStringLiteral(": refuses typing but is not listed "
+                                                                         "as shown for reading")));
+            ++swept;
+        }
         pasteIntoAny(box, text);
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::sendPostedEvents();
@@ -412,7 +539,8 @@ void TestRecordScreenSweep::everySearchBoxStoresNothing() {
         else
             (void)opened.release(); // closed and deleted by itself
     }
-    QVERIFY2(swept > 0, qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
+    QVERIFY2(swept > 0 || (refused > 0 && at.readOnlyBecause),
+             qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
 }
 
 BRAIDMERE_TEST(TestRecordScreenSweep)
