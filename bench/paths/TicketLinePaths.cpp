@@ -1,6 +1,7 @@
-// Tickets and checkout: adding a line to a ticket, the checkout tab's panel after a line edit and for
-// another ticket, posting a ticket of ten lines, the open and closed tickets finder for a day and for a
-// month, the drawer balance report of a month, and moving between the tickets of a customer with 200.
+// Tickets and checkout: adding a line to a ticket, the add-products dialog listing every product, the
+// checkout tab's panel after a line edit and for another ticket, posting a ticket of ten lines, the open
+// and closed tickets finder for a day and for a month, the drawer balance report of a month, and moving
+// between the tickets of a customer with 200.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -23,11 +24,13 @@
 #include "tickets/TicketLineEdit.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketLinesModel.h"
+#include "tickets/screens/AddLinesDialog.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
 #include "tickets/screens/TicketButtons.h"
 #include "tickets/screens/TicketLinesPanel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -662,6 +665,47 @@ Result<void> prepareWalk() {
     return success();
 }
 
+// The add-products dialog on the open ticket: "All" chosen in its category box lists every product (as
+// it does when opened and after each line entered), the first shown, with the grid's first screenful.
+std::unique_ptr<AddLinesDialog> g_addProducts;
+
+Result<void> addProductsSetUp() {
+    g_addProducts = std::make_unique<AddLinesDialog>(LineKind::Product, g_openTicket);
+    g_addProducts->resize(1000, 700);
+    g_addProducts->show();
+    QApplication::processEvents();
+    return nothingAsked();
+}
+
+Result<void> addProductsTearDown() {
+    g_addProducts.reset();
+    return success();
+}
+
+Result<void> addProductsAll(Laps& laps) {
+    AddLinesDialog& dialog = *g_addProducts;
+    laps.restart();
+    Q_EMIT dialog.cmbCat->activated(0);
+    readShownCells(dialog.grdDataGrid);
+    laps.lap();
+    if (dialog.currentRow() != 0 || dialog.txtfields.value(1)->text().isEmpty())
+        return Failure{QStringLiteral("the add-products dialog does not show its first product")};
+    return nothingAsked();
+}
+
+Result<void> addProductsAllFloor(Laps& laps) {
+    return bare([&] {
+        laps.restart();
+        BareStatement rows(floorDb(),
+                           QStringLiteral("SELECT ProductID, ProductIDScan, ProductName, SalesPrice, "
+                                          "WholesalePrice, UnitPrice, StartingQuantity, CategoryID FROM "
+                                          "Products ORDER BY ProductID"));
+        while (rows.step())
+            rows.readRow();
+        laps.lap();
+    });
+}
+
 } // namespace
 
 Result<void> addTicketLinePaths(Paths& paths) {
@@ -680,6 +724,9 @@ Result<void> addTicketLinePaths(Paths& paths) {
         QStringLiteral("customer screen: the next of a customer's %1 tickets").arg(g_walk.tickets.size()),
         kWaitMs, {.run = walkTickets, .setUp = walkSetUp, .tearDown = walkTearDown},
         floorSide(walkTicketsFloor));
+    paths.add(QStringLiteral("addproducts.all"), QStringLiteral("add products: every product listed"),
+              kWaitMs, {.run = addProductsAll, .setUp = addProductsSetUp, .tearDown = addProductsTearDown},
+              floorSide(addProductsAllFloor));
     paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
               {.run = postTicket}, floorSide(postTicketFloor));
     paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,
