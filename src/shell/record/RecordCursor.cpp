@@ -120,7 +120,7 @@ QString RecordCursor::columnName(const QString& name) const {
 
 Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     m_queries.reset();
-    m_rowFields = {};
+    m_rowColumns = {};
     m_current = {};
     forget();
     m_db = db;
@@ -192,8 +192,18 @@ QVariant RecordCursor::currentKey() const {
     return hasCurrent() ? m_current.value(0) : QVariant();
 }
 
+int RecordCursor::placeOf(const QString& column) const {
+    int index = int(m_rowColumns.indexOf(column));
+    for (int i = 0; i < m_rowColumns.size() && index < 0; ++i) {
+        if (m_rowColumns.at(i).compare(column, Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    return index;
+}
+
 QVariant RecordCursor::value(const QString& column) const {
-    return m_current.value(column);
+    const int place = placeOf(column);
+    return place < 0 ? QVariant() : m_current.value(place);
 }
 
 Result<qint64> RecordCursor::readNumber(const KeysetQueries::Statement& statement) {
@@ -216,33 +226,27 @@ Result<void> RecordCursor::readRows(const KeysetQueries::Statement& statement,
     return ReadRows(m_db, statement.sql, statement.values, each);
 }
 
-QSqlRecord RecordCursor::recordOf(const SqliteRows& read) {
-    // Every row read has the same columns (the key, the listed ones, the order's): their fields, with the
-    // table's types, are made once.
-    if (m_rowFields.count() != read.columnCount()) {
-        m_rowFields = QSqlRecord();
-        for (int c = 0; c < read.columnCount(); ++c) {
-            const QString name = read.columnName(c);
-            const int inTable = m_tableRecord.indexOf(name);
-            QSqlField field = inTable >= 0 ? m_tableRecord.field(inTable)
-                                           : QSqlField(name, QMetaType::fromType<qlonglong>());
-            field.setName(name);
-            field.setReadOnly(false); // a read-only field would keep no value
-            field.clear();
-            m_rowFields.append(field);
-        }
+QVariantList RecordCursor::rowOf(const SqliteRows& read) {
+    // Every row read has the same columns (the key, the listed ones, the order's): their names are read
+    // once, and a row is its values, as SQLite gives them, in that order.
+    const int columns = read.columnCount();
+    if (m_rowColumns.size() != columns) {
+        m_rowColumns.clear();
+        for (int c = 0; c < columns; ++c)
+            m_rowColumns << read.columnName(c);
     }
-    QSqlRecord row = m_rowFields;
-    for (int c = 0; c < read.columnCount(); ++c)
-        row.setValue(c, read.value(c));
+    QVariantList row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        row << read.value(c);
     return row;
 }
 
-Result<std::optional<QSqlRecord>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
-    std::optional<QSqlRecord> row;
+Result<std::optional<QVariantList>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
+    std::optional<QVariantList> row;
     Result<void> ran = readRows(statement, [this, &row](const SqliteRows& read) {
         if (!row)
-            row = recordOf(read);
+            row = rowOf(read);
     });
     if (!ran)
         return Failure{ran.error()};
@@ -551,7 +555,7 @@ Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values
         forget();
     // A row whose key was retyped stays current under its new key.
     if (hasCurrent() && currentKey() == key && newKey != key)
-        m_current.setValue(0, newKey);
+        m_current[0] = newKey;
     return success();
 }
 

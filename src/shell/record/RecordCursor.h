@@ -48,8 +48,12 @@ public:
 
     bool hasCurrent() const { return !m_current.isEmpty(); }
     QVariant currentKey() const;
-    // The current row as read (the key, the listed columns and the order columns); empty when none.
-    const QSqlRecord& current() const { return m_current; }
+    // The current row as read (the key, the listed columns and the order columns, in the order of
+    // currentColumns()); empty when none.
+    const QVariantList& current() const { return m_current; }
+    const QStringList& currentColumns() const { return m_rowColumns; }
+    // A column's place in current() (its case ignored); -1 when the row has no such column.
+    int placeOf(const QString& column) const;
     QVariant value(const QString& column) const;
 
     // Each returns whether it moved; a failure of the database is a Failure, and the position stays.
@@ -112,8 +116,8 @@ public:
     QString columnName(const QString& name) const;
 
 private:
-    Result<std::optional<QSqlRecord>> fetchOne(const KeysetQueries::Statement& statement);
-    QSqlRecord recordOf(const SqliteRows& read);
+    Result<std::optional<QVariantList>> fetchOne(const KeysetQueries::Statement& statement);
+    QVariantList rowOf(const SqliteRows& read);
     // Makes the first or last row of the order current; false (and no current row) when there is none.
     Result<bool> moveToEdge(bool last);
     Result<qint64> fetchCount(const KeysetQueries::Statement& statement);
@@ -125,10 +129,10 @@ private:
 
     QSqlDatabase m_db;
     QSqlRecord m_tableRecord;
-    QSqlRecord m_rowFields;   // the fields of a row read, without values
+    QStringList m_rowColumns; // the column names of a row read
     QStringList m_neverEmpty; // columns that hold no empty value
     std::optional<KeysetQueries> m_queries;
-    QSqlRecord m_current;
+    QVariantList m_current;
     std::optional<qint64> m_count;
     std::optional<qint64> m_position;
     qint64 m_rowsRead = 0;

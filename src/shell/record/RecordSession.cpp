@@ -53,13 +53,7 @@ ColumnKind RecordSession::kind(const QString& column) const {
 }
 
 int RecordSession::placeOf(const QString& column) const {
-    const QSqlRecord& row = m_cursor.current();
-    int index = row.indexOf(column);
-    for (int i = 0; i < row.count() && index < 0; ++i) {
-        if (row.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            index = i;
-    }
-    return index;
+    return m_cursor.placeOf(column);
 }
 
 QVariant RecordSession::storedValue(const QString& column) const {

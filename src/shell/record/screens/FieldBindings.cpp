@@ -48,6 +48,22 @@ bool readOnly(const QWidget& box) {
     return false;
 }
 
+// Whether a box's user property takes the column's text (a line edit's text, a text box's), rather than a
+// typed value (a check box's state, a date, a number).
+bool showsText(const QMetaProperty& property) {
+    switch (property.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+    case QMetaType::Int:
+    case QMetaType::Double:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // Whether a stored yes/no value reads as yes.
 bool isYes(const QVariant& stored) {
     if (stored.isNull())
@@ -205,6 +221,24 @@ void FieldBindings::showBox(Binding& binding) {
     if (!box)
         return;
     const bool was = std::exchange(m_syncing, true);
+    const QMetaProperty& property = binding.property;
+    if (!binding.rtf && binding.lookup < 0 && showsText(property)) {
+        // Most boxes show text: the column's text alone is asked for, not its value as well.
+        const QString text = m_session.text(binding.field);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            if (line->text() != text)
+                line->setText(text);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            if (Qt::mightBeRichText(text) && rich->acceptRichText())
+                rich->setHtml(text);
+            else if (rich->toPlainText() != text)
+                rich->setPlainText(text);
+        } else if (property.read(box).toString() != text) {
+            property.write(box, text);
+        }
+        m_syncing = was;
+        return;
+    }
     const QVariant stored = m_session.value(binding.field);
     const ColumnKind kind = m_session.kind(binding.field);
 
@@ -229,7 +263,6 @@ void FieldBindings::showBox(Binding& binding) {
         return;
     }
 
-    const QMetaProperty& property = binding.property;
     switch (property.metaType().id()) {
     case QMetaType::Bool:
         property.write(box, isYes(stored));
@@ -263,21 +296,8 @@ void FieldBindings::showBox(Binding& binding) {
         // A spin box shows money in dollars.
         property.write(box, kind == ColumnKind::Money ? stored.toLongLong() / 10000.0 : stored.toDouble());
         break;
-    default: {
-        const QString text = m_session.text(binding.field);
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            if (line->text() != text)
-                line->setText(text);
-        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-            if (Qt::mightBeRichText(text) && rich->acceptRichText())
-                rich->setHtml(text);
-            else if (rich->toPlainText() != text)
-                rich->setPlainText(text);
-        } else if (property.read(box).toString() != text) {
-            property.write(box, text);
-        }
+    default:
         break;
-    }
     }
     m_syncing = was;
 }
