@@ -1,7 +1,7 @@
 #include "catalogue/screens/AllProductsScreen.h"
 
-#include "catalogue/screens/MeasuredOnceHeader.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/record/screens/MeasuredOnceHeader.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QBoxLayout>

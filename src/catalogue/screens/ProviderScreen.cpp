@@ -3,7 +3,6 @@
 #include "catalogue/KeyedFinds.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CatalogueCellChecks.h"
-#include "catalogue/screens/MeasuredOnceHeader.h"
 #include "core/AppContext.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
@@ -11,6 +10,7 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/FieldBindings.h"
+#include "shell/record/screens/MeasuredOnceHeader.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QBoxLayout>

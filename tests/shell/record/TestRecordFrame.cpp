@@ -108,6 +108,7 @@ private Q_SLOTS:
     void stateMachine();
     void gridFollowsTheRowAndPicksIt();
     void gridIsSetUpWhenBuilt();
+    void gridHeadersKeepWhatTheScreenSet();
     void gridShowsTheCurrentRowWhenShown();
     void hundredThousandRows();
     void emptyTable();
@@ -401,6 +402,54 @@ void TestRecordFrame::gridIsSetUpWhenBuilt() {
     s->frame->cmdRefresh->click();
     QCOMPARE(loadResets.count(), 1);
     QCOMPARE(model->rowCount(), 4);
+}
+
+// The frame gives its grids headers of its own as it binds them; what a screen set on a grid's headers
+// before binding it stays, and each caption still gets its own width.
+void TestRecordFrame::gridHeadersKeepWhatTheScreenSet() {
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM AccountType"));
+    fillAccounts();
+    auto* screen = new QWidget;
+    auto* frame = new RecordFrame(*screen, {.table = QStringLiteral("AccountType"),
+                                            .key = QStringLiteral("AccountTypeID"),
+                                            .columns = {QStringLiteral("AccountType")},
+                                            .order = {{QStringLiteral("AccountType")}}});
+    auto* grid = new QTableView(screen);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->horizontalHeader()->setMinimumSectionSize(41);
+    frame->bindGrid(*grid, {QStringLiteral("AccountTypeID"), QStringLiteral("AccountType")},
+                    {QStringLiteral("ID"), QStringLiteral("The account type's whole name")});
+    auto* layout = new QVBoxLayout(screen);
+    layout->addWidget(grid);
+    layout->addWidget(frame->picButtons);
+    layout->addWidget(frame->picStatBox);
+    frame->load();
+    screen->resize(700, 400);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+
+    QHeaderView* captions = grid->horizontalHeader();
+    QVERIFY(!grid->verticalHeader()->isVisible());
+    QVERIFY(captions->isVisible());
+    QVERIFY(captions->stretchLastSection());
+    QCOMPARE(captions->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(captions->minimumSectionSize(), 41);
+    QVERIFY(captions->sectionsClickable());
+    QCOMPARE(grid->model()->rowCount(), 4);
+    // Each caption measured by its own text: the long one is wider than the short one.
+    QVERIFY2(
+        captions->sectionSizeHint(1) > captions->sectionSizeHint(0) + 50,
+        qPrintable(
+            QStringLiteral("%1 vs %2").arg(captions->sectionSizeHint(1)).arg(captions->sectionSizeHint(0))));
+    // Clicking a caption selects its column, as a table's own header does.
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QTest::mouseClick(captions->viewport(), Qt::LeftButton, {},
+                      QPoint(captions->sectionViewportPosition(0) + 5, captions->height() / 2));
+    QVERIFY(grid->selectionModel()->isColumnSelected(0, {}));
+    delete screen;
 }
 
 // A screen moved before it is shown (opened on a row far down) shows that row in its grid once shown.

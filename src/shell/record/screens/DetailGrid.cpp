@@ -4,6 +4,7 @@
 #include "data/ColumnKinds.h"
 #include "data/KindProxyModel.h"
 #include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/MeasuredOnceHeader.h"
 
 #include <QTableView>
 
@@ -23,6 +24,7 @@ DetailGrid::DetailGrid(QTableView& grid, RecordSource rows, QString link, QStrin
 
     // The models are made and given to the view as the screen is built, empty: the view and its headers
     // set themselves up once, here, and opening adds only the rows.
+    MeasureHeadersOnce(grid);
     m_rows = new RecordTableModel(m_cursor, m_columns, m_captions, this);
     TellGridFailures(*m_rows, *this);
     m_model = new KindProxyModel(this);

@@ -8,6 +8,7 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/FieldBindings.h"
+#include "shell/record/screens/MeasuredOnceHeader.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -163,6 +164,7 @@ void RecordFrame::bindGrid(QTableView& grid, const QStringList& columns, const Q
 
     // The grid is given its models as the screen is built, empty: the view and its headers set themselves
     // up once, here, and loading adds only the rows.
+    MeasureHeadersOnce(grid);
     m_gridRows = new RecordTableModel(m_session.cursor(), columns, captions, this);
     // Before the view first sees the rows: it would keep an entry for each of them.
     m_gridRows->setWindowRows(kGridWindow);

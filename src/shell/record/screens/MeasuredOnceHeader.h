@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QHeaderView>
 
+class QTableView;
+
 namespace braidmere {
 
 // A grid header that measures each caption once: a header measures its sections again whenever its rows
@@ -21,5 +23,10 @@ protected:
 private:
     mutable QHash<QString, QSize> m_sizes;
 };
+
+// Gives a grid such headers in place of its own (a header that measures once already stays), before the
+// grid is given its models: the record frame does so for every grid it binds. What the screen set on the
+// headers it replaces carries over: hidden, the last section stretched, the sizes, alignment and clicks.
+void MeasureHeadersOnce(QTableView& grid);
 
 } // namespace braidmere
