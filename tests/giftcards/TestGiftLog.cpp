@@ -442,6 +442,15 @@ void TestGiftLog::listReachesEveryCertificate() {
     QCOMPARE(listed(1503), QStringLiteral("Zoe"));
     QCOMPARE(listed(1504), QStringLiteral("Zz"));
     QCOMPARE(list->currentText(), QStringLiteral("Zz"));
+    // The status tells its new place; after Edit it tells the mode until the next move.
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 1505"));
+    s->frame().cmdEdit->click();
+    retype(s->txtFields[3], QStringLiteral("Aa"));
+    s->frame().cmdUpdate->click();
+    QCOMPARE(list->currentText(), QStringLiteral("Aa"));
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Edit record"));
+    s->frame().cmdNext->click();
+    QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 2"));
 }
 
 void TestGiftLog::unreadableValueNamesItsBox_data() {

@@ -251,6 +251,7 @@ Failure RecordSession::say(const QString& error) {
 
 void RecordSession::setStatus(const QString& text) {
     m_status = text;
+    m_placeShown = false;
     Q_EMIT statusChanged(text);
 }
 
@@ -258,12 +259,17 @@ void RecordSession::setBrowse(bool browse) {
     Q_EMIT modeChanged(browse);
 }
 
-void RecordSession::moved() {
+void RecordSession::showPlace() {
     const qint64 at = position();
     if (m_choices.movedStatus)
         setStatus(m_choices.movedStatus(*this, at));
     else
         setStatus(QStringLiteral("Record: ") + QString::number(at));
+    m_placeShown = true;
+}
+
+void RecordSession::moved() {
+    showPlace();
     Q_EMIT currentChanged();
 }
 
@@ -480,10 +486,13 @@ Result<void> RecordSession::update() {
         moved();
     } else {
         (void)m_cursor.reread();
-        // A row saved where it stands is read again alone; the grid keeps its pages.
-        if (orderTouched)
+        // A row saved where it stands is read again alone; the grid keeps its pages. A row the save moved
+        // in the order stands elsewhere: a place shown is its new one (a mode shown stays).
+        if (orderTouched) {
             Q_EMIT rowsChanged();
-        else
+            if (m_placeShown)
+                showPlace();
+        } else
             Q_EMIT rowRewritten(editedKey);
         Q_EMIT currentChanged();
     }

@@ -143,6 +143,8 @@ private:
     Result<void> saveChanges();
     Result<void> deleteCurrent();
     void moved();
+    // The status update: the current row's place.
+    void showPlace();
     void setStatus(const QString& text);
     void setBrowse(bool browse);
     void report(RecordChoices::Report how, const QString& fixed, const QString& description);
@@ -156,6 +158,7 @@ private:
     bool m_editing = false;
     std::optional<QVariant> m_savedKey;
     QString m_status;
+    bool m_placeShown = false; // the status shows the current row's place, not a mode
     // Pending values by column (lower-case name), with the column's name as given.
     struct Pending {
         QString column;
