@@ -9,7 +9,6 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "giftcards/screens/GiftLogScreen.h"
-#include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QAbstractItemModel>
@@ -47,18 +46,14 @@ void readCellsOnScreen(const QTableView& grid) {
 
 Result<void> ours(Laps& laps) {
     // Opening, in three parts: the widgets built (no SQL), the data read as the grid's first page and the
-    // list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL).
+    // list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL): the grid
+    // keeps its rows as SQLite gives them, and the cells of the rows it shows are formatted as they are
+    // painted.
     laps.restart();
     auto screen = std::make_unique<GiftLogScreen>(GiftLogScreen::customers());
     laps.lap(QStringLiteral("giftlog.build/ours"));
     laps.restart();
     screen->load();
-    // The first page as the grid holds it; the cells are formatted as they are painted.
-    const RecordTableModel* rows = screen->frame().gridRows();
-    for (int row = 0; row < std::min(rows->rowCount(), 128); ++row) {
-        for (int column = 0; column < rows->columnCount(); ++column)
-            (void)rows->index(row, column).data();
-    }
     (void)screen->cmbCustomer->currentText();
     laps.lap(QStringLiteral("giftlog.open/ours"));
     laps.restart();

@@ -2,6 +2,7 @@
 // failure (prepare, values, a step that fails part way) in the database's words.
 #include "core/Money.h"
 #include "data/BoundQuery.h"
+#include "data/SqliteCells.h"
 #include "data/SqliteRows.h"
 #include "support/TestCase.h"
 
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void bindsAndReads();
     void readsEveryRowInOrder();
     void valuesAsQtSqlGivesThem();
+    void cellsKeptInTheirPlaces();
     void reportsFailures_data();
     void reportsFailures();
     void refusesAClosedDatabase();
@@ -93,13 +95,19 @@ void TestSqliteRows::valuesAsQtSqlGivesThem() {
                       QByteArray("\x00\x01z", 3), 7, QString(), QStringLiteral("x")}));
     const QString sql = QStringLiteral("SELECT I, R, S, B, N FROM T ORDER BY rowid");
     QList<QVariantList> ours;
+    // Kept as SQLite gives them and made values when asked for, the same again.
+    SqliteCells cells(5);
     const Result<void> read = ReadRows(m_db, sql, {}, [&](const SqliteRows& row) {
         QVariantList values;
         for (int c = 0; c < row.columnCount(); ++c)
             values << row.value(c);
         ours << values;
+        cells.append(row);
     });
     QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(cells.rows(), 2);
+    for (int r = 0; r < 2; ++r)
+        ours << cells.rowValues(r);
     Result<QSqlQuery> query = RunBound(m_db, sql);
     QVERIFY(query);
     QList<QVariantList> theirs;
@@ -109,7 +117,9 @@ void TestSqliteRows::valuesAsQtSqlGivesThem() {
             values << query.value().value(c);
         theirs << values;
     }
-    QCOMPARE(ours.size(), 2);
+    const QList<QVariantList> once = theirs; // the cells are compared to the same rows
+    theirs << once;
+    QCOMPARE(ours.size(), 4);
     QCOMPARE(ours.size(), theirs.size());
     for (int r = 0; r < ours.size(); ++r) {
         for (int c = 0; c < 5; ++c) {
@@ -124,6 +134,33 @@ void TestSqliteRows::valuesAsQtSqlGivesThem() {
         }
     }
     QVERIFY(ours.at(1).at(2).toString().isEmpty());
+}
+
+// A grid's page: only the columns it keeps, read backwards and turned, one row read again after a write.
+void TestSqliteRows::cellsKeptInTheirPlaces() {
+    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT, W TEXT)")));
+    QVERIFY(RunBound(m_db,
+                     QStringLiteral("INSERT INTO T (V, W) VALUES ('Amy', 'x'), ('Zoë', 'y'), (NULL, 'z')")));
+    SqliteCells page(3);
+    const QList<bool> kept{true, true, false};
+    QVERIFY(ReadRows(m_db, QStringLiteral("SELECT K, V, W FROM T ORDER BY K DESC"), {},
+                     [&](const SqliteRows& row) { page.append(row, kept); }));
+    page.reverseRows();
+    QCOMPARE(page.rows(), 3);
+    QCOMPARE(page.rowValues(0), (QVariantList{1, QStringLiteral("Amy"), QVariant()}));
+    QCOMPARE(page.value(1, 1).toString(), QStringLiteral("Zoë"));
+    QVERIFY(page.value(2, 1).isNull() && page.value(2, 1).metaType() == QMetaType::fromType<QString>());
+    QVERIFY(!page.value(2, 2).isValid());
+    QVERIFY(!page.value(3, 0).isValid() && !page.value(0, 3).isValid());
+
+    QVERIFY(RunBound(m_db, QStringLiteral("UPDATE T SET V = 'Ann-Marie O''Neil' WHERE K = 1")));
+    SqliteCells again(3);
+    QVERIFY(ReadRows(m_db, QStringLiteral("SELECT K, V, W FROM T WHERE K = 1"), {},
+                     [&](const SqliteRows& row) { again.append(row, kept); }));
+    page.replaceRow(0, again);
+    QCOMPARE(page.value(0, 1).toString(), QStringLiteral("Ann-Marie O'Neil"));
+    QCOMPARE(page.value(1, 1).toString(), QStringLiteral("Zoë"));
+    QCOMPARE(page.value(2, 0).toLongLong(), 3);
 }
 
 void TestSqliteRows::reportsFailures_data() {

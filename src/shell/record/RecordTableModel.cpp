@@ -13,17 +13,12 @@ namespace braidmere {
 
 namespace {
 
-// Appends the rows read, up to `limit` rows in all, as plain values: the columns kept, each converted;
-// the others left empty.
-auto gridRowsInto(QList<QVariantList>& rows, const QList<bool>& kept, qint64 limit) {
+// Appends the rows read, up to `limit` rows in all, as SQLite gives them: the columns kept; the others
+// left empty.
+auto gridRowsInto(SqliteCells& rows, const QList<bool>& kept, qint64 limit) {
     return [&rows, &kept, limit](const SqliteRows& read) {
-        if (rows.size() >= limit)
-            return;
-        QVariantList row;
-        row.reserve(kept.size());
-        for (int c = 0; c < kept.size(); ++c)
-            row << (kept.at(c) ? read.value(c) : QVariant());
-        rows << std::move(row);
+        if (rows.rows() < limit)
+            rows.append(read, kept);
     };
 }
 
@@ -179,23 +174,19 @@ int RecordTableModel::rowOf(qint64 position) const {
 
 void RecordTableModel::refreshRow(const QVariant& key) {
     for (auto page = m_pages.begin(); page != m_pages.end(); ++page) {
-        for (int i = 0; i < page->size(); ++i) {
-            if ((*page)[i].value(0) != key)
+        for (qsizetype i = 0; i < page->rows(); ++i) {
+            if (page->value(i, 0) != key)
                 continue;
-            Row& row = (*page)[i];
-            bool found = false;
-            Result<void> read = m_cursor.readRows(
-                m_cursor.queries().byKey(key), [this, &row, &found](const SqliteRows& again) {
-                    found = true;
-                    for (int c = 0; c < row.size() && c < m_kept.size(); ++c)
-                        row[c] = m_kept.at(c) ? again.value(c) : QVariant();
-                });
+            Page again = emptyPage();
+            Result<void> read =
+                m_cursor.readRows(m_cursor.queries().byKey(key), gridRowsInto(again, m_kept, 1));
             if (!read) {
                 reportReadFailure(read.error());
                 return;
             }
-            if (!found)
+            if (again.rows() == 0)
                 return;
+            page->replaceRow(i, again);
             ++m_rowsRead;
             if (const int at = rowOf(page.key() * m_pageSize + i); at >= 0)
                 Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
@@ -206,17 +197,21 @@ void RecordTableModel::refreshRow(const QVariant& key) {
 
 qint64 RecordTableModel::rowsHeld() const {
     qint64 held = 0;
-    for (const QList<Row>& page : m_pages)
-        held += page.size();
+    for (const Page& page : m_pages)
+        held += page.rows();
     return held;
 }
 
-QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
+RecordTableModel::Page RecordTableModel::emptyPage() const {
+    return Page(int(m_kept.size()));
+}
+
+RecordTableModel::Page RecordTableModel::readPage(qint64 page) const {
     const KeysetQueries& queries = m_cursor.queries();
     const qint64 begin = page * m_pageSize;
     const qint64 end = std::min<qint64>(begin + m_pageSize, m_count);
     const qint64 wanted = end - begin;
-    QList<Row> rows;
+    Page rows = emptyPage();
     rows.reserve(wanted);
     auto failed = [this](const QString& error) { reportReadFailure(error); };
 
@@ -232,11 +227,11 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
                 failed(read.error());
                 break;
             }
-            if (rows.size() >= wanted)
+            if (rows.rows() >= wanted)
                 break;
         }
         if (!forward)
-            std::reverse(rows.begin(), rows.end());
+            rows.reverseRows();
         ++m_pagesByKey;
     } else if (const qint64 sampled = std::min<qint64>(begin / kSampleSpacing, m_sample.size());
                sampled > 0 && begin - sampled * kSampleSpacing < std::min(begin, m_count - end)) {
@@ -252,18 +247,19 @@ QList<RecordTableModel::Row> RecordTableModel::readPage(qint64 page) const {
         if (!read)
             failed(read.error());
         if (fromEnd)
-            std::reverse(rows.begin(), rows.end());
+            rows.reverseRows();
         ++m_pagesByOffset;
     }
-    m_rowsRead += rows.size();
-    if (rows.size() == wanted && !rows.isEmpty())
-        m_edges.insert(page, {queries.termValues(rows.constFirst()), queries.termValues(rows.constLast())});
+    m_rowsRead += rows.rows();
+    if (rows.rows() == wanted && wanted > 0)
+        m_edges.insert(
+            page, {queries.termValues(rows.rowValues(0)), queries.termValues(rows.rowValues(wanted - 1))});
     return rows;
 }
 
-QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& terms, qint64 skip,
-                                                         qint64 take) const {
-    QList<Row> rows;
+RecordTableModel::Page RecordTableModel::readAfter(const QVariantList& terms, qint64 skip,
+                                                   qint64 take) const {
+    Page rows = emptyPage();
     for (KeysetQueries::Range& range : m_cursor.queries().ranges(terms, true)) {
         if (skip > 0) {
             // A range passed whole is counted, each count stopping at the rows left to skip.
@@ -280,7 +276,7 @@ QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& ter
             }
         }
         QVariantList& values = range.rows.values;
-        values[values.size() - 2] = take - rows.size();
+        values[values.size() - 2] = take - rows.rows();
         values.last() = skip;
         skip = 0;
         Result<void> read = m_cursor.readRows(range.rows, gridRowsInto(rows, m_kept, take));
@@ -288,7 +284,7 @@ QList<RecordTableModel::Row> RecordTableModel::readAfter(const QVariantList& ter
             reportReadFailure(read.error());
             return rows;
         }
-        if (rows.size() >= take)
+        if (rows.rows() >= take)
             break;
     }
     return rows;
@@ -313,23 +309,23 @@ void RecordTableModel::sampleSome() {
             Q_EMIT sampled();
             return;
         }
-        QList<Row> row;
+        Page row = emptyPage();
         if (m_sample.isEmpty()) {
             (void)m_cursor.readRows(queries.page(place, 1, false), gridRowsInto(row, m_kept, 1));
         } else {
             row = readAfter(m_sample.constLast(), kSampleSpacing - 1, 1);
         }
         // The rows changed under the sample (another desk's writes): pages are read from the ends.
-        if (row.isEmpty())
+        if (row.rows() == 0)
             return;
-        m_sample << queries.termValues(row.constFirst());
+        m_sample << queries.termValues(row.rowValues(0));
     }
     m_sampler->start(0);
 }
 
-const RecordTableModel::Row* RecordTableModel::rowAt(qint64 position) const {
+RecordTableModel::HeldRow RecordTableModel::rowAt(qint64 position) const {
     if (position < 0 || position >= m_count)
-        return nullptr;
+        return {};
     const qint64 page = position / m_pageSize;
     auto found = m_pages.constFind(page);
     if (found == m_pages.cend()) {
@@ -347,14 +343,14 @@ const RecordTableModel::Row* RecordTableModel::rowAt(qint64 position) const {
         m_recent.push_front(page);
     }
     const qint64 at = position - page * m_pageSize;
-    return at < found->size() ? &found->at(at) : nullptr;
+    return at < found->rows() ? HeldRow{&*found, at} : HeldRow{};
 }
 
 QVariant RecordTableModel::keyAt(int at) const {
     if (at < 0 || at >= shownRows())
         return {};
-    const Row* r = rowAt(m_base + at);
-    return r ? r->value(0) : QVariant();
+    const HeldRow r = rowAt(m_base + at);
+    return r.page ? r.value(0) : QVariant();
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
@@ -439,8 +435,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     const int position = m_positions.value(index.column(), -1);
     if (position < 0 || index.row() >= shownRows())
         return {};
-    const Row* r = rowAt(m_base + index.row());
-    return r ? r->value(position) : QVariant();
+    const HeldRow r = rowAt(m_base + index.row());
+    return r.page ? r.value(position) : QVariant();
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/SqliteCells.h"
 #include "shell/record/KeysetQueries.h"
 
 #include <QAbstractTableModel>
@@ -24,8 +25,9 @@ class RecordCursor;
 // pause), keeping the
 // order values of every kSampleSpacing-th row, and a page far from any read one is read on from the sampled
 // row before it (the rows between are counted through the index, never read); until then, or in a small
-// order, it is read from the nearer end. At most kPagesKept pages stay in memory, each row as plain
-// values. Shows stored values (a KindProxyModel above it formats them).
+// order, it is read from the nearer end. At most kPagesKept pages stay in memory, each cell as SQLite gives
+// it and made a value only when it is asked for (a grid paints a few rows of a page). Shows stored values
+// (a KindProxyModel above it formats them).
 //
 // A grid over a large table shows a window of its rows (setWindowRows): the view then keeps nothing per
 // row of the table, and its owner maps a scroll bar of its own onto the whole order and moves the window.
@@ -122,14 +124,22 @@ Q_SIGNALS:
     void sampled();
 
 private:
-    using Row = QVariantList; // in the order of the cursor's selectColumns
+    // A page's rows, in the order of the cursor's selectColumns.
+    using Page = SqliteCells;
+    // A row held: its page and its place there.
+    struct HeldRow {
+        const Page* page = nullptr;
+        qsizetype at = 0;
+        QVariant value(int column) const { return page->value(at, column); }
+    };
     // The rows the window shows.
     qint64 shownRows() const;
-    // The row at a place in the order, read with its page when needed.
-    const Row* rowAt(qint64 position) const;
-    QList<Row> readPage(qint64 page) const;
+    // The row at a place in the order, read with its page when needed; no page when there is none.
+    HeldRow rowAt(qint64 position) const;
+    Page readPage(qint64 page) const;
     // Up to `take` rows in order, from `skip` rows after the row with these order values.
-    QList<Row> readAfter(const QVariantList& terms, qint64 skip, qint64 take) const;
+    Page readAfter(const QVariantList& terms, qint64 skip, qint64 take) const;
+    Page emptyPage() const;
     // Samples the order in idle time when it is large enough to need it.
     void startSampling();
     void sampleSome();
@@ -154,7 +164,7 @@ private:
     bool m_editable = false;
     bool m_newRow = false;
     QVariantMap m_newValues; // by column name
-    mutable QHash<qint64, QList<Row>> m_pages;
+    mutable QHash<qint64, Page> m_pages;
     mutable std::list<qint64> m_recent; // pages, most recently used first
     // The order values of each read page's first and last rows, kept after the page itself is dropped.
     struct Edges {

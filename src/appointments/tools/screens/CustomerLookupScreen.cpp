@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
+#include "data/SqliteCells.h"
 #include "data/SqliteRows.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/AutoComplete.h"
@@ -19,10 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <vector>
 
 namespace braidmere {
 
@@ -36,60 +34,24 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     Result<void> read(const QString& customer) {
-        std::vector<Cell> cells;
-        QByteArray bytes;
-        Result<void> done =
-            ReadRows(GetConnection(), CustomerAppointmentsSql(), {customer}, [&](const SqliteRows& row) {
-                for (int c = 0; c < kColumns; ++c) {
-                    Cell cell{.type = row.type(c)};
-                    switch (cell.type) {
-                    case SQLITE_INTEGER:
-                        cell.integer = row.int64(c);
-                        break;
-                    case SQLITE_FLOAT:
-                        cell.real = row.real(c);
-                        break;
-                    case SQLITE_NULL:
-                        break;
-                    default: {
-                        const QByteArrayView stored = row.bytes(c);
-                        cell.at = bytes.size();
-                        cell.size = stored.size();
-                        bytes.append(stored);
-                    }
-                    }
-                    cells.push_back(cell);
-                }
-            });
+        SqliteCells rows(kColumns);
+        Result<void> done = ReadRows(GetConnection(), CustomerAppointmentsSql(), {customer},
+                                     [&rows](const SqliteRows& row) { rows.append(row); });
         if (!done)
             return done;
-        replaceRows(std::move(cells), std::move(bytes));
+        replaceRows(std::move(rows));
         return success();
     }
-    void clear() { replaceRows({}, {}); }
+    void clear() { replaceRows(SqliteCells(kColumns)); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_cells.size() / kColumns);
+        return parent.isValid() ? 0 : int(m_rows.rows());
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        // As QtSql would give it: whole numbers as qlonglong, reals as double, text as QString, blobs as
-        // QByteArray, a null as a null QString.
-        const Cell& cell = m_cells[size_t(index.row()) * kColumns + size_t(index.column())];
-        switch (cell.type) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(cell.integer));
-        case SQLITE_FLOAT:
-            return QVariant(cell.real);
-        case SQLITE_NULL:
-            return QVariant(QMetaType::fromType<QString>());
-        case SQLITE_BLOB:
-            return QVariant(m_bytes.sliced(cell.at, cell.size));
-        default:
-            return QVariant(QString::fromUtf8(m_bytes.constData() + cell.at, cell.size));
-        }
+        return m_rows.value(index.row(), index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
@@ -108,35 +70,26 @@ private:
         return names;
     }
 
-    struct Cell {
-        int type = SQLITE_NULL;
-        qint64 integer = 0;
-        double real = 0;
-        qsizetype at = 0; // text and blobs: where their bytes start in m_bytes, and how many
-        qsizetype size = 0;
-    };
-
     // The rows the two customers share change in place; the rest are removed or added.
-    void replaceRows(std::vector<Cell> cells, QByteArray bytes) {
+    void replaceRows(SqliteCells rows) {
         const int before = rowCount();
-        const int after = int(cells.size() / kColumns);
+        const int after = int(rows.rows());
         if (after < before) {
             beginRemoveRows({}, after, before - 1);
-            m_cells.resize(size_t(after) * kColumns);
+            m_rows = std::move(rows);
             endRemoveRows();
+        } else {
+            if (after > before)
+                beginInsertRows({}, before, after - 1);
+            m_rows = std::move(rows);
+            if (after > before)
+                endInsertRows();
         }
-        if (after > before)
-            beginInsertRows({}, before, after - 1);
-        m_cells = std::move(cells);
-        m_bytes = std::move(bytes);
-        if (after > before)
-            endInsertRows();
         if (const int shared = std::min(before, after); shared > 0)
             Q_EMIT dataChanged(index(0, 0), index(shared - 1, kColumns - 1));
     }
 
-    std::vector<Cell> m_cells; // row by row, kColumns each
-    QByteArray m_bytes;
+    SqliteCells m_rows{kColumns};
 };
 
 namespace {
