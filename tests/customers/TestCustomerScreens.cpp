@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -261,6 +262,29 @@ void TestCustomerScreens::nameListDropsDownReadingOnlyWhatItShows() {
     QCoreApplication::processEvents();
     const QAbstractItemView* list = s->cmbList->view();
     QCOMPARE(list->indexAt(QPoint(1, 1)).data().toString(), QStringLiteral("Adams  "));
+    {
+        // Painted as a list: the row under the keys on the highlight, each name in the text colour.
+        auto* rows = const_cast<QAbstractItemView*>(list);
+        rows->setCurrentIndex(rows->model()->index(1, 0));
+        const QImage shown = rows->viewport()->grab().toImage();
+        const QRect first = rows->visualRect(rows->model()->index(0, 0));
+        const QRect second = rows->visualRect(rows->model()->index(1, 0));
+        const QPalette& colours = rows->palette();
+        const int blank = first.right() - 4; // right of every name
+        QCOMPARE(shown.pixelColor(blank, second.center().y()), colours.color(QPalette::Highlight));
+        QVERIFY(shown.pixelColor(blank, first.center().y()) != colours.color(QPalette::Highlight));
+        auto inked = [&shown](const QRect& row, const QColor& background) {
+            for (int x = row.left(); x < row.left() + row.width() / 2; ++x) {
+                for (int y = row.top(); y <= row.bottom(); ++y) {
+                    if (shown.pixelColor(x, y) != background)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(inked(first, shown.pixelColor(blank, first.center().y())));
+        QVERIFY(inked(second, colours.color(QPalette::Highlight)));
+    }
     // The names in sight, and the last one (the list measures its rows by it): a few pages, not all.
     QVERIFY2(s->names().rowsRead() < 1000, qPrintable(QString::number(s->names().rowsRead())));
     s->cmbList->hidePopup();

@@ -36,10 +36,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -68,6 +70,37 @@ const QStringList kCustomerWindows = {QStringLiteral("FrmChildView"), QStringLit
 QString twoLines(const QString& first, const QString& second) {
     return first + QStringLiteral("\r\n") + second;
 }
+
+// Paints a row of the name list's drop-down: the name on the row's colours, the row under the mouse or the
+// keys highlighted. The style's item painting measures and lays out each name several times over (its
+// icon, check and text places, then the elided text), which made dropping the list down cost several times
+// the reading of its names.
+class NameRowPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool picked = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        if (picked)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString name = index.data(Qt::DisplayRole).toString();
+        if (name.isEmpty())
+            return;
+        const int margin = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        // A name wider than the list ends in an ellipsis, as elsewhere.
+        const QString shown = option.fontMetrics.horizontalAdvance(name) > room.width()
+                                  ? option.fontMetrics.elidedText(name, Qt::ElideRight, room.width())
+                                  : name;
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, picked ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(room, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -266,6 +299,11 @@ void CustomerScreen::buildNavigation() {
     cmbList->setModel(m_names);
     // The names are read as the list shows them: nothing may measure or search every row.
     KeepLongDropListLazy(*cmbList);
+    cmbList->view()->setItemDelegate(new NameRowPainter(cmbList->view()));
+    // Names are Latin text: laid out without the shaping other scripts need (which Qt still gives them).
+    QFont plain = cmbList->view()->font();
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    cmbList->view()->setFont(plain);
     // Without a text for no choice the box would pick the first name, and read it, whenever names arrive;
     // the list shows no name until one is picked (this text is blank).
     cmbList->setPlaceholderText(QStringLiteral(" "));
