@@ -45,4 +45,12 @@ Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table) {
     return counted.value().value(0).toLongLong();
 }
 
+Result<bool> HasRowWithKey(QSqlDatabase db, const QString& table, const QString& key, const QVariant& id) {
+    Result<QSqlQuery> found =
+        RunBound(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(key)), {id});
+    if (!found)
+        return Failure{found.error()};
+    return found.value().next();
+}
+
 } // namespace braidmere

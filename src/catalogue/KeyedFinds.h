@@ -26,4 +26,7 @@ Result<void> FillKeyCopy(QSqlDatabase db, const QString& table, const QString& k
 // The number of stored rows of a short table (the vendors, the salon's own row).
 Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table);
 
+// Whether the table holds a row with this key (a number typed where another table's row is meant).
+Result<bool> HasRowWithKey(QSqlDatabase db, const QString& table, const QString& key, const QVariant& id);
+
 } // namespace braidmere

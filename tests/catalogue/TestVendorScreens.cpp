@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <memory>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void restockWithoutAPickedRowChangesNothing();
     void packCountFollowsTheRow();
     void deleteOfAVendorWithProductsIsRefused();
+    void productCellsTakeOnlyNumbersThatExist_data();
+    void productCellsTakeOnlyNumbersThatExist();
     void findsByCompanyAndByANewVendorsNumber();
     void productEntryChecksStoresAndBeginsTheNext();
     void servicesMenuKeepsOneSalonRow();
@@ -188,6 +192,71 @@ void TestVendorScreens::deleteOfAVendorWithProductsIsRefused() {
     QCOMPARE(column(GetConnection(), QStringLiteral("SELECT CompanyName FROM Suppliers")),
              QStringList{QStringLiteral("O'Neil Supply")});
     delete s;
+}
+
+void TestVendorScreens::productCellsTakeOnlyNumbersThatExist_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<QString>("message");
+    const QString noCategory =
+        QStringLiteral("There is no product category number %1. Enter the number of one "
+                       "of your product categories (the category list shows them).");
+    const QString noSupplier =
+        QStringLiteral("There is no supplier number %1. Enter the SupplierID of one of your suppliers.");
+    QTest::newRow("category that exists") << 2 << "CategoryID"
+                                          << "2" << qint64(2) << QString();
+    QTest::newRow("category that does not") << 2 << "CategoryID"
+                                            << "9" << qint64(1) << noCategory.arg(9);
+    QTest::newRow("negative category") << 2 << "CategoryID"
+                                       << "-1" << qint64(1) << noCategory.arg(-1);
+    QTest::newRow("supplier that exists") << 7 << "SupplierID"
+                                          << "2" << qint64(2) << QString();
+    QTest::newRow("supplier that does not") << 7 << "SupplierID"
+                                            << "12" << qint64(1) << noSupplier.arg(12);
+}
+
+// A number typed into the product grid's category or supplier cell must name a stored row: another is
+// said in the salon's words (not the database's), and the product keeps every value it had.
+void TestVendorScreens::productCellsTakeOnlyNumbersThatExist() {
+    QFETCH(int, cell);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(qint64, stored);
+    QFETCH(QString, message);
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Categories (CategoryName) VALUES ('Nails')"));
+    // Taxes given, so that a write taken says nothing of them.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Products SET StateSalesTax = 6, CitySalesTax = 1, "
+                                           "CountySalesTax = 0 WHERE ProductID = 1"));
+    const auto gel = [] {
+        return column(GetConnection(), QStringLiteral("SELECT ProductName || ',' || CategoryID || ',' || "
+                                                      "SupplierID || ',' || QuantityPerUnit || ',' || "
+                                                      "StartingQuantity FROM Products WHERE ProductID = 1"));
+    };
+    const QStringList before = gel();
+    std::unique_ptr<VendorScreen> s(openVendors());
+    s->show();
+    QTableView& grid = *s->grdDataGrid;
+    const QModelIndex index = grid.model()->index(0, cell);
+    grid.setFocus();
+    grid.setCurrentIndex(index);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    QVERIFY(editor);
+    editor->setText(typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT %1 FROM Products WHERE ProductID = 1").arg(name))
+                 .toLongLong(),
+             stored);
+    if (!message.isEmpty()) {
+        QCOMPARE(gel(), before);
+        QCOMPARE(grid.model()->index(0, cell).data().toString(), QStringLiteral("1"));
+    }
 }
 
 void TestVendorScreens::findsByCompanyAndByANewVendorsNumber() {

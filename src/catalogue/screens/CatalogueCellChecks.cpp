@@ -1,5 +1,6 @@
 #include "catalogue/screens/CatalogueCellChecks.h"
 
+#include "catalogue/KeyedFinds.h"
 #include "catalogue/LeadingNumber.h"
 #include "core/AppContext.h"
 #include "core/TypedValues.h"
@@ -7,6 +8,8 @@
 
 #include <QAbstractProxyModel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace braidmere {
 
@@ -59,6 +62,31 @@ CatalogueCellChecks::CatalogueCellChecks(QList<int> required, QList<int> taxes, 
     , m_required(std::move(required))
     , m_taxes(std::move(taxes)) {}
 
+void CatalogueCellChecks::setLinks(QList<Link> links, std::function<QSqlDatabase()> database) {
+    m_links = std::move(links);
+    m_database = std::move(database);
+}
+
+bool CatalogueCellChecks::linkHolds(const QModelIndex& index, const QString& text) const {
+    const auto link = std::find_if(m_links.cbegin(), m_links.cend(),
+                                   [&index](const Link& l) { return l.column == index.column(); });
+    if (link == m_links.cend() || !m_database)
+        return true;
+    const std::optional<QVariant> id = values::storedFromText(kindOf(index), text);
+    if (!id || id->isNull())
+        return true; // the cell's own checks have said what is wrong
+    const Result<bool> found = HasRowWithKey(m_database(), link->table, link->key, *id);
+    if (!found) {
+        app().prompts().inform(found.error());
+        return false;
+    }
+    if (!found.value()) {
+        app().prompts().inform(link->missing.arg(text.trimmed()));
+        return false;
+    }
+    return true;
+}
+
 void CatalogueCellChecks::setModelData(QWidget* editor, QAbstractItemModel* model,
                                        const QModelIndex& index) const {
     const auto* line = qobject_cast<QLineEdit*>(editor);
@@ -77,6 +105,8 @@ void CatalogueCellChecks::setModelData(QWidget* editor, QAbstractItemModel* mode
                !refused.isEmpty()) {
         // Said, not dropped unsaid: the cell keeps its value.
         app().prompts().inform(refused);
+        return;
+    } else if (line && !linkHolds(index, line->text())) {
         return;
     } else {
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -174,7 +174,9 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
                                         }()},
                                    kProviderKey, m_spec.itemColumns, m_spec.itemCaptions);
     m_items->setEditable(true);
-    grdDataGrid->setItemDelegate(new CatalogueCellChecks(m_spec.requiredCells, m_spec.taxCells, grdDataGrid));
+    auto* checks = new CatalogueCellChecks(m_spec.requiredCells, m_spec.taxCells, grdDataGrid);
+    checks->setLinks(m_spec.linkCells, [this] { return m_frame->session().cursor().database(); });
+    grdDataGrid->setItemDelegate(checks);
     Command12 = named<QToolButton>(this, QStringLiteral("Command12"));
     Command12->setText(QStringLiteral("X"));
     Command12->setToolTip(QStringLiteral("Highlight row then click X button to delete."));

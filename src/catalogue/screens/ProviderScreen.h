@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/screens/CatalogueCellChecks.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QList>
@@ -43,6 +44,7 @@ struct ProviderScreenSpec {
     QStringList itemCaptions;
     QList<int> requiredCells;
     QList<int> taxCells;
+    QList<CatalogueCellChecks::Link> linkCells; // the cells that hold another table's number
     QString deleteItemQuestion;
     QString addCategoriesCaption;
     QString addItemsCaption;

@@ -73,6 +73,19 @@ ProviderScreenSpec vendorSpec() {
         .itemCaptions = kProductCaptions,
         .requiredCells = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18},
         .taxCells = {13, 14, 15},
+        .linkCells = {{.column = 2,
+                       .table = QStringLiteral("Categories"),
+                       .key = QStringLiteral("CategoryID"),
+                       .missing =
+                           QStringLiteral("There is no product category number %1. Enter the number of "
+                                          "one of your product categories (the category list "
+                                          "shows them).")},
+                      {.column = 7,
+                       .table = QStringLiteral("Suppliers"),
+                       .key = QStringLiteral("SupplierID"),
+                       .missing =
+                           QStringLiteral("There is no supplier number %1. Enter the SupplierID of one "
+                                          "of your suppliers.")}},
         .deleteItemQuestion = QStringLiteral("You will be deleting the product from inventory.. continue?"),
         .addCategoriesCaption = QStringLiteral("Add Categories"),
         .addItemsCaption = QStringLiteral("Add Products"),
