@@ -57,6 +57,7 @@ void KindProxyModel::setSourceModel(QAbstractItemModel* source) {
 
 void KindProxyModel::forgetKinds() {
     m_resolved.clear();
+    m_kindsKnown = false;
 }
 
 QString KindProxyModel::sourceColumnName(int column) const {
@@ -69,44 +70,55 @@ QString KindProxyModel::sourceColumnName(int column) const {
 }
 
 ColumnKind KindProxyModel::columnKind(int column) const {
-    if (!sourceModel() || column < 0)
+    if (column < 0)
         return ColumnKind::Text;
-    const int count = sourceModel()->columnCount();
-    if (m_resolved.size() != count) {
-        m_resolved.clear();
-        m_resolved.reserve(count);
-        for (int c = 0; c < count; ++c) {
-            ColumnKind kind = ColumnKind::Text;
-            const QString name = sourceColumnName(c);
-            if (m_byPosition.contains(c)) {
-                kind = m_byPosition.value(c);
-            } else if (m_byName.contains(name.toLower())) {
-                kind = m_byName.value(name.toLower());
-            } else {
-                for (const QString& table : m_tables) {
-                    if (const auto found = ColumnKinds::find(table, name)) {
-                        kind = *found;
-                        break;
-                    }
-                }
-            }
-            m_resolved.append(kind);
-        }
-    }
+    // Worked out once for the source's columns: every change of them (a reset, columns added or taken)
+    // forgets them.
+    if (!m_kindsKnown)
+        resolveKinds();
     return column < m_resolved.size() ? m_resolved.at(column) : ColumnKind::Text;
 }
 
+void KindProxyModel::resolveKinds() const {
+    m_resolved.clear();
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return;
+    const int count = source->columnCount();
+    m_resolved.reserve(count);
+    for (int c = 0; c < count; ++c) {
+        ColumnKind kind = ColumnKind::Text;
+        const QString name = sourceColumnName(c);
+        if (m_byPosition.contains(c)) {
+            kind = m_byPosition.value(c);
+        } else if (m_byName.contains(name.toLower())) {
+            kind = m_byName.value(name.toLower());
+        } else {
+            for (const QString& table : m_tables) {
+                if (const auto found = ColumnKinds::find(table, name)) {
+                    kind = *found;
+                    break;
+                }
+            }
+        }
+        m_resolved.append(kind);
+    }
+    m_kindsKnown = true;
+}
+
 QVariant KindProxyModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !sourceModel())
+    const QAbstractItemModel* model = sourceModel();
+    if (!index.isValid() || !model)
         return QIdentityProxyModel::data(index, role);
     const ColumnKind kind = columnKind(index.column());
-    const QModelIndex source = mapToSource(index);
+    // The source's index of the same row and column (what mapToSource gives, without its checks).
+    const QModelIndex source = createSourceIndex(index.row(), index.column(), index.internalPointer());
     if (role == StoredRole)
-        return sourceModel()->data(source, Qt::EditRole);
+        return model->data(source, Qt::EditRole);
     if (kind == ColumnKind::Text && !m_formats.contains(index.column()))
-        return QIdentityProxyModel::data(index, role);
+        return model->data(source, role);
 
-    const QVariant stored = sourceModel()->data(source, Qt::EditRole);
+    const QVariant stored = model->data(source, Qt::EditRole);
     switch (role) {
     case Qt::DisplayRole: {
         if (kind == ColumnKind::YesNo && m_yesNoAsCheckBox)

@@ -45,6 +45,7 @@ public:
 
 private:
     QString sourceColumnName(int column) const;
+    void resolveKinds() const;
     void forgetKinds();
 
     QStringList m_tables;
@@ -53,6 +54,7 @@ private:
     QHash<int, ValueFormat> m_formats;
     bool m_yesNoAsCheckBox = false;
     mutable QList<ColumnKind> m_resolved;
+    mutable bool m_kindsKnown = false;
 };
 
 } // namespace braidmere

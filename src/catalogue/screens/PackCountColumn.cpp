@@ -1,6 +1,7 @@
 #include "catalogue/screens/PackCountColumn.h"
 
 #include "catalogue/ProductStock.h"
+#include "data/KindProxyModel.h"
 
 namespace braidmere {
 
@@ -79,9 +80,10 @@ QVariant PackCountColumn::data(const QModelIndex& index, int role) const {
         return m_source->data(createSourceIndex(index.row(), index.column(), nullptr), role);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const std::optional<qint64> packs =
-        PacksOnHand(m_source->data(createSourceIndex(index.row(), m_onHand, nullptr), Qt::EditRole),
-                    m_source->data(createSourceIndex(index.row(), m_perPack, nullptr), Qt::EditRole));
+    // The counts as stored, not as texts to read back.
+    const std::optional<qint64> packs = PacksOnHand(
+        m_source->data(createSourceIndex(index.row(), m_onHand, nullptr), KindProxyModel::StoredRole),
+        m_source->data(createSourceIndex(index.row(), m_perPack, nullptr), KindProxyModel::StoredRole));
     return packs ? QVariant(*packs) : QVariant();
 }
 

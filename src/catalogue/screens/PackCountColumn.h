@@ -8,8 +8,9 @@ namespace braidmere {
 // items in a pack (PacksOnHand), read-only and computed from the row as shown, so it follows a restock or
 // an edited count at once. A pack size of 0 shows an empty cell.
 //
-// Over a flat table only: a cell maps straight to the source's cell of the same row and column, with no
-// trip through the source's index() (painting asks for every cell several times).
+// Over a KindProxyModel of a flat table only: the counts are read in their stored form, and a cell maps
+// straight to the source's cell of the same row and column, with no trip through the source's index()
+// (painting asks for every cell several times).
 class PackCountColumn : public QIdentityProxyModel {
     Q_OBJECT
 public:
