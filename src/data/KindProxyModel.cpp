@@ -118,28 +118,36 @@ QVariant KindProxyModel::data(const QModelIndex& index, int role) const {
     if (kind == ColumnKind::Text && !m_formats.contains(index.column()))
         return model->data(source, role);
 
-    const QVariant stored = model->data(source, Qt::EditRole);
+    // The stored value is read only for the roles that show it: painting asks for several others.
     switch (role) {
     case Qt::DisplayRole: {
         if (kind == ColumnKind::YesNo && m_yesNoAsCheckBox)
             return {};
+        const QVariant stored = model->data(source, Qt::EditRole);
         const auto format = m_formats.constFind(index.column());
-        return values::display(kind, stored, format == m_formats.cend() ? nullptr : &*format);
+        if (format != m_formats.cend())
+            return values::display(kind, stored, &*format);
+        // The most common cell of a grid, a whole number, straight to its digits as its kind shows it.
+        if (kind == ColumnKind::Number && stored.typeId() == QMetaType::LongLong)
+            return QString::number(stored.toLongLong());
+        return values::display(kind, stored);
     }
     case Qt::EditRole:
-        return values::editText(kind, stored);
+        return values::editText(kind, model->data(source, Qt::EditRole));
     case Qt::CheckStateRole:
         if (kind == ColumnKind::YesNo && m_yesNoAsCheckBox)
-            return values::fromText(ColumnKind::YesNo, stored).value_or(QVariant(false)).toBool()
+            return values::fromText(ColumnKind::YesNo, model->data(source, Qt::EditRole))
+                           .value_or(QVariant(false))
+                           .toBool()
                        ? Qt::Checked
                        : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
         if (kind == ColumnKind::Money || kind == ColumnKind::Number || kind == ColumnKind::Percent)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        return QIdentityProxyModel::data(index, role);
+        return model->data(source, role);
     default:
-        return QIdentityProxyModel::data(index, role);
+        return model->data(source, role);
     }
 }
 
