@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/Schema.h"
+#include "data/SqliteRows.h"
 
 namespace braidmere {
 
@@ -12,17 +13,17 @@ Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QStri
                                                     const QString& orderBy) {
     if (text.isEmpty())
         return std::optional<QVariant>();
-    // lower() on both sides: the match ignores case beyond the ASCII letters too.
-    Result<QSqlQuery> found = RunBound(
+    // lower() on both sides: the match ignores case beyond the ASCII letters too. A person finds again and
+    // again: the statement is kept prepared on the connection.
+    std::optional<QVariant> first;
+    const Result<void> read = ReadRows(
         db,
         QStringLiteral("SELECT %1 FROM %2 WHERE instr(lower(%3), lower(?)) > 0 ORDER BY %4, %1 LIMIT 1")
             .arg(quoted(key), quoted(table), quoted(column), quoted(orderBy)),
-        {text});
-    if (!found)
-        return Failure{found.error()};
-    if (!found.value().next())
-        return std::optional<QVariant>();
-    return std::optional<QVariant>(found.value().value(0));
+        {text}, [&first](const SqliteRows& row) { first = row.value(0); });
+    if (!read)
+        return Failure{read.error()};
+    return first;
 }
 
 Result<void> FillKeyCopy(QSqlDatabase db, const QString& table, const QString& key, const QString& copy,
