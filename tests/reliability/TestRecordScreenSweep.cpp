@@ -4,7 +4,9 @@
 // row changes (and a screen's own copies named below), and it holds what the box took as the column's kind
 // reads it, or the screen refuses with a message, keeps the text and stores nothing. Then every box of the
 // screens that only search or pick (their boxes bound to no column), given the same and Enter: nothing
-// breaks and nothing in the file changes.
+// breaks and nothing in the file changes. Then every cell of the manager's appointment grid, typed into the
+// same way and committed with Enter.
+#include "appointments/tools/screens/AppointmentTableEditor.h"
 #include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "appointments/tools/screens/EmployeeBrowserScreen.h"
 #include "appointments/tools/screens/StaffListScreen.h"
@@ -32,6 +34,7 @@
 #include "giftcards/screens/ReminderListScreen.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
 #include "platform/RtfReader.h"
+#include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "support/InputSweep.h"
@@ -46,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -353,6 +357,8 @@ private Q_SLOTS:
     void everyBoundBoxTakesOrRefuses();
     void everySearchBoxStoresNothing_data();
     void everySearchBoxStoresNothing();
+    void everyAppointmentCellTakesOrRefuses_data();
+    void everyAppointmentCellTakesOrRefuses();
 
 private:
     void setUp() override {
@@ -374,6 +380,12 @@ private:
                  "INSERT INTO tbl_Personnel (FirstName, LastName) VALUES ('Kim', 'Lee')",
                  "INSERT INTO Employees (FirstName, LastName) VALUES ('Kim', 'Lee')",
                  "INSERT INTO tbl_Tasks (TaskName, Length) VALUES ('Cut', 30)",
+                 "INSERT INTO tbl_Appointments (\"Date\", StartTime, StartMinutes, Employee, Customer, Task, "
+                 "Length, Complete, FreeText) VALUES ('2026-03-14', '9:00 AM', 540, 'Kim Lee', 'Ada "
+                 "Lovelace', "
+                 "'Cut', 30, 0, '555-0100'), ('2026-03-15', '10:00 AM', 600, 'Kim Lee', 'Zoe Zane', 'Cut', "
+                 "30, "
+                 "0, '')",
              })
             RUN_OK(GetConnection(), QString::fromLatin1(statement));
         for (const CategoryKind kind : {CategoryKind::Product, CategoryKind::Service}) {
@@ -541,6 +553,76 @@ void TestRecordScreenSweep::everySearchBoxStoresNothing() {
     }
     QVERIFY2(swept > 0 || (refused > 0 && at.readOnlyBecause),
              qPrintable(QStringLiteral("%1 has no box to type in").arg(at.name)));
+}
+
+void TestRecordScreenSweep::everyAppointmentCellTakesOrRefuses_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("text");
+    addSweepRows(QStringLiteral("appointment grid"), 0);
+}
+
+void TestRecordScreenSweep::everyAppointmentCellTakesOrRefuses() {
+    QFETCH(QString, text);
+    int swept = 0;
+    for (int column = 0;; ++column) {
+        // A fresh grid for every cell, its first row (the first appointment by date) typed into.
+        AppointmentTableEditor screen;
+        screen.load();
+        screen.show();
+        QTableView& grid = *screen.grdDataGrid;
+        QAbstractItemModel& model = *grid.model();
+        if (column >= model.columnCount())
+            break;
+        if (grid.isColumnHidden(column))
+            continue;
+        const QString name = model.headerData(column, Qt::Horizontal).toString();
+        const QModelIndex cell = model.index(0, column);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        if (!editor) {
+            // A check box cell (done or not) is clicked, not typed into.
+            QVERIFY2(!(model.flags(cell) & Qt::ItemIsEditable) ||
+                         screen.frame().session().kind(name) == ColumnKind::YesNo,
+                     qPrintable(name + QStringLiteral(": an editable cell opens no box to type in")));
+            continue;
+        }
+        ++swept;
+        const QVariant rowId =
+            scalar(GetConnection(), QStringLiteral("SELECT rowid FROM tbl_Appointments WHERE \"Index\" = ?"),
+                   {screen.frame().gridRows()->keyAt(0)});
+        const RowKey row{QStringLiteral("tbl_Appointments"), QStringLiteral("rowid"), rowId};
+        const QVariantMap before = rowOf(row);
+        const QStringList othersBefore = dumpWithout({row});
+        const QString shown = editor->text();
+        pasteInto(editor, text);
+        const QString took = editor->text();
+        // The grid commits the cell a moment after Enter.
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        const QStringList messages = prompts().takeMessages();
+
+        const QString where = QStringLiteral("appointment grid, %1").arg(name);
+        QVERIFY2(dumpWithout({row}) == othersBefore,
+                 qPrintable(sweptWith(where, took) + QStringLiteral(": another row changed")));
+        const QVariantMap after = rowOf(row);
+        QStringList changed = changedBesides(before, after, name);
+        // A start time moves the minutes the book paints it by.
+        if (name == QStringLiteral("StartTime"))
+            changed.removeOne(QStringLiteral("StartMinutes"));
+        QVERIFY2(changed.isEmpty(),
+                 qPrintable(sweptWith(where, took) + QStringLiteral(": changed ") + changed.join(u',')));
+        const QString stored =
+            storedFault(screen.frame().session().kind(name), false, after.value(name), took);
+        if (after.value(name) == before.value(name) && !stored.isEmpty()) {
+            // Refused: the grid says why (the cell's editor is gone, the stored value stays).
+            QVERIFY2(took == shown || !messages.isEmpty(),
+                     qPrintable(sweptWith(where, took) + QStringLiteral(": dropped unsaid")));
+            continue;
+        }
+        QVERIFY2(stored.isEmpty(), qPrintable(sweptWith(where, took) + stored));
+    }
+    QVERIFY2(swept > 0, "the appointment grid has no cell to type in");
 }
 
 BRAIDMERE_TEST(TestRecordScreenSweep)

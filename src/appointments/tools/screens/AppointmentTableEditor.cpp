@@ -3,7 +3,9 @@
 #include "appointments/tools/DaysOff.h"
 #include "core/AppContext.h"
 #include "core/TimeOfDay.h"
+#include "core/TypedValues.h"
 #include "data/Connections.h"
+#include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/record/screens/RecordFrame.h"
 
@@ -44,6 +46,17 @@ public:
         const QVariant typed = editor->property(property.constData());
         if (typed.typeId() == QMetaType::QString && typed.toString().trimmed().isEmpty()) {
             app().prompts().message({.text = kRequired, .title = QStringLiteral("Braidmere")});
+            return;
+        }
+        // Text the column cannot hold (a date that is no date) is refused as a record's box refuses it,
+        // rather than dropped unsaid.
+        if (const auto* kinds = qobject_cast<const KindProxyModel*>(model);
+            kinds && !values::storedFromText(kinds->columnKind(index.column()), typed)) {
+            app().prompts().message(
+                {.text =
+                     QStringLiteral("The value \"%1\" is not valid for the field %2.")
+                         .arg(typed.toString(), model->headerData(index.column(), Qt::Horizontal).toString()),
+                 .title = QStringLiteral("Braidmere")});
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
