@@ -75,7 +75,12 @@ void TestConnections::openSetsUpBothConnections() {
         QCOMPARE(db.databaseName(), DatabasePath());
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+        // A sanitized build waits longer for another desk's write: every write runs many times slower.
+        QCOMPARE(scalar(db, QStringLiteral("PRAGMA busy_timeout")).toInt(), 60000);
+#else
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
+#endif
     }
     QCOMPARE(GetConnection().connectionName(), AppContext::kMainConnection);
     QCOMPARE(GetJetConnection().connectionName(), AppContext::kJetConnection);

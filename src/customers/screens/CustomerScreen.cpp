@@ -232,7 +232,11 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     lockDeletes();
 }
 
-CustomerScreen::~CustomerScreen() = default;
+CustomerScreen::~CustomerScreen() {
+    // Focus still moves while QWidget's destructor closes the window and deletes the children, after this
+    // object's members are gone: the name list's focus watch must not see it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 RecordSource CustomerScreen::source(const CustomerProfile& profile) {
     QStringList columns;
