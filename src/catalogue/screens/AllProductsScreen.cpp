@@ -1,7 +1,6 @@
 #include "catalogue/screens/AllProductsScreen.h"
 
 #include "platform/screens/NamedControls.h"
-#include "shell/record/screens/MeasuredOnceHeader.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
@@ -45,10 +44,6 @@ AllProductsScreen::AllProductsScreen(QWidget* parent)
                                          {QStringLiteral("ProductName")}}},
                               gridOnly());
     DataGrid1 = named<QTableView>(this, QStringLiteral("DataGrid1"));
-    // Given before the grid's models: the row numbers (two hundred of them as the rows arrive) and the
-    // captions are each measured once, not at every opening's layout.
-    DataGrid1->setHorizontalHeader(new MeasuredOnceHeader(Qt::Horizontal, DataGrid1));
-    DataGrid1->setVerticalHeader(new MeasuredOnceHeader(Qt::Vertical, DataGrid1));
     m_frame->bindGrid(*DataGrid1, kAllProductColumns);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,7 +10,6 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/FieldBindings.h"
-#include "shell/record/screens/MeasuredOnceHeader.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
@@ -157,10 +156,6 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
     m_openButtons = opening;
 
     grdDataGrid = named<QTableView>(this, QStringLiteral("grdDataGrid"));
-    // Given before the grid's models, which it then measures once: a new provider's items reset the rows.
-    grdDataGrid->setHorizontalHeader(new MeasuredOnceHeader(Qt::Horizontal, grdDataGrid));
-    grdDataGrid->setVerticalHeader(new MeasuredOnceHeader(Qt::Vertical, grdDataGrid));
-    grdDataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_items = &m_frame->bindDetail(*grdDataGrid,
                                    {.table = m_spec.itemTable,
                                     .key = m_spec.itemKey,
@@ -173,6 +168,8 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
                                             return order;
                                         }()},
                                    kProviderKey, m_spec.itemColumns, m_spec.itemCaptions);
+    // Columns widened by hand, on the headers the frame gave the grid (each caption measured once).
+    grdDataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_items->setEditable(true);
     auto* checks = new CatalogueCellChecks(m_spec.requiredCells, m_spec.taxCells, grdDataGrid);
     checks->setLinks(m_spec.linkCells, [this] { return m_frame->session().cursor().database(); });

@@ -173,6 +173,10 @@ qint64 RecordSession::position() {
     return m_cursor.position().valueOr(0);
 }
 
+QString RecordSession::invalidValueText(const QString& typed, const QString& column) {
+    return QStringLiteral("The value \"%1\" is not valid for the field %2.").arg(typed, column);
+}
+
 Result<QVariantMap> RecordSession::pendingValues() const {
     QVariantMap values;
     const bool givenKey = m_cursor.keyIsGiven();
@@ -181,8 +185,7 @@ Result<QVariantMap> RecordSession::pendingValues() const {
         if (givenKey && pending.column.compare(m_source.key, Qt::CaseInsensitive) == 0)
             continue;
         if (!pending.valid) {
-            return Failure{QStringLiteral("The value \"%1\" is not valid for the field %2.")
-                               .arg(pending.typed, pending.column)};
+            return Failure{invalidValueText(pending.typed, pending.column)};
         }
         // Widths are the screens' to keep: the database takes any length.
         const schema::Column* declared = table ? table->column(pending.column) : nullptr;

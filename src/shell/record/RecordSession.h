@@ -54,6 +54,8 @@ public:
     QString text(const QString& column) const;
     // False while the column holds typed text that does not read as its kind.
     bool isValid(const QString& column) const;
+    // What a write says of such text: a box's, or a grid cell's.
+    static QString invalidValueText(const QString& typed, const QString& column);
     // A column shown at every move (a bound box): its handle finds the column's kind, and its place in the
     // rows read, once rather than by name at each move. The same as the calls above by name.
     int field(const QString& column);

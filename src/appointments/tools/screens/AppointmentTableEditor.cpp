@@ -7,6 +7,7 @@
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/record/RecordSession.h"
 #include "shell/record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
@@ -53,9 +54,8 @@ public:
         if (const auto* kinds = qobject_cast<const KindProxyModel*>(model);
             kinds && !values::storedFromText(kinds->columnKind(index.column()), typed)) {
             app().prompts().message(
-                {.text =
-                     QStringLiteral("The value \"%1\" is not valid for the field %2.")
-                         .arg(typed.toString(), model->headerData(index.column(), Qt::Horizontal).toString()),
+                {.text = RecordSession::invalidValueText(
+                     typed.toString(), model->headerData(index.column(), Qt::Horizontal).toString()),
                  .title = QStringLiteral("Braidmere")});
             return;
         }
