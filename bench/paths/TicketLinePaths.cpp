@@ -18,7 +18,10 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "platform/report/ReportRenderer.h"
+#include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordCursor.h"
+#include "shell/record/RecordTableModel.h"
+#include "tickets/LineItemFinds.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketCreation.h"
 #include "tickets/TicketLineEdit.h"
@@ -666,7 +669,7 @@ Result<void> prepareWalk() {
 }
 
 // The add-products dialog on the open ticket: "All" chosen in its category box lists every product (as
-// it does when opened and after each line entered), the first shown, with the grid's first screenful.
+// it does when opened), the first shown, with the grid's first screenful.
 std::unique_ptr<AddLinesDialog> g_addProducts;
 
 Result<void> addProductsSetUp() {
@@ -693,15 +696,26 @@ Result<void> addProductsAll(Laps& laps) {
     return nothingAsked();
 }
 
+// The dialog's statements, bare: the products counted, the first read for the boxes, then the grid's
+// first page (its statements are the dialog's own, made by the same queries from the same list).
 Result<void> addProductsAllFloor(Laps& laps) {
     return bare([&] {
+        const KeysetQueries queries(LineItemSource(LineKind::Product));
+        auto run = [](const KeysetQueries::Statement& statement) {
+            BareStatement rows(floorDb(), statement.sql);
+            for (int i = 0; i < statement.values.size(); ++i)
+                rows.bind(i + 1, statement.values[i]);
+            qint64 first = 0;
+            for (bool any = rows.step(); any; any = rows.step()) {
+                rows.readRow();
+                first = rows.int64(0);
+            }
+            return first;
+        };
         laps.restart();
-        BareStatement rows(floorDb(),
-                           QStringLiteral("SELECT ProductID, ProductIDScan, ProductName, SalesPrice, "
-                                          "WholesalePrice, UnitPrice, StartingQuantity, CategoryID FROM "
-                                          "Products ORDER BY ProductID"));
-        while (rows.step())
-            rows.readRow();
+        const qint64 products = run(queries.count());
+        run(queries.edge(false));
+        run(queries.page(0, std::min<qint64>(products, RecordTableModel::kPageSize), false));
         laps.lap();
     });
 }

@@ -466,6 +466,10 @@ std::vector<Index> buildIndexes() {
         {"idx_Customers_PhoneDigits", "Customers", "PhoneDigits,CompanyName,CustomerID", false, "40"},
         {"idx_Customers_PhoneDigitsReversed", "Customers", "PhoneDigitsReversed,CompanyName,CustomerID",
          false, "40"},
+        // The add-line dialogs list a category's items in key order and find an item by its bar code.
+        {"idx_Products_CategoryID", "Products", "CategoryID", false, "42"},
+        {"idx_Services_CategoryID", "Services", "CategoryID", false, "42"},
+        {"idx_Products_ProductIDScan", "Products", "ProductIDScan", false, "42"},
     };
 }
 
@@ -473,6 +477,10 @@ std::vector<TrigramIndex> buildTrigramIndexes() {
     return {
         // The find by phone matches typed digits anywhere in a phone's digits (data/PhoneDigits).
         {"PhoneDigitGrams", "Customers", "PhoneDigits", "41"},
+        // The add-line dialogs find an item whose name, or a product whose bar code, holds the typed text.
+        {"ProductNameGrams", "Products", "ProductName", "42"},
+        {"ServiceNameGrams", "Services", "ServiceName", "42"},
+        {"ProductScanGrams", "Products", "ProductIDScan", "42"},
     };
 }
 

@@ -356,6 +356,7 @@ const Step kSteps[] = {
     {"39"},
     {"40", fillPhoneDigits},
     {"41"},
+    {"42"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -152,6 +152,13 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
     QCOMPARE(column(db, byGrams, {QStringLiteral("\"5550\"")}), QStringList{"C2"});
     QCOMPARE(column(db, byGrams, {QStringLiteral("\"0199\"")}), QStringList{"C2"});
     QCOMPARE(column(db, byGrams, {QStringLiteral("\"5551\"")}), QStringList());
+    // The older items' names and bar codes are found from the middle too.
+    QCOMPARE(column(db, QStringLiteral("SELECT ProductID FROM Products WHERE rowid IN (SELECT rowid FROM "
+                                       "ProductNameGrams WHERE ProductNameGrams MATCH '\"oos\"')")),
+             QStringList{"12"});
+    QCOMPARE(column(db, QStringLiteral("SELECT ServiceID FROM Services WHERE rowid IN (SELECT rowid FROM "
+                                       "ServiceNameGrams WHERE ServiceNameGrams MATCH '\"RIM\"')")),
+             QStringList{"20"});
     // Older customers read as not active rather than empty.
     QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
     RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));

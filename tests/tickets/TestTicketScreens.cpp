@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QTableView>
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void emptyCatalogueOpensNoDialog();
     void enterAddsLines();
     void searches();
+    void longCatalogueShowsAWindow();
     void serviceDialog();
     void reviewRemovesUnderRights_data();
     void reviewRemovesUnderRights();
@@ -255,6 +257,51 @@ void TestTicketScreens::searches() {
     QCOMPARE(dialog.txtfields.value(5)->text(), QStringLiteral("2"));
     QCOMPARE(prompts().takeMessages(),
              QStringList({"No Results found for 999.", "Must enter a Barcode ID  to Find."}));
+}
+
+void TestTicketScreens::longCatalogueShowsAWindow() {
+    // More products than a grid is given at once: moves, finds and lines reach every one of them.
+    RUN_OK(GetConnection(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                          "INSERT INTO Products (ProductName, SalesPrice, StartingQuantity) "
+                          "SELECT 'Item ' || i, 50000, 10 FROM n"));
+    AddLinesDialog dialog(LineKind::Product, m_ticket);
+    dialog.resize(1000, 700);
+    dialog.show();
+    QAbstractItemModel* grid = dialog.grdDataGrid->model();
+    QVERIFY(grid->rowCount() < 3000);
+    QScrollBar* bar = dialog.gridScrollBar();
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(bar->maximum() > grid->rowCount()); // the bar stands for every product
+    // The item shown is the grid's current row, wherever the window stands.
+    auto shows = [&](int place) {
+        const QString name = QStringLiteral("Item %1").arg(place);
+        QCOMPARE(dialog.txtfields.value(1)->text(), name);
+        QCOMPARE(dialog.lblStatus->text(), QStringLiteral("Record: %1").arg(place));
+        const QModelIndex current = dialog.grdDataGrid->currentIndex();
+        QCOMPARE(grid->index(current.row(), 2).data().toString(), name);
+    };
+    dialog.cmdLast->click();
+    shows(3000);
+    dialog.cmdPrevious->click();
+    shows(2999);
+    dialog.cmdFirst->click();
+    shows(1);
+    dialog.setCurrentRow(2499);
+    shows(2500);
+    dialog.cmdFind->click();
+    dialog.txtFind->setText(QStringLiteral("2750"));
+    dialog.cmdFindRun->click();
+    shows(2750);
+    // The bar moves the window: its last rows are the last products.
+    bar->setValue(bar->maximum());
+    QCOMPARE(grid->index(grid->rowCount() - 1, 2).data().toString(), QStringLiteral("Item 3000"));
+    dialog.txtfields.value(3)->setText(QStringLiteral("3"));
+    dialog.cmdAdd->click();
+    shows(2750);
+    // The line lowered the on-hand count the grid shows.
+    QCOMPARE(grid->index(dialog.grdDataGrid->currentIndex().row(), 6).data().toString(), QStringLiteral("7"));
+    QCOMPARE(prompts().takeMessages(), QStringList());
 }
 
 void TestTicketScreens::serviceDialog() {

@@ -7,6 +7,8 @@
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/KeyPressFilter.h"
+#include "shell/record/RecordTableModel.h"
+#include "shell/record/screens/MeasuredOnceHeader.h"
 #include "tickets/RecalcTicketTotals.h"
 #include "tickets/TicketLines.h"
 #include "tickets/screens/OrderLinesDialog.h"
@@ -21,13 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
-#include <cmath>
+#include <algorithm>
+#include <climits>
 
 namespace braidmere {
 
@@ -57,8 +61,7 @@ const std::vector<Box>& boxesOf(LineKind kind) {
 AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     : QDialog(parent)
     , m_kind(kind)
-    , m_ticketId(ticketId)
-    , m_items(new QSqlQueryModel(this)) {
+    , m_ticketId(ticketId) {
     const bool products = kind == LineKind::Product;
     setObjectName(products ? QStringLiteral("frmAddProducts") : QStringLiteral("frmAddServices"));
     setWindowTitle(products ? QStringLiteral("Add Products to ticket") : QStringLiteral("Services"));
@@ -90,17 +93,25 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdDataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* shown = new KindProxyModel(this);
-    shown->setTable(LineTables::of(kind).items);
-    shown->setSourceModel(m_items);
-    grdDataGrid->setModel(shown);
+    // The grid is given its models now, empty: its headers set themselves up once, and each list chosen
+    // brings only its rows.
+    MeasureHeadersOnce(*grdDataGrid);
+    const RecordSource source = LineItemSource(kind);
+    if (Result<void> opened = m_cursor.open(source, GetConnection()); !opened)
+        app().prompts().inform(opened.error());
+    m_rows = new RecordTableModel(m_cursor, source.columns, {}, this);
+    // Before the view first sees the rows: it would keep an entry for each of them.
+    m_rows->setWindowRows(kGridWindow);
+    connect(m_rows, &RecordTableModel::readFailed, this,
+            [](const QString& error) { app().prompts().inform(error); });
+    m_shown = new KindProxyModel(this);
+    m_shown->setSourceModel(m_rows);
+    for (int c = 0; c < source.columns.size(); ++c)
+        m_shown->setColumnKind(c, ColumnKinds::of(source.table, source.columns.at(c)));
+    grdDataGrid->setModel(m_shown);
+    setUpGridBar();
     connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() != m_row) {
-                    m_row = current.row();
-                    showItem();
-                }
-            });
+            [this](const QModelIndex& current) { gridRowChosen(current.row()); });
 
     cmbCat = new QComboBox(this);
     cmbCat->setObjectName(QStringLiteral("cmbCat"));
@@ -140,14 +151,14 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     cmdLast = namedButton(this, QStringLiteral("cmdLast"), QStringLiteral(">|"));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    connect(cmdFirst, &QPushButton::clicked, this, [this] { move(0); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { move(m_items->rowCount() - 1); });
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { moved(m_cursor.first()); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { moved(m_cursor.last()); });
     connect(cmdNext, &QPushButton::clicked, this, [this] {
-        if (!move(m_row + 1))
+        if (!moved(m_cursor.next()))
             QApplication::beep();
     });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] {
-        if (m_row < 1 || !move(m_row - 1))
+        if (m_position < 1 || !moved(m_cursor.previous()))
             QApplication::beep();
     });
 
@@ -277,49 +288,69 @@ void AddLinesDialog::chooseCategory(int index) {
     loadItems(index <= 0 ? QVariant() : cmbCat->itemData(index));
 }
 
-void AddLinesDialog::loadItems(const QVariant& categoryId) {
-    const LineTables& t = LineTables::of(m_kind);
-    const QString columns =
-        m_kind == LineKind::Product
-            ? QStringLiteral("ProductID, ProductIDScan, ProductName, SalesPrice, WholesalePrice, "
-                             "UnitPrice, StartingQuantity, CategoryID")
-            : QStringLiteral("ServiceID, ServiceName, SalesPrice, WholesalePrice, StartingQuantity, "
-                             "CategoryID");
-    const QString where = categoryId.isValid() ? QStringLiteral(" WHERE CategoryID = ?") : QString();
-    Result<QSqlQuery> rows =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4").arg(columns, t.items, where, t.itemKey),
-                 categoryId.isValid() ? QVariantList{categoryId} : QVariantList{}, false);
-    if (!rows) {
-        app().prompts().inform(rows.error());
-        return;
-    }
-    m_items->setQuery(std::move(rows.value()));
-    while (m_items->canFetchMore())
-        m_items->fetchMore();
-    m_row = -1;
-    move(0);
-    if (m_items->rowCount() == 0)
-        showItem();
+QVariant AddLinesDialog::category() const {
+    return cmbCat->currentIndex() <= 0 ? QVariant() : cmbCat->currentData();
 }
 
-QVariant AddLinesDialog::itemValue(const QString& column) const {
-    if (m_row < 0 || m_row >= m_items->rowCount())
-        return {};
-    return m_items->record(m_row).value(column);
+void AddLinesDialog::loadItems(const QVariant& categoryId) {
+    // The list is read afresh (another desk's changes, the counts a line lowered), from its first item.
+    Result<void> narrowed = m_cursor.setFilter(LineItemSource(m_kind, categoryId).filter);
+    if (narrowed && app().strictChecks())
+        narrowed = m_cursor.checkOrderServed();
+    if (!narrowed) {
+        app().prompts().inform(narrowed.error());
+        return;
+    }
+    {
+        const bool was = std::exchange(m_syncing, true);
+        m_rows->reload();
+        m_syncing = was;
+    }
+    fitRowNumbers();
+    updateGridBar();
+    m_position = -1;
+    if (!moved(m_cursor.first())) {
+        showItem();
+        selectGridRow();
+    }
 }
 
 void AddLinesDialog::setCurrentRow(int row) {
     move(row);
 }
 
-bool AddLinesDialog::move(int row) {
-    if (row < 0 || row >= m_items->rowCount())
+bool AddLinesDialog::move(qint64 position) {
+    if (position < 0 || position >= m_rows->totalRows())
         return false;
-    m_row = row;
-    grdDataGrid->selectRow(row);
+    if (m_rows->rowOf(position) < 0)
+        moveGridWindow(position - kGridWindow / 2);
+    const QVariant key = m_rows->keyAt(m_rows->rowOf(position));
+    return key.isValid() && moved(m_cursor.moveTo(key, position + 1));
+}
+
+bool AddLinesDialog::moved(const Result<bool>& result) {
+    if (!result) {
+        app().prompts().inform(result.error());
+        return false;
+    }
+    if (!result.value())
+        return false;
+    const Result<qint64> position = m_cursor.position();
+    m_position = position ? position.value() - 1 : -1;
     showItem();
+    selectGridRow();
     return true;
+}
+
+void AddLinesDialog::gridRowChosen(int row) {
+    if (m_syncing || row < 0)
+        return;
+    const qint64 position = m_rows->positionOf(row);
+    if (position == m_position)
+        return;
+    const QVariant key = m_rows->keyAt(row);
+    if (key.isValid())
+        moved(m_cursor.moveTo(key, position + 1));
 }
 
 void AddLinesDialog::showItem() {
@@ -327,16 +358,132 @@ void AddLinesDialog::showItem() {
         if (!b.column)
             continue;
         const QString column = QString::fromLatin1(b.column);
-        const QVariant value = itemValue(column);
+        const QVariant value = m_cursor.hasCurrent() ? m_cursor.value(column) : QVariant();
         const ColumnKind kind = ColumnKinds::of(LineTables::of(m_kind).items, column);
         txtfields.value(b.index)->setText(values::display(kind, value));
     }
-    lblStatus->setText(QStringLiteral("Record: %1").arg(m_row + 1));
+    lblStatus->setText(QStringLiteral("Record: %1").arg(m_position + 1));
+}
+
+void AddLinesDialog::setUpGridBar() {
+    // The view keeps an entry for every row it is given: it is given a window of them, and a bar of our
+    // own in the place of its own (which stays, hidden, and still moves the view) stands for every item.
+    grdDataGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    QScrollBar* inner = grdDataGrid->verticalScrollBar();
+    m_bar = new QScrollBar(Qt::Vertical, grdDataGrid);
+    m_bar->setObjectName(QStringLiteral("gridScrollBar"));
+    grdDataGrid->addScrollBarWidget(m_bar, Qt::AlignTop);
+    inner->hide();
+    connect(inner, &QScrollBar::rangeChanged, this, &AddLinesDialog::updateGridBar);
+    connect(inner, &QScrollBar::valueChanged, this, &AddLinesDialog::gridScrolled);
+    connect(m_bar, &QScrollBar::valueChanged, this, [this](int top) {
+        if (!m_barSyncing)
+            showGridFrom(top);
+    });
+}
+
+void AddLinesDialog::updateGridBar() {
+    const QScrollBar* inner = grdDataGrid->verticalScrollBar();
+    const bool was = std::exchange(m_barSyncing, true);
+    m_bar->setRange(0, int(std::min<qint64>(inner->maximum() + m_rows->rowsOutside(), INT_MAX)));
+    m_bar->setPageStep(inner->pageStep());
+    m_bar->setSingleStep(inner->singleStep());
+    m_bar->setValue(int(std::min<qint64>(m_rows->windowStart() + inner->value(), INT_MAX)));
+    m_barSyncing = was;
+}
+
+void AddLinesDialog::gridScrolled() {
+    updateGridBar();
+    if (m_barSyncing || m_recentring)
+        return;
+    const QScrollBar* inner = grdDataGrid->verticalScrollBar();
+    const int margin = kGridWindow / 4;
+    const bool nearStart = m_rows->windowStart() > 0 && inner->value() < margin;
+    const bool nearEnd =
+        m_rows->rowsOutside() > m_rows->windowStart() && inner->value() > inner->maximum() - margin;
+    if (!nearStart && !nearEnd)
+        return;
+    // Not from inside the view's own scrolling: once it has finished, the window moves.
+    m_recentring = true;
+    QTimer::singleShot(0, this, [this] {
+        m_recentring = false;
+        showGridFrom(m_rows->windowStart() + grdDataGrid->verticalScrollBar()->value());
+    });
+}
+
+void AddLinesDialog::showGridFrom(qint64 top) {
+    QScrollBar* inner = grdDataGrid->verticalScrollBar();
+    const int margin = kGridWindow / 4;
+    const bool beforeEnd = m_rows->rowsOutside() > m_rows->windowStart();
+    qint64 at = top - m_rows->windowStart();
+    if ((m_rows->windowStart() > 0 && at < margin) || (beforeEnd && at > inner->maximum() - margin)) {
+        moveGridWindow(top - (kGridWindow - inner->pageStep()) / 2);
+        at = top - m_rows->windowStart();
+    }
+    const bool was = std::exchange(m_barSyncing, true);
+    inner->setValue(int(std::clamp<qint64>(at, 0, inner->maximum())));
+    m_barSyncing = was;
+    updateGridBar();
+}
+
+bool AddLinesDialog::moveGridWindow(qint64 first) {
+    const bool was = std::exchange(m_syncing, true);
+    const bool movedWindow = m_rows->moveWindow(first);
+    if (movedWindow) {
+        // The rows' numbers changed with them; the item shown keeps its selection where the window has it.
+        grdDataGrid->verticalHeader()->viewport()->update();
+        const int row = m_position >= 0 ? m_rows->rowOf(m_position) : -1;
+        if (row < 0)
+            grdDataGrid->selectionModel()->clear();
+        else
+            grdDataGrid->selectionModel()->setCurrentIndex(
+                m_shown->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    m_syncing = was;
+    return movedWindow;
+}
+
+void AddLinesDialog::selectGridRow() {
+    const bool was = std::exchange(m_syncing, true);
+    int row = m_position >= 0 ? m_rows->rowOf(m_position) : -1;
+    if (row < 0 && m_position >= 0) {
+        moveGridWindow(m_position - kGridWindow / 2);
+        updateGridBar();
+        row = m_rows->rowOf(m_position);
+    }
+    QItemSelectionModel* selection = grdDataGrid->selectionModel();
+    if (row < 0) {
+        selection->clear();
+    } else {
+        const QModelIndex index = m_shown->index(row, 0);
+        if (selection->currentIndex().row() != row || !selection->isRowSelected(row))
+            selection->setCurrentIndex(index,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // A grid not shown yet scrolls to its current row as it is shown: scrolling now would lay it out
+        // first, for nothing.
+        if (grdDataGrid->isVisible())
+            grdDataGrid->scrollTo(index);
+    }
+    m_syncing = was;
+}
+
+void AddLinesDialog::fitRowNumbers() {
+    // Wide enough for the last item's number, wherever the window stands: the header measures only the
+    // numbers it was first given.
+    QHeaderView* header = grdDataGrid->verticalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Vertical;
+    option.text = QString(QString::number(std::max<qint64>(1, m_rows->totalRows())).size(), u'9');
+    const QSize text = header->fontMetrics().size(0, option.text);
+    header->setMinimumWidth(
+        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, header).width());
 }
 
 void AddLinesDialog::enterLine() {
     const bool products = m_kind == LineKind::Product;
-    if (!itemValue(LineTables::of(m_kind).itemKey).isValid()) {
+    const QVariant key = m_cursor.currentKey();
+    if (!key.isValid()) {
         app().prompts().inform(
             products
                 ? QStringLiteral(
@@ -346,9 +493,8 @@ void AddLinesDialog::enterLine() {
         accept();
         return;
     }
-    const Result<qint64> line =
-        AddTicketLine(m_kind, {m_ticketId, itemValue(LineTables::of(m_kind).itemKey).toLongLong(),
-                               txtfields.value(3)->text(), txtfields.value(4)->text()});
+    const Result<qint64> line = AddTicketLine(
+        m_kind, {m_ticketId, key.toLongLong(), txtfields.value(3)->text(), txtfields.value(4)->text()});
     if (!line) {
         app().prompts().message(
             {.text = line.error(), .title = windowTitle(), .icon = PromptIcon::Information});
@@ -359,23 +505,41 @@ void AddLinesDialog::enterLine() {
     txtfields.value(3)->setText(QStringLiteral("0"));
     txtfields.value(4)->setText(QStringLiteral("0"));
     m_linesAdded = true;
-    // The on-hand count changed: read the list again and stay on the item.
-    const int row = m_row;
-    const QVariant category = cmbCat->currentIndex() <= 0 ? QVariant() : cmbCat->currentData();
-    loadItems(category);
-    move(row);
+    // The item's on-hand count changed: its row is read again where the grid holds it.
+    m_rows->refreshRow(key);
 }
 
 void AddLinesDialog::review() {
-    if (OrderLinesDialog::showFor(m_kind, m_ticketId, this)) {
-        const int row = m_row;
-        loadItems(cmbCat->currentIndex() <= 0 ? QVariant() : cmbCat->currentData());
-        move(row);
+    if (!OrderLinesDialog::showFor(m_kind, m_ticketId, this))
+        return;
+    // A line removed gave its quantity back: the counts shown are read again, staying on the item.
+    const QVariant key = m_cursor.currentKey();
+    m_cursor.forget();
+    {
+        const bool was = std::exchange(m_syncing, true);
+        m_rows->reload();
+        m_syncing = was;
     }
+    updateGridBar();
+    if (!key.isValid() || !moved(m_cursor.moveTo(key)))
+        loadItems(category());
 }
 
 QString AddLinesDialog::searchTitle() const {
     return m_kind == LineKind::Product ? QStringLiteral("Product Search") : QStringLiteral("Service Search");
+}
+
+bool AddLinesDialog::moveToFound(const Result<std::optional<qint64>>& found, const QString& text) {
+    if (!found) {
+        app().prompts().inform(found.error());
+        return false;
+    }
+    if (found.value() && moved(m_cursor.moveTo(*found.value())))
+        return true;
+    app().prompts().message({.text = QStringLiteral("No Results found for ") + text + u'.',
+                             .title = searchTitle(),
+                             .icon = PromptIcon::Information});
+    return false;
 }
 
 void AddLinesDialog::searchBarcode(QLineEdit* box, bool focusQuantity) {
@@ -386,20 +550,7 @@ void AddLinesDialog::searchBarcode(QLineEdit* box, bool focusQuantity) {
                                  .icon = PromptIcon::Information});
         return;
     }
-    bool number = false;
-    text.trimmed().toDouble(&number);
-    for (int row = 0; row < m_items->rowCount(); ++row) {
-        const QString code = m_items->record(row).value(QStringLiteral("ProductIDScan")).toString();
-        if (number ? code == text.trimmed() : code.contains(text, Qt::CaseInsensitive)) {
-            move(row);
-            if (focusQuantity)
-                txtfields.value(3)->setFocus();
-            return;
-        }
-    }
-    app().prompts().message({.text = QStringLiteral("No Results found for ") + text + u'.',
-                             .title = searchTitle(),
-                             .icon = PromptIcon::Information});
+    moveToFound(FindLineItem(GetConnection(), m_kind, LineItemSearch::Barcode, text, category()), text);
     if (focusQuantity)
         txtfields.value(3)->setFocus();
 }
@@ -415,49 +566,28 @@ void AddLinesDialog::searchIdOrName() {
              .icon = PromptIcon::Information});
         return;
     }
-    const LineTables& t = LineTables::of(m_kind);
-    bool number = false;
-    const double asNumber = text.trimmed().toDouble(&number);
-    // A product ID is the number rounded to a whole one (halves to even); a service ID must be whole.
-    std::optional<qint64> id;
-    if (number) {
-        if (products)
-            id = qint64(std::nearbyint(asNumber));
-        else if (asNumber == std::floor(asNumber))
-            id = qint64(asNumber);
-    }
-    for (int row = 0; row < m_items->rowCount(); ++row) {
-        const QSqlRecord r = m_items->record(row);
-        const bool match = number ? (id && r.value(t.itemKey).toLongLong() == *id)
-                                  : r.value(t.itemName).toString().contains(text, Qt::CaseInsensitive);
-        if (match) {
-            move(row);
-            if (!products)
-                Picture1->hide();
-            return;
-        }
-    }
-    app().prompts().message({.text = QStringLiteral("No Results found for ") + text + u'.',
-                             .title = searchTitle(),
-                             .icon = PromptIcon::Information});
+    if (moveToFound(FindLineItem(GetConnection(), m_kind, LineItemSearch::IdOrName, text, category()),
+                    text) &&
+        !products)
+        Picture1->hide();
 }
 
 void AddLinesDialog::keyPressEvent(QKeyEvent* event) {
     const bool ctrlOnly = event->modifiers() == Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Home:
-        move(0);
+        moved(m_cursor.first());
         return;
     case Qt::Key_End:
-        move(m_items->rowCount() - 1);
+        moved(m_cursor.last());
         return;
     case Qt::Key_Up:
     case Qt::Key_PageUp:
-        move(ctrlOnly ? 0 : m_row - 1);
+        moved(ctrlOnly ? m_cursor.first() : m_cursor.previous());
         return;
     case Qt::Key_Down:
     case Qt::Key_PageDown:
-        move(ctrlOnly ? m_items->rowCount() - 1 : m_row + 1);
+        moved(ctrlOnly ? m_cursor.last() : m_cursor.next());
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/record/RecordCursor.h"
+#include "tickets/LineItemFinds.h"
 #include "tickets/LineKind.h"
 
 #include <QDialog>
@@ -10,17 +12,24 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
+class QScrollBar;
 class QTableView;
 class QToolButton;
 
 namespace braidmere {
+
+class KindProxyModel;
+class RecordTableModel;
 
 // The dialogs that add lines to one open ticket: frmAddProducts ("Add Products to ticket") and
 // frmAddServices ("Services"), one design. The catalogue is browsed in a grid, narrowed by category and
 // searched by ID or name (products also by bar code); "Enter" stores a line of the item shown with the
 // typed quantity and discount, lowers its on-hand count and recomputes the ticket, all at once; the dialog
 // stays on the item for further lines. "Review Ticket" shows the ticket's lines of this kind.
+//
+// The grid reads only the rows it shows, a page at a time, and is given a window of them: a bar of its own
+// in its scroll bar's place stands for every item and moves the window. Moves and searches read the row
+// they land on through the order's index.
 class AddLinesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,9 +41,13 @@ public:
 
     LineKind kind() const { return m_kind; }
     bool linesAdded() const { return m_linesAdded; }
-    // The item shown, by its row in the grid; -1 when none.
-    int currentRow() const { return m_row; }
+    // The item shown, by its place (from 0) among the items listed; -1 when none.
+    int currentRow() const { return int(m_position); }
     void setCurrentRow(int row);
+    // The grid is given at most this many rows at a time; the bar in its scroll bar's place covers every
+    // item, its value the place of the first row shown.
+    static constexpr int kGridWindow = 1024;
+    QScrollBar* gridScrollBar() const { return m_bar; }
 
     // The boxes by their index in the txtfields array (0 bar code, 1 name, 3 quantity, 4 discount, 5 ID,
     // 8 back bar, 9 retail price, 12 unit or service price; services have no 0 and 9).
@@ -77,14 +90,34 @@ private:
     void review();
     void searchBarcode(QLineEdit* box, bool focusQuantity);
     void searchIdOrName();
-    bool move(int row);
-    QVariant itemValue(const QString& column) const;
+    // Moves to the item at this place; false when there is none.
+    bool move(qint64 position);
+    // A move of the cursor (first, last, next, previous, to a key); false when it did not move.
+    bool moved(const Result<bool>& result);
+    // Makes the item found by a search current; false (said) when the search failed or found nothing.
+    bool moveToFound(const Result<std::optional<qint64>>& found, const QString& text);
+    void gridRowChosen(int row);
+    QVariant category() const;
     QString searchTitle() const;
+    // The window of grid rows and the bar that stands for every item.
+    void setUpGridBar();
+    void updateGridBar();
+    void gridScrolled();
+    void showGridFrom(qint64 top);
+    bool moveGridWindow(qint64 first);
+    void selectGridRow();
+    void fitRowNumbers();
 
     LineKind m_kind;
     qint64 m_ticketId;
-    QSqlQueryModel* m_items;
-    int m_row = -1;
+    RecordCursor m_cursor;
+    RecordTableModel* m_rows = nullptr;
+    KindProxyModel* m_shown = nullptr;
+    QScrollBar* m_bar = nullptr;
+    qint64 m_position = -1;
+    bool m_syncing = false;
+    bool m_barSyncing = false;
+    bool m_recentring = false;
     bool m_linesAdded = false;
 };
 
