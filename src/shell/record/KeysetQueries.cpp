@@ -54,9 +54,47 @@ KeysetQueries::KeysetQueries(RecordSource source, QStringList neverEmpty)
         quoted << schema::quoted(column);
     m_selectList = quoted.join(QStringLiteral(", "));
     m_from = QStringLiteral(" FROM ") + schema::quoted(m_source.table);
-    // Run at every move and every click: made once.
+    for (bool reverse : {false, true}) {
+        QStringList terms;
+        for (const Term& term : m_terms)
+            terms << term.column + ((term.descending != reverse) ? QStringLiteral(" DESC") : QString());
+        m_orderBy[reverse] = QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+    }
+    filterChanged();
+}
+
+void KeysetQueries::setFilter(QList<RecordSource::Condition> filter) {
+    m_source.filter = std::move(filter);
+    filterChanged();
+}
+
+void KeysetQueries::filterChanged() {
+    m_filterSql.clear();
+    m_filterValues.clear();
+    for (const RecordSource::Condition& condition : std::as_const(m_source.filter)) {
+        using Test = RecordSource::Condition::Test;
+        const QString column = schema::quoted(condition.column);
+        if (condition.contains)
+            m_filterSql << QStringLiteral("instr(lower(") + column + QStringLiteral("), lower(?)) > 0");
+        else
+            m_filterSql << column + (condition.test == Test::AtLeast ? QStringLiteral(" >= ?")
+                                     : condition.test == Test::Below ? QStringLiteral(" < ?")
+                                                                     : QStringLiteral(" IS ?"));
+        m_filterValues << condition.value;
+    }
+    // Run at every opening, move and click: made once for the filter.
+    m_byKey = {};
     m_byKey.sql = QStringLiteral("SELECT ") + m_selectList + m_from +
                   where({schema::quoted(m_source.key) + QStringLiteral(" = ?")}, m_byKey.values);
+    m_count = {};
+    m_count.sql = QStringLiteral("SELECT count(*)") + m_from + where({}, m_count.values);
+    QVariantList none;
+    const QString filtered = QStringLiteral("SELECT ") + m_selectList + m_from + where({}, none);
+    for (bool last : {false, true}) {
+        m_edge[last].sql = filtered + m_orderBy[last] + QStringLiteral(" LIMIT 1");
+        m_edge[last].values = m_filterValues;
+        m_page[last] = filtered + m_orderBy[last] + QStringLiteral(" LIMIT ? OFFSET ?");
+    }
 }
 
 QVariantList KeysetQueries::termValues(const QSqlRecord& row) const {
@@ -81,29 +119,15 @@ const QString& KeysetQueries::selectList() const {
     return m_selectList;
 }
 
-QString KeysetQueries::orderBy(bool reverse) const {
-    QStringList terms;
-    for (const Term& term : m_terms)
-        terms << term.column + ((term.descending != reverse) ? QStringLiteral(" DESC") : QString());
-    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+const QString& KeysetQueries::orderBy(bool reverse) const {
+    return m_orderBy[reverse];
 }
 
 QString KeysetQueries::where(QStringList conditions, QVariantList& values) const {
-    QStringList all;
-    QVariantList bound;
-    for (const RecordSource::Condition& condition : m_source.filter) {
-        using Test = RecordSource::Condition::Test;
-        const QString test = condition.test == Test::AtLeast ? QStringLiteral(" >= ?")
-                             : condition.test == Test::Below ? QStringLiteral(" < ?")
-                                                             : QStringLiteral(" IS ?");
-        all << (condition.contains
-                    ? QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(schema::quoted(condition.column))
-                    : schema::quoted(condition.column) + test);
-        bound << condition.value;
-    }
-    all << conditions;
-    values = bound + values;
-    return all.isEmpty() ? QString() : QStringLiteral(" WHERE ") + all.join(QStringLiteral(" AND "));
+    values = m_filterValues + values;
+    if (m_filterSql.isEmpty() && conditions.isEmpty())
+        return {};
+    return QStringLiteral(" WHERE ") + (m_filterSql + conditions).join(QStringLiteral(" AND "));
 }
 
 std::vector<KeysetQueries::Conditions> KeysetQueries::stepConditions(const QVariantList& terms, int step,
@@ -135,9 +159,7 @@ std::vector<KeysetQueries::Conditions> KeysetQueries::stepConditions(const QVari
 }
 
 KeysetQueries::Statement KeysetQueries::count() const {
-    Statement s;
-    s.sql = QStringLiteral("SELECT count(*)") + from() + where({}, s.values);
-    return s;
+    return m_count;
 }
 
 KeysetQueries::Statement KeysetQueries::byKey(const QVariant& key) const {
@@ -148,10 +170,7 @@ KeysetQueries::Statement KeysetQueries::byKey(const QVariant& key) const {
 }
 
 KeysetQueries::Statement KeysetQueries::edge(bool last) const {
-    Statement s;
-    s.sql = QStringLiteral("SELECT ") + selectList() + from() + where({}, s.values) + orderBy(last) +
-            QStringLiteral(" LIMIT 1");
-    return s;
+    return m_edge[last];
 }
 
 std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVariantList& terms, bool forward,
@@ -228,9 +247,7 @@ std::vector<KeysetQueries::Statement> KeysetQueries::countSteps(const QVariantLi
 }
 
 KeysetQueries::Statement KeysetQueries::page(qint64 offset, qint64 limit, bool fromEnd) const {
-    Statement s;
-    s.sql = QStringLiteral("SELECT ") + selectList() + from() + where({}, s.values) + orderBy(fromEnd) +
-            QStringLiteral(" LIMIT ? OFFSET ?");
+    Statement s{m_page[fromEnd], m_filterValues};
     s.values << limit << offset;
     return s;
 }

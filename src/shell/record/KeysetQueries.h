@@ -28,6 +28,9 @@ public:
     explicit KeysetQueries(RecordSource source, QStringList neverEmpty = {});
 
     const RecordSource& source() const { return m_source; }
+    // Another filter over the same rows (its names the table's own): the texts that do not depend on it
+    // are kept, so a detail grid following its record builds only what the filter changes.
+    void setFilter(QList<RecordSource::Condition> filter);
     // The columns of every row read: the key first, then the listed columns, then any order column not
     // listed.
     const QStringList& selectColumns() const { return m_select; }
@@ -72,7 +75,7 @@ private:
     };
     const QString& from() const;
     const QString& selectList() const;
-    QString orderBy(bool reverse) const;
+    const QString& orderBy(bool reverse) const;
     // The WHERE clause of the filter and the given conditions ("" when there are none).
     QString where(QStringList conditions, QVariantList& values) const;
     struct Conditions {
@@ -84,13 +87,22 @@ private:
     // can lie beyond.
     std::vector<Conditions> stepConditions(const QVariantList& terms, int step, bool forward) const;
 
+    // The texts that depend on the filter, made once for it.
+    void filterChanged();
+
     RecordSource m_source;
     QStringList m_select;
     std::vector<Term> m_terms;
     std::vector<int> m_termColumns; // position of each term's column in m_select
     QString m_selectList;           // quoted
     QString m_from;
-    Statement m_byKey; // without the key's value
+    QString m_orderBy[2];    // forward, reversed
+    QStringList m_filterSql; // the filter's conditions
+    QVariantList m_filterValues;
+    Statement m_byKey;   // without the key's value
+    Statement m_count;   // the rows that pass the filter
+    Statement m_edge[2]; // the first row, the last
+    QString m_page[2];   // a page from the first row, from the last; without its limit and offset
 };
 
 } // namespace braidmere

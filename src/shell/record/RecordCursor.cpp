@@ -12,6 +12,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <memory>
+
 #include <sqlite3.h>
 
 namespace braidmere {
@@ -34,11 +36,24 @@ Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& value
 }
 
 // Each connection's tables' columns, read once: every screen reads them as it opens, and a table's columns
-// change only while the program upgrades its file, before any screen opens. A connection's entries go when
-// SQLite closes it, so a handle used again by a later connection never finds them.
+// change only while the program upgrades its file, before any screen opens. With them, each source opened
+// on the connection as it was checked, its statements' texts made: a screen opened again, or a detail grid
+// opened beside its record, builds none of them again. A connection's entries go when SQLite closes it, so
+// a handle used again by a later connection never finds them.
+struct OpenedSource {
+    QSqlRecord columns;
+    QStringList neverEmpty;
+    KeysetQueries queries; // names in the table's case, no filter
+};
+
+struct ConnectionColumns {
+    QHash<QString, QSqlRecord> tables;                           // by lower-case name
+    QHash<QString, std::shared_ptr<const OpenedSource>> sources; // by sourceShape
+};
+
 struct FrameColumnCache {
     QMutex mutex;
-    QHash<sqlite3*, QHash<QString, QSqlRecord>> byConnection;
+    QHash<sqlite3*, ConnectionColumns> byConnection;
 };
 
 FrameColumnCache& frameColumnCache() {
@@ -57,6 +72,19 @@ void forgetFrameColumns(void* connection) {
     cache.byConnection.remove(static_cast<sqlite3*>(connection));
 }
 
+// The connection's entry, made (with the hook that forgets it) when there is none; null when the hook
+// cannot be set. Called with the cache's lock held.
+ConnectionColumns* connectionEntry(FrameColumnCache& cache, sqlite3* connection) {
+    const auto known = cache.byConnection.find(connection);
+    if (known != cache.byConnection.end())
+        return &*known;
+    // A function of no use but its destructor, which SQLite calls as the connection closes.
+    if (sqlite3_create_function_v2(connection, "braidmere_frame_columns", 0, SQLITE_UTF8, connection,
+                                   frameColumnsUnused, nullptr, nullptr, forgetFrameColumns) != SQLITE_OK)
+        return nullptr;
+    return &cache.byConnection[connection];
+}
+
 QSqlRecord tableColumnsOnce(const QSqlDatabase& db, const QString& table) {
     sqlite3* connection = SqliteConnectionOf(db);
     if (!connection)
@@ -67,8 +95,8 @@ QSqlRecord tableColumnsOnce(const QSqlDatabase& db, const QString& table) {
         const QMutexLocker lock(&cache.mutex);
         const auto known = cache.byConnection.constFind(connection);
         if (known != cache.byConnection.cend()) {
-            const auto columns = known->constFind(name);
-            if (columns != known->cend())
+            const auto columns = known->tables.constFind(name);
+            if (columns != known->tables.cend())
                 return *columns;
         }
     }
@@ -77,14 +105,46 @@ QSqlRecord tableColumnsOnce(const QSqlDatabase& db, const QString& table) {
     if (columns.isEmpty())
         return columns;
     const QMutexLocker lock(&cache.mutex);
-    if (!cache.byConnection.contains(connection)) {
-        // A function of no use but its destructor, which SQLite calls as the connection closes.
-        if (sqlite3_create_function_v2(connection, "braidmere_frame_columns", 0, SQLITE_UTF8, connection,
-                                       frameColumnsUnused, nullptr, nullptr, forgetFrameColumns) != SQLITE_OK)
-            return columns;
-    }
-    cache.byConnection[connection].insert(name, columns);
+    if (ConnectionColumns* entry = connectionEntry(cache, connection))
+        entry->tables.insert(name, columns);
     return columns;
+}
+
+// What a source opens as, all but its filter: names as given, each set apart by a character no name holds.
+QString sourceShape(const RecordSource& source) {
+    QString shape;
+    shape.reserve(16 * (3 + source.columns.size() + source.order.size()));
+    shape += source.table;
+    shape += u'\x1f';
+    shape += source.key;
+    for (const QString& column : source.columns) {
+        shape += u'\x1f';
+        shape += column;
+    }
+    shape += u'\x1e';
+    for (const RecordSource::Order& term : source.order) {
+        shape += term.column;
+        shape += term.descending ? u'\x1d' : u'\x1f';
+    }
+    return shape;
+}
+
+std::shared_ptr<const OpenedSource> openedBefore(sqlite3* connection, const QString& shape) {
+    if (!connection)
+        return {};
+    FrameColumnCache& cache = frameColumnCache();
+    const QMutexLocker lock(&cache.mutex);
+    const auto known = cache.byConnection.constFind(connection);
+    return known == cache.byConnection.cend() ? nullptr : known->sources.value(shape);
+}
+
+void keepOpened(sqlite3* connection, const QString& shape, std::shared_ptr<const OpenedSource> opened) {
+    if (!connection)
+        return;
+    FrameColumnCache& cache = frameColumnCache();
+    const QMutexLocker lock(&cache.mutex);
+    if (ConnectionColumns* entry = connectionEntry(cache, connection))
+        entry->sources.insert(shape, std::move(opened));
 }
 
 const QString kRowGone = QStringLiteral(
@@ -126,6 +186,20 @@ Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     m_db = db;
     if (!db.isOpen())
         return Failure{QStringLiteral("The database is not open.")};
+    sqlite3* connection = SqliteConnectionOf(db);
+    const QString shape = sourceShape(source);
+    if (const std::shared_ptr<const OpenedSource> opened = openedBefore(connection, shape)) {
+        m_tableRecord = opened->columns;
+        m_neverEmpty = opened->neverEmpty;
+        m_queries.emplace(opened->queries);
+        if (source.filter.isEmpty())
+            return success();
+        if (Result<void> filtered = setFilter(source.filter); !filtered) {
+            m_queries.reset();
+            return filtered;
+        }
+        return success();
+    }
     m_tableRecord = tableColumnsOnce(db, source.table);
     if (m_tableRecord.isEmpty())
         return Failure{QStringLiteral("The table %1 does not exist.").arg(source.table)};
@@ -161,23 +235,27 @@ Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
         if (field.isAutoValue() || field.requiredStatus() == QSqlField::Required)
             m_neverEmpty << field.name();
     }
-    m_queries.emplace(std::move(checked), m_neverEmpty);
+    const QList<RecordSource::Condition> filter = std::exchange(checked.filter, {});
+    auto opened = std::make_shared<OpenedSource>(
+        OpenedSource{m_tableRecord, m_neverEmpty, KeysetQueries(std::move(checked), m_neverEmpty)});
+    m_queries.emplace(opened->queries);
+    keepOpened(connection, shape, std::move(opened));
+    if (!filter.isEmpty())
+        m_queries->setFilter(filter);
     return success();
 }
 
 Result<void> RecordCursor::setFilter(QList<RecordSource::Condition> filter) {
     if (!m_queries)
         return Failure{noCurrentRowText()};
-    RecordSource changed = m_queries->source();
     for (RecordSource::Condition& condition : filter) {
         const QString own = columnName(condition.column);
         if (own.isEmpty())
-            return Failure{
-                QStringLiteral("The table %1 has no column %2.").arg(changed.table, condition.column)};
+            return Failure{QStringLiteral("The table %1 has no column %2.")
+                               .arg(m_queries->source().table, condition.column)};
         condition.column = own;
     }
-    changed.filter = std::move(filter);
-    m_queries.emplace(std::move(changed), m_neverEmpty);
+    m_queries->setFilter(std::move(filter));
     clear();
     forget();
     return success();

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void walksInOrder();
     void emptySet();
     void emptyKeyMatchesNothing();
+    void openedAgainWithOtherFilters();
     void writesByKey();
     void deleteRefusedByForeignKey();
     void hundredThousandRows();
@@ -213,6 +214,42 @@ void TestRecordCursor::emptyKeyMatchesNothing() {
     QVERIFY(cursor.setFilter({{QStringLiteral("AccountID"), QVariant()}}).ok());
     QCOMPARE(cursor.count().value(), qint64(0));
     QCOMPARE(cursor.countsRun(), qint64(1));
+}
+
+// A source opened again on the same connection (a screen opened twice, a detail grid beside its record)
+// with another filter, or none, or a bad one, reads exactly the rows of the filter it was given now.
+void TestRecordCursor::openedAgainWithOtherFilters() {
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db,
+           QStringLiteral("INSERT INTO BusinessLedger (AccountType, CreditDebit) VALUES ('Rent', 'Debit'), "
+                          "('Sales', 'Credit'), ('Payroll', 'Debit'), ('Tips', NULL)"));
+    const Order byType{QStringLiteral("AccountType")};
+    const auto keys = [](RecordCursor& cursor) {
+        QList<qlonglong> walked;
+        for (bool moved = cursor.first().value(); moved; moved = cursor.next().value())
+            walked << cursor.currentKey().toLongLong();
+        return walked;
+    };
+    // Keys 1 to 4 as inserted; by type: Payroll 3, Rent 1, Sales 2, Tips 4.
+    const QList<std::pair<QList<Condition>, QList<qlonglong>>> cases = {
+        {{}, {3, 1, 2, 4}},
+        {{{QStringLiteral("creditdebit"), QStringLiteral("Debit")}}, {3, 1}},
+        {{{QStringLiteral("CreditDebit"), QVariant()}}, {4}},
+        {{{QStringLiteral("AccountType"), QStringLiteral("A"), true}}, {3, 2}},
+        {{}, {3, 1, 2, 4}},
+    };
+    for (const auto& [filter, expected] : cases) {
+        RecordCursor cursor;
+        QVERIFY(cursor.open(ledger({byType}, filter), db).ok());
+        QCOMPARE(keys(cursor), expected);
+        QCOMPARE(cursor.count().value(), qint64(expected.size()));
+    }
+    RecordCursor bad;
+    const Result<void> opened =
+        bad.open(ledger({byType}, {{QStringLiteral("NoSuchColumn"), QVariant()}}), db);
+    QVERIFY(!opened.ok());
+    QVERIFY(!bad.isOpen());
+    QCOMPARE(opened.error(), QStringLiteral("The table BusinessLedger has no column NoSuchColumn."));
 }
 
 void TestRecordCursor::writesByKey() {
