@@ -195,6 +195,7 @@ void TestVendorScreens::deleteOfAVendorWithProductsIsRefused() {
 }
 
 void TestVendorScreens::productCellsTakeOnlyNumbersThatExist_data() {
+    QTest::addColumn<bool>("services"); // the services menu's grid, else the vendors' products
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
@@ -205,37 +206,70 @@ void TestVendorScreens::productCellsTakeOnlyNumbersThatExist_data() {
                        "of your product categories (the category list shows them).");
     const QString noSupplier =
         QStringLiteral("There is no supplier number %1. Enter the SupplierID of one of your suppliers.");
-    QTest::newRow("category that exists") << 2 << "CategoryID"
+    QTest::newRow("category that exists") << false << 2 << "CategoryID"
                                           << "2" << qint64(2) << QString();
-    QTest::newRow("category that does not") << 2 << "CategoryID"
+    QTest::newRow("category that does not") << false << 2 << "CategoryID"
                                             << "9" << qint64(1) << noCategory.arg(9);
-    QTest::newRow("negative category") << 2 << "CategoryID"
+    QTest::newRow("negative category") << false << 2 << "CategoryID"
                                        << "-1" << qint64(1) << noCategory.arg(-1);
-    QTest::newRow("supplier that exists") << 7 << "SupplierID"
+    QTest::newRow("supplier that exists") << false << 7 << "SupplierID"
                                           << "2" << qint64(2) << QString();
-    QTest::newRow("supplier that does not") << 7 << "SupplierID"
+    QTest::newRow("supplier that does not") << false << 7 << "SupplierID"
                                             << "12" << qint64(1) << noSupplier.arg(12);
+    // A product category's number is no service category's: each grid asks its own table.
+    const QString noServiceCategory =
+        QStringLiteral("There is no service category number %1. Enter the number of one "
+                       "of your service categories (the category list shows them).");
+    const QString noSalon =
+        QStringLiteral("There is no salon number %1. Enter your SalonID, shown above the services.");
+    QTest::newRow("service category that exists") << true << 1 << "CategoryID"
+                                                  << "2" << qint64(2) << QString();
+    QTest::newRow("service category only products have") << true << 1 << "CategoryID"
+                                                         << "3" << qint64(1) << noServiceCategory.arg(3);
+    QTest::newRow("salon that exists") << true << 4 << "SupplierID"
+                                       << "2" << qint64(2) << QString();
+    QTest::newRow("salon that does not") << true << 4 << "SupplierID"
+                                         << "3" << qint64(1) << noSalon.arg(3);
 }
 
-// A number typed into the product grid's category or supplier cell must name a stored row: another is
-// said in the salon's words (not the database's), and the product keeps every value it had.
+// A number typed into the product grid's category or supplier cell (or the services grid's category or
+// salon cell) must name a stored row: another is said in the salon's words (not the database's), and the
+// row keeps every value it had.
 void TestVendorScreens::productCellsTakeOnlyNumbersThatExist() {
+    QFETCH(bool, services);
     QFETCH(int, cell);
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(qint64, stored);
     QFETCH(QString, message);
-    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Categories (CategoryName) VALUES ('Nails')"));
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db, QStringLiteral("INSERT INTO Categories (CategoryName) VALUES ('Nails'), ('Skin')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Hair'), ('Nails')"));
+    RUN_OK(db,
+           QStringLiteral("INSERT INTO SuppliersS (CompanyName) VALUES ('Cuts & Styles'), ('Old salon')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO Services (CategoryID, SupplierID, ServiceName, SalesPrice, "
+                              "StateSalesTax, CitySalesTax, CountySalesTax) VALUES (1, 1, 'Colour', 450000, "
+                              "6, 1, 0)"));
     // Taxes given, so that a write taken says nothing of them.
-    RUN_OK(GetConnection(), QStringLiteral("UPDATE Products SET StateSalesTax = 6, CitySalesTax = 1, "
-                                           "CountySalesTax = 0 WHERE ProductID = 1"));
-    const auto gel = [] {
-        return column(GetConnection(), QStringLiteral("SELECT ProductName || ',' || CategoryID || ',' || "
-                                                      "SupplierID || ',' || QuantityPerUnit || ',' || "
-                                                      "StartingQuantity FROM Products WHERE ProductID = 1"));
+    RUN_OK(db, QStringLiteral("UPDATE Products SET StateSalesTax = 6, CitySalesTax = 1, "
+                              "CountySalesTax = 0 WHERE ProductID = 1"));
+    const QString table = services ? QStringLiteral("Services") : QStringLiteral("Products");
+    const QString key = services ? QStringLiteral("ServiceID") : QStringLiteral("ProductID");
+    const QString values = services ? QStringLiteral("ServiceName || ',' || CategoryID || ',' || SupplierID "
+                                                     "|| ',' || SalesPrice")
+                                    : QStringLiteral("ProductName || ',' || CategoryID || ',' || SupplierID "
+                                                     "|| ',' || QuantityPerUnit || ',' || StartingQuantity");
+    const auto row = [&] {
+        return column(GetConnection(),
+                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1").arg(values, table, key));
     };
-    const QStringList before = gel();
-    std::unique_ptr<VendorScreen> s(openVendors());
+    const QStringList before = row();
+    std::unique_ptr<ProviderScreen> s;
+    if (services)
+        s = std::make_unique<ServicesMenuScreen>();
+    else
+        s = std::make_unique<VendorScreen>();
+    s->load();
     s->show();
     QTableView& grid = *s->grdDataGrid;
     const QModelIndex index = grid.model()->index(0, cell);
@@ -250,11 +284,11 @@ void TestVendorScreens::productCellsTakeOnlyNumbersThatExist() {
     QCoreApplication::processEvents();
 
     QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT %1 FROM Products WHERE ProductID = 1").arg(name))
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1").arg(name, table, key))
                  .toLongLong(),
              stored);
     if (!message.isEmpty()) {
-        QCOMPARE(gel(), before);
+        QCOMPARE(row(), before);
         QCOMPARE(grid.model()->index(0, cell).data().toString(), QStringLiteral("1"));
     }
 }

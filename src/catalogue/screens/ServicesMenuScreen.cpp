@@ -47,6 +47,17 @@ ProviderScreenSpec menuSpec() {
         .itemCaptions = kServiceCaptions,
         .requiredCells = {1, 2, 3, 4, 5, 6, 7},
         .taxCells = {5, 6, 7},
+        .linkCells = {{.column = 1,
+                       .table = QStringLiteral("ServiceCategory"),
+                       .key = QStringLiteral("CategoryID"),
+                       .missing =
+                           QStringLiteral("There is no service category number %1. Enter the number of one "
+                                          "of your service categories (the category list shows them).")},
+                      {.column = 4,
+                       .table = QStringLiteral("SuppliersS"),
+                       .key = QStringLiteral("SupplierID"),
+                       .missing = QStringLiteral("There is no salon number %1. Enter your SalonID, shown "
+                                                 "above the services.")}},
         .deleteItemQuestion = QStringLiteral("You will be deleting the service from service menu continue?"),
         .addCategoriesCaption = QStringLiteral("Add Service Category"),
         .addItemsCaption = QStringLiteral("Add Services"),
