@@ -52,6 +52,14 @@ if(BRAIDMERE_SANITIZE)
 else()
   set(BRAIDMERE_TEST_TIMEOUT 900)
 endif()
+# A test program that crashes under CTest fails at once. QtTest's crash handler attaches gdb for a full
+# stack dump (some 20 s on the largest test programs) each time it runs, and sanitized it runs again and
+# again when the signal came in the middle of an allocation: the test then hangs until the watchdog, half an
+# hour there, writing the dump each time. Without it the sanitizers print their own stacks and a plain crash
+# ends the program; a timed-out test function still names itself and gets its dump. Nor does a crash leave
+# a core file of the larger programs, hundreds of megabytes, in the build folder.
+set(BRAIDMERE_TEST_ARGUMENTS -nocrashhandler)
+set(BRAIDMERE_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen QTEST_DISABLE_CORE_DUMP=1)
 
 set(_braidmere_pch_rules
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
@@ -225,7 +233,7 @@ function(braidmere_folder dir)
         target_link_libraries(test_${name} PRIVATE ${lib})
       endif()
     endforeach()
-    add_test(NAME ${name} COMMAND test_${name})
+    add_test(NAME ${name} COMMAND test_${name} ${BRAIDMERE_TEST_ARGUMENTS})
     file(GLOB program_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/programs/*.cpp)
     foreach(program IN LISTS program_sources)
       get_filename_component(program_name ${program} NAME_WE)
@@ -239,6 +247,6 @@ function(braidmere_folder dir)
     if(program_sources)
       target_compile_definitions(test_${name} PRIVATE BRAIDMERE_PROGRAMS_DIR="${CMAKE_BINARY_DIR}/programs")
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${BRAIDMERE_TEST_TIMEOUT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${BRAIDMERE_TEST_ENVIRONMENT}" TIMEOUT ${BRAIDMERE_TEST_TIMEOUT})
   endif()
 endfunction()
