@@ -55,10 +55,13 @@ private Q_SLOTS:
     void killedWriteIsAllOrNothing_data();
     void killedWriteIsAllOrNothing();
     void killedUserFileSaveLeavesOneWholeFile();
+    void writerDyingOtherwiseIsNoKill();
 
 private:
     QProcessEnvironment environment() const;
-    Outcome runWriter(const QString& write, long killAt);
+    // Runs the writer, to be killed before its change killAt (none when 0); abortAtKill makes it abort
+    // there instead, as a sanitizer's finding would.
+    Outcome runWriter(const QString& write, long killAt, bool abortAtKill = false);
     // A file in use: customers, tickets with gift carry-over, a booked appointment, ledger rows, a vendor,
     // products and a service in stock, the first ticket with a product and a service line and posted, a gift
     // log row, and free pages left by deleted rows.
@@ -78,10 +81,13 @@ QProcessEnvironment TestCrashSafety::environment() const {
     return env;
 }
 
-Outcome TestCrashSafety::runWriter(const QString& write, long killAt) {
+Outcome TestCrashSafety::runWriter(const QString& write, long killAt, bool abortAtKill) {
     QProcess writer;
     writer.setProcessEnvironment(environment());
-    writer.start(QStringLiteral(BRAIDMERE_PROGRAMS_DIR "/crash_writer"), {write, QString::number(killAt)});
+    QStringList arguments{write, QString::number(killAt)};
+    if (abortAtKill)
+        arguments << QStringLiteral("abort");
+    writer.start(QStringLiteral(BRAIDMERE_PROGRAMS_DIR "/crash_writer"), arguments);
     Outcome outcome;
     if (!writer.waitForFinished(120000)) {
         writer.kill();
@@ -89,13 +95,16 @@ Outcome TestCrashSafety::runWriter(const QString& write, long killAt) {
         outcome.errors = QStringLiteral("the writer did not finish");
         return outcome;
     }
-    outcome.killed = writer.exitStatus() == QProcess::CrashExit;
     outcome.errors = QString::fromUtf8(writer.readAllStandardError());
     const QString out = QString::fromUtf8(writer.readAllStandardOutput()).trimmed();
-    if (!outcome.killed && writer.exitCode() == 0 && out.startsWith(QStringLiteral("changes ")))
+    // Only the kill asked for counts: a writer that died otherwise (a sanitizer's finding aborts it) failed.
+    outcome.killed = writer.exitStatus() == QProcess::CrashExit && out == QStringLiteral("killed");
+    const bool exited = writer.exitStatus() == QProcess::NormalExit;
+    if (exited && writer.exitCode() == 0 && out.startsWith(QStringLiteral("changes ")))
         outcome.changes = out.mid(8).toLong();
     else if (!outcome.killed && outcome.errors.isEmpty())
-        outcome.errors = QStringLiteral("exit code %1: %2").arg(writer.exitCode()).arg(out);
+        outcome.errors = exited ? QStringLiteral("exit code %1: %2").arg(writer.exitCode()).arg(out)
+                                : QStringLiteral("died unasked: %1").arg(out);
     return outcome;
 }
 
@@ -324,8 +333,10 @@ void TestCrashSafety::killedUserFileSaveLeavesOneWholeFile() {
         QThread::usleep(random.bounded(1000, 40000));
         writer.kill();
         QVERIFY(writer.waitForFinished(60000));
-        QVERIFY2(writer.exitStatus() == QProcess::CrashExit,
-                 qPrintable(QString::fromUtf8(writer.readAllStandardError())));
+        // Killed, and by this kill: a writer that died before (a sanitizer's finding) said why on its
+        // standard error.
+        const QString errors = QString::fromUtf8(writer.readAllStandardError());
+        QVERIFY2(writer.exitStatus() == QProcess::CrashExit && errors.isEmpty(), qPrintable(errors));
 
         QStringList names;
         for (int i = 1; i <= Auth::CountUsers(); ++i)
@@ -335,6 +346,21 @@ void TestCrashSafety::killedUserFileSaveLeavesOneWholeFile() {
         // Signing in still works with the stored password.
         QVERIFY(Auth::GetUserAccess(QStringLiteral("Owner"), QStringLiteral("s3cret")).isValid());
     }
+}
+
+void TestCrashSafety::writerDyingOtherwiseIsNoKill() {
+    // A writer that dies at its kill point but not by the kill (as a sanitizer's finding aborts it) is a
+    // failure, never one of the kills the file must survive.
+    CloseConnections();
+    removeDatabase(home());
+    makeUsedFile();
+    if (QTest::currentTestFailed())
+        return;
+    const Outcome aborted = runWriter(QStringLiteral("post"), 1, true);
+    QVERIFY(!aborted.killed);
+    QVERIFY(!aborted.errors.isEmpty());
+    const Outcome killed = runWriter(QStringLiteral("post"), 1);
+    QVERIFY2(killed.killed, qPrintable(killed.errors));
 }
 
 BRAIDMERE_TEST(TestCrashSafety)

@@ -1,8 +1,10 @@
 // Runs one of the program's multi-row writes on the database of $BRAIDMERE_HOME, as the program would,
 // and dies by SIGKILL just before its Nth change to a file, when asked to:
 //
-//     crash_writer <write> [<kill at>]
+//     crash_writer <write> [<kill at> [abort]]
 //
+// Just before it is killed it prints "killed" on standard output, so that the caller tells that death from
+// any other: a sanitizer's finding aborts the program, which "abort" does in place of the kill.
 // Every write, truncation, sync and deletion SQLite makes on any of its files (the database, its log and
 // journals, a backup's copy) counts one change. Without a kill point the write runs whole and its count
 // is printed on standard output ("changes N"); a failed write prints its error on standard error and
@@ -39,6 +41,8 @@
 #include <functional>
 #include <map>
 
+#include <unistd.h>
+
 using namespace braidmere;
 
 namespace {
@@ -46,13 +50,21 @@ namespace {
 // The kill counter: a VFS in front of the default one, counting every change to a file.
 long g_changes = 0;
 long g_killAt = 0;
+bool g_abortAtKill = false;
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_counting;
 sqlite3_io_methods g_methods;
 
 void change() {
-    if (++g_changes == g_killAt)
-        std::raise(SIGKILL);
+    if (++g_changes != g_killAt)
+        return;
+    if (g_abortAtKill)
+        std::abort();
+    // Unbuffered: nothing written through stdio leaves the program once it is killed.
+    static constexpr char kKilled[] = "killed\n";
+    if (::write(STDOUT_FILENO, kKilled, sizeof kKilled - 1) < 0)
+        std::abort();
+    std::raise(SIGKILL);
 }
 
 struct CountedFile {
@@ -404,6 +416,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     const QString write = arguments.value(1);
     g_killAt = arguments.value(2).toLong();
+    g_abortAtKill = arguments.value(3) == QStringLiteral("abort");
     if (write == QStringLiteral("users"))
         rewriteUsersForever();
     const auto found = writes().find(write);
@@ -411,7 +424,8 @@ int main(int argc, char** argv) {
         QStringList names{QStringLiteral("users")};
         for (const auto& [name, run] : writes())
             names << name;
-        std::fprintf(stderr, "usage: crash_writer <%s> [<kill at>]\n", qUtf8Printable(names.join(u'|')));
+        std::fprintf(stderr, "usage: crash_writer <%s> [<kill at> [abort]]\n",
+                     qUtf8Printable(names.join(u'|')));
         return 2;
     }
     if (!installCountingVfs()) {
