@@ -97,9 +97,10 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     // brings only its rows.
     MeasureHeadersOnce(*grdDataGrid);
     const RecordSource source = LineItemSource(kind);
+    // Made before the cursor opens, so that the rows are counted once, as the first list is chosen.
+    m_rows = new RecordTableModel(m_cursor, source.columns, {}, this);
     if (Result<void> opened = m_cursor.open(source, GetConnection()); !opened)
         app().prompts().inform(opened.error());
-    m_rows = new RecordTableModel(m_cursor, source.columns, {}, this);
     // Before the view first sees the rows: it would keep an entry for each of them.
     m_rows->setWindowRows(kGridWindow);
     connect(m_rows, &RecordTableModel::readFailed, this,
