@@ -1,12 +1,12 @@
 #include "shell/helpers/screens/LongDropList.h"
 
+#include "shell/helpers/screens/LongDropListView.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
-#include <QTableView>
 
 namespace braidmere {
 
@@ -42,22 +42,8 @@ void KeepLongDropListLazy(QComboBox& box, int characters, int visibleRows) {
     box.setMinimumContentsLength(characters);
     box.setMaxVisibleItems(visibleRows);
     box.setStyle(plainDropListStyle());
-    // A table's rows are placed by its row header, which keeps one small entry per row: a list view
-    // lays out every row again at each reset of its model, and that takes long on a long list.
-    auto* rows = new QTableView;
-    rows->horizontalHeader()->hide();
-    rows->verticalHeader()->hide();
-    rows->horizontalHeader()->setStretchLastSection(true);
-    rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    rows->verticalHeader()->setMinimumSectionSize(1);
-    rows->verticalHeader()->setDefaultSectionSize(box.fontMetrics().height() + 4);
-    rows->setShowGrid(false);
-    rows->setWordWrap(false);
-    rows->setCornerButtonEnabled(false);
-    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rows->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rows->setSelectionMode(QAbstractItemView::SingleSelection);
-    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows of one height placed by arithmetic: nothing is kept or laid out for each row of the list.
+    auto* rows = new LongDropListView;
     box.setView(rows);
 }
 
