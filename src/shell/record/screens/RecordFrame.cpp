@@ -119,7 +119,9 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
 
     // Each opening starts afresh: the screen goes when it closes.
     m_screen.setAttribute(Qt::WA_DeleteOnClose);
-    m_screen.installEventFilter(this);
+    // The screen and what it holds so far; every widget it gains later is watched as it is added (see
+    // eventFilter), so opening the screen watches nothing again.
+    watchKeys(m_screen);
 }
 
 RecordFrame::~RecordFrame() = default;
@@ -296,7 +298,8 @@ void RecordFrame::connectGrid() {
 bool RecordFrame::load(QSqlDatabase db) {
     if (m_session.choices().topmost)
         MakeTopmost(m_screen);
-    watchKeys(m_screen);
+    // First again among the screen's own filters, as each opening has had it (its widgets keep theirs).
+    m_screen.installEventFilter(this);
     if (Result<void> read = m_fields->readLookups(db); !read)
         app().prompts().inform(read.error());
     for (const Detail& detail : std::as_const(m_details)) {
