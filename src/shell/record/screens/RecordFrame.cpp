@@ -273,6 +273,9 @@ void RecordFrame::fitRowNumbers() {
     // Wide enough for the last row's number, wherever the window stands: the header measures only the
     // numbers it was first given.
     QHeaderView* header = m_grid->verticalHeader();
+    // A grid whose screen hid its row numbers (the gift log) has none to fit.
+    if (header->isHidden() && header->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return;
     QStyleOptionHeader option;
     option.initFrom(header);
     option.orientation = Qt::Vertical;
