@@ -9,7 +9,15 @@ namespace braidmere {
 namespace {
 
 QString keyOf(QStringView table, QStringView column) {
-    return table.toString().toLower() + u'.' + column.toString().toLower();
+    // Looked up for every box and cell as screens open: made in one piece, with no copies on the way.
+    QString key(table.size() + 1 + column.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    for (QChar c : table)
+        *out++ = c.toLower();
+    *out++ = u'.';
+    for (QChar c : column)
+        *out++ = c.toLower();
+    return key;
 }
 
 void addView(QHash<QString, ColumnKind>& kinds, const schema::View& view) {

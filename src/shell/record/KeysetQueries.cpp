@@ -2,6 +2,8 @@
 
 #include "data/Schema.h"
 
+#include <algorithm>
+
 namespace braidmere {
 
 namespace {
@@ -64,8 +66,20 @@ KeysetQueries::KeysetQueries(RecordSource source, QStringList neverEmpty)
 }
 
 void KeysetQueries::setFilter(QList<RecordSource::Condition> filter) {
+    const auto sameTest = [](const RecordSource::Condition& a, const RecordSource::Condition& b) {
+        return a.column == b.column && a.contains == b.contains && a.test == b.test;
+    };
+    const bool sameTests = std::equal(filter.cbegin(), filter.cend(), m_source.filter.cbegin(),
+                                      m_source.filter.cend(), sameTest);
     m_source.filter = std::move(filter);
-    filterChanged();
+    if (!sameTests) {
+        filterChanged();
+        return;
+    }
+    // Only the values differ (a detail grid following the next record): the texts stand.
+    m_filterValues.clear();
+    for (const RecordSource::Condition& condition : std::as_const(m_source.filter))
+        m_filterValues << condition.value;
 }
 
 void KeysetQueries::filterChanged() {
@@ -82,19 +96,21 @@ void KeysetQueries::filterChanged() {
                                                                      : QStringLiteral(" IS ?"));
         m_filterValues << condition.value;
     }
-    // Run at every opening, move and click: made once for the filter.
-    m_byKey = {};
-    m_byKey.sql = QStringLiteral("SELECT ") + m_selectList + m_from +
-                  where({schema::quoted(m_source.key) + QStringLiteral(" = ?")}, m_byKey.values);
-    m_count = {};
-    m_count.sql = QStringLiteral("SELECT count(*)") + m_from + where({}, m_count.values);
-    QVariantList none;
-    const QString filtered = QStringLiteral("SELECT ") + m_selectList + m_from + where({}, none);
+    m_filtered.clear();
+    m_byKey.clear();
+    m_count.clear();
     for (bool last : {false, true}) {
-        m_edge[last].sql = filtered + m_orderBy[last] + QStringLiteral(" LIMIT 1");
-        m_edge[last].values = m_filterValues;
-        m_page[last] = filtered + m_orderBy[last] + QStringLiteral(" LIMIT ? OFFSET ?");
+        m_edge[last].clear();
+        m_page[last].clear();
     }
+}
+
+const QString& KeysetQueries::filtered() const {
+    if (m_filtered.isEmpty()) {
+        QVariantList none;
+        m_filtered = QStringLiteral("SELECT ") + m_selectList + m_from + where({}, none);
+    }
+    return m_filtered;
 }
 
 QVariantList KeysetQueries::termValues(const QSqlRecord& row) const {
@@ -159,18 +175,28 @@ std::vector<KeysetQueries::Conditions> KeysetQueries::stepConditions(const QVari
 }
 
 KeysetQueries::Statement KeysetQueries::count() const {
-    return m_count;
+    QVariantList values;
+    if (m_count.isEmpty())
+        m_count = QStringLiteral("SELECT count(*)") + m_from + where({}, values);
+    return {m_count, m_filterValues};
 }
 
 KeysetQueries::Statement KeysetQueries::byKey(const QVariant& key) const {
+    // Run at every move and click: made once for the filter.
+    QVariantList values;
+    if (m_byKey.isEmpty())
+        m_byKey = QStringLiteral("SELECT ") + m_selectList + m_from +
+                  where({schema::quoted(m_source.key) + QStringLiteral(" = ?")}, values);
     // The filter's values, then the key.
-    Statement s = m_byKey;
+    Statement s{m_byKey, m_filterValues};
     s.values << key;
     return s;
 }
 
 KeysetQueries::Statement KeysetQueries::edge(bool last) const {
-    return m_edge[last];
+    if (m_edge[last].isEmpty())
+        m_edge[last] = filtered() + m_orderBy[last] + QStringLiteral(" LIMIT 1");
+    return {m_edge[last], m_filterValues};
 }
 
 std::vector<KeysetQueries::Statement> KeysetQueries::neighbourSteps(const QVariantList& terms, bool forward,
@@ -247,6 +273,8 @@ std::vector<KeysetQueries::Statement> KeysetQueries::countSteps(const QVariantLi
 }
 
 KeysetQueries::Statement KeysetQueries::page(qint64 offset, qint64 limit, bool fromEnd) const {
+    if (m_page[fromEnd].isEmpty())
+        m_page[fromEnd] = filtered() + m_orderBy[fromEnd] + QStringLiteral(" LIMIT ? OFFSET ?");
     Statement s{m_page[fromEnd], m_filterValues};
     s.values << limit << offset;
     return s;

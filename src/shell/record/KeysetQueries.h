@@ -87,7 +87,8 @@ private:
     // can lie beyond.
     std::vector<Conditions> stepConditions(const QVariantList& terms, int step, bool forward) const;
 
-    // The texts that depend on the filter, made once for it.
+    // The filter's conditions and values; the texts made with them are made again only when its columns or
+    // tests changed, not its values.
     void filterChanged();
 
     RecordSource m_source;
@@ -99,10 +100,15 @@ private:
     QString m_orderBy[2];    // forward, reversed
     QStringList m_filterSql; // the filter's conditions
     QVariantList m_filterValues;
-    Statement m_byKey;   // without the key's value
-    Statement m_count;   // the rows that pass the filter
-    Statement m_edge[2]; // the first row, the last
-    QString m_page[2];   // a page from the first row, from the last; without its limit and offset
+    // Made when first asked for after the filter changed (a detail grid following its record reads only
+    // its count and a page).
+    const QString& filtered() const; // SELECT ... FROM ... WHERE the filter
+    // Each holds the filter's marks; its values are bound as the statement is given.
+    mutable QString m_filtered;
+    mutable QString m_byKey;   // the row with a key
+    mutable QString m_count;   // the rows that pass the filter
+    mutable QString m_edge[2]; // the first row, the last
+    mutable QString m_page[2]; // a page from the first row, from the last
 };
 
 } // namespace braidmere

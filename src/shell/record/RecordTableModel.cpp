@@ -45,7 +45,8 @@ RecordTableModel::RecordTableModel(RecordCursor& cursor, QStringList columns, QS
 QList<int> RecordTableModel::positionsOf(const QStringList& selected) const {
     QList<int> positions;
     for (const QString& column : m_columns) {
-        int at = -1;
+        // Most often spelled as the table spells it.
+        int at = int(selected.indexOf(column));
         for (int i = 0; i < selected.size() && at < 0; ++i) {
             if (selected.at(i).compare(column, Qt::CaseInsensitive) == 0)
                 at = i;
@@ -109,8 +110,13 @@ void RecordTableModel::reload() {
     m_edges.clear();
     m_failureReported = false;
     const qint64 count = m_cursor.isOpen() ? countRows() : 0;
-    m_positions = m_cursor.isOpen() ? positionsOf(m_cursor.queries().selectColumns()) : QList<int>();
-    m_kept = m_cursor.isOpen() ? keptColumns() : QList<bool>();
+    // A detail grid reloads at every move of its record, over the same columns: placed once for them.
+    const QStringList selected = m_cursor.isOpen() ? m_cursor.queries().selectColumns() : QStringList();
+    if (selected.isEmpty() || selected != m_placedFor) {
+        m_positions = m_cursor.isOpen() ? positionsOf(selected) : QList<int>();
+        m_kept = m_cursor.isOpen() ? keptColumns() : QList<bool>();
+        m_placedFor = selected;
+    }
     const qint64 base =
         m_window == 0 ? 0 : std::clamp<qint64>(m_base, 0, std::max<qint64>(0, count - m_window));
     const qint64 shown = m_window > 0 ? std::min<qint64>(count - base, m_window) : count;

@@ -155,8 +155,9 @@ private:
     RecordCursor& m_cursor;
     QStringList m_columns;
     QStringList m_captions;
-    QList<int> m_positions; // each shown column's place in the rows read
-    QList<bool> m_kept;     // see keptColumns
+    QList<int> m_positions;  // each shown column's place in the rows read
+    QList<bool> m_kept;      // see keptColumns
+    QStringList m_placedFor; // the cursor's selectColumns that m_positions and m_kept were worked out for
     qint64 m_count = 0;
     int m_window = 0;
     qint64 m_base = 0; // the window's first place
