@@ -18,9 +18,14 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace braidmere {
 
 namespace {
+
+// 2^63: every number below it converts to a key exactly.
+constexpr double kFirstPastEveryKey = 9223372036854775808.0;
 
 QString foundOrderText(const PurchaseOrderHeader& order) {
     return QStringLiteral("%1  -  %2  -  %3")
@@ -199,9 +204,13 @@ FindPurchaseOrderScreen::FindPurchaseOrderScreen(QWidget* parent)
 
 void FindPurchaseOrderScreen::find() {
     QList<PurchaseOrderHeader> orders;
-    if (!txtPONumber->text().isEmpty()) {
+    // Only a whole number can be an order's: 2.5, or a number past every key (a box of pasted digits),
+    // names none, rather than the order its cut-down value would be.
+    const double number = LeadingNumber(txtPONumber->text());
+    if (!txtPONumber->text().isEmpty() && std::trunc(number) == number &&
+        std::abs(number) < kFirstPastEveryKey) {
         Result<std::optional<PurchaseOrderHeader>> numbered =
-            PurchaseOrderByNumber(GetConnection(), qint64(LeadingNumber(txtPONumber->text())));
+            PurchaseOrderByNumber(GetConnection(), qint64(number));
         if (!numbered) {
             m_found->clear();
             app().prompts().inform(numbered.error());
