@@ -1,11 +1,11 @@
 #include "LedgerScreen.h"
 
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -35,7 +35,7 @@ LedgerScreen::LedgerScreen() {
         "PaymentID",     "AccountType",      "TransactionAmount", "TransactionAmountNeg",
         "DepositAmount", "WithdrawalAmount", "TransactionDate",   "TransactionDescription"};
     for (int i = 0; i < 8; ++i) {
-        m_boxes[i] = new QLineEdit(this);
+        m_boxes[i] = new RecordTextBox(this);
         m_boxes[i]->setObjectName(QStringLiteral("txtFields(%1)").arg(i + 1));
         boxes->addRow(QString::fromLatin1(columns[i]), m_boxes[i]);
         m_frame->bind(*m_boxes[i], QString::fromLatin1(columns[i]));

@@ -4,13 +4,13 @@
 
 #include <QWidget>
 
-class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
 
 namespace braidmere {
 class RecordFrame;
-}
+class RecordTextBox;
+} // namespace braidmere
 
 namespace braidmere::bench {
 
@@ -41,7 +41,7 @@ protected:
 
 private:
     RecordFrame* m_frame;
-    QLineEdit* m_boxes[8];
+    RecordTextBox* m_boxes[8];
     QPlainTextEdit* m_notes;
     QTableView* m_grid;
     int m_gridPaints = 0;

@@ -11,11 +11,11 @@
 #include "shell/record/RecordCursor.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -101,7 +101,7 @@ Result<void> ours(Laps& laps) {
     if (screen->frame()->session().cursor().currentKey() != g_key)
         return Failure{QStringLiteral("the grid's middle row is not the ledger's")};
 
-    auto* description = screen->findChild<QLineEdit*>(QStringLiteral("txtFields(8)"));
+    auto* description = screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(8)"));
     if (!description)
         return Failure{QStringLiteral("the description box is missing")};
     laps.restart();

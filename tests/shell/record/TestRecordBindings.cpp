@@ -8,6 +8,7 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/TestCase.h"
 
 #include <QApplication>
@@ -28,12 +29,14 @@ using namespace braidmere::test;
 
 namespace {
 
-enum class Box { Line, Text, Combo, Check, Spin, DoubleSpin, Date };
+enum class Box { Line, Record, Text, Combo, Check, Spin, DoubleSpin, Date };
 
 QWidget* makeBox(Box kind, QWidget* parent) {
     switch (kind) {
     case Box::Line:
         return new QLineEdit(parent);
+    case Box::Record:
+        return new RecordTextBox(parent);
     case Box::Text: {
         auto* text = new QTextEdit(parent);
         text->setAcceptRichText(false);
@@ -95,6 +98,7 @@ private Q_SLOTS:
     void eachKindOfBox_data();
     void eachKindOfBox();
     void textTooLongForItsColumnIsRefused();
+    void keysTypedInARecordTextBoxAreStored();
     void lookupShowsANameAndStoresTheKey();
     void detailGridFollowsTheRecord();
     void editableGrid();
@@ -127,6 +131,14 @@ void TestRecordBindings::eachKindOfBox_data() {
         << "'Cuts & Styles'" << QVariant();
     QTest::newRow("line edit, money")
         << products << "WholesalePrice" << Box::Line << QVariant(qlonglong(125000))
+        << QVariant(QStringLiteral("$12.50")) << QVariant(QStringLiteral("$1,234.5")) << "12345000"
+        << QVariant(QStringLiteral("$1,234.50"));
+    QTest::newRow("record text box, text with an apostrophe")
+        << products << "ProductName" << Box::Record << QVariant(QStringLiteral("O'Neil Gel"))
+        << QVariant(QStringLiteral("O'Neil Gel")) << QVariant(QStringLiteral("Cuts & Styles"))
+        << "'Cuts & Styles'" << QVariant();
+    QTest::newRow("record text box, money")
+        << products << "WholesalePrice" << Box::Record << QVariant(qlonglong(125000))
         << QVariant(QStringLiteral("$12.50")) << QVariant(QStringLiteral("$1,234.5")) << "12345000"
         << QVariant(QStringLiteral("$1,234.50"));
     QTest::newRow("double spin box, money")
@@ -190,6 +202,34 @@ void TestRecordBindings::eachKindOfBox() {
     delete s.widget;
 }
 
+void TestRecordBindings::keysTypedInARecordTextBoxAreStored() {
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Products (ProductName) VALUES ('Gel'), ('Wax')"));
+    Screen s({.table = QStringLiteral("Products"),
+              .key = QStringLiteral("ProductID"),
+              .columns = {QStringLiteral("ProductName")}});
+    auto* name = new RecordTextBox(s.widget);
+    s.layout->addWidget(name);
+    s.frame->bind(*name, QStringLiteral("ProductName"));
+    QVERIFY(s.frame->load());
+    s.widget->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.widget));
+
+    // Typed with the caret where the click put it; the row moves while the box is still being edited.
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 3, name->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Pro"));
+    QVERIFY(s.frame->session().hasChanges());
+    s.frame->cmdNext->click();
+    QCOMPARE(name->text(), QStringLiteral("Wax"));
+    QCOMPARE(name->editor()->text(), QStringLiteral("Wax"));
+    QVERIFY(!s.frame->session().hasChanges());
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT ProductName FROM Products WHERE ProductID = 1"))
+                 .toString(),
+             QStringLiteral("Gel Pro"));
+    s.frame->cmdPrevious->click();
+    QCOMPARE(name->text(), QStringLiteral("Gel Pro"));
+    delete s.widget;
+}
+
 void TestRecordBindings::textTooLongForItsColumnIsRefused() {
     RUN_OK(GetConnection(),
            QStringLiteral("INSERT INTO Categories (CategoryName, Description) VALUES ('Hair', 'x')"));
@@ -202,8 +242,11 @@ void TestRecordBindings::textTooLongForItsColumnIsRefused() {
     s.frame->bind(*name, QStringLiteral("CategoryName"));
     s.frame->bind(*description, QStringLiteral("Description"));
     QVERIFY(s.frame->load());
+    auto* shortName = new RecordTextBox(s.widget);
+    s.frame->bind(*shortName, QStringLiteral("CategoryName"));
     // A line edit takes no more than the column's width; a text box is checked before the write.
     QCOMPARE(name->maxLength(), 15);
+    QCOMPARE(shortName->maxLength(), 15);
     s.frame->cmdEdit->click();
     description->setPlainText(QString(31, u'x'));
     s.frame->cmdUpdate->click();

@@ -6,6 +6,7 @@
 #include "platform/Windows1252.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/BoxRelay.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -37,6 +38,8 @@ bool sameKey(const QVariant& a, const QVariant& b) {
 }
 
 bool readOnly(const QWidget& box) {
+    if (auto* text = qobject_cast<const RecordTextBox*>(&box))
+        return text->isReadOnly();
     if (auto* line = qobject_cast<const QLineEdit*>(&box))
         return line->isReadOnly();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(&box))
@@ -100,6 +103,7 @@ void FieldBindings::add(QWidget& box, const QString& column, int lookup, bool rt
     const int index = int(m_bindings.size());
     m_bindings.append({&box, column, m_session.field(column), box.metaObject()->userProperty(), lookup, rtf});
     Binding& binding = m_bindings.last();
+    binding.textBox = qobject_cast<RecordTextBox*>(&box);
 
     // A box lays out its whole text each time a move shows another row in it, and most of that is
     // shaping, which Latin text does not need (Qt still shapes the scripts that do).
@@ -118,6 +122,8 @@ void FieldBindings::add(QWidget& box, const QString& column, int lookup, bool rt
             if (const schema::Column* c = table->column(column); c && c->width > 0) {
                 if (line)
                     line->setMaxLength(c->width);
+                else if (binding.textBox)
+                    binding.textBox->setMaxLength(c->width);
             }
         }
     }
@@ -199,7 +205,9 @@ void FieldBindings::show(const QString& column) {
             continue;
         showBox(binding);
         // A text set by the screen's own step leaves the caret at its end.
-        if (auto* line = qobject_cast<QLineEdit*>(binding.box.data()))
+        if (binding.textBox && binding.textBox->isEditing())
+            binding.textBox->setCursorPosition(int(binding.textBox->text().size()));
+        else if (auto* line = qobject_cast<QLineEdit*>(binding.box.data()))
             line->setCursorPosition(int(line->text().size()));
     }
 }
@@ -225,7 +233,9 @@ void FieldBindings::showBox(Binding& binding) {
     if (!binding.rtf && binding.lookup < 0 && showsText(property)) {
         // Most boxes show text: the column's text alone is asked for, not its value as well.
         const QString text = m_session.text(binding.field);
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (binding.textBox) {
+            binding.textBox->showValue(text);
+        } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
             if (line->text() != text)
                 line->setText(text);
         } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {

@@ -16,6 +16,7 @@ class QWidget;
 namespace braidmere {
 
 class RecordSession;
+class RecordTextBox;
 
 // The record frame's boxes: each shows one column of the current row and hands what is typed to the
 // session, through the box's user property as QDataWidgetMapper binds (a line edit's text, a plain or
@@ -54,7 +55,8 @@ private:
         QMetaProperty property;
         int lookup = -1; // index into m_lookups
         bool rtf = false;
-        QString shown; // an RTF box's value as last shown or stored from it
+        QString shown;                    // an RTF box's value as last shown or stored from it
+        RecordTextBox* textBox = nullptr; // the box, when it is a record text box
     };
     void add(QWidget& box, const QString& column, int lookup, bool rtf = false);
     void showRichText(Binding& binding, const QString& value);

@@ -9,6 +9,7 @@
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/MeasuredOnceHeader.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -574,6 +575,11 @@ bool RecordFrame::eventFilter(QObject* watched, QEvent* event) {
                 QTimer::singleShot(0, line, [line] {
                     line->setCursorPosition(0);
                     line->selectAll();
+                });
+            } else if (auto* text = qobject_cast<RecordTextBox*>(watched)) {
+                QTimer::singleShot(0, text, [text] {
+                    text->setCursorPosition(0);
+                    text->selectAll();
                 });
             }
         }
