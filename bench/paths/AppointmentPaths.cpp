@@ -26,11 +26,11 @@ namespace braidmere::bench {
 namespace {
 
 // The busiest day of the book's last month, and the book staff member busiest in the week from it.
-QDate g_day;
+QDate g_bookDay;
 QString g_employee;
 
 // The columns the book shows of each appointment.
-const QString kColumns =
+const QString kAppointmentColumns =
     QStringLiteral("\"Index\", \"Date\", Employee, StartMinutes, Length, Complete, Customer, Task, FreeText");
 
 // Opened on the day before (not timed), then the busy date chosen, then the date after it, as clicks
@@ -38,20 +38,20 @@ const QString kColumns =
 Result<void> dayOurs(Laps& laps) {
     auto screen = std::make_unique<DayBookScreen>();
     screen->load();
-    screen->showDate(g_day.addDays(-1));
+    screen->showDate(g_bookDay.addDays(-1));
     laps.restart();
-    screen->showDate(g_day);
+    screen->showDate(g_bookDay);
     laps.lap(QStringLiteral("daybook.fill/ours"));
     if (screen->model().columnCount() == 0)
         return Failure{QStringLiteral("the day book shows no staff")};
     laps.restart();
-    screen->showDate(g_day.addDays(1));
+    screen->showDate(g_bookDay.addDays(1));
     laps.lap(QStringLiteral("daybook.next/ours"));
     screen.reset();
     return nothingAsked();
 }
 
-void readAll(BareStatement& statement) {
+void readAllAppointments(BareStatement& statement) {
     while (statement.step())
         statement.readRow();
 }
@@ -60,21 +60,21 @@ void readDay(QDate day) {
     BareStatement staff(floorDb(),
                         QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || "
                                        "ifnull(LastName, '') FROM tbl_Personnel ORDER BY \"Index\""));
-    readAll(staff);
+    readAllAppointments(staff);
     BareStatement booked(floorDb(), QStringLiteral("SELECT %1 FROM tbl_Appointments WHERE \"Date\" = ? "
                                                    "ORDER BY \"Index\"")
-                                        .arg(kColumns));
+                                        .arg(kAppointmentColumns));
     booked.bind(1, dates::toIso(day));
-    readAll(booked);
+    readAllAppointments(booked);
 }
 
 Result<void> dayFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readDay(g_day);
+        readDay(g_bookDay);
         laps.lap(QStringLiteral("daybook.fill/floor"));
         laps.restart();
-        readDay(g_day.addDays(1));
+        readDay(g_bookDay.addDays(1));
         laps.lap(QStringLiteral("daybook.next/floor"));
     });
 }
@@ -87,9 +87,9 @@ Result<void> weekOurs(Laps& laps) {
     if (choice < 0)
         return Failure{g_employee + QStringLiteral(" is not on the book")};
     screen->cboemployee->setCurrentIndex(choice);
-    screen->setStartDate(g_day.addDays(-7));
+    screen->setStartDate(g_bookDay.addDays(-7));
     laps.restart();
-    screen->setStartDate(g_day);
+    screen->setStartDate(g_bookDay);
     laps.lap(QStringLiteral("weekbook.fill/ours"));
     if (screen->model().columnCount() != 7)
         return Failure{QStringLiteral("the week book does not show seven days")};
@@ -103,9 +103,11 @@ Result<void> weekFloor(Laps& laps) {
         BareStatement booked(floorDb(),
                              QStringLiteral("SELECT %1 FROM tbl_Appointments WHERE Employee = ? AND "
                                             "\"Date\" BETWEEN ? AND ? ORDER BY \"Index\"")
-                                 .arg(kColumns));
-        booked.bind(1, g_employee).bind(2, dates::toIso(g_day)).bind(3, dates::toIso(g_day.addDays(6)));
-        readAll(booked);
+                                 .arg(kAppointmentColumns));
+        booked.bind(1, g_employee)
+            .bind(2, dates::toIso(g_bookDay))
+            .bind(3, dates::toIso(g_bookDay.addDays(6)));
+        readAllAppointments(booked);
         laps.lap(QStringLiteral("weekbook.fill/floor"));
     });
 }
@@ -146,7 +148,7 @@ Result<void> lookupFloor(Laps& laps) {
         const QString name = first.step() ? first.text(0) : QString();
         BareStatement rows(floorDb(), CustomerAppointmentsSql());
         rows.bind(1, name);
-        readAll(rows);
+        readAllAppointments(rows);
         laps.lap(QStringLiteral("lookup.open/floor"));
     });
     screen->show();
@@ -163,7 +165,7 @@ Result<void> lookupFloor(Laps& laps) {
 Result<void> reportOurs(Laps& laps) {
     laps.restart();
     Result<ReportData> rows =
-        AppointmentReport::data(GetConnection(), g_day.addMonths(-1).addDays(1), g_day, {});
+        AppointmentReport::data(GetConnection(), g_bookDay.addMonths(-1).addDays(1), g_bookDay, {});
     laps.lap(QStringLiteral("apptreport.data/ours"));
     if (!rows)
         return Failure{rows.error()};
@@ -193,8 +195,8 @@ Result<void> reportFloor(Laps& laps) {
                            "Length, EmployeeRequest, FreeText, Info, NewCustomer, ReturnCustomer, "
                            "Maintenance, WinterVisitor FROM tbl_Appointments WHERE \"Date\" "
                            "BETWEEN ? AND ? ORDER BY Employee, \"Date\", StartMinutes, \"Index\""));
-        rows.bind(1, dates::toIso(g_day.addMonths(-1).addDays(1))).bind(2, dates::toIso(g_day));
-        readAll(rows);
+        rows.bind(1, dates::toIso(g_bookDay.addMonths(-1).addDays(1))).bind(2, dates::toIso(g_bookDay));
+        readAllAppointments(rows);
         laps.lap(QStringLiteral("apptreport.data/floor"));
     });
 }
@@ -208,7 +210,7 @@ Result<void> chooseDayAndStaff() {
         return Failure{day.error()};
     if (!day.value().next())
         return Failure{QStringLiteral("the salon has no appointments")};
-    g_day = dates::fromIso(day.value().value(0).toString()).value_or(QDate());
+    g_bookDay = dates::fromIso(day.value().value(0).toString()).value_or(QDate());
     // A staff member the week book lists, the busiest that week.
     Result<QSqlQuery> who = RunBound(
         GetConnection(),
@@ -217,7 +219,7 @@ Result<void> chooseDayAndStaff() {
             "ORDER BY (SELECT count(*) FROM tbl_Appointments a WHERE a.Employee = "
             "ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') AND a.\"Date\" BETWEEN ? AND ?) DESC, "
             "p.\"Index\" LIMIT 1"),
-        {dates::toIso(g_day), dates::toIso(g_day.addDays(6))});
+        {dates::toIso(g_bookDay), dates::toIso(g_bookDay.addDays(6))});
     if (!who)
         return Failure{who.error()};
     if (!who.value().next())

@@ -44,7 +44,7 @@ QString g_company; // a word of a vendor's name from the middle of the list
 QVariant g_found;  // the vendor it finds first
 
 // The cells a grid shows on opening, read as its painting would.
-void fetchShown(QTableView& grid) {
+void fetchCatalogueShown(QTableView& grid) {
     QAbstractItemModel* model = grid.model();
     const int rows = std::min(model->rowCount(), kShownRows);
     for (int r = 0; r < rows; ++r) {
@@ -53,16 +53,16 @@ void fetchShown(QTableView& grid) {
     }
 }
 
-void readAll(BareStatement& statement) {
+void readAllCatalogue(BareStatement& statement) {
     while (statement.step())
         statement.readRow();
 }
 
-void readAll(const QString& sql, const QVariantList& values = {}) {
+void readAllCatalogue(const QString& sql, const QVariantList& values = {}) {
     BareStatement statement(floorDb(), sql);
     for (int i = 0; i < values.size(); ++i)
         statement.bind(i + 1, values[i]);
-    readAll(statement);
+    readAllCatalogue(statement);
 }
 
 // The first row's first value: a key, or a count.
@@ -84,7 +84,7 @@ const QString kProviderColumns =
 // A first page as a grid reads it: the rows counted, then as many as there are, a page at the most.
 void readFirstPage(const QString& countSql, const QString& pageSql, const QVariantList& values = {}) {
     const qint64 rows = std::min<qint64>(firstNumber(countSql, values), kPage);
-    readAll(pageSql, QVariantList(values) << rows);
+    readAllCatalogue(pageSql, QVariantList(values) << rows);
 }
 
 // A provider's items as the detail grid reads them: their count and first page.
@@ -117,7 +117,7 @@ Result<void> openInSteps(Laps& laps, const QString& key, QTableView* Screen::*gr
     laps.lap(key + QStringLiteral(".build/ours"));
     laps.restart();
     screen->load();
-    fetchShown(*((*screen).*grid));
+    fetchCatalogueShown(*((*screen).*grid));
     laps.lap(key + QStringLiteral(".open/ours"));
     if (Result<void> checked = check(*screen); !checked)
         return checked;
@@ -147,11 +147,11 @@ Result<void> vendorsOpenFloor(Laps& laps) {
 Result<void> vendorsFind(Laps& laps) {
     auto screen = std::make_unique<VendorScreen>();
     screen->load();
-    fetchShown(*screen->grdDataGrid);
+    fetchCatalogueShown(*screen->grdDataGrid);
     laps.restart();
     screen->findText(QStringLiteral("CompanyName"), g_company,
                      QStringLiteral("Could not find the Company. "));
-    fetchShown(*screen->grdDataGrid);
+    fetchCatalogueShown(*screen->grdDataGrid);
     laps.lap();
     if (screen->txtFields[0]->text() != g_found.toString())
         return Failure{QStringLiteral("the find stands on vendor %1, not %2")
@@ -167,11 +167,11 @@ Result<void> vendorsFindFloor(Laps& laps) {
             QStringLiteral("SELECT SupplierID FROM Suppliers WHERE instr(lower(CompanyName), lower(?)) "
                            "> 0 ORDER BY SupplierID, SupplierID LIMIT 1"),
             {g_company});
-        readAll(QStringLiteral("SELECT %1 FROM Suppliers WHERE SupplierID = ?").arg(kProviderColumns),
-                {found});
+        readAllCatalogue(
+            QStringLiteral("SELECT %1 FROM Suppliers WHERE SupplierID = ?").arg(kProviderColumns), {found});
         // The status label's position: the count and the rows before the vendor found.
-        readAll(QStringLiteral("SELECT count(*) FROM Suppliers"));
-        readAll(QStringLiteral("SELECT count(*) FROM Suppliers WHERE SupplierID < ?"), {found});
+        readAllCatalogue(QStringLiteral("SELECT count(*) FROM Suppliers"));
+        readAllCatalogue(QStringLiteral("SELECT count(*) FROM Suppliers WHERE SupplierID < ?"), {found});
         readItems(QStringLiteral("Products"), kProductColumns, QStringLiteral("ProductName"), found);
         laps.lap();
     });
@@ -214,7 +214,7 @@ Result<void> serviceListOpenFloor(Laps& laps) {
         const QString select =
             QStringLiteral("SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY "
                            "ServiceID LIMIT ");
-        readAll(select + QStringLiteral("1"));
+        readAllCatalogue(select + QStringLiteral("1"));
         readFirstPage(QStringLiteral("SELECT count(*) FROM Services"), select + QStringLiteral("? OFFSET 0"));
         laps.lap(QStringLiteral("catalogue.servicelist.open/floor"));
     });
@@ -239,7 +239,7 @@ Result<void> allProductsOpenFloor(Laps& laps) {
             "WholesalePrice, StartingQuantity, StateSalesTax, CitySalesTax, CountySalesTax, VendorProductID, "
             "VendorName, ProductIDScan, WholesaleAmount FROM Products ORDER BY SupplierID, CategoryID, "
             "ProductName, ProductID LIMIT ");
-        readAll(select + QStringLiteral("1"));
+        readAllCatalogue(select + QStringLiteral("1"));
         readFirstPage(QStringLiteral("SELECT count(*) FROM Products"), select + QStringLiteral("? OFFSET 0"));
         laps.lap(QStringLiteral("catalogue.allproducts.open/floor"));
     });
@@ -274,29 +274,30 @@ Result<void> orderScreenOpen(Laps& laps) {
 Result<void> orderScreenOpenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readAll(
+        readAllCatalogue(
             QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
-        readAll(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
-        readAll(QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
-                               "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
-                {g_orderVendor});
+        readAllCatalogue(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
+        readAllCatalogue(
+            QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
+                           "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
+            {g_orderVendor});
         laps.lap(QStringLiteral("catalogue.orders.open/floor"));
     });
 }
 
-std::unique_ptr<FindPurchaseOrderScreen> g_finder;
+std::unique_ptr<FindPurchaseOrderScreen> g_orderFinder;
 
 Result<void> orderFind(Laps& laps) {
-    if (!g_finder) {
-        g_finder = std::make_unique<FindPurchaseOrderScreen>();
-        g_finder->dtpFrom->setDate(g_firstOrder);
-        g_finder->dtpTo->setDate(g_lastOrder);
+    if (!g_orderFinder) {
+        g_orderFinder = std::make_unique<FindPurchaseOrderScreen>();
+        g_orderFinder->dtpFrom->setDate(g_firstOrder);
+        g_orderFinder->dtpTo->setDate(g_lastOrder);
     }
     laps.restart();
-    g_finder->cmdFind->click();
+    g_orderFinder->cmdFind->click();
     laps.lap();
     // The list reads its first page of the orders; the rest as it is scrolled.
-    const int listed = g_finder->lstPO->model()->rowCount();
+    const int listed = g_orderFinder->lstPO->model()->rowCount();
     if (listed != std::min(g_orders, kPage))
         return Failure{
             QStringLiteral("the finder lists %1 orders, not %2").arg(listed).arg(std::min(g_orders, kPage))};
@@ -306,7 +307,7 @@ Result<void> orderFind(Laps& laps) {
 Result<void> orderFindFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
-        readAll(
+        readAllCatalogue(
             QStringLiteral("SELECT o.PONumber, o.DateOrdered, o.TotalAmount, o.SupplierID, s.CompanyName "
                            "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID "
                            "WHERE o.DateOrdered BETWEEN ? AND ? ORDER BY o.DateOrdered, o.PONumber LIMIT ?"),
@@ -379,10 +380,10 @@ Result<void> assetsOpenFloor(Laps& laps) {
         laps.restart();
         const QString select =
             QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT ").arg(kAssetColumns);
-        readAll(select + QStringLiteral("1"));
+        readAllCatalogue(select + QStringLiteral("1"));
         const qint64 rows = firstNumber(QStringLiteral("SELECT count(*) FROM TblProducts"));
-        readAll(QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
-        readAll(select + QStringLiteral("? OFFSET 0"), {std::min<qint64>(rows, kPage)});
+        readAllCatalogue(QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
+        readAllCatalogue(select + QStringLiteral("? OFFSET 0"), {std::min<qint64>(rows, kPage)});
         laps.lap(QStringLiteral("catalogue.assets.open/floor"));
     });
 }
@@ -393,12 +394,12 @@ Result<void> assetsNext(Laps& laps) {
     if (!g_assets) {
         g_assets = std::make_unique<AssetScreen>();
         g_assets->load();
-        fetchShown(*g_assets->DataGrid1);
+        fetchCatalogueShown(*g_assets->DataGrid1);
     }
     const QString before = g_assets->txtFields[0]->text();
     laps.restart();
     g_assets->frame().cmdNext->click();
-    fetchShown(*g_assets->DataGrid1);
+    fetchCatalogueShown(*g_assets->DataGrid1);
     laps.lap();
     const QString after = g_assets->txtFields[0]->text();
     if (after == before || !after.startsWith(kAssetPrefix))
@@ -517,7 +518,7 @@ Result<void> addCataloguePaths(Paths& paths) {
               {.run = orderFind,
                .tearDown =
                    [] {
-                       g_finder.reset();
+                       g_orderFinder.reset();
                        return success();
                    }},
               floorSide(orderFindFloor));

@@ -30,7 +30,7 @@ Posting g_posting;
 // The ledger rows the runs added, to go again after them: only these, as other paths post rows too.
 QVariantList g_added;
 
-Result<void> ours(Laps& laps) {
+Result<void> postOurs(Laps& laps) {
     const LedgerPosting posting{.transactionId = g_posting.ticketId,
                                 .description = g_posting.description,
                                 .paymentId = QString::number(g_posting.paymentId),
@@ -62,7 +62,7 @@ Result<void> removeOurs() {
 }
 
 // The same SQL bare: the account type found by name, the ledger row inserted, in one transaction.
-Result<void> floor(Laps& laps) {
+Result<void> postFloor(Laps& laps) {
     return bare([&] {
         const QByteArray accountType = g_posting.accountType.toUtf8();
         const QByteArray description = g_posting.description.toUtf8();
@@ -143,7 +143,7 @@ Result<void> addCheckoutPaths(Paths& paths) {
     g_posting.paymentId = last.value().value(1).toLongLong();
 
     paths.add(QStringLiteral("post"), QStringLiteral("PostTransaction"), kWaitMs,
-              {.run = ours, .tearDown = removeOurs}, floorSide(floor, removeFloor));
+              {.run = postOurs, .tearDown = removeOurs}, floorSide(postFloor, removeFloor));
     return success();
 }
 

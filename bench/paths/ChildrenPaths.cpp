@@ -32,7 +32,7 @@ const QString kMonth = QStringLiteral("ju");
 QVariant g_lookupFirst;
 
 // Asks the view's model for every cell it shows, as painting it will; before it is shown, for a page.
-void fetchShown(QTableView* view) {
+void fetchChildrenShown(QTableView* view) {
     QAbstractItemModel* model = view->model();
     if (!model)
         return;
@@ -54,11 +54,11 @@ Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key)
     laps.lap(key + QStringLiteral(".build/ours"));
     laps.restart();
     screen->load();
-    fetchShown(screen->lstList);
+    fetchChildrenShown(screen->lstList);
     laps.lap(key + QStringLiteral("/ours"));
     laps.restart();
     screen->show();
-    fetchShown(screen->lstList);
+    fetchChildrenShown(screen->lstList);
     QApplication::processEvents();
     laps.lap(key + QStringLiteral(".shown/ours"));
     // Every customer; a small salon may have no children.
@@ -69,7 +69,7 @@ Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key)
 
     laps.restart();
     screen->Combo10->setEditText(kMonth);
-    fetchShown(screen->lstList);
+    fetchChildrenShown(screen->lstList);
     QApplication::processEvents();
     laps.lap(QStringLiteral("birthdays.month/ours"));
     if (screen->txtBirthdayReminder->text() != kMonth ||
@@ -78,7 +78,7 @@ Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key)
     return nothingAsked();
 }
 
-Result<void> ours(Laps& laps) {
+Result<void> childrenOurs(Laps& laps) {
     if (Result<void> customers =
             openList(laps, BirthMonthList::Kind::Customers, QStringLiteral("birthdays.open"));
         !customers)
@@ -93,11 +93,11 @@ Result<void> ours(Laps& laps) {
     laps.lap(QStringLiteral("bookinglookup.open.build/ours"));
     laps.restart();
     lookup->load();
-    fetchShown(lookup->grdDataGrid);
+    fetchChildrenShown(lookup->grdDataGrid);
     laps.lap(QStringLiteral("bookinglookup.open/ours"));
     laps.restart();
     lookup->show();
-    fetchShown(lookup->grdDataGrid);
+    fetchChildrenShown(lookup->grdDataGrid);
     QApplication::processEvents();
     laps.lap(QStringLiteral("bookinglookup.open.shown/ours"));
     if (lookup->frame().session().cursor().currentKey() != g_lookupFirst)
@@ -118,7 +118,7 @@ const QString kLookupColumns =
     QStringLiteral("SELECT \"CustomerID\", \"CompanyName\", \"ContactName\", \"Phone\" FROM \"Customers\" "
                    "ORDER BY \"CompanyName\", \"CustomerID\" LIMIT ");
 
-qint64 readAll(const QString& sql, const QVariantList& values = {}) {
+qint64 readAllChildren(const QString& sql, const QVariantList& values = {}) {
     BareStatement query(floorDb(), sql);
     for (int i = 0; i < values.size(); ++i)
         query.bind(i + 1, values[i]);
@@ -134,12 +134,12 @@ qint64 readAll(const QString& sql, const QVariantList& values = {}) {
 
 // A list as it opens: its rows counted, then its first page, when it has rows.
 void readList(const QString& countSql, const QString& pageSql, const QVariantList& values = {}) {
-    const qint64 rows = std::min<qint64>(readAll(countSql, values), RecordTableModel::kPageSize);
+    const qint64 rows = std::min<qint64>(readAllChildren(countSql, values), RecordTableModel::kPageSize);
     if (rows > 0)
-        readAll(pageSql, QVariantList(values) << rows << 0);
+        readAllChildren(pageSql, QVariantList(values) << rows << 0);
 }
 
-Result<void> floor(Laps& laps) {
+Result<void> childrenFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
         readList(QStringLiteral("SELECT count(*) FROM \"Customers\""), kCustomerColumns + kCustomerOrder);
@@ -162,7 +162,7 @@ Result<void> floor(Laps& laps) {
         // status line and the first page of the name list (the list box shows its first name once it has
         // a model, before the look-up clears the choice).
         laps.restart();
-        readAll(kLookupColumns + QStringLiteral("1"));
+        readAllChildren(kLookupColumns + QStringLiteral("1"));
         readList(QStringLiteral("SELECT count(*) FROM \"AddChildren\" WHERE \"CustomerID\" IS ?"),
                  QStringLiteral("SELECT \"ChildID\", \"ChildName\", \"Age\", \"Employee\", \"Notes\", "
                                 "\"CustomerID\" FROM \"AddChildren\" WHERE \"CustomerID\" IS ? ORDER BY "
@@ -192,8 +192,8 @@ Result<void> addChildrenPaths(Paths& paths) {
         return Failure{QStringLiteral("the salon has no customers")};
     g_lookupFirst = lookup.currentKey();
 
-    paths.run(QStringLiteral("children/ours"), {.run = ours});
-    paths.run(QStringLiteral("children/floor"), floorSide(floor));
+    paths.run(QStringLiteral("children/ours"), {.run = childrenOurs});
+    paths.run(QStringLiteral("children/floor"), floorSide(childrenFloor));
     paths.waitLines({
         {"customers' birth months: open, every customer (data read)", "birthdays.open"},
         {"customers' birth months: a typed month", "birthdays.month"},

@@ -117,7 +117,7 @@ Result<void> run(const QString& sql, const QVariantList& values) {
 }
 
 // Asks the grid's model for every cell it shows, as painting it will.
-void fetchShown(QTableView* grid) {
+void fetchCustomersShown(QTableView* grid) {
     QAbstractItemModel* model = grid->model();
     if (!model)
         return;
@@ -146,7 +146,7 @@ Result<void> cleanUp() {
     return success();
 }
 
-Result<void> ours(Laps& laps) {
+Result<void> customerOurs(Laps& laps) {
     // Opening, in its three parts: the screen's widgets built (no SQL), the data read into them (beside
     // the same SQL bare), and the screen shown and painted (no SQL).
     laps.restart();
@@ -158,7 +158,7 @@ Result<void> ours(Laps& laps) {
     laps.lap(QStringLiteral("customers.open/ours"));
     laps.restart();
     screen->show();
-    fetchShown(screen->grdTickets);
+    fetchCustomersShown(screen->grdTickets);
     QApplication::processEvents();
     laps.lap(QStringLiteral("customers.shown/ours"));
     if (screen->session().cursor().currentKey() != g_firstKey)
@@ -170,7 +170,7 @@ Result<void> ours(Laps& laps) {
     laps.restart();
     screen->cmbList->setCurrentIndex(g_houseRow);
     Q_EMIT screen->cmbList->activated(g_houseRow);
-    fetchShown(screen->grdTickets);
+    fetchCustomersShown(screen->grdTickets);
     laps.lap(QStringLiteral("customers.pick/ours"));
     if (screen->session().cursor().currentKey() != g_houseKey || screen->grdTickets->model()->rowCount() == 0)
         return Failure{QStringLiteral("the name list did not show the house account and its tickets")};
@@ -180,7 +180,7 @@ Result<void> ours(Laps& laps) {
     laps.restart();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(screen.get(), &down);
-    fetchShown(screen->grdTickets);
+    fetchCustomersShown(screen->grdTickets);
     laps.lap(QStringLiteral("customers.next/ours"));
     if (screen->session().cursor().currentKey() != g_nextKey)
         return Failure{QStringLiteral("the key did not move to the next customer")};
@@ -217,7 +217,7 @@ Result<void> ours(Laps& laps) {
     return nothingAsked();
 }
 
-void readAll(const KeysetQueries::Statement& statement, qint64 limit = -1) {
+void readAllCustomers(const KeysetQueries::Statement& statement, qint64 limit = -1) {
     BareStatement query(floorDb(), statement.sql);
     for (int i = 0; i < statement.values.size(); ++i)
         query.bind(i + 1, statement.values[i]);
@@ -241,7 +241,7 @@ void readTickets(const QVariant& customer) {
     source.filter = {{QStringLiteral("CustomerID"), customer}};
     const KeysetQueries tickets(source);
     if (const qint64 count = countOf(tickets.count()); count > 0)
-        readAll(tickets.page(0, std::min<qint64>(count, RecordTableModel::kPageSize), false));
+        readAllCustomers(tickets.page(0, std::min<qint64>(count, RecordTableModel::kPageSize), false));
 }
 
 // A customer's place in the name order among `total`, counted as the screen counts it: walks of the index
@@ -295,20 +295,20 @@ void write(const QString& sql, const QVariantList& values) {
 
 // Each floor runs the statements the screen runs on its path (a statement trace of both, with
 // BRAIDMERE_BENCH_SQL set, shows them side by side), bare.
-Result<void> floor(Laps& laps) {
+Result<void> customerFloor(Laps& laps) {
     Result<void> ran = bare([&] {
         const KeysetQueries& customers = *g_customerRows;
         const KeysetQueries& names = *g_nameRows;
         laps.restart();
         // The first customer and its tickets, the names counted, the package types listed.
-        readAll(customers.edge(false));
+        readAllCustomers(customers.edge(false));
         readTickets(g_firstKey);
         countOf(names.count());
-        readAll({QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"), {}});
+        readAllCustomers({QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"), {}});
         laps.lap(QStringLiteral("customers.open/floor"));
 
         laps.restart();
-        readAll(customers.byKey(g_houseKey));
+        readAllCustomers(customers.byKey(g_houseKey));
         readTickets(g_houseKey);
         laps.lap(QStringLiteral("customers.pick/floor"));
 
@@ -321,15 +321,15 @@ Result<void> floor(Laps& laps) {
 
         laps.restart();
         // New starts from the first customer, with its tickets.
-        readAll(customers.edge(false));
+        readAllCustomers(customers.edge(false));
         readTickets(g_firstKey);
-        readAll({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"), {kNewId}});
+        readAllCustomers({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"), {kNewId}});
         write(QStringLiteral(
                   "INSERT INTO \"Customers\" (\"CompanyName\", \"ContactName\", \"ContactTitle\", "
                   "\"CustomerID\", \"PhoneDigits\", \"PhoneDigitsReversed\") VALUES (?, ?, ?, ?, ?, ?)"),
               {QStringLiteral("Benchley"), QStringLiteral("Ann"), QStringLiteral("Ms."), kNewId, QVariant(),
                QVariant()});
-        readAll(customers.byKey(kNewId));
+        readAllCustomers(customers.byKey(kNewId));
         const qint64 customersNow = countOf(customers.count());
         countPlace(customers, {QStringLiteral("Benchley"), kNewId}, customersNow);
         readTickets(kNewId);
@@ -337,7 +337,7 @@ Result<void> floor(Laps& laps) {
 
         laps.restart();
         // The names in sight: the first page.
-        readAll(names.page(0, std::min<qint64>(customersNow, RecordTableModel::kPageSize), false));
+        readAllCustomers(names.page(0, std::min<qint64>(customersNow, RecordTableModel::kPageSize), false));
         laps.lap(QStringLiteral("customers.list/floor"));
     });
     if (!ran)
@@ -387,13 +387,13 @@ Result<void> addCustomerPaths(Paths& paths) {
     g_nextKey = cursor.currentKey();
     g_nextFax = cursor.value(QStringLiteral("Fax"));
 
-    paths.run(QStringLiteral("customers/ours"), {.run = ours, .setUp = readyScreen, .tearDown = [] {
+    paths.run(QStringLiteral("customers/ours"), {.run = customerOurs, .setUp = readyScreen, .tearDown = [] {
                                                      // Also after a run that broke off.
                                                      if (Result<void> cleaned = cleanUp(); !cleaned)
                                                          return cleaned;
                                                      return takeTitles();
                                                  }});
-    paths.run(QStringLiteral("customers/floor"), floorSide(floor));
+    paths.run(QStringLiteral("customers/floor"), floorSide(customerFloor));
     paths.waitLines({
         {"customer screen: open (its data read)", "customers.open"},
         {"customer screen: the house account by the name list", "customers.pick"},
@@ -487,7 +487,7 @@ Result<void> findOurs(Laps& laps) {
 
     laps.restart();
     finder.findCustomer(CustomerFinds::By::LastName, g_lastName);
-    fetchShown(screen->grdTickets);
+    fetchCustomersShown(screen->grdTickets);
     (void)screen->lblRec->text();
     laps.lap(QStringLiteral("customers.findName/ours"));
     if (screen->session().cursor().currentKey() != g_foundByName)
@@ -496,7 +496,7 @@ Result<void> findOurs(Laps& laps) {
     screen->cmdNav[0]->click();
     laps.restart();
     finder.findCustomer(CustomerFinds::By::Phone, g_lastPhone);
-    fetchShown(screen->grdTickets);
+    fetchCustomersShown(screen->grdTickets);
     laps.lap(QStringLiteral("customers.findPhone/ours"));
     if (screen->session().cursor().currentKey() != g_foundByPhone)
         return Failure{QStringLiteral("the phone find did not land where the bare statement does")};
@@ -507,7 +507,7 @@ Result<void> findOurs(Laps& laps) {
         screen->cmdNav[0]->click();
         laps.restart();
         finder.findCustomer(CustomerFinds::By::Phone, *typed);
-        fetchShown(screen->grdTickets);
+        fetchCustomersShown(screen->grdTickets);
         laps.lap(key);
         if (screen->session().cursor().currentKey() != *found)
             return Failure{
@@ -518,7 +518,7 @@ Result<void> findOurs(Laps& laps) {
     Q_EMIT screen->cmbList->activated(g_houseRow);
     laps.restart();
     finder.findTicket(g_houseTicket);
-    fetchShown(screen->grdTickets);
+    fetchCustomersShown(screen->grdTickets);
     laps.lap(QStringLiteral("customers.findTicket/ours"));
     if (screen->currentTicketId().isNull())
         return Failure{QStringLiteral("the ticket find found nothing")};
@@ -528,9 +528,9 @@ Result<void> findOurs(Laps& laps) {
 
 // Where a find lands: the row read by its key, its place counted, its tickets read.
 void landOn(const KeysetQueries& customers, const QVariant& key, const QVariantList& terms) {
-    readAll(customers.byKey(key));
+    readAllCustomers(customers.byKey(key));
     for (const KeysetQueries::Statement& step : customers.countBeforeSteps(terms))
-        readAll(step);
+        readAllCustomers(step);
     readTickets(key);
 }
 
@@ -538,30 +538,30 @@ Result<void> findFloor(Laps& laps) {
     return bare([&] {
         const KeysetQueries customers(g_customers);
         laps.restart();
-        readAll({kByName, {g_lastName}}, 1);
+        readAllCustomers({kByName, {g_lastName}}, 1);
         landOn(customers, g_foundByName, g_foundByNameTerms);
         laps.lap(QStringLiteral("customers.findName/floor"));
 
         laps.restart();
-        readAll(byPhone(g_lastPhone), 1);
+        readAllCustomers(byPhone(g_lastPhone), 1);
         landOn(customers, g_foundByPhone, g_foundByPhoneTerms);
         laps.lap(QStringLiteral("customers.findPhone/floor"));
 
         laps.restart();
-        readAll(byPhone(g_middleDigits), 1);
+        readAllCustomers(byPhone(g_middleDigits), 1);
         landOn(customers, g_foundByMiddle, g_foundByMiddleTerms);
         laps.lap(QStringLiteral("customers.findPhoneMiddle/floor"));
 
         laps.restart();
-        readAll(byPhone(g_threeDigits), 1);
+        readAllCustomers(byPhone(g_threeDigits), 1);
         landOn(customers, g_foundByThree, g_foundByThreeTerms);
         laps.lap(QStringLiteral("customers.findPhoneThree/floor"));
 
         laps.restart();
-        readAll({QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
-                                "instr(CAST(TicketID1 AS TEXT), ?) > 0 ORDER BY TicketID LIMIT 1"),
-                 {g_houseKey, g_houseTicket}},
-                1);
+        readAllCustomers({QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
+                                         "instr(CAST(TicketID1 AS TEXT), ?) > 0 ORDER BY TicketID LIMIT 1"),
+                          {g_houseKey, g_houseTicket}},
+                         1);
         laps.lap(QStringLiteral("customers.findTicket/floor"));
     });
 }

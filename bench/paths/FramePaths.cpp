@@ -33,7 +33,7 @@ namespace {
 constexpr int kScreenfuls = 10;
 
 KeysetQueries g_queries{RecordSource()}; // the frame's own, over the table's names as it spells them
-qint64 g_rows = 0;                       // every row of the ledger
+qint64 g_frameRows = 0;                  // every row of the ledger
 qint64 g_middle = 0;                     // the middle row's place, from 0
 QVariant g_key;                          // and its key
 QString g_description;                   // its description as the salon has it
@@ -62,7 +62,7 @@ bool settle(const LedgerScreen& screen, const QString& status) {
 // Opened (not timed), the bar dragged to the middle row, then: the middle row clicked (its cells are on
 // screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
 // cells fetched and formatted.
-Result<void> ours(Laps& laps) {
+Result<void> frameOurs(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
     auto screen = std::make_unique<LedgerScreen>();
@@ -76,7 +76,7 @@ Result<void> ours(Laps& laps) {
     // The grid samples the order in idle time after opening, well before a hand reaches the bar.
     QElapsedTimer sampling;
     sampling.start();
-    const bool samples = g_rows >= RecordTableModel::kSampleAbove;
+    const bool samples = g_frameRows >= RecordTableModel::kSampleAbove;
     while (samples && !rows->isSampled() && sampling.elapsed() < 30000)
         QApplication::processEvents();
     if (samples && !rows->isSampled())
@@ -126,7 +126,7 @@ Result<void> ours(Laps& laps) {
     return nothingAsked();
 }
 
-int readAll(const KeysetQueries::Statement& statement, qint64 limit = -1) {
+int readAllFrame(const KeysetQueries::Statement& statement, qint64 limit = -1) {
     BareStatement query(floorDb(), statement.sql);
     for (int i = 0; i < statement.values.size(); ++i)
         query.bind(i + 1, statement.values[i]);
@@ -168,7 +168,7 @@ void readAfter(const KeysetQueries& queries, const QVariantList& terms, qint64 s
         values[values.size() - 2] = take;
         values.last() = skip;
         skip = 0;
-        take -= readAll(range.rows, take);
+        take -= readAllFrame(range.rows, take);
         if (take <= 0)
             return;
     }
@@ -176,7 +176,7 @@ void readAfter(const KeysetQueries& queries, const QVariantList& terms, qint64 s
 
 // The same SQL bare: the row read by its key; the write in its transaction and the row read back twice
 // (the boxes and the grid's row); the rows after the middle row read on from its order values.
-Result<void> floor(Laps& laps) {
+Result<void> frameFloor(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
     // The pages of the rows shown from the middle on: the first read on from the sampled row before it,
@@ -189,9 +189,9 @@ Result<void> floor(Laps& laps) {
     const qint64 lastPage = (g_middle + shown - 1) / pageSize;
     // A ledger too small to be sampled has its far pages read from the nearer end.
     const qint64 begin = firstPage * pageSize;
-    const qint64 end = std::min(begin + pageSize, g_rows);
-    const qint64 sampled = g_rows >= RecordTableModel::kSampleAbove ? begin / spacing : 0;
-    const bool fromSample = sampled > 0 && begin - sampled * spacing < std::min(begin, g_rows - end);
+    const qint64 end = std::min(begin + pageSize, g_frameRows);
+    const qint64 sampled = g_frameRows >= RecordTableModel::kSampleAbove ? begin / spacing : 0;
+    const bool fromSample = sampled > 0 && begin - sampled * spacing < std::min(begin, g_frameRows - end);
     Result<QVariantList> sampleTerms = fromSample ? termsAt(queries, sampled * spacing - 1) : QVariantList();
     if (!sampleTerms)
         return Failure{sampleTerms.error()};
@@ -210,12 +210,12 @@ Result<void> floor(Laps& laps) {
         if (fromSample)
             readAfter(queries, sampleTerms.value(), begin - sampled * spacing, end - begin);
         else
-            readAll(begin > g_rows - end ? queries.page(g_rows - end, end - begin, true)
-                                         : queries.page(begin, end - begin, false));
+            readAllFrame(begin > g_frameRows - end ? queries.page(g_frameRows - end, end - begin, true)
+                                                   : queries.page(begin, end - begin, false));
         for (const QVariantList& lastOfPage : std::as_const(pageEnds)) {
             qint64 wanted = pageSize;
             for (const KeysetQueries::Statement& step : queries.neighbourSteps(lastOfPage, true, wanted)) {
-                wanted -= readAll(step, wanted);
+                wanted -= readAllFrame(step, wanted);
                 if (wanted <= 0)
                     break;
             }
@@ -223,7 +223,7 @@ Result<void> floor(Laps& laps) {
         laps.lap(QStringLiteral("frame.drag/floor"));
 
         laps.restart();
-        readAll(byKey);
+        readAllFrame(byKey);
         laps.lap(QStringLiteral("frame.click/floor"));
 
         laps.restart();
@@ -237,8 +237,8 @@ Result<void> floor(Laps& laps) {
             write.run();
         }
         floorDb().exec("COMMIT");
-        readAll(byKey);
-        readAll(byKey);
+        readAllFrame(byKey);
+        readAllFrame(byKey);
         laps.lap(QStringLiteral("frame.save/floor"));
 
         laps.restart();
@@ -270,8 +270,8 @@ Result<void> findMiddle() {
     Result<qint64> rows = cursor.count();
     if (!rows)
         return Failure{rows.error()};
-    g_rows = rows.value();
-    g_middle = g_rows / 2;
+    g_frameRows = rows.value();
+    g_middle = g_frameRows / 2;
     const KeysetQueries::Statement page = cursor.queries().page(g_middle, 1, false);
     Result<QSqlQuery> query = RunBound(GetConnection(), page.sql, page.values);
     if (!query)
@@ -291,8 +291,8 @@ Result<void> addFramePaths(Paths& paths) {
     if (Result<void> found = findMiddle(); !found)
         return found;
 
-    paths.run(QStringLiteral("frame_middle/ours"), {.run = ours});
-    paths.run(QStringLiteral("frame_middle/floor"), floorSide(floor));
+    paths.run(QStringLiteral("frame_middle/ours"), {.run = frameOurs});
+    paths.run(QStringLiteral("frame_middle/floor"), floorSide(frameFloor));
     paths.line({QStringLiteral("ledger screen: drag the bar to the middle"),
                 QStringLiteral("frame.drag/ours"), QStringLiteral("frame.drag/floor"), kWaitMs, kMaxRatio});
     paths.line({QStringLiteral("ledger screen: click a middle row"), QStringLiteral("frame.click/ours"),

@@ -28,8 +28,8 @@ namespace {
 qint64 g_certificates = 0;
 QString g_lastNumber; // the gift number of the last certificate in the log's order
 
-const QString kColumns = QStringLiteral("DatePurchased, GiftCertificateID3, GiftCertificateSoldAmount, "
-                                        "PurchasedFor, SoldBy, TicketID, PurchasedBy");
+const QString kGiftColumns = QStringLiteral("DatePurchased, GiftCertificateID3, GiftCertificateSoldAmount, "
+                                            "PurchasedFor, SoldBy, TicketID, PurchasedBy");
 
 // The cells of the rows the grid shows, as painting them asks for them.
 void readCellsOnScreen(const QTableView& grid) {
@@ -44,7 +44,7 @@ void readCellsOnScreen(const QTableView& grid) {
     }
 }
 
-Result<void> ours(Laps& laps) {
+Result<void> giftOurs(Laps& laps) {
     // Opening, in three parts: the widgets built (no SQL), the data read as the grid's first page and the
     // list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL): the grid
     // keeps its rows as SQLite gives them, and the cells of the rows it shows are formatted as they are
@@ -81,7 +81,7 @@ Result<void> ours(Laps& laps) {
     return nothingAsked();
 }
 
-const QString kLogSelect = QStringLiteral("SELECT RowKey, %1 FROM GiftCertificates ").arg(kColumns);
+const QString kLogSelect = QStringLiteral("SELECT RowKey, %1 FROM GiftCertificates ").arg(kGiftColumns);
 
 void readLog(const QString& sql, const QVariantList& values = {}) {
     BareStatement statement(floorDb(), sql);
@@ -94,7 +94,7 @@ void readLog(const QString& sql, const QVariantList& values = {}) {
 // What the log runs: on opening, its first row, its count, and the first page, which the grid and the
 // list share; on the pick, the list's last page (the rows after the last whole page of 128), the row by
 // its key and the grid's last page.
-Result<void> floor(Laps& laps) {
+Result<void> giftFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
         readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 1"));
@@ -133,8 +133,8 @@ Result<void> addGiftPaths(Paths& paths) {
     if (g_certificates == 0)
         return Failure{QStringLiteral("The salon has no gift certificate.")};
 
-    paths.run(QStringLiteral("giftlog/ours"), {.run = ours});
-    paths.run(QStringLiteral("giftlog/floor"), floorSide(floor));
+    paths.run(QStringLiteral("giftlog/ours"), {.run = giftOurs});
+    paths.run(QStringLiteral("giftlog/floor"), floorSide(giftFloor));
     paths.workLines({{"gift log: widgets built", "giftlog.build"}});
     paths.waitLines({{"gift log opened on every certificate (data read)", "giftlog.open"}});
     paths.workLines({{"gift log: shown and painted", "giftlog.shown"}});

@@ -24,7 +24,7 @@ namespace braidmere::bench {
 namespace {
 
 RecordSource g_source; // as the frame spells the table's names
-qint64 g_rows = 0;
+qint64 g_ledgerRows = 0;
 
 // Lets the screen paint; false when its grid never painted.
 bool painted(const LedgerScreen& screen, int paintsBefore) {
@@ -51,14 +51,14 @@ Result<void> takeRowCount() {
     Result<qint64> rows = cursor.count();
     if (!rows)
         return Failure{rows.error()};
-    g_rows = rows.value();
+    g_ledgerRows = rows.value();
     return success();
 }
 
 // The screen built, loaded, shown with its rows; then moved to its last row and back to the first. Each
 // step is timed twice: the frame's work, up to the grid's shown cells fetched and formatted, and then
 // Qt's painting of them.
-Result<void> ours(Laps& laps) {
+Result<void> ledgerOurs(Laps& laps) {
     if (Result<void> counted = takeRowCount(); !counted)
         return counted;
     const QString paint = QStringLiteral("frame.paint/ours");
@@ -83,7 +83,7 @@ Result<void> ours(Laps& laps) {
     if (!painted(*screen, paints))
         return Failure{QStringLiteral("the grid did not paint the last row")};
     laps.lap(paint);
-    if (Result<void> ok = expectStatus(*screen, g_rows, "on the last row"); !ok)
+    if (Result<void> ok = expectStatus(*screen, g_ledgerRows, "on the last row"); !ok)
         return ok;
 
     paints = screen->gridPaints();
@@ -140,7 +140,7 @@ qint64 countRows(const KeysetQueries::Statement& statement) {
 // The same SQL bare: the table's columns, the first row, the count and the pages of the rows the grid
 // shows; then the last row and the pages at the end, and the first row again. The rows are counted
 // once: the last row's position is that count.
-Result<void> floor(Laps& laps) {
+Result<void> ledgerFloor(Laps& laps) {
     if (Result<void> counted = takeRowCount(); !counted)
         return counted;
     return bare([&] {
@@ -168,7 +168,7 @@ Result<void> floor(Laps& laps) {
         PathBook::instance().addSum(
             QStringLiteral("frame.move/floor"),
             {QStringLiteral("frame.last/floor"), QStringLiteral("frame.first/floor")});
-        if (count != g_rows)
+        if (count != g_ledgerRows)
             throw BareError("the floor counted " + std::to_string(count) + " ledger rows");
     });
 }
@@ -179,8 +179,8 @@ Result<void> addLedgerPaths(Paths& paths) {
     if (Result<void> counted = takeRowCount(); !counted)
         return counted;
 
-    paths.run(QStringLiteral("ledger_frame/ours"), {.run = ours});
-    paths.run(QStringLiteral("ledger_frame/floor"), floorSide(floor));
+    paths.run(QStringLiteral("ledger_frame/ours"), {.run = ledgerOurs});
+    paths.run(QStringLiteral("ledger_frame/floor"), floorSide(ledgerFloor));
     paths.line({QStringLiteral("ledger screen: open"), QStringLiteral("frame.open/ours"),
                 QStringLiteral("frame.open/floor"), kWaitMs, kMaxRatio});
     paths.line({QStringLiteral("ledger screen: to the last row and back"), QStringLiteral("frame.move/ours"),

@@ -20,8 +20,8 @@ namespace {
 
 QDate g_from;
 QDate g_to;
-qint64 g_customers = 0; // with tickets
-QString g_busiest;      // the customer with the most tickets
+qint64 g_customersWithTickets = 0; // with tickets
+QString g_busiest;                 // the customer with the most tickets
 
 // The prepaid balances' statement, for every customer with tickets or, with the WHERE, for one.
 QString balanceSql(bool oneCustomer) {
@@ -63,16 +63,16 @@ Result<void> balanceFloor(Laps& laps) {
 
 // The report as the balances screen runs it with no customer chosen: its rows, then its window opened
 // and painted, which counts the pages and paints those in view.
-Result<void> ours(Laps& laps) {
+Result<void> reportsOurs(Laps& laps) {
     laps.restart();
     Result<ReportData> rows = GiftBalancesReport::data(GetConnection(), QString(), g_from, g_to);
     laps.lap(QStringLiteral("giftbal.data/ours"));
     if (!rows)
         return Failure{rows.error()};
-    if (rows.value().rowCount() != g_customers)
+    if (rows.value().rowCount() != g_customersWithTickets)
         return Failure{QStringLiteral("the report has %1 customers, not %2")
                            .arg(rows.value().rowCount())
-                           .arg(g_customers)};
+                           .arg(g_customersWithTickets)};
     laps.restart();
     ReportWindow window(GiftBalancesReport::layout(), std::move(rows).value());
     window.show();
@@ -88,7 +88,7 @@ Result<void> ours(Laps& laps) {
 }
 
 // The same two statements bare, every row read.
-Result<void> floor(Laps& laps) {
+Result<void> reportsFloor(Laps& laps) {
     return bare([&] {
         laps.restart();
         qint64 customers = 0;
@@ -107,7 +107,7 @@ Result<void> floor(Laps& laps) {
         while (child.step())
             child.readRow();
         laps.lap(QStringLiteral("giftbal.data/floor"));
-        if (customers != g_customers)
+        if (customers != g_customersWithTickets)
             throw BareError("the floor found " + std::to_string(customers) + " customers");
     });
 }
@@ -125,7 +125,7 @@ Result<void> addReportsPaths(Paths& paths) {
     if (!g_to.isValid())
         return Failure{QStringLiteral("The salon has no ticket.")};
     g_from = g_to.addMonths(-1).addDays(1);
-    g_customers = span.value().value(1).toLongLong();
+    g_customersWithTickets = span.value().value(1).toLongLong();
 
     Result<QSqlQuery> busiest = RunBound(
         GetConnection(), QStringLiteral("SELECT CustomerID FROM Orders WHERE CustomerID IS NOT NULL GROUP BY "
@@ -136,8 +136,8 @@ Result<void> addReportsPaths(Paths& paths) {
 
     paths.add(QStringLiteral("prepaid_balance"), QStringLiteral("prepaid balances, the busiest customer"),
               kWaitMs, {.run = balanceOurs}, floorSide(balanceFloor));
-    paths.run(QStringLiteral("gift_balances/ours"), {.run = ours});
-    paths.run(QStringLiteral("gift_balances/floor"), floorSide(floor));
+    paths.run(QStringLiteral("gift_balances/ours"), {.run = reportsOurs});
+    paths.run(QStringLiteral("gift_balances/floor"), floorSide(reportsFloor));
     paths.line({QStringLiteral("gift balances report, every customer: rows"),
                 QStringLiteral("giftbal.data/ours"), QStringLiteral("giftbal.data/floor"), kReportMs,
                 kMaxRatio});

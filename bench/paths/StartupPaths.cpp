@@ -14,7 +14,7 @@ namespace braidmere::bench {
 namespace {
 
 // Each start begins with no connection open, as the program's does.
-Result<void> oursStart(Laps& laps) {
+Result<void> databaseStartOurs(Laps& laps) {
     dropProgramConnections();
     laps.restart();
     const Result<void> started = StartDatabase();
@@ -29,7 +29,7 @@ Result<void> oursStart(Laps& laps) {
 
 // The same SQL bare on two connections. The program's connections are closed meanwhile: an open
 // connection would leave the file's shared memory and schema warm for the floor.
-Result<void> floorStart(Laps& laps) {
+Result<void> databaseStartFloor(Laps& laps) {
     static const QList<QPair<QString, QString>> views = programViews();
     return bare([&] {
         laps.restart();
@@ -44,8 +44,8 @@ Result<void> floorStart(Laps& laps) {
 
 Result<void> addStartupPaths(Paths& paths) {
     paths.add(QStringLiteral("startup"), QStringLiteral("start-up, database part (in process)"), kStartMs,
-              {.run = oursStart},
-              {.run = floorStart,
+              {.run = databaseStartOurs},
+              {.run = databaseStartFloor,
                .setUp =
                    [] {
                        dropProgramConnections();

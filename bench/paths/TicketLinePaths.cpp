@@ -53,7 +53,7 @@ qint64 g_openTicket = 0; // a ticket made for the benchmarks, so it is never clo
 qint64 g_postTicket = 0; // a ticket of ten lines
 qint64 g_productId = 0;  // a product with a category
 qint64 g_panelLine = 0;  // a product line of the open ticket, whose price the panel path edits
-QDate g_day;             // that ticket's day
+QDate g_ticketDay;       // that ticket's day
 // What the checkout tab stores of a ticket (the UPDATE's values, in its order), as the program stores it:
 // the open ticket with its line at each of the two prices the edit path sets, and the ticket of ten lines.
 // The floors bind these, so both sides change the same rows by the same bytes.
@@ -64,7 +64,7 @@ int g_panelPriceNow = 0; // which price the line has now: each run of either sid
 QDate g_monthStart;
 QDate g_monthEnd;
 
-Result<qint64> number(const QString& sql, const QVariantList& values = {}) {
+Result<qint64> programNumber(const QString& sql, const QVariantList& values = {}) {
     Result<QSqlQuery> query = RunBound(GetConnection(), sql, values);
     if (!query)
         return Failure{query.error()};
@@ -314,11 +314,11 @@ Result<void> postTicketFloor(Laps& laps) {
 
 // The finder a person keeps open while finding day after day: made before a benchmark's runs and closed
 // after them, since its grid keeps its query reading the rows not yet shown.
-std::unique_ptr<OpenClosedTicketsScreen> g_finder;
+std::unique_ptr<OpenClosedTicketsScreen> g_ticketFinder;
 
 // The open and closed tickets finder over a range: the screen's query, up to its first screenful.
 Result<void> finder(Laps& laps, QDate first, QDate last) {
-    OpenClosedTicketsScreen* screen = g_finder.get();
+    OpenClosedTicketsScreen* screen = g_ticketFinder.get();
     screen->Txtfields48->setText(dates::toUs(first));
     screen->Txtfields49->setText(dates::toUs(last));
     laps.restart();
@@ -335,12 +335,12 @@ Side finderSide(QDate first, QDate last) {
     return {.run = [first, last](Laps& laps) { return finder(laps, first, last); },
             .setUp =
                 [] {
-                    g_finder = std::make_unique<OpenClosedTicketsScreen>();
+                    g_ticketFinder = std::make_unique<OpenClosedTicketsScreen>();
                     return nothingAsked();
                 },
             .tearDown =
                 [] {
-                    g_finder.reset();
+                    g_ticketFinder.reset();
                     return success();
                 }};
 }
@@ -417,7 +417,7 @@ Result<QVariantList> storedRow(const QString& sql, qint64 key) {
 // What the paths work on: a ticket of ten lines and its month, with a drawer row on each day (the
 // generated salon keeps no drawer), a product with a category, and a new ticket for the lines.
 Result<void> prepare() {
-    const Result<qint64> ticket = number(QStringLiteral(
+    const Result<qint64> ticket = programNumber(QStringLiteral(
         "SELECT o.TicketID FROM Orders o WHERE (SELECT count(*) FROM OrderDetails WHERE TicketID = "
         "o.TicketID) + (SELECT count(*) FROM OrderDetails2 WHERE TicketID = o.TicketID) = 10 ORDER BY "
         "o.TicketID DESC LIMIT 1"));
@@ -429,9 +429,9 @@ Result<void> prepare() {
         {g_postTicket});
     if (!row || !row.value().next())
         return Failure{QStringLiteral("The ticket of ten lines cannot be read.")};
-    g_day = dates::fromIso(row.value().value(0).toString()).value_or(QDate());
+    g_ticketDay = dates::fromIso(row.value().value(0).toString()).value_or(QDate());
     const QString customer = row.value().value(1).toString();
-    g_monthStart = QDate(g_day.year(), g_day.month(), 1);
+    g_monthStart = QDate(g_ticketDay.year(), g_ticketDay.month(), 1);
     g_monthEnd = g_monthStart.addMonths(1).addDays(-1);
     for (QDate d = g_monthStart; d <= g_monthEnd; d = d.addDays(1)) {
         Result<QSqlQuery> drawer = RunBound(
@@ -442,11 +442,11 @@ Result<void> prepare() {
             return Failure{drawer.error()};
     }
     const Result<qint64> open =
-        CreateTicket({.customerId = customer, .orderDate = g_day, .employee = kHouseEmployee});
+        CreateTicket({.customerId = customer, .orderDate = g_ticketDay, .employee = kHouseEmployee});
     if (!open)
         return Failure{open.error()};
     g_openTicket = open.value();
-    const Result<qint64> product = number(QStringLiteral(
+    const Result<qint64> product = programNumber(QStringLiteral(
         "SELECT ProductID FROM Products WHERE CategoryID IS NOT NULL ORDER BY ProductID LIMIT 1"));
     if (!product)
         return Failure{product.error()};
@@ -744,8 +744,8 @@ Result<void> addTicketLinePaths(Paths& paths) {
     paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
               {.run = postTicket}, floorSide(postTicketFloor));
     paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,
-              finderSide(g_day, g_day),
-              floorSide([](Laps& laps) { return finderFloor(laps, g_day, g_day); }));
+              finderSide(g_ticketDay, g_ticketDay),
+              floorSide([](Laps& laps) { return finderFloor(laps, g_ticketDay, g_ticketDay); }));
     paths.add(QStringLiteral("finder.month"), QStringLiteral("tickets finder: one month"), kWaitMs,
               finderSide(g_monthStart, g_monthEnd),
               floorSide([](Laps& laps) { return finderFloor(laps, g_monthStart, g_monthEnd); }));

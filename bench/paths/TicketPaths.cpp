@@ -23,7 +23,7 @@ const QString kSpoil = QStringLiteral(
     "UPDATE Orders SET RetailTotal = 0, WholesaleTotal = 0, ServiceTotal = 0, SalesTaxState = 0, "
     "SalesTaxCounty = 0, SalesTaxCity = 0, SubTotal = 0, TaxTotal = 0, AllTotal = 0 WHERE TicketID = ?");
 
-Result<void> ours(Laps& laps) {
+Result<void> ticketOurs(Laps& laps) {
     Result<QSqlQuery> spoiled = RunBound(GetConnection(), kSpoil, {g_ticketId});
     if (!spoiled || spoiled.value().numRowsAffected() != 1)
         return Failure{QStringLiteral("the ticket's totals could not be made stale")};
@@ -45,7 +45,7 @@ Result<void> ours(Laps& laps) {
 }
 
 // The same SQL bare: both kinds of line read, the totals computed and written, in one transaction.
-Result<void> floor(Laps& laps) {
+Result<void> ticketFloor(Laps& laps) {
     return bare([&] {
         BareStatement spoil(floorDb(), kSpoil);
         spoil.bind(1, g_ticketId).run();
@@ -105,7 +105,7 @@ Result<void> addTicketPaths(Paths& paths) {
         g_totals << ticket.value().value(c).toLongLong();
 
     paths.add(QStringLiteral("recalc"), QStringLiteral("RecalcTicketTotals, 10 lines, stale totals"), kWaitMs,
-              {.run = ours}, floorSide(floor));
+              {.run = ticketOurs}, floorSide(ticketFloor));
     return success();
 }
 

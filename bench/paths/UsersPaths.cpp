@@ -19,7 +19,7 @@ QString g_user;
 QString g_password;
 int g_area = 0;
 
-Result<void> ours(Laps& laps) {
+Result<void> accessOurs(Laps& laps) {
     laps.restart();
     const UserRights rights = Auth::GetUserAccess(g_user, g_password);
     laps.lap();
@@ -30,7 +30,7 @@ Result<void> ours(Laps& laps) {
 
 // The same work bare: the user file read, the user's line found, its password hash checked by a kept
 // library's PBKDF2 (OpenSSL's), as a careful program would check it.
-Result<void> floor(Laps& laps) {
+Result<void> accessFloor(Laps& laps) {
     const QByteArray path = salon().userFile.toLocal8Bit();
     const std::string prefix = "[USER]:" + g_user.toStdString() + ':';
     const QByteArray password = g_password.toUtf8();
@@ -74,8 +74,8 @@ Result<void> addUsersPaths(Paths& paths) {
     g_user = SalonUsers::all().constLast().name;
     g_password = SalonUsers::all().constLast().password;
     g_area = areaNumber(RightsArea::Customers);
-    paths.add(QStringLiteral("access"), QStringLiteral("GetUserAccess"), kWaitMs, {.run = ours},
-              {.run = floor});
+    paths.add(QStringLiteral("access"), QStringLiteral("GetUserAccess"), kWaitMs, {.run = accessOurs},
+              {.run = accessFloor});
     return success();
 }
 
