@@ -36,8 +36,10 @@ option(BRAIDMERE_UNITY_TESTS "Compile each test program's files in batches" ON)
 option(BRAIDMERE_UNITY_SOURCES "Compile each library's files in batches" ON)
 # Loading the precompiled header is most of a batch's cost (it maps 150-200 MB), a file's own code much
 # less: sixteen files a batch halve the loads of eight, for a longer rebuild of the one batch an edit touches.
-# Every build uses the same size, so two files that clash in a batch clash on every machine.
-set(BRAIDMERE_UNITY_BATCH 16)
+# CI builds once from clean and edits nothing, so it compiles each target whole as one unit (0, .ci/run): a
+# library of sixty files loads the header once instead of four times. That also holds every name a file
+# keeps to itself against all of its library's, as they must be, where batches of sixteen see only theirs.
+set(BRAIDMERE_UNITY_BATCH 16 CACHE STRING "Files compiled as one unit (0: each target whole)")
 # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests (scripts/test --sanitize):
 # any finding stops the test that made it.
 option(BRAIDMERE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
