@@ -889,6 +889,9 @@ void TestCustomerScreens::packageTypesAndTheirList() {
     QCOMPARE(types->count(), 2);
     QCOMPARE(types->itemText(1), QStringLiteral("Perm 'n' Color"));
     QCOMPARE(types->itemData(1).toInt(), 2);
+    // The types arriving pick none: the first customer has no package.
+    QCOMPARE(types->currentIndex(), -1);
+    QCOMPARE(types->currentText(), QString());
     // The list shows the package of the customer shown, as each is shown (Baker's none).
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Customers SET PackageName = 'Tan 10' WHERE CustomerID = "
                                            "'ada1'"));

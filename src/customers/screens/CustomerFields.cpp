@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 namespace braidmere {
@@ -54,6 +55,9 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         cboInsurance->setEditable(true);
         cboInsurance->setInsertPolicy(QComboBox::NoInsert);
         cboInsurance->setToolTip(QStringLiteral("Enter a Package Type"));
+        // Without a text for no choice the box would pick the first type as the types arrive, only for
+        // the customer's own package to take its place (this text is blank).
+        cboInsurance->setPlaceholderText(QStringLiteral(" "));
         // What is picked or typed is the customer's package.
         connect(cboInsurance, &QComboBox::textActivated, this,
                 [this](const QString& text) { setBoxText(32, text); });
@@ -179,11 +183,16 @@ void CustomerFields::showMirrors() {
     const auto mirror = [](const QCheckBox* check) {
         return check->checkState() == Qt::Checked ? QStringLiteral("Yes") : QStringLiteral("No");
     };
-    // A grey check box leaves its mirror as it was.
+    // A grey check box leaves its mirror as it was. A box given the text it holds lays it out again all
+    // the same: only a change is given.
+    const auto show = [](QLineEdit* to, const QString& text) {
+        if (to->text() != text)
+            to->setText(text);
+    };
     if (Checkfields[0]->checkState() != Qt::PartiallyChecked)
-        box(19)->setText(mirror(Checkfields[0]));
+        show(box(19), mirror(Checkfields[0]));
     if (Checkfields[1]->checkState() != Qt::PartiallyChecked)
-        box(25)->setText(mirror(Checkfields[1]));
+        show(box(25), mirror(Checkfields[1]));
 }
 
 void CustomerFields::placeBeside(int index, QWidget* widget) {
@@ -200,8 +209,22 @@ void CustomerFields::setPackageTypes(const QList<std::pair<QVariant, QString>>& 
         return;
     const QSignalBlocker quiet(cboInsurance);
     cboInsurance->clear();
-    for (const auto& [id, name] : types)
-        cboInsurance->addItem(name, id);
+    // Every type in one insert: added one at a time, the list and its view take each row as a change of
+    // its own.
+    auto* list = qobject_cast<QStandardItemModel*>(cboInsurance->model());
+    if (!list) {
+        for (const auto& [id, name] : types)
+            cboInsurance->addItem(name, id);
+    } else if (!types.isEmpty()) {
+        QList<QStandardItem*> items;
+        items.reserve(types.size());
+        for (const auto& [id, name] : types) {
+            auto* item = new QStandardItem(name);
+            item->setData(id, Qt::UserRole);
+            items << item;
+        }
+        list->invisibleRootItem()->appendRows(items);
+    }
     showPackage();
 }
 

@@ -9,10 +9,10 @@
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerPhotoPanel.h"
 #include "customers/screens/CustomerSideButtons.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
+#include "data/SqliteRows.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/AutoComplete.h"
@@ -39,7 +39,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -910,12 +909,12 @@ void CustomerScreen::loadPackageTypes() {
     if (!m_profile.packageTypes)
         return;
     QList<std::pair<QVariant, QString>> types;
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(), QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"));
-    if (query) {
-        while (query.value().next())
-            types.append({query.value().value(0), query.value().value(1).toString()});
-    }
+    // Read at every opening: the statement stays prepared on the connection for the next. A list that
+    // cannot be read is left empty (the package is still typed into its box).
+    (void)ReadRows(GetConnection(), QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"), {},
+                   [&types](const SqliteRows& row) {
+                       types.append({row.value(0), row.text(1)});
+                   });
     m_fields->setPackageTypes(types);
 }
 
