@@ -9,6 +9,7 @@
 #include "shell/helpers/screens/KeyPressFilter.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/MeasuredOnceHeader.h"
+#include "shell/record/screens/WindowedGridBar.h"
 #include "tickets/RecalcTicketTotals.h"
 #include "tickets/TicketLines.h"
 #include "tickets/screens/OrderLinesDialog.h"
@@ -110,7 +111,8 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     for (int c = 0; c < source.columns.size(); ++c)
         m_shown->setColumnKind(c, ColumnKinds::of(source.table, source.columns.at(c)));
     grdDataGrid->setModel(m_shown);
-    setUpGridBar();
+    m_bar = new WindowedGridBar(*grdDataGrid, *m_rows, kGridWindow,
+                                [this](qint64 first) { return moveGridWindow(first); });
     connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridRowChosen(current.row()); });
 
@@ -307,8 +309,8 @@ void AddLinesDialog::loadItems(const QVariant& categoryId) {
         m_rows->reload();
         m_syncing = was;
     }
-    fitRowNumbers();
-    updateGridBar();
+    m_bar->fitRowNumbers();
+    m_bar->update();
     m_position = -1;
     if (!moved(m_cursor.first())) {
         showItem();
@@ -366,65 +368,8 @@ void AddLinesDialog::showItem() {
     lblStatus->setText(QStringLiteral("Record: %1").arg(m_position + 1));
 }
 
-void AddLinesDialog::setUpGridBar() {
-    // The view keeps an entry for every row it is given: it is given a window of them, and a bar of our
-    // own in the place of its own (which stays, hidden, and still moves the view) stands for every item.
-    grdDataGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QScrollBar* inner = grdDataGrid->verticalScrollBar();
-    m_bar = new QScrollBar(Qt::Vertical, grdDataGrid);
-    m_bar->setObjectName(QStringLiteral("gridScrollBar"));
-    grdDataGrid->addScrollBarWidget(m_bar, Qt::AlignTop);
-    inner->hide();
-    connect(inner, &QScrollBar::rangeChanged, this, &AddLinesDialog::updateGridBar);
-    connect(inner, &QScrollBar::valueChanged, this, &AddLinesDialog::gridScrolled);
-    connect(m_bar, &QScrollBar::valueChanged, this, [this](int top) {
-        if (!m_barSyncing)
-            showGridFrom(top);
-    });
-}
-
-void AddLinesDialog::updateGridBar() {
-    const QScrollBar* inner = grdDataGrid->verticalScrollBar();
-    const bool was = std::exchange(m_barSyncing, true);
-    m_bar->setRange(0, int(std::min<qint64>(inner->maximum() + m_rows->rowsOutside(), INT_MAX)));
-    m_bar->setPageStep(inner->pageStep());
-    m_bar->setSingleStep(inner->singleStep());
-    m_bar->setValue(int(std::min<qint64>(m_rows->windowStart() + inner->value(), INT_MAX)));
-    m_barSyncing = was;
-}
-
-void AddLinesDialog::gridScrolled() {
-    updateGridBar();
-    if (m_barSyncing || m_recentring)
-        return;
-    const QScrollBar* inner = grdDataGrid->verticalScrollBar();
-    const int margin = kGridWindow / 4;
-    const bool nearStart = m_rows->windowStart() > 0 && inner->value() < margin;
-    const bool nearEnd =
-        m_rows->rowsOutside() > m_rows->windowStart() && inner->value() > inner->maximum() - margin;
-    if (!nearStart && !nearEnd)
-        return;
-    // Not from inside the view's own scrolling: once it has finished, the window moves.
-    m_recentring = true;
-    QTimer::singleShot(0, this, [this] {
-        m_recentring = false;
-        showGridFrom(m_rows->windowStart() + grdDataGrid->verticalScrollBar()->value());
-    });
-}
-
-void AddLinesDialog::showGridFrom(qint64 top) {
-    QScrollBar* inner = grdDataGrid->verticalScrollBar();
-    const int margin = kGridWindow / 4;
-    const bool beforeEnd = m_rows->rowsOutside() > m_rows->windowStart();
-    qint64 at = top - m_rows->windowStart();
-    if ((m_rows->windowStart() > 0 && at < margin) || (beforeEnd && at > inner->maximum() - margin)) {
-        moveGridWindow(top - (kGridWindow - inner->pageStep()) / 2);
-        at = top - m_rows->windowStart();
-    }
-    const bool was = std::exchange(m_barSyncing, true);
-    inner->setValue(int(std::clamp<qint64>(at, 0, inner->maximum())));
-    m_barSyncing = was;
-    updateGridBar();
+QScrollBar* AddLinesDialog::gridScrollBar() const {
+    return m_bar ? m_bar->bar() : nullptr;
 }
 
 bool AddLinesDialog::moveGridWindow(qint64 first) {
@@ -449,7 +394,7 @@ void AddLinesDialog::selectGridRow() {
     int row = m_position >= 0 ? m_rows->rowOf(m_position) : -1;
     if (row < 0 && m_position >= 0) {
         moveGridWindow(m_position - kGridWindow / 2);
-        updateGridBar();
+        m_bar->update();
         row = m_rows->rowOf(m_position);
     }
     QItemSelectionModel* selection = grdDataGrid->selectionModel();
@@ -466,19 +411,6 @@ void AddLinesDialog::selectGridRow() {
             grdDataGrid->scrollTo(index);
     }
     m_syncing = was;
-}
-
-void AddLinesDialog::fitRowNumbers() {
-    // Wide enough for the last item's number, wherever the window stands: the header measures only the
-    // numbers it was first given.
-    QHeaderView* header = grdDataGrid->verticalHeader();
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.orientation = Qt::Vertical;
-    option.text = QString(QString::number(std::max<qint64>(1, m_rows->totalRows())).size(), u'9');
-    const QSize text = header->fontMetrics().size(0, option.text);
-    header->setMinimumWidth(
-        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, header).width());
 }
 
 void AddLinesDialog::enterLine() {
@@ -521,7 +453,7 @@ void AddLinesDialog::review() {
         m_rows->reload();
         m_syncing = was;
     }
-    updateGridBar();
+    m_bar->update();
     if (!key.isValid() || !moved(m_cursor.moveTo(key)))
         loadItems(category());
 }

@@ -20,6 +20,7 @@ namespace braidmere {
 
 class KindProxyModel;
 class RecordTableModel;
+class WindowedGridBar;
 
 // The dialogs that add lines to one open ticket: frmAddProducts ("Add Products to ticket") and
 // frmAddServices ("Services"), one design. The catalogue is browsed in a grid, narrowed by category and
@@ -47,7 +48,7 @@ public:
     // The grid is given at most this many rows at a time; the bar in its scroll bar's place covers every
     // item, its value the place of the first row shown.
     static constexpr int kGridWindow = 1024;
-    QScrollBar* gridScrollBar() const { return m_bar; }
+    QScrollBar* gridScrollBar() const;
 
     // The boxes by their index in the txtfields array (0 bar code, 1 name, 3 quantity, 4 discount, 5 ID,
     // 8 back bar, 9 retail price, 12 unit or service price; services have no 0 and 9).
@@ -100,24 +101,17 @@ private:
     QVariant category() const;
     QString searchTitle() const;
     // The window of grid rows and the bar that stands for every item.
-    void setUpGridBar();
-    void updateGridBar();
-    void gridScrolled();
-    void showGridFrom(qint64 top);
     bool moveGridWindow(qint64 first);
     void selectGridRow();
-    void fitRowNumbers();
 
     LineKind m_kind;
     qint64 m_ticketId;
     RecordCursor m_cursor;
     RecordTableModel* m_rows = nullptr;
     KindProxyModel* m_shown = nullptr;
-    QScrollBar* m_bar = nullptr;
+    WindowedGridBar* m_bar = nullptr;
     qint64 m_position = -1;
     bool m_syncing = false;
-    bool m_barSyncing = false;
-    bool m_recentring = false;
     bool m_linesAdded = false;
 };
 

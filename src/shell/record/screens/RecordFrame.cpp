@@ -10,6 +10,7 @@
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/MeasuredOnceHeader.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "shell/record/screens/WindowedGridBar.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -193,97 +194,32 @@ void RecordFrame::bindEditableGrid(QTableView& grid, const QStringList& columns,
 }
 
 void RecordFrame::setUpGridBar() {
-    // The view keeps an entry for every row it is given, which over years of rows costs more than the
-    // rows shown: it is given a window of them, and a bar of our own in the place of its own (which stays,
-    // hidden, and still moves the view) stands for the whole order.
-    if (m_gridBar)
-        return;
-    m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QScrollBar* inner = m_grid->verticalScrollBar();
-    m_gridBar = new QScrollBar(Qt::Vertical, m_grid);
-    m_gridBar->setObjectName(QStringLiteral("gridScrollBar"));
-    m_grid->addScrollBarWidget(m_gridBar, Qt::AlignTop);
-    inner->hide();
-    connect(inner, &QScrollBar::rangeChanged, this, &RecordFrame::updateGridBar);
-    connect(inner, &QScrollBar::valueChanged, this, &RecordFrame::gridScrolled);
-    connect(m_gridRows, &RecordTableModel::modelReset, this, &RecordFrame::updateGridBar);
-    connect(m_gridRows, &RecordTableModel::rowsInserted, this, &RecordFrame::updateGridBar);
-    connect(m_gridRows, &RecordTableModel::rowsRemoved, this, &RecordFrame::updateGridBar);
-    connect(m_gridBar, &QScrollBar::valueChanged, this, [this](int top) {
-        if (!m_barSyncing)
-            showGridFrom(top);
-    });
-    m_grid->doItemsLayout();
-    updateGridBar();
+    delete m_gridBar;
+    m_gridBar = new WindowedGridBar(
+        *m_grid, *m_gridRows, kGridWindow,
+        [this](qint64 first) {
+            const bool was = std::exchange(m_syncing, true);
+            const bool moved = moveGridWindow(first);
+            if (moved)
+                selectGridRow(false);
+            m_syncing = was;
+            return moved;
+        },
+        [this] { return m_gridRows && m_grid && m_grid->model() == m_gridModel; });
+}
+
+QScrollBar* RecordFrame::gridScrollBar() const {
+    return m_gridBar ? m_gridBar->bar() : nullptr;
 }
 
 void RecordFrame::updateGridBar() {
-    if (!m_gridBar || !m_gridRows)
-        return;
-    const QScrollBar* inner = m_grid->verticalScrollBar();
-    const qint64 outside = m_gridRows->rowsOutside();
-    const bool was = std::exchange(m_barSyncing, true);
-    m_gridBar->setRange(0, int(std::min<qint64>(inner->maximum() + outside, INT_MAX)));
-    m_gridBar->setPageStep(inner->pageStep());
-    m_gridBar->setSingleStep(inner->singleStep());
-    m_gridBar->setValue(int(std::min<qint64>(m_gridRows->windowStart() + inner->value(), INT_MAX)));
-    m_barSyncing = was;
-}
-
-void RecordFrame::gridScrolled() {
-    updateGridBar();
-    if (m_barSyncing || m_recentring)
-        return;
-    const QScrollBar* inner = m_grid->verticalScrollBar();
-    const int margin = kGridWindow / 4;
-    const bool nearStart = m_gridRows->windowStart() > 0 && inner->value() < margin;
-    const bool nearEnd =
-        m_gridRows->rowsOutside() > m_gridRows->windowStart() && inner->value() > inner->maximum() - margin;
-    if (!nearStart && !nearEnd)
-        return;
-    // Not from inside the view's own scrolling: once it has finished, the window moves.
-    m_recentring = true;
-    QTimer::singleShot(0, this, [this] {
-        m_recentring = false;
-        if (m_gridRows && m_grid && m_grid->model() == m_gridModel)
-            showGridFrom(m_gridRows->windowStart() + m_grid->verticalScrollBar()->value());
-    });
-}
-
-void RecordFrame::showGridFrom(qint64 top) {
-    if (!m_gridRows || !m_grid || m_grid->model() != m_gridModel)
-        return;
-    QScrollBar* inner = m_grid->verticalScrollBar();
-    const int margin = kGridWindow / 4;
-    qint64 at = top - m_gridRows->windowStart();
-    const bool beforeEnd = m_gridRows->rowsOutside() > m_gridRows->windowStart();
-    if ((m_gridRows->windowStart() > 0 && at < margin) || (beforeEnd && at > inner->maximum() - margin)) {
-        const bool was = std::exchange(m_syncing, true);
-        if (moveGridWindow(top - (kGridWindow - inner->pageStep()) / 2))
-            selectGridRow(false);
-        m_syncing = was;
-        at = top - m_gridRows->windowStart();
-    }
-    const bool was = std::exchange(m_barSyncing, true);
-    inner->setValue(int(std::clamp<qint64>(at, 0, inner->maximum())));
-    m_barSyncing = was;
-    updateGridBar();
+    if (m_gridBar)
+        m_gridBar->update();
 }
 
 void RecordFrame::fitRowNumbers() {
-    // Wide enough for the last row's number, wherever the window stands: the header measures only the
-    // numbers it was first given.
-    QHeaderView* header = m_grid->verticalHeader();
-    // A grid whose screen hid its row numbers (the gift log) has none to fit.
-    if (header->isHidden() && header->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        return;
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.orientation = Qt::Vertical;
-    option.text = QString(QString::number(std::max<qint64>(1, m_gridRows->totalRows())).size(), u'9');
-    const QSize text = header->fontMetrics().size(0, option.text);
-    header->setMinimumWidth(
-        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, header).width());
+    if (m_gridBar)
+        m_gridBar->fitRowNumbers();
 }
 
 bool RecordFrame::moveGridWindow(qint64 first) {

@@ -25,6 +25,7 @@ class DetailGrid;
 class FieldBindings;
 class KindProxyModel;
 class RecordTableModel;
+class WindowedGridBar;
 
 // The record-screen frame a screen is built on: the button strip `picButtons` (Add, Edit, Update, Cancel,
 // Delete, Refresh, Close), the status strip `picStatBox` (First, Previous, the status label `lblStatus`,
@@ -74,7 +75,7 @@ public:
     // given); the bar standing in its vertical scroll bar's place covers every row, its value the place
     // (from 0) of the first row shown.
     static constexpr int kGridWindow = 1024;
-    QScrollBar* gridScrollBar() const { return m_gridBar; }
+    QScrollBar* gridScrollBar() const;
 
     // Load: topmost when chosen, then the rows on the connection, showing the first.
     bool load(QSqlDatabase db = GetConnection());
@@ -122,10 +123,6 @@ private:
     void gridRowChosen(int row);
     void setUpGridBar();
     void updateGridBar();
-    // The view scrolled itself (keys, the wheel, the current row brought into view).
-    void gridScrolled();
-    // Shows the rows from this place on, moving the window when it comes near the window's edge.
-    void showGridFrom(qint64 top);
     // The row numbers' header wide enough for the last row's number.
     void fitRowNumbers();
     // Moves the grid's window to start at this place; whether it moved.
@@ -143,9 +140,7 @@ private:
     QPointer<QTableView> m_grid;
     RecordTableModel* m_gridRows = nullptr;
     KindProxyModel* m_gridModel = nullptr;
-    QScrollBar* m_gridBar = nullptr;
-    bool m_barSyncing = false;
-    bool m_recentring = false;
+    QPointer<WindowedGridBar> m_gridBar;
     bool m_editableGrid = false;
     bool m_syncing = false;
     bool m_chosenInGrid = false; // the row being shown was chosen in the grid
