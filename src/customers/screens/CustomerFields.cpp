@@ -184,15 +184,11 @@ void CustomerFields::showMirrors() {
         return check->checkState() == Qt::Checked ? QStringLiteral("Yes") : QStringLiteral("No");
     };
     // A grey check box leaves its mirror as it was. A box given the text it holds lays it out again all
-    // the same: only a change is given.
-    const auto show = [](QLineEdit* to, const QString& text) {
-        if (to->text() != text)
-            to->setText(text);
-    };
+    // the same: setBoxText gives only a change.
     if (Checkfields[0]->checkState() != Qt::PartiallyChecked)
-        show(box(19), mirror(Checkfields[0]));
+        setBoxText(19, mirror(Checkfields[0]));
     if (Checkfields[1]->checkState() != Qt::PartiallyChecked)
-        show(box(25), mirror(Checkfields[1]));
+        setBoxText(25, mirror(Checkfields[1]));
 }
 
 void CustomerFields::placeBeside(int index, QWidget* widget) {
