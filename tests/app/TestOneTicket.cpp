@@ -9,6 +9,7 @@
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "shell/screens/MainWindow.h"
 #include "support/Pdf.h"
 #include "support/PtyPair.h"
@@ -43,6 +44,14 @@ void type(QLineEdit* box, const QString& text) {
     box->selectAll();
     box->del();
     QTest::keyClicks(box, text);
+}
+
+// A customer box takes keys itself, or through its line edit once it is being edited.
+void type(RecordTextBox* box, const QString& text) {
+    box->selectAll();
+    QWidget* keys = box->isEditing() ? static_cast<QWidget*>(box->editor()) : box;
+    QTest::keyClick(keys, Qt::Key_Delete);
+    QTest::keyClicks(keys, text);
 }
 
 // Adds one line of the first item the add dialog shows, with the quantity typed.

@@ -16,6 +16,7 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
@@ -355,10 +356,12 @@ void TestCustomerFinds::savedPhoneIsFoundByItsDigits() {
     QVERIFY(s);
     showAnderson(s);
     const auto type = [&](int index, const QString& text) {
-        QLineEdit* b = s->fields().box(index);
+        RecordTextBox* b = s->fields().box(index);
         b->selectAll();
-        b->del();
-        QTest::keyClicks(b, text);
+        // Keys go to the box, or to its line edit once it is being edited.
+        QWidget* keys = b->isEditing() ? static_cast<QWidget*>(b->editor()) : b;
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QTest::keyClicks(keys, text);
     };
     if (adding) {
         s->cmdAddCustomer->click();

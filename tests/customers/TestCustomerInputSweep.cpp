@@ -10,17 +10,37 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
-#include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
 using namespace braidmere;
 using namespace braidmere::test;
+
+namespace {
+
+// Puts the text into the box as pasting it would, the box taking the focus first: while the box is
+// edited its line edit takes the keys, before that the box hands them on to it.
+void pasteIntoBox(RecordTextBox* box, const QString& text) {
+    box->setFocus();
+    QWidget* keys = box->isEditing() ? static_cast<QWidget*>(box->editor()) : box;
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(keys, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(keys, QKeySequence::Paste);
+}
+
+} // namespace
 
 class TestCustomerInputSweep : public TestCase {
     Q_OBJECT
@@ -73,12 +93,12 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
     QPointer<CustomerScreen> screen =
         qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(QStringLiteral("Customers")));
     QVERIFY(screen);
-    QLineEdit* box = screen->fields().box(index);
+    RecordTextBox* box = screen->fields().box(index);
     QVERIFY(box);
     const QString shown = box->text();
     // Asked whether to close without what could not be stored: no, stay and mend it.
     prompts().answerEveryQuestion(PromptButton::No);
-    pasteInto(box, text);
+    pasteIntoBox(box, text);
     const QString took = box->text();
     // Close stores a shown customer's changes, or says why not and stays.
     screen->cmdClose->click();

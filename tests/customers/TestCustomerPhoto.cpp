@@ -11,6 +11,7 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"

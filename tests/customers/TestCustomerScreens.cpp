@@ -17,6 +17,7 @@
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void idChangeRefusedWhileTicketsAreFiledUnderIt();
     void cardNumbersAreKeptToFourDigits();
     void amountBoxesShowStoredAmountsAsFormatted();
+    void amountBoxesFilterTypedKeys_data();
+    void amountBoxesFilterTypedKeys();
     void emptyTable_data();
     void emptyTable();
     void randomIdNeedsItsArea();
@@ -100,11 +103,18 @@ private:
     void tearDown() override;
     ScreenRegistry& registry() { return ScreenRegistry::instance(); }
     CustomerScreen* open(const QString& name) { return qobject_cast<CustomerScreen*>(registry().show(name)); }
-    static QLineEdit* box(CustomerScreen* s, int index) { return s->fields().box(index); }
-    static void type(QLineEdit* b, const QString& text) {
+    static RecordTextBox* box(CustomerScreen* s, int index) { return s->fields().box(index); }
+    static void type(RecordTextBox* b, const QString& text) {
         b->selectAll();
-        b->del();
-        QTest::keyClicks(b, text);
+        // Keys go to the box, or to its line edit once it is being edited.
+        QWidget* keys = b->isEditing() ? static_cast<QWidget*>(b->editor()) : b;
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QTest::keyClicks(keys, text);
+    }
+    // The focus is in the box: on the box, or in the line edit it edits with.
+    static bool focusIn(CustomerScreen* s, int index) {
+        const QWidget* focus = s->window()->focusWidget();
+        return focus && (focus == box(s, index) || focus == box(s, index)->editor());
     }
     void logIn(const QByteArray& areas) {
         writeFile(homeFile(QStringLiteral("data.ini")), "[USER]:ann:Pw1:" + areas + ":E\r\n");
@@ -180,11 +190,11 @@ void TestCustomerScreens::profiles() {
     QVERIFY(s);
     QCOMPARE(s->objectName(), screen);
     QCOMPARE(s->windowTitle(), caption);
-    QCOMPARE(s->findChild<QLineEdit*>(array + QStringLiteral("(0)"))->text(), QStringLiteral("Adams"));
+    QCOMPARE(s->findChild<RecordTextBox*>(array + QStringLiteral("(0)"))->text(), QStringLiteral("Adams"));
     QCOMPARE(QStringList({s->cmdAddCustomer->text(), s->cmdSaveChanges->text(), s->cmdDeleteCustomer->text(),
                           s->SSTab1->tabText(1)}),
              buttons);
-    QCOMPARE(s->findChild<QLineEdit*>(giftBox)->text(), giftTotal);
+    QCOMPARE(s->findChild<RecordTextBox*>(giftBox)->text(), giftTotal);
     // The first name was never typed: the name shows the last name and its two blanks.
     QCOMPARE(s->txtListItem->text(), QStringLiteral("Adams  "));
     QCOMPARE(s->txtListItem->isReadOnly(), !nameBoxTakesTyping);
@@ -476,7 +486,7 @@ void TestCustomerScreens::saveNamesTheFirstBlankBox() {
              QStringList{message + QStringLiteral("\r\nPlease provide a different value.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Invalid Customer Value."));
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Information);
-    QCOMPARE(s->window()->focusWidget(), static_cast<QWidget*>(box(s, focus)));
+    QVERIFY(focusIn(s, focus));
     QVERIFY(s->isNewCustomer() && s->cmdSaveChanges->isEnabled());
     QCOMPARE(box(s, 0)->text(), boxes[0]);
     QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers")).toInt(), 4);
@@ -517,7 +527,7 @@ void TestCustomerScreens::refusedSaveKeepsTheValues() {
     s->cmdSaveChanges->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Error Adding New Customer."));
-    QCOMPARE(s->window()->focusWidget(), static_cast<QWidget*>(box(s, focus)));
+    QVERIFY(focusIn(s, focus));
     // Nothing was lost: the new customer is still being entered, as typed.
     QVERIFY(s->isNewCustomer() && s->cmdSaveChanges->isEnabled());
     QCOMPARE(box(s, 0)->text(), QStringLiteral("Ames"));
@@ -819,6 +829,39 @@ void TestCustomerScreens::amountBoxesShowStoredAmountsAsFormatted() {
     QCOMPARE(column(GetConnection(), QStringLiteral("SELECT GiftCardBalance || '|' || PackageIssuedAmt || "
                                                     "'|' || Fax FROM Customers WHERE CustomerID = 'ada1'")),
              QStringList{"-12345000|25000|555-0199"});
+}
+
+void TestCustomerScreens::amountBoxesFilterTypedKeys_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("card number, keys sent to the box") << kDesk << 16 << false << "CreditCardNumber";
+    QTest::newRow("card number, typed while it is edited") << kDesk << 16 << true << "CreditCardNumber";
+    QTest::newRow("package total, typed while it is edited") << kDesk << 20 << true << "PackageIssuedAmt";
+    QTest::newRow("point of sale card number, typed while it is edited")
+        << kPos << 16 << true << "CreditCardNumber";
+}
+
+void TestCustomerScreens::amountBoxesFilterTypedKeys() {
+    // The amount boxes take digits and a point only, whether the keys reach the box before it is edited
+    // or the line edit that takes over while it is.
+    QFETCH(QString, screen);
+    QFETCH(int, index);
+    QFETCH(bool, focused);
+    QFETCH(QString, column);
+    CustomerScreen* s = open(screen);
+    RecordTextBox* b = box(s, index);
+    if (focused) {
+        s->activateWindow();
+        b->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(b->isEditing());
+        QCOMPARE(s->window()->focusWidget(), static_cast<QWidget*>(b->editor()));
+    }
+    type(b, QStringLiteral("1a2.5x"));
+    QCOMPARE(b->text(), QStringLiteral("12.5"));
+    // What the box took is the customer's pending change.
+    QCOMPARE(s->session().changedColumns(), QStringList{column});
 }
 
 void TestCustomerScreens::emptyTable_data() {

@@ -14,6 +14,7 @@
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/FrameEx.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"

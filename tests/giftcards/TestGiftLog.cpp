@@ -16,6 +16,7 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
@@ -46,7 +47,7 @@ QString giftTotalOf(const QString& customerId) {
 }
 
 // The amount a box shows, in stored units; -1 when it shows none.
-qint64 shownAmount(const QLineEdit* box) {
+qint64 shownAmount(const RecordTextBox* box) {
     const std::optional<Money> amount = Money::parse(box->text());
     return amount ? amount->units() : -1;
 }
@@ -55,6 +56,14 @@ void retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     box->del();
     QTest::keyClicks(box, text);
+}
+
+// A customer box takes keys itself, or through its line edit once it is being edited.
+void retype(RecordTextBox* box, const QString& text) {
+    box->selectAll();
+    QWidget* keys = box->isEditing() ? static_cast<QWidget*>(box->editor()) : box;
+    QTest::keyClick(keys, Qt::Key_Delete);
+    QTest::keyClicks(keys, text);
 }
 
 } // namespace

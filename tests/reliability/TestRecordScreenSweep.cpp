@@ -37,6 +37,7 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
@@ -230,6 +231,8 @@ const QList<SearchPlace>& searchPlaces() {
 QString boxText(const QWidget* box) {
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
+    if (auto* text = qobject_cast<const RecordTextBox*>(box))
+        return text->text();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
         return plain->toPlainText();
     if (auto* rich = qobject_cast<const QTextEdit*>(box))
@@ -243,7 +246,8 @@ QString boxText(const QWidget* box) {
 QWidget* textBox(QWidget* box) {
     if (!box || !box->isVisibleTo(box->window()))
         return nullptr;
-    if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
+    if (qobject_cast<QLineEdit*>(box) || qobject_cast<RecordTextBox*>(box) ||
+        qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
         return box;
     if (auto* combo = qobject_cast<QComboBox*>(box))
         return combo->isEditable() ? combo->lineEdit() : nullptr;
@@ -255,6 +259,8 @@ bool takesTyping(const QWidget* box) {
         return false;
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return !line->isReadOnly();
+    if (auto* text = qobject_cast<const RecordTextBox*>(box))
+        return !text->isReadOnly();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
         return !plain->isReadOnly();
     if (auto* rich = qobject_cast<const QTextEdit*>(box))
@@ -267,6 +273,13 @@ bool nameStartsWith(const QWidget* box, const QStringList& prefixes) {
                        [&](const QString& prefix) { return box->objectName().startsWith(prefix); });
 }
 
+// Where keys for the box go: a record text box being edited takes them through its line edit.
+QWidget* keysOf(QWidget* box) {
+    if (auto* text = qobject_cast<RecordTextBox*>(box); text && text->isEditing())
+        return text->editor();
+    return box;
+}
+
 // Replaces the box's text with the text, pasted with Ctrl+V (a box's own filters and limits apply).
 void pasteIntoAny(QWidget* box, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
@@ -274,13 +287,13 @@ void pasteIntoAny(QWidget* box, const QString& text) {
         return;
     }
     box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keySequence(keysOf(box), QKeySequence::SelectAll);
     if (text.isEmpty()) {
-        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(keysOf(box), Qt::Key_Delete);
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    QTest::keySequence(box, QKeySequence::Paste);
+    QTest::keySequence(keysOf(box), QKeySequence::Paste);
 }
 
 // What is wrong with a box shown for reading after the text was pasted and typed into it, empty when
@@ -288,13 +301,14 @@ void pasteIntoAny(QWidget* box, const QString& text) {
 QString readOnlyFault(QWidget* box, const QString& text) {
     const QString shown = boxText(box);
     box->setFocus();
-    QTest::keySequence(box, QKeySequence::SelectAll);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClick(box, Qt::Key_Backspace);
+    QWidget* keys = keysOf(box);
+    QTest::keySequence(keys, QKeySequence::SelectAll);
+    QTest::keyClick(keys, Qt::Key_Delete);
+    QTest::keyClick(keys, Qt::Key_Backspace);
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
-        QTest::keySequence(box, QKeySequence::Paste);
-        typeText(box, text.left(40));
+        QTest::keySequence(keys, QKeySequence::Paste);
+        typeText(keys, text.left(40));
     }
     const QString now = boxText(box);
     return now == shown ? QString()

@@ -3,6 +3,7 @@
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/KeyPressFilter.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -37,9 +38,11 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
     for (int mirror : {19, 25}) {
         box(mirror)->setReadOnly(true);
         box(mirror)->setFocusPolicy(Qt::NoFocus);
+        box(mirror)->editor()->setFocusPolicy(Qt::NoFocus); // nor by a click
     }
+    // The filter goes on the line edit that takes the typing while the box is edited.
     for (int filtered : profile.realBoxes)
-        KeyPressFilter(*box(filtered), QStringLiteral("Real"));
+        KeyPressFilter(*box(filtered)->editor(), QStringLiteral("Real"));
 
     Checkfields[0] = named<QCheckBox>(this, QStringLiteral("Checkfields(0)"), QStringLiteral("Active"));
     Checkfields[1] = named<QCheckBox>(this, QStringLiteral("Checkfields(1)"), QStringLiteral("Solicit"));
@@ -64,7 +67,8 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         connect(cboInsurance->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { setBoxText(32, text); });
         // And the list shows the package of the customer shown, whichever customer that is.
-        connect(box(32), &QLineEdit::textChanged, this, &CustomerFields::showPackage);
+        // (A row shown in the box says nothing: the screen calls showPackage for each customer shown.)
+        connect(box(32), &RecordTextBox::textChanged, this, &CustomerFields::showPackage);
         cmdInsuranceCo = named<QToolButton>(this, QStringLiteral("cmdInsuranceCo"));
         cmdInsuranceCo->setText(QStringLiteral("..."));
         cmdInsuranceCo->setToolTip(QStringLiteral("Click here to add or view package list"));
@@ -107,8 +111,9 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         for (QWidget* w : widgets) {
             if (!w)
                 continue;
-            cells->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
-            if (const int index = txtCustomerfields.key(qobject_cast<QLineEdit*>(w), -1); index >= 0)
+            auto* text = qobject_cast<RecordTextBox*>(w);
+            cells->addWidget(w, text ? 1 : 0);
+            if (const int index = txtCustomerfields.key(text, -1); text && index >= 0)
                 m_rowOf.insert(index, cells);
         }
         grid->addLayout(cells, line, column * 2 + 1);
@@ -157,8 +162,9 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
     }
 }
 
-QLineEdit* CustomerFields::makeBox(const CustomerBox& b, RecordFrame& frame) {
-    auto* edit = named<QLineEdit>(this, element(m_profile.boxArray, b.index));
+RecordTextBox* CustomerFields::makeBox(const CustomerBox& b, RecordFrame& frame) {
+    // A record text box: showing each customer lays out no text.
+    auto* edit = named<RecordTextBox>(this, element(m_profile.boxArray, b.index));
     txtCustomerfields.insert(b.index, edit);
     if (!b.caption.isEmpty()) {
         const QString name = b.index == 12 && m_profile.birthMonthPanel
@@ -172,7 +178,7 @@ QLineEdit* CustomerFields::makeBox(const CustomerBox& b, RecordFrame& frame) {
 }
 
 void CustomerFields::setBoxText(int index, const QString& text) {
-    QLineEdit* edit = box(index);
+    RecordTextBox* edit = box(index);
     if (!edit || edit->text() == text)
         return;
     // As typed: the binding takes the change.

@@ -14,13 +14,13 @@ class QDateEdit;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 namespace braidmere {
 
 class RecordFrame;
+class RecordTextBox;
 
 // The customer's boxes on both customer screens, as the profile lays them out: the bound text boxes
 // (`txtCustomerfields` / `txtcustomerfields` by number) with their labels, "Active" and "Solicit" with
@@ -32,11 +32,13 @@ class CustomerFields : public QWidget {
 public:
     CustomerFields(const CustomerProfile& profile, RecordFrame& frame, QWidget* parent = nullptr);
 
-    QLineEdit* box(int index) const { return txtCustomerfields.value(index); }
+    RecordTextBox* box(int index) const { return txtCustomerfields.value(index); }
     // Sets a box's text as if typed (a list's pick, a default, a clear button).
     void setBoxText(int index, const QString& text);
     // Rewrites the "Yes"/"No" mirrors from the two check boxes.
     void showMirrors();
+    // The package types' list shows box 32's package (picked from it when it is one of them).
+    void showPackage();
     // Puts a widget right after a box, in the box's row.
     void placeBeside(int index, QWidget* widget);
     // The package types offered beside box 32, in table order (the customer screen's).
@@ -47,7 +49,7 @@ public:
     // The point of sale's gift card row (boxes 17 and 20 under one label), placed by the screen; else null.
     QWidget* giftCard = nullptr;
 
-    QHash<int, QLineEdit*> txtCustomerfields;
+    QHash<int, RecordTextBox*> txtCustomerfields;
     QHash<int, QLabel*> lblLabels;
     std::array<QCheckBox*, 2> Checkfields;
     QComboBox* Combo1;
@@ -62,12 +64,10 @@ public:
     QPushButton* Cmdclearbal = nullptr; // the point of sale's gift card "C"
 
 private:
-    QLineEdit* makeBox(const CustomerBox& box, RecordFrame& frame);
+    RecordTextBox* makeBox(const CustomerBox& box, RecordFrame& frame);
     QPushButton* clearButton(const char* name, const QString& tip, const QList<int>& boxes);
     // A small list beside a box: its arrow drops the entries, a pick writes the box.
     QComboBox* listFor(const char* name, int boxIndex, const QStringList& entries);
-    // The package types' list shows box 32's package (picked from it when it is one of them).
-    void showPackage();
 
     const CustomerProfile& m_profile;
     QHash<int, QHBoxLayout*> m_rowOf; // the row each box sits in

@@ -6,11 +6,11 @@
 #include "customers/screens/CustomerPrinting.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/NamedControls.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -69,7 +69,7 @@ void CustomerNotesActions::printRecord() {
     CustomerFields& fields = m_screen.fields();
     const auto line = [&fields](int box) {
         const QLabel* caption = fields.lblLabels.value(box);
-        const QLineEdit* value = fields.box(box);
+        const RecordTextBox* value = fields.box(box);
         return CustomerPrinting::FieldLine{caption ? caption->text() : QString(),
                                            value ? value->text() : QString()};
     };

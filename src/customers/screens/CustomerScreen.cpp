@@ -21,6 +21,7 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 
@@ -271,12 +272,12 @@ RecordSession& CustomerScreen::session() {
     return m_frame->session();
 }
 
-QLineEdit* CustomerScreen::box(int index) const {
+RecordTextBox* CustomerScreen::box(int index) const {
     return m_fields->box(index);
 }
 
 QString CustomerScreen::boxText(int index) const {
-    const QLineEdit* b = box(index);
+    const RecordTextBox* b = box(index);
     return b ? b->text() : QString();
 }
 
@@ -536,6 +537,7 @@ void CustomerScreen::showCustomer() {
     if (current && !s.isAdding())
         lblRec->setText(QStringLiteral("Record #") + QString::number(s.position()));
     m_fields->showMirrors();
+    m_fields->showPackage();
     // The frame has read the customer's tickets: the list starts on its first ticket, locked.
     selectTicket({});
     lockDeletes();
@@ -766,7 +768,7 @@ bool CustomerScreen::beforeWrite() {
 
 void CustomerScreen::refuse(const QString& text, const QString& title, PromptIcon icon, int boxIndex) {
     app().prompts().message({.text = text, .title = title, .buttons = PromptButton::Ok, .icon = icon});
-    if (QLineEdit* b = box(boxIndex)) {
+    if (RecordTextBox* b = box(boxIndex)) {
         b->setFocus(Qt::OtherFocusReason);
         b->selectAll();
     }

@@ -26,6 +26,7 @@ class QTextEdit;
 namespace braidmere {
 
 class AutoComplete;
+class RecordTextBox;
 class CustomerFields;
 class CustomerFinder;
 class CustomerNotesActions;
@@ -170,7 +171,7 @@ private:
     void closeCustomerWindows();
     void selectTicket(const QVariant& ticketId);
     Result<void> addTo(const QString& column, Money amount);
-    QLineEdit* box(int index) const;
+    RecordTextBox* box(int index) const;
     QString boxText(int index) const;
 
     const CustomerProfile& m_profile;
