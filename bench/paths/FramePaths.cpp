@@ -59,21 +59,15 @@ bool settle(const LedgerScreen& screen, const QString& status) {
     return screen.frame()->lblStatus->text() == status;
 }
 
-// Opened (not timed), the bar dragged to the middle row, then: the middle row clicked (its cells are on
-// screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
-// cells fetched and formatted.
-Result<void> frameOurs(Laps& laps) {
-    if (Result<void> found = findMiddle(); !found)
-        return found;
-    auto screen = std::make_unique<LedgerScreen>();
+// The ledger screen as a person finds it before reaching for the bar (not timed): built, loaded, shown and
+// painted, and the order sampled, as the grid does in idle time after opening.
+Result<void> frameOpen(std::unique_ptr<LedgerScreen>& screen) {
+    screen = std::make_unique<LedgerScreen>();
     if (!screen->frame()->load())
         return Failure{QStringLiteral("the ledger did not load")};
     screen->show();
-    QTableView* grid = screen->grid();
-    QScrollBar* bar = screen->frame()->gridScrollBar();
     RecordTableModel* rows = screen->frame()->gridRows();
     QApplication::processEvents();
-    // The grid samples the order in idle time after opening, well before a hand reaches the bar.
     QElapsedTimer sampling;
     sampling.start();
     const bool samples = g_frameRows >= RecordTableModel::kSampleAbove;
@@ -81,15 +75,43 @@ Result<void> frameOurs(Laps& laps) {
         QApplication::processEvents();
     if (samples && !rows->isSampled())
         return Failure{QStringLiteral("the grid did not sample the ledger's order")};
-    // The bar, standing for every row, dragged to the middle: the grid's window moves there.
-    laps.restart();
-    bar->setValue(int(g_middle));
-    screen->fetchShown();
-    laps.lap(QStringLiteral("frame.drag/ours"));
+    return success();
+}
+
+// The bar, standing for every row, dragged to the middle: the grid's window moves there and the new
+// screenful's cells are fetched and formatted.
+void frameDrag(LedgerScreen& screen) {
+    screen.frame()->gridScrollBar()->setValue(int(g_middle));
+    screen.fetchShown();
+}
+
+// The grid's row of the middle row once the drag's screenful has been painted (not timed).
+Result<int> framePainted(LedgerScreen& screen) {
     QApplication::processEvents();
-    const int row = rows->rowOf(g_middle);
+    const int row = screen.frame()->gridRows()->rowOf(g_middle);
     if (row < 0)
         return Failure{QStringLiteral("the bar did not bring the middle row into the grid")};
+    return row;
+}
+
+// Opened (not timed), the bar dragged to the middle row, then: the middle row clicked (its cells are on
+// screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
+// cells fetched and formatted.
+Result<void> frameOurs(Laps& laps) {
+    if (Result<void> found = findMiddle(); !found)
+        return found;
+    std::unique_ptr<LedgerScreen> screen;
+    if (Result<void> opened = frameOpen(screen); !opened)
+        return opened;
+    QTableView* grid = screen->grid();
+    QScrollBar* bar = screen->frame()->gridScrollBar();
+    laps.restart();
+    frameDrag(*screen);
+    laps.lap(QStringLiteral("frame.drag/ours"));
+    const Result<int> painted = framePainted(*screen);
+    if (!painted)
+        return Failure{painted.error()};
+    const int row = painted.value();
 
     laps.restart();
     grid->setCurrentIndex(grid->model()->index(row, 0));
@@ -203,9 +225,8 @@ Result<void> frameFloor(Laps& laps) {
         pageEnds << lastOfPage.value();
     }
 
-    Result<void> ran = bare([&] {
-        const KeysetQueries::Statement byKey = queries.byKey(g_key);
-
+    const KeysetQueries::Statement byKey = queries.byKey(g_key);
+    Result<void> dragged = bare([&] {
         laps.restart();
         if (fromSample)
             readAfter(queries, sampleTerms.value(), begin - sampled * spacing, end - begin);
@@ -221,7 +242,28 @@ Result<void> frameFloor(Laps& laps) {
             }
         }
         laps.lap(QStringLiteral("frame.drag/floor"));
+    });
+    if (!dragged)
+        return dragged;
 
+    // The screen's click follows the paint of the screenful the drag brought, which leaves the processor's
+    // caches holding Qt's drawing rather than SQLite: read right after the floor's own reads instead, the
+    // row's read would find them warm and measure less than the screen can ever start from. So the same
+    // screen is opened and dragged and painted here too, untimed, and the floor reads the row after it.
+    // That work is timed under a key no line shows, so that the floor runs about as often as the screen.
+    laps.restart();
+    std::unique_ptr<LedgerScreen> screen;
+    Result<void> opened = frameOpen(screen);
+    if (opened)
+        frameDrag(*screen);
+    const Result<int> painted = opened ? framePainted(*screen) : Result<int>(0);
+    laps.lap(QStringLiteral("frame.around/floor"));
+    if (!opened)
+        return opened;
+    if (!painted)
+        return Failure{painted.error()};
+
+    Result<void> ran = bare([&] {
         laps.restart();
         readAllFrame(byKey);
         laps.lap(QStringLiteral("frame.click/floor"));
@@ -256,6 +298,9 @@ Result<void> frameFloor(Laps& laps) {
         }
         laps.lap(QStringLiteral("frame.scroll/floor"));
     });
+    laps.restart();
+    screen.reset();
+    laps.lap(QStringLiteral("frame.around/floor"));
     if (!ran)
         return ran;
     return restoreDescription();
