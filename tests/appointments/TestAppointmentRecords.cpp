@@ -3,6 +3,7 @@
 
 #include "appointments/AppointmentRecords.h"
 #include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -39,7 +40,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addTask(QStringLiteral("Color"), 60);
         addTask(QStringLiteral("Cut"), 30);

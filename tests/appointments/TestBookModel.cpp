@@ -2,7 +2,7 @@
 #include "ApptTesting.h"
 
 #include "appointments/BookModel.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QFont>
@@ -39,7 +39,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
     BookModel m_model;

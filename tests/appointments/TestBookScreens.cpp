@@ -9,9 +9,9 @@
 #include "appointments/screens/MakeAppointmentDialog.h"
 #include "appointments/screens/RecurringDialog.h"
 #include "appointments/screens/WeekBookScreen.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/ShellTesting.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         m_host = new TestHostWindow;
         m_host->resize(1600, 1000);

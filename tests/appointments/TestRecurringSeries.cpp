@@ -2,7 +2,7 @@
 #include "ApptTesting.h"
 
 #include "appointments/RecurringSeries.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -24,7 +24,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
     static appts::NewAppointment cut(QDate start) {

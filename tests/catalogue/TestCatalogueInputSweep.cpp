@@ -6,7 +6,7 @@
 #include "catalogue/screens/ServiceEntryScreen.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         RUN_OK(GetConnection(),
                QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('O''Neil Supply')"));

@@ -6,7 +6,7 @@
 #include "catalogue/ServiceEntry.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -74,7 +74,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         QSqlDatabase db = GetConnection();
         RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName, Phone) VALUES (?, ?)"),

@@ -4,8 +4,8 @@
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QComboBox>
@@ -54,7 +54,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerCatalogueScreens(ScreenRegistry::instance());
     }

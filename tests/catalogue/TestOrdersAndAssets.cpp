@@ -8,9 +8,9 @@
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         QSqlDatabase db = GetConnection();
         RUN_OK(db,

@@ -9,8 +9,8 @@
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // Acme is shown first; O'Neil Supply and the products must stay as they are.
         RUN_OK(GetConnection(),

@@ -11,10 +11,10 @@
 #include "core/AppContext.h"
 #include "core/SettingKeys.h"
 #include "customers/screens/CustomerPanels.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/PtyPair.h"
 #include "support/SalonFixture.h"
@@ -50,7 +50,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
     }

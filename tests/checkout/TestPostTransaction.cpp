@@ -2,7 +2,7 @@
 #include "checkout/PostTransaction.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QProcess>
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
 };

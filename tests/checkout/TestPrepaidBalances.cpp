@@ -3,7 +3,7 @@
 #include "checkout/PrepaidBalances.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -32,7 +32,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // Adams: the gift example (100.00 issued, 30.00 and 20.00 redeemed, 5.00 carried over) and a package
         // of 80.00 with 25.00 and 0.10 redeemed; her tickets were entered out of date order, one with a

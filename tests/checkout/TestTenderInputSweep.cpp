@@ -10,8 +10,8 @@
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
@@ -63,7 +63,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ADA1"), QStringLiteral("Adams"), QStringLiteral("Ann"));
         addEmployee(QStringLiteral("Young"));

@@ -3,7 +3,7 @@
 #include "checkout/CashDrawerBalance.h"
 #include "checkout/PostTicket.h"
 #include "checkout/TicketTender.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
         m_ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));

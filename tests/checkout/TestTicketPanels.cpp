@@ -9,9 +9,9 @@
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/FrameEx.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestCase.h"
@@ -137,7 +137,7 @@ private:
 };
 
 void TestTicketPanels::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     addCustomer(QStringLiteral("ADA1"), QStringLiteral("Adams"), QStringLiteral("Ann"));
     m_young = addEmployee(QStringLiteral("Young"));

@@ -4,8 +4,8 @@
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
@@ -18,7 +18,7 @@ namespace braidmere::test {
 class CustomerScreenCase : public TestCase {
 protected:
     void startScreens(const QStringList& statements) {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         for (const QString& sql : statements)
             RUN_OK(GetConnection(), sql);

@@ -7,8 +7,8 @@
 #include "customers/FormatPhone.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "data/PhoneDigits.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QAbstractItemModel>
@@ -60,7 +60,7 @@ private:
 };
 
 void TestChildRules::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     // Customers out of name order, two Smiths, a digit and a quote in last names, a customer without a

@@ -8,9 +8,9 @@
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
@@ -50,7 +50,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // Adams is shown first; Baker and a ticket of Adams's must stay as they are.
         RUN_OK(GetConnection(),

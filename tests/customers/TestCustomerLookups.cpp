@@ -8,11 +8,11 @@
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "data/PhoneDigits.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
@@ -72,7 +72,7 @@ private:
 };
 
 void TestCustomerLookups::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     RUN_OK(

@@ -9,9 +9,9 @@
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
@@ -105,7 +105,7 @@ private:
 };
 
 void TestCustomerPhoto::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     RUN_OK(GetConnection(),
            QStringLiteral(

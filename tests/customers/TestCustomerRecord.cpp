@@ -4,7 +4,7 @@
 #include "customers/CustomerRecord.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QRandomGenerator>
@@ -26,7 +26,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
 };

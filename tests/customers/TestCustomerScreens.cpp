@@ -11,13 +11,13 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/FrameEx.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"
@@ -125,7 +125,7 @@ private:
 };
 
 void TestCustomerScreens::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     // A first name never typed, an apostrophe, lower-case and digit IDs, a blank phone, a customer with

@@ -8,6 +8,7 @@
 #include "data/DatabaseMaintenance.h"
 #include "data/DatabaseStartup.h"
 #include "data/PhoneDigits.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -39,7 +40,7 @@ private:
 };
 
 void TestPhoneFind::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     // Keys out of name order, so the first in name order is not the first written.

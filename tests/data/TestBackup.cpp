@@ -2,11 +2,11 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseBackup.h"
-#include "data/DatabaseStartup.h"
 #include "data/FileConnection.h"
 #include "data/screens/BackupWindow.h"
 #include "data/screens/DataScreens.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 
@@ -60,7 +60,7 @@ private:
 };
 
 void TestBackup::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     writeFile(homeFile(QStringLiteral("data.ini")), kUsers);
     registerDataScreens(ScreenRegistry::instance());

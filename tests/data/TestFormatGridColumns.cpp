@@ -1,10 +1,10 @@
 // Grid columns formatted by their kind, and the employee column's cell button.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "data/KindProxyModel.h"
 #include "data/screens/EmployeeButtonDelegate.h"
 #include "data/screens/FormatGridColumns.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QSqlQueryModel>
@@ -43,7 +43,7 @@ private:
 };
 
 void TestFormatGridColumns::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     RUN_OK(db, QStringLiteral(

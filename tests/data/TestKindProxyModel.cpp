@@ -2,8 +2,8 @@
 #include "data/ColumnKinds.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "data/KindProxyModel.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QLineEdit>
@@ -109,7 +109,7 @@ private:
 };
 
 void TestKindProxyModel::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     RUN_OK(db, QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'Smith')"));

@@ -3,11 +3,11 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseMaintenance.h"
-#include "data/DatabaseStartup.h"
 #include "data/FileConnection.h"
 #include "data/screens/DataScreens.h"
 #include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 
@@ -63,7 +63,7 @@ private:
 };
 
 void TestRepairWindow::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     registerDataScreens(ScreenRegistry::instance());
 }

@@ -3,6 +3,7 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "data/SavedQueries.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -23,7 +24,7 @@ private:
 };
 
 void TestSavedQueries::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
 }
 

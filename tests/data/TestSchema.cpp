@@ -2,8 +2,8 @@
 // deletes.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "data/Schema.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -24,7 +24,7 @@ private:
 };
 
 void TestSchema::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
 }
 

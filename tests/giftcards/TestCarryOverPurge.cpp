@@ -3,12 +3,12 @@
 #include "checkout/PrepaidBalances.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/CarryOverPurge.h"
 #include "giftcards/screens/CarryOverPurgeScreen.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerGiftcardsScreens(ScreenRegistry::instance());
         // Adams holds 100.00 issued and carry-over on tickets from 2/28 to 3/15, one without any, one with a

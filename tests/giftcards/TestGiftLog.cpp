@@ -9,7 +9,6 @@
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/screens/AddToTotalDialog.h"
 #include "giftcards/screens/GiftLogScreen.h"
 #include "giftcards/screens/GiftcardsScreens.h"
@@ -17,6 +16,7 @@
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "support/FreshDatabase.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
@@ -127,7 +127,7 @@ private:
 };
 
 void TestGiftLog::setUp() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     // Adams holds a gift total of $1,250.00 and no package total; O'Neil holds neither.

@@ -10,13 +10,13 @@
 #include "customers/screens/CustomersScreens.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/screens/AddToTotalDialog.h"
 #include "giftcards/screens/GiftLogScreen.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // Amy's certificate is shown first (the log is in recipients' order); Zoe's must stay as it is.
         RUN_OK(

@@ -2,12 +2,12 @@
 // the pick lists, and the two reports read back from PDF.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/GiftLogReports.h"
 #include "giftcards/GiftcardsTesting.h"
 #include "giftcards/screens/GiftLogReportsScreen.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QCalendarWidget>
@@ -52,7 +52,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerGiftcardsScreens(ScreenRegistry::instance());
         const QVariant none;

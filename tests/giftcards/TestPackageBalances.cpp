@@ -2,11 +2,11 @@
 // customer's tickets redeemed, the balance, and the tickets of the date range.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/GiftcardsTesting.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "giftcards/screens/PackageBalancesScreen.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QComboBox>
@@ -26,7 +26,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerGiftcardsScreens(ScreenRegistry::instance());
         // Adams: a package of 80.00 with 25.00 and 0.10 redeemed, a ticket late on the last day of the range

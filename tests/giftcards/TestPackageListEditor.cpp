@@ -2,10 +2,10 @@
 // stored as typed and every entry addressed by its ID.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "giftcards/screens/PackageListEditorScreen.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QPushButton>
@@ -31,7 +31,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerGiftcardsScreens(ScreenRegistry::instance());
         for (const char* table : {"Renewal_Tbl", "Renewal2_Tbl"}) {

@@ -3,7 +3,6 @@
 // stays, and the reminder report read back from PDF.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/GiftcardsTesting.h"
 #include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/GiftcardsScreens.h"
@@ -11,6 +10,7 @@
 #include "giftcards/screens/RenewalPackagesScreen.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerGiftcardsScreens(ScreenRegistry::instance());
         // Two customers named Ann Lee due on the test day (one row at a quarter to five), and Bob Ray due

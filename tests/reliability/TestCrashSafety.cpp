@@ -10,6 +10,7 @@
 #include "data/DatabaseMaintenance.h"
 #include "data/DatabaseStartup.h"
 #include "data/SchemaUpgrade.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/TicketLines.h"
@@ -109,7 +110,7 @@ Outcome TestCrashSafety::runWriter(const QString& write, long killAt, bool abort
 }
 
 void TestCrashSafety::makeUsedFile() {
-    const Result<void> started = StartDatabase();
+    const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     QSqlDatabase db = GetConnection();
     const QStringList fill = {

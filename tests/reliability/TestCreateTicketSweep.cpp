@@ -3,7 +3,7 @@
 // box only says whether there is a customer: the ticket keeps the customer's number), the other columns
 // what the dialog showed, and nothing else in the file changes; or, for an empty customer or a blank
 // employee, the dialog says why, keeps the text and stores nothing.
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "tickets/screens/CreateTicketDialog.h"
@@ -51,7 +51,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         RUN_OK(GetConnection(),
                QStringLiteral("INSERT INTO Employees (FirstName, LastName) VALUES ('Kim', 'Lee')"));

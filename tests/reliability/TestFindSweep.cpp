@@ -12,10 +12,10 @@
 #include "customers/screens/BirthMonthListScreen.h"
 #include "customers/screens/CustomerFinder.h"
 #include "customers/screens/CustomerScreen.h"
-#include "data/DatabaseStartup.h"
 #include "giftcards/screens/ReminderListScreen.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "shell/record/RecordSession.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         int number = 0;
         for (const QString& name : namesOnFile()) {

@@ -29,7 +29,6 @@
 #include "customers/screens/BookingLookupScreen.h"
 #include "customers/screens/ChildRecordScreen.h"
 #include "customers/screens/CustomerScreen.h"
-#include "data/DatabaseStartup.h"
 #include "data/Schema.h"
 #include "giftcards/screens/ReminderListScreen.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
@@ -38,6 +37,7 @@
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
@@ -376,7 +376,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // One stored row for each screen, beside a second where a screen lists several (which must stay).
         for (const char* statement : {

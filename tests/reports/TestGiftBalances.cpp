@@ -2,13 +2,13 @@
 // redeemed and carried over on all tickets, the balance left, and the tickets of the date range.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "reports/ReportsTesting.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/ReportsScreens.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerReportsScreens(ScreenRegistry::instance());
         // Adams: issued 100.00, redeemed 30.00 and 20.00, carried over 5.00; the last ticket has a time of

@@ -4,7 +4,6 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/ReportLayouts.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -12,6 +11,7 @@
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/ReportsMenuScreen.h"
 #include "reports/screens/ReportsScreens.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QApplication>
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerReportsScreens(ScreenRegistry::instance());
     }

@@ -2,7 +2,7 @@
 // support/InputSweep.h). The quantity and the discount, beside a valid other, then Enter: the ticket gets
 // one line holding the numbers the boxes begin with (the screens' number reading), or the dialog refuses
 // with a message, keeps the text and stores nothing. The search boxes, then their OK: nothing is stored.
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
@@ -51,7 +51,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
         m_ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14), QStringLiteral("Baker"));

@@ -3,7 +3,7 @@
 // an ID typed with a fraction is rounded as products round it, and a chosen category narrows each search
 // to its items, the first in key order winning.
 #include "data/Connections.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/LineItemFinds.h"
@@ -19,7 +19,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         m_hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
         m_nails = addCategory(QStringLiteral("Categories"), QStringLiteral("Nails"));

@@ -1,5 +1,5 @@
 // Adding and removing ticket lines with their stock, and deleting a ticket, on a real database.
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/TicketLines.h"
@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         m_hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair Care & Styling Products"));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));

@@ -1,5 +1,5 @@
 // Creating a ticket, the checkout panel's amounts and change, and the ticket finders' look-ups.
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/RecalcTicketTotals.h"
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
     }

@@ -1,8 +1,8 @@
 // The ticket dialogs and finders: adding lines, reviewing and removing them under their rights, finding a
 // ticket by number, and the open and closed tickets finder.
 #include "core/AppContext.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
 #include "tickets/TicketLines.h"
@@ -64,7 +64,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addCustomer(QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"));
         m_ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14), QStringLiteral("Baker"));

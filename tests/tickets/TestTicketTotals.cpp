@@ -3,7 +3,7 @@
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "tickets/RecalcTicketTotals.h"
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
     // A ticket whose totals all hold a stale $7, so a total the routine forgets to write shows.

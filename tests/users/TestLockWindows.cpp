@@ -4,8 +4,8 @@
 #include "core/PasswordHash.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "users/DeleteLock.h"
 #include "users/UsersTesting.h"
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Users (Username, Passwd) VALUES (?, ?)"),
                {QStringLiteral("Mara"), PasswordHash::hash(QStringLiteral("Lock-1"))});

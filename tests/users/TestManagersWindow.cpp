@@ -5,8 +5,8 @@
 #include "core/SettingKeys.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "users/ManagerAccounts.h"
 #include "users/UsersTesting.h"
@@ -45,7 +45,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         registerUsersScreens(registry());
         m_host = new HostWindow;

@@ -4,7 +4,7 @@
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/AppointmentExport.h"
 #include "appointments/tools/screens/AppointmentExportScreen.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QFile>
@@ -44,7 +44,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
 };

@@ -2,9 +2,9 @@
 // their values when emptied, a new start time moves the painted rows with it, and Delete asks nothing.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/AppointmentTableEditor.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QAbstractItemDelegate>
@@ -38,7 +38,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
     AppointmentTableEditor* open() {

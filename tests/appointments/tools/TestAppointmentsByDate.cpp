@@ -3,9 +3,9 @@
 // and start; both ends of a range are included and a range needs two real dates.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/AppointmentsByDateScreen.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
         addStaff(QStringLiteral("Bo"), QStringLiteral("O'Neil"));

@@ -2,7 +2,7 @@
 // picked, found by part of a name and stepped through; it writes nothing.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/CustomerLookupScreen.h"
-#include "data/DatabaseStartup.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QLabel>
@@ -37,7 +37,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         addAppointment(QStringLiteral("Ann Lee"), kDay.addDays(7), QStringLiteral("9:00 AM"),
                        QStringLiteral("Cy O'Doe"), QStringLiteral("Perm"), 120);

@@ -5,8 +5,8 @@
 #include "appointments/BookModel.h"
 #include "appointments/tools/screens/EmployeeBrowserScreen.h"
 #include "appointments/tools/screens/StaffListScreen.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QComboBox>
@@ -56,7 +56,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
     StaffListScreen* open() {

@@ -2,9 +2,9 @@
 // by day and start, the tanning minutes totalled; the customer box completes names of the book as typed.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/TanningRecordScreen.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 
@@ -44,7 +44,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         tan(QStringLiteral("Cy O'Doe"), kDay, QStringLiteral("10:00 am"), QStringLiteral("Tan Late"), 20);
         tan(QStringLiteral("Cy O'Doe"), kDay, QStringLiteral("9:00 am"), QStringLiteral("Tan Early"), 15);

@@ -2,8 +2,8 @@
 // both paths, names are stored as typed, and Delete asks first.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/TaskListScreen.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QLineEdit>
@@ -37,7 +37,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
     TaskListScreen* open() {

@@ -3,9 +3,9 @@
 #include "appointments/tools/screens/WaitListScreen.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
+#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
 
@@ -41,7 +41,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         wait(QStringLiteral("Bea Brown"), QStringLiteral("Cy Doe"), QStringLiteral("3/10/2026"),
              QStringLiteral("10:00 AM"), QStringLiteral("Call after 3"));

@@ -1,8 +1,8 @@
 // The drop-down that lists, from what is typed on, the first values of a column among many.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "shell/helpers/screens/PrefixListCombo.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QLineEdit>
@@ -20,7 +20,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         for (const char* id : {"ab1", "AB2", "abc", "B1", "O'Neil", "Oak"})
             RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Customers (CustomerID) VALUES (?)"),

@@ -4,11 +4,11 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
 #include "shell/record/screens/RecordTextBox.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // Customers listed by name need the name with the key in one index.
         RUN_OK(GetConnection(),

@@ -2,9 +2,9 @@
 // values, filters, positions, writes, and a large table that is never read whole.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "shell/record/RecordCursor.h"
 #include "shell/record/RecordTableModel.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
 #include <QSignalSpy>
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
 };

@@ -3,10 +3,10 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
 
 private:
     void setUp() override {
-        const Result<void> started = StartDatabase();
+        const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
         // The test screen lists the accounts by name, so it needs their index.
         RUN_OK(GetConnection(), QStringLiteral("CREATE INDEX testAccountName ON AccountType (AccountType)"));
