@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -565,7 +566,13 @@ void CustomerScreen::selectTicket(const QVariant& ticketId) {
     } else {
         const QModelIndex index = model->index(row, 0);
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        grdTickets->scrollTo(index);
+        // The first ticket of a list shown from its start is in sight already: working that out again is
+        // a good part of showing a customer.
+        const bool atStart =
+            grdTickets->verticalScrollBar()->value() == grdTickets->verticalScrollBar()->minimum() &&
+            grdTickets->horizontalScrollBar()->value() == grdTickets->horizontalScrollBar()->minimum();
+        if (row > 0 || !atStart)
+            grdTickets->scrollTo(index);
     }
 }
 
