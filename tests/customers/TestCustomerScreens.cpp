@@ -62,6 +62,7 @@ private Q_SLOTS:
     void browseWithButtonsKeysAndNameList();
     void nameListDropsDownReadingOnlyWhatItShows_data();
     void nameListDropsDownReadingOnlyWhatItShows();
+    void nameListElidesANameTooWideForIt();
     void nameListFollowsWritesReadingNoNames();
     void nameBoxCompletesOnceUsed();
     void browseChecksOfTheCustomerScreen_data();
@@ -303,6 +304,40 @@ void TestCustomerScreens::nameListDropsDownReadingOnlyWhatItShows() {
     Q_EMIT s->cmbList->activated(4003);
     QCOMPARE(box(s, 0)->text(), QStringLiteral("O'Neil"));
     QCOMPARE(s->lblRec->text(), QStringLiteral("Record #4004"));
+}
+
+void TestCustomerScreens::nameListElidesANameTooWideForIt() {
+    // A last name far wider than the list, first in name order.
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle) "
+                          "VALUES ('WIDE1', 'Aa' || replace(printf('%0150d', 0), '0', 'W'), 'Al', 'Mr.')"));
+    CustomerScreen* s = open(kDesk);
+    s->cmbList->showPopup();
+    QTRY_VERIFY(s->cmbList->view()->isVisible());
+    QCoreApplication::processEvents();
+    QAbstractItemView* rows = s->cmbList->view();
+    QVERIFY(rows->indexAt(QPoint(1, 1)).data().toString().startsWith(QStringLiteral("AaWWW")));
+    const QImage shown = rows->viewport()->grab().toImage();
+    const QRect wide = rows->visualRect(rows->model()->index(0, 0));
+    const QRect fits = rows->visualRect(rows->model()->index(1, 0));
+    const int margin = rows->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const QColor background = shown.pixelColor(wide.right(), wide.center().y());
+    // Ink in the columns from `from` up to the row's right edge.
+    auto inked = [&shown, &background](const QRect& row, int from) {
+        for (int x = from; x <= row.right(); ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if (shown.pixelColor(x, y) != background)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // The wide name runs up to its margin, ending in an ellipsis, and not beyond; the next is drawn whole.
+    QVERIFY(inked(wide, wide.right() - margin - wide.width() / 8));
+    QVERIFY(!inked(wide, wide.right() - margin + 1));
+    QVERIFY(inked(fits, fits.left()));
+    QVERIFY(!inked(fits, fits.left() + fits.width() / 2));
+    s->cmbList->hidePopup();
 }
 
 void TestCustomerScreens::nameListFollowsWritesReadingNoNames() {

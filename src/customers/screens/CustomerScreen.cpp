@@ -89,16 +89,23 @@ public:
         const QString name = index.data(Qt::DisplayRole).toString();
         if (name.isEmpty())
             return;
-        const int margin = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+        const QFontMetrics& metrics = option.fontMetrics;
+        const int margin = metrics.horizontalAdvance(QLatin1Char(' '));
         const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
-        // A name wider than the list ends in an ellipsis, as elsewhere.
-        const QString shown = option.fontMetrics.horizontalAdvance(name) > room.width()
-                                  ? option.fontMetrics.elidedText(name, Qt::ElideRight, room.width())
-                                  : name;
+        // A name wider than the list ends in an ellipsis, as elsewhere. Laying a name out costs as much as
+        // drawing it: one that fits even in its widest letters is drawn unmeasured.
+        const bool fits = qint64(name.size()) * metrics.maxWidth() <= room.width();
+        const QString shown = fits || metrics.horizontalAdvance(name) <= room.width()
+                                  ? name
+                                  : metrics.elidedText(name, Qt::ElideRight, room.width());
         painter->save();
         painter->setFont(option.font);
         painter->setPen(option.palette.color(group, picked ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(room, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+        // One line on its baseline, centred in the row: drawing into a box with alignment lays the text
+        // out as a paragraph first.
+        painter->drawText(
+            QPoint(room.left(), room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent()),
+            shown);
         painter->restore();
     }
 };
