@@ -68,6 +68,8 @@ private Q_SLOTS:
     void mouseAndWheel();
     void followsTheRowsAsTheyChange();
     void isAnAccessibleList();
+    void scrollBarLooksAsTheStyleDrawsIt_data();
+    void scrollBarLooksAsTheStyleDrawsIt();
 };
 
 void TestLongDropList::dropsDownReadingOnlyTheRowsInSight_data() {
@@ -280,3 +282,37 @@ void TestLongDropList::isAnAccessibleList() {
 
 BRAIDMERE_TEST(TestLongDropList)
 #include "TestLongDropList.moc"
+
+void TestLongDropList::scrollBarLooksAsTheStyleDrawsIt_data() {
+    QTest::addColumn<int>("height");
+    // Short bars are drawn at once; taller ones in bands, whose edges the handle crosses as it moves.
+    QTest::newRow("short") << 80;
+    QTest::newRow("as tall as twenty rows") << 360;
+    QTest::newRow("taller, in uneven bands") << 503;
+}
+
+void TestLongDropList::scrollBarLooksAsTheStyleDrawsIt() {
+    QFETCH(int, height);
+    CountedRows rows;
+    LongListBox fixture(rows);
+    // The style the list's scroll bar is given, on a bar beside one of the application's style.
+    QStyle* given = fixture.list()->verticalScrollBar()->style();
+    QVERIFY(given != QApplication::style());
+    QWidget holder;
+    QScrollBar ours(Qt::Vertical, &holder);
+    ours.setStyle(given);
+    QScrollBar plain(Qt::Vertical, &holder);
+    for (QScrollBar* bar : {&ours, &plain}) {
+        bar->setRange(0, CountedRows::kRows);
+        bar->setPageStep(20);
+        bar->resize(plain.sizeHint().width(), height);
+    }
+    for (int value = 0; value <= CountedRows::kRows; value += CountedRows::kRows / 40) {
+        ours.setValue(value);
+        plain.setValue(value);
+        const QImage drawn = ours.grab().toImage();
+        const QImage expected = plain.grab().toImage();
+        QCOMPARE(drawn.size(), expected.size());
+        QVERIFY2(drawn == expected, qPrintable(QStringLiteral("the handle at %1").arg(value)));
+    }
+}
