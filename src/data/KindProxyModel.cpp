@@ -43,6 +43,7 @@ void KindProxyModel::setSourceModel(QAbstractItemModel* source) {
     if (QAbstractItemModel* old = sourceModel())
         disconnect(old, nullptr, this, nullptr);
     QIdentityProxyModel::setSourceModel(source);
+    m_flatSource = qobject_cast<QAbstractTableModel*>(source) != nullptr;
     forgetKinds();
     if (!source)
         return;
@@ -53,6 +54,14 @@ void KindProxyModel::setSourceModel(QAbstractItemModel* source) {
     connect(source, &QAbstractItemModel::columnsRemoved, this, &KindProxyModel::forgetKinds);
     connect(source, &QAbstractItemModel::columnsMoved, this, &KindProxyModel::forgetKinds);
     connect(source, &QAbstractItemModel::headerDataChanged, this, &KindProxyModel::forgetKinds);
+}
+
+QModelIndex KindProxyModel::parent(const QModelIndex& child) const {
+    // The selection and the views ask for every index's parent, over and over as a row is clicked: a
+    // table's rows have none, so nothing is mapped to the source and back to say so.
+    if (m_flatSource)
+        return {};
+    return QIdentityProxyModel::parent(child);
 }
 
 void KindProxyModel::forgetKinds() {

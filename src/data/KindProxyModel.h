@@ -42,6 +42,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
 
 private:
     QString sourceColumnName(int column) const;
@@ -53,6 +54,7 @@ private:
     QHash<QString, ColumnKind> m_byName; // lower-case names
     QHash<int, ValueFormat> m_formats;
     bool m_yesNoAsCheckBox = false;
+    bool m_flatSource = false; // a table's rows: no index has a parent
     mutable QList<ColumnKind> m_resolved;
     mutable bool m_kindsKnown = false;
 };
