@@ -94,6 +94,12 @@ Result<int> framePainted(LedgerScreen& screen) {
     return row;
 }
 
+// The middle row clicked in the grid, until the status shows it as current.
+bool frameClick(LedgerScreen& screen, int row) {
+    screen.grid()->setCurrentIndex(screen.grid()->model()->index(row, 0));
+    return settle(screen, QStringLiteral("Record: %1").arg(g_middle + 1));
+}
+
 // Opened (not timed), the bar dragged to the middle row, then: the middle row clicked (its cells are on
 // screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
 // cells fetched and formatted.
@@ -103,7 +109,6 @@ Result<void> frameOurs(Laps& laps) {
     std::unique_ptr<LedgerScreen> screen;
     if (Result<void> opened = frameOpen(screen); !opened)
         return opened;
-    QTableView* grid = screen->grid();
     QScrollBar* bar = screen->frame()->gridScrollBar();
     laps.restart();
     frameDrag(*screen);
@@ -114,8 +119,7 @@ Result<void> frameOurs(Laps& laps) {
     const int row = painted.value();
 
     laps.restart();
-    grid->setCurrentIndex(grid->model()->index(row, 0));
-    const bool clicked = settle(*screen, QStringLiteral("Record: %1").arg(g_middle + 1));
+    const bool clicked = frameClick(*screen, row);
     laps.lap(QStringLiteral("frame.click/ours"));
     if (!clicked)
         return Failure{QStringLiteral("the middle row did not become current: %1")
@@ -225,7 +229,24 @@ Result<void> frameFloor(Laps& laps) {
         pageEnds << lastOfPage.value();
     }
 
+    // Each of the screen's steps starts from the caches its step before leaves: the drag from the opened
+    // screen, the click from the paint of the screenful the drag brought, the save from the click's showing
+    // of the row, all Qt's work rather than SQLite's. Run back to back, the floor's reads would find the
+    // caches warm from each other and measure less than the screen can ever start from. So the same screen
+    // is opened here and taken through the same steps, untimed, and each floor step runs where the screen's
+    // own would. The scroll alone follows the floor's own save: the screen's save would write through the
+    // program's connection and so drop the floor connection's pages, which the screen's own save keeps.
+    // The screen's work is timed under a key no line shows, so that the floor runs about as often as the
+    // screen.
     const KeysetQueries::Statement byKey = queries.byKey(g_key);
+    const QString around = QStringLiteral("frame.around/floor");
+    laps.restart();
+    std::unique_ptr<LedgerScreen> screen;
+    Result<void> opened = frameOpen(screen);
+    laps.lap(around);
+    if (!opened)
+        return opened;
+
     Result<void> dragged = bare([&] {
         laps.restart();
         if (fromSample)
@@ -246,28 +267,28 @@ Result<void> frameFloor(Laps& laps) {
     if (!dragged)
         return dragged;
 
-    // The screen's click follows the paint of the screenful the drag brought, which leaves the processor's
-    // caches holding Qt's drawing rather than SQLite: read right after the floor's own reads instead, the
-    // row's read would find them warm and measure less than the screen can ever start from. So the same
-    // screen is opened and dragged and painted here too, untimed, and the floor reads the row after it.
-    // That work is timed under a key no line shows, so that the floor runs about as often as the screen.
     laps.restart();
-    std::unique_ptr<LedgerScreen> screen;
-    Result<void> opened = frameOpen(screen);
-    if (opened)
-        frameDrag(*screen);
-    const Result<int> painted = opened ? framePainted(*screen) : Result<int>(0);
-    laps.lap(QStringLiteral("frame.around/floor"));
-    if (!opened)
-        return opened;
+    frameDrag(*screen);
+    const Result<int> painted = framePainted(*screen);
+    laps.lap(around);
     if (!painted)
         return Failure{painted.error()};
 
-    Result<void> ran = bare([&] {
+    Result<void> keyed = bare([&] {
         laps.restart();
         readAllFrame(byKey);
         laps.lap(QStringLiteral("frame.click/floor"));
+    });
+    if (!keyed)
+        return keyed;
 
+    laps.restart();
+    const bool clicked = frameClick(*screen, painted.value());
+    laps.lap(around);
+    if (!clicked)
+        return Failure{QStringLiteral("the middle row did not become current")};
+
+    Result<void> ran = bare([&] {
         laps.restart();
         floorDb().exec("BEGIN");
         {
@@ -300,7 +321,7 @@ Result<void> frameFloor(Laps& laps) {
     });
     laps.restart();
     screen.reset();
-    laps.lap(QStringLiteral("frame.around/floor"));
+    laps.lap(around);
     if (!ran)
         return ran;
     return restoreDescription();

@@ -140,13 +140,22 @@ qint64 countRows(const KeysetQueries::Statement& statement) {
 // The same SQL bare: the table's columns, the first row, the count and the pages of the rows the grid
 // shows; then the last row and the pages at the end, and the first row again. The rows are counted
 // once: the last row's position is that count.
+//
+// The screen's move to the last row starts from the caches its opening and painting leave, and its move
+// back from those its move and painting leave: Qt's work, not SQLite's. Run back to back, the floor's
+// reads would find the caches warm from each other and measure less than the screen can ever start from.
+// So the same screen is opened and moved here too, untimed, and each floor step runs where the screen's
+// own would; that work is timed under a key no line shows, so that the floor runs about as often as the
+// screen.
 Result<void> ledgerFloor(Laps& laps) {
     if (Result<void> counted = takeRowCount(); !counted)
         return counted;
-    return bare([&] {
-        const KeysetQueries queries(g_source);
-        const qint64 shown = LedgerScreen::shownRows();
-        std::set<qint64> pages;
+    const KeysetQueries queries(g_source);
+    const qint64 shown = LedgerScreen::shownRows();
+    const QString around = QStringLiteral("frame.move.around/floor");
+    std::set<qint64> pages;
+    qint64 count = 0;
+    Result<void> opening = bare([&] {
         laps.restart();
         {
             BareStatement columns(
@@ -154,23 +163,60 @@ Result<void> ledgerFloor(Laps& laps) {
             columns.run();
         }
         readRows(queries.edge(false));
-        const qint64 count = countRows(queries.count());
+        count = countRows(queries.count());
         readPages(queries, count, 0, std::min(count, shown) - 1, pages);
         laps.lap(QStringLiteral("frame.open/floor"));
+        if (count != g_ledgerRows)
+            throw BareError("the floor counted " + std::to_string(count) + " ledger rows");
+    });
+    if (!opening)
+        return opening;
 
+    laps.restart();
+    auto screen = std::make_unique<LedgerScreen>();
+    const bool loaded = screen->frame()->load();
+    if (loaded) {
+        screen->show();
+        screen->fetchShown();
+    }
+    const bool opened = loaded && painted(*screen, 0);
+    laps.lap(around);
+    if (!opened)
+        return Failure{QStringLiteral("the ledger did not open")};
+
+    Result<void> last = bare([&] {
+        laps.restart();
         readRows(queries.edge(true));
         readPages(queries, count, std::max<qint64>(0, count - shown), count - 1, pages);
         laps.lap(QStringLiteral("frame.last/floor"));
+    });
+    if (!last)
+        return last;
 
+    laps.restart();
+    const int paints = screen->gridPaints();
+    screen->frame()->cmdLast->click();
+    screen->fetchShown();
+    const bool moved = painted(*screen, paints);
+    laps.lap(around);
+    if (!moved)
+        return Failure{QStringLiteral("the grid did not paint the last row")};
+
+    Result<void> first = bare([&] {
+        laps.restart();
         readRows(queries.edge(false));
         readPages(queries, count, 0, std::min(count, shown) - 1, pages);
         laps.lap(QStringLiteral("frame.first/floor"));
         PathBook::instance().addSum(
             QStringLiteral("frame.move/floor"),
             {QStringLiteral("frame.last/floor"), QStringLiteral("frame.first/floor")});
-        if (count != g_ledgerRows)
-            throw BareError("the floor counted " + std::to_string(count) + " ledger rows");
     });
+    laps.restart();
+    screen.reset();
+    laps.lap(around);
+    if (!first)
+        return first;
+    return nothingAsked();
 }
 
 } // namespace
