@@ -10,6 +10,7 @@
 #include "data/DataTesting.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"

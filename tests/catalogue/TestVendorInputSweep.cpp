@@ -10,6 +10,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
@@ -141,7 +142,7 @@ void TestVendorInputSweep::everyBoxTakesOrRefuses() {
     VendorScreen screen;
     screen.load();
     QCOMPARE(screen.txtFields[1]->text(), QStringLiteral("Acme"));
-    QLineEdit* box = screen.txtFields[size_t(index)];
+    RecordTextBox* box = screen.txtFields[size_t(index)];
     const QString shown = box->text();
     pasteInto(box, text);
     const QString took = box->text();

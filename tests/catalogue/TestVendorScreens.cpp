@@ -10,6 +10,7 @@
 #include "data/DataTesting.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void restock_data();
     void restock();
     void restockWithoutAPickedRowChangesNothing();
+    void restockAmountIsFilteredAsTyped();
     void packCountFollowsTheRow();
     void deleteOfAVendorWithProductsIsRefused();
     void productCellsTakeOnlyNumbersThatExist_data();
@@ -147,6 +149,27 @@ void TestVendorScreens::restockWithoutAPickedRowChangesNothing() {
     s->Command8->click(); // the move left no row picked
     QCOMPARE(prompts().takeMessages(), (QStringList{kAmountMessage, kAmountMessage}));
     QCOMPARE(counts(), (QStringList{"Gel=10", "Spray=7", "Wax=20"}));
+    delete s;
+}
+
+void TestVendorScreens::restockAmountIsFilteredAsTyped() {
+    VendorScreen* s = openVendors();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->grdDataGrid->setCurrentIndex(s->grdDataGrid->model()->index(0, 1));
+    // Typed into the box's line edit, which takes the focus: the amount's filter drops what is not a number.
+    RecordTextBox* amount = s->txtFields[15];
+    QTest::mouseClick(amount, Qt::LeftButton);
+    QApplication::processEvents(); // what the focus brings (the empty text selected) is done
+    QCOMPARE(QApplication::focusWidget(), amount->editor());
+    QTest::keyClicks(amount->editor(), QStringLiteral("1a2.5.x"));
+    QCOMPARE(amount->text(), QStringLiteral("12.5"));
+    s->Command8->click(); // not a whole number
+    QCOMPARE(prompts().takeMessages(), QStringList{kAmountMessage});
+    QTest::keyClick(amount->editor(), Qt::Key_Backspace);
+    QTest::keyClick(amount->editor(), Qt::Key_Backspace);
+    s->Command8->click();
+    QCOMPARE(counts(), (QStringList{"Gel=22", "Spray=7", "Wax=20"}));
     delete s;
 }
 

@@ -86,6 +86,24 @@ inline void pasteInto(QLineEdit* box, const QString& text) {
     replaceText(box, text);
 }
 
+// The same for a record text box: the keys go where a keyboard's would, to the line edit it hands the focus
+// to while it is edited, else to the box, which passes them on.
+template <class Box>
+requires requires(Box* box) {
+    box->editor();
+}
+void pasteInto(Box* box, const QString& text) {
+    box->setFocus();
+    QWidget* keys = box->isEditing() ? static_cast<QWidget*>(box->editor()) : box;
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(keys, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(keys, QKeySequence::Paste);
+}
+
 // A host window shown and handed to the screen registry, as the program's main window is; the case's
 // clean-up closes it.
 inline TestHostWindow* showSweepHost(QSize size = {}) {

@@ -10,6 +10,7 @@
 #include "shell/helpers/screens/KeyPressFilter.h"
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -17,7 +18,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -110,11 +110,11 @@ AssetScreen::AssetScreen(QWidget* parent)
     const char* columns[] = {"Item",  "Description", "Price",  "Quantity",
                              nullptr, nullptr,       "ItemID", "ItemID1"};
     for (int i = 0; i < 8; ++i) {
-        txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
+        txtFields[i] = named<RecordTextBox>(this, arrayName("txtFields", i));
         if (columns[i])
             m_frame->bind(*txtFields[i], QLatin1String(columns[i]));
         if (i >= 2 && i <= 5)
-            KeyPressFilter(*txtFields[i], QStringLiteral("Real"));
+            KeyPressFilter(*txtFields[i]->editor(), QStringLiteral("Real"));
         if (i <= 5)
             txtFields[i]->installEventFilter(this);
     }

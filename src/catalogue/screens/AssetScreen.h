@@ -7,7 +7,6 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -16,6 +15,7 @@ namespace braidmere {
 
 class RecordFrame;
 class RecordSession;
+class RecordTextBox;
 
 // The business assets and miscellaneous stock "Inventory": a record screen over TblProducts by name, each
 // asset with its value, the totals of units and value, deducting from or restocking an asset, the finds by
@@ -31,7 +31,7 @@ public:
     // Whether an ordinary file of that name exists (folders and hidden files count as absent).
     static bool FileExists(const QString& path);
 
-    std::array<QLineEdit*, 8> txtFields{};
+    std::array<RecordTextBox*, 8> txtFields{};
     QTableView* DataGrid1;
     QTableView* DataGrid2; // the value of all assets
     QTableView* DataGrid3; // the units on hand

@@ -11,12 +11,12 @@
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -106,7 +106,7 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
                                   QStringLiteral("HomePage:")};
     auto* boxes = new QGridLayout;
     for (int i = 0; i < 13; ++i) {
-        txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
+        txtFields[i] = named<RecordTextBox>(this, arrayName("txtFields", i));
         m_frame->bind(*txtFields[i], kProviderColumns.at(i));
         if (i == 12) {
             txtFields[i]->hide();

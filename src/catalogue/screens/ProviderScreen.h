@@ -12,7 +12,6 @@
 class QAbstractItemModel;
 class QBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -22,6 +21,7 @@ namespace braidmere {
 class DetailGrid;
 class RecordFrame;
 class RecordSession;
+class RecordTextBox;
 
 // What a provider screen is about: the product vendors and their products (frmSuppliers), or the salon's
 // own row and its services (Form13).
@@ -68,7 +68,8 @@ public:
     // shown and none being added, a new one is begun and the screen says so.
     void activateCheck();
 
-    std::array<QLineEdit*, 16> txtFields{};
+    // Record text boxes: each move shows another row in them.
+    std::array<RecordTextBox*, 16> txtFields{};
     std::array<QLabel*, 12> lblLabels{};
     QLabel* Label4;
     QTableView* grdDataGrid;

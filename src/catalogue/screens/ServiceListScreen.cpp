@@ -5,12 +5,12 @@
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -45,9 +45,9 @@ ServiceListScreen::ServiceListScreen(QWidget* parent)
                                .columns = {QStringLiteral("ServiceName"), QStringLiteral("Comments")}},
                               listChoices());
 
-    Txtfields[1] = named<QLineEdit>(this, arrayName("Txtfields", 1));
+    Txtfields[1] = named<RecordTextBox>(this, arrayName("Txtfields", 1));
     greyReadOnly(Txtfields[1]);
-    txtTask = named<QLineEdit>(this, QStringLiteral("txtTask"));
+    txtTask = named<RecordTextBox>(this, QStringLiteral("txtTask"));
     txtTask->setReadOnly(true);
     txtNotes = named<QPlainTextEdit>(this, arrayName("Txtfields", 3));
     QPalette yellow = txtNotes->palette();

@@ -7,7 +7,6 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -16,6 +15,7 @@ class QToolButton;
 namespace braidmere {
 
 class RecordFrame;
+class RecordTextBox;
 
 // The service list of the appointment book (FrmService): every service by name in a list; the chosen
 // one's number, name and notes beside it. Only the notes are edited, and they are stored by Update or by
@@ -30,9 +30,9 @@ public:
     void load() override;
     RecordFrame& frame() { return *m_frame; }
 
-    std::array<QLineEdit*, 2> Txtfields{}; // index 1: the service's number
-    QPlainTextEdit* txtNotes;              // Txtfields(3): the notes
-    QLineEdit* txtTask;
+    std::array<RecordTextBox*, 2> Txtfields{}; // index 1: the service's number
+    QPlainTextEdit* txtNotes;                  // Txtfields(3): the notes
+    RecordTextBox* txtTask;
     QTableView* DataList1;
     QLabel* Label1;
     QToolButton* Command1;

@@ -7,10 +7,10 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace braidmere {
 
@@ -71,11 +71,8 @@ ProviderScreenSpec menuSpec() {
 
 ServicesMenuScreen::ServicesMenuScreen(QWidget* parent)
     : ProviderScreen(menuSpec(), parent) {
-    txtFields[13] = named<QLineEdit>(this, arrayName("txtFields", 13));
-    txtFields[13]->setReadOnly(true);
-    QPalette grey = txtFields[13]->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    txtFields[13]->setPalette(grey);
+    txtFields[13] = named<RecordTextBox>(this, arrayName("txtFields", 13));
+    greyReadOnly(txtFields[13]);
     Label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Service ID"), txtFields[13]);
     m_gridButtons->insertWidget(1, Label1);
     m_gridButtons->insertWidget(2, txtFields[13]);

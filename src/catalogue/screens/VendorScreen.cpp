@@ -13,10 +13,10 @@
 #include "shell/record/RecordTableModel.h"
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/RecordFrame.h"
+#include "shell/record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -106,12 +106,12 @@ VendorScreen::VendorScreen(QWidget* parent)
         packs->setSourceModel(items);
         return packs;
     });
-    txtFields[13] = named<QLineEdit>(this, arrayName("txtFields", 13));
-    txtFields[14] = named<QLineEdit>(this, arrayName("txtFields", 14));
-    txtFields[15] = named<QLineEdit>(this, arrayName("txtFields", 15));
+    txtFields[13] = named<RecordTextBox>(this, arrayName("txtFields", 13));
+    txtFields[14] = named<RecordTextBox>(this, arrayName("txtFields", 14));
+    txtFields[15] = named<RecordTextBox>(this, arrayName("txtFields", 15));
     greyReadOnly(txtFields[13]);
     greyReadOnly(txtFields[14]);
-    KeyPressFilter(*txtFields[15], QStringLiteral("Real"));
+    KeyPressFilter(*txtFields[15]->editor(), QStringLiteral("Real"));
     Label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("Product ID"), txtFields[13]);
     Label2 = namedLabel(this, QStringLiteral("Label2"), QStringLiteral("Quantity "), txtFields[14]);
     Label3 = namedLabel(this, QStringLiteral("Label3"), QStringLiteral("ReStock"), txtFields[15]);
@@ -120,7 +120,7 @@ VendorScreen::VendorScreen(QWidget* parent)
     Command9 = namedButton(this, QStringLiteral("Command9"), QStringLiteral("X"));
     Command9->setToolTip(QStringLiteral("X Clears entry from textbox."));
     connect(Command8, &QPushButton::clicked, this, &VendorScreen::restock);
-    connect(Command9, &QPushButton::clicked, txtFields[15], &QLineEdit::clear);
+    connect(Command9, &QPushButton::clicked, txtFields[15], &RecordTextBox::clear);
     int at = 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, txtFields[13], Label2, txtFields[14], Label3,
                                                       txtFields[15], Command8, Command9})

@@ -1,9 +1,6 @@
 #include "platform/screens/NamedControls.h"
 
-#include <QColor>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace braidmere {
@@ -17,13 +14,6 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption,
     if (buddy)
         label->setBuddy(buddy);
     return label;
-}
-
-void greyReadOnly(QLineEdit* box) {
-    box->setReadOnly(true);
-    QPalette grey = box->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    box->setPalette(grey);
 }
 
 QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption) {

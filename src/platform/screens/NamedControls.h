@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -29,7 +31,14 @@ QString arrayName(const char* array, int index);
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr);
 // A push button that Enter in a box never presses (not a default button).
 QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption);
-// Makes a box read-only and grey, as the screens show a value the user cannot change.
-void greyReadOnly(QLineEdit* box);
+// Makes a box read-only and grey, as the screens show a value the user cannot change (a line edit, or a
+// box that takes typing as one does).
+template <class Box>
+void greyReadOnly(Box* box) {
+    box->setReadOnly(true);
+    QPalette grey = box->palette();
+    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    box->setPalette(grey);
+}
 
 } // namespace braidmere

@@ -27,6 +27,7 @@ public:
     void setText(const QString& text);
     // A stored value shown as the record moves: the same as setText, without a word.
     void showValue(const QString& text);
+    void clear() { setText(QString()); }
 
     int maxLength() const;
     void setMaxLength(int length);
