@@ -30,7 +30,8 @@ int registerTest(const char* name, TestFactory factory) {
 
 } // namespace braidmere::test
 
-// Runs every registered test class. BRAIDMERE_TEST_CLASS=<name> runs one; other arguments go to QtTest.
+// Runs every registered test class. BRAIDMERE_TEST_CLASS=<name> runs one, BRAIDMERE_TEST_SKIP_CLASS=<name>
+// every other one; other arguments go to QtTest.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -42,9 +43,10 @@ int main(int argc, char** argv) {
     braidmere::PasswordHash::setIterationsForNewHashes(1000);
 
     const QString only = qEnvironmentVariable("BRAIDMERE_TEST_CLASS");
+    const QString skipped = qEnvironmentVariable("BRAIDMERE_TEST_SKIP_CLASS");
     int failures = 0;
     for (const auto& test : braidmere::test::registry()) {
-        if (!only.isEmpty() && only != QLatin1String(test.name))
+        if ((!only.isEmpty() && only != QLatin1String(test.name)) || skipped == QLatin1String(test.name))
             continue;
         auto object = test.factory();
         failures += QTest::qExec(object.get(), argc, argv) != 0 ? 1 : 0;
