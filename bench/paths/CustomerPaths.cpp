@@ -309,6 +309,21 @@ void write(const QString& sql, const QVariantList& values) {
     floorDb().exec("COMMIT");
 }
 
+// The floor's two writes, as the screen makes them: the change typed on the house account stored, and the
+// new customer stored.
+void storeChange() {
+    write(QStringLiteral("UPDATE \"Customers\" SET \"Fax\" = ? WHERE \"CustomerID\" = ?"),
+          {QStringLiteral("555-0188"), g_houseKey});
+}
+
+void storeNew() {
+    write(
+        QStringLiteral("INSERT INTO \"Customers\" (\"CompanyName\", \"ContactName\", \"ContactTitle\", "
+                       "\"CustomerID\", \"PhoneDigits\", \"PhoneDigitsReversed\") VALUES (?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("Benchley"), QStringLiteral("Ann"), QStringLiteral("Ms."), kNewId, QVariant(),
+         QVariant()});
+}
+
 // Each floor runs the statements the screen runs on its path (a statement trace of both, with
 // BRAIDMERE_BENCH_SQL set, shows them side by side), bare.
 Result<void> customerFloor(Laps& laps) {
@@ -333,8 +348,7 @@ Result<void> customerFloor(Laps& laps) {
         laps.lap(QStringLiteral("customers.pick/floor"));
 
         laps.restart();
-        write(QStringLiteral("UPDATE \"Customers\" SET \"Fax\" = ? WHERE \"CustomerID\" = ?"),
-              {QStringLiteral("555-0188"), g_houseKey});
+        storeChange();
         readNext(customers, g_houseTerms);
         readTickets(g_nextKey);
         laps.lap(QStringLiteral("customers.next/floor"));
@@ -344,11 +358,7 @@ Result<void> customerFloor(Laps& laps) {
         readAllCustomers(customers.edge(false));
         readTickets(g_firstKey);
         readAllCustomers({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"), {kNewId}});
-        write(QStringLiteral(
-                  "INSERT INTO \"Customers\" (\"CompanyName\", \"ContactName\", \"ContactTitle\", "
-                  "\"CustomerID\", \"PhoneDigits\", \"PhoneDigitsReversed\") VALUES (?, ?, ?, ?, ?, ?)"),
-              {QStringLiteral("Benchley"), QStringLiteral("Ann"), QStringLiteral("Ms."), kNewId, QVariant(),
-               QVariant()});
+        storeNew();
         readAllCustomers(customers.byKey(kNewId));
         const qint64 customersNow = countOf(customers.count());
         countPlace(customers, {QStringLiteral("Benchley"), kNewId}, customersNow);
@@ -413,7 +423,25 @@ Result<void> addCustomerPaths(Paths& paths) {
                                                          return cleaned;
                                                      return takeTitles();
                                                  }});
-    paths.run(QStringLiteral("customers/floor"), floorSide(customerFloor));
+    // Both sides' timed writes start on a connection that has made such writes before, as the screen's
+    // has in earlier batches of runs. The floor's connection, opened afresh for each batch, made them
+    // first in the timed laps of its first run, which paid two costs a connection pays once: SQLite syncs
+    // the log file's folder at its first commit (an extra fsync, in "next"), and the new customer's
+    // insert connects the phone-digit search table its trigger writes (in "save"). With few floor runs a
+    // batch, the floor's median was those first runs. So the floor's set-up makes both writes and undoes
+    // them, untimed; the path's own values, since SQLite writes nothing for an unchanged one.
+    Side floor = floorSide(customerFloor);
+    floor.setUp = [connect = std::move(floor.setUp)]() -> Result<void> {
+        if (Result<void> connected = connect(); !connected)
+            return connected;
+        return bare([] {
+            storeChange();
+            storeNew();
+            for (const auto& [sql, values] : undoing())
+                write(sql, values);
+        });
+    };
+    paths.run(QStringLiteral("customers/floor"), std::move(floor));
     paths.waitLines({
         {"customer screen: open (its data read)", "customers.open"},
         {"customer screen: the house account by the name list", "customers.pick"},
