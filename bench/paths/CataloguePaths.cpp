@@ -109,6 +109,26 @@ void readProviderOpening(const QString& table, const QString& items, const QStri
     readItems(items, columns, name, key);
 }
 
+// An opening's floor: its statements run bare between the same work as the screen's read, the screen
+// built before them and destroyed after, so both sides start from the caches that building a screen leaves
+// (read straight after the floor's own reads, they would find them warm, which the screen's read never
+// does). That work is timed under a key no line shows, so that the floor runs about as often as the screen.
+template <class Screen, class Read>
+Result<void> floorBetweenBuilds(Laps& laps, const QString& key, Read read) {
+    laps.restart();
+    auto screen = std::make_unique<Screen>();
+    laps.lap(key + QStringLiteral(".around/floor"));
+    Result<void> ran = bare([&] {
+        laps.restart();
+        read();
+        laps.lap(key + QStringLiteral(".open/floor"));
+    });
+    laps.restart();
+    screen.reset();
+    laps.lap(key + QStringLiteral(".around/floor"));
+    return ran;
+}
+
 // A screen built, then loaded and its first screenful read: two laps.
 template <class Screen, class Check>
 Result<void> openInSteps(Laps& laps, const QString& key, QTableView* Screen::*grid, Check check) {
@@ -136,11 +156,9 @@ Result<void> vendorsOpen(Laps& laps) {
 }
 
 Result<void> vendorsOpenFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
+    return floorBetweenBuilds<VendorScreen>(laps, QStringLiteral("catalogue.vendors"), [] {
         readProviderOpening(QStringLiteral("Suppliers"), QStringLiteral("Products"), kProductColumns,
                             QStringLiteral("ProductName"));
-        laps.lap(QStringLiteral("catalogue.vendors.open/floor"));
     });
 }
 
@@ -188,13 +206,11 @@ Result<void> servicesMenuOpen(Laps& laps) {
 }
 
 Result<void> servicesMenuOpenFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
+    return floorBetweenBuilds<ServicesMenuScreen>(laps, QStringLiteral("catalogue.services"), [] {
         readProviderOpening(QStringLiteral("SuppliersS"), QStringLiteral("Services"),
                             QStringLiteral("ServiceID, CategoryID, ServiceName, SalesPrice, SupplierID, "
                                            "StateSalesTax, CitySalesTax, CountySalesTax"),
                             QStringLiteral("ServiceName"));
-        laps.lap(QStringLiteral("catalogue.services.open/floor"));
     });
 }
 
@@ -209,14 +225,12 @@ Result<void> serviceListOpen(Laps& laps) {
 }
 
 Result<void> serviceListOpenFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
+    return floorBetweenBuilds<ServiceListScreen>(laps, QStringLiteral("catalogue.servicelist"), [] {
         const QString select =
             QStringLiteral("SELECT ServiceID, ServiceName, Comments FROM Services ORDER BY "
                            "ServiceID LIMIT ");
         readAllCatalogue(select + QStringLiteral("1"));
         readFirstPage(QStringLiteral("SELECT count(*) FROM Services"), select + QStringLiteral("? OFFSET 0"));
-        laps.lap(QStringLiteral("catalogue.servicelist.open/floor"));
     });
 }
 
@@ -231,8 +245,7 @@ Result<void> allProductsOpen(Laps& laps) {
 }
 
 Result<void> allProductsOpenFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
+    return floorBetweenBuilds<AllProductsScreen>(laps, QStringLiteral("catalogue.allproducts"), [] {
         const QString select = QStringLiteral(
             "SELECT ProductID, CategoryID, SupplierID, ProductName, Description, QuantityPerUnit, UnitPrice, "
             "UnitsInStock, UnitsOnOrder, ReorderLevel, Quantity, UnitSize, Discontinued, SalesPrice, "
@@ -241,7 +254,6 @@ Result<void> allProductsOpenFloor(Laps& laps) {
             "ProductName, ProductID LIMIT ");
         readAllCatalogue(select + QStringLiteral("1"));
         readFirstPage(QStringLiteral("SELECT count(*) FROM Products"), select + QStringLiteral("? OFFSET 0"));
-        laps.lap(QStringLiteral("catalogue.allproducts.open/floor"));
     });
 }
 
@@ -272,8 +284,7 @@ Result<void> orderScreenOpen(Laps& laps) {
 }
 
 Result<void> orderScreenOpenFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
+    return floorBetweenBuilds<PurchaseOrderScreen>(laps, QStringLiteral("catalogue.orders"), [] {
         readAllCatalogue(
             QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
         readAllCatalogue(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
@@ -281,7 +292,6 @@ Result<void> orderScreenOpenFloor(Laps& laps) {
             QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
                            "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
             {g_orderVendor});
-        laps.lap(QStringLiteral("catalogue.orders.open/floor"));
     });
 }
 
@@ -376,15 +386,13 @@ Result<void> assetsOpen(Laps& laps) {
 }
 
 Result<void> assetsOpenFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
+    return floorBetweenBuilds<AssetScreen>(laps, QStringLiteral("catalogue.assets"), [] {
         const QString select =
             QStringLiteral("SELECT %1 FROM TblProducts ORDER BY Item, ItemID LIMIT ").arg(kAssetColumns);
         readAllCatalogue(select + QStringLiteral("1"));
         const qint64 rows = firstNumber(QStringLiteral("SELECT count(*) FROM TblProducts"));
         readAllCatalogue(QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"));
         readAllCatalogue(select + QStringLiteral("? OFFSET 0"), {std::min<qint64>(rows, kPage)});
-        laps.lap(QStringLiteral("catalogue.assets.open/floor"));
     });
 }
 
