@@ -15,32 +15,12 @@
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
 using namespace braidmere;
 using namespace braidmere::test;
-
-namespace {
-
-// Puts the text into the box as pasting it would, the box taking the focus first: while the box is
-// edited its line edit takes the keys, before that the box hands them on to it.
-void pasteIntoBox(RecordTextBox* box, const QString& text) {
-    box->setFocus();
-    QWidget* keys = box->isEditing() ? static_cast<QWidget*>(box->editor()) : box;
-    box->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(keys, Qt::Key_Delete);
-        return;
-    }
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keySequence(keys, QKeySequence::Paste);
-}
-
-} // namespace
 
 class TestCustomerInputSweep : public TestCase {
     Q_OBJECT
@@ -98,7 +78,7 @@ void TestCustomerInputSweep::everyBoxTakesOrRefuses() {
     const QString shown = box->text();
     // Asked whether to close without what could not be stored: no, stay and mend it.
     prompts().answerEveryQuestion(PromptButton::No);
-    pasteIntoBox(box, text);
+    pasteInto(box, text);
     const QString took = box->text();
     // Close stores a shown customer's changes, or says why not and stays.
     screen->cmdClose->click();
