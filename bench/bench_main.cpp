@@ -15,6 +15,7 @@
 
 #include "core/AppContext.h"
 #include "data/Connections.h"
+#include "platform/HeapMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +63,8 @@ int usage(const char* why) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at its start.
+    KeepWindowMemoryInHeap();
     // Every connection of the process is counted from its opening on.
     StatementCounter::install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
