@@ -1,5 +1,6 @@
 #include "BenchPaths.h"
 
+#include "BareStatement.h"
 #include "BenchPrompts.h"
 #include "Measure.h"
 
@@ -150,6 +151,16 @@ std::unique_ptr<BareDatabase> connectBare() {
 
 BareDatabase& floorDb() {
     return *g_floor;
+}
+
+void emptyOursPageCache() {
+    sqlite3_db_release_memory(SqliteConnectionOf(GetConnection()));
+}
+
+void emptyFloorPageCache() {
+    // Naming any table reads the whole schema; every salon has its customers.
+    BareStatement(floorDb(), QStringLiteral("SELECT 1 FROM Customers LIMIT 0")).step();
+    sqlite3_db_release_memory(floorDb().handle());
 }
 
 Side floorSide(std::function<Result<void>(Laps&)> run, std::function<Result<void>()> tearDown) {

@@ -88,6 +88,15 @@ std::unique_ptr<BareDatabase> connectBare();
 BareDatabase& floorDb();
 Side floorSide(std::function<Result<void>(Laps&)> run, std::function<Result<void>()> tearDown = {});
 
+// An opening whose reads are timed from an empty page cache on both sides, as another connection's write
+// leaves a connection's. Left as the runs leave them, the sides start unevenly: the program's connection
+// has its cache emptied by the writes of the paths run between its runs, while the floor's, opened afresh
+// for each batch of runs, runs most of a batch on the cache its first run filled, so its median is a warm
+// read and the screen's a cold one. The floor's connection reads its schema first, outside the lap, as the
+// program's has long before.
+void emptyOursPageCache();
+void emptyFloorPageCache();
+
 // Runs bare work, turning a BareError into a failure.
 template <class F>
 Result<void> bare(F&& work) {

@@ -1,6 +1,7 @@
 // The birth-month lists and the booking look-up on the salon: the customers' list opened (every
 // customer, in name order) and narrowed to a typed month, the children's list opened, and the look-up
-// opened on its first customer with that customer's children, each beside the same SQL run bare.
+// opened on its first customer with that customer's children, each beside the same SQL run bare. Each
+// opening is timed from an empty page cache on both sides (see emptyOursPageCache).
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -52,6 +53,7 @@ Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key)
     laps.restart();
     auto screen = std::make_unique<BirthMonthListScreen>(kind);
     laps.lap(key + QStringLiteral(".build/ours"));
+    emptyOursPageCache();
     laps.restart();
     screen->load();
     fetchChildrenShown(screen->lstList);
@@ -91,6 +93,7 @@ Result<void> childrenOurs(Laps& laps) {
     laps.restart();
     auto lookup = std::make_unique<BookingLookupScreen>();
     laps.lap(QStringLiteral("bookinglookup.open.build/ours"));
+    emptyOursPageCache();
     laps.restart();
     lookup->load();
     fetchChildrenShown(lookup->grdDataGrid);
@@ -141,6 +144,7 @@ void readList(const QString& countSql, const QString& pageSql, const QVariantLis
 
 Result<void> childrenFloor(Laps& laps) {
     return bare([&] {
+        emptyFloorPageCache();
         laps.restart();
         readList(QStringLiteral("SELECT count(*) FROM \"Customers\""), kCustomerColumns + kCustomerOrder);
         laps.lap(QStringLiteral("birthdays.open/floor"));
@@ -150,6 +154,7 @@ Result<void> childrenFloor(Laps& laps) {
                  kCustomerColumns + kMonthFilter + kCustomerOrder, {kMonth});
         laps.lap(QStringLiteral("birthdays.month/floor"));
 
+        emptyFloorPageCache();
         laps.restart();
         readList(
             QStringLiteral("SELECT count(*) FROM \"AddChildren\""),
@@ -161,6 +166,7 @@ Result<void> childrenFloor(Laps& laps) {
         // The look-up: its first customer, that customer's children, then the customers counted for the
         // status line and the first page of the name list (the list box shows its first name once it has
         // a model, before the look-up clears the choice).
+        emptyFloorPageCache();
         laps.restart();
         readAllChildren(kLookupColumns + QStringLiteral("1"));
         readList(QStringLiteral("SELECT count(*) FROM \"AddChildren\" WHERE \"CustomerID\" IS ?"),

@@ -13,7 +13,6 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/PhoneDigits.h"
-#include "data/SqliteRows.h"
 #include "shell/record/KeysetQueries.h"
 #include "shell/record/RecordCursor.h"
 #include "shell/record/RecordSession.h"
@@ -32,8 +31,6 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTimer>
-
-#include <sqlite3.h>
 
 #include <memory>
 #include <optional>
@@ -150,17 +147,6 @@ Result<void> cleanUp() {
     return success();
 }
 
-// The opening is timed on both sides from one state of the connection's page cache: empty, as after
-// another connection's write (which empties every other connection's cache). Left as the runs leave it,
-// the two sides started unevenly: the screen's connection had its cache emptied by the writes of the
-// paths run between its runs, while the floor, opened afresh for each batch of runs, ran several times a
-// batch on a cache its own first run had filled, so the floor's median was a warm read and the screen's
-// mostly a cold one (the floor at size 1 read ten times faster than at size 2 in the whole bench, and
-// not so when the customer paths ran alone).
-void emptyPageCache(sqlite3* db) {
-    sqlite3_db_release_memory(db);
-}
-
 Result<void> customerOurs(Laps& laps) {
     // Opening, in its three parts: the screen's widgets built (no SQL), the data read into them (beside
     // the same SQL bare), and the screen shown and painted (no SQL).
@@ -168,7 +154,7 @@ Result<void> customerOurs(Laps& laps) {
     auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
     screen->resize(1200, 800);
     laps.lap(QStringLiteral("customers.build/ours"));
-    emptyPageCache(SqliteConnectionOf(GetConnection()));
+    emptyOursPageCache();
     laps.restart();
     screen->load();
     laps.lap(QStringLiteral("customers.open/ours"));
@@ -330,10 +316,7 @@ Result<void> customerFloor(Laps& laps) {
     Result<void> ran = bare([&] {
         const KeysetQueries& customers = *g_customerRows;
         const KeysetQueries& names = *g_nameRows;
-        // The schema read before the lap, as the screen's connection has read it before its opening (a
-        // connection reads it at its first statement; this one is opened afresh for each batch of runs).
-        BareStatement(floorDb(), QStringLiteral("SELECT 1 FROM Customers LIMIT 0")).step();
-        emptyPageCache(floorDb().handle());
+        emptyFloorPageCache();
         laps.restart();
         // The first customer and its tickets, the names counted, the package types listed.
         readAllCustomers(customers.edge(false));
