@@ -348,10 +348,26 @@ Result<void> customerFloor(Laps& laps) {
         readTickets(kNewId);
         laps.lap(QStringLiteral("customers.save/floor"));
 
+        // The drop's read follows the same untimed work as the screen's drop: the customer screen shown
+        // and painted whole, which leaves the processor's caches holding Qt's drawing rather than SQLite;
+        // read straight after the save's statements, the floor's read found them warm, which the screen's
+        // never does. That work is timed under a key no line shows, so that the floor runs about as often
+        // as the screen.
+        laps.restart();
+        auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
+        screen->resize(1200, 800);
+        screen->load();
+        screen->show();
+        QApplication::processEvents();
+        paintPending();
+        laps.lap(QStringLiteral("customers.list.around/floor"));
         laps.restart();
         // The names in sight: the first page.
         readAllCustomers(names.page(0, std::min<qint64>(customersNow, RecordTableModel::kPageSize), false));
         laps.lap(QStringLiteral("customers.list/floor"));
+        laps.restart();
+        screen.reset();
+        laps.lap(QStringLiteral("customers.list.around/floor"));
     });
     if (!ran)
         return ran;
