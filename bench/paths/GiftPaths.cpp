@@ -52,6 +52,7 @@ Result<void> giftOurs(Laps& laps) {
     laps.restart();
     auto screen = std::make_unique<GiftLogScreen>(GiftLogScreen::customers());
     laps.lap(QStringLiteral("giftlog.build/ours"));
+    emptyOursPageCache();
     laps.restart();
     screen->load();
     (void)screen->cmbCustomer->currentText();
@@ -93,9 +94,11 @@ void readLog(const QString& sql, const QVariantList& values = {}) {
 
 // What the log runs: on opening, its first row, its count, and the first page, which the grid and the
 // list share; on the pick, the list's last page (the rows after the last whole page of 128), the row by
-// its key and the grid's last page.
+// its key and the grid's last page. The opening is timed from an empty page cache on both sides (see
+// emptyOursPageCache).
 Result<void> giftFloor(Laps& laps) {
     return bare([&] {
+        emptyFloorPageCache();
         laps.restart();
         readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 1"));
         readLog(QStringLiteral("SELECT count(*) FROM GiftCertificates"));
