@@ -58,7 +58,10 @@ Result<QList<Appointment>> readAll(QSqlDatabase db, const QString& where, const 
 
 Result<QList<BookEntry>> readEntries(QSqlDatabase db, const QString& where, const QVariantList& values) {
     QList<BookEntry> entries;
-    // The rows of one fill share a few dates: each date text is read once.
+    // The rows of one fill share a few dates: each date text is read once. They share their staff and
+    // tasks too: a busy day's hundreds of entries hold a few dozen distinct names, each made once, which
+    // also makes the next fill's freeing of them cheap.
+    SharedTexts shared;
     QString dateText;
     QDate date;
     Result<void> read = ReadRows(db,
@@ -69,20 +72,20 @@ Result<QList<BookEntry>> readEntries(QSqlDatabase db, const QString& where, cons
                                  values, [&](const SqliteRows& row) {
                                      BookEntry& e = entries.emplace_back();
                                      e.id = row.int64(0);
-                                     const QString text = row.text(1);
+                                     const QString text = shared.text(row, 1);
                                      if (text != dateText) {
                                          dateText = text;
                                          date = dates::fromIso(text).value_or(QDate());
                                      }
                                      e.date = date;
-                                     e.employee = row.text(2);
+                                     e.employee = shared.text(row, 2);
                                      if (!row.isNull(3))
                                          e.startMinutes = int(row.int64(3));
                                      e.length = int(row.int64(4));
                                      e.complete = row.int64(5) != 0;
                                      e.customer = row.text(6);
-                                     e.task = row.text(7);
-                                     e.freeText = row.text(8);
+                                     e.task = shared.text(row, 7);
+                                     e.freeText = shared.text(row, 8);
                                  });
     if (!read)
         return Failure{read.error()};

@@ -104,6 +104,20 @@ QString SqliteRows::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
+QString SharedTexts::text(const SqliteRows& row, int column) {
+    if (row.isNull(column))
+        return {};
+    const QByteArrayView stored = row.bytes(column);
+    // Looked up on the row's own bytes, without a copy; only a text not seen before is kept.
+    const auto seen = m_made.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+    if (seen != m_made.constEnd())
+        return seen.value();
+    QByteArray key = stored.toByteArray(); // before text(), which may convert the value's bytes
+    QString made = row.text(column);
+    m_made.insert(std::move(key), made);
+    return made;
+}
+
 namespace {
 
 // Binds the values and hands on every row; the failure carries the database's words.

@@ -2,7 +2,9 @@
 
 #include "core/Result.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -39,6 +41,17 @@ public:
 
 private:
     sqlite3_stmt* m_statement;
+};
+
+// Texts that repeat down one read (a staff member's name, a task), each made once: the rows that share a
+// text share its string, so reading them, and later freeing them, costs one allocation per distinct text
+// rather than one per row. Kept for one read; texts read through it compare and behave as row.text's.
+class SharedTexts {
+public:
+    QString text(const SqliteRows& row, int column);
+
+private:
+    QHash<QByteArray, QString> m_made; // by the bytes as stored
 };
 
 // The SQLite connection behind an open QSqlDatabase of the SQLite driver; nullptr for any other driver, or

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void refusesAClosedDatabase();
     void keptStatementHoldsNothing();
     void sameStatementNested();
+    void sharedTextsReadAsRowText();
 
 private:
     void setUp() override {
@@ -263,4 +264,30 @@ void TestSqliteRows::sameStatementNested() {
 }
 
 BRAIDMERE_TEST(TestSqliteRows)
+// Texts read through SharedTexts are the row's own, null and empty kept apart; a text that repeats down
+// the read is one string.
+void TestSqliteRows::sharedTextsReadAsRowText() {
+    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V)")));
+    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('Ann'), (NULL), (''), ('Zoë Brontë'), "
+                                          "('Ann'), (NULL), (''), ('Zoë Brontë'), (42), ('42'), ('ann')")));
+    SharedTexts shared;
+    QStringList plain;
+    QStringList through;
+    const Result<void> read =
+        ReadRows(m_db, QStringLiteral("SELECT V, V FROM T ORDER BY K"), {}, [&](const SqliteRows& row) {
+            plain << row.text(0);
+            through << shared.text(row, 1);
+        });
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(through,
+             (QStringList{"Ann", {}, "", "Zoë Brontë", "Ann", {}, "", "Zoë Brontë", "42", "42", "ann"}));
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        QCOMPARE(through.at(i), plain.at(i));
+        QCOMPARE(through.at(i).isNull(), plain.at(i).isNull());
+    }
+    QVERIFY(through.at(4).isSharedWith(through.at(0)));
+    QVERIFY(through.at(7).isSharedWith(through.at(3)));
+    QVERIFY(!through.at(10).isSharedWith(through.at(0)));
+}
+
 #include "TestSqliteRows.moc"
