@@ -96,15 +96,39 @@ void readLog(const QString& sql, const QVariantList& values = {}) {
 // list share; on the pick, the list's last page (the rows after the last whole page of 128), the row by
 // its key and the grid's last page. The opening is timed from an empty page cache on both sides (see
 // emptyOursPageCache).
+//
+// The screen's pick follows its showing and painting, which leave the processor's caches full of Qt's
+// work; run straight after the floor's opening, the floor's pick found them full of SQLite's and measured
+// less than the screen's pick can ever start from. So a log is built before the floor's opening and, after
+// it, loaded, shown and painted as the screen's own is, untimed, and the floor's pick runs where the
+// screen's would. That work is timed under a key no line shows, so that the floor runs about as often as
+// the screen.
 Result<void> giftFloor(Laps& laps) {
-    return bare([&] {
+    const QString around = QStringLiteral("giftlog.around/floor");
+    laps.restart();
+    auto screen = std::make_unique<GiftLogScreen>(GiftLogScreen::customers());
+    laps.lap(around);
+
+    Result<void> opened = bare([&] {
         emptyFloorPageCache();
         laps.restart();
         readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 1"));
         readLog(QStringLiteral("SELECT count(*) FROM GiftCertificates"));
         readLog(kLogSelect + QStringLiteral("ORDER BY PurchasedFor, RowKey LIMIT 128 OFFSET 0"));
         laps.lap(QStringLiteral("giftlog.open/floor"));
+    });
+    if (!opened)
+        return opened;
 
+    laps.restart();
+    emptyOursPageCache();
+    screen->load();
+    (void)screen->cmbCustomer->currentText();
+    screen->show();
+    QApplication::processEvents();
+    laps.lap(around);
+
+    Result<void> picked = bare([&] {
         laps.restart();
         const QString lastPage =
             kLogSelect + QStringLiteral("ORDER BY PurchasedFor DESC, RowKey DESC LIMIT %1 OFFSET 0")
@@ -120,6 +144,14 @@ Result<void> giftFloor(Laps& laps) {
         readLog(lastPage);
         laps.lap(QStringLiteral("giftlog.pick/floor"));
     });
+
+    laps.restart();
+    screen->close();
+    screen.reset();
+    laps.lap(around);
+    if (!picked)
+        return picked;
+    return nothingAsked();
 }
 
 } // namespace
