@@ -6,6 +6,8 @@
 #include "data/BoundQuery.h"
 #include "data/SqliteRows.h"
 
+#include <QHash>
+
 namespace braidmere {
 
 namespace {
@@ -24,19 +26,33 @@ const QString kHeaderColumns =
     QStringLiteral("SELECT o.PONumber, o.DateOrdered, o.TotalAmount, o.SupplierID, s.CompanyName "
                    "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID ");
 
+// Read straight from SQLite with the statement kept prepared: the order finder reads a page of orders on
+// every search and every scroll to the list's end. A vendor's name repeats down a page, so each row shares
+// the text of the row before that had the same one rather than making it again.
 Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& sql,
                                                const QVariantList& values) {
-    Result<QSqlQuery> q = RunBound(db, sql, values);
-    if (!q)
-        return Failure{q.error()};
     QList<PurchaseOrderHeader> headers;
-    while (q.value().next()) {
-        headers.append({.number = q.value().value(0).toLongLong(),
-                        .ordered = dates::fromIso(q.value().value(1).toString()).value_or(QDate()),
-                        .total = moneyOf(q.value().value(2)),
-                        .supplierId = q.value().value(3).toLongLong(),
-                        .supplierName = q.value().value(4).toString()});
-    }
+    QHash<qint64, QString> names; // by vendor: their names as read
+    Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
+        const QVariant supplier = row.value(3);
+        QString name;
+        // Shared by vendor key; an order without one (null, or text that names no vendor) reads its own.
+        if (supplier.typeId() == QMetaType::LongLong) {
+            auto kept = names.constFind(supplier.toLongLong());
+            if (kept == names.cend())
+                kept = names.insert(supplier.toLongLong(), row.text(4));
+            name = *kept;
+        } else {
+            name = row.text(4);
+        }
+        headers.append({.number = row.int64(0),
+                        .ordered = dates::fromIso(row.text(1)).value_or(QDate()),
+                        .total = row.isNull(2) ? Money() : Money::fromUnits(row.int64(2)),
+                        .supplierId = supplier.toLongLong(),
+                        .supplierName = name});
+    });
+    if (!read)
+        return Failure{read.error()};
     return headers;
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/screens/AssetScreen.h"
 #include "catalogue/screens/FindPurchaseOrderScreen.h"
 #include "catalogue/screens/PurchaseOrderScreen.h"
+#include "core/Dates.h"
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void deleteByNumberAsksFirst();
     void findByNumberRangeAndVendor();
     void findReadsALongRangeAsItIsScrolled();
+    void foundOrdersNameTheirOwnVendor();
     void printedOrderShowsItsOwnVendor();
     void assetDeductAndRestock();
     void assetQuantityTakesAFraction_data();
@@ -429,6 +431,36 @@ void TestOrdersAndAssets::findReadsALongRangeAsItIsScrolled() {
     s->cmdFind->click();
     QCOMPARE(listedOrders(*s->lstPO, true), vendorsOwn);
     delete s;
+}
+
+// Orders of the same vendor down a page, of another between them, and of none, each with its own name.
+void TestOrdersAndAssets::foundOrdersNameTheirOwnVendor() {
+    addOrder("2026-03-02", 1, 10000);
+    addOrder("2026-03-02", 2, 20000);
+    addOrder("2026-03-03", 1, 30000);
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO PurchaseOrder (DateOrdered, SupplierID) VALUES "
+                                           "('2026-03-04', NULL), ('2026-03-04', 7)"));
+    addOrder("2026-03-05", 2, 40000);
+    const auto found = [](const PurchaseOrderHeader* after) {
+        QStringList names;
+        const Result<QList<PurchaseOrderHeader>> orders = PurchaseOrdersBetween(
+            GetConnection(), QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt, after, 4);
+        if (!orders)
+            return QStringList{orders.error()};
+        for (const PurchaseOrderHeader& order : orders.value())
+            names << QStringLiteral("%1 %2 %3 %4")
+                         .arg(order.number)
+                         .arg(order.supplierName.isNull() ? QStringLiteral("-") : order.supplierName)
+                         .arg(dates::toUs(order.ordered), order.total.toExact());
+        return names;
+    };
+    QCOMPARE(
+        found(nullptr),
+        (QStringList{QStringLiteral("1 Zeta Beauty 3/2/2026 1"), QStringLiteral("2 O'Neil Supply 3/2/2026 2"),
+                     QStringLiteral("3 Zeta Beauty 3/3/2026 3"), QStringLiteral("4 - 3/4/2026 0")}));
+    const PurchaseOrderHeader fourth{.number = 4, .ordered = QDate(2026, 3, 4)};
+    QCOMPARE(found(&fourth),
+             (QStringList{QStringLiteral("5 - 3/4/2026 0"), QStringLiteral("6 O'Neil Supply 3/5/2026 4")}));
 }
 
 void TestOrdersAndAssets::printedOrderShowsItsOwnVendor() {
