@@ -123,15 +123,8 @@ namespace {
 // Binds the values and hands on every row; the failure carries the database's words.
 Result<void> runSqliteRows(sqlite3* connection, sqlite3_stmt* raw, const QVariantList& values,
                            const std::function<void(const SqliteRows&)>& each) {
-    if (sqlite3_bind_parameter_count(raw) != values.size())
-        return Failure{QStringLiteral("Parameter count mismatch")};
-    for (int i = 0; i < values.size(); ++i) {
-        Result<QVariant> stored = braidmere::values::toStored(values[i]);
-        if (!stored)
-            return Failure{QStringLiteral("Value %1 of the statement: %2").arg(i + 1).arg(stored.error())};
-        if (bind(raw, i + 1, stored.value()) != SQLITE_OK)
-            return Failure{errorOf(connection)};
-    }
+    if (Result<void> bound = BindStored(raw, values); !bound)
+        return bound;
     const SqliteRows row(raw);
     for (;;) {
         const int rc = sqlite3_step(raw);
@@ -185,6 +178,19 @@ std::shared_ptr<KeptRead> keptRead(const QSqlDatabase& db, const QString& sql) {
 }
 
 } // namespace
+
+Result<void> BindStored(sqlite3_stmt* statement, const QVariantList& values) {
+    if (sqlite3_bind_parameter_count(statement) != values.size())
+        return Failure{QStringLiteral("Parameter count mismatch")};
+    for (int i = 0; i < values.size(); ++i) {
+        Result<QVariant> stored = braidmere::values::toStored(values[i]);
+        if (!stored)
+            return Failure{QStringLiteral("Value %1 of the statement: %2").arg(i + 1).arg(stored.error())};
+        if (bind(statement, i + 1, stored.value()) != SQLITE_OK)
+            return Failure{errorOf(sqlite3_db_handle(statement))};
+    }
+    return success();
+}
 
 sqlite3* SqliteConnectionOf(const QSqlDatabase& db) {
     const QSqlDriver* driver = db.driver();

@@ -68,6 +68,10 @@ std::optional<quint32> SqliteDataVersion(const QSqlDatabase& db);
 // connection has dropped it.
 sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query);
 
+// Binds the values in order to a statement of our own, in their stored form as RunBound binds them; the
+// failure names the value that has no stored form, or carries the database's words.
+Result<void> BindStored(sqlite3_stmt* statement, const QVariantList& values);
+
 // Runs one read-only statement on the SQLite connection behind `db`, its values bound in order as RunBound
 // binds them, and calls `each` for every row. For the few paths a person waits on that read hundreds of
 // rows per click (the appointment book, a record grid's pages) or run on every move (a ticket's lines):

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void reviewRemovesUnderRights();
     void ticketFinder();
     void openAndClosedFinder();
+    void openAndClosedFinderReadsOnAsScrolled();
 
 private:
     void setUp() override {
@@ -437,6 +438,54 @@ void TestTicketScreens::openAndClosedFinder() {
     screen.Command2->click(); // every ticket again, the boxes as they were
     QCOMPARE(screen.rows()->rowCount(), 4);
     QVERIFY(screen.Txtfields48->text().isEmpty());
+}
+
+// A long range is read as the grid is scrolled: every ticket of it once, in ticket order, across the edges
+// of the reads; a search made part way through lists from its own first ticket.
+void TestTicketScreens::openAndClosedFinderReadsOnAsScrolled() {
+    // 700 tickets of 3/2/2026, every tenth of 3/3 instead, every seventh closed.
+    QList<qint64> ofTheDay;
+    QList<qint64> closed;
+    QVERIFY(GetConnection().transaction());
+    for (int i = 0; i < 700; ++i) {
+        const bool other = i % 10 == 9;
+        const bool isClosed = i % 7 == 3;
+        const qint64 ticket = insertRow(
+            QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, Memo) VALUES ('ONEIL1', ?, ?)"),
+            {other ? QStringLiteral("2026-03-03") : QStringLiteral("2026-03-02"),
+             isClosed ? QStringLiteral("Closed") : QString()});
+        if (!other)
+            ofTheDay << ticket;
+        if (!other && isClosed)
+            closed << ticket;
+    }
+    QVERIFY(GetConnection().commit());
+    OpenClosedTicketsScreen screen;
+    QAbstractItemModel* rows = screen.rows();
+    const auto listed = [rows] {
+        while (rows->canFetchMore({}))
+            rows->fetchMore({});
+        QList<qint64> tickets;
+        for (int r = 0; r < rows->rowCount(); ++r)
+            tickets << rows->index(r, 3).data().toLongLong();
+        return tickets;
+    };
+    screen.Txtfields48->setText(QStringLiteral("3/2/2026"));
+    screen.Txtfields49->setText(QStringLiteral("3/2/2026"));
+    screen.Command1->click();
+    QVERIFY2(rows->rowCount() < ofTheDay.size(), qPrintable(QString::number(rows->rowCount())));
+    QVERIFY(rows->canFetchMore({}));
+    QCOMPARE(listed(), ofTheDay);
+    QVERIFY(!rows->canFetchMore({}));
+    // Searched again, and the closed ones, each while the one before is part way read.
+    screen.Command1->click();
+    QCOMPARE(rows->index(0, 3).data().toLongLong(), ofTheDay.first());
+    QVERIFY(rows->canFetchMore({}));
+    screen.Command4->click();
+    QCOMPARE(listed(), closed);
+    screen.Command1->click();
+    QCOMPARE(listed(), ofTheDay);
+    QCOMPARE(prompts().takeMessages(), QStringList());
 }
 
 BRAIDMERE_TEST(TestTicketScreens)

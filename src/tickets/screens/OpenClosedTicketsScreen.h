@@ -5,12 +5,13 @@
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
+class QAbstractItemModel;
 class QTableView;
 class QToolButton;
 
 namespace braidmere {
 
+class FoundTicketsModel;
 class KindProxyModel;
 struct TicketListFilter;
 
@@ -36,7 +37,7 @@ public:
     QTableView* grddatagrid;
 
     // The rows shown (all of them, fetched as needed).
-    QSqlQueryModel* rows() const { return m_rows; }
+    QAbstractItemModel* rows() const;
 
 private:
     void find(bool closedOnly);
@@ -44,7 +45,7 @@ private:
     void showAll();
     bool fill(const TicketListFilter& filter);
 
-    QSqlQueryModel* m_rows;
+    FoundTicketsModel* m_rows;
     KindProxyModel* m_shown;
 };
 
