@@ -280,6 +280,15 @@ KeysetQueries::Statement KeysetQueries::page(qint64 offset, qint64 limit, bool f
     return s;
 }
 
+void KeysetQueries::makeTexts() const {
+    (void)count();
+    (void)byKey({});
+    for (bool last : {false, true}) {
+        (void)edge(last);
+        (void)page(0, 0, last);
+    }
+}
+
 bool KeysetQueries::touchesOrder(const QStringList& columns) const {
     for (const QString& column : columns) {
         if (column.compare(m_source.key, Qt::CaseInsensitive) == 0)

@@ -66,6 +66,9 @@ public:
     Statement page(qint64 offset, qint64 limit, bool fromEnd) const;
     // Whether writing these columns can change which rows pass the filter or where a row stands.
     bool touchesOrder(const QStringList& columns) const;
+    // Makes now the texts every record screen runs (its count, edges, pages and the row by its key), so
+    // that the copies taken from this one share them instead of each making its own at its first use.
+    void makeTexts() const;
 
 private:
     struct Term {

@@ -238,6 +238,8 @@ Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
     const QList<RecordSource::Condition> filter = std::exchange(checked.filter, {});
     auto opened = std::make_shared<OpenedSource>(
         OpenedSource{m_tableRecord, m_neverEmpty, KeysetQueries(std::move(checked), m_neverEmpty)});
+    // Before it is shared: every screen opened on it later copies the texts rather than making them again.
+    opened->queries.makeTexts();
     m_queries.emplace(opened->queries);
     keepOpened(connection, shape, std::move(opened));
     if (!filter.isEmpty())

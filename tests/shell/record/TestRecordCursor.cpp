@@ -553,6 +553,25 @@ void TestRecordCursor::statementsKeptOnTheConnection() {
     RecordCursor again;
     walk(again, QStringLiteral("Shop"));
     QCOMPARE(statements(), held);
+
+    // A screen opened again takes the texts of its statements as the first one made them, each one the
+    // same string rather than a copy made afresh at its first use.
+    RecordCursor third;
+    QVERIFY(third.open(source, db).ok());
+    const KeysetQueries& a = again.queries();
+    const KeysetQueries& b = third.queries();
+    const QList<std::pair<QString, QString>> texts = {
+        {a.byKey(keys.at(0)).sql, b.byKey(keys.at(1)).sql},
+        {a.count().sql, b.count().sql},
+        {a.edge(false).sql, b.edge(false).sql},
+        {a.edge(true).sql, b.edge(true).sql},
+        {a.page(0, 1, false).sql, b.page(1, 2, false).sql},
+        {a.page(0, 1, true).sql, b.page(1, 2, true).sql},
+    };
+    for (const auto& [first, second] : texts) {
+        QCOMPARE(first, second);
+        QCOMPARE(first.constData(), second.constData());
+    }
 }
 
 // A grid whose table went away (another desk's repair, a damaged file) says so once through its signal,
