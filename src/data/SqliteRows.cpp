@@ -1,6 +1,7 @@
 #include "data/SqliteRows.h"
 
 #include "core/TypedValues.h"
+#include "data/BoundQuery.h"
 
 #include <QHash>
 #include <QPointer>
@@ -245,6 +246,30 @@ Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& v
         return Failure{errorOf(connection)};
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
     return runSqliteRows(connection, raw, values, each);
+}
+
+Result<int> WriteKept(QSqlDatabase db, const QString& sql, const QVariantList& values) {
+    const std::shared_ptr<KeptRead> kept = keptRead(db, sql);
+    if (!kept) {
+        Result<QSqlQuery> query = RunBound(db, sql, values);
+        if (!query)
+            return Failure{query.error()};
+        const int changed = query.value().numRowsAffected();
+        query.value().finish();
+        return changed;
+    }
+    struct InUse {
+        KeptRead& kept;
+        ~InUse() { kept.busy = false; }
+    } inUse{*kept};
+    kept->busy = true;
+    const Result<void> ran = BindAndRun(kept->query, values);
+    const int changed = ran ? kept->query.numRowsAffected() : 0;
+    // Left holding nothing: a statement not reset would keep the write's transaction from ending.
+    kept->query.finish();
+    if (!ran)
+        return Failure{ran.error()};
+    return changed;
 }
 
 Result<bool> ReadRows(QSqlQuery& prepared, const QVariantList& values,

@@ -81,6 +81,12 @@ Result<void> BindStored(sqlite3_stmt* statement, const QVariantList& values);
 Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& values,
                       const std::function<void(const SqliteRows&)>& each);
 
+// Runs one write through a statement kept prepared on the connection for the next run of the same SQL,
+// as ReadRows keeps its reads, its values bound as RunBound binds them; the number of rows it changed. For
+// a write made on every move (a record screen storing its boxes), where preparing the statement cost as
+// much as running it.
+Result<int> WriteKept(QSqlDatabase db, const QString& sql, const QVariantList& values);
+
 // The same on a statement prepared once by QtSql and kept for reading again and again (a record screen's
 // moves and pages): its rows are read straight from SQLite, and the statement is left reset, holding no
 // read of the database. False, with nothing read, when the query holds no SQLite statement (its connection

@@ -20,16 +20,25 @@ namespace braidmere {
 
 namespace {
 
-// Runs one write in its own transaction; the number of rows it changed.
-Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& values) {
+enum class Kept { No, Yes };
+
+// Runs one write in its own transaction; the number of rows it changed. A kept statement stays prepared on
+// the connection for the next run of the same SQL.
+Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& values, Kept kept = Kept::No) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> query = RunBound(db, sql, values);
-    if (!query)
-        return Failure{query.error()};
-    const int changed = query.value().numRowsAffected();
-    query.value().finish();
+    Result<int> changed = 0;
+    if (kept == Kept::Yes) {
+        changed = WriteKept(db, sql, values);
+    } else if (Result<QSqlQuery> query = RunBound(db, sql, values); query) {
+        changed = query.value().numRowsAffected();
+        query.value().finish();
+    } else {
+        changed = Failure{query.error()};
+    }
+    if (!changed)
+        return changed;
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return changed;
@@ -626,7 +635,8 @@ Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                             .arg(schema::quoted(source().table), sets.join(QStringLiteral(", ")),
                                  schema::quoted(source().key));
-    Result<int> changed = write(m_db, sql, bound);
+    // A screen stores the same boxes row after row: the statement stays prepared for the next.
+    Result<int> changed = write(m_db, sql, bound, Kept::Yes);
     if (!changed)
         return Failure{changed.error()};
     if (changed.value() == 0)

@@ -274,6 +274,31 @@ void TestRecordCursor::writesByKey() {
     QVERIFY(cursor.reread().value());
     QCOMPARE(cursor.value(QStringLiteral("AccountType")).toString(), QStringLiteral("Rent"));
 
+    // Rows stored one after another with the same columns, then with others: each write reaches its own
+    // row with its own values, the others' untouched.
+    const Result<QVariant> other = cursor.insert({{QStringLiteral("AccountType"), QStringLiteral("Wages")}});
+    QVERIFY(other.ok());
+    auto typeOf = [](const QVariant& row) {
+        return scalar(GetConnection(),
+                      QStringLiteral("SELECT AccountType FROM BusinessLedger WHERE AccountID = ?"), {row})
+            .toString();
+    };
+    QVERIFY(cursor.update(other.value(), {{QStringLiteral("AccountType"), QStringLiteral("Tips")}}).ok());
+    QCOMPARE(typeOf(key.value()), QStringLiteral("Rent"));
+    QCOMPARE(typeOf(other.value()), QStringLiteral("Tips"));
+    QVERIFY(cursor
+                .update(key.value(), {{QStringLiteral("AccountType"), QStringLiteral("Supplies")},
+                                      {QStringLiteral("TransactionDate"), QStringLiteral("2024-03-01")}})
+                .ok());
+    QVERIFY(cursor.update(other.value(), {{QStringLiteral("AccountType"), QStringLiteral("Fees")}}).ok());
+    QCOMPARE(typeOf(key.value()), QStringLiteral("Supplies"));
+    QCOMPARE(typeOf(other.value()), QStringLiteral("Fees"));
+    QCOMPARE(scalar(GetConnection(),
+                    QStringLiteral("SELECT TransactionDate FROM BusinessLedger WHERE AccountID = ?"),
+                    {key.value()})
+                 .toString(),
+             QStringLiteral("2024-03-01"));
+
     // A row deleted elsewhere is not reported as written.
     RUN_OK(GetConnection(), QStringLiteral("DELETE FROM BusinessLedger"));
     QVERIFY(!cursor.update(key.value(), {{QStringLiteral("AccountType"), QStringLiteral("Lost")}}));

@@ -214,10 +214,11 @@ void FieldBindings::show(const QString& column) {
 
 void FieldBindings::showRichText(Binding& binding, const QString& value) {
     // The text the box holds already (typed into it, or shown last) is not read in again: that would move
-    // the caret and lose the undo steps.
-    if (value == binding.shown && !value.isEmpty())
-        return;
+    // the caret and lose the undo steps. An empty box stays as it is for a row without text (most rows):
+    // clearing its document again was a good part of showing a row.
     auto* rich = static_cast<QTextEdit*>(binding.box.data());
+    if (value == binding.shown && (!value.isEmpty() || rich->document()->isEmpty()))
+        return;
     const QByteArray bytes = rtfBytes(value);
     if (!RtfReader::isRtf(bytes) || !RtfReader::read(bytes, *rich->document()).ok())
         rich->setPlainText(value);
