@@ -1,29 +1,29 @@
 #include "checkout/AccountTypeRecord.h"
 
 #include "data/BoundQuery.h"
+#include "data/SqliteRows.h"
 
 namespace braidmere {
 
 namespace {
 
-// The type named so, or no row (accountTypeId 0).
+// The type named so, or no row (accountTypeId 0). Read straight from SQLite with the statement kept
+// prepared: a ticket's Post looks up a type for each of its lines.
 Result<AccountTypeRecord> find(QSqlDatabase& db, const QString& name) {
+    AccountTypeRecord record;
     // AccountType is compared without case by its column's collation.
-    Result<QSqlQuery> found = RunBound(
+    const Result<void> read = ReadRows(
         db,
         QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM AccountType "
                        "WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"),
-        {name});
-    if (!found)
-        return Failure{found.error()};
-    QSqlQuery& query = found.value();
-    AccountTypeRecord record;
-    if (query.next()) {
-        record.accountTypeId = query.value(0).toLongLong();
-        record.accountType = query.value(1).toString();
-        record.creditDebit = query.value(2).toString();
-        record.accountNumber = query.value(3);
-    }
+        {name}, [&record](const SqliteRows& row) {
+            record.accountTypeId = row.int64(0);
+            record.accountType = row.text(1);
+            record.creditDebit = row.text(2);
+            record.accountNumber = row.value(3);
+        });
+    if (!read)
+        return Failure{read.error()};
     return record;
 }
 

@@ -1,6 +1,6 @@
 #include "checkout/PostTicket.h"
 
-#include "checkout/PostTransaction.h"
+#include "checkout/LedgerPoster.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
@@ -58,6 +58,8 @@ Result<int> PostTicket(qint64 ticketId) {
     qint64 payment =
         last.value().next() && !last.value().value(0).isNull() ? last.value().value(0).toLongLong() + 1 : 0;
 
+    // The lines' rows are all-or-nothing under this transaction, one poster writing them all.
+    LedgerPoster ledger(db);
     int posted = 0;
     for (const auto& [table, key, name, kind] :
          {std::tuple{QStringLiteral("OrderDetails"), QStringLiteral("OrderDetailID"),
@@ -82,14 +84,14 @@ Result<int> PostTicket(qint64 ticketId) {
                 return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, line.error()));
             const LineLedgerAmounts amounts = LineLedgerAmounts::of(line.value());
             const Result<qint64> row =
-                PostTransaction({.transactionId = ticketId,
-                                 .description = description,
-                                 .paymentId = QString::number(payment),
-                                 .withdrawal = amounts.withdrawal,
-                                 .deposit = amounts.deposit,
-                                 .accountType = QStringLiteral("Sales - ") + l.value(1).toString(),
-                                 .date = *date,
-                                 .ticketId = ticketId});
+                ledger.post({.transactionId = ticketId,
+                             .description = description,
+                             .paymentId = QString::number(payment),
+                             .withdrawal = amounts.withdrawal,
+                             .deposit = amounts.deposit,
+                             .accountType = QStringLiteral("Sales - ") + l.value(1).toString(),
+                             .date = *date,
+                             .ticketId = ticketId});
             if (!row)
                 return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, row.error()));
             ++payment;

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void postTicket();
     void repostKeepsRowsThatShareTheNumber();
     void failedLinePostsNothing();
+    void linesFindTheirAccountTypes();
     void drawerBalance();
     void drawerBalanceDaysWithoutBothSides();
 
@@ -238,6 +239,44 @@ void TestTicketCheckout::failedLinePostsNothing() {
     QCOMPARE(PostTicket(m_ticket).error(),
              QStringLiteral("The ticket was not posted: the ticket has no date."));
     QCOMPARE(ledger(), before);
+}
+
+// Each line's row carries its category's account type: found without regard to case in its stored form,
+// or created once for all the lines that need it; a post that fails takes the types it created with it.
+void TestTicketCheckout::linesFindTheirAccountTypes() {
+    insertRow(QStringLiteral("INSERT INTO AccountType (AccountType, CreditDebit, AccountNumber) VALUES "
+                             "('Sales - HAIR', 'Debit', 4100)"),
+              {});
+    productLine(m_ticket, "Gel", "Hair", "10", "0", 1, 0, 0, 0);
+    productLine(m_ticket, "Dye", "Colour", "12", "0", 1, 0, 0, 0);
+    serviceLine(m_ticket, "Tint", "Colour", "30", 1);
+    serviceLine(m_ticket, "Cut", "hair", "25", 1);
+    const Result<int> posted = PostTicket(m_ticket);
+    QVERIFY2(posted.ok(), qPrintable(posted.error()));
+    const QString colour = valueOf(QStringLiteral("SELECT AccountTypeID FROM AccountType WHERE AccountType = "
+                                                  "'Sales - Colour'"))
+                               .toString();
+    QVERIFY(!colour.isEmpty());
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral("SELECT TransactionDescription || '|' || AccountType || '|' || CreditDebit "
+                              "|| '|' || AccountNumber || '|' || AccountTypeID FROM BusinessLedger ORDER "
+                              "BY AccountID")),
+        (QStringList{QStringLiteral("Gel|Sales - HAIR|Debit|4100|1"),
+                     QStringLiteral("Dye|Sales - Colour|Credit|%1|%1").arg(colour),
+                     QStringLiteral("Tint|Sales - Colour|Credit|%1|%1").arg(colour),
+                     QStringLiteral("Cut|Sales - HAIR|Debit|4100|1")}));
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM AccountType")).toInt(), 2);
+
+    // A new category's type, made for the first line, goes with the post when a later line fails.
+    const QStringList before = ledger();
+    productLine(m_ticket, "File", "Nails", "8", "0", 1, 0, 0, 0);
+    serviceLine(m_ticket, "Manicure", "Nails", "20", 1);
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE OrderDetails2 SET Quantity = 'two' WHERE ServiceName = "
+                                           "'Manicure'"));
+    QVERIFY(!PostTicket(m_ticket).ok());
+    QCOMPARE(ledger(), before);
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM AccountType")).toInt(), 2);
 }
 
 void TestTicketCheckout::drawerBalance() {

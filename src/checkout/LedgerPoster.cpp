@@ -1,0 +1,78 @@
+#include "checkout/LedgerPoster.h"
+
+#include "data/BoundQuery.h"
+
+#include <QVariant>
+
+namespace braidmere {
+
+namespace {
+
+Failure ledgerRowNotPosted(const QString& why) {
+    return Failure{QStringLiteral("The transaction could not be posted: %1").arg(why)};
+}
+
+QVariant nullOrKey(const std::optional<qint64>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+} // namespace
+
+LedgerPoster::LedgerPoster(QSqlDatabase db)
+    : m_db(std::move(db)) {}
+
+Result<qint64> LedgerPoster::paymentIdOf(const LedgerPosting& posting) {
+    // PaymentID is a number: the next payment number is the largest plus one, which text would break.
+    const QString paymentText = posting.paymentId.trimmed();
+    if (paymentText.isEmpty())
+        return Failure{QStringLiteral("The transaction has no PaymentID. Nothing was posted.")};
+    bool numeric = false;
+    const qint64 paymentId = paymentText.toLongLong(&numeric, 10);
+    if (!numeric)
+        return Failure{
+            QStringLiteral("The PaymentID must be a whole number; \"%1\" is not. Nothing was posted.")
+                .arg(posting.paymentId)};
+    if (!posting.date.isValid())
+        return Failure{QStringLiteral("The transaction has no valid date. Nothing was posted.")};
+    return paymentId;
+}
+
+Result<qint64> LedgerPoster::post(const LedgerPosting& posting) {
+    const Result<qint64> paymentId = paymentIdOf(posting);
+    if (!paymentId)
+        return paymentId;
+
+    // The same name finds the same type for as long as the caller's transaction lasts: only its own
+    // writes could change what it finds, and those are the types it creates here.
+    auto type = m_types.constFind(posting.accountType);
+    if (type == m_types.cend()) {
+        const Result<AccountTypeRecord> found = AccountTypeRecord::findOrCreate(m_db, posting.accountType);
+        if (!found)
+            return ledgerRowNotPosted(found.error());
+        type = m_types.insert(posting.accountType, found.value());
+    }
+    const AccountTypeRecord& account = *type;
+
+    if (!m_insert) {
+        Result<QSqlQuery> prepared = PrepareBound(
+            m_db,
+            QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, PaymentID, "
+                           "AccountNumber, AccountType, AccountTypeID, CreditDebit, TransactionAmount, "
+                           "TransactionAmountNeg, DepositAmount, WithdrawalAmount, TransactionDate, "
+                           "TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (!prepared)
+            return ledgerRowNotPosted(prepared.error());
+        m_insert = std::move(prepared.value());
+    }
+    const Result<void> inserted = BindAndRun(
+        *m_insert, {posting.transactionId ? QVariant(*posting.transactionId) : account.accountNumber,
+                    posting.description, paymentId.value(), account.accountNumber, account.accountType,
+                    account.accountTypeId, account.creditDebit, QVariant::fromValue(posting.deposit),
+                    QVariant::fromValue(posting.withdrawal), QVariant::fromValue(posting.deposit),
+                    QVariant::fromValue(posting.withdrawal), posting.date, nullOrKey(posting.ticketId)});
+    if (!inserted)
+        return ledgerRowNotPosted(inserted.error());
+    return m_insert->lastInsertId().toLongLong();
+}
+
+} // namespace braidmere

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "checkout/AccountTypeRecord.h"
+#include "checkout/LedgerPosting.h"
+#include "core/Result.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <optional>
+
+namespace braidmere {
+
+// Posts business ledger rows one after another inside the caller's transaction, as PostTransaction posts
+// one: its insert is prepared once, and each account type is looked up (or created) once, for all the rows
+// it posts. A ticket's Post writes a row per line; preparing the insert and the type's look-up again for
+// every line cost it more than the writes themselves.
+class LedgerPoster {
+public:
+    explicit LedgerPoster(QSqlDatabase db);
+
+    // The posting's row, in the caller's transaction (a failure leaves it to the caller to roll back);
+    // its AccountID, or why it was refused: a PaymentID that is not a whole number, a missing date (as
+    // they stand), or a database error ("The transaction could not be posted: ...").
+    Result<qint64> post(const LedgerPosting& posting);
+    // The posting's PaymentID as a number, or why the posting is refused as it stands (no PaymentID, one
+    // that is not a whole number, a missing date): checked before any transaction is begun.
+    static Result<qint64> paymentIdOf(const LedgerPosting& posting);
+
+private:
+    QSqlDatabase m_db;
+    std::optional<QSqlQuery> m_insert;
+    QHash<QString, AccountTypeRecord> m_types; // by the name posted under, as typed
+};
+
+} // namespace braidmere
