@@ -135,12 +135,17 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         row(1, line++, 20, {box(20), box(32), cboInsurance, cmdInsuranceCo});
     }
     row(1, line++, 27, {box(27), Combo6, lblLabels.value(18), box(18), CmdClearHear});
-    auto* checks = new QHBoxLayout;
+    // The check boxes sit on a row of their own: a check box cleared looks through every button under its
+    // parent for a group it might belong to, and through the whole panel's that cost about as much as
+    // showing the customer's other boxes.
+    auto* checksRow = new QWidget(this);
+    auto* checks = new QHBoxLayout(checksRow);
+    checks->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
         checks->addWidget(Checkfields[i]);
         checks->addWidget(box(i == 0 ? 19 : 25), 1);
     }
-    grid->addLayout(checks, line++, 3);
+    grid->addWidget(checksRow, line++, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 

@@ -343,6 +343,11 @@ void CustomerScreen::buildNavigation() {
     nav->addWidget(Command22);
 
     txtListItem = named<QLineEdit>(this, QStringLiteral("txtListItem"));
+    // It shows each customer's name as the customer is shown, laid out whole each time: without the
+    // shaping Latin text does not need (Qt still shapes the scripts that do), as the field boxes.
+    QFont name = txtListItem->font();
+    name.setStyleStrategy(QFont::StyleStrategy(name.styleStrategy() | QFont::PreferNoShaping));
+    txtListItem->setFont(name);
     if (m_profile.autoComplete) {
         m_autoComplete = new AutoComplete(this);
         m_autoComplete->setTableName(QStringLiteral("Customers"));
