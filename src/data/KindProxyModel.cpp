@@ -56,6 +56,18 @@ void KindProxyModel::setSourceModel(QAbstractItemModel* source) {
     connect(source, &QAbstractItemModel::headerDataChanged, this, &KindProxyModel::forgetKinds);
 }
 
+QModelIndex KindProxyModel::index(int row, int column, const QModelIndex& parent) const {
+    // A table's cell is made here as mapping the source's own index would make it: a grid asks for the
+    // index of every cell it paints, and asking the source and mapping there and back cost more than the
+    // cell's value.
+    const QAbstractItemModel* model = sourceModel();
+    if (!m_flatSource || !model || parent.isValid())
+        return QIdentityProxyModel::index(row, column, parent);
+    if (row < 0 || column < 0 || row >= model->rowCount() || column >= model->columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
 QModelIndex KindProxyModel::parent(const QModelIndex& child) const {
     // The selection and the views ask for every index's parent, over and over as a row is clicked: a
     // table's rows have none, so nothing is mapped to the source and back to say so.

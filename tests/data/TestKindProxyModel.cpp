@@ -348,6 +348,20 @@ void TestKindProxyModel::explicitKindsAndRenamedColumns() {
     // By position, over a model that is not a query; a position wins over a name.
     proxy.setColumnKind(3, ColumnKind::Number);
     QCOMPARE(proxy.index(0, 3).data().toString(), QStringLiteral("125000"));
+    // A table's cells map to the source's own, and none lies outside its rows and columns.
+    const int rows = query.rowCount();
+    QVERIFY(rows > 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < query.columnCount(); ++column) {
+            const QModelIndex cell = proxy.index(row, column);
+            QCOMPARE(proxy.mapToSource(cell), query.index(row, column));
+            QCOMPARE(proxy.mapFromSource(query.index(row, column)), cell);
+        }
+    }
+    for (const auto& [row, column] :
+         {std::pair{-1, 0}, std::pair{0, -1}, std::pair{rows, 0}, std::pair{0, int(query.columnCount())}})
+        QVERIFY(!proxy.index(row, column).isValid());
+    QVERIFY(!proxy.index(0, 0, proxy.index(0, 0)).isValid());
 
     QStandardItemModel plain(1, 2);
     plain.setHorizontalHeaderLabels({QStringLiteral("Amount"), QStringLiteral("Paid")});
