@@ -94,6 +94,17 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> keyOf(const QString& spec) {
     return {keys.value(key), modifiers};
 }
 
+// Counts the requests to lay a widget out again.
+class LayoutRequests : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 QStringList accountNames() {
     return column(GetConnection(),
                   QStringLiteral("SELECT AccountType FROM AccountType ORDER BY AccountTypeID"));
@@ -110,6 +121,7 @@ private Q_SLOTS:
     void gridIsSetUpWhenBuilt();
     void gridHeadersKeepWhatTheScreenSet();
     void gridShowsTheCurrentRowWhenShown();
+    void statusShownWithoutLayingOutTheScreen();
     void hundredThousandRows();
     void emptyTable();
     void deletingTheOnlyRowLeavesNoRow();
@@ -317,6 +329,32 @@ void TestRecordFrame::stateMachine() {
     QCOMPARE(shownMode(*s->frame), mode);
     QCOMPARE(prompts().takeMessages().join(u'|'), messages);
     QCOMPARE(accountNames().join(u','), stored);
+}
+
+// Each move shows the new place in the status strip, painted where it stands: the screen is not laid out
+// again for it, and screen readers hear the place.
+void TestRecordFrame::statusShownWithoutLayingOutTheScreen() {
+    fillAccounts();
+    auto* s = new AccountScreen;
+    s->load();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QCoreApplication::processEvents();
+    RecordStatusLabel& status = *s->frame->lblStatus;
+    QCOMPARE(status.text(), QStringLiteral("Record: 1"));
+    const QImage first = status.grab().toImage();
+    LayoutRequests requests;
+    s->installEventFilter(&requests);
+    s->frame->picStatBox->installEventFilter(&requests);
+    for (int move = 2; move <= 4; ++move) {
+        s->frame->cmdNext->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(status.text(), QStringLiteral("Record: %1").arg(move));
+        QCOMPARE(status.accessibleName(), status.text());
+    }
+    QCOMPARE(requests.count, 0);
+    QVERIFY(status.grab().toImage() != first);
+    QVERIFY(status.height() >= status.fontMetrics().height());
 }
 
 void TestRecordFrame::gridFollowsTheRowAndPicksIt() {

@@ -9,6 +9,7 @@
 #include "shell/record/screens/DetailGrid.h"
 #include "shell/record/screens/FieldBindings.h"
 #include "shell/record/screens/MeasuredOnceHeader.h"
+#include "shell/record/screens/RecordStatusLabel.h"
 #include "shell/record/screens/RecordTextBox.h"
 #include "shell/record/screens/WindowedGridBar.h"
 
@@ -72,9 +73,7 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
     picStatBox = named<QWidget>(&screen, QStringLiteral("picStatBox"));
     cmdFirst = makeMoveButton(picStatBox, "cmdFirst", QStyle::SP_MediaSkipBackward, tr("First"));
     cmdPrevious = makeMoveButton(picStatBox, "cmdPrevious", QStyle::SP_MediaSeekBackward, tr("Previous"));
-    lblStatus = namedLabel(picStatBox, QStringLiteral("lblStatus"), QString());
-    lblStatus->setFrameShape(QFrame::StyledPanel);
-    lblStatus->setFrameShadow(QFrame::Sunken);
+    lblStatus = named<RecordStatusLabel>(picStatBox, QStringLiteral("lblStatus"));
     cmdNext = makeMoveButton(picStatBox, "cmdNext", QStyle::SP_MediaSeekForward, tr("Next"));
     cmdLast = makeMoveButton(picStatBox, "cmdLast", QStyle::SP_MediaSkipForward, tr("Last"));
     auto* status = new QHBoxLayout(picStatBox);
@@ -114,7 +113,7 @@ RecordFrame::RecordFrame(QWidget& screen, RecordSource source, RecordChoices cho
         setBrowseMode(browse);
         updateEnabled();
     });
-    connect(&m_session, &RecordSession::statusChanged, lblStatus, &QLabel::setText);
+    connect(&m_session, &RecordSession::statusChanged, lblStatus, &RecordStatusLabel::setText);
     connect(&m_session, &RecordSession::rowsChanged, this, &RecordFrame::reloadGrid);
     connect(&m_session, &RecordSession::beeped, this, [] { QApplication::beep(); });
     connect(&m_session, &RecordSession::closeRequested, &m_screen, &QWidget::close);

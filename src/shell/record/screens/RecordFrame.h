@@ -5,6 +5,7 @@
 #include "shell/record/RecordChoices.h"
 #include "shell/record/RecordSession.h"
 #include "shell/record/RecordSource.h"
+#include "shell/record/screens/RecordStatusLabel.h"
 
 #include <QList>
 #include <QObject>
@@ -100,7 +101,7 @@ public:
     QPushButton* cmdPrevious;
     QPushButton* cmdNext;
     QPushButton* cmdLast;
-    QLabel* lblStatus;
+    RecordStatusLabel* lblStatus;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
