@@ -6,8 +6,6 @@
 #include "data/BoundQuery.h"
 #include "data/SqliteRows.h"
 
-#include <QHash>
-
 namespace braidmere {
 
 namespace {
@@ -27,29 +25,17 @@ const QString kHeaderColumns =
                    "FROM PurchaseOrder o LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID ");
 
 // Read straight from SQLite with the statement kept prepared: the order finder reads a page of orders on
-// every search and every scroll to the list's end. A vendor's name repeats down a page, so each row shares
-// the text of the row before that had the same one rather than making it again.
+// every search and every scroll to the list's end. A vendor's name repeats down a page: each is made once.
 Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& sql,
                                                const QVariantList& values) {
     QList<PurchaseOrderHeader> headers;
-    QHash<qint64, QString> names; // by vendor: their names as read
+    SharedTexts names;
     Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
-        const QVariant supplier = row.value(3);
-        QString name;
-        // Shared by vendor key; an order without one (null, or text that names no vendor) reads its own.
-        if (supplier.typeId() == QMetaType::LongLong) {
-            auto kept = names.constFind(supplier.toLongLong());
-            if (kept == names.cend())
-                kept = names.insert(supplier.toLongLong(), row.text(4));
-            name = *kept;
-        } else {
-            name = row.text(4);
-        }
         headers.append({.number = row.int64(0),
                         .ordered = dates::fromIso(row.text(1)).value_or(QDate()),
                         .total = row.isNull(2) ? Money() : Money::fromUnits(row.int64(2)),
-                        .supplierId = supplier.toLongLong(),
-                        .supplierName = name});
+                        .supplierId = row.value(3).toLongLong(),
+                        .supplierName = names.text(row, 4)});
     });
     if (!read)
         return Failure{read.error()};
