@@ -8,15 +8,15 @@ namespace braidmere {
 
 namespace {
 
-Failure ledgerRowNotPosted(const QString& why) {
-    return Failure{QStringLiteral("The transaction could not be posted: %1").arg(why)};
-}
-
 QVariant nullOrKey(const std::optional<qint64>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
 } // namespace
+
+Failure LedgerPoster::notPosted(const QString& why) {
+    return Failure{QStringLiteral("The transaction could not be posted: %1").arg(why)};
+}
 
 LedgerPoster::LedgerPoster(QSqlDatabase db)
     : m_db(std::move(db)) {}
@@ -48,7 +48,7 @@ Result<qint64> LedgerPoster::post(const LedgerPosting& posting) {
     if (type == m_types.cend()) {
         const Result<AccountTypeRecord> found = AccountTypeRecord::findOrCreate(m_db, posting.accountType);
         if (!found)
-            return ledgerRowNotPosted(found.error());
+            return notPosted(found.error());
         type = m_types.insert(posting.accountType, found.value());
     }
     const AccountTypeRecord& account = *type;
@@ -61,7 +61,7 @@ Result<qint64> LedgerPoster::post(const LedgerPosting& posting) {
                            "TransactionAmountNeg, DepositAmount, WithdrawalAmount, TransactionDate, "
                            "TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         if (!prepared)
-            return ledgerRowNotPosted(prepared.error());
+            return notPosted(prepared.error());
         m_insert = std::move(prepared.value());
     }
     const Result<void> inserted = BindAndRun(
@@ -71,7 +71,7 @@ Result<qint64> LedgerPoster::post(const LedgerPosting& posting) {
                     QVariant::fromValue(posting.withdrawal), QVariant::fromValue(posting.deposit),
                     QVariant::fromValue(posting.withdrawal), posting.date, nullOrKey(posting.ticketId)});
     if (!inserted)
-        return ledgerRowNotPosted(inserted.error());
+        return notPosted(inserted.error());
     return m_insert->lastInsertId().toLongLong();
 }
 

@@ -28,6 +28,8 @@ public:
     // The posting's PaymentID as a number, or why the posting is refused as it stands (no PaymentID, one
     // that is not a whole number, a missing date): checked before any transaction is begun.
     static Result<qint64> paymentIdOf(const LedgerPosting& posting);
+    // "The transaction could not be posted: <why>", as every failure past those checks reads.
+    static Failure notPosted(const QString& why);
 
 private:
     QSqlDatabase m_db;
