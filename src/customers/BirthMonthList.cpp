@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "shell/record/RecordTableModel.h"
 
 #include <QSqlQuery>
@@ -84,10 +85,10 @@ QStringList BirthMonthList::captions(Kind kind) {
     return QStringList{QStringLiteral("Child")} + address;
 }
 
-Result<void> BirthMonthList::open(QSqlDatabase db) {
+Result<void> BirthMonthList::open() {
     m_open = false;
     m_month.clear();
-    Result<void> opened = m_cursor.open(sourceOf(m_kind), db);
+    Result<void> opened = m_cursor.open(sourceOf(m_kind), GetConnection());
     if (opened && app().strictChecks())
         opened = m_cursor.checkOrderServed();
     m_open = opened.ok();

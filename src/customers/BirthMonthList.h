@@ -4,7 +4,6 @@
 #include "shell/record/RecordCursor.h"
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QStringList>
 
 class QAbstractItemModel;
@@ -33,7 +32,7 @@ public:
     static QStringList captions(Kind kind);
 
     // Every record (refused, when strict checks are on, if no index serves the order).
-    Result<void> open(QSqlDatabase db);
+    Result<void> open();
     bool isOpen() const { return m_open; }
     // The records whose month text holds this text; every record for an empty text.
     Result<void> setMonth(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QSqlQuery>
 
@@ -26,10 +27,11 @@ QString NewCustomerRefusal() {
                           "customer. Cancel now.");
 }
 
-Result<QStringList> EmployeeChoices(QSqlDatabase db) {
-    Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') FROM Employees "
-                           "ORDER BY EmployeeID"));
+Result<QStringList> EmployeeChoices() {
+    Result<QSqlQuery> query =
+        RunBound(GetConnection(),
+                 QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') FROM Employees "
+                                "ORDER BY EmployeeID"));
     if (!query)
         return Failure{query.error()};
     QStringList names;
@@ -38,9 +40,9 @@ Result<QStringList> EmployeeChoices(QSqlDatabase db) {
     return names;
 }
 
-Result<QList<ListedChild>> ChildrenOf(QSqlDatabase db, const QString& customerId) {
+Result<QList<ListedChild>> ChildrenOf(const QString& customerId) {
     Result<QSqlQuery> query = RunBound(
-        db,
+        GetConnection(),
         QStringLiteral("SELECT ChildID, ChildName FROM AddChildren WHERE CustomerID = ? ORDER BY ChildID"),
         {customerId});
     if (!query)
@@ -51,7 +53,8 @@ Result<QList<ListedChild>> ChildrenOf(QSqlDatabase db, const QString& customerId
     return children;
 }
 
-Result<void> DeleteChild(QSqlDatabase db, const QVariant& childId) {
+Result<void> DeleteChild(const QVariant& childId) {
+    QSqlDatabase db = GetConnection();
     if (!childId.isValid() || childId.isNull())
         return Failure{QStringLiteral("No child is chosen.")};
     TransactionScope scope(db);

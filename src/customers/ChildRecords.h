@@ -2,7 +2,6 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,7 +29,7 @@ std::optional<QString> Refusal(const ChildEntry& child);
 QString NewCustomerRefusal();
 
 // The employees as the pick list offers them, "LastName FirstName", in the table's order.
-Result<QStringList> EmployeeChoices(QSqlDatabase db);
+Result<QStringList> EmployeeChoices();
 
 // One child of a customer's list.
 struct ListedChild {
@@ -38,10 +37,10 @@ struct ListedChild {
     QString name;
 };
 // The customer's children in the order they were entered.
-Result<QList<ListedChild>> ChildrenOf(QSqlDatabase db, const QString& customerId);
+Result<QList<ListedChild>> ChildrenOf(const QString& customerId);
 
 // Deletes the child with this ID; a child that is not there (already deleted, or none chosen) is a
 // failure, so nothing is reported as removed that was not.
-Result<void> DeleteChild(QSqlDatabase db, const QVariant& childId);
+Result<void> DeleteChild(const QVariant& childId);
 
 } // namespace braidmere::ChildRecords

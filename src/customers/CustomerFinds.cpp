@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "data/PhoneDigits.h"
 
 #include <QSqlQuery>
@@ -53,9 +54,9 @@ Statement CustomerStatement(By by, const QString& text) {
             {literal(text)}};
 }
 
-Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text) {
+Result<std::optional<QVariant>> FindCustomer(By by, const QString& text) {
     const Statement statement = CustomerStatement(by, text);
-    return firstKey(db, statement.sql, statement.values);
+    return firstKey(GetConnection(), statement.sql, statement.values);
 }
 
 Result<TicketDates> ReadTicketDates(const QString& fromText, const QString& toText) {
@@ -77,9 +78,9 @@ QVariant PastStoredDate(const TicketDates& range) {
     return dates::toIso(range.to.addDays(1));
 }
 
-Result<bool> HasTicketsBetween(QSqlDatabase db, const QString& customerId, const TicketDates& range) {
+Result<bool> HasTicketsBetween(const QString& customerId, const TicketDates& range) {
     Result<std::optional<QVariant>> any =
-        firstKey(db,
+        firstKey(GetConnection(),
                  QStringLiteral(
                      "SELECT TicketID FROM Orders WHERE CustomerID = ? AND OrderDate >= ? AND OrderDate < ? "
                      "LIMIT 1"),
@@ -89,7 +90,7 @@ Result<bool> HasTicketsBetween(QSqlDatabase db, const QString& customerId, const
     return any.value().has_value();
 }
 
-Result<std::optional<QVariant>> FindTicket(QSqlDatabase db, const QString& customerId, const QString& text,
+Result<std::optional<QVariant>> FindTicket(const QString& customerId, const QString& text,
                                            const std::optional<TicketDates>& range) {
     QString sql = QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
                                  "instr(CAST(TicketID1 AS TEXT), ?) > 0");
@@ -99,7 +100,7 @@ Result<std::optional<QVariant>> FindTicket(QSqlDatabase db, const QString& custo
         values << FirstStoredDate(*range) << PastStoredDate(*range);
     }
     sql += QStringLiteral(" ORDER BY TicketID LIMIT 1");
-    return firstKey(db, sql, values);
+    return firstKey(GetConnection(), sql, values);
 }
 
 } // namespace braidmere::CustomerFinds

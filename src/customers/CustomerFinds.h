@@ -3,7 +3,6 @@
 #include "core/Result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -26,7 +25,7 @@ struct Statement {
 };
 Statement CustomerStatement(By by, const QString& text);
 // The first matching customer in the screens' order (last name, then Customer ID): its Customer ID, or none.
-Result<std::optional<QVariant>> FindCustomer(QSqlDatabase db, By by, const QString& text);
+Result<std::optional<QVariant>> FindCustomer(By by, const QString& text);
 
 // The days a ticket list is narrowed to, both whole: a ticket at 4 pm on the last day is inside.
 struct TicketDates {
@@ -36,11 +35,11 @@ struct TicketDates {
 // The two date boxes read as dates; the failure is the message that says what is wrong with them.
 Result<TicketDates> ReadTicketDates(const QString& fromText, const QString& toText);
 // Whether the customer has a ticket dated inside the range.
-Result<bool> HasTicketsBetween(QSqlDatabase db, const QString& customerId, const TicketDates& dates);
+Result<bool> HasTicketsBetween(const QString& customerId, const TicketDates& dates);
 
 // The first of the customer's tickets, in the ticket list's order and inside the dates when the list is
 // narrowed to them, whose ticket number contains the text: its TicketID, or none.
-Result<std::optional<QVariant>> FindTicket(QSqlDatabase db, const QString& customerId, const QString& text,
+Result<std::optional<QVariant>> FindTicket(const QString& customerId, const QString& text,
                                            const std::optional<TicketDates>& dates);
 
 // The stored OrderDate values inside the range are those at or after the first bound and before the second.

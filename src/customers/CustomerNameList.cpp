@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "customers/CustomerRecord.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "shell/record/RecordTableModel.h"
 
 #include <QSqlQuery>
@@ -28,7 +29,7 @@ RecordSource CustomerNameList::source() {
             .order = {{kLastName}}};
 }
 
-Result<void> CustomerNameList::open(QSqlDatabase db) {
+Result<void> CustomerNameList::open() {
     if (m_shown > 0) {
         beginRemoveRows({}, 0, m_shown - 1);
         m_shown = 0;
@@ -36,7 +37,7 @@ Result<void> CustomerNameList::open(QSqlDatabase db) {
     }
     delete m_rows;
     m_rows = nullptr;
-    Result<void> opened = m_cursor.open(source(), db);
+    Result<void> opened = m_cursor.open(source(), GetConnection());
     if (opened && app().strictChecks())
         opened = m_cursor.checkOrderServed();
     if (opened) {

@@ -4,7 +4,6 @@
 #include "shell/record/RecordCursor.h"
 
 #include <QAbstractListModel>
-#include <QSqlDatabase>
 
 #include <optional>
 
@@ -25,8 +24,9 @@ public:
 
     // What the list reads: every customer's key and names, in last-name order.
     static RecordSource source();
-    // Opens the names on the connection (refused, when strict checks are on, if no index serves the order).
-    Result<void> open(QSqlDatabase db);
+    // Opens the names on the main connection (refused, when strict checks are on, if no index serves the
+    // order).
+    Result<void> open();
     // Takes the customers again (after one was added, deleted or renamed); their number when another
     // cursor over every customer has just counted them.
     void reload(std::optional<qint64> count = {});

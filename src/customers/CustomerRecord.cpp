@@ -2,6 +2,8 @@
 
 #include "customers/CustomerContext.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
+#include "data/SqliteRows.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -97,7 +99,8 @@ QString RandomCustomerId(QRandomGenerator& random) {
     return QString::number(random.bounded(1, 97546));
 }
 
-Result<Links> ReadLinks(QSqlDatabase db, const QString& customerId) {
+Result<Links> ReadLinks(const QString& customerId) {
+    QSqlDatabase db = GetConnection();
     Links links;
     struct Count {
         const char* sql;
@@ -129,7 +132,8 @@ Result<Links> ReadLinks(QSqlDatabase db, const QString& customerId) {
     return links;
 }
 
-Result<bool> IdInUse(QSqlDatabase db, const QString& customerId, const QString& ownId) {
+Result<bool> IdInUse(const QString& customerId, const QString& ownId) {
+    QSqlDatabase db = GetConnection();
     // The key compares without regard to case, so "ab1" is the customer "AB1" itself, not another one.
     Result<QSqlQuery> query =
         ownId.isEmpty()
@@ -142,6 +146,18 @@ Result<bool> IdInUse(QSqlDatabase db, const QString& customerId, const QString& 
     if (!query)
         return Failure{query.error()};
     return query.value().next() && query.value().value(0).toLongLong() > 0;
+}
+
+Result<QList<std::pair<QVariant, QString>>> PackageTypes() {
+    QList<std::pair<QVariant, QString>> types;
+    // Read at every opening of a customer screen: the statement stays prepared on the connection.
+    Result<void> read = ReadRows(GetConnection(), QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"),
+                                 {}, [&types](const SqliteRows& row) {
+                                     types.append({row.value(0), row.text(1)});
+                                 });
+    if (!read)
+        return Failure{read.error()};
+    return types;
 }
 
 std::optional<QString> DeleteRefusal(const Links& links) {

@@ -2,11 +2,12 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 class QRandomGenerator;
 
@@ -40,11 +41,14 @@ struct Links {
     // Rows of other tables that hold the ID.
     bool referred() const { return tickets > 0 || children > 0 || others > 0; }
 };
-Result<Links> ReadLinks(QSqlDatabase db, const QString& customerId);
+Result<Links> ReadLinks(const QString& customerId);
 
 // Whether another customer holds the ID (IDs compare without regard to case). `ownId` is the row's
 // stored ID when it is being changed, empty for a new customer.
-Result<bool> IdInUse(QSqlDatabase db, const QString& customerId, const QString& ownId);
+Result<bool> IdInUse(const QString& customerId, const QString& ownId);
+
+// The renewal packages the package box offers: each one's ID and name, in the table's order.
+Result<QList<std::pair<QVariant, QString>>> PackageTypes();
 
 // Why the customer cannot be deleted; none when nothing is filed under it.
 std::optional<QString> DeleteRefusal(const Links& links);

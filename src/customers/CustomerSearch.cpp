@@ -3,6 +3,7 @@
 #include "customers/CustomerFinds.h"
 #include "customers/FormatPhone.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QSqlQuery>
 
@@ -53,14 +54,15 @@ Result<QList<Listed>> listedCustomers(QSqlDatabase db, const Where& where) {
 
 } // namespace
 
-Result<qint64> CustomerCount(QSqlDatabase db) {
-    Result<QSqlQuery> query = RunBound(db, QStringLiteral("SELECT count(*) FROM Customers"));
+Result<qint64> CustomerCount() {
+    Result<QSqlQuery> query = RunBound(GetConnection(), QStringLiteral("SELECT count(*) FROM Customers"));
     if (!query)
         return Failure{query.error()};
     return query.value().next() ? query.value().value(0).toLongLong() : 0;
 }
 
-Result<QList<Listed>> ByInitial(QSqlDatabase db, int button) {
+Result<QList<Listed>> ByInitial(int button) {
+    QSqlDatabase db = GetConnection();
     if (button < 0 || button > 26)
         return Failure{QStringLiteral("There is no letter button %1.").arg(button)};
     if (button == 0)
@@ -72,13 +74,13 @@ Result<QList<Listed>> ByInitial(QSqlDatabase db, int button) {
         db, {QStringLiteral("CompanyName >= ? AND CompanyName < ?"), {QString(letter), QString(next)}});
 }
 
-Result<QList<Listed>> Containing(QSqlDatabase db, Field field, const QString& text) {
-    return listedCustomers(db, whereContaining(field, text));
+Result<QList<Listed>> Containing(Field field, const QString& text) {
+    return listedCustomers(GetConnection(), whereContaining(field, text));
 }
 
-Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& customerId) {
+Result<std::optional<Contact>> ContactOf(const QString& customerId) {
     Result<QSqlQuery> query = RunBound(
-        db,
+        GetConnection(),
         QStringLiteral("SELECT CustomerID, ContactTitle, ContactName, CompanyName, Address, City, Region, "
                        "PostalCode, Phone, Fax FROM Customers WHERE CustomerID = ?"),
         {customerId});
@@ -93,10 +95,10 @@ Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& custome
                                           q.value(9).toString()});
 }
 
-Result<std::optional<QString>> FirstContaining(QSqlDatabase db, Field field, const QString& text) {
+Result<std::optional<QString>> FirstContaining(Field field, const QString& text) {
     // The customer screens' own find: a phone by its digits, a last name anywhere in it.
     const Result<std::optional<QVariant>> found = CustomerFinds::FindCustomer(
-        db, field == Field::Phone ? CustomerFinds::By::Phone : CustomerFinds::By::LastName, text);
+        field == Field::Phone ? CustomerFinds::By::Phone : CustomerFinds::By::LastName, text);
     if (!found)
         return Failure{found.error()};
     if (!found.value())

@@ -3,7 +3,6 @@
 #include "core/Result.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -19,17 +18,17 @@ struct Listed {
     QString lastName;
 };
 
-Result<qint64> CustomerCount(QSqlDatabase db);
+Result<qint64> CustomerCount();
 
 // The customers under a letter button, in last-name order: button 1 to 26 the last names that begin with
 // that letter (A to Z); button 0 the last names that sort before "A" (digits, punctuation, blanks) and the
 // customers without a last name.
-Result<QList<Listed>> ByInitial(QSqlDatabase db, int button);
+Result<QList<Listed>> ByInitial(int button);
 
 enum class Field { LastName, FirstName, Phone };
 // The customers whose field holds the text anywhere, in last-name order. A phone search looks in the
 // phone and the cell number for the text as typed and as FormatPhone regroups it.
-Result<QList<Listed>> Containing(QSqlDatabase db, Field field, const QString& text);
+Result<QList<Listed>> Containing(Field field, const QString& text);
 
 // What the address book shows of one customer (a value never given is empty).
 struct Contact {
@@ -44,10 +43,10 @@ struct Contact {
     QString phone;
     QString cell;
 };
-Result<std::optional<Contact>> ContactOf(QSqlDatabase db, const QString& customerId);
+Result<std::optional<Contact>> ContactOf(const QString& customerId);
 
 // The first customer in last-name order whose last name holds the text, or whose phone begins or ends with
 // its digits (as the customer screens find them); none when nobody's does.
-Result<std::optional<QString>> FirstContaining(QSqlDatabase db, Field field, const QString& text);
+Result<std::optional<QString>> FirstContaining(Field field, const QString& text);
 
 } // namespace braidmere::CustomerSearch

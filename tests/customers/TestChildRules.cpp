@@ -171,7 +171,7 @@ void TestChildRules::childChecks() {
 
 void TestChildRules::childrenOfACustomerAndDelete() {
     QSqlDatabase db = GetConnection();
-    Result<QList<ChildRecords::ListedChild>> children = ChildRecords::ChildrenOf(db, QStringLiteral("s2"));
+    Result<QList<ChildRecords::ListedChild>> children = ChildRecords::ChildrenOf(QStringLiteral("s2"));
     QVERIFY(children.ok());
     QStringList names;
     for (const ChildRecords::ListedChild& child : children.value())
@@ -179,11 +179,11 @@ void TestChildRules::childrenOfACustomerAndDelete() {
     // In the order entered; the ID matches without regard to case.
     QCOMPARE(names, (QStringList{"1 Tess", "2 abe", "4 Tess"}));
     // Two children of one name: only the one whose ID is given goes.
-    QVERIFY(ChildRecords::DeleteChild(db, 4).ok());
+    QVERIFY(ChildRecords::DeleteChild(4).ok());
     QCOMPARE(column(db, QStringLiteral("SELECT ChildID FROM AddChildren ORDER BY ChildID")),
              (QStringList{"1", "2", "3"}));
-    QVERIFY(!ChildRecords::DeleteChild(db, 4).ok());
-    QVERIFY(!ChildRecords::DeleteChild(db, QVariant()).ok());
+    QVERIFY(!ChildRecords::DeleteChild(4).ok());
+    QVERIFY(!ChildRecords::DeleteChild(QVariant()).ok());
     QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM AddChildren")).toInt(), 3);
 }
 
@@ -201,7 +201,7 @@ void TestChildRules::letterButtons_data() {
 void TestChildRules::letterButtons() {
     QFETCH(int, button);
     QFETCH(QStringList, names);
-    QCOMPARE(listedNames(CustomerSearch::ByInitial(GetConnection(), button)), names);
+    QCOMPARE(listedNames(CustomerSearch::ByInitial(button)), names);
 }
 
 void TestChildRules::searches_data() {
@@ -227,8 +227,7 @@ void TestChildRules::searches() {
     QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
-    QCOMPARE(listedNames(CustomerSearch::Containing(GetConnection(), CustomerSearch::Field(field), text)),
-             names);
+    QCOMPARE(listedNames(CustomerSearch::Containing(CustomerSearch::Field(field), text)), names);
 }
 
 void TestChildRules::firstContaining_data() {
@@ -256,7 +255,7 @@ void TestChildRules::firstContaining() {
     QFETCH(QString, text);
     QFETCH(QString, customerId);
     const Result<std::optional<QString>> found = CustomerSearch::FirstContaining(
-        GetConnection(), byPhone ? CustomerSearch::Field::Phone : CustomerSearch::Field::LastName, text);
+        byPhone ? CustomerSearch::Field::Phone : CustomerSearch::Field::LastName, text);
     QVERIFY(found.ok());
     QCOMPARE(found.value().value_or(QString()), customerId);
 }
@@ -292,7 +291,7 @@ void TestChildRules::monthFilter() {
     QFETCH(QString, month);
     QFETCH(QStringList, lines);
     BirthMonthList list(BirthMonthList::Kind::Customers);
-    QVERIFY(list.open(GetConnection()).ok());
+    QVERIFY(list.open().ok());
     QVERIFY(list.setMonth(month).ok());
     QCOMPARE(list.count().valueOr(-1), qint64(lines.size()));
     QCOMPARE(list.lines().valueOr({}), lines);
@@ -305,7 +304,7 @@ void TestChildRules::monthFilter() {
 
 void TestChildRules::childrenByMonth() {
     BirthMonthList list(BirthMonthList::Kind::Children);
-    QVERIFY(list.open(GetConnection()).ok());
+    QVERIFY(list.open().ok());
     // Every child at first, by name whatever the case.
     QCOMPARE(list.lines().valueOr({}),
              (QStringList{"abe\t\t\t\t", "Mia\t\tTroy\t\t", "Tess\t2 Elm\tTroy\tNY\t12180", "Tess\t\t\t\t"}));

@@ -98,7 +98,7 @@ void TestCustomerRecord::linksAndRefusals() {
     RUN_OK(db, QStringLiteral("INSERT INTO AddChildren (CustomerID, ChildName) VALUES ('Car01', 'Tim')"));
     RUN_OK(db, QStringLiteral("INSERT INTO tbl_WaitList (CustomerID) VALUES ('CAR01')"));
 
-    const Result<CustomerRecord::Links> carter = CustomerRecord::ReadLinks(db, QStringLiteral("car01"));
+    const Result<CustomerRecord::Links> carter = CustomerRecord::ReadLinks(QStringLiteral("car01"));
     QVERIFY(carter.ok());
     QCOMPARE(carter.value().tickets, 2);
     QCOMPARE(carter.value().children, 1);
@@ -113,7 +113,7 @@ void TestCustomerRecord::linksAndRefusals() {
         QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under it (2 "
                        "tickets, 1 child and 1 other record)."));
 
-    const Result<CustomerRecord::Links> gift = CustomerRecord::ReadLinks(db, QStringLiteral("GIFT"));
+    const Result<CustomerRecord::Links> gift = CustomerRecord::ReadLinks(QStringLiteral("GIFT"));
     QVERIFY(gift.ok() && gift.value().prepaid && !gift.value().referred());
     QCOMPARE(CustomerRecord::DeleteRefusal(gift.value()).value_or(QString()),
              QStringLiteral(
@@ -121,7 +121,7 @@ void TestCustomerRecord::linksAndRefusals() {
     // A balance lives on the customer's own row: the ID may change.
     QVERIFY(!CustomerRecord::IdChangeRefusal(gift.value()));
 
-    const Result<CustomerRecord::Links> solo = CustomerRecord::ReadLinks(db, QStringLiteral("SOLO"));
+    const Result<CustomerRecord::Links> solo = CustomerRecord::ReadLinks(QStringLiteral("SOLO"));
     QVERIFY(solo.ok());
     QVERIFY(!CustomerRecord::DeleteRefusal(solo.value()));
     QVERIFY(!CustomerRecord::IdChangeRefusal(solo.value()));
@@ -131,12 +131,12 @@ void TestCustomerRecord::idInUseComparesWithoutCase() {
     QSqlDatabase db = GetConnection();
     RUN_OK(db, QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('AB1', 'Abbot'), "
                               "('O''N1', 'O''Neil')"));
-    QCOMPARE(CustomerRecord::IdInUse(db, QStringLiteral("ab1"), QString()).valueOr(false), true);
-    QCOMPARE(CustomerRecord::IdInUse(db, QStringLiteral("o'n1"), QString()).valueOr(false), true);
-    QCOMPARE(CustomerRecord::IdInUse(db, QStringLiteral("AB2"), QString()).valueOr(true), false);
+    QCOMPARE(CustomerRecord::IdInUse(QStringLiteral("ab1"), QString()).valueOr(false), true);
+    QCOMPARE(CustomerRecord::IdInUse(QStringLiteral("o'n1"), QString()).valueOr(false), true);
+    QCOMPARE(CustomerRecord::IdInUse(QStringLiteral("AB2"), QString()).valueOr(true), false);
     // The customer's own ID in another letter case is no other customer's.
-    QCOMPARE(CustomerRecord::IdInUse(db, QStringLiteral("ab1"), QStringLiteral("AB1")).valueOr(true), false);
-    QCOMPARE(CustomerRecord::IdInUse(db, QStringLiteral("ab1"), QStringLiteral("O'N1")).valueOr(false), true);
+    QCOMPARE(CustomerRecord::IdInUse(QStringLiteral("ab1"), QStringLiteral("AB1")).valueOr(true), false);
+    QCOMPARE(CustomerRecord::IdInUse(QStringLiteral("ab1"), QStringLiteral("O'N1")).valueOr(false), true);
 }
 
 void TestCustomerRecord::profilesDiffer() {

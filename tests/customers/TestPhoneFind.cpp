@@ -27,7 +27,7 @@ private:
     // The last name of the first customer the find lands on, or "-" when it finds none.
     static QString found(const QString& typed) {
         const Result<std::optional<QVariant>> key =
-            CustomerFinds::FindCustomer(GetConnection(), CustomerFinds::By::Phone, typed);
+            CustomerFinds::FindCustomer(CustomerFinds::By::Phone, typed);
         if (!key.ok())
             return QStringLiteral("error: ") + key.error();
         if (!key.value())

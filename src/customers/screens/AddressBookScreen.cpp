@@ -1,7 +1,6 @@
 #include "customers/screens/AddressBookScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QBoxLayout>
@@ -142,7 +141,7 @@ AddressBookScreen::AddressBookScreen(QWidget* parent)
 }
 
 void AddressBookScreen::load() {
-    const Result<qint64> count = CustomerSearch::CustomerCount(GetConnection());
+    const Result<qint64> count = CustomerSearch::CustomerCount();
     if (!count) {
         app().prompts().message({.text = QStringLiteral("Error ") + count.error(),
                                  .title = QStringLiteral("Error Loading Contacts Data"),
@@ -155,7 +154,7 @@ void AddressBookScreen::load() {
 }
 
 void AddressBookScreen::letter(int button) {
-    fill(CustomerSearch::ByInitial(GetConnection(), button));
+    fill(CustomerSearch::ByInitial(button));
 }
 
 void AddressBookScreen::search() {
@@ -180,7 +179,7 @@ void AddressBookScreen::search() {
                                  .icon = PromptIcon::Information});
         return;
     }
-    fill(CustomerSearch::Containing(GetConnection(), field, text));
+    fill(CustomerSearch::Containing(field, text));
     txtSearch->setFocus();
     txtSearch->selectAll();
 }
@@ -204,8 +203,7 @@ void AddressBookScreen::fill(const Result<QList<CustomerSearch::Listed>>& found)
 void AddressBookScreen::pick(int line) {
     if (line < 0 || line >= m_ids.size())
         return;
-    const Result<std::optional<CustomerSearch::Contact>> contact =
-        CustomerSearch::ContactOf(GetConnection(), m_ids[line]);
+    const Result<std::optional<CustomerSearch::Contact>> contact = CustomerSearch::ContactOf(m_ids[line]);
     if (!contact) {
         app().prompts().inform(contact.error());
         return;

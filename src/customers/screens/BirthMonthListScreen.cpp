@@ -1,7 +1,6 @@
 #include "customers/screens/BirthMonthListScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/LinePrinter.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
@@ -105,7 +104,7 @@ BirthMonthListScreen::BirthMonthListScreen(BirthMonthList::Kind kind, QWidget* p
 }
 
 void BirthMonthListScreen::load() {
-    if (Result<void> opened = m_list.open(GetConnection()); !opened) {
+    if (Result<void> opened = m_list.open(); !opened) {
         app().prompts().inform(opened.error());
         return;
     }

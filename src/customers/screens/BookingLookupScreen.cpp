@@ -2,7 +2,6 @@
 
 #include "core/AppContext.h"
 #include "customers/CustomerSearch.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/LongDropList.h"
 #include "shell/record/RecordTableModel.h"
@@ -133,7 +132,7 @@ void BookingLookupScreen::find(bool byPhone) {
     if (!typed)
         return;
     const Result<std::optional<QString>> found = CustomerSearch::FirstContaining(
-        GetConnection(), byPhone ? CustomerSearch::Field::Phone : CustomerSearch::Field::LastName, *typed);
+        byPhone ? CustomerSearch::Field::Phone : CustomerSearch::Field::LastName, *typed);
     if (found && found.value() && m_frame->session().moveTo(*found.value()))
         return;
     app().prompts().message(

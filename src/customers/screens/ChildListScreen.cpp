@@ -5,7 +5,6 @@
 #include "customers/CustomerContext.h"
 #include "customers/screens/ChildRecordScreen.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/MakeTopmost.h"
 #include "users/Auth.h"
@@ -78,7 +77,7 @@ void ChildListScreen::LoadChildList() {
     if (!context)
         return;
     Result<QList<ChildRecords::ListedChild>> children =
-        ChildRecords::ChildrenOf(GetConnection(), context->currentCustomer().customerId);
+        ChildRecords::ChildrenOf(context->currentCustomer().customerId);
     if (!children) {
         app().prompts().inform(children.error());
         return;
@@ -136,7 +135,7 @@ void ChildListScreen::deleteChild() {
     if (!app().prompts().ask(question, QStringLiteral("Confirm Delete?"), PromptIcon::Question,
                              PromptButton::No))
         return;
-    if (!ChildRecords::DeleteChild(GetConnection(), child)) {
+    if (!ChildRecords::DeleteChild(child)) {
         app().prompts().inform(refused);
         return;
     }

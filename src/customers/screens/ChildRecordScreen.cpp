@@ -4,7 +4,6 @@
 #include "customers/ChildRecords.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/SetComboDropWidth.h"
@@ -243,7 +242,7 @@ CustomerContext* ChildRecordScreen::customer() const {
 
 void ChildRecordScreen::fillEmployees() {
     CboGroom->clear();
-    Result<QStringList> names = ChildRecords::EmployeeChoices(GetConnection());
+    Result<QStringList> names = ChildRecords::EmployeeChoices();
     if (!names) {
         app().prompts().inform(names.error());
         return;

@@ -2,7 +2,6 @@
 
 #include "core/AppContext.h"
 #include "customers/screens/CustomerScreen.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/FrameEx.h"
 #include "shell/record/RecordSession.h"
@@ -74,7 +73,7 @@ void CustomerFinder::findCustomer(CustomerFinds::By by) {
 }
 
 void CustomerFinder::findCustomer(CustomerFinds::By by, const QString& text) {
-    const Result<std::optional<QVariant>> found = CustomerFinds::FindCustomer(GetConnection(), by, text);
+    const Result<std::optional<QVariant>> found = CustomerFinds::FindCustomer(by, text);
     if (!found || !found.value()) {
         // The customer stays; the ticket list is read again whole, on the ticket that was current.
         m_screen.refreshTickets();
@@ -97,9 +96,8 @@ void CustomerFinder::findTicket() {
 void CustomerFinder::findTicket(const QString& text) {
     const QVariant customer = m_screen.shownCustomerKey();
     const Result<std::optional<QVariant>> found =
-        customer.isNull()
-            ? Result<std::optional<QVariant>>(std::optional<QVariant>())
-            : CustomerFinds::FindTicket(GetConnection(), customer.toString(), text, datesInForce());
+        customer.isNull() ? Result<std::optional<QVariant>>(std::optional<QVariant>())
+                          : CustomerFinds::FindTicket(customer.toString(), text, datesInForce());
     if (!found || !found.value()) {
         notFound(text);
         return;
@@ -120,8 +118,7 @@ void CustomerFinder::filterByDates() {
     const QVariant customer = m_screen.shownCustomerKey();
     if (customer.isNull())
         return;
-    const Result<bool> any =
-        CustomerFinds::HasTicketsBetween(GetConnection(), customer.toString(), dates.value());
+    const Result<bool> any = CustomerFinds::HasTicketsBetween(customer.toString(), dates.value());
     if (!any) {
         prompts.inform(any.error(), title);
         return;

@@ -9,10 +9,8 @@
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerPhotoPanel.h"
 #include "customers/screens/CustomerSideButtons.h"
-#include "data/Connections.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
-#include "data/SqliteRows.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/AutoComplete.h"
@@ -481,10 +479,9 @@ void CustomerScreen::load() {
     m_autoCompleteReady = false;
     Q_EMIT paymentChoiceCleared();
     lockDeletes();
-    QSqlDatabase db = GetConnection();
-    const bool opened = m_frame->load(db);
+    const bool opened = m_frame->load();
     if (opened) {
-        if (Result<void> names = m_names->open(db); !names)
+        if (Result<void> names = m_names->open(); !names)
             app().prompts().inform(names.error());
     }
     // The ticket list's second column repeats the ticket number.
@@ -758,14 +755,13 @@ bool CustomerScreen::beforeWrite() {
     const bool idChanged = s.isAdding() || id.compare(storedId, Qt::CaseInsensitive) != 0;
     if (!idChanged)
         return true;
-    QSqlDatabase db = GetConnection();
     if (id.isEmpty()) {
         refuse(twoLines(QStringLiteral("The Customer ID may not be blank."),
                         QStringLiteral("Please provide a different value.")),
                m_writeTitle, PromptIcon::Information, 3);
         return false;
     }
-    const Result<bool> taken = CustomerRecord::IdInUse(db, id, storedId);
+    const Result<bool> taken = CustomerRecord::IdInUse(id, storedId);
     if (taken && taken.value()) {
         refuse(twoLines(QStringLiteral("The Customer ID (\"%1\") is already in use.").arg(id),
                         QStringLiteral("Please try a different value.")),
@@ -774,7 +770,7 @@ bool CustomerScreen::beforeWrite() {
     }
     if (!storedId.isEmpty()) {
         // Tickets, children and the rest are filed under the old ID: a new one would cut them off.
-        const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(db, storedId);
+        const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(storedId);
         const auto refusal =
             links ? CustomerRecord::IdChangeRefusal(links.value()) : std::optional<QString>(links.error());
         if (refusal) {
@@ -859,7 +855,7 @@ void CustomerScreen::deleteCustomer() {
         return;
     const QString id = s.cursor().currentKey().toString();
     // Only a customer with nothing filed under it goes: its tickets, children and balances would be lost.
-    const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(GetConnection(), id);
+    const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(id);
     if (!links) {
         app().prompts().inform(links.error());
         return;
@@ -929,14 +925,9 @@ void CustomerScreen::closeCustomerWindows() {
 void CustomerScreen::loadPackageTypes() {
     if (!m_profile.packageTypes)
         return;
-    QList<std::pair<QVariant, QString>> types;
-    // Read at every opening: the statement stays prepared on the connection for the next. A list that
-    // cannot be read is left empty (the package is still typed into its box).
-    (void)ReadRows(GetConnection(), QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"), {},
-                   [&types](const SqliteRows& row) {
-                       types.append({row.value(0), row.text(1)});
-                   });
-    m_fields->setPackageTypes(types);
+    // Read at every opening. A list that cannot be read is left empty (the package is still typed into
+    // its box).
+    m_fields->setPackageTypes(CustomerRecord::PackageTypes().valueOr({}));
 }
 
 void CustomerScreen::openPackageTypes() {
