@@ -1,6 +1,7 @@
 #include "catalogue/CategoryView.h"
 
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,10 +32,11 @@ QString CategoryView::itemsSql(bool oneCategory) const {
            where + QStringLiteral(" ORDER BY ServiceID");
 }
 
-Result<QList<CategoryView::Entry>> CategoryView::categories(QSqlDatabase db) const {
+Result<QList<CategoryView::Entry>> CategoryView::categories() const {
     const QString table = CategoryList::of(kind).table;
-    Result<QSqlQuery> read = RunBound(
-        db, QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table));
+    Result<QSqlQuery> read =
+        RunBound(GetConnection(),
+                 QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table));
     if (!read)
         return Failure{read.error()};
     QSqlQuery& query = read.value();

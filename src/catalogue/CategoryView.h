@@ -4,7 +4,6 @@
 #include "core/Result.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +26,7 @@ struct CategoryView {
     // The items, all of them or (with the category's key bound) one category's.
     QString itemsSql(bool oneCategory) const;
     // The categories, in the order they were entered.
-    Result<QList<Entry>> categories(QSqlDatabase db) const;
+    Result<QList<Entry>> categories() const;
 };
 
 // The service price list: every service with its category number, name and price, and its category's

@@ -4,6 +4,7 @@
 #include "catalogue/LeadingNumber.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <cmath>
 
@@ -68,7 +69,8 @@ QVariant textOrNull(const QString& text) {
 
 } // namespace
 
-Result<qint64> StoreNewProduct(QSqlDatabase db, const ProductEntry& entry) {
+Result<qint64> StoreNewProduct(const ProductEntry& entry) {
+    QSqlDatabase db = GetConnection();
     // Every box is read before anything is written, so a bad one leaves no half product.
     QVariantList values;
     const auto take = [&values](Result<QVariant> value) {

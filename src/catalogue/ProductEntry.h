@@ -2,7 +2,6 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -46,6 +45,6 @@ qint64 StartingQuantityOf(const QString& unitsInStock, const QString& quantityPe
 // Stores a new product in one write, its on-hand count already computed and empty taxes stored as 0, and
 // returns its ProductID. Refused, with nothing written, when a box does not read as its column's kind
 // or the database refuses the row (a category or supplier that does not exist).
-Result<qint64> StoreNewProduct(QSqlDatabase db, const ProductEntry& entry);
+Result<qint64> StoreNewProduct(const ProductEntry& entry);
 
 } // namespace braidmere

@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/Money.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QSqlQuery>
 
@@ -83,7 +84,8 @@ ReportDefinition layout() {
     };
 }
 
-Result<std::optional<Filled>> make(QSqlDatabase db, qint64 number) {
+Result<std::optional<Filled>> make(qint64 number) {
+    QSqlDatabase db = GetConnection();
     // The vendor printed is the order's own; lines whose product is gone drop out.
     Result<QSqlQuery> q = RunBound(
         db,

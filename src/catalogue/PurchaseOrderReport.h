@@ -4,8 +4,6 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportDefinition.h"
 
-#include <QSqlDatabase>
-
 #include <optional>
 
 namespace braidmere {
@@ -24,7 +22,7 @@ struct Filled {
 };
 // The layout with the order's captions and its lines; nothing when the order has no line whose product
 // still exists.
-Result<std::optional<Filled>> make(QSqlDatabase db, qint64 number);
+Result<std::optional<Filled>> make(qint64 number);
 
 } // namespace PurchaseOrderReport
 

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "data/SqliteRows.h"
 
 namespace braidmere {
@@ -46,11 +47,12 @@ Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& s
 
 // The vendor lists and a vendor's products are read each time the order screen opens or a vendor is
 // chosen: straight from SQLite, the statements kept prepared.
-Result<QList<SupplierEntry>> SuppliersByName(QSqlDatabase db) {
+Result<QList<SupplierEntry>> SuppliersByName() {
     QList<SupplierEntry> entries;
     Result<void> read = ReadRows(
-        db, QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"),
-        {}, [&](const SqliteRows& row) {
+        GetConnection(),
+        QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"), {},
+        [&](const SqliteRows& row) {
             entries.append({row.int64(0), row.text(1)});
         });
     if (!read)
@@ -58,10 +60,11 @@ Result<QList<SupplierEntry>> SuppliersByName(QSqlDatabase db) {
     return entries;
 }
 
-Result<QList<qint64>> SupplierNumbers(QSqlDatabase db) {
+Result<QList<qint64>> SupplierNumbers() {
     QList<qint64> numbers;
-    Result<void> read = ReadRows(db, QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"),
-                                 {}, [&](const SqliteRows& row) { numbers.append(row.int64(0)); });
+    Result<void> read =
+        ReadRows(GetConnection(), QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"), {},
+                 [&](const SqliteRows& row) { numbers.append(row.int64(0)); });
     if (!read)
         return Failure{read.error()};
     return numbers;
@@ -79,10 +82,10 @@ StockState StockStateOf(const QVariant& onHand, const QVariant& perPack, const Q
     return StockState::ReorderLevel;
 }
 
-Result<QList<SupplierProduct>> SupplierProducts(QSqlDatabase db, qint64 supplierId) {
+Result<QList<SupplierProduct>> SupplierProducts(qint64 supplierId) {
     QList<SupplierProduct> products;
     Result<void> read =
-        ReadRows(db,
+        ReadRows(GetConnection(),
                  QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
                                 "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
                  {supplierId}, [&](const SqliteRows& row) {
@@ -96,9 +99,9 @@ Result<QList<SupplierProduct>> SupplierProducts(QSqlDatabase db, qint64 supplier
     return products;
 }
 
-Result<std::optional<OrderProduct>> ProductForOrder(QSqlDatabase db, qint64 productId) {
+Result<std::optional<OrderProduct>> ProductForOrder(qint64 productId) {
     Result<QSqlQuery> q = RunBound(
-        db,
+        GetConnection(),
         QStringLiteral(
             "SELECT p.ProductID, p.ProductName, p.StartingQuantity, p.WholesaleAmount, p.SalesPrice, "
             "p.SupplierID, p.CategoryID, s.CompanyName FROM Products p JOIN Suppliers s ON "
@@ -125,8 +128,8 @@ Money PurchaseOrderTotal(const QList<OrderLine>& lines) {
     return total;
 }
 
-Result<qint64> StorePurchaseOrder(QSqlDatabase db, QDate ordered, qint64 supplierId,
-                                  const QList<OrderLine>& lines) {
+Result<qint64> StorePurchaseOrder(QDate ordered, qint64 supplierId, const QList<OrderLine>& lines) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
@@ -151,9 +154,9 @@ Result<qint64> StorePurchaseOrder(QSqlDatabase db, QDate ordered, qint64 supplie
     return number;
 }
 
-Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(QSqlDatabase db, qint64 number) {
+Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(qint64 number) {
     Result<QList<PurchaseOrderHeader>> found =
-        readHeaders(db, kHeaderColumns + QStringLiteral("WHERE o.PONumber = ?"), {number});
+        readHeaders(GetConnection(), kHeaderColumns + QStringLiteral("WHERE o.PONumber = ?"), {number});
     if (!found)
         return Failure{found.error()};
     if (found.value().isEmpty())
@@ -161,7 +164,7 @@ Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(QSqlDatabase db
     return std::optional(found.value().first());
 }
 
-Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QSqlDatabase db, QDate from, QDate to,
+Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QDate from, QDate to,
                                                          std::optional<qint64> supplierId,
                                                          const PurchaseOrderHeader* after, int limit) {
     QString sql = kHeaderColumns + QStringLiteral("WHERE ");
@@ -182,10 +185,11 @@ Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QSqlDatabase db, QDate 
         sql += QStringLiteral(" LIMIT ?");
         values << limit;
     }
-    return readHeaders(db, sql, values);
+    return readHeaders(GetConnection(), sql, values);
 }
 
-Result<void> DeletePurchaseOrder(QSqlDatabase db, qint64 number) {
+Result<void> DeletePurchaseOrder(qint64 number) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -23,9 +22,9 @@ struct SupplierEntry {
 };
 
 // The vendors by company name (FillSuppliers), each with its number.
-Result<QList<SupplierEntry>> SuppliersByName(QSqlDatabase db);
+Result<QList<SupplierEntry>> SuppliersByName();
 // The vendors' numbers in order.
-Result<QList<qint64>> SupplierNumbers(QSqlDatabase db);
+Result<QList<qint64>> SupplierNumbers();
 
 // A product's stock as the order screen colours it: more packs on hand than its re-order level (blue),
 // none at all (red), or otherwise at or under the level (black). Packs are counted as PacksOnHand counts
@@ -40,7 +39,7 @@ struct SupplierProduct {
     StockState state = StockState::Ok;
 };
 // One vendor's products in the order they were entered.
-Result<QList<SupplierProduct>> SupplierProducts(QSqlDatabase db, qint64 supplierId);
+Result<QList<SupplierProduct>> SupplierProducts(qint64 supplierId);
 
 // What an order line starts from: the product with its vendor's name.
 struct OrderProduct {
@@ -54,7 +53,7 @@ struct OrderProduct {
     QString supplierName;
 };
 // Nothing when the product, or its vendor, is gone.
-Result<std::optional<OrderProduct>> ProductForOrder(QSqlDatabase db, qint64 productId);
+Result<std::optional<OrderProduct>> ProductForOrder(qint64 productId);
 
 struct OrderLine {
     qint64 productId = 0;
@@ -67,8 +66,7 @@ Money PurchaseOrderTotal(const QList<OrderLine>& lines);
 
 // Stores an order of one vendor in one transaction: its row with the total of its lines, then its lines
 // in order. Returns the order's number.
-Result<qint64> StorePurchaseOrder(QSqlDatabase db, QDate ordered, qint64 supplierId,
-                                  const QList<OrderLine>& lines);
+Result<qint64> StorePurchaseOrder(QDate ordered, qint64 supplierId, const QList<OrderLine>& lines);
 
 struct PurchaseOrderHeader {
     qint64 number = 0;
@@ -79,14 +77,14 @@ struct PurchaseOrderHeader {
 };
 
 // The order of that number; nothing when there is none.
-Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(QSqlDatabase db, qint64 number);
+Result<std::optional<PurchaseOrderHeader>> PurchaseOrderByNumber(qint64 number);
 // The orders dated from..to, both ends included, of one vendor or of all, by date and number; a page of
 // them when a limit is given: at most that many, those after `after` (the last of the page before).
-Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QSqlDatabase db, QDate from, QDate to,
+Result<QList<PurchaseOrderHeader>> PurchaseOrdersBetween(QDate from, QDate to,
                                                          std::optional<qint64> supplierId,
                                                          const PurchaseOrderHeader* after = nullptr,
                                                          int limit = 0);
 // Deletes an order and its lines together.
-Result<void> DeletePurchaseOrder(QSqlDatabase db, qint64 number);
+Result<void> DeletePurchaseOrder(qint64 number);
 
 } // namespace braidmere

@@ -4,6 +4,7 @@
 #include "catalogue/LeadingNumber.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 namespace braidmere {
 
@@ -24,7 +25,8 @@ std::optional<QString> CheckServiceEntry(const ServiceEntry& entry) {
     return std::nullopt;
 }
 
-Result<qint64> StoreNewService(QSqlDatabase db, const ServiceEntry& entry) {
+Result<qint64> StoreNewService(const ServiceEntry& entry) {
+    QSqlDatabase db = GetConnection();
     const Result<QVariant> category = entry::number(entry.categoryId, QStringLiteral("CategoryID"));
     const Result<QVariant> supplier = entry::number(entry.supplierId, QStringLiteral("Supplier ID"));
     const Result<QVariant> price = entry::money(entry.salesPrice, QStringLiteral("Retail Service Price"));

@@ -2,7 +2,6 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -31,6 +30,6 @@ std::optional<QString> CheckServiceEntry(const ServiceEntry& entry);
 // item per unit, one unit in stock and so one on hand, nothing on order, reorder level 0, back-bar price
 // 0) and its retail price as its UnitPrice; empty taxes are stored as 0 and the length is left empty.
 // Refused, with nothing written, when a box does not read or the database refuses the row.
-Result<qint64> StoreNewService(QSqlDatabase db, const ServiceEntry& entry);
+Result<qint64> StoreNewService(const ServiceEntry& entry);
 
 } // namespace braidmere

@@ -182,7 +182,7 @@ void TestCatalogueRules::newProductStoresItsCountInOneWrite() {
     ProductEntry entry = typedProduct();
     entry.unitsInStock = inStock;
     entry.quantityPerUnit = perUnit;
-    const Result<qint64> id = StoreNewProduct(GetConnection(), entry);
+    const Result<qint64> id = StoreNewProduct(entry);
     QVERIFY2(id.ok(), qPrintable(id.error()));
     QCOMPARE(scalar(GetConnection(),
                     QStringLiteral(
@@ -211,18 +211,18 @@ void TestCatalogueRules::refusedProductLeavesNothing() {
     QFETCH(QString, text);
     ProductEntry entry = typedProduct();
     setBox(entry, box, text);
-    QVERIFY(!StoreNewProduct(GetConnection(), entry).ok());
+    QVERIFY(!StoreNewProduct(entry).ok());
     QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM Products")).toInt(), 0);
 }
 
 void TestCatalogueRules::everyNewServiceGetsTheStockDefaults() {
     // Not only the first service of an opening: each one is sold from a count of 1 at its retail price.
     for (const QString& name : {QStringLiteral("Manicure"), QStringLiteral("O'Neil's pedicure")}) {
-        const Result<qint64> id = StoreNewService(GetConnection(), {.categoryId = QStringLiteral("1"),
-                                                                    .supplierId = QStringLiteral("1"),
-                                                                    .serviceName = name,
-                                                                    .salesPrice = QStringLiteral("25"),
-                                                                    .stateTax = QStringLiteral("5")});
+        const Result<qint64> id = StoreNewService({.categoryId = QStringLiteral("1"),
+                                                   .supplierId = QStringLiteral("1"),
+                                                   .serviceName = name,
+                                                   .salesPrice = QStringLiteral("25"),
+                                                   .stateTax = QStringLiteral("5")});
         QVERIFY2(id.ok(), qPrintable(id.error()));
     }
     QCOMPARE(
@@ -235,10 +235,10 @@ void TestCatalogueRules::everyNewServiceGetsTheStockDefaults() {
         (QStringList{QStringLiteral("Manicure|1|1|0|0|0|1|250000|250000|5.0|0.0|0.0|none"),
                      QStringLiteral("O'Neil's pedicure|1|1|0|0|0|1|250000|250000|5.0|0.0|0.0|none")}));
     // A category that does not exist stores nothing.
-    QVERIFY(!StoreNewService(GetConnection(), {.categoryId = QStringLiteral("7"),
-                                               .supplierId = QStringLiteral("1"),
-                                               .serviceName = QStringLiteral("Wax"),
-                                               .salesPrice = QStringLiteral("9")})
+    QVERIFY(!StoreNewService({.categoryId = QStringLiteral("7"),
+                              .supplierId = QStringLiteral("1"),
+                              .serviceName = QStringLiteral("Wax"),
+                              .salesPrice = QStringLiteral("9")})
                  .ok());
     QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM Services")).toInt(), 2);
 }

@@ -443,8 +443,8 @@ void TestOrdersAndAssets::foundOrdersNameTheirOwnVendor() {
     addOrder("2026-03-05", 2, 40000);
     const auto found = [](const PurchaseOrderHeader* after) {
         QStringList names;
-        const Result<QList<PurchaseOrderHeader>> orders = PurchaseOrdersBetween(
-            GetConnection(), QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt, after, 4);
+        const Result<QList<PurchaseOrderHeader>> orders =
+            PurchaseOrdersBetween(QDate(2026, 3, 1), QDate(2026, 3, 31), std::nullopt, after, 4);
         if (!orders)
             return QStringList{orders.error()};
         for (const PurchaseOrderHeader& order : orders.value())

@@ -151,7 +151,7 @@ void TestCrashSafety::makeUsedFile() {
     }
     // An order to the vendor with two lines, which the order deletion removes.
     const Result<qint64> order = StorePurchaseOrder(
-        db, QDate(2026, 2, 27), valueOf(QStringLiteral("SELECT min(SupplierID) FROM Suppliers")).toLongLong(),
+        QDate(2026, 2, 27), valueOf(QStringLiteral("SELECT min(SupplierID) FROM Suppliers")).toLongLong(),
         {{shine, Quantity::fromUnits(120'000), Money::fromUnits(30'000)},
          {gel, Quantity::fromUnits(10'000), Money::fromUnits(150'000)}});
     QVERIFY2(order.ok(), qPrintable(order.error()));

@@ -106,7 +106,7 @@ Result<bool> CategoryViewScreen::LoadCategoryView(const CategoryView& view) {
     if (Result<void> read = readItems(std::nullopt); !read)
         return Failure{read.error()};
 
-    const Result<QList<CategoryView::Entry>> categories = view.categories(GetConnection());
+    const Result<QList<CategoryView::Entry>> categories = view.categories();
     if (!categories)
         return Failure{categories.error()};
     {

@@ -5,7 +5,6 @@
 #include "catalogue/screens/PurchaseOrderScreen.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QAbstractListModel>
@@ -107,7 +106,7 @@ private:
     Result<QList<PurchaseOrderHeader>> nextPage() {
         const PurchaseOrderHeader* after = m_ranged > 0 ? &m_rows.last() : nullptr;
         Result<QList<PurchaseOrderHeader>> page =
-            PurchaseOrdersBetween(GetConnection(), m_from, m_to, m_supplier, after, kPage);
+            PurchaseOrdersBetween(m_from, m_to, m_supplier, after, kPage);
         if (!page) {
             m_more = false;
             return page;
@@ -209,8 +208,7 @@ void FindPurchaseOrderScreen::find() {
     const double number = LeadingNumber(txtPONumber->text());
     if (!txtPONumber->text().isEmpty() && std::trunc(number) == number &&
         std::abs(number) < kFirstPastEveryKey) {
-        Result<std::optional<PurchaseOrderHeader>> numbered =
-            PurchaseOrderByNumber(GetConnection(), qint64(number));
+        Result<std::optional<PurchaseOrderHeader>> numbered = PurchaseOrderByNumber(qint64(number));
         if (!numbered) {
             m_found->clear();
             app().prompts().inform(numbered.error());

@@ -1,7 +1,6 @@
 #include "catalogue/screens/ProductEntryScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QGridLayout>
@@ -137,7 +136,7 @@ std::optional<QString> ProductEntryScreen::check() const {
 }
 
 Result<qint64> ProductEntryScreen::store() const {
-    return StoreNewProduct(GetConnection(), entry());
+    return StoreNewProduct(entry());
 }
 
 void ProductEntryScreen::storeFailed(const QString&) const {

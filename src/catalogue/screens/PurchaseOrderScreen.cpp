@@ -7,7 +7,6 @@
 #include "catalogue/screens/VendorProductsModel.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -242,7 +241,7 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
 void PurchaseOrderScreen::load() {
     fillSuppliers(*cmbSup);
     QList<SupplierEntry> numbers;
-    if (Result<QList<qint64>> read = SupplierNumbers(GetConnection()); read) {
+    if (Result<QList<qint64>> read = SupplierNumbers(); read) {
         numbers.reserve(read.value().size());
         for (qint64 number : read.value())
             numbers.append(SupplierEntry{number, QString()});
@@ -260,7 +259,7 @@ void PurchaseOrderScreen::fillSuppliers(QComboBox& combo) {
         model = new SupplierChoiceModel(SupplierChoiceModel::Shown::Name, &combo);
         combo.setModel(model);
     }
-    Result<QList<SupplierEntry>> suppliers = SuppliersByName(GetConnection());
+    Result<QList<SupplierEntry>> suppliers = SuppliersByName();
     if (!suppliers) {
         model->setSuppliers({});
         app().prompts().inform(suppliers.error());
@@ -270,8 +269,7 @@ void PurchaseOrderScreen::fillSuppliers(QComboBox& combo) {
 }
 
 void PurchaseOrderScreen::createReport(qint64 number) {
-    Result<std::optional<PurchaseOrderReport::Filled>> report =
-        PurchaseOrderReport::make(GetConnection(), number);
+    Result<std::optional<PurchaseOrderReport::Filled>> report = PurchaseOrderReport::make(number);
     if (!report) {
         app().prompts().inform(report.error());
         return;
@@ -292,7 +290,7 @@ void PurchaseOrderScreen::chooseSupplier(qint64 supplierId) {
 }
 
 void PurchaseOrderScreen::loadSupplierProducts(qint64 supplierId) {
-    Result<QList<SupplierProduct>> products = SupplierProducts(GetConnection(), supplierId);
+    Result<QList<SupplierProduct>> products = SupplierProducts(supplierId);
     if (!products) {
         app().prompts().inform(products.error());
         return;
@@ -306,7 +304,7 @@ void PurchaseOrderScreen::lockSuppliers(bool locked) {
 }
 
 void PurchaseOrderScreen::addLine(qint64 productId) {
-    Result<std::optional<OrderProduct>> found = ProductForOrder(GetConnection(), productId);
+    Result<std::optional<OrderProduct>> found = ProductForOrder(productId);
     if (!found) {
         app().prompts().inform(found.error());
         return;
@@ -433,7 +431,7 @@ bool PurchaseOrderScreen::save() {
                       .quantity = *quantityOf(line),
                       .wholesale = Money::parse(line.text(Wholesale)).value_or(Money())});
     }
-    Result<qint64> stored = StorePurchaseOrder(GetConnection(), dtpOrderedDate->date(), supplier, lines);
+    Result<qint64> stored = StorePurchaseOrder(dtpOrderedDate->date(), supplier, lines);
     if (!stored) {
         app().prompts().inform(stored.error());
         return false;
@@ -459,8 +457,7 @@ void PurchaseOrderScreen::deleteStoredOrder() {
     const QString shown = QString::number(qint64(typed));
     std::optional<PurchaseOrderHeader> order;
     if (typed >= 1 && typed <= double(std::numeric_limits<int>::max()) && typed == qint64(typed)) {
-        Result<std::optional<PurchaseOrderHeader>> found =
-            PurchaseOrderByNumber(GetConnection(), qint64(typed));
+        Result<std::optional<PurchaseOrderHeader>> found = PurchaseOrderByNumber(qint64(typed));
         if (!found) {
             app().prompts().inform(found.error());
             return;
@@ -480,7 +477,7 @@ void PurchaseOrderScreen::deleteStoredOrder() {
                                  .icon = PromptIcon::Question,
                                  .defaultButton = PromptButton::No}) != PromptButton::Yes)
         return;
-    if (Result<void> deleted = DeletePurchaseOrder(GetConnection(), order->number); !deleted) {
+    if (Result<void> deleted = DeletePurchaseOrder(order->number); !deleted) {
         app().prompts().inform(deleted.error());
         return;
     }

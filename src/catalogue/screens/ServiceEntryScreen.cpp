@@ -1,7 +1,6 @@
 #include "catalogue/screens/ServiceEntryScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -75,7 +74,7 @@ std::optional<QString> ServiceEntryScreen::check() const {
 }
 
 Result<qint64> ServiceEntryScreen::store() const {
-    return StoreNewService(GetConnection(), entry());
+    return StoreNewService(entry());
 }
 
 QString ServiceEntryScreen::storedNote() const {

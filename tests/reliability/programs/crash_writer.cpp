@@ -355,7 +355,7 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                  entry.stateTax = QStringLiteral("6.5");
                  entry.barcode = QStringLiteral("0123456789012");
                  entry.wholesaleAmount = QStringLiteral("2.50");
-                 return dropValue(StoreNewProduct(GetConnection(), entry));
+                 return dropValue(StoreNewProduct(entry));
              });
          }},
         // Two products deleted from the catalogue at once.
@@ -378,15 +378,14 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                                                   Quantity::fromUnits(25'000), Money::fromUnits(41'250)},
                                                  {productNamed(QStringLiteral("Shine")),
                                                   Quantity::fromUnits(10'000), Money::fromUnits(29'900)}};
-                 return dropValue(StorePurchaseOrder(GetConnection(), QDate(2026, 3, 14), vendor, lines));
+                 return dropValue(StorePurchaseOrder(QDate(2026, 3, 14), vendor, lines));
              });
          }},
         // The file's first order deleted by its number, with its lines.
         {QStringLiteral("delete order"),
          [] {
              return opened([] {
-                 return DeletePurchaseOrder(GetConnection(),
-                                            keyOf(QStringLiteral("SELECT min(PONumber) FROM PurchaseOrder")));
+                 return DeletePurchaseOrder(keyOf(QStringLiteral("SELECT min(PONumber) FROM PurchaseOrder")));
              });
          }},
         // What every start does: an old file gets the full schema, step by step.
