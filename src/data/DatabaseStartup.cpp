@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/SavedQueries.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -163,6 +164,8 @@ Result<void> StartDatabase() {
     }
     DropProductRelation();
     DropServiceRelation();
+    // Statements kept while the schema changed would still see the tables and views as they were.
+    ForgetKeptStatements(db);
     return success();
 }
 

@@ -12,7 +12,8 @@
 
 namespace braidmere {
 
-class SqliteRows;
+class DataRow;
+using SqliteRows = DataRow;
 
 // A read-only statement read a batch of rows at a time, straight from SQLite: for a grid that reads its
 // rows as it shows them, as QSqlQueryModel reads them, without copying every cell through QtSql's row cache

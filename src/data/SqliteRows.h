@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/DataAccess.h"
+#include "data/DataRow.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,55 +20,7 @@ struct sqlite3_stmt;
 
 namespace braidmere {
 
-// One row of a statement read straight from SQLite, valid only inside ReadRows' callback.
-class SqliteRows {
-public:
-    explicit SqliteRows(sqlite3_stmt* statement)
-        : m_statement(statement) {}
-
-    bool isNull(int column) const;
-    qint64 int64(int column) const;
-    double real(int column) const;
-    // Text as stored (UTF-8); a null reads as a null QString.
-    QString text(int column) const;
-    // The value as SQLite holds it, typed as QtSql gives it: whole numbers as qlonglong, reals as double,
-    // text as QString, blobs as QByteArray, a null as a null QString.
-    QVariant value(int column) const;
-    // The column's SQLite type (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL),
-    // and its bytes as stored (UTF-8 for text), for a reader that keeps them as they are.
-    int type(int column) const;
-    QByteArrayView bytes(int column) const;
-    int columnCount() const;
-    QString columnName(int column) const;
-
-private:
-    sqlite3_stmt* m_statement;
-};
-
-// Texts that repeat down one read (a staff member's name, a task), each made once: the rows that share a
-// text share its string, so reading them, and later freeing them, costs one allocation per distinct text
-// rather than one per row. Kept for one read; texts read through it compare and behave as row.text's.
-class SharedTexts {
-public:
-    QString text(const SqliteRows& row, int column);
-
-private:
-    QHash<QByteArray, QString> m_made; // by the bytes as stored
-};
-
-// The SQLite connection behind an open QSqlDatabase of the SQLite driver; nullptr for any other driver, or
-// a closed one.
-sqlite3* SqliteConnectionOf(const QSqlDatabase& db);
-
-// The data version of the main database behind an open QSqlDatabase of the SQLite driver: it changes with
-// every change to the file, made on this connection or committed by another. A change committed elsewhere
-// shows once this connection has read since, so ask after a read. Nothing for another driver or a closed
-// connection.
-std::optional<quint32> SqliteDataVersion(const QSqlDatabase& db);
-
-// The SQLite statement behind a query of the SQLite driver; nullptr for any other driver, or once the
-// connection has dropped it.
-sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query);
+using SqliteRows = DataRow;
 
 // Binds the values in order to a statement of our own, in their stored form as RunBound binds them; the
 // failure names the value that has no stored form, or carries the database's words.

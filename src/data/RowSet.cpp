@@ -1,6 +1,6 @@
-#include "data/SqliteCells.h"
+#include "data/RowSet.h"
 
-#include "data/SqliteRows.h"
+#include "data/DataRow.h"
 
 #include <sqlite3.h>
 
@@ -9,11 +9,11 @@
 
 namespace braidmere {
 
-void SqliteCells::reserve(qsizetype rows) {
+void RowSet::reserve(qsizetype rows) {
     m_cells.reserve(std::size_t(rows) * std::size_t(m_columns));
 }
 
-SqliteCells::Cell SqliteCells::cellOf(const SqliteRows& row, int column) {
+RowSet::Cell RowSet::cellOf(const DataRow& row, int column) {
     Cell cell{.type = row.type(column)};
     switch (cell.type) {
     case SQLITE_INTEGER:
@@ -34,32 +34,22 @@ SqliteCells::Cell SqliteCells::cellOf(const SqliteRows& row, int column) {
     return cell;
 }
 
-void SqliteCells::append(const SqliteRows& row, const QList<bool>& kept) {
+void RowSet::append(const DataRow& row, const QList<bool>& kept) {
     for (int c = 0; c < m_columns; ++c)
         m_cells.push_back(kept.isEmpty() || kept.value(c) ? cellOf(row, c) : Cell{});
 }
 
-QVariant SqliteCells::value(qsizetype row, int column) const {
+QVariant RowSet::value(qsizetype row, int column) const {
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
         return {};
     const Cell& cell = m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)];
-    switch (cell.type) {
-    case 0:
+    if (cell.type == 0)
         return {};
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(cell.number));
-    case SQLITE_FLOAT:
-        return QVariant(std::bit_cast<double>(cell.number));
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB:
-        return QVariant(m_bytes.sliced(cell.at, cell.size));
-    default:
-        return QVariant(QString::fromUtf8(m_bytes.constData() + cell.at, cell.size));
-    }
+    return DataRow::valueOf(cell.type, cell.number, std::bit_cast<double>(cell.number),
+                            QByteArrayView(m_bytes.constData() + cell.at, cell.size));
 }
 
-QVariantList SqliteCells::rowValues(qsizetype row) const {
+QVariantList RowSet::rowValues(qsizetype row) const {
     QVariantList values;
     values.reserve(m_columns);
     for (int c = 0; c < m_columns; ++c)
@@ -67,7 +57,7 @@ QVariantList SqliteCells::rowValues(qsizetype row) const {
     return values;
 }
 
-void SqliteCells::replaceRow(qsizetype row, const SqliteCells& other) {
+void RowSet::replaceRow(qsizetype row, const RowSet& other) {
     if (row < 0 || row >= rows() || other.rows() < 1 || other.m_columns != m_columns)
         return;
     // The old row's bytes stay in the buffer, unused: a row is replaced seldom (a write left it in place).
@@ -82,7 +72,7 @@ void SqliteCells::replaceRow(qsizetype row, const SqliteCells& other) {
     }
 }
 
-void SqliteCells::reverseRows() {
+void RowSet::reverseRows() {
     std::reverse(m_cells.begin(), m_cells.end());
     // Each row's cells were reversed with the rows: put them back in column order.
     for (std::size_t at = 0; at < m_cells.size(); at += std::size_t(m_columns))

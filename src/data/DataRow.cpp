@@ -1,0 +1,97 @@
+#include "data/DataRow.h"
+
+#include "data/ColumnKinds.h"
+
+#include <sqlite3.h>
+
+namespace braidmere {
+
+bool DataRow::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 DataRow::int64(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double DataRow::real(int column) const {
+    return sqlite3_column_double(m_statement, column);
+}
+
+QString DataRow::text(int column) const {
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!utf8)
+        return {};
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+}
+
+QVariant DataRow::valueOf(int type, qint64 integer, double real, QByteArrayView bytes) {
+    switch (type) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(integer));
+    case SQLITE_FLOAT:
+        return QVariant(real);
+    case SQLITE_BLOB:
+        return QVariant(bytes.toByteArray());
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        // An empty text is empty, not null: SQLite gives no pointer for it.
+        return QVariant(QString::fromUtf8(bytes.data() ? bytes : QByteArrayView("")));
+    }
+}
+
+QVariant DataRow::value(int column) const {
+    switch (const int kind = sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return valueOf(kind, sqlite3_column_int64(m_statement, column), 0, {});
+    case SQLITE_FLOAT:
+        return valueOf(kind, 0, sqlite3_column_double(m_statement, column), {});
+    case SQLITE_NULL:
+        return valueOf(kind, 0, 0, {});
+    default:
+        return valueOf(kind, 0, 0, bytes(column));
+    }
+}
+
+int DataRow::type(int column) const {
+    return sqlite3_column_type(m_statement, column);
+}
+
+QByteArrayView DataRow::bytes(int column) const {
+    // The pointer first: asking for the size first could leave it counting another form of the value.
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
+}
+
+int DataRow::columnCount() const {
+    return sqlite3_column_count(m_statement);
+}
+
+QString DataRow::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+std::optional<ColumnKind> DataRow::columnKind(int column) const {
+    const char* table = sqlite3_column_table_name(m_statement, column);
+    const char* name = sqlite3_column_origin_name(m_statement, column);
+    if (!table || !name)
+        return std::nullopt;
+    return ColumnKinds::find(QString::fromUtf8(table), QString::fromUtf8(name));
+}
+
+QString SharedTexts::text(const DataRow& row, int column) {
+    if (row.isNull(column))
+        return {};
+    const QByteArrayView stored = row.bytes(column);
+    // Looked up on the row's own bytes, without a copy; only a text not seen before is kept.
+    const auto seen = m_made.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+    if (seen != m_made.constEnd())
+        return seen.value();
+    QByteArray key = stored.toByteArray(); // before text(), which may convert the value's bytes
+    QString made = row.text(column);
+    m_made.insert(std::move(key), made);
+    return made;
+}
+
+} // namespace braidmere

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/ColumnKind.h"
+#include "core/Result.h"
+#include "core/ValueFormat.h"
+#include "data/DataAccess.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace braidmere {
+
+// The one model for a read-only grid or list over a statement. It reads the statement's rows a batch at a
+// time as the view is scrolled to them (fetchMore), keeps each cell as stored until it is painted, and shows
+// it by its column's kind: money as "$12.50", yes/no as "Yes"/"No" (or a check box), dates as M/d/yyyy,
+// numbers and percentages right-aligned. Between batches the statement holds its read of the database, as a
+// QSqlQueryModel's would; the last row read, a new statement or clear() lets go of it.
+//
+// A column's kind is, first, the one given by setColumns; else that of the table column the statement reads
+// (through views and aliases); else that of a column of that name in the tables given by setTables; else
+// Text.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The stored value of a cell, unformatted (sort or pick on it); the same role as KindProxyModel's.
+    static constexpr int StoredRole = Qt::UserRole + 0x4B1;
+    // Rows read at a time: what QSqlQueryModel reads as a grid is filled.
+    static constexpr qint64 kBatch = 256;
+
+    // What a screen says of a column, by its place in the statement; each part left out comes from the
+    // statement.
+    struct Column {
+        QString caption = {};
+        std::optional<ColumnKind> kind = {};
+        std::optional<ValueFormat> format = {}; // in place of the kind's own ("$"#,##0.00 for a price list)
+    };
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    void setColumns(QList<Column> columns);
+    void setTables(const QStringList& tables);
+    // Yes/no columns as check boxes instead of "Yes"/"No" texts.
+    void setYesNoAsCheckBox(bool on);
+
+    // Shows the statement's rows, its first batch read. Rows of the same columns replace those shown in
+    // place (the view keeps its columns and their widths); other columns reset the model. A failure leaves
+    // the rows as they were, read no further.
+    Result<void> setQuery(QSqlDatabase db, const Statement& statement);
+    // Reads the statement again (after a write), from its first row.
+    Result<void> refresh();
+    // No rows, no columns, no read.
+    void clear();
+
+    const Statement& statement() const { return m_statement; }
+    // The statement's own name of a column, and the column of a name (letter case ignored; -1 for none).
+    QString columnName(int column) const;
+    int columnOf(const QString& name) const;
+    ColumnKind columnKind(int column) const;
+    // A cell's stored value (invalid outside the rows read), and a row's, in column order.
+    QVariant stored(int row, int column) const;
+    QVariantList rowValues(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    QList<ColumnKind> kindsOf(const QStringList& names) const;
+    void replaceRows(RowSet rows);
+
+    QList<Column> m_given;
+    QStringList m_tables;
+    bool m_yesNoAsCheckBox = false;
+    QSqlDatabase m_db;
+    Statement m_statement;
+    RowReader m_reader;
+    QStringList m_names;       // the statement's columns
+    QList<ColumnKind> m_kinds; // by column
+    RowSet m_rows;
+    int m_count = 0; // the rows the view has been told of
+};
+
+} // namespace braidmere
