@@ -65,7 +65,7 @@ Result<void> balanceFloor(Laps& laps) {
 // and painted, which counts the pages and paints those in view.
 Result<void> reportsOurs(Laps& laps) {
     laps.restart();
-    Result<ReportData> rows = GiftBalancesReport::data(GetConnection(), QString(), g_from, g_to);
+    Result<ReportData> rows = GiftBalancesReport::data(QString(), g_from, g_to);
     laps.lap(QStringLiteral("giftbal.data/ours"));
     if (!rows)
         return Failure{rows.error()};

@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "data/Schema.h"
 
 namespace braidmere {
@@ -35,8 +36,8 @@ Result<Money> addToTotal(QSqlDatabase db, const QString& customerId, PrepaidTota
 
 } // namespace
 
-Result<Money> AddToPrepaidTotal(QSqlDatabase db, const QString& customerId, PrepaidTotal total,
-                                Money amount) {
+Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, Money amount) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
@@ -48,8 +49,9 @@ Result<Money> AddToPrepaidTotal(QSqlDatabase db, const QString& customerId, Prep
     return added;
 }
 
-Result<Money> CreditGiftLogRow(QSqlDatabase db, qint64 rowKey, const QString& customerId, const QString& user,
+Result<Money> CreditGiftLogRow(qint64 rowKey, const QString& customerId, const QString& user,
                                const QDateTime& when) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};

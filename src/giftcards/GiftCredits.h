@@ -4,7 +4,6 @@
 #include "core/Result.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QString>
 
 namespace braidmere {
@@ -14,13 +13,13 @@ namespace braidmere {
 enum class PrepaidTotal { Gift, Package };
 
 // Adds the amount to the customer's total and returns the new total; a total never set counts as 0.
-Result<Money> AddToPrepaidTotal(QSqlDatabase db, const QString& customerId, PrepaidTotal total, Money amount);
+Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, Money amount);
 
 // Credits a gift log row's sold amount to the customer's gift total and marks the row credited, to whom,
 // by whom and when, in one transaction: neither happens without the other. A row credited once is
 // refused after that, saying to whom and when; so are a row without a sold amount and a customer not on
 // file. Returns the customer's new gift total.
-Result<Money> CreditGiftLogRow(QSqlDatabase db, qint64 rowKey, const QString& customerId, const QString& user,
+Result<Money> CreditGiftLogRow(qint64 rowKey, const QString& customerId, const QString& user,
                                const QDateTime& when);
 
 } // namespace braidmere

@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 namespace braidmere {
 
@@ -127,20 +128,22 @@ ReportDefinition logLayout(const QString& name, const QString& title, const QStr
 
 } // namespace
 
-Result<ReportData> GiftLogReports::byDates(QSqlDatabase db, QDate from, QDate to) {
-    return read(db, QStringLiteral("WHERE DatePurchased >= ? AND DatePurchased < ?"),
+Result<ReportData> GiftLogReports::byDates(QDate from, QDate to) {
+    return read(GetConnection(), QStringLiteral("WHERE DatePurchased >= ? AND DatePurchased < ?"),
                 {dates::toIso(from), dates::toIso(to.addDays(1))});
 }
 
-Result<ReportData> GiftLogReports::byName(QSqlDatabase db, Name name, const QString& pattern) {
-    return read(db, QStringLiteral("WHERE %1 LIKE ? ESCAPE '\\'").arg(column(name)), {likePattern(pattern)});
+Result<ReportData> GiftLogReports::byName(Name name, const QString& pattern) {
+    return read(GetConnection(), QStringLiteral("WHERE %1 LIKE ? ESCAPE '\\'").arg(column(name)),
+                {likePattern(pattern)});
 }
 
-Result<QStringList> GiftLogReports::names(QSqlDatabase db, Name name) {
+Result<QStringList> GiftLogReports::names(Name name) {
     Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral(
-                "SELECT DISTINCT ifnull(%1, '') COLLATE NOCASE AS name FROM GiftCertificates ORDER BY name")
-                .arg(column(name)));
+        GetConnection(),
+        QStringLiteral(
+            "SELECT DISTINCT ifnull(%1, '') COLLATE NOCASE AS name FROM GiftCertificates ORDER BY name")
+            .arg(column(name)));
     if (!query)
         return Failure{query.error()};
     QStringList all;

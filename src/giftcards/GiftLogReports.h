@@ -5,7 +5,6 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -23,13 +22,13 @@ public:
 
     // Certificates purchased from the first day to the last, both whole (a date with a time of day
     // included); none when the last day is before the first.
-    static Result<ReportData> byDates(QSqlDatabase db, QDate from, QDate to);
+    static Result<ReportData> byDates(QDate from, QDate to);
     // Certificates whose purchaser or recipient matches the text, letter case ignored; "*" and "?" stand
     // for any run of characters and any one character. An empty text matches only an empty name.
-    static Result<ReportData> byName(QSqlDatabase db, Name name, const QString& pattern);
+    static Result<ReportData> byName(Name name, const QString& pattern);
     // The distinct purchasers or recipients, in alphabetical order; a certificate without one gives one
     // empty entry.
-    static Result<QStringList> names(QSqlDatabase db, Name name);
+    static Result<QStringList> names(Name name);
 
     static ReportDefinition byDateLayout();
     static ReportDefinition byNameLayout();

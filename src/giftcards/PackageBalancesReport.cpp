@@ -3,6 +3,7 @@
 #include "checkout/PrepaidBalances.h"
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QColor>
 
@@ -125,8 +126,8 @@ ReportDefinition PackageBalancesReport::layout() {
     return report;
 }
 
-Result<ReportData> PackageBalancesReport::data(QSqlDatabase db, const QString& customerId, QDate from,
-                                               QDate to) {
+Result<ReportData> PackageBalancesReport::data(const QString& customerId, QDate from, QDate to) {
+    QSqlDatabase db = GetConnection();
     const Result<std::vector<PrepaidBalance>> balances = PrepaidBalances(db, customerId);
     if (!balances)
         return Failure{balances.error()};

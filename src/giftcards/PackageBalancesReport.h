@@ -5,7 +5,6 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 namespace braidmere {
@@ -26,7 +25,7 @@ public:
     // CustCashBalance2: redeemed, CustCashBalance3: the balance), one customer or, with an empty ID, every
     // customer with tickets; under each its tickets dated from the first day to the last, both whole
     // (TicketID, OrderDate, PaymentPkgAmt). The range selects the tickets listed, never the balance.
-    static Result<ReportData> data(QSqlDatabase db, const QString& customerId, QDate from, QDate to);
+    static Result<ReportData> data(const QString& customerId, QDate from, QDate to);
 };
 
 } // namespace braidmere

@@ -1,6 +1,7 @@
 #include "giftcards/PackageLists.h"
 
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 namespace braidmere {
 
@@ -50,9 +51,10 @@ const PackageList& PackageList::of(PackageListKind kind) {
     return kind == PackageListKind::Types ? types : names;
 }
 
-Result<std::vector<PackageListEntry>> PackageListEntries(QSqlDatabase db, const PackageList& list) {
-    Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT ID, PackageName FROM %1 ORDER BY PackageName, ID").arg(list.table));
+Result<std::vector<PackageListEntry>> PackageListEntries(const PackageList& list) {
+    Result<QSqlQuery> query =
+        RunBound(GetConnection(),
+                 QStringLiteral("SELECT ID, PackageName FROM %1 ORDER BY PackageName, ID").arg(list.table));
     if (!query)
         return Failure{query.error()};
     std::vector<PackageListEntry> entries;
@@ -61,8 +63,8 @@ Result<std::vector<PackageListEntry>> PackageListEntries(QSqlDatabase db, const 
     return entries;
 }
 
-Result<QStringList> PackageListNames(QSqlDatabase db, const PackageList& list) {
-    const Result<std::vector<PackageListEntry>> entries = PackageListEntries(db, list);
+Result<QStringList> PackageListNames(const PackageList& list) {
+    const Result<std::vector<PackageListEntry>> entries = PackageListEntries(list);
     if (!entries)
         return Failure{entries.error()};
     QStringList names;
@@ -71,30 +73,31 @@ Result<QStringList> PackageListNames(QSqlDatabase db, const PackageList& list) {
     return names;
 }
 
-Result<qint64> AddPackageListEntry(QSqlDatabase db, const PackageList& list, const QString& name) {
+Result<qint64> AddPackageListEntry(const PackageList& list, const QString& name) {
     if (Result<void> fits = checkWidth(name); !fits)
         return Failure{fits.error()};
-    Result<QSqlQuery> added = RunBound(
-        db, QStringLiteral("INSERT INTO %1 (PackageName) VALUES (?)").arg(list.table), {asTyped(name)});
+    Result<QSqlQuery> added =
+        RunBound(GetConnection(), QStringLiteral("INSERT INTO %1 (PackageName) VALUES (?)").arg(list.table),
+                 {asTyped(name)});
     if (!added)
         return Failure{added.error()};
     return added.value().lastInsertId().toLongLong();
 }
 
-Result<int> RenamePackageListEntry(QSqlDatabase db, const PackageList& list, qint64 id, const QString& name) {
+Result<int> RenamePackageListEntry(const PackageList& list, qint64 id, const QString& name) {
     if (Result<void> fits = checkWidth(name); !fits)
         return Failure{fits.error()};
-    Result<QSqlQuery> renamed =
-        RunBound(db, QStringLiteral("UPDATE %1 SET PackageName = ? WHERE ID = ?").arg(list.table),
-                 {asTyped(name), id});
+    Result<QSqlQuery> renamed = RunBound(
+        GetConnection(), QStringLiteral("UPDATE %1 SET PackageName = ? WHERE ID = ?").arg(list.table),
+        {asTyped(name), id});
     if (!renamed)
         return Failure{renamed.error()};
     return renamed.value().numRowsAffected();
 }
 
-Result<int> RemovePackageListEntry(QSqlDatabase db, const PackageList& list, qint64 id) {
+Result<int> RemovePackageListEntry(const PackageList& list, qint64 id) {
     Result<QSqlQuery> removed =
-        RunBound(db, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(list.table), {id});
+        RunBound(GetConnection(), QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(list.table), {id});
     if (!removed)
         return Failure{removed.error()};
     return removed.value().numRowsAffected();

@@ -2,7 +2,6 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -38,14 +37,14 @@ struct PackageListEntry {
 inline constexpr int kPackageListNameWidth = 50;
 
 // The entries by name.
-Result<std::vector<PackageListEntry>> PackageListEntries(QSqlDatabase db, const PackageList& list);
+Result<std::vector<PackageListEntry>> PackageListEntries(const PackageList& list);
 // Only the names, by name: a pick list's entries.
-Result<QStringList> PackageListNames(QSqlDatabase db, const PackageList& list);
+Result<QStringList> PackageListNames(const PackageList& list);
 // Names are kept as typed, an empty one too; the same name may stand twice. A name longer than the column
 // is refused.
-Result<qint64> AddPackageListEntry(QSqlDatabase db, const PackageList& list, const QString& name);
+Result<qint64> AddPackageListEntry(const PackageList& list, const QString& name);
 // The number of entries renamed or removed: 0 when no entry has that ID.
-Result<int> RenamePackageListEntry(QSqlDatabase db, const PackageList& list, qint64 id, const QString& name);
-Result<int> RemovePackageListEntry(QSqlDatabase db, const PackageList& list, qint64 id);
+Result<int> RenamePackageListEntry(const PackageList& list, qint64 id, const QString& name);
+Result<int> RemovePackageListEntry(const PackageList& list, qint64 id);
 
 } // namespace braidmere

@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "data/Schema.h"
 
 namespace braidmere {
@@ -40,7 +41,7 @@ const QStringList& RenewalReminders::columns() {
     return all;
 }
 
-Result<ReportData> RenewalReminders::due(QSqlDatabase db, QDate day, const QString& type, Order order) {
+Result<ReportData> RenewalReminders::due(QDate day, const QString& type, Order order) {
     if (!day.isValid())
         return Failure{QStringLiteral("The date is not valid.")};
     QStringList grouping = columns();
@@ -55,25 +56,27 @@ Result<ReportData> RenewalReminders::due(QSqlDatabase db, QDate day, const QStri
         values << type;
     }
     sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(grouping.join(QStringLiteral(", ")));
-    Result<QSqlQuery> query = RunBound(db, sql, values);
+    Result<QSqlQuery> query = RunBound(GetConnection(), sql, values);
     if (!query)
         return Failure{query.error()};
     // The columns take their kinds from the table: dates, the price in money.
     return ReportData::fromQuery(query.value());
 }
 
-Result<bool> RenewalReminders::anyDue(QSqlDatabase db, QDate day) {
+Result<bool> RenewalReminders::anyDue(QDate day) {
     Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT 1 FROM RenewalPackages WHERE %1 LIMIT 1").arg(dayRange()), dayValues(day));
+        GetConnection(), QStringLiteral("SELECT 1 FROM RenewalPackages WHERE %1 LIMIT 1").arg(dayRange()),
+        dayValues(day));
     if (!query)
         return Failure{query.error()};
     return query.value().next();
 }
 
-Result<QStringList> RenewalReminders::types(QSqlDatabase db) {
+Result<QStringList> RenewalReminders::types() {
     Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT DISTINCT PackageType FROM RenewalPackages WHERE PackageType IS NOT NULL "
-                           "ORDER BY PackageType"));
+        GetConnection(),
+        QStringLiteral("SELECT DISTINCT PackageType FROM RenewalPackages WHERE PackageType IS NOT NULL "
+                       "ORDER BY PackageType"));
     if (!query)
         return Failure{query.error()};
     QStringList types;
@@ -82,9 +85,10 @@ Result<QStringList> RenewalReminders::types(QSqlDatabase db) {
     return types;
 }
 
-Result<int> RenewalReminders::move(QSqlDatabase db, const QList<qint64>& keys, QDate day) {
+Result<int> RenewalReminders::move(const QList<qint64>& keys, QDate day) {
     if (!day.isValid())
         return Failure{QStringLiteral("The new reminder date is not valid.")};
+    QSqlDatabase db = GetConnection();
     int moved = 0;
     for (qint64 key : keys) {
         Result<QSqlQuery> query =

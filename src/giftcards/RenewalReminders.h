@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -28,14 +27,13 @@ public:
 
     // The reminders due on the day, whatever time of day a row holds, of one type or (empty) of every
     // type. Identical rows are listed once, carrying every stored row's key.
-    static Result<ReportData> due(QSqlDatabase db, QDate day, const QString& type = {},
-                                  Order order = Order::TypeFirst);
+    static Result<ReportData> due(QDate day, const QString& type = {}, Order order = Order::TypeFirst);
     // Whether any reminder is due on the day.
-    static Result<bool> anyDue(QSqlDatabase db, QDate day);
+    static Result<bool> anyDue(QDate day);
     // Every package type that a package carries, whatever its date.
-    static Result<QStringList> types(QSqlDatabase db);
+    static Result<QStringList> types();
     // Moves the reminders of these stored rows to the day; the number of rows moved.
-    static Result<int> move(QSqlDatabase db, const QList<qint64>& keys, QDate day);
+    static Result<int> move(const QList<qint64>& keys, QDate day);
     // The keys a listed row stands for, from its kKeys text.
     static QList<qint64> keysOf(const QVariant& keys);
 

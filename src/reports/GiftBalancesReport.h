@@ -5,7 +5,6 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 namespace braidmere {
@@ -27,7 +26,7 @@ public:
     // ID, every customer with tickets; under each customer its tickets dated from the first day to the
     // last, both whole (TicketID, OrderDate, CashBalance, PaymentGiftCertificateAMT). The range selects
     // the tickets listed, never what enters the balance.
-    static Result<ReportData> data(QSqlDatabase db, const QString& customerId, QDate from, QDate to);
+    static Result<ReportData> data(const QString& customerId, QDate from, QDate to);
 };
 
 } // namespace braidmere

@@ -74,15 +74,13 @@ void TestGiftCredits::addToTotal() {
     QFETCH(qint64, gift);
     QFETCH(qint64, package);
     const PrepaidTotal kind = PrepaidTotal(which);
-    const Result<Money> added =
-        AddToPrepaidTotal(GetConnection(), customer, kind, Money::fromUnits(amount * 100));
+    const Result<Money> added = AddToPrepaidTotal(customer, kind, Money::fromUnits(amount * 100));
     QVERIFY2(added.ok(), qPrintable(added.error()));
     QCOMPARE(total("GiftCardBalance", customer), gift);
     QCOMPARE(total("PackageIssuedAmt", customer), package);
     QCOMPARE(added.value().units() / 100, kind == PrepaidTotal::Gift ? gift : package);
     // A customer not on file gets nothing and says so.
-    const Result<Money> nobody =
-        AddToPrepaidTotal(GetConnection(), QStringLiteral("ZED9"), kind, Money::fromUnits(100));
+    const Result<Money> nobody = AddToPrepaidTotal(QStringLiteral("ZED9"), kind, Money::fromUnits(100));
     QVERIFY(!nobody.ok());
     QCOMPARE(nobody.error(), QStringLiteral("The customer ZED9 is not on file."));
 }
@@ -98,15 +96,14 @@ void TestGiftCredits::creditOnce() {
     QFETCH(QString, customer);
     QFETCH(qint64, after);
     const QDateTime when(QDate(2026, 3, 14), QTime(10, 30));
-    const Result<Money> credited1 =
-        CreditGiftLogRow(GetConnection(), 1, customer, QStringLiteral("kim"), when);
+    const Result<Money> credited1 = CreditGiftLogRow(1, customer, QStringLiteral("kim"), when);
     QVERIFY2(credited1.ok(), qPrintable(credited1.error()));
     QCOMPARE(credited1.value().units() / 100, after);
     QCOMPARE(credited(), QVariant(customer + QStringLiteral("/kim/2026-03-14 10:30:00")));
 
     // The second press adds nothing, on this customer or another.
     for (const QString& again : {customer, QStringLiteral("ANN1")}) {
-        const Result<Money> twice = CreditGiftLogRow(GetConnection(), 1, again, QStringLiteral("joe"), when);
+        const Result<Money> twice = CreditGiftLogRow(1, again, QStringLiteral("joe"), when);
         QVERIFY(!twice.ok());
         QCOMPARE(
             twice.error(),
@@ -132,8 +129,7 @@ void TestGiftCredits::creditRefused() {
     QFETCH(qint64, row);
     QFETCH(QString, customer);
     QFETCH(QString, message);
-    const Result<Money> credited1 =
-        CreditGiftLogRow(GetConnection(), row, customer, QStringLiteral("kim"), kTestNow);
+    const Result<Money> credited1 = CreditGiftLogRow(row, customer, QStringLiteral("kim"), kTestNow);
     QVERIFY(!credited1.ok());
     QCOMPARE(credited1.error(), message);
     // Nothing marked, nothing added: the mark is rolled back with the total.

@@ -104,7 +104,7 @@ void TestGiftLogReports::byDates() {
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(QStringList, selected);
-    QCOMPARE(numbers(GiftLogReports::byDates(GetConnection(), from, to)), selected);
+    QCOMPARE(numbers(GiftLogReports::byDates(from, to)), selected);
 }
 
 void TestGiftLogReports::byName_data() {
@@ -125,7 +125,7 @@ void TestGiftLogReports::byName() {
     QFETCH(Name, name);
     QFETCH(QString, typed);
     QFETCH(QStringList, selected);
-    QCOMPARE(numbers(GiftLogReports::byName(GetConnection(), name, typed)), selected);
+    QCOMPARE(numbers(GiftLogReports::byName(name, typed)), selected);
 }
 
 void TestGiftLogReports::pickLists() {

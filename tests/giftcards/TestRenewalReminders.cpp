@@ -109,10 +109,10 @@ void TestRenewalReminders::dueByDay() {
     QFETCH(QDate, day);
     QFETCH(QString, type);
     QFETCH(QStringList, names);
-    const Result<ReportData> due = RenewalReminders::due(GetConnection(), day, type);
+    const Result<ReportData> due = RenewalReminders::due(day, type);
     QVERIFY2(due.ok(), qPrintable(due.error()));
     QCOMPARE(named(due.value()), names);
-    QCOMPARE(RenewalReminders::anyDue(GetConnection(), day).value(), !names.isEmpty());
+    QCOMPARE(RenewalReminders::anyDue(day).value(), !names.isEmpty());
 }
 
 void TestRenewalReminders::opensAdding_data() {

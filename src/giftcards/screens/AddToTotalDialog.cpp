@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QBoxLayout>
@@ -77,7 +76,7 @@ void AddToTotalDialog::enter() {
             return;
         }
     } else {
-        const Result<Money> stored = AddToPrepaidTotal(GetConnection(), customerId, m_total, *amount);
+        const Result<Money> stored = AddToPrepaidTotal(customerId, m_total, *amount);
         if (!stored) {
             refuse(stored.error());
             return;

@@ -2,7 +2,6 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/Connections.h"
 #include "giftcards/GiftLogReports.h"
 #include "platform/report/screens/ReportWindow.h"
 
@@ -120,7 +119,7 @@ void GiftLogReportsScreen::fillNames() {
         {cmbPurchasedFor, GiftLogReports::Name::PurchasedFor},
         {cmbPurchasedBy, GiftLogReports::Name::PurchasedBy}};
     for (const auto& [combo, name] : lists) {
-        const Result<QStringList> names = GiftLogReports::names(GetConnection(), name);
+        const Result<QStringList> names = GiftLogReports::names(name);
         combo->clear();
         if (!names) {
             app().prompts().unexpectedError(names.error(), windowTitle());
@@ -145,7 +144,7 @@ void GiftLogReportsScreen::showLog(bool byDate, const QString& description, cons
 void GiftLogReportsScreen::onDate() {
     const QDate day = MonthView4->selectedDate();
     showLog(true, QStringLiteral("All items purchased on date ") + dates::toUs(day),
-            GiftLogReports::byDates(GetConnection(), day, day));
+            GiftLogReports::byDates(day, day));
 }
 
 void GiftLogReportsScreen::dateRange() {
@@ -154,19 +153,19 @@ void GiftLogReportsScreen::dateRange() {
     showLog(true,
             QStringLiteral("All items purchased for between dates ") + dates::toUs(from) +
                 QStringLiteral("   And    ") + dates::toUs(to),
-            GiftLogReports::byDates(GetConnection(), from, to));
+            GiftLogReports::byDates(from, to));
 }
 
 void GiftLogReportsScreen::purchasedBy() {
     const QString typed = cmbPurchasedBy->currentText();
     showLog(false, QStringLiteral("All items purchased by  ") + typed,
-            GiftLogReports::byName(GetConnection(), GiftLogReports::Name::PurchasedBy, typed));
+            GiftLogReports::byName(GiftLogReports::Name::PurchasedBy, typed));
 }
 
 void GiftLogReportsScreen::purchasedFor() {
     const QString typed = cmbPurchasedFor->currentText();
     showLog(false, QStringLiteral("All items purchased for  ") + typed,
-            GiftLogReports::byName(GetConnection(), GiftLogReports::Name::PurchasedFor, typed));
+            GiftLogReports::byName(GiftLogReports::Name::PurchasedFor, typed));
 }
 
 } // namespace braidmere

@@ -4,7 +4,6 @@
 #include "core/ColumnKind.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/Connections.h"
 #include "data/Schema.h"
 #include "giftcards/GiftCredits.h"
 #include "platform/screens/NamedControls.h"
@@ -346,8 +345,8 @@ void GiftLogScreen::credit() {
         refuse(QStringLiteral("There is no gift certificate on the log to add."));
         return;
     }
-    const Result<Money> credited = CreditGiftLogRow(GetConnection(), s.cursor().currentKey().toLongLong(),
-                                                    customerId, app().currentUserName(), app().clock().now());
+    const Result<Money> credited = CreditGiftLogRow(s.cursor().currentKey().toLongLong(), customerId,
+                                                    app().currentUserName(), app().clock().now());
     if (!credited) {
         refuse(credited.error());
         return;

@@ -1,7 +1,6 @@
 #include "giftcards/screens/PackageBalancesScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "giftcards/PackageBalancesReport.h"
 #include "platform/report/screens/ReportWindow.h"
 
@@ -31,8 +30,7 @@ void PackageBalancesScreen::run() {
     if (!dates)
         return;
     const QString chosen = customer();
-    Result<ReportData> rows =
-        PackageBalancesReport::data(GetConnection(), chosen, dates->first, dates->second);
+    Result<ReportData> rows = PackageBalancesReport::data(chosen, dates->first, dates->second);
     if (!rows) {
         app().prompts().unexpectedError(rows.error(), windowTitle());
         return;

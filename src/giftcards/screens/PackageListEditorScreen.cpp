@@ -1,7 +1,6 @@
 #include "giftcards/screens/PackageListEditorScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QBoxLayout>
@@ -78,7 +77,7 @@ void PackageListEditorScreen::load() {
 }
 
 void PackageListEditorScreen::loadList() {
-    const Result<std::vector<PackageListEntry>> entries = PackageListEntries(GetConnection(), m_list);
+    const Result<std::vector<PackageListEntry>> entries = PackageListEntries(m_list);
     m_rows->removeRows(0, m_rows->rowCount());
     if (!entries) {
         app().prompts().inform(entries.error());
@@ -104,7 +103,7 @@ void PackageListEditorScreen::addEntry() {
         app().prompts().input({.prompt = QStringLiteral("Enter the name of the Renewal Package to add."),
                                .title = QStringLiteral("Add New Renewal Package.")});
     if (name) {
-        if (const Result<qint64> added = AddPackageListEntry(GetConnection(), m_list, *name); !added)
+        if (const Result<qint64> added = AddPackageListEntry(m_list, *name); !added)
             app().prompts().inform(QStringLiteral("The package could not be added. ") + added.error());
     }
     loadList();
@@ -120,7 +119,7 @@ void PackageListEditorScreen::editEntry() {
         {.prompt = QStringLiteral("Enter the New name for the '") + entry->name + QStringLiteral("'."),
          .title = QStringLiteral("Edit Package.")});
     if (name) {
-        const Result<int> renamed = RenamePackageListEntry(GetConnection(), m_list, entry->id, *name);
+        const Result<int> renamed = RenamePackageListEntry(m_list, entry->id, *name);
         if (!renamed || renamed.value() == 0) {
             app().prompts().inform(m_list.editFailure);
             return;
@@ -144,7 +143,7 @@ void PackageListEditorScreen::deleteEntry() {
                                  .defaultButton = PromptButton::No});
     if (answer != PromptButton::Yes)
         return;
-    const Result<int> removed = RemovePackageListEntry(GetConnection(), m_list, entry->id);
+    const Result<int> removed = RemovePackageListEntry(m_list, entry->id);
     if (!removed || removed.value() == 0) {
         app().prompts().inform(m_list.deleteFailure);
         return;

@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/Money.h"
-#include "data/Connections.h"
 #include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
 #include "platform/report/screens/ReportWindow.h"
@@ -210,7 +209,7 @@ bool ReminderListScreen::event(QEvent* event) {
 }
 
 void ReminderListScreen::fillGrid(QDate day, const QString& type) {
-    const Result<ReportData> reminders = RenewalReminders::due(GetConnection(), day, type);
+    const Result<ReportData> reminders = RenewalReminders::due(day, type);
     m_rows->removeRows(0, m_rows->rowCount());
     if (!reminders) {
         app().prompts().inform(reminders.error());
@@ -276,7 +275,7 @@ void ReminderListScreen::changeReminder() {
         app().prompts().inform(selectFirstText());
         return;
     }
-    const Result<int> moved = RenewalReminders::move(GetConnection(), keys, DTPicker2->date());
+    const Result<int> moved = RenewalReminders::move(keys, DTPicker2->date());
     if (!moved) {
         app().prompts().inform(moved.error());
         return;
@@ -288,9 +287,8 @@ void ReminderListScreen::changeReminder() {
 }
 
 void ReminderListScreen::showReport(QDate day, const QString& type, bool today) {
-    Result<ReportData> rows = RenewalReminders::due(GetConnection(), day, type,
-                                                    today ? RenewalReminders::Order::NameFirst
-                                                          : RenewalReminders::Order::TypeFirst);
+    Result<ReportData> rows = RenewalReminders::due(
+        day, type, today ? RenewalReminders::Order::NameFirst : RenewalReminders::Order::TypeFirst);
     if (!rows) {
         app().prompts().inform(rows.error());
         return;
@@ -316,7 +314,7 @@ void ReminderListScreen::backToMain() {
 void ReminderListScreen::fillTypes() {
     const QString typed = Combo2->currentText();
     Combo2->clear();
-    if (const Result<QStringList> types = RenewalReminders::types(GetConnection()))
+    if (const Result<QStringList> types = RenewalReminders::types())
         Combo2->addItems(types.value());
     Combo2->setEditText(typed);
 }

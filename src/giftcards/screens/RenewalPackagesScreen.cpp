@@ -1,7 +1,6 @@
 #include "giftcards/screens/RenewalPackagesScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "data/Schema.h"
 #include "giftcards/PackageLists.h"
 #include "giftcards/RenewalReminders.h"
@@ -58,7 +57,7 @@ QComboBox* pickList(QWidget* parent, const char* name, const char* tip) {
 void fill(QComboBox& combo, PackageListKind kind) {
     combo.clear();
     // A list that cannot be read stays empty; the boxes still take typing.
-    if (const Result<QStringList> names = PackageListNames(GetConnection(), PackageList::of(kind)))
+    if (const Result<QStringList> names = PackageListNames(PackageList::of(kind)))
         combo.addItems(names.value());
     combo.setCurrentIndex(-1);
 }
@@ -216,7 +215,7 @@ void RenewalPackagesScreen::refresh() {
 
 void RenewalPackagesScreen::checkReminders() {
     // A tick that cannot read the table ends silently; the next one tries again.
-    const Result<bool> due = RenewalReminders::anyDue(GetConnection(), app().clock().today());
+    const Result<bool> due = RenewalReminders::anyDue(app().clock().today());
     if (!due || !due.value())
         return;
     // Asked once for each opening, whatever the answer; no tick runs while the question is open.

@@ -1,7 +1,6 @@
 #include "reports/screens/GiftBalancesScreen.h"
 
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "reports/GiftBalancesReport.h"
 #include "shell/helpers/screens/PrefixListCombo.h"
@@ -40,7 +39,7 @@ void GiftBalancesScreen::run() {
     if (!dates)
         return;
     const QString chosen = customer();
-    Result<ReportData> rows = GiftBalancesReport::data(GetConnection(), chosen, dates->first, dates->second);
+    Result<ReportData> rows = GiftBalancesReport::data(chosen, dates->first, dates->second);
     if (!rows) {
         app().prompts().unexpectedError(rows.error(), windowTitle());
         return;

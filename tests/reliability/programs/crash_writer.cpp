@@ -324,8 +324,7 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
         {QStringLiteral("credit"),
          [] {
              return opened([] {
-                 return dropValue(CreditGiftLogRow(GetConnection(), 1, QStringLiteral("C1"),
-                                                   QStringLiteral("Owner"),
+                 return dropValue(CreditGiftLogRow(1, QStringLiteral("C1"), QStringLiteral("Owner"),
                                                    QDateTime(QDate(2026, 3, 14), QTime(10, 30))));
              });
          }},
