@@ -164,8 +164,7 @@ Result<void> lookupFloor(Laps& laps) {
 // its window opened and painted, which counts the pages and paints those in view.
 Result<void> reportOurs(Laps& laps) {
     laps.restart();
-    Result<ReportData> rows =
-        AppointmentReport::data(GetConnection(), g_bookDay.addMonths(-1).addDays(1), g_bookDay, {});
+    Result<ReportData> rows = AppointmentReport::data(g_bookDay.addMonths(-1).addDays(1), g_bookDay, {});
     laps.lap(QStringLiteral("apptreport.data/ours"));
     if (!rows)
         return Failure{rows.error()};

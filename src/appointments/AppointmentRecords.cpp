@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "data/SqliteRows.h"
 
 #include <QPair>
@@ -112,9 +113,9 @@ QString BookStaffSql() {
                           "FROM tbl_Personnel ORDER BY \"Index\"");
 }
 
-Result<QList<BookStaff>> ReadBookStaff(QSqlDatabase db) {
+Result<QList<BookStaff>> ReadBookStaff() {
     QList<BookStaff> staff;
-    Result<void> read = ReadRows(db, BookStaffSql(), {}, [&](const SqliteRows& row) {
+    Result<void> read = ReadRows(GetConnection(), BookStaffSql(), {}, [&](const SqliteRows& row) {
         staff.append({row.int64(0), row.text(1).trimmed()});
     });
     if (!read)
@@ -129,22 +130,22 @@ Result<bool> ReadBookStaff(QSqlQuery& prepared, QList<BookStaff>& staff) {
     });
 }
 
-Result<QList<BookEntry>> BookEntriesOn(QSqlDatabase db, QDate day) {
-    return readEntries(db, QStringLiteral("\"Date\" = ?"), {dates::toIso(day)});
+Result<QList<BookEntry>> BookEntriesOn(QDate day) {
+    return readEntries(GetConnection(), QStringLiteral("\"Date\" = ?"), {dates::toIso(day)});
 }
 
-Result<QList<BookEntry>> BookEntriesOf(QSqlDatabase db, const QString& employee, QDate first, QDate last) {
-    return readEntries(db, QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"),
+Result<QList<BookEntry>> BookEntriesOf(const QString& employee, QDate first, QDate last) {
+    return readEntries(GetConnection(), QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"),
                        {employee.trimmed(), dates::toIso(first), dates::toIso(last)});
 }
 
-Result<QList<Appointment>> AppointmentsOf(QSqlDatabase db, const QString& employee, QDate first, QDate last) {
-    return readAll(db, QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"),
+Result<QList<Appointment>> AppointmentsOf(const QString& employee, QDate first, QDate last) {
+    return readAll(GetConnection(), QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"),
                    {employee.trimmed(), dates::toIso(first), dates::toIso(last)});
 }
 
-Result<std::optional<Appointment>> FindAppointment(QSqlDatabase db, qint64 id) {
-    Result<QList<Appointment>> rows = readAll(db, QStringLiteral("\"Index\" = ?"), {id});
+Result<std::optional<Appointment>> FindAppointment(qint64 id) {
+    Result<QList<Appointment>> rows = readAll(GetConnection(), QStringLiteral("\"Index\" = ?"), {id});
     if (!rows)
         return Failure{rows.error()};
     if (rows.value().isEmpty())
@@ -152,10 +153,11 @@ Result<std::optional<Appointment>> FindAppointment(QSqlDatabase db, qint64 id) {
     return std::optional<Appointment>(rows.value().first());
 }
 
-Result<std::optional<int>> TaskLength(QSqlDatabase db, const QString& task) {
-    Result<QSqlQuery> q = RunBound(
-        db, QStringLiteral("SELECT Length FROM tbl_Tasks WHERE TaskName = ? ORDER BY RowKey LIMIT 1"),
-        {task.trimmed()});
+Result<std::optional<int>> TaskLength(const QString& task) {
+    Result<QSqlQuery> q =
+        RunBound(GetConnection(),
+                 QStringLiteral("SELECT Length FROM tbl_Tasks WHERE TaskName = ? ORDER BY RowKey LIMIT 1"),
+                 {task.trimmed()});
     if (!q)
         return Failure{q.error()};
     if (!q.value().next())
@@ -163,10 +165,11 @@ Result<std::optional<int>> TaskLength(QSqlDatabase db, const QString& task) {
     return std::optional<int>(q.value().value(0).toInt());
 }
 
-Result<QStringList> EmployeeNames(QSqlDatabase db) {
-    Result<QSqlQuery> q = RunBound(
-        db, QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') FROM Employees "
-                           "ORDER BY LastName"));
+Result<QStringList> EmployeeNames() {
+    Result<QSqlQuery> q =
+        RunBound(GetConnection(),
+                 QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') FROM Employees "
+                                "ORDER BY LastName"));
     if (!q)
         return Failure{q.error()};
     QStringList names;
@@ -175,9 +178,10 @@ Result<QStringList> EmployeeNames(QSqlDatabase db) {
     return names;
 }
 
-Result<QStringList> TaskNames(QSqlDatabase db) {
+Result<QStringList> TaskNames() {
     Result<QSqlQuery> q = RunBound(
-        db, QStringLiteral("SELECT TaskName FROM tbl_Tasks WHERE TaskName IS NOT NULL ORDER BY TaskName"));
+        GetConnection(),
+        QStringLiteral("SELECT TaskName FROM tbl_Tasks WHERE TaskName IS NOT NULL ORDER BY TaskName"));
     if (!q)
         return Failure{q.error()};
     QStringList names;
@@ -186,9 +190,24 @@ Result<QStringList> TaskNames(QSqlDatabase db) {
     return names;
 }
 
-Result<std::optional<Appointment>> FindOverlap(QSqlDatabase db, const QString& employee, QDate day,
-                                               const book::RowSpan& rows, qint64 except) {
-    Result<QList<Appointment>> booked = AppointmentsOf(db, employee, day, day);
+Result<QList<BookingCustomer>> CustomersStartingWith(const QString& text, int limit) {
+    Result<QSqlQuery> q = RunBound(GetConnection(),
+                                   QStringLiteral("SELECT CompanyName, ContactName, Phone FROM Customers "
+                                                  "WHERE CompanyName >= ? AND CompanyName < ? "
+                                                  "ORDER BY CompanyName LIMIT ?"),
+                                   {text, text + QStringLiteral("\U0010FFFF"), limit});
+    if (!q)
+        return Failure{q.error()};
+    QList<BookingCustomer> customers;
+    while (q.value().next())
+        customers.append(
+            {q.value().value(0).toString(), q.value().value(1).toString(), q.value().value(2).toString()});
+    return customers;
+}
+
+Result<std::optional<Appointment>> FindOverlap(const QString& employee, QDate day, const book::RowSpan& rows,
+                                               qint64 except) {
+    Result<QList<Appointment>> booked = AppointmentsOf(employee, day, day);
     if (!booked)
         return Failure{booked.error()};
     for (const Appointment& a : booked.value()) {
@@ -198,10 +217,10 @@ Result<std::optional<Appointment>> FindOverlap(QSqlDatabase db, const QString& e
     return std::optional<Appointment>();
 }
 
-Result<qint64> InsertAppointment(QSqlDatabase db, const NewAppointment& a, int length) {
+Result<qint64> InsertAppointment(const NewAppointment& a, int length) {
     const QString freeText = a.freeText.trimmed().isEmpty() ? kNoFreeText : a.freeText.trimmed();
     Result<QSqlQuery> q = RunBound(
-        db,
+        GetConnection(),
         QStringLiteral(
             "INSERT INTO tbl_Appointments (Employee, Customer, Task, FreeText, TanLength, Complete, "
             "StartTime, StartMinutes, \"Date\", Length, SeriesID) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, "
@@ -214,26 +233,26 @@ Result<qint64> InsertAppointment(QSqlDatabase db, const NewAppointment& a, int l
     return q.value().lastInsertId().toLongLong();
 }
 
-Result<qint64> BookAppointment(QSqlDatabase db, const NewAppointment& a) {
+Result<qint64> BookAppointment(const NewAppointment& a) {
     if (a.customer.trimmed().isEmpty())
         return Failure{kNeedCustomer};
     if (a.task.trimmed().isEmpty())
         return Failure{kNeedService};
-    TransactionScope scope(db);
+    TransactionScope scope(GetConnection());
     if (!scope.started())
         return Failure{scope.error()};
-    Result<std::optional<int>> length = TaskLength(db, a.task);
+    Result<std::optional<int>> length = TaskLength(a.task);
     if (!length)
         return Failure{length.error()};
     if (!length.value())
         return Failure{kNeedService}; // a length nobody knows would be checked against nothing
     Result<std::optional<Appointment>> overlap =
-        FindOverlap(db, a.employee, a.date, book::paintedRows(a.startMinutes, *length.value()));
+        FindOverlap(a.employee, a.date, book::paintedRows(a.startMinutes, *length.value()));
     if (!overlap)
         return Failure{overlap.error()};
     if (overlap.value())
         return Failure{kSlotTaken};
-    Result<qint64> id = InsertAppointment(db, a, *length.value());
+    Result<qint64> id = InsertAppointment(a, *length.value());
     if (!id)
         return id;
     if (Result<void> done = scope.commit(); !done)
@@ -241,12 +260,12 @@ Result<qint64> BookAppointment(QSqlDatabase db, const NewAppointment& a) {
     return id;
 }
 
-Result<bool> MoveAppointment(QSqlDatabase db, qint64 id, const QString& employee, QDate day,
-                             int startMinutes) {
+Result<bool> MoveAppointment(qint64 id, const QString& employee, QDate day, int startMinutes) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<std::optional<Appointment>> found = FindAppointment(db, id);
+    Result<std::optional<Appointment>> found = FindAppointment(id);
     if (!found)
         return Failure{found.error()};
     if (!found.value())
@@ -254,7 +273,7 @@ Result<bool> MoveAppointment(QSqlDatabase db, qint64 id, const QString& employee
     const book::RowSpan rows = book::paintedRows(startMinutes, found.value()->length);
     if (rows.isEmpty())
         return false;
-    Result<std::optional<Appointment>> overlap = FindOverlap(db, employee, day, rows, id);
+    Result<std::optional<Appointment>> overlap = FindOverlap(employee, day, rows, id);
     if (!overlap)
         return Failure{overlap.error()};
     if (overlap.value())
@@ -272,38 +291,40 @@ Result<bool> MoveAppointment(QSqlDatabase db, qint64 id, const QString& employee
     return moved.value() > 0;
 }
 
-Result<void> SetCompleted(QSqlDatabase db, qint64 id, bool complete, const QString& freeText) {
-    Result<int> n = changed(RunBound(
-        db, QStringLiteral("UPDATE tbl_Appointments SET Complete = ?, FreeText = ? WHERE \"Index\" = ?"),
-        {complete ? 1 : 0, freeText, id}));
+Result<void> SetCompleted(qint64 id, bool complete, const QString& freeText) {
+    Result<int> n = changed(
+        RunBound(GetConnection(),
+                 QStringLiteral("UPDATE tbl_Appointments SET Complete = ?, FreeText = ? WHERE \"Index\" = ?"),
+                 {complete ? 1 : 0, freeText, id}));
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
-Result<void> SetFreeText(QSqlDatabase db, qint64 id, const QString& freeText) {
+Result<void> SetFreeText(qint64 id, const QString& freeText) {
     Result<int> n = changed(RunBound(
-        db, QStringLiteral("UPDATE tbl_Appointments SET FreeText = ? WHERE \"Index\" = ?"), {freeText, id}));
+        GetConnection(), QStringLiteral("UPDATE tbl_Appointments SET FreeText = ? WHERE \"Index\" = ?"),
+        {freeText, id}));
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
-Result<void> SetMemoField(QSqlDatabase db, qint64 id, MemoField field, const QString& text) {
+Result<void> SetMemoField(qint64 id, MemoField field, const QString& text) {
     static const char* const names[] = {"Info",        "NewCustomer",   "ReturnCustomer",
                                         "Maintenance", "WinterVisitor", "EmployeeRequest"};
     const QString column = QString::fromLatin1(names[int(field)]);
-    Result<int> n = changed(
-        RunBound(db, QStringLiteral("UPDATE tbl_Appointments SET %1 = ? WHERE \"Index\" = ?").arg(column),
-                 {text, id}));
+    Result<int> n = changed(RunBound(
+        GetConnection(), QStringLiteral("UPDATE tbl_Appointments SET %1 = ? WHERE \"Index\" = ?").arg(column),
+        {text, id}));
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
-Result<void> SaveMemo(QSqlDatabase db, qint64 id, const Memo& memo) {
+Result<void> SaveMemo(qint64 id, const Memo& memo) {
     Result<int> n = changed(RunBound(
-        db,
+        GetConnection(),
         QStringLiteral(
             "UPDATE tbl_Appointments SET Info = ?, NewCustomer = ?, ReturnCustomer = ?, Maintenance = ?, "
             "WinterVisitor = ?, EmployeeRequest = ? WHERE \"Index\" = ?"),
@@ -314,15 +335,16 @@ Result<void> SaveMemo(QSqlDatabase db, qint64 id, const Memo& memo) {
     return success();
 }
 
-Result<bool> DeleteAppointment(QSqlDatabase db, qint64 id) {
-    Result<int> n =
-        changed(RunBound(db, QStringLiteral("DELETE FROM tbl_Appointments WHERE \"Index\" = ?"), {id}));
+Result<bool> DeleteAppointment(qint64 id) {
+    Result<int> n = changed(
+        RunBound(GetConnection(), QStringLiteral("DELETE FROM tbl_Appointments WHERE \"Index\" = ?"), {id}));
     if (!n)
         return Failure{n.error()};
     return n.value() > 0;
 }
 
-Result<LaterOccurrences> FindLaterOccurrences(QSqlDatabase db, const Appointment& a) {
+Result<LaterOccurrences> FindLaterOccurrences(const Appointment& a) {
+    QSqlDatabase db = GetConnection();
     LaterOccurrences later;
     if (a.seriesId != 0) {
         later.bySeriesId = true;
@@ -377,16 +399,16 @@ Result<LaterOccurrences> FindLaterOccurrences(QSqlDatabase db, const Appointment
     return later;
 }
 
-Result<int> DeleteWithLaterOccurrences(QSqlDatabase db, const Appointment& a) {
-    TransactionScope scope(db);
+Result<int> DeleteWithLaterOccurrences(const Appointment& a) {
+    TransactionScope scope(GetConnection());
     if (!scope.started())
         return Failure{scope.error()};
-    Result<LaterOccurrences> later = FindLaterOccurrences(db, a);
+    Result<LaterOccurrences> later = FindLaterOccurrences(a);
     if (!later)
         return Failure{later.error()};
     int deleted = 0;
     for (qint64 id : QList<qint64>{a.id} + later.value().ids) {
-        Result<bool> gone = DeleteAppointment(db, id);
+        Result<bool> gone = DeleteAppointment(id);
         if (!gone)
             return Failure{gone.error()};
         deleted += gone.value() ? 1 : 0;
@@ -396,7 +418,8 @@ Result<int> DeleteWithLaterOccurrences(QSqlDatabase db, const Appointment& a) {
     return deleted;
 }
 
-Result<int> ClearDay(QSqlDatabase db, const QString& employee, QDate day) {
+Result<int> ClearDay(const QString& employee, QDate day) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};

@@ -4,7 +4,6 @@
 #include "core/Result.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 
@@ -31,7 +30,7 @@ struct BookStaff {
 };
 
 // The book staff in the table's own order (by key).
-Result<QList<BookStaff>> ReadBookStaff(QSqlDatabase db);
+Result<QList<BookStaff>> ReadBookStaff();
 // The statement that reads them, for a caller that keeps it prepared (QSqlQuery::prepare) and reads
 // through it again and again; false, with nothing read, once its connection has dropped it.
 QString BookStaffSql();
@@ -51,26 +50,36 @@ struct BookEntry {
     QString freeText;
 };
 // The book's entries of a day, every staff member, in the order they were booked.
-Result<QList<BookEntry>> BookEntriesOn(QSqlDatabase db, QDate day);
+Result<QList<BookEntry>> BookEntriesOn(QDate day);
 // One staff member's book entries from first to last (both included), in the order they were booked.
-Result<QList<BookEntry>> BookEntriesOf(QSqlDatabase db, const QString& employee, QDate first, QDate last);
+Result<QList<BookEntry>> BookEntriesOf(const QString& employee, QDate first, QDate last);
 
 // One staff member's appointments from first to last (both included), in the order they were booked.
-Result<QList<Appointment>> AppointmentsOf(QSqlDatabase db, const QString& employee, QDate first, QDate last);
-Result<std::optional<Appointment>> FindAppointment(QSqlDatabase db, qint64 id);
+Result<QList<Appointment>> AppointmentsOf(const QString& employee, QDate first, QDate last);
+Result<std::optional<Appointment>> FindAppointment(qint64 id);
 
 // The length of the task of that name (letter case ignored); nothing when no task has the name.
-Result<std::optional<int>> TaskLength(QSqlDatabase db, const QString& task);
+Result<std::optional<int>> TaskLength(const QString& task);
 // The employees as the request and day-off lists show them: "LastName FirstName", by last name.
-Result<QStringList> EmployeeNames(QSqlDatabase db);
+Result<QStringList> EmployeeNames();
 
 // The task names in name order.
-Result<QStringList> TaskNames(QSqlDatabase db);
+Result<QStringList> TaskNames();
+
+// A customer the booking dialog offers: the names it shows and the phone it books under.
+struct BookingCustomer {
+    QString lastName;
+    QString firstName;
+    QString phone;
+};
+// The first `limit` customers whose last name starts with the text (letter case ignored), in last-name
+// order, read from the name index.
+Result<QList<BookingCustomer>> CustomersStartingWith(const QString& text, int limit);
 
 // The first of the staff member's appointments on that day, in booking order, whose rows meet the
 // span; `except` is left out (an appointment being moved). Nothing when the rows are free.
-Result<std::optional<Appointment>> FindOverlap(QSqlDatabase db, const QString& employee, QDate day,
-                                               const book::RowSpan& rows, qint64 except = 0);
+Result<std::optional<Appointment>> FindOverlap(const QString& employee, QDate day, const book::RowSpan& rows,
+                                               qint64 except = 0);
 
 struct NewAppointment {
     QString employee;
@@ -85,24 +94,23 @@ struct NewAppointment {
 
 // Books one appointment: the task must be a task of the list (its length is copied), and the rows it
 // takes must be free in the database. Returns the new Index.
-Result<qint64> BookAppointment(QSqlDatabase db, const NewAppointment& appointment);
+Result<qint64> BookAppointment(const NewAppointment& appointment);
 // The insert alone, for callers already inside a transaction that checked the rows; `length` is the
 // task's.
-Result<qint64> InsertAppointment(QSqlDatabase db, const NewAppointment& appointment, int length);
+Result<qint64> InsertAppointment(const NewAppointment& appointment, int length);
 
 // Moves an appointment to another staff member, day or start time, keeping everything else. Its own
 // length decides the rows it needs, and its present rows do not block it. False (and nothing changed)
 // when those rows are taken or past the end of the book.
-Result<bool> MoveAppointment(QSqlDatabase db, qint64 id, const QString& employee, QDate day,
-                             int startMinutes);
+Result<bool> MoveAppointment(qint64 id, const QString& employee, QDate day, int startMinutes);
 
 // Confirm or undo the confirm; the free text is saved with it as it stands.
-Result<void> SetCompleted(QSqlDatabase db, qint64 id, bool complete, const QString& freeText);
-Result<void> SetFreeText(QSqlDatabase db, qint64 id, const QString& freeText);
+Result<void> SetCompleted(qint64 id, bool complete, const QString& freeText);
+Result<void> SetFreeText(qint64 id, const QString& freeText);
 
 // The client memo fields.
 enum class MemoField { Info, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor, EmployeeRequest };
-Result<void> SetMemoField(QSqlDatabase db, qint64 id, MemoField field, const QString& text);
+Result<void> SetMemoField(qint64 id, MemoField field, const QString& text);
 struct Memo {
     QString info;
     QString newCustomer;
@@ -111,10 +119,10 @@ struct Memo {
     QString winterVisitor;
     QString employeeRequest;
 };
-Result<void> SaveMemo(QSqlDatabase db, qint64 id, const Memo& memo);
+Result<void> SaveMemo(qint64 id, const Memo& memo);
 
 // Deletes one appointment. False when it was already gone.
-Result<bool> DeleteAppointment(QSqlDatabase db, qint64 id);
+Result<bool> DeleteAppointment(qint64 id);
 
 // The later occurrences a series delete of this appointment would remove. Rows booked with a series
 // id are found by it. Older rows (no series id) are matched as the book always did: the first later
@@ -124,12 +132,12 @@ struct LaterOccurrences {
     QList<qint64> ids;
     bool bySeriesId = false;
 };
-Result<LaterOccurrences> FindLaterOccurrences(QSqlDatabase db, const Appointment& appointment);
+Result<LaterOccurrences> FindLaterOccurrences(const Appointment& appointment);
 // Deletes the appointment and the later occurrences in one transaction; the number of rows deleted.
-Result<int> DeleteWithLaterOccurrences(QSqlDatabase db, const Appointment& appointment);
+Result<int> DeleteWithLaterOccurrences(const Appointment& appointment);
 
 // Deletes every row of the staff member on that day (time in, time out and day off included), in one
 // transaction; the number deleted.
-Result<int> ClearDay(QSqlDatabase db, const QString& employee, QDate day);
+Result<int> ClearDay(const QString& employee, QDate day);
 
 } // namespace braidmere::appts

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseError.h"
 #include "core/Dates.h"
+#include "data/Connections.h"
 #include "data/SqliteRows.h"
 
 #include <QFont>
@@ -18,11 +19,11 @@ QString BookModel::key(const QString& employee, QDate day) {
     return employee.trimmed().toLower() + u'\n' + day.toString(Qt::ISODate);
 }
 
-Result<void> BookModel::fillDay(QSqlDatabase db, QDate day) {
-    Result<QList<appts::BookEntry>> booked = appts::BookEntriesOn(db, day);
+Result<void> BookModel::fillDay(QDate day) {
+    Result<QList<appts::BookEntry>> booked = appts::BookEntriesOn(day);
     if (!booked)
         return Failure{booked.error()};
-    if (Result<void> staff = keepStaff(db); !staff)
+    if (Result<void> staff = keepStaff(); !staff)
         return staff;
     QList<BookColumn> columns;
     columns.reserve(m_staff.size());
@@ -32,7 +33,8 @@ Result<void> BookModel::fillDay(QSqlDatabase db, QDate day) {
     return success();
 }
 
-Result<void> BookModel::keepStaff(QSqlDatabase db) {
+Result<void> BookModel::keepStaff() {
+    QSqlDatabase db = GetConnection();
     // Asked after the day's read, which has brought in whatever another connection committed.
     const std::optional<quint32> version = SqliteDataVersion(db);
     const bool prepared = SqliteStatementOf(m_staffRead) != nullptr && m_staffRead.driver() == db.driver();
@@ -49,7 +51,7 @@ Result<void> BookModel::keepStaff(QSqlDatabase db) {
         return Failure{read.error()};
     if (!read.value()) {
         // Not a statement of SQLite's: read it the plain way.
-        Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff(db);
+        Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff();
         if (!staff)
             return Failure{staff.error()};
         m_staff = std::move(staff.value());
@@ -59,7 +61,7 @@ Result<void> BookModel::keepStaff(QSqlDatabase db) {
     return success();
 }
 
-Result<void> BookModel::fillWeek(QSqlDatabase db, const QString& employee, QDate start) {
+Result<void> BookModel::fillWeek(const QString& employee, QDate start) {
     QList<BookColumn> columns;
     for (int d = 0; d < 7; ++d) {
         const QDate day = start.addDays(d);
@@ -67,7 +69,7 @@ Result<void> BookModel::fillWeek(QSqlDatabase db, const QString& employee, QDate
     }
     QList<appts::BookEntry> booked;
     if (!employee.trimmed().isEmpty()) {
-        Result<QList<appts::BookEntry>> read = appts::BookEntriesOf(db, employee, start, start.addDays(6));
+        Result<QList<appts::BookEntry>> read = appts::BookEntriesOf(employee, start, start.addDays(6));
         if (!read)
             return Failure{read.error()};
         booked = std::move(read.value());
@@ -76,11 +78,11 @@ Result<void> BookModel::fillWeek(QSqlDatabase db, const QString& employee, QDate
     return success();
 }
 
-Result<void> BookModel::refillColumn(QSqlDatabase db, int column) {
+Result<void> BookModel::refillColumn(int column) {
     if (column < 0 || column >= m_columns.size())
         return success();
     const BookColumn& c = m_columns.at(column);
-    Result<QList<appts::BookEntry>> booked = appts::BookEntriesOf(db, c.employee, c.date, c.date);
+    Result<QList<appts::BookEntry>> booked = appts::BookEntriesOf(c.employee, c.date, c.date);
     if (!booked)
         return Failure{booked.error()};
     for (int row = 1; row <= book::kLastRow; ++row)
@@ -96,9 +98,9 @@ Result<void> BookModel::refillColumn(QSqlDatabase db, int column) {
     return success();
 }
 
-Result<void> BookModel::refillFor(QSqlDatabase db, const QString& employee, QDate day) {
+Result<void> BookModel::refillFor(const QString& employee, QDate day) {
     const int column = columnOf(employee, day);
-    return column < 0 ? success() : refillColumn(db, column);
+    return column < 0 ? success() : refillColumn(column);
 }
 
 BookCell BookModel::cellAt(const QModelIndex& index) const {

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <optional>
@@ -60,13 +59,13 @@ public:
 
     // The day book: a column per book staff member, the appointments of one day. One query for the
     // day; the staff are read again only when the database changed since they were last read.
-    Result<void> fillDay(QSqlDatabase db, QDate day);
+    Result<void> fillDay(QDate day);
     // The week book: one staff member over the seven days from `start`. One query.
-    Result<void> fillWeek(QSqlDatabase db, const QString& employee, QDate start);
+    Result<void> fillWeek(const QString& employee, QDate start);
     // Reads one column again from the database (after a write that touched it).
-    Result<void> refillColumn(QSqlDatabase db, int column);
+    Result<void> refillColumn(int column);
     // Reads again the column of that staff member and day, when the book has one.
-    Result<void> refillFor(QSqlDatabase db, const QString& employee, QDate day);
+    Result<void> refillFor(const QString& employee, QDate day);
     // Replaces the columns and paints the entries into the columns they belong to. The same number of
     // columns again only changes what they show (the view keeps its column widths and place).
     void setBook(QList<BookColumn> columns, QList<appts::BookEntry> entries);
@@ -111,7 +110,7 @@ private:
         return m_cells[size_t(column) * book::kLastRow + bookRow - 1];
     }
     void paint(int column, qint32 entry);
-    Result<void> keepStaff(QSqlDatabase db);
+    Result<void> keepStaff();
     static QString key(const QString& employee, QDate day);
     void setCellColour(QHash<qint32, QColor>& colours, const QModelIndex& index, const QColor& colour);
     static qint32 cellKey(const QModelIndex& index) { return index.column() * book::kLastRow + index.row(); }

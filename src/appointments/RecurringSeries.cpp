@@ -4,6 +4,7 @@
 #include "core/TimeOfDay.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QRegularExpression>
 
@@ -54,12 +55,12 @@ Result<int> ParseSeriesCount(const QString& typed) {
     return int(n);
 }
 
-Result<std::optional<SeriesConflict>> CheckRecurringConflicts(QSqlDatabase db, const QString& employee,
+Result<std::optional<SeriesConflict>> CheckRecurringConflicts(const QString& employee,
                                                               const QList<QDate>& occurrences,
                                                               int startMinutes, int length) {
     const book::RowSpan rows = book::paintedRows(startMinutes, length);
     for (const QDate& date : occurrences) {
-        Result<QList<Appointment>> booked = AppointmentsOf(db, employee, date, date);
+        Result<QList<Appointment>> booked = AppointmentsOf(employee, date, date);
         if (!booked)
             return Failure{booked.error()};
         const QString dateText = dates::toUs(date);
@@ -97,15 +98,16 @@ Result<std::optional<SeriesConflict>> CheckRecurringConflicts(QSqlDatabase db, c
     return std::optional<SeriesConflict>();
 }
 
-Result<SeriesOutcome> BookSeries(QSqlDatabase db, const NewAppointment& appointment, int length,
+Result<SeriesOutcome> BookSeries(const NewAppointment& appointment, int length,
                                  const QList<QDate>& occurrences) {
+    QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
     SeriesOutcome outcome;
     const book::RowSpan rows = book::paintedRows(appointment.startMinutes, length);
     for (const QDate& date : occurrences) {
-        Result<std::optional<Appointment>> overlap = FindOverlap(db, appointment.employee, date, rows);
+        Result<std::optional<Appointment>> overlap = FindOverlap(appointment.employee, date, rows);
         if (!overlap)
             return Failure{overlap.error()};
         if (overlap.value()) {
@@ -115,7 +117,7 @@ Result<SeriesOutcome> BookSeries(QSqlDatabase db, const NewAppointment& appointm
         NewAppointment row = appointment;
         row.date = date;
         row.seriesId = outcome.seriesId;
-        Result<qint64> id = InsertAppointment(db, row, length);
+        Result<qint64> id = InsertAppointment(row, length);
         if (!id)
             return Failure{id.error()};
         if (outcome.seriesId == 0) {

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -37,7 +36,7 @@ struct SeriesConflict {
 // Checks every date: an existing row of the staff member starting at the same time, or one whose book
 // rows meet the rows the new appointment would paint (the same rows the book paints, by length code).
 // Nothing when the whole series is free.
-Result<std::optional<SeriesConflict>> CheckRecurringConflicts(QSqlDatabase db, const QString& employee,
+Result<std::optional<SeriesConflict>> CheckRecurringConflicts(const QString& employee,
                                                               const QList<QDate>& occurrences,
                                                               int startMinutes, int length);
 
@@ -49,7 +48,7 @@ struct SeriesOutcome {
 
 // Writes one row per date in one transaction, each with the series id (the Index of its first row);
 // a date whose rows are taken at that moment is skipped and listed. A failure writes nothing.
-Result<SeriesOutcome> BookSeries(QSqlDatabase db, const NewAppointment& appointment, int length,
+Result<SeriesOutcome> BookSeries(const NewAppointment& appointment, int length,
                                  const QList<QDate>& occurrences);
 
 } // namespace braidmere::appts

@@ -52,12 +52,12 @@ void TestAppointmentRecords::bookingStoresTheRow() {
     appts::NewAppointment a =
         booking(QStringLiteral("9:15 am"), QStringLiteral("color"), QStringLiteral("O'Neil"));
     a.tanLength = 12;
-    const Result<qint64> id = appts::BookAppointment(GetConnection(), a);
+    const Result<qint64> id = appts::BookAppointment(a);
     QVERIFY2(id.ok(), qPrintable(id.error()));
     QCOMPARE(
         id.value(),
         scalar(GetConnection(), QStringLiteral("SELECT max(\"Index\") FROM tbl_Appointments")).toLongLong());
-    const Result<std::optional<Appointment>> stored = appts::FindAppointment(GetConnection(), id.value());
+    const Result<std::optional<Appointment>> stored = appts::FindAppointment(id.value());
     QVERIFY(stored.ok() && stored.value());
     const Appointment& row = *stored.value();
     QCOMPARE(row.customer, QStringLiteral("O'Neil"));
@@ -103,17 +103,13 @@ void TestAppointmentRecords::bookingIsRefused() {
     QFETCH(QString, message);
     addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("10:00 am"), QStringLiteral("Kim"),
                    QStringLiteral("Color"), 60);
-    const Result<qint64> id = appts::BookAppointment(GetConnection(), booking(start, task, customer));
+    const Result<qint64> id = appts::BookAppointment(booking(start, task, customer));
     QVERIFY(!id.ok());
     QCOMPARE(id.error(), message);
     QCOMPARE(appointmentCount(), 1);
     // Touching ends are allowed.
-    QVERIFY(
-        appts::BookAppointment(GetConnection(), booking(QStringLiteral("9:00 am"), QStringLiteral("Color")))
-            .ok());
-    QVERIFY(
-        appts::BookAppointment(GetConnection(), booking(QStringLiteral("11:00 am"), QStringLiteral("Cut")))
-            .ok());
+    QVERIFY(appts::BookAppointment(booking(QStringLiteral("9:00 am"), QStringLiteral("Color"))).ok());
+    QVERIFY(appts::BookAppointment(booking(QStringLiteral("11:00 am"), QStringLiteral("Cut"))).ok());
 }
 
 void TestAppointmentRecords::movingChecksTheNewRowsWithoutItsOwn_data() {
@@ -141,11 +137,11 @@ void TestAppointmentRecords::movingChecksTheNewRowsWithoutItsOwn() {
                                      QStringLiteral("Dee"), QStringLiteral("Color"), 60);
     addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("11:00 am"), QStringLiteral("Kim"),
                    QStringLiteral("Cut"), 30);
-    const Result<bool> done = appts::MoveAppointment(GetConnection(), id, employee, kDay.addDays(0),
-                                                     *timeofday::parseMinutes(start));
+    const Result<bool> done =
+        appts::MoveAppointment(id, employee, kDay.addDays(0), *timeofday::parseMinutes(start));
     QVERIFY(done.ok());
     QCOMPARE(done.value(), moved);
-    const Appointment row = *appts::FindAppointment(GetConnection(), id).value();
+    const Appointment row = *appts::FindAppointment(id).value();
     QCOMPARE(row.employee, moved ? employee : QStringLiteral("Ann Lee"));
     QCOMPARE(row.startTime, moved ? start : QStringLiteral("9:00 am"));
     QCOMPARE(row.customer, QStringLiteral("Dee"));
@@ -165,16 +161,16 @@ void TestAppointmentRecords::aSeriesIdFindsExactlyItsLaterRows() {
     const qint64 single =
         addAppointment(QStringLiteral("Ann Lee"), kDay.addDays(14), QStringLiteral("9:00 am"),
                        QStringLiteral("Dee"), QStringLiteral("Cut"), 30);
-    const Appointment middle = *appts::FindAppointment(GetConnection(), later.at(9)).value();
-    const Result<appts::LaterOccurrences> found = appts::FindLaterOccurrences(GetConnection(), middle);
+    const Appointment middle = *appts::FindAppointment(later.at(9)).value();
+    const Result<appts::LaterOccurrences> found = appts::FindLaterOccurrences(middle);
     QVERIFY(found.ok());
     QVERIFY(found.value().bySeriesId);
     QCOMPARE(found.value().ids, later.mid(10)); // every later one, past the old 48-step cap too
-    const Result<int> deleted = appts::DeleteWithLaterOccurrences(GetConnection(), middle);
+    const Result<int> deleted = appts::DeleteWithLaterOccurrences(middle);
     QCOMPARE(deleted.value(), 51);
     QCOMPARE(appointmentCount(), 1 + 9 + 1);
-    QVERIFY(appts::FindAppointment(GetConnection(), single).value());
-    QVERIFY(appts::FindAppointment(GetConnection(), first).value());
+    QVERIFY(appts::FindAppointment(single).value());
+    QVERIFY(appts::FindAppointment(first).value());
 }
 
 void TestAppointmentRecords::olderRowsAreMatchedByTheirStep_data() {
@@ -207,12 +203,12 @@ void TestAppointmentRecords::olderRowsAreMatchedByTheirStep() {
     // Another customer at the same time is never part of it.
     addAppointment(QStringLiteral("Ann Lee"), start.addDays(7), QStringLiteral("9:00 am"),
                    QStringLiteral("Kim"), QStringLiteral("Cut"), 30);
-    const Appointment row = *appts::FindAppointment(GetConnection(), id).value();
-    const Result<appts::LaterOccurrences> found = appts::FindLaterOccurrences(GetConnection(), row);
+    const Appointment row = *appts::FindAppointment(id).value();
+    const Result<appts::LaterOccurrences> found = appts::FindLaterOccurrences(row);
     QVERIFY(found.ok());
     QVERIFY(!found.value().bySeriesId);
     QCOMPARE(found.value().ids.size(), later);
-    QCOMPARE(appts::DeleteWithLaterOccurrences(GetConnection(), row).value(), later + 1);
+    QCOMPARE(appts::DeleteWithLaterOccurrences(row).value(), later + 1);
     QCOMPARE(appointmentCount(), int(offsets.size()) + 1 - later);
 }
 
@@ -225,7 +221,7 @@ void TestAppointmentRecords::clearDayDeletesThatStaffMembersDayOnly() {
                    QStringLiteral("Next day"), QStringLiteral("Cut"), 30);
     addAppointment(QStringLiteral("Bo Ray"), kDay, QStringLiteral("9:00 am"), QStringLiteral("Kim"),
                    QStringLiteral("Cut"), 30);
-    QCOMPARE(appts::ClearDay(GetConnection(), QStringLiteral("ann lee"), kDay).value(), 3);
+    QCOMPARE(appts::ClearDay(QStringLiteral("ann lee"), kDay).value(), 3);
     QCOMPARE(
         column(GetConnection(), QStringLiteral("SELECT Customer FROM tbl_Appointments ORDER BY \"Index\"")),
         (QStringList{QStringLiteral("Next day"), QStringLiteral("Kim")}));

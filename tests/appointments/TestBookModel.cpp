@@ -49,12 +49,12 @@ private:
 };
 
 void TestBookModel::staffColumnsAndHeaders() {
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     QCOMPARE(m_model.columnCount(), 0); // no staff: the time labels alone
     QCOMPARE(m_model.rowCount(), 61);
     addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
     addStaff(QStringLiteral("Bo"), QStringLiteral("O'Neil"));
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     QCOMPARE(m_model.columnCount(), 2);
     QCOMPARE(m_model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Ann Lee"));
     QCOMPARE(m_model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bo O'Neil"));
@@ -73,7 +73,7 @@ void TestBookModel::anAppointmentPaintsItsRows() {
                        QStringLiteral("Color"), 60, false, QStringLiteral("Color-Cut"));
     addAppointment(QStringLiteral("Ann Lee"), kDay.addDays(1), QStringLiteral("11:00 am"),
                    QStringLiteral("Other day"), QStringLiteral("Cut"), 30);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
 
     QModelIndex first = at(QStringLiteral("8:00 am"), 0);
     QCOMPARE(first.data().toString(), QStringLiteral("Kim - Trim"));
@@ -121,7 +121,7 @@ void TestBookModel::marksPaintTheirRows() {
     addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const qint64 id = addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("6:00 pm"),
                                      QStringLiteral("Ann Lee"), QStringLiteral("Mark"), length);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     for (int row = 1; row <= 61; ++row) {
         const QModelIndex cell = m_model.cell(row, 0);
         const bool inside = row >= first && row <= last;
@@ -138,7 +138,7 @@ void TestBookModel::aCompletedAppointmentIsStruckThroughOnItsFirstRow() {
     addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
     addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("9:00 am"), QStringLiteral("Dee"),
                    QStringLiteral("Color"), 60, true);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     QVERIFY(at(QStringLiteral("9:00 am"), 0).data(Qt::FontRole).value<QFont>().strikeOut());
     QVERIFY(!at(QStringLiteral("9:15 am"), 0).data(Qt::FontRole).value<QFont>().strikeOut());
 }
@@ -149,7 +149,7 @@ void TestBookModel::theLaterBookingOwnsSharedCells() {
                                         QStringLiteral("Dee"), QStringLiteral("Color"), 60);
     const qint64 later = addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("9:30 am"),
                                         QStringLiteral("Kim"), QStringLiteral("Cut"), 30);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     QCOMPARE(at(QStringLiteral("9:15 am"), 0).data(BookModel::AppointmentIdRole).toLongLong(), first);
     QCOMPARE(at(QStringLiteral("9:30 am"), 0).data(BookModel::AppointmentIdRole).toLongLong(), later);
     QCOMPARE(at(QStringLiteral("9:30 am"), 0).data().toString(), QStringLiteral("Kim - Cut"));
@@ -165,7 +165,7 @@ void TestBookModel::namesMatchWithoutLetterCase() {
                    QStringLiteral("Cut"), 30);
     addAppointment(QStringLiteral("Nobody"), kDay, QStringLiteral("11:00 am"), QStringLiteral("Zed"),
                    QStringLiteral("Cut"), 30);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     QCOMPARE(at(QStringLiteral("9:00 am"), 0).data().toString(), QStringLiteral("Dee - Color"));
     QCOMPARE(at(QStringLiteral("10:00 am"), 1).data().toString(), QStringLiteral("Kim - Cut"));
     QCOMPARE(m_model.columnOf(QStringLiteral("BO ray"), kDay), 1);
@@ -179,7 +179,7 @@ void TestBookModel::weekColumnsAreSevenDaysOfOneStaffMember() {
                    QStringLiteral("Late"), QStringLiteral("Color"), 30);
     addAppointment(QStringLiteral("Bo Ray"), wednesday, QStringLiteral("9:00 am"), QStringLiteral("Kim"),
                    QStringLiteral("Cut"), 30);
-    QVERIFY(m_model.fillWeek(GetConnection(), QStringLiteral("Ann Lee"), wednesday).ok());
+    QVERIFY(m_model.fillWeek(QStringLiteral("Ann Lee"), wednesday).ok());
     QCOMPARE(m_model.columnCount(), 7);
     QCOMPARE(m_model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("3/11/2026"));
     QCOMPARE(m_model.headerData(6, Qt::Horizontal).toString(), QStringLiteral("3/17/2026"));
@@ -213,7 +213,7 @@ void TestBookModel::slotRules() {
     addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const qint64 id = addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("9:00 am"),
                                      QStringLiteral("Dee"), QStringLiteral("Color"), 60);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     const int row = book::rowOf(*timeofday::parseMinutes(start));
     QCOMPARE(m_model.isSlotFree(row, 0, length), free);
     // Its own rows never block the appointment itself.
@@ -224,10 +224,10 @@ void TestBookModel::refillingAColumnShowsADelete() {
     addStaff(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const qint64 id = addAppointment(QStringLiteral("Ann Lee"), kDay, QStringLiteral("9:00 am"),
                                      QStringLiteral("Dee"), QStringLiteral("Color"), 60);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     QCOMPARE(m_model.appointmentAt(9, 0), id);
     QCOMPARE(run(GetConnection(), QStringLiteral("DELETE FROM tbl_Appointments")), QString());
-    QVERIFY(m_model.refillColumn(GetConnection(), 0).ok());
+    QVERIFY(m_model.refillColumn(0).ok());
     for (int row = 9; row <= 12; ++row)
         QCOMPARE(m_model.appointmentAt(row, 0), 0);
     QVERIFY(m_model.isSlotFree(9, 0, 60));
@@ -268,15 +268,15 @@ void TestBookModel::staffChangesShowAtTheNextDate() {
             names << m_model.headerData(c, Qt::Horizontal).toString();
         return names;
     };
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
-    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(1)).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
+    QVERIFY(m_model.fillDay(kDay.addDays(1)).ok());
     QCOMPARE(shown(), (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Bo O'Neil")}));
     if (whileClosed)
         GetConnection().close();
     QCOMPARE(run(elsewhere ? GetJetConnection() : GetConnection(), sql), QString());
     if (whileClosed)
         QVERIFY(ReopenConnections().ok());
-    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(2)).ok());
+    QVERIFY(m_model.fillDay(kDay.addDays(2)).ok());
     QCOMPARE(shown(), headings);
     QCOMPARE(m_model.bookColumns().constLast().date, kDay.addDays(2));
 }
@@ -291,10 +291,10 @@ void TestBookModel::aFillTellsTheViewOfTheCellsItChanges() {
                    QStringLiteral("Color"), 60);
     addAppointment(QStringLiteral("Cy Day"), kDay.addDays(1), QStringLiteral("2:00 pm"),
                    QStringLiteral("Kim"), QStringLiteral("Trim"), 15);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(m_model.fillDay(kDay).ok());
     m_model.setCellBack(at(QStringLiteral("7:30 am"), 0), BookModel::kPressedBack);
     QSignalSpy changed(&m_model, &BookModel::dataChanged);
-    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(1)).ok());
+    QVERIFY(m_model.fillDay(kDay.addDays(1)).ok());
     QCOMPARE(changed.size(), 1);
     const QItemSelectionRange told(changed.first().at(0).toModelIndex(),
                                    changed.first().at(1).toModelIndex());
@@ -303,8 +303,8 @@ void TestBookModel::aFillTellsTheViewOfTheCellsItChanges() {
         QVERIFY2(told.contains(cell),
                  qPrintable(QStringLiteral("row %1, column %2").arg(cell.row()).arg(cell.column())));
     QCOMPARE(at(QStringLiteral("7:30 am"), 0).data(Qt::BackgroundRole), QVariant());
-    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(2)).ok());
-    QVERIFY(m_model.fillDay(GetConnection(), kDay.addDays(3)).ok());
+    QVERIFY(m_model.fillDay(kDay.addDays(2)).ok());
+    QVERIFY(m_model.fillDay(kDay.addDays(3)).ok());
     QCOMPARE(changed.size(), 2); // the day with the 2:00 pm left; then nothing to tell
 }
 

@@ -131,8 +131,7 @@ void TestRecurringSeries::conflicts() {
     addAppointment(QStringLiteral("Bo Ray"), QDate(2024, 3, 5), QStringLiteral("9:00 am"),
                    QStringLiteral("Zed"), QStringLiteral("Cut"), 30);
     const QList<QDate> dates = appts::SeriesDates(QDate(2024, 3, 5), 7, 3);
-    const auto found =
-        appts::CheckRecurringConflicts(GetConnection(), QStringLiteral("Ann Lee"), dates, 9 * 60, 30);
+    const auto found = appts::CheckRecurringConflicts(QStringLiteral("Ann Lee"), dates, 9 * 60, 30);
     QVERIFY(found.ok());
     QCOMPARE(found.value().has_value(), !messages.isEmpty());
     if (found.value())
@@ -148,8 +147,7 @@ void TestRecurringSeries::aConflictOnALaterDateNamesThatDate() {
     addAppointment(QStringLiteral("Ann Lee"), QDate(2024, 4, 9), QStringLiteral("9:00 am"),
                    QStringLiteral("Mo"), QStringLiteral("Any"), 2); // time in at 9:00: meets the 9:00 row
     const QList<QDate> dates = appts::SeriesDates(QDate(2024, 3, 5), 7, 6);
-    const auto found =
-        appts::CheckRecurringConflicts(GetConnection(), QStringLiteral("ann lee"), dates, 9 * 60, 60);
+    const auto found = appts::CheckRecurringConflicts(QStringLiteral("ann lee"), dates, 9 * 60, 60);
     QVERIFY(found.ok() && found.value());
     QCOMPARE(found.value()->date, QDate(2024, 4, 9));
     QCOMPARE(found.value()->existing.customer, QStringLiteral("Mo"));
@@ -158,8 +156,7 @@ void TestRecurringSeries::aConflictOnALaterDateNamesThatDate() {
 
 void TestRecurringSeries::theSeriesIsWrittenWithOneId() {
     const QList<QDate> dates = appts::SeriesDates(QDate(2024, 3, 5), 14, 4);
-    const Result<appts::SeriesOutcome> booked =
-        appts::BookSeries(GetConnection(), cut(dates.first()), 30, dates);
+    const Result<appts::SeriesOutcome> booked = appts::BookSeries(cut(dates.first()), 30, dates);
     QVERIFY2(booked.ok(), qPrintable(booked.error()));
     QCOMPARE(booked.value().booked, dates);
     QVERIFY(booked.value().skipped.isEmpty());
@@ -181,8 +178,7 @@ void TestRecurringSeries::aTakenDateIsSkippedAndListed() {
     addAppointment(QStringLiteral("Ann Lee"), QDate(2024, 3, 19), QStringLiteral("9:15 am"),
                    QStringLiteral("Kim"), QStringLiteral("Cut"), 30);
     const QList<QDate> dates = appts::SeriesDates(QDate(2024, 3, 5), 7, 3);
-    const Result<appts::SeriesOutcome> booked =
-        appts::BookSeries(GetConnection(), cut(dates.first()), 30, dates);
+    const Result<appts::SeriesOutcome> booked = appts::BookSeries(cut(dates.first()), 30, dates);
     QVERIFY(booked.ok());
     QCOMPARE(booked.value().skipped, QList<QDate>{QDate(2024, 3, 19)});
     QCOMPARE(booked.value().booked, (QList<QDate>{QDate(2024, 3, 5), QDate(2024, 3, 12)}));
@@ -197,8 +193,7 @@ void TestRecurringSeries::aFailureHalfWayLeavesNoRow() {
                            "WHEN NEW.\"Date\" = '2024-03-19' BEGIN SELECT RAISE(ABORT, 'disk full'); END")),
         QString());
     const QList<QDate> dates = appts::SeriesDates(QDate(2024, 3, 5), 7, 5);
-    const Result<appts::SeriesOutcome> booked =
-        appts::BookSeries(GetConnection(), cut(dates.first()), 30, dates);
+    const Result<appts::SeriesOutcome> booked = appts::BookSeries(cut(dates.first()), 30, dates);
     QVERIFY(!booked.ok());
     QVERIFY(booked.error().contains(QStringLiteral("disk full")));
     QCOMPARE(appointmentCount(), 0);

@@ -5,7 +5,6 @@
 #include "appointments/screens/BookGridView.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/BoldSundays.h"
@@ -353,7 +352,7 @@ void DayBookScreen::load() {
         QStringLiteral("Appointment book hours are from %1 to %2 scroll bars are on the right of the grid.")
             .arg(QStringLiteral("7 am"), QStringLiteral("10 pm")));
     DataCombo3->clear();
-    if (const Result<QStringList> employees = appts::EmployeeNames(GetConnection()); employees)
+    if (const Result<QStringList> employees = appts::EmployeeNames(); employees)
         DataCombo3->addItems(employees.value());
     DataCombo3->setCurrentIndex(-1);
     showMemoPanel(true);
@@ -395,7 +394,7 @@ void DayBookScreen::fillBook() {
 void DayBookScreen::fill(const QString& dateText) {
     Frame4->setTitle(QStringLiteral("Appointments for ") + dateText);
     // Column widths are the header's default, which every new column takes: a fill leaves them alone.
-    const Result<void> filled = m_model.fillDay(GetConnection(), m_shownDate);
+    const Result<void> filled = m_model.fillDay(m_shownDate);
     if (!filled)
         app().prompts().message({kNoAppointments, windowTitle(), PromptButton::Ok, PromptIcon::Information});
 }
@@ -408,7 +407,7 @@ void DayBookScreen::applyViewWidth() {
 }
 
 void DayBookScreen::refillFor(const QString& employee, QDate day) {
-    if (day == m_shownDate && !m_model.refillFor(GetConnection(), employee, day))
+    if (day == m_shownDate && !m_model.refillFor(employee, day))
         fillBook();
 }
 
@@ -437,8 +436,8 @@ void DayBookScreen::gridDoubleClicked(const QModelIndex& index) {
 void DayBookScreen::dropAppointment(qint64 appointment, const QModelIndex& to) {
     const BookCell cell = cellAt(to);
     if (cell.bookRow != 0) {
-        const Result<bool> moved = appts::MoveAppointment(GetConnection(), appointment, cell.employee,
-                                                          m_shownDate, book::minutesOfRow(cell.bookRow));
+        const Result<bool> moved =
+            appts::MoveAppointment(appointment, cell.employee, m_shownDate, book::minutesOfRow(cell.bookRow));
         if (!moved)
             app().prompts().inform(QStringLiteral("You cannot drag to an employee or time column."));
     }
@@ -451,7 +450,7 @@ void DayBookScreen::loadClientMemo(qint64 appointment) {
     txtnotes->clear();
     for (QLineEdit* box : {Text1, Text2, Text3, Text4})
         box->clear();
-    const Result<std::optional<Appointment>> found = appts::FindAppointment(GetConnection(), appointment);
+    const Result<std::optional<Appointment>> found = appts::FindAppointment(appointment);
     if (!found || !found.value())
         return;
     const Appointment& a = *found.value();
@@ -468,8 +467,7 @@ void DayBookScreen::writeMemoField(int field, const QString& text) {
     // The panel writes to the appointment it loaded, wherever the grid's current cell has moved since.
     if (m_memoAppointment == 0)
         return;
-    const Result<void> done =
-        appts::SetMemoField(GetConnection(), m_memoAppointment, appts::MemoField(field), text);
+    const Result<void> done = appts::SetMemoField(m_memoAppointment, appts::MemoField(field), text);
     if (!done)
         app().prompts().fixedError(done.error());
 }
@@ -480,7 +478,7 @@ void DayBookScreen::saveMemo() {
     showMemoPanel(false);
     const appts::Memo memo{txtnotes->toPlainText(), Text1->text(), Text2->text(),
                            Text3->text(),           Text4->text(), TxtAppointmentFor->text()};
-    const Result<void> done = appts::SaveMemo(GetConnection(), m_memoAppointment, memo);
+    const Result<void> done = appts::SaveMemo(m_memoAppointment, memo);
     if (!done)
         app().prompts().fixedError(done.error());
 }

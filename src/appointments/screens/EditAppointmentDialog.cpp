@@ -5,7 +5,6 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
@@ -112,8 +111,7 @@ EditAppointmentDialog::EditAppointmentDialog(QWidget* parent)
 void EditAppointmentDialog::load() {
     Frame1->setTitle(QStringLiteral("Make an appointment on ") + dates::toUs(m_cell.date));
     m_appointment = {};
-    const Result<std::optional<Appointment>> found =
-        appts::FindAppointment(GetConnection(), m_cell.appointment);
+    const Result<std::optional<Appointment>> found = appts::FindAppointment(m_cell.appointment);
     if (!found || !found.value()) {
         // Gone since the book was filled: nothing to act on.
         m_appointment.id = m_cell.appointment;
@@ -139,8 +137,7 @@ void EditAppointmentDialog::finish() {
 
 void EditAppointmentDialog::setCompleted(bool complete) {
     app().setApptBookChanged(true);
-    const Result<void> done =
-        appts::SetCompleted(GetConnection(), m_appointment.id, complete, FldSimAppointment->text());
+    const Result<void> done = appts::SetCompleted(m_appointment.id, complete, FldSimAppointment->text());
     if (!done) {
         app().prompts().fixedError(done.error());
         return;
@@ -155,8 +152,7 @@ void EditAppointmentDialog::editFreeText() {
     }
     FldSimAppointment->setCursorPosition(int(FldSimAppointment->text().size()));
     app().setApptBookChanged(true);
-    const Result<void> done =
-        appts::SetFreeText(GetConnection(), m_appointment.id, FldSimAppointment->text());
+    const Result<void> done = appts::SetFreeText(m_appointment.id, FldSimAppointment->text());
     if (!done) {
         app().prompts().fixedError(done.error());
         return;
@@ -168,7 +164,7 @@ void EditAppointmentDialog::deleteAppointment() {
     if (!Auth::RequireAccess(RightsArea::RestrictApptBookDeletes))
         return;
     app().setApptBookChanged(true);
-    const Result<appts::LaterOccurrences> later = appts::FindLaterOccurrences(GetConnection(), m_appointment);
+    const Result<appts::LaterOccurrences> later = appts::FindLaterOccurrences(m_appointment);
     if (!later) {
         app().prompts().fixedError(later.error());
         return;
@@ -186,9 +182,9 @@ void EditAppointmentDialog::deleteAppointment() {
             return;
         withLater = answer == PromptButton::Yes;
     }
-    Result<int> deleted = withLater ? appts::DeleteWithLaterOccurrences(GetConnection(), m_appointment)
-                                    : [this]() -> Result<int> {
-        const Result<bool> gone = appts::DeleteAppointment(GetConnection(), m_appointment.id);
+    Result<int> deleted =
+        withLater ? appts::DeleteWithLaterOccurrences(m_appointment) : [this]() -> Result<int> {
+        const Result<bool> gone = appts::DeleteAppointment(m_appointment.id);
         if (!gone)
             return Failure{gone.error()};
         return gone.value() ? 1 : 0;
@@ -214,7 +210,7 @@ void EditAppointmentDialog::clearAll() {
              {},
              PromptButton::Yes | PromptButton::No}) != PromptButton::Yes)
         return;
-    const Result<int> cleared = appts::ClearDay(GetConnection(), employee, m_cell.date);
+    const Result<int> cleared = appts::ClearDay(employee, m_cell.date);
     if (!cleared) {
         app().prompts().fixedError(cleared.error());
         return;

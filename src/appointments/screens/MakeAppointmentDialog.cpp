@@ -2,8 +2,6 @@
 
 #include "appointments/screens/AppointmentBooks.h"
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/helpers/screens/MakeTopmost.h"
@@ -211,12 +209,12 @@ void MakeAppointmentDialog::load() {
     MakeTopmost(*this);
     txtAppointmentFor->clear();
     DataCombo1->clear();
-    if (Result<QStringList> tasks = appts::TaskNames(GetConnection()); tasks)
+    if (Result<QStringList> tasks = appts::TaskNames(); tasks)
         DataCombo1->addItems(tasks.value());
     DataCombo1->setCurrentIndex(-1);
     DataCombo1->setEditText({});
     DataCombo3->clear();
-    if (const Result<QStringList> employees = appts::EmployeeNames(GetConnection()); employees)
+    if (const Result<QStringList> employees = appts::EmployeeNames(); employees)
         DataCombo3->addItems(employees.value());
     DataCombo3->setCurrentIndex(-1);
     DataCombo2->clear();
@@ -234,18 +232,10 @@ void MakeAppointmentDialog::searchCustomers(const QString& typed) {
     while (DataCombo2->count() > 0)
         DataCombo2->removeItem(0);
     if (!text.isEmpty()) {
-        const QString last = text + QStringLiteral("\U0010FFFF");
-        if (Result<QSqlQuery> q =
-                RunBound(GetConnection(),
-                         QStringLiteral("SELECT CompanyName, ContactName, Phone FROM Customers "
-                                        "WHERE CompanyName >= ? AND CompanyName < ? "
-                                        "ORDER BY CompanyName LIMIT ?"),
-                         {text, last, kCustomersListed});
-            q) {
-            while (q.value().next()) {
-                const QString shown = q.value().value(0).toString() + u' ' + q.value().value(1).toString();
-                DataCombo2->addItem(shown, q.value().value(2).toString());
-            }
+        if (const Result<QList<appts::BookingCustomer>> customers =
+                appts::CustomersStartingWith(text, kCustomersListed)) {
+            for (const appts::BookingCustomer& c : customers.value())
+                DataCombo2->addItem(c.lastName + u' ' + c.firstName, c.phone);
         }
     }
     DataCombo2->setCurrentIndex(-1);
@@ -289,7 +279,7 @@ void MakeAppointmentDialog::make() {
     if (!tanningFits(txtTanLength))
         return;
     const appts::NewAppointment a = entries();
-    const Result<qint64> booked = appts::BookAppointment(GetConnection(), a);
+    const Result<qint64> booked = appts::BookAppointment(a);
     if (!booked) {
         // The entries stay, so another service can be chosen.
         app().prompts().inform(booked.error());

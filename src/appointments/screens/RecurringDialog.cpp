@@ -6,7 +6,6 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 
@@ -156,7 +155,7 @@ void RecurringDialog::make() {
         prompts.inform(count.error());
         return;
     }
-    const Result<std::optional<int>> length = appts::TaskLength(GetConnection(), a.task);
+    const Result<std::optional<int>> length = appts::TaskLength(a.task);
     if (!length || !length.value()) {
         prompts.inform(length ? appts::kNeedService : length.error());
         return;
@@ -165,8 +164,8 @@ void RecurringDialog::make() {
     const QList<QDate> occurrences =
         appts::SeriesDates(*dates::parse(txtDate->text().trimmed()), step(), count.value());
 
-    const Result<std::optional<appts::SeriesConflict>> conflict = appts::CheckRecurringConflicts(
-        GetConnection(), a.employee, occurrences, a.startMinutes, *length.value());
+    const Result<std::optional<appts::SeriesConflict>> conflict =
+        appts::CheckRecurringConflicts(a.employee, occurrences, a.startMinutes, *length.value());
     if (!conflict) {
         prompts.fixedError(conflict.error());
         return;
@@ -176,8 +175,7 @@ void RecurringDialog::make() {
             prompts.inform(message);
         return;
     }
-    const Result<appts::SeriesOutcome> booked =
-        appts::BookSeries(GetConnection(), a, *length.value(), occurrences);
+    const Result<appts::SeriesOutcome> booked = appts::BookSeries(a, *length.value(), occurrences);
     if (!booked) {
         prompts.fixedError(QStringLiteral("The appointments could not be booked; none was written. ") +
                            booked.error());

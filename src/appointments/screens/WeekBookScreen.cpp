@@ -4,7 +4,6 @@
 #include "appointments/screens/AppointmentBooks.h"
 #include "appointments/screens/BookGridView.h"
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -123,7 +122,7 @@ WeekBookScreen::WeekBookScreen(QWidget* parent)
 
 void WeekBookScreen::load() {
     cboemployee->clear();
-    if (Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff(GetConnection()); staff) {
+    if (Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff(); staff) {
         for (const appts::BookStaff& s : staff.value())
             cboemployee->addItem(s.name);
     }
@@ -145,7 +144,7 @@ void WeekBookScreen::setStartDate(QDate start) {
 void WeekBookScreen::fillBook() {
     m_shownEmployee = cboemployee->currentText();
     m_shownStart = startDate();
-    const Result<void> filled = m_model.fillWeek(GetConnection(), m_shownEmployee, m_shownStart);
+    const Result<void> filled = m_model.fillWeek(m_shownEmployee, m_shownStart);
     if (!filled)
         app().prompts().message(
             {QStringLiteral("No Appointments have been scheduled in this Appointment book."), windowTitle(),
@@ -153,7 +152,7 @@ void WeekBookScreen::fillBook() {
 }
 
 void WeekBookScreen::refillFor(const QString& employee, QDate day) {
-    if (!m_model.refillFor(GetConnection(), employee, day))
+    if (!m_model.refillFor(employee, day))
         fillBook();
 }
 
@@ -168,8 +167,8 @@ void WeekBookScreen::gridDoubleClicked(const QModelIndex& index) {
 void WeekBookScreen::dropAppointment(qint64 appointment, const QModelIndex& to) {
     const BookCell cell = cellAt(to);
     if (cell.bookRow != 0 && !cell.employee.isEmpty()) {
-        const Result<bool> moved = appts::MoveAppointment(GetConnection(), appointment, cell.employee,
-                                                          cell.date, book::minutesOfRow(cell.bookRow));
+        const Result<bool> moved =
+            appts::MoveAppointment(appointment, cell.employee, cell.date, book::minutesOfRow(cell.bookRow));
         if (!moved)
             app().prompts().inform(QStringLiteral(
                 "You cannot Drag to an Employee Column or to a Time outside of the proper cells."));

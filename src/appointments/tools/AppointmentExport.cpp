@@ -3,13 +3,14 @@
 #include "core/CsvWriter.h"
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 namespace braidmere {
 
-Result<qint64> ExportAppointments(QSqlDatabase db, const QString& path) {
-    Result<QSqlQuery> q =
-        RunBound(db, QStringLiteral("SELECT Customer, Task, StartTime, \"Date\", Length FROM "
-                                    "tbl_Appointments ORDER BY \"Date\", StartMinutes, \"Index\""));
+Result<qint64> ExportAppointments(const QString& path) {
+    Result<QSqlQuery> q = RunBound(
+        GetConnection(), QStringLiteral("SELECT Customer, Task, StartTime, \"Date\", Length FROM "
+                                        "tbl_Appointments ORDER BY \"Date\", StartMinutes, \"Index\""));
     if (!q)
         return Failure{q.error()};
     CsvWriter csv;

@@ -2,7 +2,6 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace braidmere {
@@ -10,6 +9,6 @@ namespace braidmere {
 // Writes every appointment as comma-separated text, one line each, no heading: Customer, Service (the
 // task), StartTime as stored, Date as M/d/yyyy and Length in plain digits, by date and start. The file is
 // the whole export or, on a failure, what it was before. How many appointments were written.
-Result<qint64> ExportAppointments(QSqlDatabase db, const QString& path);
+Result<qint64> ExportAppointments(const QString& path);
 
 } // namespace braidmere

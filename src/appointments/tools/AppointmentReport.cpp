@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
+#include "data/Connections.h"
 #include "data/SqliteRows.h"
 
 #include <QColor>
@@ -117,7 +118,7 @@ ReportDefinition layout() {
     };
 }
 
-Result<ReportData> data(QSqlDatabase db, QDate from, QDate to, const std::optional<QString>& employee) {
+Result<ReportData> data(QDate from, QDate to, const std::optional<QString>& employee) {
     QVariantList values{dates::toIso(from), dates::toIso(to)};
     QString sql = QStringLiteral(
         "SELECT StartMinutes, StartTime, Employee, \"Date\", Task, Customer, Length, EmployeeRequest, "
@@ -136,7 +137,7 @@ Result<ReportData> data(QSqlDatabase db, QDate from, QDate to, const std::option
     const auto textOrNull = [](const SqliteRows& row, int column) {
         return row.isNull(column) ? QVariant() : QVariant(row.text(column));
     };
-    Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
+    Result<void> read = ReadRows(GetConnection(), sql, values, [&](const SqliteRows& row) {
         // A start whose label could not be read prints as it was typed.
         QVariant start;
         if (row.isNull(0)) {

@@ -5,7 +5,6 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 
 #include <optional>
 
@@ -21,7 +20,7 @@ inline const QString kName = QStringLiteral("DataReport8");
 
 ReportDefinition layout();
 // `employee`: the book name of one staff member; nothing for every staff member.
-Result<ReportData> data(QSqlDatabase db, QDate from, QDate to, const std::optional<QString>& employee);
+Result<ReportData> data(QDate from, QDate to, const std::optional<QString>& employee);
 
 } // namespace AppointmentReport
 

@@ -1,5 +1,6 @@
 #include "appointments/tools/CustomerLookup.h"
 
+#include "data/Connections.h"
 #include "data/SqliteRows.h"
 
 namespace braidmere {
@@ -22,7 +23,8 @@ Result<std::optional<QString>> lookupName(QSqlDatabase db, const QString& sql,
 
 } // namespace
 
-Result<std::optional<QString>> StepBookCustomer(QSqlDatabase db, CustomerStep step, const QString& from) {
+Result<std::optional<QString>> StepBookCustomer(CustomerStep step, const QString& from) {
+    QSqlDatabase db = GetConnection();
     switch (step) {
     case CustomerStep::First:
         return lookupName(db, QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT "
@@ -45,9 +47,9 @@ Result<std::optional<QString>> StepBookCustomer(QSqlDatabase db, CustomerStep st
     return std::optional<QString>();
 }
 
-Result<std::optional<QString>> FindBookCustomer(QSqlDatabase db, const QString& typed) {
+Result<std::optional<QString>> FindBookCustomer(const QString& typed) {
     // Read in name order on the index, so the first name that holds the text ends the search.
-    return lookupName(db,
+    return lookupName(GetConnection(),
                       QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT NULL AND "
                                      "instr(lower(Customer), lower(?)) > 0 ORDER BY Customer LIMIT 1"),
                       {typed});

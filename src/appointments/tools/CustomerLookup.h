@@ -2,7 +2,6 @@
 
 #include "core/Result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -15,10 +14,10 @@ namespace braidmere {
 enum class CustomerStep { First, Previous, Next, Last };
 // The customer a step leads to from `from` (Previous and Next; First and Last ignore it); nothing when
 // there is none that way.
-Result<std::optional<QString>> StepBookCustomer(QSqlDatabase db, CustomerStep step, const QString& from = {});
+Result<std::optional<QString>> StepBookCustomer(CustomerStep step, const QString& from = {});
 // The first customer, in name order, whose name contains the typed text anywhere, letter case ignored;
 // nothing when none does.
-Result<std::optional<QString>> FindBookCustomer(QSqlDatabase db, const QString& typed);
+Result<std::optional<QString>> FindBookCustomer(const QString& typed);
 
 // The statement of one customer's appointments by date and start, with its value bound: Customer, Task,
 // Date, StartTime, Length, TanLength, Employee and Info.

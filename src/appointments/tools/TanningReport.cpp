@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QColor>
 
@@ -79,9 +80,9 @@ ReportDefinition layout() {
     };
 }
 
-Result<ReportData> data(QSqlDatabase db, const QString& customer, QDate from, QDate to) {
+Result<ReportData> data(const QString& customer, QDate from, QDate to) {
     Result<QSqlQuery> q =
-        RunBound(db,
+        RunBound(GetConnection(),
                  QStringLiteral(
                      "SELECT StartMinutes, StartTime, \"Date\", Task, Customer, TanLength, Length, FreeText, "
                      "Info FROM tbl_Appointments WHERE Customer = ? AND \"Date\" BETWEEN ? AND ? "

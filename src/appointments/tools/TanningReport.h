@@ -5,7 +5,6 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 
 namespace braidmere {
 
@@ -17,7 +16,7 @@ namespace TanningReport {
 inline const QString kName = QStringLiteral("DtrTan");
 
 ReportDefinition layout();
-Result<ReportData> data(QSqlDatabase db, const QString& customer, QDate from, QDate to);
+Result<ReportData> data(const QString& customer, QDate from, QDate to);
 
 } // namespace TanningReport
 

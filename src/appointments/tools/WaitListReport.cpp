@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QColor>
 
@@ -80,11 +81,11 @@ ReportDefinition layout() {
     };
 }
 
-Result<ReportData> data(QSqlDatabase db, QDate from, QDate to) {
+Result<ReportData> data(QDate from, QDate to) {
     // Nothing in the program writes the wait list, so it stays short: its text dates are read in C++.
     Result<QSqlQuery> q =
-        RunBound(db, QStringLiteral("SELECT WaitDate, WaitTime, Status, Employee, Customer, "
-                                    "Subject, Comments FROM tbl_WaitList"));
+        RunBound(GetConnection(), QStringLiteral("SELECT WaitDate, WaitTime, Status, Employee, Customer, "
+                                                 "Subject, Comments FROM tbl_WaitList"));
     if (!q)
         return Failure{q.error()};
     std::vector<Row> rows;

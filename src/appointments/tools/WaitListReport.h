@@ -5,7 +5,6 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 
 namespace braidmere {
 
@@ -18,7 +17,7 @@ namespace WaitListReport {
 inline const QString kName = QStringLiteral("rptWaitAppointments");
 
 ReportDefinition layout();
-Result<ReportData> data(QSqlDatabase db, QDate from, QDate to);
+Result<ReportData> data(QDate from, QDate to);
 
 } // namespace WaitListReport
 

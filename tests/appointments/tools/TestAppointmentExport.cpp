@@ -52,7 +52,7 @@ private:
 void TestAppointmentExport::everyAppointmentByDateAndStart() {
     addBook();
     const QString path = homeFile(QStringLiteral("Appointments Database"));
-    const Result<qint64> written = ExportAppointments(GetConnection(), path);
+    const Result<qint64> written = ExportAppointments(path);
     QVERIFY2(written.ok(), qPrintable(written.error()));
     QCOMPARE(written.value(), 4);
     QCOMPARE(readFile(path), QByteArray("\"Di \"\"DJ\"\" Fox\",,8:00 AM,3/10/2026,15\r\n"
@@ -61,13 +61,13 @@ void TestAppointmentExport::everyAppointmentByDateAndStart() {
                                         "Ann Lee,'-Tint,7:00 AM,3/11/2026,720\r\n"));
 
     // A second export writes the whole book again over the first.
-    QVERIFY(ExportAppointments(GetConnection(), path).ok());
+    QVERIFY(ExportAppointments(path).ok());
     QCOMPARE(readFile(path).count('\n'), 4);
 }
 
 void TestAppointmentExport::anEmptyBookGivesAnEmptyFile() {
     const QString path = homeFile(QStringLiteral("empty.csv"));
-    QVERIFY(ExportAppointments(GetConnection(), path).ok());
+    QVERIFY(ExportAppointments(path).ok());
     QCOMPARE(readFile(path), QByteArray());
 }
 

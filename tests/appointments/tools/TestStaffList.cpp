@@ -162,7 +162,7 @@ void TestStaffList::deletingKeepsTheAppointmentsAndTheNamesBringThemBack() {
     QCOMPARE(staff(), QStringList());
     QCOMPARE(appointmentCount(), 1);
     BookModel book;
-    QVERIFY(book.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(book.fillDay(kDay).ok());
     QCOMPARE(book.columnCount(), 0);
 
     // Typed again in other capitals, the column comes back with its appointment.
@@ -171,7 +171,7 @@ void TestStaffList::deletingKeepsTheAppointmentsAndTheNamesBringThemBack() {
     s->txtFields[1]->setText(QStringLiteral("lee"));
     s->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kDeleteQuestion});
-    QVERIFY(book.fillDay(GetConnection(), kDay).ok());
+    QVERIFY(book.fillDay(kDay).ok());
     QCOMPARE(book.columnCount(), 1);
     QCOMPARE(book.appointmentAt(9, 0), id); // 9:00 am is the ninth row
     s->close();

@@ -285,8 +285,7 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                                                    .startMinutes = 9 * 60,
                                                    .customer = QStringLiteral("O'Neil, Pat"),
                                                    .task = QStringLiteral("Cut")};
-                 return dropValue(
-                     appts::BookSeries(GetConnection(), visit, 45, appts::SeriesDates(visit.date, 7, 12)));
+                 return dropValue(appts::BookSeries(visit, 45, appts::SeriesDates(visit.date, 7, 12)));
              });
          }},
         // A customer's gift carry-over cleared from a year of tickets.

@@ -3,7 +3,6 @@
 #include "appointments/tools/AppointmentExport.h"
 #include "core/AppContext.h"
 #include "core/ProgramFolder.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/record/screens/RecordFrame.h"
 
@@ -70,7 +69,7 @@ void AppointmentExportScreen::exportAll() {
          .filter = QStringLiteral("Excel Import File (*.csv)")});
     if (!path || path->isEmpty())
         return;
-    if (Result<qint64> written = ExportAppointments(GetConnection(), *path); !written)
+    if (Result<qint64> written = ExportAppointments(*path); !written)
         app().prompts().inform(written.error());
 }
 

@@ -4,7 +4,6 @@
 #include "core/AppContext.h"
 #include "core/TimeOfDay.h"
 #include "core/TypedValues.h"
-#include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/record/RecordSession.h"
@@ -118,7 +117,7 @@ AppointmentTableEditor::AppointmentTableEditor(QWidget* parent)
 
 void AppointmentTableEditor::load() {
     // A failure here leaves the lengths as they were; the rows still open.
-    (void)MarkLength24AsDayOff(GetConnection());
+    (void)MarkLength24AsDayOff();
     m_frame->load();
     grdDataGrid->setColumnHidden(kShown.size(), true);
 }

@@ -4,7 +4,6 @@
 #include "appointments/tools/AppointmentReport.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/DateRangeBoxes.h"
@@ -58,7 +57,7 @@ AppointmentsByDateScreen::AppointmentsByDateScreen(Staff staff, QWidget* parent)
                                               "button."));
         Label2->setWordWrap(true);
         // The book staff in the table's own order, as the book heads its columns.
-        if (Result<QList<appts::BookStaff>> names = appts::ReadBookStaff(GetConnection()); names) {
+        if (Result<QList<appts::BookStaff>> names = appts::ReadBookStaff(); names) {
             for (const appts::BookStaff& s : names.value())
                 LstEmp->addItem(s.name);
         }
@@ -113,7 +112,7 @@ void AppointmentsByDateScreen::findRange() {
 }
 
 void AppointmentsByDateScreen::report(QDate from, QDate to) {
-    Result<ReportData> rows = AppointmentReport::data(GetConnection(), from, to, employee());
+    Result<ReportData> rows = AppointmentReport::data(from, to, employee());
     if (!rows) {
         app().prompts().inform(rows.error());
         return;

@@ -222,7 +222,7 @@ void CustomerLookupScreen::find() {
                                .title = QStringLiteral("Find Customer By LastName")});
     if (!typed)
         return;
-    const Result<std::optional<QString>> found = FindBookCustomer(GetConnection(), *typed);
+    const Result<std::optional<QString>> found = FindBookCustomer(*typed);
     if (!found) {
         app().prompts().inform(found.error());
         return;
@@ -237,7 +237,7 @@ void CustomerLookupScreen::find() {
 }
 
 void CustomerLookupScreen::step(int kind) {
-    Result<std::optional<QString>> to = StepBookCustomer(GetConnection(), kSteps[kind], m_customer);
+    Result<std::optional<QString>> to = StepBookCustomer(kSteps[kind], m_customer);
     if (!to) {
         app().prompts().inform(QStringLiteral("You have no records."));
         return;

@@ -3,8 +3,6 @@
 #include "appointments/tools/EmployeeSearch.h"
 #include "appointments/tools/screens/StaffListScreen.h"
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/record/screens/RecordFrame.h"
 
@@ -117,12 +115,11 @@ void EmployeeBrowserScreen::load() {
 void EmployeeBrowserScreen::fillCombo() {
     // The staff of one salon: a short list, in the browser's own order.
     DataCombo1->clear();
-    Result<QSqlQuery> q = RunBound(GetConnection(), QStringLiteral("SELECT EmployeeID, ifnull(LastName, '') "
-                                                                   "FROM Employees ORDER BY EmployeeID"));
-    if (!q)
+    const Result<QList<ListedEmployee>> employees = EmployeesById();
+    if (!employees)
         return;
-    while (q.value().next())
-        DataCombo1->addItem(q.value().value(1).toString(), q.value().value(0));
+    for (const ListedEmployee& e : employees.value())
+        DataCombo1->addItem(e.lastName, e.employeeId);
     DataCombo1->setCurrentIndex(-1);
 }
 
@@ -130,7 +127,7 @@ void EmployeeBrowserScreen::find(const QString& column, const QString& prompt, c
     const std::optional<QString> typed = app().prompts().input({.prompt = prompt});
     if (!typed || typed->isEmpty())
         return;
-    Result<std::optional<qint64>> found = FindEmployeeContaining(GetConnection(), column, *typed);
+    Result<std::optional<qint64>> found = FindEmployeeContaining(column, *typed);
     if (!found) {
         app().prompts().inform(found.error());
         return;

@@ -2,7 +2,6 @@
 
 #include "appointments/tools/TanningReport.h"
 #include "core/AppContext.h"
-#include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/AutoComplete.h"
@@ -100,7 +99,7 @@ void TanningRecordScreen::findRange() {
 }
 
 void TanningRecordScreen::report(QDate from, QDate to) {
-    Result<ReportData> rows = TanningReport::data(GetConnection(), LstCust->text(), from, to);
+    Result<ReportData> rows = TanningReport::data(LstCust->text(), from, to);
     if (!rows) {
         app().prompts().inform(rows.error());
         return;

@@ -3,7 +3,6 @@
 #include "appointments/tools/WaitListReport.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/Connections.h"
 #include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "shell/helpers/screens/BoldSundays.h"
@@ -80,7 +79,7 @@ void WaitListScreen::findRange() {
 }
 
 void WaitListScreen::report(QDate from, QDate to) {
-    Result<ReportData> rows = WaitListReport::data(GetConnection(), from, to);
+    Result<ReportData> rows = WaitListReport::data(from, to);
     if (!rows) {
         app().prompts().inform(rows.error());
         return;
