@@ -1,6 +1,7 @@
 #include "tickets/LineItemFinds.h"
 
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 
 #include <QSqlQuery>
 
@@ -60,8 +61,8 @@ RecordSource LineItemSource(LineKind kind, const QVariant& categoryId) {
     return source;
 }
 
-Result<std::optional<qint64>> FindLineItem(QSqlDatabase db, LineKind kind, LineItemSearch search,
-                                           const QString& text, const QVariant& categoryId) {
+Result<std::optional<qint64>> FindLineItem(LineKind kind, LineItemSearch search, const QString& text,
+                                           const QVariant& categoryId) {
     if (text.isEmpty())
         return std::optional<qint64>();
     const LineTables& t = LineTables::of(kind);
@@ -98,8 +99,22 @@ Result<std::optional<qint64>> FindLineItem(QSqlDatabase db, LineKind kind, LineI
         values << categoryId;
     }
     return firstItem(
-        db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1").arg(t.itemKey, t.items, where),
+        GetConnection(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1").arg(t.itemKey, t.items, where),
         values);
+}
+
+Result<bool> AnyLineItem(LineKind kind) {
+    Result<QSqlQuery> any =
+        RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(LineTables::of(kind).items));
+    if (!any)
+        return Failure{any.error()};
+    return any.value().next();
+}
+
+Result<QList<CategoryView::Entry>> LineItemCategories(LineKind kind) {
+    return CategoryView::of(kind == LineKind::Product ? CategoryKind::Product : CategoryKind::Service)
+        .categories();
 }
 
 } // namespace braidmere

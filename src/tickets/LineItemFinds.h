@@ -1,10 +1,10 @@
 #pragma once
 
+#include "catalogue/CategoryView.h"
 #include "core/Result.h"
 #include "shell/record/RecordSource.h"
 #include "tickets/LineKind.h"
 
-#include <QSqlDatabase>
 #include <QVariant>
 
 #include <optional>
@@ -22,7 +22,13 @@ enum class LineItemSearch { Barcode, IdOrName };
 
 // The first item in key order, of those the category shows (every one when none is given), that the
 // search finds; none when nothing matches. An empty text finds nothing.
-Result<std::optional<qint64>> FindLineItem(QSqlDatabase db, LineKind kind, LineItemSearch search,
-                                           const QString& text, const QVariant& categoryId = {});
+Result<std::optional<qint64>> FindLineItem(LineKind kind, LineItemSearch search, const QString& text,
+                                           const QVariant& categoryId = {});
+
+// Whether the catalogue holds any item of the kind: the add-line dialogs open only when it does.
+Result<bool> AnyLineItem(LineKind kind);
+
+// The categories the add-line dialogs narrow the items to, in the order they were entered.
+Result<QList<CategoryView::Entry>> LineItemCategories(LineKind kind);
 
 } // namespace braidmere

@@ -30,6 +30,19 @@ Result<std::optional<qint64>> FindTicketByNumber(const QString& text) {
     return std::optional<qint64>();
 }
 
+Result<std::optional<TicketHeading>> TicketHeadingOf(qint64 ticketId) {
+    Result<QSqlQuery> ticket = RunBound(
+        GetConnection(),
+        QStringLiteral("SELECT CustomerID, TicketID, ShipName FROM Orders WHERE TicketID = ?"), {ticketId});
+    if (!ticket)
+        return Failure{ticket.error()};
+    QSqlQuery& q = ticket.value();
+    if (!q.next())
+        return std::optional<TicketHeading>();
+    return std::optional<TicketHeading>(
+        TicketHeading{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+}
+
 QString ticketRangeMessage() {
     return QStringLiteral("Enter a range of dates:Example  4/5/02 to 5/5/02");
 }

@@ -17,6 +17,16 @@ namespace braidmere {
 // for those three characters). Nothing when no ticket matches.
 Result<std::optional<qint64>> FindTicketByNumber(const QString& text);
 
+// What a ticket's line windows show of the ticket: its customer's ID, its number and the customer's name
+// as the ticket was made out.
+struct TicketHeading {
+    QString customerId;
+    QString ticketId;
+    QString customer;
+};
+// Nothing when there is no such ticket.
+Result<std::optional<TicketHeading>> TicketHeadingOf(qint64 ticketId);
+
 // The tickets the open and closed tickets finder lists: every ticket, or those of a date range (both ends
 // included), optionally only the closed ones ("Closed" in Memo, compared without regard to case).
 struct TicketListFilter {

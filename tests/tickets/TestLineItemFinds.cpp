@@ -2,7 +2,6 @@
 // anywhere in a bar code or a name (through the trigram indexes, or a walk for one or two characters),
 // an ID typed with a fraction is rounded as products round it, and a chosen category narrows each search
 // to its items, the first in key order winning.
-#include "data/Connections.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
@@ -102,7 +101,7 @@ void TestLineItemFinds::finds() {
                                 : category == QLatin1String("nails") ? QVariant(m_nails)
                                                                      : QVariant();
     const Result<std::optional<qint64>> item =
-        FindLineItem(GetConnection(), products ? LineKind::Product : LineKind::Service,
+        FindLineItem(products ? LineKind::Product : LineKind::Service,
                      barcode ? LineItemSearch::Barcode : LineItemSearch::IdOrName, text, categoryId);
     QVERIFY2(item.ok(), qPrintable(item.error()));
     QCOMPARE(item.value().value_or(0), found);

@@ -2,7 +2,6 @@
 
 #include "core/AppContext.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
@@ -250,10 +249,8 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
 }
 
 bool AddLinesDialog::showFor(LineKind kind, qint64 ticketId, QWidget* parent) {
-    const LineTables& t = LineTables::of(kind);
-    Result<QSqlQuery> any =
-        RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(t.items));
-    if (any && !any.value().next()) {
+    // Only a catalogue known to be empty keeps the dialog closed.
+    if (const Result<bool> any = AnyLineItem(kind); any && !any.value()) {
         const bool products = kind == LineKind::Product;
         app().prompts().message(
             {.text = products ? QStringLiteral(
@@ -276,13 +273,11 @@ bool AddLinesDialog::showFor(LineKind kind, qint64 ticketId, QWidget* parent) {
 void AddLinesDialog::loadCategories() {
     cmbCat->clear();
     cmbCat->addItem(QStringLiteral("All"));
-    Result<QSqlQuery> rows = RunBound(
-        GetConnection(), QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID")
-                             .arg(LineTables::of(m_kind).categories));
-    if (!rows)
+    const Result<QList<CategoryView::Entry>> categories = LineItemCategories(m_kind);
+    if (!categories)
         return;
-    while (rows.value().next())
-        cmbCat->addItem(rows.value().value(1).toString(), rows.value().value(0));
+    for (const CategoryView::Entry& category : categories.value())
+        cmbCat->addItem(category.name, category.id);
 }
 
 void AddLinesDialog::chooseCategory(int index) {
@@ -483,7 +478,7 @@ void AddLinesDialog::searchBarcode(QLineEdit* box, bool focusQuantity) {
                                  .icon = PromptIcon::Information});
         return;
     }
-    moveToFound(FindLineItem(GetConnection(), m_kind, LineItemSearch::Barcode, text, category()), text);
+    moveToFound(FindLineItem(m_kind, LineItemSearch::Barcode, text, category()), text);
     if (focusQuantity)
         txtfields.value(3)->setFocus();
 }
@@ -499,9 +494,7 @@ void AddLinesDialog::searchIdOrName() {
              .icon = PromptIcon::Information});
         return;
     }
-    if (moveToFound(FindLineItem(GetConnection(), m_kind, LineItemSearch::IdOrName, text, category()),
-                    text) &&
-        !products)
+    if (moveToFound(FindLineItem(m_kind, LineItemSearch::IdOrName, text, category()), text) && !products)
         Picture1->hide();
 }
 

@@ -5,6 +5,7 @@
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "tickets/TicketLines.h"
+#include "tickets/TicketSearch.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 
@@ -45,12 +46,11 @@ OrderLinesDialog::OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* pare
         Txtfields[size_t(i)] = box;
         fields->addRow(QString::fromLatin1(labels[i]), box);
     }
-    Result<QSqlQuery> ticket = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT CustomerID, TicketID, ShipName FROM Orders WHERE TicketID = ?"), {ticketId});
-    if (ticket && ticket.value().next()) {
-        for (int i = 0; i < 3; ++i)
-            Txtfields[size_t(i)]->setText(ticket.value().value(i).toString());
+    if (const Result<std::optional<TicketHeading>> ticket = TicketHeadingOf(ticketId);
+        ticket && ticket.value()) {
+        Txtfields[0]->setText(ticket.value()->customerId);
+        Txtfields[1]->setText(ticket.value()->ticketId);
+        Txtfields[2]->setText(ticket.value()->customer);
     }
 
     grdDataGrid = new QTableView(this);
