@@ -57,7 +57,7 @@ Result<BenchSalon> BenchSalon::open(const QString& cachedSalon, const QString& p
     // The first start on the file, as the program's would be.
     if (Result<void> started = StartDatabase(); !started)
         return Failure{started.error()};
-    if (Result<int> filled = FillBlankPhones(GetConnection()); !filled)
+    if (Result<int> filled = FillBlankPhones(); !filled)
         return Failure{filled.error()};
 
     for (const char* table :

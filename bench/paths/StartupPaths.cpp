@@ -5,7 +5,6 @@
 
 #include "FloorStart.h"
 
-#include "data/Connections.h"
 #include "data/DatabaseStartup.h"
 #include "shell/PhoneFill.h"
 
@@ -18,7 +17,7 @@ Result<void> databaseStartOurs(Laps& laps) {
     dropProgramConnections();
     laps.restart();
     const Result<void> started = StartDatabase();
-    const Result<int> filled = started ? FillBlankPhones(GetConnection()) : Result<int>(0);
+    const Result<int> filled = started ? FillBlankPhones() : Result<int>(0);
     laps.lap();
     if (!started)
         return started;

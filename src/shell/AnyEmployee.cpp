@@ -1,11 +1,13 @@
 #include "shell/AnyEmployee.h"
 
+#include "data/Connections.h"
+
 #include <QSqlQuery>
 
 namespace braidmere {
 
-bool AnyEmployee(QSqlDatabase db) {
-    QSqlQuery query(db);
+bool AnyEmployee() {
+    QSqlQuery query(GetConnection());
     return query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Employees)")) && query.next() &&
            query.value(0).toInt() != 0;
 }

@@ -1,15 +1,16 @@
 #include "shell/PhoneFill.h"
 
 #include "data/BoundQuery.h"
+#include "data/Connections.h"
 #include "data/PhoneDigits.h"
 
 namespace braidmere {
 
-Result<int> FillBlankPhones(QSqlDatabase db) {
+Result<int> FillBlankPhones() {
     const QString placeholder = QStringLiteral("000-0000");
     const QString digits = phonedigits::digits(placeholder);
     const Result<QSqlQuery> query =
-        RunBound(db,
+        RunBound(GetConnection(),
                  QStringLiteral("UPDATE Customers SET Phone = ?, PhoneDigits = ?, PhoneDigitsReversed = ? "
                                 "WHERE Phone IS NULL OR trim(Phone) = ''"),
                  {placeholder, digits, phonedigits::reversed(digits)});

@@ -278,7 +278,7 @@ bool MainWindow::startUp() {
         app().prompts().fixedError(started.error());
         return false;
     }
-    if (auto filled = FillBlankPhones(GetConnection()); !filled)
+    if (auto filled = FillBlankPhones(); !filled)
         reportStartupStep(QStringLiteral("phone fill"), filled.error());
     refreshEnabled();
     app().setApptBookChanged(true);
@@ -513,7 +513,7 @@ void MainWindow::repairEntry(const NavigationEntry& entry) {
 }
 
 void MainWindow::payrollEntry(const NavigationEntry& entry) {
-    if (!AnyEmployee(GetConnection())) {
+    if (!AnyEmployee()) {
         app().prompts().inform(
             QStringLiteral(" You have no employees in the database, enter one first then open payroll."));
         return;
