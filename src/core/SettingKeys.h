@@ -52,5 +52,32 @@ inline const SettingKey<QString> CashDrawerPort{"Devices", "CashDrawerPort", QSt
 #endif
 inline const SettingKey<QString> ReceiptPrinter{"Devices", "ReceiptPrinter", QString()};
 
+// The mail sender's own settings (a section of their own). Its property writes store them only while
+// "PersistentSettings" is on, and a new sender loads them only then. The password is never stored.
+inline const SettingKey<bool> MailPersistentSettings{"MailSettings", "PersistentSettings", false};
+inline const SettingKey<QString> MailFrom{"MailSettings", "From", QString()};
+inline const SettingKey<QString> MailFromDisplayName{"MailSettings", "FromDisplayName", QString()};
+inline const SettingKey<QString> MailPop3Host{"MailSettings", "Pop3Host", QString()};
+inline const SettingKey<QString> MailRemoteHost{"MailSettings", "RemoteHost", QString()};
+inline const SettingKey<int> MailRemotePort{"MailSettings", "RemotePort", 25};
+inline const SettingKey<int> MailSMTPHostValidation{"MailSettings", "SMTPHostValidation", 3};
+inline const SettingKey<int> MailEmailValidation{"MailSettings", "EmailValidation", 1};
+inline const SettingKey<int> MailConnectTimeout{"MailSettings", "ConnectTimeout", 40};
+inline const SettingKey<int> MailMessageTimeout{"MailSettings", "MessageTimeout", 60};
+inline const SettingKey<int> MailConnectRetry{"MailSettings", "ConnectRetry", 4};
+inline const SettingKey<int> MailEncodeType{"MailSettings", "EncodeType", 0};
+inline const SettingKey<QString> MailUsername{"MailSettings", "Username", QString()};
+inline const SettingKey<bool> MailUseAuthentication{"MailSettings", "UseAuthentication", false};
+inline const SettingKey<bool> MailUsePopAuthentication{"MailSettings", "UsePopAuthentication", false};
+inline const SettingKey<int> MailMaxRecipients{"MailSettings", "MaxRecipients", 100};
+// Whether the owner lets a mail password go over a connection that is not encrypted (a server that
+// offers no STARTTLS, or a POP3 server without STLS). Off: such a send fails and says why.
+inline const SettingKey<bool> MailAllowUnencryptedLogin{"MailSettings", "AllowUnencryptedLogin", false};
+// Where the mail exchanger look-up finds the name servers and the machine's domain, and the port it asks
+// them on.
+inline const SettingKey<QString> MailResolverFile{"MailSettings", "ResolverFile",
+                                                  QStringLiteral("/etc/resolv.conf")};
+inline const SettingKey<int> MailDnsPort{"MailSettings", "DnsPort", 53};
+
 } // namespace keys
 } // namespace braidmere
