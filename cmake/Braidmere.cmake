@@ -137,6 +137,13 @@ function(_braidmere_resources target)
   endif()
 endfunction()
 
+# Screens are Designer forms: uic turns each form a source includes ("ui_CategoryScreen.h" for
+# CategoryScreen.ui beside it) into a header in the target's build folder. Signals are connected in the
+# screen's code by function pointer, never by slot names, so uic adds no connectSlotsByName.
+function(_braidmere_forms target)
+  set_target_properties(${target} PROPERTIES AUTOUIC ON AUTOUIC_OPTIONS --no-autoconnection)
+endfunction()
+
 function(_braidmere_use_pch target kind)
   target_link_libraries(${target} PUBLIC braidmere_qt_${kind})
   if(BRAIDMERE_PCH)
@@ -148,7 +155,8 @@ endfunction()
 #
 # src/<dir>/*.cpp          -> static library <name>        (rules: no Widgets)
 # src/<dir>/screens/*.cpp  -> static library <name>_ui     (screens; links platform_ui and helpers_ui)
-# tests/<dir>/*.cpp        -> test program  test_<name>    (run by CTest, offscreen)
+# src/<dir>/screens/*.ui   -> Designer forms of those screens: a source includes "ui_<Form>.h" (AUTOUIC)
+# tests/<dir>/*.cpp        -> test program  test_<name>    (run by CTest, offscreen), with tests/<dir>/*.ui
 # tests/<dir>/programs/*.cpp -> one program per file, run by the tests as a process of its own (another
 #                             copy of the program writing at the same time); the test program finds them
 #                             in BRAIDMERE_PROGRAMS_DIR
@@ -165,7 +173,9 @@ function(braidmere_folder dir)
   set(src ${CMAKE_SOURCE_DIR}/src/${dir})
   file(GLOB rules_sources CONFIGURE_DEPENDS ${src}/*.cpp ${src}/*.qrc)
   file(GLOB ui_sources CONFIGURE_DEPENDS ${src}/screens/*.cpp ${src}/screens/*.qrc)
+  file(GLOB ui_forms CONFIGURE_DEPENDS ${src}/screens/*.ui)
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  file(GLOB test_forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.ui)
 
   get_property(declared GLOBAL PROPERTY BRAIDMERE_FOLDERS)
   if(name IN_LIST declared)
@@ -202,8 +212,9 @@ function(braidmere_folder dir)
 
   if(ui_sources)
     file(GLOB headers CONFIGURE_DEPENDS ${src}/screens/*.h)
-    add_library(${name}_ui STATIC ${ui_sources} ${headers})
+    add_library(${name}_ui STATIC ${ui_sources} ${headers} ${ui_forms})
     _braidmere_use_pch(${name}_ui ui)
+    _braidmere_forms(${name}_ui)
     _braidmere_unity_sources(${name}_ui)
     _braidmere_moc_in_batch(${name}_ui)
     _braidmere_resources(${name}_ui)
@@ -225,8 +236,9 @@ function(braidmere_folder dir)
   endif()
 
   if(test_sources)
-    add_executable(test_${name} ${test_sources})
+    add_executable(test_${name} ${test_sources} ${test_forms})
     _braidmere_use_pch(test_${name} test)
+    _braidmere_forms(test_${name})
     _braidmere_unity_tests(test_${name})
     # A folder without screens of its own may still test its dependencies' screens.
     target_link_libraries(test_${name} PRIVATE testsupport ${deps} ${ui_deps})

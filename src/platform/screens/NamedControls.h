@@ -26,6 +26,10 @@ T* named(QWidget* parent, const QString& name, Args&&... args) {
 
 // The name of an element of a control array: "txtFields(3)".
 QString arrayName(const char* array, int index);
+// A screen made as a Designer form names its array elements as given ("txtFields(3)"); uic makes a C++
+// name of each, txtFields_3_, for its member and its object. This gives every such control of the form
+// its given name again, so the program and its tests find it as they find a control made in code.
+void restoreGivenNames(QWidget& form);
 
 // A caption; with a buddy, its "&" letter moves the focus to the buddy.
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr);

@@ -285,8 +285,11 @@ Result<void> RecordSession::load(QSqlDatabase db) {
         field.place = kUnplaced;
     Result<void> opened = m_cursor.open(m_source, db);
     // Every move of a screen whose order no index serves would sort the table: tests refuse it loudly.
+    // A box bound to a column the rows are read without would show nothing and store nothing, silently.
     if (opened && app().strictChecks()) {
         opened = m_cursor.checkOrderServed();
+        if (opened)
+            opened = checkFieldsRead();
         if (!opened)
             qCritical().noquote() << opened.error();
     }
@@ -304,6 +307,21 @@ Result<void> RecordSession::load(QSqlDatabase db) {
     }
     Q_EMIT rowsChanged();
     moved();
+    return success();
+}
+
+Result<void> RecordSession::checkFieldsRead() const {
+    const RecordSource& read = m_cursor.source();
+    QStringList columns = read.columns;
+    columns << read.key;
+    for (const RecordSource::Order& term : read.order)
+        columns << term.column;
+    for (const Field& field : m_fields) {
+        if (!columns.contains(field.column, Qt::CaseInsensitive))
+            return Failure{QStringLiteral("A box is bound to %1, which the rows of %2 are not read with: "
+                                          "list it in the source's columns.")
+                               .arg(field.column, read.table)};
+    }
     return success();
 }
 

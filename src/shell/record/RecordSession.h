@@ -131,6 +131,8 @@ private:
     QString columnKey(const QString& column) const;
     // The current row's value as read.
     QVariant storedValue(const QString& column) const;
+    // Whether every bound column is read with the rows (checked under strict checks at load).
+    Result<void> checkFieldsRead() const;
     // The column's place in the rows read; -1 when they do not hold it.
     int placeOf(const QString& column) const;
     static bool sameValue(ColumnKind kind, const QVariant& a, const QVariant& b);
