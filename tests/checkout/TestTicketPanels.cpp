@@ -85,6 +85,7 @@ private Q_SLOTS:
     void integerDiscountOnThePanel();
     void sale_data();
     void sale();
+    void closingMarkThatCannotBeStoredIsSaid();
     void keepChangeOnBalance_data();
     void keepChangeOnBalance();
     void totalAndClearAll_data();
@@ -814,6 +815,25 @@ void TestTicketPanels::sale() {
     QCOMPARE(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).toString(),
              QStringLiteral("Closed"));
     QVERIFY(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {other}).isNull());
+}
+
+void TestTicketPanels::closingMarkThatCannotBeStoredIsSaid() {
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(LineKind::Service, ticket, m_colour);
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    setBox(s, 11, QStringLiteral("20"));
+    tender(s)->cmdSale->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{kSaleMessage});
+    QCOMPARE(tender(s)->closingTicket(), ticket);
+    // The ticket goes meanwhile; the panel goes before the ticket is left, so its mark is stored as it
+    // goes, and that fails.
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket});
+    delete tender(s);
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{
+                 QStringLiteral("Ticket %1 could not be marked closed: There is no ticket %1.").arg(ticket)});
 }
 
 void TestTicketPanels::keepChangeOnBalance_data() {

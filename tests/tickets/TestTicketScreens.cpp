@@ -54,6 +54,7 @@ private Q_SLOTS:
     void createTicketRefusals();
     void emptyCatalogueOpensNoDialog();
     void enterAddsLines();
+    void totalsThatCannotBeComputedAreSaid();
     void searches();
     void longCatalogueShowsAWindow();
     void serviceDialog();
@@ -218,6 +219,28 @@ void TestTicketScreens::enterAddsLines() {
     QCOMPARE(prompts().takeMessages(),
              QStringList{"This Ticket is closed. Contact your manager to re-open."});
     QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 1);
+}
+
+void TestTicketScreens::totalsThatCannotBeComputedAreSaid() {
+    addProduct({.name = QStringLiteral("Gel"), .sales = "10", .onHand = 10});
+    // While the dialog is open another desk leaves a line whose price is no number: the totals cannot be
+    // computed as the dialog closes, and the user is told, not left with totals that look right.
+    prompts().answerDialog([&](QDialog& dialog) {
+        [&] {
+            RUN_OK(GetConnection(),
+                   QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductName, SalesPrice, Quantity) "
+                                  "VALUES (?, 'Gel', 'ten', 1)"),
+                   {m_ticket});
+        }();
+        dialog.reject();
+        return dialog.result();
+    });
+    QVERIFY(!AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{
+                 QStringLiteral("The totals of ticket %1 could not be computed: A line of the ticket has a "
+                                "SalesPrice that is not a number.")
+                     .arg(m_ticket)});
 }
 
 void TestTicketScreens::searches() {

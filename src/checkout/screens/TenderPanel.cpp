@@ -219,9 +219,12 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
 }
 
 TenderPanel::~TenderPanel() {
-    // The screen is going: the mark is stored, nothing more is shown.
+    // The screen is going: the mark is stored, and only a failure to store it is said.
     if (m_closing != 0)
-        (void)CloseTicket(m_closing);
+        if (const Result<void> closed = CloseTicket(m_closing); !closed)
+            app().prompts().inform(QStringLiteral("Ticket %1 could not be marked closed: %2")
+                                       .arg(m_closing)
+                                       .arg(closed.error()));
 }
 
 QWidget* TenderPanel::make(CustomerScreen& screen) {

@@ -266,7 +266,8 @@ bool AddLinesDialog::showFor(LineKind kind, qint64 ticketId, QWidget* parent) {
     AddLinesDialog dialog(kind, ticketId, parent);
     app().prompts().exec(dialog);
     // Every line stored its totals; this keeps them right whatever else changed the lines meanwhile.
-    (void)RecalcTicketTotals(ticketId);
+    if (const Result<TicketTotals> totals = RecalcTicketTotals(ticketId); !totals)
+        app().prompts().inform(totals.error());
     return dialog.linesAdded();
 }
 
