@@ -1,5 +1,6 @@
 #include "data/SavedQueries.h"
 
+#include "core/DatabaseError.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
@@ -14,11 +15,11 @@ namespace {
 QString failureText(const QSqlError& error) {
     return QStringLiteral("An unexpected error occurred while creating required queries in database\n"
                           "Erro No:%1\nDescription:%2")
-        .arg(error.nativeErrorCode(), error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        .arg(error.nativeErrorCode(), DatabaseErrorText(error));
 }
 
 bool alreadyExists(const QSqlError& error) {
-    return error.databaseText().contains(QString::fromLatin1("already exists"), Qt::CaseInsensitive);
+    return DatabaseErrorText(error).contains(QString::fromLatin1("already exists"), Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/helpers/CompletionList.h"
 
+#include "core/DatabaseError.h"
 #include "data/BoundQuery.h"
 
 #include <QSqlDriver>
@@ -15,14 +16,10 @@ Failure unexpected(const QString& number, const QString& description) {
     return Failure{QStringLiteral("Unexpected Error #%1 %2").arg(number, description)};
 }
 
+// A connection that holds no error (one never opened) is described by the fallback.
 Failure unexpected(const QSqlError& error, const QString& fallback) {
     const QString number = error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode();
-    QString description = error.databaseText();
-    if (description.isEmpty())
-        description = error.driverText();
-    if (description.isEmpty())
-        description = fallback;
-    return unexpected(number, description);
+    return unexpected(number, error.type() == QSqlError::NoError ? fallback : DatabaseErrorText(error));
 }
 
 } // namespace

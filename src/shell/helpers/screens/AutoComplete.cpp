@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
-#include <QSqlError>
 
 namespace braidmere {
 
@@ -52,15 +51,10 @@ bool AutoComplete::Init() {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(m_databasePathName);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            read = CompletionList::open(db, m_tableName, m_fieldName);
-        } else {
-            const QSqlError error = db.lastError();
-            read = Failure{
-                QStringLiteral("Unexpected Error #%1 %2")
-                    .arg(error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode(),
-                         error.databaseText().isEmpty() ? error.driverText() : error.databaseText())};
-        }
+        // A file that does not open is said as the list says a closed connection: its error's number
+        // and words.
+        db.open();
+        read = CompletionList::open(db, m_tableName, m_fieldName);
     }
     if (!read) {
         closeConnection();
