@@ -202,7 +202,7 @@ Result<void> panelAfterEdit(Laps& laps) {
         EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
                        g_panelPriceNow ? QStringLiteral("$10.01") : QStringLiteral("$10.00"), &shown);
     if (!edited)
-        return Failure{edited.error};
+        return Failure{edited.error()};
     showRows(shown);
     laps.lap();
     return nothingAsked();
@@ -462,7 +462,7 @@ Result<void> prepare() {
             EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
                            price ? QStringLiteral("$10.01") : QStringLiteral("$10.00"));
         if (!edited)
-            return Failure{edited.error};
+            return Failure{edited.error()};
         Result<QVariantList> stored = storedRow(kStoredCheckout, g_openTicket);
         Result<QVariantList> lineRow = storedRow(
             QStringLiteral("SELECT SalesPrice FROM OrderDetails WHERE OrderDetailID = ?"), g_panelLine);

@@ -26,14 +26,15 @@ std::optional<QString> ProductNumericWarning(const ProductEntry& entry) {
     return std::nullopt;
 }
 
-std::optional<QString> CheckProductEntry(const ProductEntry& entry) {
+Result<void> CheckProductEntry(const ProductEntry& entry) {
     if (entry.categoryId.isEmpty())
-        return QStringLiteral(" You must enter a category from category list. If the Category does not "
-                              "exist, you must create it first. ");
+        return Failure{
+            QStringLiteral(" You must enter a category from category list. If the Category does not "
+                           "exist, you must create it first. ")};
     if (entry.productName.isEmpty())
-        return QStringLiteral(" You must enter a Product Name , do not leave any blank fields.");
+        return Failure{QStringLiteral(" You must enter a Product Name , do not leave any blank fields.")};
     if (const std::optional<double> perUnit = WholeNumber(entry.quantityPerUnit); perUnit && *perUnit <= 0)
-        return QStringLiteral(" You must enter Quantity per unit. Enter at least One (1)");
+        return Failure{QStringLiteral(" You must enter Quantity per unit. Enter at least One (1)")};
     const std::pair<const QString*, const char*> required[] = {
         {&entry.unitPrice, " You must enter Unit Price or Cost Per Unit ( Carton or Box). Enter Zero (0) if "
                            "you do not have a price - do not leave any blank fields."},
@@ -51,9 +52,9 @@ std::optional<QString> CheckProductEntry(const ProductEntry& entry) {
     };
     for (const auto& [text, message] : required) {
         if (text->isEmpty())
-            return QString::fromLatin1(message);
+            return Failure{QString::fromLatin1(message)};
     }
-    return std::nullopt;
+    return success();
 }
 
 qint64 StartingQuantityOf(const QString& unitsInStock, const QString& quantityPerUnit) {

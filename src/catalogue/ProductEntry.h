@@ -34,9 +34,10 @@ struct ProductEntry {
 // and reorder level whose text is not a number (the empty text is none). A warning only: Save goes on.
 std::optional<QString> ProductNumericWarning(const ProductEntry& entry);
 
-// The Save checks in their order; the message of the first that fails. Only the empty text is missing
-// (a blank passes). A quantity per unit that is no number at all is not this check's: the store refuses it.
-std::optional<QString> CheckProductEntry(const ProductEntry& entry);
+// The Save checks in their order; fails with the message of the first that fails. Only the empty text is
+// missing (a blank passes). A quantity per unit that is no number at all is not this check's: the store
+// refuses it.
+Result<void> CheckProductEntry(const ProductEntry& entry);
 
 // The on-hand count of single items a product starts with: units in stock times items per unit, each
 // read as the number its box begins with (an empty box is 0). 3 units of 12 give 36.

@@ -14,15 +14,16 @@ std::optional<QString> ServiceCategoryWarning(const ServiceEntry& entry) {
     return std::nullopt;
 }
 
-std::optional<QString> CheckServiceEntry(const ServiceEntry& entry) {
+Result<void> CheckServiceEntry(const ServiceEntry& entry) {
     if (entry.categoryId.isEmpty())
-        return QStringLiteral(" You must enter the category number for services. If the Category does not "
-                              "exist, you must create it first. ");
+        return Failure{
+            QStringLiteral(" You must enter the category number for services. If the Category does not "
+                           "exist, you must create it first. ")};
     if (entry.serviceName.isEmpty())
-        return QStringLiteral(" You must enter a ServiceName, do not leave any blank fields.");
+        return Failure{QStringLiteral(" You must enter a ServiceName, do not leave any blank fields.")};
     if (entry.salesPrice.isEmpty())
-        return QStringLiteral(" You must enter Retail Price. Do not leave any blank fields.");
-    return std::nullopt;
+        return Failure{QStringLiteral(" You must enter Retail Price. Do not leave any blank fields.")};
+    return success();
 }
 
 Result<qint64> StoreNewService(const ServiceEntry& entry) {

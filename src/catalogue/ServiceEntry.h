@@ -23,8 +23,9 @@ struct ServiceEntry {
 // The warning when the category is not a number (the empty text is none); Save goes on.
 std::optional<QString> ServiceCategoryWarning(const ServiceEntry& entry);
 
-// The Save checks in their order (category, name, retail price); the message of the first that fails.
-std::optional<QString> CheckServiceEntry(const ServiceEntry& entry);
+// The Save checks in their order (category, name, retail price); fails with the message of the first that
+// fails.
+Result<void> CheckServiceEntry(const ServiceEntry& entry);
 
 // Stores a new service in one write and returns its ServiceID. Every service gets the stock defaults (one
 // item per unit, one unit in stock and so one on hand, nothing on order, reorder level 0, back-bar price

@@ -8,18 +8,18 @@
 
 namespace braidmere::ChildRecords {
 
-std::optional<QString> Refusal(const ChildEntry& child) {
+Result<void> CheckChild(const ChildEntry& child) {
     if (child.name.isEmpty())
-        return QStringLiteral("You must enter the Childs Name to this field.");
+        return Failure{QStringLiteral("You must enter the Childs Name to this field.")};
     if (child.month.isEmpty())
-        return QStringLiteral("You must enter the Childs Birthdate to this field.");
+        return Failure{QStringLiteral("You must enter the Childs Birthdate to this field.")};
     if (child.employee.isEmpty())
-        return QStringLiteral("You must enter the Employees name to this field.");
+        return Failure{QStringLiteral("You must enter the Employees name to this field.")};
     if (!child.female && !child.male)
-        return QStringLiteral("You must enter the Gender of the Child.");
+        return Failure{QStringLiteral("You must enter the Gender of the Child.")};
     if (child.female && child.male)
-        return QStringLiteral("You cannot have both boxes for gender checked. Please uncheck one.");
-    return std::nullopt;
+        return Failure{QStringLiteral("You cannot have both boxes for gender checked. Please uncheck one.")};
+    return success();
 }
 
 QString NewCustomerRefusal() {

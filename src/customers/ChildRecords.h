@@ -21,9 +21,9 @@ struct ChildEntry {
     bool male = false;
 };
 
-// The first check a child fails, as the windows say it; none when the child may be stored. Empty means no
-// text at all: a box of blanks passes.
-std::optional<QString> Refusal(const ChildEntry& child);
+// The child windows' checks before a child is stored: fails with the first check's message, as the windows
+// say it. Empty means no text at all: a box of blanks passes.
+Result<void> CheckChild(const ChildEntry& child);
 
 // Why a child cannot be added while the customer screen enters a customer not yet saved.
 QString NewCustomerRefusal();

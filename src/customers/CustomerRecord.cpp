@@ -160,22 +160,24 @@ Result<QList<std::pair<QVariant, QString>>> PackageTypes() {
     return types;
 }
 
-std::optional<QString> DeleteRefusal(const Links& links) {
+Result<void> CheckDelete(const Links& links) {
     QStringList parts = filed(links);
     if (links.prepaid)
         parts << QStringLiteral("a gift or package balance");
     if (parts.isEmpty())
-        return std::nullopt;
-    return QStringLiteral("This customer cannot be deleted: the customer has %1 on file.").arg(listed(parts));
+        return success();
+    return Failure{
+        QStringLiteral("This customer cannot be deleted: the customer has %1 on file.").arg(listed(parts))};
 }
 
-std::optional<QString> IdChangeRefusal(const Links& links) {
+Result<void> CheckIdChange(const Links& links) {
     const QStringList parts = filed(links);
     if (parts.isEmpty())
-        return std::nullopt;
-    return QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under it "
-                          "(%1).")
-        .arg(listed(parts));
+        return success();
+    return Failure{
+        QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under "
+                       "it (%1).")
+            .arg(listed(parts))};
 }
 
 } // namespace CustomerRecord

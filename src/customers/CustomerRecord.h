@@ -50,9 +50,10 @@ Result<bool> IdInUse(const QString& customerId, const QString& ownId);
 // The renewal packages the package box offers: each one's ID and name, in the table's order.
 Result<QList<std::pair<QVariant, QString>>> PackageTypes();
 
-// Why the customer cannot be deleted; none when nothing is filed under it.
-std::optional<QString> DeleteRefusal(const Links& links);
-// Why a saved customer's ID cannot be changed to another: rows are filed under the old one.
-std::optional<QString> IdChangeRefusal(const Links& links);
+// Whether the customer may be deleted: refused, saying why, when anything is filed under it.
+Result<void> CheckDelete(const Links& links);
+// Whether a saved customer's ID may be changed to another: refused, saying why, when rows are filed under
+// the old one.
+Result<void> CheckIdChange(const Links& links);
 
 } // namespace braidmere::CustomerRecord

@@ -29,8 +29,8 @@ CellForm formOf(const QString& column) {
     return CellForm::Text;
 }
 
-LineEditResult refused(LineEditFault fault, const QString& error = {}) {
-    return LineEditResult{fault, error};
+LineEditFailure refused(LineEditFault fault, const QString& error = {}) {
+    return LineEditFailure{error, fault};
 }
 
 // The typed value of the text, as the statement binds it; nothing when it does not read.

@@ -16,7 +16,6 @@ struct TicketCheckout;
 
 // Why an edit was refused, so the screen can say it in its own words.
 enum class LineEditFault {
-    None,
     Blank,      // an empty cell
     NotNumeric, // a tax rate that is not a number
     BadValue,   // a value of the wrong form (an amount, a date, a quantity)
@@ -24,12 +23,12 @@ enum class LineEditFault {
     Other,      // the database refused
 };
 
-struct LineEditResult {
-    LineEditFault fault = LineEditFault::None;
-    QString error; // the database's or the rule's own words
-
-    explicit operator bool() const { return fault == LineEditFault::None; }
+// A refused edit: which refusal it is, and the database's or the rule's own words.
+struct LineEditFailure {
+    QString message;
+    LineEditFault fault = LineEditFault::Other;
 };
+using LineEditResult = Result<void, LineEditFailure>;
 
 // The columns of a line the grids may change, by kind: the name, the prices, the discount, the three tax
 // rates, the line's date and employee; a service line's quantity too (a product's quantity took stock and

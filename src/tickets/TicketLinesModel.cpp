@@ -241,7 +241,7 @@ bool TicketLinesModel::setData(const QModelIndex& index, const QVariant& value, 
     TicketCheckout shown;
     const LineEditResult done = EditTicketLine(m_kind, lineIdAt(index.row()), source, text, &shown);
     if (!done) {
-        Q_EMIT editRefused(done.fault, done.error, index.column());
+        Q_EMIT editRefused(done.failure().fault, done.error(), index.column());
         return false;
     }
     m_shown = std::move(shown);

@@ -163,7 +163,9 @@ void TestCatalogueRules::productChecksInTheirOrder() {
     ProductEntry entry = typedProduct();
     for (const QString& box : std::as_const(emptied))
         setBox(entry, box.section(u'=', 0, 0), box.section(u'=', 1));
-    QCOMPARE(CheckProductEntry(entry).value_or(QString()), message);
+    const Result<void> checked = CheckProductEntry(entry);
+    QCOMPARE(checked.ok(), message.isEmpty());
+    QCOMPARE(checked.error(), message);
 }
 
 void TestCatalogueRules::newProductStoresItsCountInOneWrite_data() {
@@ -271,7 +273,9 @@ void TestCatalogueRules::serviceChecksInTheirOrder() {
     QFETCH(QString, message);
     const ServiceEntry entry{.categoryId = category, .serviceName = name, .salesPrice = price};
     QCOMPARE(ServiceCategoryWarning(entry).value_or(QString()), warning);
-    QCOMPARE(CheckServiceEntry(entry).value_or(QString()), message);
+    const Result<void> checked = CheckServiceEntry(entry);
+    QCOMPARE(checked.ok(), message.isEmpty());
+    QCOMPARE(checked.error(), message);
 }
 
 void TestCatalogueRules::findsMatchTheTextLiterally_data() {

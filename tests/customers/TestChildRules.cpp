@@ -164,9 +164,10 @@ void TestChildRules::childChecks() {
     QFETCH(bool, female);
     QFETCH(bool, male);
     QFETCH(QString, refusal);
-    const std::optional<QString> refused = ChildRecords::Refusal(
+    const Result<void> checked = ChildRecords::CheckChild(
         {.name = name, .month = month, .employee = employee, .female = female, .male = male});
-    QCOMPARE(refused.value_or(QString()), refusal);
+    QCOMPARE(checked.ok(), refusal.isEmpty());
+    QCOMPARE(checked.error(), refusal);
 }
 
 void TestChildRules::childrenOfACustomerAndDelete() {

@@ -105,26 +105,26 @@ void TestCustomerRecord::linksAndRefusals() {
     QCOMPARE(carter.value().others, 1);
     QVERIFY(!carter.value().prepaid);
     QCOMPARE(
-        CustomerRecord::DeleteRefusal(carter.value()).value_or(QString()),
+        CustomerRecord::CheckDelete(carter.value()).error(),
         QStringLiteral("This customer cannot be deleted: the customer has 2 tickets, 1 child and 1 other "
                        "record on file."));
     QCOMPARE(
-        CustomerRecord::IdChangeRefusal(carter.value()).value_or(QString()),
+        CustomerRecord::CheckIdChange(carter.value()).error(),
         QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under it (2 "
                        "tickets, 1 child and 1 other record)."));
 
     const Result<CustomerRecord::Links> gift = CustomerRecord::ReadLinks(QStringLiteral("GIFT"));
     QVERIFY(gift.ok() && gift.value().prepaid && !gift.value().referred());
-    QCOMPARE(CustomerRecord::DeleteRefusal(gift.value()).value_or(QString()),
+    QCOMPARE(CustomerRecord::CheckDelete(gift.value()).error(),
              QStringLiteral(
                  "This customer cannot be deleted: the customer has a gift or package balance on file."));
     // A balance lives on the customer's own row: the ID may change.
-    QVERIFY(!CustomerRecord::IdChangeRefusal(gift.value()));
+    QVERIFY(CustomerRecord::CheckIdChange(gift.value()).ok());
 
     const Result<CustomerRecord::Links> solo = CustomerRecord::ReadLinks(QStringLiteral("SOLO"));
     QVERIFY(solo.ok());
-    QVERIFY(!CustomerRecord::DeleteRefusal(solo.value()));
-    QVERIFY(!CustomerRecord::IdChangeRefusal(solo.value()));
+    QVERIFY(CustomerRecord::CheckDelete(solo.value()).ok());
+    QVERIFY(CustomerRecord::CheckIdChange(solo.value()).ok());
 }
 
 void TestCustomerRecord::idInUseComparesWithoutCase() {

@@ -315,10 +315,10 @@ BRAIDMERE_TEST(TestTicketRules)
 void TestTicketRules::editTicketCell_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("fault");      // LineEditFault
+    QTest::addColumn<int>("fault");      // LineEditFault; -1: stored
     QTest::addColumn<QString>("stored"); // the column afterwards; the ticket was made by HOUSE for ONEIL1 on
                                          // 2026-03-14
-    const int none = int(LineEditFault::None);
+    const int none = -1;
     const int blank = int(LineEditFault::Blank);
     const int bad = int(LineEditFault::BadValue);
     const int other = int(LineEditFault::Other);
@@ -354,12 +354,15 @@ void TestTicketRules::editTicketCell() {
     const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
     QCOMPARE(ticket, 1);
     const LineEditResult edited = EditTicketCell(ticket, column, text);
-    QCOMPARE(int(edited.fault), fault);
+    QCOMPARE(edited.ok() ? -1 : int(edited.failure().fault), fault);
     QCOMPARE(
         valueOf(QStringLiteral("SELECT ifnull(%1, '') FROM Orders WHERE TicketID = ?").arg(column), {ticket})
             .toString(),
         stored);
     // A ticket that is gone is said, never taken as stored.
-    if (fault == int(LineEditFault::None))
-        QCOMPARE(int(EditTicketCell(ticket + 1, column, text).fault), int(LineEditFault::Other));
+    if (fault < 0) {
+        const LineEditResult gone = EditTicketCell(ticket + 1, column, text);
+        QVERIFY(!gone.ok());
+        QCOMPARE(int(gone.failure().fault), int(LineEditFault::Other));
+    }
 }

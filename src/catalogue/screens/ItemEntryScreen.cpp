@@ -118,8 +118,8 @@ void ItemEntryScreen::zeroEmptyTaxBoxes() {
 void ItemEntryScreen::save() {
     if (const std::optional<QString> warning = numberWarning())
         app().prompts().inform(*warning);
-    if (const std::optional<QString> failed = check()) {
-        sayCheck(*failed);
+    if (const Result<void> checked = check(); !checked) {
+        sayCheck(checked.error());
         return;
     }
     zeroEmptyTaxBoxes();

@@ -57,7 +57,7 @@ protected:
     // the store, then the note and the boxes emptied for the next item. A failed store keeps the boxes.
     void save();
     virtual std::optional<QString> numberWarning() const = 0;
-    virtual std::optional<QString> check() const = 0;
+    virtual Result<void> check() const = 0;
     virtual Result<qint64> store() const = 0;
     // Says why the store failed: its error, unless the screen says it in words of its own.
     virtual void storeFailed(const QString& error) const;

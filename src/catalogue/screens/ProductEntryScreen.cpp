@@ -131,7 +131,7 @@ std::optional<QString> ProductEntryScreen::numberWarning() const {
     return ProductNumericWarning(entry());
 }
 
-std::optional<QString> ProductEntryScreen::check() const {
+Result<void> ProductEntryScreen::check() const {
     return CheckProductEntry(entry());
 }
 

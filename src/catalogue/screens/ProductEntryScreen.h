@@ -24,7 +24,7 @@ public:
 
 protected:
     std::optional<QString> numberWarning() const override;
-    std::optional<QString> check() const override;
+    Result<void> check() const override;
     Result<qint64> store() const override;
     void storeFailed(const QString& error) const override;
     QString storedNote() const override;

@@ -69,7 +69,7 @@ std::optional<QString> ServiceEntryScreen::numberWarning() const {
     return ServiceCategoryWarning(entry());
 }
 
-std::optional<QString> ServiceEntryScreen::check() const {
+Result<void> ServiceEntryScreen::check() const {
     return CheckServiceEntry(entry());
 }
 

@@ -25,7 +25,7 @@ Q_SIGNALS:
 
 protected:
     std::optional<QString> numberWarning() const override;
-    std::optional<QString> check() const override;
+    Result<void> check() const override;
     Result<qint64> store() const override;
     QString storedNote() const override;
     void beginNext() override;

@@ -276,8 +276,8 @@ bool ChildRecordScreen::checkBeforeUpdate() {
                                          .employee = session.text(kEmployee),
                                          .female = session.value(kFemale).toInt() != 0,
                                          .male = session.value(kMale).toInt() != 0};
-    if (const std::optional<QString> refused = ChildRecords::Refusal(child)) {
-        app().prompts().inform(*refused);
+    if (const Result<void> checked = ChildRecords::CheckChild(child); !checked) {
+        app().prompts().inform(checked.error());
         return false;
     }
     if (m_kind == Kind::Add) {

@@ -771,10 +771,10 @@ bool CustomerScreen::beforeWrite() {
     if (!storedId.isEmpty()) {
         // Tickets, children and the rest are filed under the old ID: a new one would cut them off.
         const Result<CustomerRecord::Links> links = CustomerRecord::ReadLinks(storedId);
-        const auto refusal =
-            links ? CustomerRecord::IdChangeRefusal(links.value()) : std::optional<QString>(links.error());
-        if (refusal) {
-            refuse(*refusal, m_writeTitle, PromptIcon::Warning, 3);
+        const Result<void> changeable =
+            links ? CustomerRecord::CheckIdChange(links.value()) : Result<void>(Failure{links.error()});
+        if (!changeable) {
+            refuse(changeable.error(), m_writeTitle, PromptIcon::Warning, 3);
             return false;
         }
     }
@@ -860,8 +860,8 @@ void CustomerScreen::deleteCustomer() {
         app().prompts().inform(links.error());
         return;
     }
-    if (const auto refusal = CustomerRecord::DeleteRefusal(links.value())) {
-        app().prompts().message({.text = *refusal,
+    if (const Result<void> deletable = CustomerRecord::CheckDelete(links.value()); !deletable) {
+        app().prompts().message({.text = deletable.error(),
                                  .title = QStringLiteral("Confirm Deleting of Customer"),
                                  .buttons = PromptButton::Ok,
                                  .icon = PromptIcon::Warning});

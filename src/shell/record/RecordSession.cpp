@@ -20,11 +20,6 @@ Failure notBrowsing() {
     return Failure{QStringLiteral("Update or cancel the record first.")};
 }
 
-// A refusal the screen's own check (or the user's answer) has said.
-Failure refused() {
-    return Failure{QString()};
-}
-
 } // namespace
 
 RecordSession::RecordSession(RecordSource source, RecordChoices choices, QObject* parent)
@@ -207,7 +202,7 @@ Result<RecordSession::Written> RecordSession::storeChanges() {
         return Failure{noRowForTypingText()};
     // The screen's checks have said why they refused.
     if (m_choices.beforeStore && !m_choices.beforeStore(*this))
-        return Failure{QString()};
+        return alreadySaid();
     if (m_pending.isEmpty())
         return Written::Nothing;
     Result<QVariantMap> values = pendingValues();
@@ -245,11 +240,10 @@ void RecordSession::report(RecordChoices::Report how, const QString& fixed, cons
     }
 }
 
-Failure RecordSession::say(const QString& error) {
-    // An empty text: the screen's own check has said why already.
-    if (!error.isEmpty())
-        app().prompts().inform(error);
-    return Failure{error};
+Failure RecordSession::say(const Failure& failure) {
+    if (!failure.said)
+        app().prompts().inform(failure.message);
+    return alreadySaid(failure.message);
 }
 
 void RecordSession::setStatus(const QString& text) {
@@ -295,7 +289,7 @@ Result<void> RecordSession::load(QSqlDatabase db) {
     }
     if (!opened) {
         report(m_choices.loadReport, m_choices.loadFailure, opened.error());
-        return opened;
+        return alreadySaid(opened.error());
     }
     m_source = m_cursor.source();
     for (Field& field : m_fields)
@@ -303,7 +297,7 @@ Result<void> RecordSession::load(QSqlDatabase db) {
     Result<bool> first = m_cursor.first();
     if (!first) {
         report(m_choices.loadReport, m_choices.loadFailure, first.error());
-        return Failure{first.error()};
+        return alreadySaid(first.error());
     }
     Q_EMIT rowsChanged();
     moved();
@@ -329,10 +323,10 @@ Result<void> RecordSession::move(Move kind) {
     if (m_choices.beforeMove)
         m_choices.beforeMove(*this);
     if (m_choices.moveGuard && !m_choices.moveGuard(*this))
-        return refused();
+        return alreadySaid();
     const Result<Written> stored = storeChanges();
     if (!stored)
-        return say(stored.error());
+        return say(stored.failure());
     const QVariant leaving = m_cursor.currentKey();
     Result<bool> result = false;
     switch (kind) {
@@ -366,14 +360,12 @@ Result<void> RecordSession::move(Move kind) {
             (void)m_cursor.reread();
         announce(stored.value(), leaving);
     }
-    if (!result) {
-        app().prompts().inform(result.error());
-        return Failure{result.error()};
-    }
+    if (!result)
+        return say(Failure{result.error()});
     if (!result.value()) {
         // First or Last on no rows at all.
         if (kind == Move::First || kind == Move::Last)
-            app().prompts().inform(RecordCursor::noCurrentRowText());
+            return say(Failure{RecordCursor::noCurrentRowText()});
         return Failure{RecordCursor::noCurrentRowText()};
     }
     moved();
@@ -404,16 +396,14 @@ Result<void> RecordSession::moveTo(const QVariant& key, std::optional<qint64> kn
     const QVariant leaving = m_cursor.currentKey();
     const Result<Written> stored = storeChanges();
     if (!stored)
-        return say(stored.error());
+        return say(stored.failure());
     // A row that moved in the order moved the rows between: the grid's place is no longer the row's.
     if (stored.value() == Written::Moved)
         knownPosition.reset();
     Result<bool> found = m_cursor.moveTo(key, knownPosition);
     announce(stored.value(), leaving);
-    if (!found) {
-        app().prompts().inform(found.error());
-        return Failure{found.error()};
-    }
+    if (!found)
+        return say(Failure{found.error()});
     if (!found.value())
         return Failure{QStringLiteral("The record is no longer there.")};
     moved();
@@ -424,12 +414,12 @@ Result<void> RecordSession::add() {
     if (!isBrowsing())
         return notBrowsing();
     if (m_choices.beforeAdd && !m_choices.beforeAdd(*this))
-        return refused();
+        return alreadySaid();
     const bool hadRow = m_cursor.hasCurrent();
     // With no row, what was typed begins the new row instead.
     const Result<Written> stored = hadRow ? storeChanges() : Result<Written>(Written::Nothing);
     if (!stored)
-        return say(stored.error());
+        return say(stored.failure());
     if (hadRow) {
         m_savedKey = m_cursor.currentKey();
         m_pending.clear();
@@ -459,9 +449,9 @@ Result<void> RecordSession::edit() {
 
 Result<void> RecordSession::update() {
     if (m_choices.beforeUpdate && !m_choices.beforeUpdate(*this))
-        return refused();
+        return alreadySaid();
     if ((m_adding || !m_pending.isEmpty()) && m_choices.beforeStore && !m_choices.beforeStore(*this))
-        return refused();
+        return alreadySaid();
 
     QVariant newKey;
     Result<void> written = success();
@@ -493,7 +483,7 @@ Result<void> RecordSession::update() {
                                      .icon = m_choices.updateFailureIcon});
         else
             report(m_choices.updateReport, m_choices.updateFailure, written.error());
-        return written;
+        return alreadySaid(written.error());
     }
 
     const bool wasAdding = m_adding;
@@ -559,12 +549,12 @@ Result<void> RecordSession::deleteCurrent() {
 Result<void> RecordSession::remove() {
     if (m_choices.confirmDelete &&
         app().prompts().message(m_choices.deleteQuestion) != m_choices.deleteAnswer)
-        return refused();
+        return alreadySaid();
     if (Result<void> deleted = deleteCurrent(); !deleted) {
         report(m_choices.deleteReport, m_choices.deleteFailure, deleted.error());
         if (m_choices.cancelAfterDeleteFailure)
             cancel();
-        return deleted;
+        return alreadySaid(deleted.error());
     }
     if (m_choices.afterDelete)
         m_choices.afterDelete(*this);
@@ -574,7 +564,7 @@ Result<void> RecordSession::remove() {
 void RecordSession::refresh() {
     if (Result<Written> stored = storeChanges(); !stored) {
         // What was typed is kept rather than read over.
-        if (!stored.error().isEmpty())
+        if (!stored.failure().said)
             report(m_choices.refreshReport, {}, stored.error());
         return;
     }
@@ -596,7 +586,7 @@ Result<void> RecordSession::saveChanges() {
     const QVariant key = m_cursor.currentKey();
     const Result<Written> stored = storeChanges();
     if (!stored)
-        return say(stored.error());
+        return say(stored.failure());
     (void)m_cursor.reread();
     announce(stored.value(), key);
     return success();

@@ -77,9 +77,11 @@ public:
     // database's message.
     Result<void> load(QSqlDatabase db);
 
-    // The operations. Each fails when it did not do what it was asked, with the reason, which the session
-    // has said to the user already, as the screen chose; an empty reason is a refusal said by the
-    // screen's own check, or the user's answer.
+    // The operations. Each fails when it did not do what it was asked, with the reason. A failure marked
+    // said (failure().said) has been said to the user already, as the screen chose, or is a refusal said
+    // by the screen's own check or the user's answer (with no reason of its own); the caller says nothing
+    // more. One not marked said has not been shown: the operation does not belong to the mode ("Update
+    // or cancel the record first."), or found no row to act on.
     Result<void> add();
     Result<void> edit();
     Result<void> update();
@@ -152,8 +154,8 @@ private:
     void setStatus(const QString& text);
     void setBrowse(bool browse);
     void report(RecordChoices::Report how, const QString& fixed, const QString& description);
-    // A failed store: its text in an OK box, unless empty (the screen's check has said why); the failure.
-    Failure say(const QString& error);
+    // A failure in an OK box, unless said already (the screen's check has said why); the failure, said.
+    Failure say(const Failure& failure);
 
     RecordSource m_source;
     RecordChoices m_choices;

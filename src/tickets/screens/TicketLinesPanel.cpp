@@ -406,8 +406,6 @@ void TicketLinesPanel::lineRefused(LineKind kind, LineEditFault fault, const QSt
     Prompts& prompts = app().prompts();
     const bool pos = m_screen.profile().isPointOfSale();
     switch (fault) {
-    case LineEditFault::None:
-        return;
     case LineEditFault::Blank:
         prompts.inform(
             !pos ? QStringLiteral("Please don't leave any cell blank!Please Enter the required information!")
@@ -547,11 +545,12 @@ void TicketLinesPanel::ticketCellEdited(const QModelIndex& index, const QString&
     const QVariant ticket = rows->keyAt(index.row());
     const LineEditResult stored =
         EditTicketCell(ticket.toLongLong(), CustomerScreen::ticketColumns().value(index.column()), text);
-    Prompts& prompts = app().prompts();
-    switch (stored.fault) {
-    case LineEditFault::None:
+    if (stored) {
         rows->refreshRow(ticket);
         return;
+    }
+    Prompts& prompts = app().prompts();
+    switch (stored.failure().fault) {
     case LineEditFault::Blank:
         prompts.inform(QStringLiteral("You have edited and now moved off a required field. You cannot leave "
                                       "this cell empty!Please Enter the correct information or this screen "
@@ -568,7 +567,7 @@ void TicketLinesPanel::ticketCellEdited(const QModelIndex& index, const QString&
     case LineEditFault::Closed:
     case LineEditFault::Other:
         // The cell shows what is stored: a change the database refused is never shown as made.
-        prompts.message({.text = stored.error,
+        prompts.message({.text = stored.error(),
                          .title = QStringLiteral("Error Updating Order."),
                          .icon = PromptIcon::Critical});
         rows->refreshRow(ticket);
