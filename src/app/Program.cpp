@@ -6,7 +6,6 @@
 #include "checkout/screens/CheckoutScreens.h"
 #include "core/AppContext.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/screens/DataScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/screens/QtPrompts.h"
@@ -29,7 +28,6 @@ void describeApplication(QApplication& application) {
 
 void registerScreens(ScreenRegistry& registry) {
     // Each folder that has screens registers them here, in build order.
-    registerDataScreens(registry);
     registerUsersScreens(registry);
     registerShellScreens(registry);
     registerCustomersScreens(registry);

@@ -2,10 +2,12 @@
 
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/screens/AboutWindow.h"
+#include "shell/screens/BackupWindow.h"
 #include "shell/screens/CalculatorWindow.h"
 #include "shell/screens/DocumentWindow.h"
 #include "shell/screens/HelpWindow.h"
 #include "shell/screens/ProductHelpWindow.h"
+#include "shell/screens/RepairWindow.h"
 #include "shell/screens/SupplierHelpWindow.h"
 #include "shell/screens/TipsWindow.h"
 #include "shell/screens/VistaHelpWindow.h"
@@ -13,6 +15,10 @@
 namespace braidmere {
 
 void registerShellScreens(ScreenRegistry& registry) {
+    registry.add(
+        {RepairWindow::kName, ScreenMode::Modal, ScreenInstances::Shared, [] { return new RepairWindow; }});
+    registry.add(
+        {BackupWindow::kName, ScreenMode::Window, ScreenInstances::Shared, [] { return new BackupWindow; }});
     registry.add({TipsWindow::kStartUpName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new TipsWindow(TipsWindow::Variant::StartUp); }});
     registry.add({TipsWindow::kToolbarName, ScreenMode::Window, ScreenInstances::Shared,

@@ -3,9 +3,9 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseBackup.h"
 #include "data/FileConnection.h"
-#include "data/screens/BackupWindow.h"
-#include "data/screens/DataScreens.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/screens/BackupWindow.h"
+#include "shell/screens/ShellScreens.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
@@ -63,7 +63,7 @@ void TestBackup::setUp() {
     const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
     writeFile(homeFile(QStringLiteral("data.ini")), kUsers);
-    registerDataScreens(ScreenRegistry::instance());
+    registerShellScreens(ScreenRegistry::instance());
 }
 
 void TestBackup::addCustomer(const QString& id, const QString& name) {

@@ -1,4 +1,4 @@
-#include "data/screens/RepairWindow.h"
+#include "shell/screens/RepairWindow.h"
 
 #include "core/AppContext.h"
 #include "data/Connections.h"

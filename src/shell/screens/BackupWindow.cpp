@@ -1,4 +1,4 @@
-#include "data/screens/BackupWindow.h"
+#include "shell/screens/BackupWindow.h"
 
 #include "core/AppContext.h"
 #include "data/Connections.h"

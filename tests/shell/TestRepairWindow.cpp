@@ -4,9 +4,9 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/FileConnection.h"
-#include "data/screens/DataScreens.h"
-#include "data/screens/RepairWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/screens/RepairWindow.h"
+#include "shell/screens/ShellScreens.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
@@ -65,7 +65,7 @@ private:
 void TestRepairWindow::setUp() {
     const Result<void> started = startFreshDatabase();
     QVERIFY2(started.ok(), qPrintable(started.error()));
-    registerDataScreens(ScreenRegistry::instance());
+    registerShellScreens(ScreenRegistry::instance());
 }
 
 void TestRepairWindow::fillAndThin(int rows) {
