@@ -1,7 +1,7 @@
 #include "LedgerScreen.h"
 
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QEvent>

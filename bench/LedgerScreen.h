@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/record/RecordSource.h"
+#include "record/RecordSource.h"
 
 #include <QWidget>
 

@@ -154,7 +154,8 @@ endfunction()
 # braidmere_folder(<dir> [NAME <name>] [DEPENDS <folders>...])
 #
 # src/<dir>/*.cpp          -> static library <name>        (rules: no Widgets)
-# src/<dir>/screens/*.cpp  -> static library <name>_ui     (screens; links platform_ui and helpers_ui)
+# src/<dir>/screens/*.cpp  -> static library <name>_ui     (screens; links platform_ui, and widgets_ui
+#                             when declared after widgets)
 # src/<dir>/screens/*.ui   -> Designer forms of those screens: a source includes "ui_<Form>.h" (AUTOUIC)
 # tests/<dir>/*.cpp        -> test program  test_<name>    (run by CTest, offscreen), with tests/<dir>/*.ui
 # tests/<dir>/programs/*.cpp -> one program per file, run by the tests as a process of its own (another
@@ -222,15 +223,13 @@ function(braidmere_folder dir)
       target_link_libraries(${name}_ui PUBLIC ${name})
     endif()
     target_link_libraries(${name}_ui PUBLIC ${deps} ${ui_deps})
-    # Screens use the platform layer and the shared screen helpers; the platform's own screens sit
-    # below the helpers.
+    # Screens use the platform layer, and the screens of every folder declared after the screen helpers
+    # (widgets) use those too; the folders below them do without.
     if(NOT name STREQUAL "platform")
       target_link_libraries(${name}_ui PUBLIC platform_ui)
     endif()
-    if(NOT name MATCHES "^(platform|report|helpers)$")
-      # The data folder's screens come before the helpers are declared: the link is resolved once every
-      # folder is known.
-      target_link_libraries(${name}_ui PUBLIC $<TARGET_NAME_IF_EXISTS:helpers_ui>)
+    if("widgets" IN_LIST declared AND TARGET widgets_ui)
+      target_link_libraries(${name}_ui PUBLIC widgets_ui)
     endif()
     set_property(GLOBAL APPEND PROPERTY BRAIDMERE_UI_LIBRARIES ${name}_ui)
   endif()

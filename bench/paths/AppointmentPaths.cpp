@@ -13,7 +13,7 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "platform/report/screens/ReportWindow.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QApplication>
 

@@ -19,7 +19,7 @@
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -10,10 +10,10 @@
 #include "customers/screens/BirthMonthListScreen.h"
 #include "customers/screens/BookingLookupScreen.h"
 #include "data/Connections.h"
-#include "shell/record/RecordCursor.h"
-#include "shell/record/RecordSession.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/RecordCursor.h"
+#include "record/RecordSession.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QApplication>
 #include <QComboBox>

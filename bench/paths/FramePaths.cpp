@@ -7,11 +7,11 @@
 
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "shell/record/KeysetQueries.h"
-#include "shell/record/RecordCursor.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/KeysetQueries.h"
+#include "record/RecordCursor.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "giftcards/screens/GiftLogScreen.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -7,9 +7,9 @@
 
 #include "data/Connections.h"
 #include "data/Schema.h"
-#include "shell/record/KeysetQueries.h"
-#include "shell/record/RecordCursor.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/KeysetQueries.h"
+#include "record/RecordCursor.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QApplication>
 #include <QLabel>

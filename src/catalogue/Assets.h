@@ -4,8 +4,8 @@
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/Result.h"
-#include "platform/report/ReportData.h"
-#include "platform/report/ReportDefinition.h"
+#include "report/ReportData.h"
+#include "report/ReportDefinition.h"
 
 #include <QSqlDatabase>
 #include <QVariant>

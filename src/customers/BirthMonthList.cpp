@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "shell/record/RecordTableModel.h"
+#include "record/RecordTableModel.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

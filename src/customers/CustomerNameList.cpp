@@ -4,7 +4,7 @@
 #include "customers/CustomerRecord.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "shell/record/RecordTableModel.h"
+#include "record/RecordTableModel.h"
 
 #include <QSqlQuery>
 

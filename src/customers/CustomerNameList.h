@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "shell/record/RecordCursor.h"
+#include "record/RecordCursor.h"
 
 #include <QAbstractListModel>
 

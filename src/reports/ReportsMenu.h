@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "platform/report/ReportData.h"
+#include "report/ReportData.h"
 
 #include <QHash>
 #include <QString>

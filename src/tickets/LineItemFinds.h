@@ -2,7 +2,7 @@
 
 #include "catalogue/CategoryView.h"
 #include "core/Result.h"
-#include "shell/record/RecordSource.h"
+#include "record/RecordSource.h"
 #include "tickets/LineKind.h"
 
 #include <QVariant>

@@ -9,7 +9,7 @@
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordTextBox.h"
 #include "shell/screens/MainWindow.h"
 #include "support/Pdf.h"
 #include "support/PtyPair.h"

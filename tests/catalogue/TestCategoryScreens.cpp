@@ -7,7 +7,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

@@ -8,9 +8,9 @@
 #include "catalogue/screens/VendorScreen.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

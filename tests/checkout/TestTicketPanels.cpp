@@ -10,7 +10,6 @@
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/FrameEx.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -23,6 +22,7 @@
 #include "tickets/screens/TicketButtons.h"
 #include "tickets/screens/TicketLinesPanel.h"
 #include "tickets/screens/TicketsScreens.h"
+#include "widgets/screens/FrameEx.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -14,9 +14,9 @@
 #include "data/DatabaseStartup.h"
 #include "data/PhoneDigits.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/RecordTextBox.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 

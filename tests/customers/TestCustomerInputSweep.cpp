@@ -9,7 +9,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordTextBox.h"
 #include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"

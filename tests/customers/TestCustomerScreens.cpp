@@ -12,16 +12,16 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/FrameEx.h"
-#include "shell/record/RecordSession.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/RecordSession.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"
 #include "users/screens/UsersScreens.h"
+#include "widgets/screens/FrameEx.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -13,11 +13,11 @@
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/FrameEx.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordTextBox.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "support/TestHostWindow.h"
+#include "widgets/screens/FrameEx.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

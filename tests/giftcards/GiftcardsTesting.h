@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/screens/ReportWindow.h"
+#include "report/screens/ReportWindow.h"
 #include "support/Pdf.h"
 
 #include <QApplication>

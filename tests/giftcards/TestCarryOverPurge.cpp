@@ -7,9 +7,9 @@
 #include "giftcards/screens/CarryOverPurgeScreen.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>

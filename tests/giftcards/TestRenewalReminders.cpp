@@ -9,7 +9,7 @@
 #include "giftcards/screens/ReminderListScreen.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

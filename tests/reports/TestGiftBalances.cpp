@@ -2,14 +2,14 @@
 // redeemed and carried over on all tickets, the balance left, and the tickets of the date range.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/screens/ReportWindow.h"
 #include "reports/ReportsTesting.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/ReportsScreens.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

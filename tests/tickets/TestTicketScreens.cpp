@@ -1,7 +1,7 @@
 // The ticket dialogs and finders: adding lines, reviewing and removing them under their rights, finding a
 // ticket by number, and the open and closed tickets finder.
 #include "core/AppContext.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"

@@ -7,9 +7,9 @@
 #include "core/Dates.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/BoldSundays.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
+#include "widgets/screens/BoldSundays.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

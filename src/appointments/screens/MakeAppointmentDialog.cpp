@@ -4,7 +4,7 @@
 #include "core/AppContext.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QComboBox>
 #include <QGridLayout>

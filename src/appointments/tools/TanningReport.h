@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Result.h"
-#include "platform/report/ReportData.h"
-#include "platform/report/ReportDefinition.h"
+#include "report/ReportData.h"
+#include "report/ReportDefinition.h"
 
 #include <QDate>
 

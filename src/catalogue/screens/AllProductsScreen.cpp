@@ -1,7 +1,7 @@
 #include "catalogue/screens/AllProductsScreen.h"
 
 #include "platform/screens/NamedControls.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QTableView>

@@ -5,12 +5,12 @@
 #include "catalogue/LeadingNumber.h"
 #include "core/AppContext.h"
 #include "core/Decimal.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "report/screens/ReportWindow.h"
+#include "widgets/screens/KeyPressFilter.h"
 
 #include <QBoxLayout>
 #include <QEvent>

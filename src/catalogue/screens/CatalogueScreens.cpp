@@ -12,8 +12,8 @@
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "catalogue/screens/ServicesMenuScreen.h"
 #include "catalogue/screens/VendorScreen.h"
-#include "platform/report/ReportLayouts.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
 
 namespace braidmere {
 

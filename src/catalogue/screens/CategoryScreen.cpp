@@ -3,7 +3,7 @@
 #include "catalogue/screens/CategoryViewScreen.h"
 #include "core/AppContext.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

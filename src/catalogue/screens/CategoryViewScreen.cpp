@@ -5,7 +5,7 @@
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "core/DatabaseError.h"
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/KeyPressFilter.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

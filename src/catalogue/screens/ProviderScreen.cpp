@@ -7,11 +7,11 @@
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/FieldBindings.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/FieldBindings.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -7,9 +7,9 @@
 #include "catalogue/screens/VendorProductsModel.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "catalogue/screens/ServicePriceListScreen.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

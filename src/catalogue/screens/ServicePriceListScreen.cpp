@@ -5,7 +5,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

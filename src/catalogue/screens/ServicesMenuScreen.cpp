@@ -5,9 +5,9 @@
 #include "core/AppContext.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QBoxLayout>
 #include <QLabel>

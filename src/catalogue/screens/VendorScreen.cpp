@@ -9,11 +9,11 @@
 #include "core/AppContext.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "widgets/screens/KeyPressFilter.h"
 
 #include <QBoxLayout>
 #include <QLabel>

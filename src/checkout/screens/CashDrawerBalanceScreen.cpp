@@ -2,7 +2,7 @@
 
 #include "checkout/screens/CashDrawerBalanceReport.h"
 #include "core/AppContext.h"
-#include "platform/report/screens/ReportWindow.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 
 #include "checkout/CashDrawerDays.h"
 #include "core/AppContext.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

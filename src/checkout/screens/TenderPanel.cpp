@@ -10,10 +10,10 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/DetailGrid.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/DetailGrid.h"
 #include "tickets/screens/TicketLinesPanel.h"
+#include "widgets/screens/KeyPressFilter.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -3,9 +3,9 @@
 #include "core/AppContext.h"
 #include "customers/CustomerSearch.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/LongDropList.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/RecordFrame.h"
+#include "widgets/screens/LongDropList.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

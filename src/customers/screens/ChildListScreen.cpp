@@ -6,8 +6,8 @@
 #include "customers/screens/ChildRecordScreen.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/MakeTopmost.h"
 #include "users/Auth.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
 #include <QEvent>

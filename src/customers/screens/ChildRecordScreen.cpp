@@ -6,8 +6,8 @@
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/SetComboDropWidth.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
+#include "widgets/screens/SetComboDropWidth.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

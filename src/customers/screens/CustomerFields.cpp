@@ -1,9 +1,9 @@
 #include "customers/screens/CustomerFields.h"
 
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "widgets/screens/KeyPressFilter.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>

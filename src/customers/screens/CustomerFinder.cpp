@@ -3,9 +3,9 @@
 #include "core/AppContext.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/FrameEx.h"
-#include "shell/record/RecordSession.h"
-#include "shell/record/screens/DetailGrid.h"
+#include "record/RecordSession.h"
+#include "record/screens/DetailGrid.h"
+#include "widgets/screens/FrameEx.h"
 
 #include <QLabel>
 #include <QLineEdit>

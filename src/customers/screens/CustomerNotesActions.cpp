@@ -6,7 +6,7 @@
 #include "customers/screens/CustomerPrinting.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/screens/RecordTextBox.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
 

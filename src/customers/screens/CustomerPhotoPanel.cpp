@@ -4,7 +4,7 @@
 #include "customers/CustomerPhotoFile.h"
 #include "customers/CustomerProfile.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/record/RecordSession.h"
+#include "record/RecordSession.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "platform/LinePrinter.h"
 #include "platform/screens/PrintDevices.h"
-#include "shell/helpers/PrintRichText.h"
+#include "widgets/PrintRichText.h"
 
 #include <QPrinter>
 #include <QTextDocument>

@@ -13,15 +13,15 @@
 #include "data/Schema.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/AutoComplete.h"
-#include "shell/helpers/screens/FrameEx.h"
-#include "shell/helpers/screens/LongDropList.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/DetailGrid.h"
-#include "shell/record/screens/RecordFrame.h"
-#include "shell/record/screens/RecordTextBox.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/DetailGrid.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
+#include "widgets/screens/AutoComplete.h"
+#include "widgets/screens/FrameEx.h"
+#include "widgets/screens/LongDropList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "customers/CustomerContext.h"
 #include "customers/CustomerProfile.h"
 #include "platform/screens/ScreenHost.h"
-#include "shell/record/RecordSource.h"
+#include "record/RecordSource.h"
 #include "users/DeleteLock.h"
 
 #include <QHash>

@@ -5,9 +5,9 @@
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/helpers/screens/FrameEx.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
+#include "widgets/screens/FrameEx.h"
 
 #include <QBoxLayout>
 #include <QStyle>

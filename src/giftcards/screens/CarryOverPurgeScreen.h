@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/helpers/screens/CustomerRangeScreen.h"
+#include "widgets/screens/CustomerRangeScreen.h"
 
 namespace braidmere {
 

@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "giftcards/GiftLogReports.h"
-#include "platform/report/screens/ReportWindow.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include "data/Schema.h"
 #include "giftcards/GiftCredits.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/helpers/screens/LongDropList.h"
-#include "shell/helpers/screens/TypedKeyFilter.h"
-#include "shell/record/RecordCursor.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/RecordCursor.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/RecordFrame.h"
+#include "widgets/screens/KeyPressFilter.h"
+#include "widgets/screens/LongDropList.h"
+#include "widgets/screens/TypedKeyFilter.h"
 
 #include <QAbstractListModel>
 #include <QBoxLayout>

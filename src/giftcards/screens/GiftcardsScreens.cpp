@@ -12,8 +12,8 @@
 #include "giftcards/screens/PrintCertificateScreen.h"
 #include "giftcards/screens/ReminderListScreen.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
-#include "platform/report/ReportLayouts.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
 
 namespace braidmere {
 

@@ -2,7 +2,7 @@
 
 #include "core/AppContext.h"
 #include "giftcards/PackageBalancesReport.h"
-#include "platform/report/screens/ReportWindow.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QPushButton>
 

@@ -5,9 +5,9 @@
 #include "core/Money.h"
 #include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/RenewalPackagesScreen.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Result.h"
-#include "platform/report/ReportData.h"
 #include "platform/screens/ScreenHost.h"
+#include "report/ReportData.h"
 
 #include <QDate>
 #include <QWidget>

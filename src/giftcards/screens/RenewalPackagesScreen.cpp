@@ -7,7 +7,7 @@
 #include "giftcards/screens/ReminderListScreen.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

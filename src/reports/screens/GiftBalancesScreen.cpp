@@ -1,9 +1,9 @@
 #include "reports/screens/GiftBalancesScreen.h"
 
 #include "core/AppContext.h"
-#include "platform/report/screens/ReportWindow.h"
+#include "report/screens/ReportWindow.h"
 #include "reports/GiftBalancesReport.h"
-#include "shell/helpers/screens/PrefixListCombo.h"
+#include "widgets/screens/PrefixListCombo.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

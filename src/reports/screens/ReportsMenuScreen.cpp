@@ -1,9 +1,9 @@
 #include "reports/screens/ReportsMenuScreen.h"
 
 #include "core/AppContext.h"
-#include "platform/report/ReportLayouts.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "reports/screens/ReportsScreens.h"
 
-#include "platform/report/ReportLayouts.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
 #include "reports/GiftBalancesReport.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/ReportsMenuScreen.h"

@@ -1,7 +1,7 @@
 #include "shell/screens/CalculatorWindow.h"
 
 #include "core/AppContext.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QFrame>
 #include <QGridLayout>

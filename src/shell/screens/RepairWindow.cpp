@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DatabaseMaintenance.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "shell/screens/SupplierHelpWindow.h"
 
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/screens/TextPrinting.h"
 
 #include "platform/screens/PrintDevices.h"
-#include "shell/helpers/PrintRichText.h"
+#include "widgets/PrintRichText.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -4,8 +4,8 @@
 #include "core/ProgramFolder.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/MakerLinks.h"
-#include "shell/helpers/screens/MakeTopmost.h"
 #include "shell/screens/VistaHelpWindow.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QCheckBox>
 #include <QFrame>

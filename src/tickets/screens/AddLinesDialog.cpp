@@ -5,13 +5,13 @@
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/KeyPressFilter.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/MeasuredOnceHeader.h"
-#include "shell/record/screens/WindowedGridBar.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/MeasuredOnceHeader.h"
+#include "record/screens/WindowedGridBar.h"
 #include "tickets/RecalcTicketTotals.h"
 #include "tickets/TicketLines.h"
 #include "tickets/screens/OrderLinesDialog.h"
+#include "widgets/screens/KeyPressFilter.h"
 
 #include <QApplication>
 #include <QBoxLayout>

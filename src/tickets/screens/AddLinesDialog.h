@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/record/RecordCursor.h"
+#include "record/RecordCursor.h"
 #include "tickets/LineItemFinds.h"
 #include "tickets/LineKind.h"
 

@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 #include "tickets/TicketSearch.h"
 
 #include <QBoxLayout>

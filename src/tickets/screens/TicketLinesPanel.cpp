@@ -4,15 +4,15 @@
 #include "core/Prompts.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/FrameEx.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/DetailGrid.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/DetailGrid.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketCreation.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketLinesModel.h"
 #include "tickets/screens/OrderLinesDialog.h"
 #include "users/Auth.h"
+#include "widgets/screens/FrameEx.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,8 +2,8 @@
 // their values when emptied, a new start time moves the painted rows with it, and Delete asks nothing.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/AppointmentTableEditor.h"
-#include "shell/record/RecordTableModel.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/RecordTableModel.h"
+#include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

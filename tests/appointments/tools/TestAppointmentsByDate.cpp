@@ -3,11 +3,11 @@
 // and start; both ends of a range are included and a range needs two real dates.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/AppointmentsByDateScreen.h"
-#include "platform/report/screens/ReportWindow.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
+#include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

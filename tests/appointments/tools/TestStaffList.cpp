@@ -5,7 +5,7 @@
 #include "appointments/BookModel.h"
 #include "appointments/tools/screens/EmployeeBrowserScreen.h"
 #include "appointments/tools/screens/StaffListScreen.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

@@ -2,11 +2,11 @@
 // by day and start, the tanning minutes totalled; the customer box completes names of the book as typed.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/TanningRecordScreen.h"
-#include "platform/report/screens/ReportWindow.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
+#include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

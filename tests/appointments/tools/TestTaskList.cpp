@@ -2,7 +2,7 @@
 // both paths, names are stored as typed, and Delete asks first.
 #include "appointments/ApptTesting.h"
 #include "appointments/tools/screens/TaskListScreen.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

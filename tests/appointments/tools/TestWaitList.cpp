@@ -3,11 +3,11 @@
 #include "appointments/tools/screens/WaitListScreen.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "platform/report/screens/ReportWindow.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
+#include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/TestCase.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "core/AppContext.h"
 #include "core/ProgramFolder.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "core/TypedValues.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/record/RecordSession.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/RecordSession.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QMetaProperty>

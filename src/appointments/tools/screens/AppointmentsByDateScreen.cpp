@@ -4,9 +4,9 @@
 #include "appointments/tools/AppointmentReport.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
+#include "report/screens/ReportWindow.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

@@ -7,8 +7,8 @@
 #include "data/SqliteCells.h"
 #include "data/SqliteRows.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/AutoComplete.h"
-#include "shell/helpers/screens/MakeTopmost.h"
+#include "widgets/screens/AutoComplete.h"
+#include "widgets/screens/MakeTopmost.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

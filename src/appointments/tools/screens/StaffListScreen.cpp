@@ -4,7 +4,7 @@
 #include "appointments/tools/screens/EmployeeBrowserScreen.h"
 #include "core/AppContext.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/record/screens/RecordFrame.h"
+#include "record/screens/RecordFrame.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

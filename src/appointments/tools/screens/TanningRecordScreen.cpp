@@ -2,10 +2,10 @@
 
 #include "appointments/tools/TanningReport.h"
 #include "core/AppContext.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/AutoComplete.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
+#include "report/screens/ReportWindow.h"
+#include "widgets/screens/AutoComplete.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

@@ -3,10 +3,10 @@
 #include "appointments/tools/WaitListReport.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "platform/report/screens/ReportWindow.h"
 #include "platform/screens/NamedControls.h"
-#include "shell/helpers/screens/BoldSundays.h"
-#include "shell/helpers/screens/DateRangeBoxes.h"
+#include "report/screens/ReportWindow.h"
+#include "widgets/screens/BoldSundays.h"
+#include "widgets/screens/DateRangeBoxes.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

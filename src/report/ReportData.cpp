@@ -1,0 +1,203 @@
+#include "report/ReportData.h"
+
+#include "core/Money.h"
+#include "core/TypedValues.h"
+#include "data/BoundQuery.h"
+#include "data/QueryColumnKinds.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace braidmere {
+
+namespace {
+
+bool isText(const QVariant& v) {
+    return v.typeId() == QMetaType::QString;
+}
+
+bool isIntegral(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text that is equal for two keys exactly when the keys match.
+QString keyText(const QVariant& key) {
+    if (key.isNull())
+        return QStringLiteral("-");
+    if (isText(key))
+        return u't' + key.toString().toCaseFolded();
+    if (isIntegral(key))
+        return u'n' + QString::number(key.toLongLong());
+    if (key.typeId() == QMetaType::Double) {
+        const double number = key.toDouble();
+        if (number == double(qint64(number)))
+            return u'n' + QString::number(qint64(number));
+        return u'd' + QString::number(number, 'g', 17);
+    }
+    if (key.metaType() == QMetaType::fromType<Money>())
+        return u'm' + QString::number(key.value<Money>().units());
+    return u'o' + key.toString();
+}
+
+} // namespace
+
+ReportData::ReportData(QStringList columns)
+    : m_columns(std::move(columns)) {}
+
+int ReportData::columnIndex(QStringView name) const {
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant ReportData::value(qsizetype row, QStringView column) const {
+    const int index = columnIndex(column);
+    if (index < 0 || row < 0 || row >= rowCount())
+        return {};
+    return m_rows[size_t(row)].value(index);
+}
+
+void ReportData::addRow(QVariantList values) {
+    values.resize(m_columns.size());
+    m_rows.push_back(std::move(values));
+    if (!m_children.empty())
+        m_children.emplace_back();
+}
+
+const ReportData& ReportData::children(qsizetype row) const {
+    static const ReportData none;
+    if (row < 0 || size_t(row) >= m_children.size())
+        return none;
+    return m_children[size_t(row)];
+}
+
+void ReportData::setChildren(qsizetype row, ReportData children) {
+    if (row < 0 || row >= rowCount())
+        return;
+    if (m_children.empty())
+        m_children.resize(m_rows.size());
+    m_children[size_t(row)] = std::move(children);
+}
+
+Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ReportKinds& kinds) {
+    if (!query.isActive())
+        return Failure{DatabaseErrorText(query.lastError())};
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    ReportData data(columns);
+
+    std::vector<std::optional<ColumnKind>> columnKinds = QueryColumnKinds(query);
+    columnKinds.resize(size_t(columns.size()));
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
+        const int index = data.columnIndex(it.key());
+        if (index < 0)
+            return Failure{QStringLiteral("The query has no column %1").arg(it.key())};
+        columnKinds[size_t(index)] = it.value();
+    }
+
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant stored = query.value(i);
+            const std::optional<ColumnKind>& kind = columnKinds[size_t(i)];
+            if (!kind) {
+                values << stored;
+                continue;
+            }
+            Result<QVariant> value = braidmere::values::fromStored(*kind, stored);
+            if (!value)
+                return Failure{QStringLiteral("The column %1 holds a value that cannot be read: %2")
+                                   .arg(columns[i], stored.toString())};
+            values << value.value();
+        }
+        data.m_rows.push_back(std::move(values));
+    }
+    if (query.lastError().isValid())
+        return Failure{DatabaseErrorText(query.lastError())};
+    return data;
+}
+
+void ReportData::addComputedColumn(const QString& name, const ColumnFunction& compute) {
+    std::vector<QVariant> computed;
+    computed.reserve(m_rows.size());
+    for (qsizetype r = 0; r < rowCount(); ++r)
+        computed.push_back(compute(*this, r));
+    m_columns << name;
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        m_rows[r].append(computed[r]);
+}
+
+ReportData ReportData::relate(ReportData parent, const ReportData& child, QStringView parentColumn,
+                              QStringView childColumn) {
+    const int parentIndex = parent.columnIndex(parentColumn);
+    const int childIndex = child.columnIndex(childColumn);
+    parent.m_children.assign(parent.m_rows.size(), ReportData(child.m_columns));
+    if (parentIndex < 0 || childIndex < 0)
+        return parent;
+    // Child rows by key, so that relating stays linear on large record sets. Null keys match nothing.
+    QHash<QString, std::vector<size_t>> byKey;
+    for (size_t c = 0; c < child.m_rows.size(); ++c) {
+        const QVariant key = child.m_rows[c].value(childIndex);
+        if (!key.isNull())
+            byKey[keyText(key)].push_back(c);
+    }
+    for (size_t p = 0; p < parent.m_rows.size(); ++p) {
+        const QVariant key = parent.m_rows[p].value(parentIndex);
+        if (key.isNull())
+            continue;
+        const auto it = byKey.constFind(keyText(key));
+        if (it == byKey.cend())
+            continue;
+        ReportData& children = parent.m_children[p];
+        for (size_t c : *it) {
+            children.m_rows.push_back(child.m_rows[c]);
+            if (child.hasChildLevel())
+                children.m_children.push_back(child.m_children[c]);
+        }
+    }
+    return parent;
+}
+
+ReportData ReportData::groupBy(const ReportData& rows, const QStringList& columns) {
+    std::vector<int> indexes;
+    for (const QString& column : columns)
+        indexes.push_back(rows.columnIndex(column));
+    ReportData groups(columns);
+    QHash<QString, size_t> groupOf;
+    for (qsizetype r = 0; r < rows.rowCount(); ++r) {
+        QVariantList key;
+        QString text;
+        for (int index : indexes) {
+            key << (index >= 0 ? rows.row(r).value(index) : QVariant());
+            text += keyText(key.constLast()) + QChar(0x1f);
+        }
+        auto it = groupOf.find(text);
+        if (it == groupOf.end()) {
+            it = groupOf.insert(text, groups.m_rows.size());
+            groups.m_rows.push_back(key);
+            groups.m_children.push_back(ReportData(rows.m_columns));
+        }
+        ReportData& group = groups.m_children[*it];
+        group.m_rows.push_back(rows.row(r));
+        if (rows.hasChildLevel())
+            group.m_children.push_back(rows.m_children[size_t(r)]);
+    }
+    return groups;
+}
+
+} // namespace braidmere

@@ -1,0 +1,74 @@
+#include "widgets/KeyFilterValidator.h"
+
+#include <QRegularExpression>
+
+namespace braidmere {
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool allowed(KeyFilterValidator::Mode mode, QChar c) {
+    if (mode == KeyFilterValidator::Mode::Int)
+        return isDigit(c);
+    return isDigit(c) || c == u'-' || c == u'.';
+}
+
+bool hasForm(KeyFilterValidator::Mode mode, const QString& text) {
+    static const QRegularExpression kInt(QStringLiteral("^[0-9]*$"));
+    static const QRegularExpression kReal(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+    return (mode == KeyFilterValidator::Mode::Int ? kInt : kReal).match(text).hasMatch();
+}
+
+} // namespace
+
+KeyFilterValidator::KeyFilterValidator(const QString& mode, QObject* parent)
+    : QValidator(parent)
+    , m_mode(modeOf(mode)) {}
+
+KeyFilterValidator::Mode KeyFilterValidator::modeOf(const QString& mode) {
+    if (mode == QLatin1String("Int"))
+        return Mode::Int;
+    if (mode == QLatin1String("Real"))
+        return Mode::Real;
+    return Mode::Any;
+}
+
+QString KeyFilterValidator::allowedOf(const QString& text) const {
+    if (m_mode == Mode::Any)
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (allowed(m_mode, c))
+            kept.append(c);
+    }
+    return kept;
+}
+
+bool KeyFilterValidator::wellFormed(const QString& allowed) const {
+    return m_mode == Mode::Any || hasForm(m_mode, allowed);
+}
+
+QValidator::State KeyFilterValidator::validate(QString& input, int& pos) const {
+    if (m_mode == Mode::Any)
+        return Acceptable;
+    QString kept;
+    kept.reserve(input.size());
+    int keptPos = pos;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (allowed(m_mode, input.at(i)))
+            kept.append(input.at(i));
+        else if (i < pos)
+            --keptPos;
+    }
+    if (!hasForm(m_mode, kept))
+        return Invalid;
+    input = kept;
+    pos = keptPos;
+    return Acceptable;
+}
+
+} // namespace braidmere

@@ -1,0 +1,153 @@
+#include "widgets/screens/TypedKeyFilter.h"
+
+#include "widgets/screens/TypedMinusFilter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace braidmere {
+
+namespace {
+
+QString keyFilterModeName(KeyFilterValidator::Mode mode) {
+    switch (mode) {
+    case KeyFilterValidator::Mode::Int:
+        return QStringLiteral("Int");
+    case KeyFilterValidator::Mode::Real:
+        return QStringLiteral("Real");
+    case KeyFilterValidator::Mode::Any:
+        break;
+    }
+    return {};
+}
+
+// The text the box would hold with the insertion at its caret, or over its selection.
+QString textWithInsertion(const QLineEdit& box, const QString& inserted) {
+    QString after = box.text();
+    int position = box.cursorPosition();
+    if (box.hasSelectedText()) {
+        position = box.selectionStart();
+        after.remove(position, box.selectedText().size());
+    }
+    after.insert(position, inserted);
+    return after;
+}
+
+} // namespace
+
+TypedKeyFilter::TypedKeyFilter(KeyFilterValidator::Mode mode, Pasted pasted, QObject* parent)
+    : QObject(parent)
+    , m_validator(keyFilterModeName(mode))
+    , m_pasted(pasted) {}
+
+void TypedKeyFilter::install(QLineEdit& box, const QString& mode, Pasted pasted) {
+    delete box.findChild<TypedKeyFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    delete box.findChild<TypedMinusFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    // A box filtered before through its validator loses it: the validator would clean text from code.
+    if (const QValidator* old = box.validator(); qobject_cast<const KeyFilterValidator*>(old)) {
+        box.setValidator(nullptr);
+        if (old->parent() == &box)
+            delete old;
+    }
+    const KeyFilterValidator::Mode chosen = KeyFilterValidator::modeOf(mode);
+    if (chosen == KeyFilterValidator::Mode::Any)
+        return;
+    box.installEventFilter(new TypedKeyFilter(chosen, pasted, &box));
+    if (chosen == KeyFilterValidator::Mode::Real)
+        box.installEventFilter(new TypedMinusFilter(&box));
+}
+
+bool TypedKeyFilter::refusesTyped(const QLineEdit& box, const QString& typed) const {
+    return m_validator.allowedOf(typed) != typed ||
+           !m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, typed)));
+}
+
+void TypedKeyFilter::insertFiltered(QLineEdit& box, const QString& text) const {
+    if (box.isReadOnly())
+        return;
+    const QString kept = m_validator.allowedOf(text);
+    if (kept.isEmpty() && !box.hasSelectedText())
+        return;
+    if (!m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, kept))))
+        return;
+    box.insert(kept);
+}
+
+void TypedKeyFilter::showMenu(QLineEdit& box, const QPoint& where) {
+    QMenu* menu = box.createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // Named in newer Qt; known by its text before.
+        if (action->objectName() != u"edit-paste" && !action->text().startsWith(QLineEdit::tr("&Paste")))
+            continue;
+        action->disconnect(&box); // the box's own paste, however Qt connected it
+        connect(action, &QAction::triggered, &box,
+                [this, &box] { insertFiltered(box, QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
+}
+
+bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return false;
+    const bool filterPasted = m_pasted == Pasted::Filtered && !box->isReadOnly();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (filterPasted && key->matches(QKeySequence::Paste)) {
+            insertFiltered(*box, QGuiApplication::clipboard()->text());
+            return true;
+        }
+        // Other shortcuts (Ctrl+C, Ctrl+X) and keys without text (arrows, Backspace) pass.
+        if (key->text().isEmpty() || !key->text().at(0).isPrint() ||
+            key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        return refusesTyped(*box, key->text());
+    }
+    case QEvent::InputMethod: {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        return !committed.isEmpty() && refusesTyped(*box, committed);
+    }
+    case QEvent::ContextMenu:
+        if (!filterPasted)
+            return false;
+        showMenu(*box, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        // Text moved within the box is the box's own.
+        if (!filterPasted || drop->source() == box || !drop->mimeData()->hasText())
+            return false;
+        QDragLeaveEvent leave; // ends the box's drop caret
+        QCoreApplication::sendEvent(box, &leave);
+        box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+        insertFiltered(*box, drop->mimeData()->text());
+        drop->acceptProposedAction();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where the system has one (X11).
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!filterPasted || mouse->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));
+        insertFiltered(*box, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace braidmere

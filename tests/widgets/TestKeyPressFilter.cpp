@@ -1,0 +1,314 @@
+// The numeric key filter on boxes and grid editors: typed keys, pasted and dropped text, the clipboard
+// keys, and text set from code left as it is.
+#include "support/TestCase.h"
+#include "widgets/screens/KeyPressFilter.h"
+#include "widgets/screens/TypedKeyFilter.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace braidmere;
+
+class TestKeyPressFilter : public test::TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void box_data();
+    void box();
+    void clipboardKeysStillWork();
+    void textFromCodeIsKept_data();
+    void textFromCodeIsKept();
+    void menuPasteAndDropAreFiltered();
+    void numberBoxMayKeepPastedText();
+    void gridEditor();
+};
+
+void TestKeyPressFilter::box_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("start");
+    // Where the caret stands before the input; -1: at the end; -2: the whole text selected.
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // pasted with Ctrl+V after the typed keys
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursorAfter");
+
+    QTest::newRow("Real: minus into an empty box") << "Real"
+                                                   << "" << -1 << "-"
+                                                   << ""
+                                                   << "-" << 1;
+    QTest::newRow("Real: second minus dropped") << "Real"
+                                                << "" << -1 << "--5"
+                                                << ""
+                                                << "-5" << 2;
+    QTest::newRow("Real: minus after a digit dropped") << "Real"
+                                                       << "" << -1 << "5-"
+                                                       << ""
+                                                       << "5" << 1;
+    QTest::newRow("Real: minus typed before digits dropped") << "Real"
+                                                             << "5" << 0 << "-"
+                                                             << ""
+                                                             << "5" << 0;
+    QTest::newRow("Real: minus over the whole selection dropped") << "Real"
+                                                                  << "12" << -2 << "-"
+                                                                  << ""
+                                                                  << "12" << 2;
+    QTest::newRow("Real: minus after clearing the box passes") << "Real"
+                                                               << "7" << -1 << "\b-3"
+                                                               << ""
+                                                               << "-3" << 2;
+    QTest::newRow("Real: digit before the minus dropped") << "Real"
+                                                          << "-5" << 0 << "3"
+                                                          << ""
+                                                          << "-5" << 0;
+    QTest::newRow("Real: point into an empty box") << "Real"
+                                                   << "" << -1 << ".5."
+                                                   << ""
+                                                   << ".5" << 2;
+    QTest::newRow("Real: second point dropped anywhere") << "Real"
+                                                         << "1.5" << 0 << "."
+                                                         << ""
+                                                         << "1.5" << 0;
+    QTest::newRow("Real: other characters dropped") << "Real"
+                                                    << "" << -1 << "1/2+3,4 5aZ"
+                                                    << ""
+                                                    << "12345" << 5;
+    QTest::newRow("Real: backspace passes") << "Real"
+                                            << "12.5" << -1 << "\b\b"
+                                            << ""
+                                            << "12" << 2;
+    QTest::newRow("Int: digits only") << "Int"
+                                      << "" << -1 << "12a-.3"
+                                      << ""
+                                      << "123" << 3;
+    QTest::newRow("Int: backspace passes") << "Int"
+                                           << "7" << -1 << "\b"
+                                           << ""
+                                           << "" << 0;
+    QTest::newRow("real is not a mode") << "real"
+                                        << "" << -1 << "ab-1.2.3"
+                                        << ""
+                                        << "ab-1.2.3" << 8;
+    QTest::newRow("INT is not a mode") << "INT"
+                                       << "" << -1 << "x-1"
+                                       << ""
+                                       << "x-1" << 3;
+    QTest::newRow("empty mode") << ""
+                                << "" << -1 << "x-1"
+                                << ""
+                                << "x-1" << 3;
+
+    QTest::newRow("Real: pasted amount keeps its number") << "Real"
+                                                          << "" << -1 << ""
+                                                          << "$1,234.50"
+                                                          << "1234.50" << 7;
+    QTest::newRow("Real: pasted minus after digits refused") << "Real"
+                                                             << "5" << -1 << ""
+                                                             << "-2"
+                                                             << "5" << 1;
+    QTest::newRow("Real: pasted second point refused") << "Real"
+                                                       << "" << -1 << ""
+                                                       << "1.2.3"
+                                                       << "" << 0;
+    QTest::newRow("Int: pasted phone keeps digits") << "Int"
+                                                    << "" << -1 << ""
+                                                    << "555-1234"
+                                                    << "5551234" << 7;
+    QTest::newRow("Int: pasted into the middle") << "Int"
+                                                 << "19" << 1 << ""
+                                                 << "ab2c"
+                                                 << "129" << 2;
+    QTest::newRow("Real: typed then pasted") << "Real"
+                                             << "" << -1 << "-"
+                                             << "x3.25"
+                                             << "-3.25" << 5;
+}
+
+void TestKeyPressFilter::box() {
+    QFETCH(QString, mode);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, cursorAfter);
+
+    QLineEdit box;
+    box.setText(start);
+    KeyPressFilter(box, mode);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setCursorPosition(cursor < 0 ? int(start.size()) : cursor);
+    if (cursor == -2)
+        box.selectAll();
+    QTest::keyClicks(&box, typed);
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(box.cursorPosition(), cursorAfter);
+}
+
+void TestKeyPressFilter::clipboardKeysStillWork() {
+    QLineEdit from;
+    QLineEdit to;
+    KeyPressFilter(from, QStringLiteral("Real"));
+    KeyPressFilter(to, QStringLiteral("Real"));
+    QTest::keyClicks(&from, QStringLiteral("-12.5"));
+    from.selectAll();
+    QTest::keyClick(&from, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(from.text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-12.5"));
+    QTest::keyClick(&to, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(to.text(), QStringLiteral("-12.5"));
+    to.selectAll();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&to, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-12.5"));
+}
+
+void TestKeyPressFilter::textFromCodeIsKept_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("shown");  // set from code
+    QTest::addColumn<QString>("typed");  // at the end
+    QTest::addColumn<QString>("pasted"); // then over the whole text, with Ctrl+V
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Real: an amount owed keeps its parentheses") << "Real"
+                                                                << "($1,234.50)"
+                                                                << ""
+                                                                << ""
+                                                                << "($1,234.50)";
+    QTest::newRow("Int: a phone keeps its dash") << "Int"
+                                                 << "555-0101"
+                                                 << ""
+                                                 << ""
+                                                 << "555-0101";
+    QTest::newRow("Real: a digit typed after a formatted amount") << "Real"
+                                                                  << "$12.50"
+                                                                  << "5"
+                                                                  << ""
+                                                                  << "$12.505";
+    QTest::newRow("Real: a second point typed after one") << "Real"
+                                                          << "$12.50"
+                                                          << ".x"
+                                                          << ""
+                                                          << "$12.50";
+    QTest::newRow("Real: pasted over a formatted amount") << "Real"
+                                                          << "($5.00)"
+                                                          << ""
+                                                          << "$1,234.50"
+                                                          << "1234.50";
+}
+
+void TestKeyPressFilter::textFromCodeIsKept() {
+    QFETCH(QString, mode);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QLineEdit box;
+    KeyPressFilter(box, mode);
+    box.setText(shown);
+    QCOMPARE(box.text(), shown);
+    box.end(false);
+    QTest::keyClicks(&box, typed);
+    if (!pasted.isEmpty()) {
+        box.selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box.text(), expected);
+    // A mode that is not one of the two takes the filter off again.
+    KeyPressFilter(box, QStringLiteral("none"));
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("x-1"));
+    QCOMPARE(box.text(), QStringLiteral("x-1"));
+}
+
+void TestKeyPressFilter::menuPasteAndDropAreFiltered() {
+    QLineEdit box;
+    KeyPressFilter(box, QStringLiteral("Real"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // Paste from the box's own menu.
+    QGuiApplication::clipboard()->setText(QStringLiteral("$1,234.50"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&box, &menuEvent);
+    auto* menu = box.findChild<QMenu*>();
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"edit-paste" || action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box.text(), QStringLiteral("1234.50"));
+
+    // Text dropped at the end: its letters are lost; a drop that breaks the form is refused.
+    auto drop = [&box](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF end(box.width() - 2, box.height() / 2.0);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &enter);
+        QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &event);
+    };
+    drop(QStringLiteral("7 kg"));
+    QCOMPARE(box.text(), QStringLiteral("1234.507"));
+    drop(QStringLiteral(".5"));
+    QCOMPARE(box.text(), QStringLiteral("1234.507"));
+}
+
+void TestKeyPressFilter::numberBoxMayKeepPastedText() {
+    // A box whose stored text may hold letters filters typed keys only.
+    QLineEdit box;
+    TypedKeyFilter::install(box, QStringLiteral("Real"), TypedKeyFilter::Pasted::Kept);
+    box.setText(QStringLiteral("GC1003"));
+    box.end(false);
+    QTest::keyClicks(&box, QStringLiteral("4x"));
+    QCOMPARE(box.text(), QStringLiteral("GC10034"));
+    box.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("GC-77"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("GC-77"));
+}
+
+void TestKeyPressFilter::gridEditor() {
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), QStringLiteral("note"));
+    model.setData(model.index(0, 1), QStringLiteral("3"));
+    QTableView grid;
+    grid.setModel(&model);
+    KeyPressFilter(grid, 1, QStringLiteral("Real"));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    auto type = [&](int column, const QString& keys) {
+        const QModelIndex index = model.index(0, column);
+        grid.setCurrentIndex(index);
+        grid.edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the grid commits the editor's text after the key
+    };
+    type(1, QStringLiteral("-1a.5.x"));
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("-1.5"));
+    type(0, QStringLiteral("a-1.5.x"));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("a-1.5.x"));
+}
+
+BRAIDMERE_TEST(TestKeyPressFilter)
+#include "TestKeyPressFilter.moc"
