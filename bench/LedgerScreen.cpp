@@ -1,5 +1,6 @@
 #include "LedgerScreen.h"
 
+#include "core/ScreenNames.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 
@@ -26,7 +27,7 @@ RecordSource LedgerScreen::source() {
 }
 
 LedgerScreen::LedgerScreen() {
-    setObjectName(QStringLiteral("BusinessLedger"));
+    setObjectName(screens::BusinessLedger);
     resize(1100, 700);
     m_frame = new RecordFrame(*this, source());
 

@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 
+#include "core/ScreenNames.h"
 #include "core/SettingKeys.h"
 #include "shell/WindowPlacement.h"
 
@@ -22,7 +23,7 @@ QString g_views;  // the floor's file of saved queries
 QString g_config; // the children's settings folder
 
 // The screens whose first open in a fresh process is measured: screens a person opens first thing.
-const QStringList kFirstOpens{QStringLiteral("Form15")};
+const QStringList kFirstOpens{screens::Form15};
 
 QString sibling(const char* program) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(program));

@@ -4,6 +4,7 @@
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -18,7 +19,7 @@ namespace braidmere {
 // names and numbers apart, the export and the printed list.
 namespace Assets {
 
-inline const QString kReportName = QStringLiteral("DataReport1C");
+inline const QString& kReportName = screens::DataReport1C;
 // The export's first line.
 inline const QString kBanner = QStringLiteral("CVS Export- (https://braidmere.example)");
 

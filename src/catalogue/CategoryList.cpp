@@ -1,12 +1,14 @@
 #include "catalogue/CategoryList.h"
 
+#include "core/ScreenNames.h"
+
 namespace braidmere {
 
 const CategoryList& CategoryList::of(CategoryKind kind) {
     static const CategoryList products{
         CategoryKind::Product,
         QStringLiteral("Categories"),
-        QStringLiteral("frmCategories"),
+        screens::frmCategories,
         QStringLiteral("A category ID# will be generated for you when you click Save."),
         QStringLiteral("You cannot delete the Category if you have products using this category."),
         QStringLiteral(" Delete the products first. Then delete category."),
@@ -14,7 +16,7 @@ const CategoryList& CategoryList::of(CategoryKind kind) {
     static const CategoryList services{
         CategoryKind::Service,
         QStringLiteral("ServiceCategory"),
-        QStringLiteral("Form14"),
+        screens::Form14,
         QStringLiteral("A category ID# will be generated for you when you click save."),
         QStringLiteral("You cannot delete the Category if you have services using this category."),
         QStringLiteral(" Delete the service first. Then delete category."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -12,7 +13,7 @@ namespace braidmere {
 // its date, one line a product in the order the lines were entered, and the stored total.
 namespace PurchaseOrderReport {
 
-inline const QString kName = QStringLiteral("rptPurchaseOrder");
+inline const QString& kName = screens::rptPurchaseOrder;
 
 ReportDefinition layout();
 

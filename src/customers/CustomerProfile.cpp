@@ -1,5 +1,7 @@
 #include "customers/CustomerProfile.h"
 
+#include "core/ScreenNames.h"
+
 namespace braidmere {
 
 namespace {
@@ -54,7 +56,7 @@ QList<CustomerBox> sharedBoxes() {
 
 CustomerProfile makeCustomers() {
     CustomerProfile p{.kind = CustomerProfile::Kind::Customers,
-                      .screenName = QStringLiteral("Customers"),
+                      .screenName = screens::Customers,
                       .caption = QString(),
                       .boxArray = QStringLiteral("txtCustomerfields"),
                       .boxes = sharedBoxes(),
@@ -99,7 +101,7 @@ CustomerProfile makeCustomers() {
 
 CustomerProfile makePointOfSale() {
     CustomerProfile p{.kind = CustomerProfile::Kind::PointOfSale,
-                      .screenName = QStringLiteral("FRMPOS"),
+                      .screenName = screens::FRMPOS,
                       .caption = QStringLiteral("POS Screen"),
                       .boxArray = QStringLiteral("txtcustomerfields"),
                       .boxes = sharedBoxes(),

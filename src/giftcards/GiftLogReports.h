@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -15,8 +16,8 @@ namespace braidmere {
 // (report "DrptPurchasedBy"), in the order they were logged.
 class GiftLogReports {
 public:
-    static inline const QString kByDate = QStringLiteral("DTRGiftByRpt");
-    static inline const QString kByName = QStringLiteral("DrptPurchasedBy");
+    static inline const QString& kByDate = screens::DTRGiftByRpt;
+    static inline const QString& kByName = screens::DrptPurchasedBy;
 
     enum class Name { PurchasedBy, PurchasedFor };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -14,7 +15,7 @@ namespace braidmere {
 // tickets of a date range with the package amount redeemed on each.
 class PackageBalancesReport {
 public:
-    static inline const QString kName = QStringLiteral("rptCustPackages");
+    static inline const QString& kName = screens::rptCustPackages;
 
     // The window title "Customers With Packages"; the report footer with the totals over every customer
     // is the band "ReportFooter".

@@ -1,5 +1,6 @@
 #include "giftcards/PackageLists.h"
 
+#include "core/ScreenNames.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 
@@ -24,7 +25,7 @@ Result<void> checkWidth(const QString& name) {
 const PackageList& PackageList::of(PackageListKind kind) {
     static const PackageList types{
         .kind = PackageListKind::Types,
-        .screenName = QStringLiteral("frmRenewalAdd"),
+        .screenName = screens::frmRenewalAdd,
         .caption = QStringLiteral("Add Package Types"),
         .table = QStringLiteral("Renewal_Tbl"),
         .editFailure =
@@ -37,7 +38,7 @@ const PackageList& PackageList::of(PackageListKind kind) {
     };
     static const PackageList names{
         .kind = PackageListKind::Names,
-        .screenName = QStringLiteral("frmRenewalAdd2"),
+        .screenName = screens::frmRenewalAdd2,
         .caption = QStringLiteral("Add Package Names"),
         .table = QStringLiteral("Renewal2_Tbl"),
         .editFailure = QStringLiteral("You cannot edit something that does not exist. Add entry now."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -15,7 +16,7 @@ namespace braidmere {
 // use, moving reminders to another day, and the reminder report "remreport".
 class RenewalReminders {
 public:
-    static inline const QString kReport = QStringLiteral("remreport");
+    static inline const QString& kReport = screens::remreport;
     // The columns of a reminder row, in the order the list and the report show them.
     static const QStringList& columns();
     // The column that holds the keys of the stored rows a listed row stands for, "1,7".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -14,7 +15,7 @@ namespace braidmere {
 // customer's tickets of a date range with their range totals.
 class GiftBalancesReport {
 public:
-    static inline const QString kName = QStringLiteral("rptCustOrd");
+    static inline const QString& kName = screens::rptCustOrd;
 
     // The window title "Customers with Orders", opened maximized; the report footer with the totals
     // over every customer is the band "ReportFooter".

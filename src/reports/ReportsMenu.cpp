@@ -1,5 +1,6 @@
 #include "reports/ReportsMenu.h"
 
+#include "core/ScreenNames.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/FileConnection.h"
@@ -12,28 +13,29 @@ using enum Column;
 using enum Place;
 using enum Action;
 
-Entry screen(const char* label, const char* caption, Column column, const char* target, Place place = Own) {
+Entry screen(const char* label, const char* caption, Column column, const QString& target,
+             Place place = Own) {
     return {.label = QString::fromLatin1(label),
             .caption = QString::fromLatin1(caption),
             .column = column,
             .place = place,
             .action = OpenScreen,
-            .target = QString::fromLatin1(target)};
+            .target = target};
 }
 
-Entry report(const char* label, const char* caption, Column column, const char* target, const char* query,
+Entry report(const char* label, const char* caption, Column column, const QString& target, const char* query,
              QHash<QString, ColumnKind> kinds = {}, Place place = Own) {
     return {.label = QString::fromLatin1(label),
             .caption = QString::fromLatin1(caption),
             .column = column,
             .place = place,
             .action = QueryReport,
-            .target = QString::fromLatin1(target),
+            .target = target,
             .query = QString::fromLatin1(query),
             .kinds = std::move(kinds)};
 }
 
-Entry count(const char* label, const char* caption, Column column, const char* target, const char* query) {
+Entry count(const char* label, const char* caption, Column column, const QString& target, const char* query) {
     Entry entry =
         report(label, caption, column, target, query, {{QStringLiteral("cnt"), ColumnKind::Number}});
     entry.action = CountReport;
@@ -55,78 +57,80 @@ ScreenStep hide(const char* control, bool afterShow = false) {
 std::vector<Entry> build() {
     const QHash<QString, ColumnKind> grossTotals{{QStringLiteral("GrossTotals"), ColumnKind::Money}};
     std::vector<Entry> all{
-        screen("Label32", "Employee History of Customers", Employees, "frmEmpHistory"),
+        screen("Label32", "Employee History of Customers", Employees, screens::frmEmpHistory),
         screen("Label34", "Employee History of Customers W/O TX  and +  WO Discounts", Employees,
-               "FrmCustHistEmp"),
+               screens::FrmCustHistEmp),
         screen("Label35", "Employee History of customer sales + WO Tax + WITH discounts", Employees,
-               "frmCustHistEmp2"),
-        screen("Label8", "Employee Earnings and Commissions screen", Employees, "Form20"),
-        report("Label4", "Employee Database", Employees, "DataReport7A", "SELECT * FROM Employees"),
+               screens::frmCustHistEmp2),
+        screen("Label8", "Employee Earnings and Commissions screen", Employees, screens::Form20),
+        report("Label4", "Employee Database", Employees, screens::DataReport7A, "SELECT * FROM Employees"),
 
-        screen("Label7", "Sales totals and sales taxes for products and services sold", SalonLeft, "Form8"),
-        screen("Label47", "Daily Sales History With Details", SalonLeft, "frmCustHistEmp3"),
-        screen("Label45", "Sales Taxes Report by date Range", SalonLeft, "frmTaxBreakdown"),
-        screen("Label46", "BackBar Taxes Report by date Range", SalonLeft, "frmBBTaxes"),
+        screen("Label7", "Sales totals and sales taxes for products and services sold", SalonLeft,
+               screens::Form8),
+        screen("Label47", "Daily Sales History With Details", SalonLeft, screens::frmCustHistEmp3),
+        screen("Label45", "Sales Taxes Report by date Range", SalonLeft, screens::frmTaxBreakdown),
+        screen("Label46", "BackBar Taxes Report by date Range", SalonLeft, screens::frmBBTaxes),
         // Yes is stored as 1 (the original wrote -1), so a flag is tested against 0.
-        report("Label12", "Only Solicit Report |", SalonLeft, "ActRptSolicit",
+        report("Label12", "Only Solicit Report |", SalonLeft, screens::ActRptSolicit,
                "SELECT * FROM Customers WHERE Solicit <> 0 ORDER BY CompanyName"),
-        report("Label9", "Only Active Report  ", SalonLeft, "ActiveRPTOnly",
+        report("Label9", "Only Active Report  ", SalonLeft, screens::ActiveRPTOnly,
                "SELECT * FROM Customers WHERE Active <> 0 ORDER BY CompanyName", {}, Beside),
         // Every customer, whatever the two flags hold.
-        report("Label13", "Combined Active and Solicit Report", SalonLeft, "ActiveRPT",
+        report("Label13", "Combined Active and Solicit Report", SalonLeft, screens::ActiveRPT,
                "SELECT * FROM Customers ORDER BY CompanyName"),
-        screen("Label37", "Cash,Check, CC totals of Tickets", SalonLeft, "FrmPaymentTypeOLD"),
-        screen("Label16", "Cash,Check, CC totals of Payment Amts", SalonLeft, "frmBRDX"),
+        screen("Label37", "Cash,Check, CC totals of Tickets", SalonLeft, screens::FrmPaymentTypeOLD),
+        screen("Label16", "Cash,Check, CC totals of Payment Amts", SalonLeft, screens::frmBRDX),
 
         screen("Label18", "Cash Drawer Balances Daily and by  Range of dates", SalonMiddle,
-               "FrmCashDrawerBal"),
-        screen("Label3", "Report of Payables by Dates", SalonMiddle, "frmfindpayablesreport"),
+               screens::FrmCashDrawerBal),
+        screen("Label3", "Report of Payables by Dates", SalonMiddle, screens::frmfindpayablesreport),
         // Customers without an answer are not counted; an empty answer counts as one of its own.
-        count("Label19", "Heard about us report", SalonMiddle, "rptheardabotus",
+        count("Label19", "Heard about us report", SalonMiddle, screens::rptheardabotus,
               "SELECT HeardAboutUs AS mode, count(HeardAboutUs) AS cnt FROM Customers "
               "WHERE HeardAboutUs IS NOT NULL GROUP BY HeardAboutUs ORDER BY HeardAboutUs"),
-        count("Label29", "Referral Report", SalonMiddle, "DataReportCustomers5",
+        count("Label29", "Referral Report", SalonMiddle, screens::DataReportCustomers5,
               "SELECT ReferredBy AS mode, count(ReferredBy) AS cnt FROM Customers "
               "WHERE ReferredBy IS NOT NULL GROUP BY ReferredBy ORDER BY ReferredBy"),
-        report("Label31", "Salon Suppliers", SalonMiddle, "DTRSuppliersSalon", "SELECT * FROM Suppliers"),
-        report("Label49", "Service List", SalonMiddle, "DataReportServicesMenu",
+        report("Label31", "Salon Suppliers", SalonMiddle, screens::DTRSuppliersSalon,
+               "SELECT * FROM Suppliers"),
+        report("Label49", "Service List", SalonMiddle, screens::DataReportServicesMenu,
                "SELECT ServiceID, ServiceName, CategoryID, SalesPrice FROM Services ORDER BY CategoryID", {},
                Beside),
-        report("Label28", "Vendors From Payables", SalonMiddle, "DTRSuppliersPayables",
+        report("Label28", "Vendors From Payables", SalonMiddle, screens::DTRSuppliersPayables,
                "SELECT * FROM Supplier"),
-        screen("Label24", "Gross and Net Product Profit Margins", SalonMiddle, "frmRpt1"),
-        screen("Label50", "Net Product Profit Report W/Details", SalonMiddle, "frmnetprofit", Below),
-        screen("Label2", "Report Of Services sold by dates", SalonMiddle, "frmCRReports5"),
-        screen("Label11", "Inventory by Category", SalonMiddle, "frmProductsRpt"),
-        report("Label5", "Report of Inventory", SalonMiddle, "DataReport3",
+        screen("Label24", "Gross and Net Product Profit Margins", SalonMiddle, screens::frmRpt1),
+        screen("Label50", "Net Product Profit Report W/Details", SalonMiddle, screens::frmnetprofit, Below),
+        screen("Label2", "Report Of Services sold by dates", SalonMiddle, screens::frmCRReports5),
+        screen("Label11", "Inventory by Category", SalonMiddle, screens::frmProductsRpt),
+        report("Label5", "Report of Inventory", SalonMiddle, screens::DataReport3,
                "SELECT CategoryID, Description, Discontinued, ProductID, ProductIDScan, ProductName, "
                "StartingQuantity, UnitsOnOrder, Quantity, QuantityPerUnit, ReorderLevel, SalesPrice, "
                "SupplierID, "
                "UnitPrice, UnitsInStock, UnitSize, WholesalePrice, WholesaleAmount FROM Products "
                "ORDER BY SupplierID",
                {}, Below),
-        report("Label25", "Totals of Inventory", SalonMiddle, "DataReport9",
+        report("Label25", "Totals of Inventory", SalonMiddle, screens::DataReport9,
                BRAIDMERE_STOCK_COLUMNS "ORDER BY ProductID", grossTotals),
         report(
-            "Label22", "Inventory Markups", SalonMiddle, "DTRProductsNet",
+            "Label22", "Inventory Markups", SalonMiddle, screens::DTRProductsNet,
             "SELECT ProductID, ProductName, SupplierID, CategoryID, StartingQuantity, WholesaleAmount, "
             "SalesPrice, SalesPrice - WholesaleAmount AS Markup, "
             "SalesPrice * StartingQuantity - WholesaleAmount * StartingQuantity AS NetProfit FROM Products "
             "ORDER BY ProductID",
             {{QStringLiteral("Markup"), ColumnKind::Money}, {QStringLiteral("NetProfit"), ColumnKind::Money}},
             Below),
-        screen("Label6", "Report Of Products sold by dates", SalonMiddle, "frmCRReports5"),
-        report("Label26", "Reorder Levels", SalonMiddle, "DataReport9",
+        screen("Label6", "Report Of Products sold by dates", SalonMiddle, screens::frmCRReports5),
+        report("Label26", "Reorder Levels", SalonMiddle, screens::DataReport9,
                BRAIDMERE_STOCK_COLUMNS
                "WHERE StartingQuantity < ReorderLevel ORDER BY ProductID, ProductName",
                grossTotals),
-        screen("Label48", "Bulk Emailer", SalonMiddle, "frmSendMail"),
+        screen("Label48", "Bulk Emailer", SalonMiddle, screens::frmSendMail),
 
-        screen("Label36", "Gift Log Reports", Customers, "frmSearch"),
-        screen("Label38", "Package Reports", Customers, "FrmPackagesRpt"),
-        screen("Label17", "Individual Gift Certificate Balances ", Customers, "frmCustBalances"),
+        screen("Label36", "Gift Log Reports", Customers, screens::frmSearch),
+        screen("Label38", "Package Reports", Customers, screens::FrmPackagesRpt),
+        screen("Label17", "Individual Gift Certificate Balances ", Customers, screens::frmCustBalances),
         // Per last name, as the report lists them; the carry-over of tickets that hold none is 0.
-        report("Label15", "Carry Over Gift Balances", Customers, "DTRGiftCertBalances",
+        report("Label15", "Carry Over Gift Balances", Customers, screens::DTRGiftCertBalances,
                "SELECT c.CompanyName, min(o.OrderDate) AS OrderDate, coalesce(sum(o.CashBalance), 0) AS "
                "CashBalance, "
                "count(*) AS Orders FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID "
@@ -134,20 +138,20 @@ std::vector<Entry> build() {
                {{QStringLiteral("OrderDate"), ColumnKind::Date},
                 {QStringLiteral("CashBalance"), ColumnKind::Money},
                 {QStringLiteral("Orders"), ColumnKind::Number}}),
-        screen("Label23", "Customer History With Sales Taxes", Customers, "frmDataEnv"),
-        screen("Label20", "Purge Gift Carryover Balances", Customers, "FrmPurge"),
-        screen("Label1", "Report  of Tickets by dates", Customers, "Form2"),
-        screen("Label33", "Customer History W/O sales taxes", Customers, "frmCustHistoryWOTX"),
-        screen("Label10", "Customer Retention report", Customers, "frmCRReports5"),
-        report("Label21", "Customer Email", Customers, "DTREmail",
+        screen("Label23", "Customer History With Sales Taxes", Customers, screens::frmDataEnv),
+        screen("Label20", "Purge Gift Carryover Balances", Customers, screens::FrmPurge),
+        screen("Label1", "Report  of Tickets by dates", Customers, screens::Form2),
+        screen("Label33", "Customer History W/O sales taxes", Customers, screens::frmCustHistoryWOTX),
+        screen("Label10", "Customer Retention report", Customers, screens::frmCRReports5),
+        report("Label21", "Customer Email", Customers, screens::DTREmail,
                "SELECT * FROM Customers ORDER BY CustomerID"),
-        report("Label44", "Customer Database", Customers, "DataReportCustomers", "SELECT * FROM Customers",
-               {}, Beside),
-        screen("Label27", "Find Open and Closed tickets", Customers, "FrmOpenClosedTickets"),
-        screen("Label40", "Customers Birthmonths Report", Customers, "Birthdays"),
-        screen("Label43", "Childrens Birthmonth Report", Customers, "FrmChildBirthday"),
+        report("Label44", "Customer Database", Customers, screens::DataReportCustomers,
+               "SELECT * FROM Customers", {}, Beside),
+        screen("Label27", "Find Open and Closed tickets", Customers, screens::FrmOpenClosedTickets),
+        screen("Label40", "Customers Birthmonths Report", Customers, screens::Birthdays),
+        screen("Label43", "Childrens Birthmonth Report", Customers, screens::FrmChildBirthday),
 
-        report("Label14", "SALON", Hidden, "DTRPaymentTotals",
+        report("Label14", "SALON", Hidden, screens::DTRPaymentTotals,
                "SELECT DISTINCT c.CompanyName, o.TicketID AS Orders_TicketID, o.OrderDate, o.CashBalance, "
                "o.PaymentGiftCertificate, d.TicketID AS OrderDetails2_TicketID, d.EmployeeID "
                "FROM Customers AS c JOIN Orders AS o ON c.CustomerID = o.CustomerID "
@@ -162,8 +166,8 @@ std::vector<Entry> build() {
         Q_UNREACHABLE();
     };
     // The gross-margin and net-profit screens close each other, with the other's report.
-    at(u"Label24").closeAfter = {QStringLiteral("frmnetprofit"), QStringLiteral("rptNetProfit2")};
-    at(u"Label50").closeAfter = {QStringLiteral("frmRpt1"), QStringLiteral("Margins")};
+    at(u"Label24").closeAfter = {screens::frmnetprofit, screens::rptNetProfit2};
+    at(u"Label50").closeAfter = {screens::frmRpt1, screens::Margins};
     // One screen holds the service-sales, product-sales and retention reports; each entry sets only the
     // frames it names.
     at(u"Label2").steps = {hide("Frame1"), show("Frame2"), hide("Frame3")};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QString>
 
 namespace braidmere {
@@ -11,7 +13,7 @@ namespace braidmere {
 class DeleteLock {
 public:
     // The screen that implements it.
-    static inline const QString kScreen = QStringLiteral("Customers");
+    static inline const QString& kScreen = screens::Customers;
 
     virtual ~DeleteLock() = default;
 

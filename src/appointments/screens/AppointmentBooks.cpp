@@ -2,6 +2,7 @@
 
 #include "appointments/screens/BookScreen.h"
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 
@@ -15,7 +16,7 @@ namespace {
 template <class F>
 void forEachOpenBook(F f) {
     ScreenRegistry& registry = ScreenRegistry::instance();
-    for (const QString& name : {kDayBook, kWeekBook}) {
+    for (const QString& name : {screens::frmAppointments, screens::frmweekly}) {
         for (QWidget* screen : registry.openInstances(name)) {
             if (auto* book = dynamic_cast<BookScreen*>(screen))
                 f(*book);
@@ -53,9 +54,9 @@ void openOnDoubleClick(const BookCell& cell, const QString& takenQuestion) {
     if (cell.bookRow == 0 || cell.employee.isEmpty())
         return;
     if (cell.appointment == 0)
-        openOnCell(kMakeDialog, cell);
+        openOnCell(screens::frmMakeAppt, cell);
     else if (app().prompts().ask(takenQuestion, QStringLiteral("WARNING!!"), PromptIcon::Critical))
-        openOnCell(kEditDialog, cell);
+        openOnCell(screens::frmEditAppt, cell);
 }
 
 void opensScreen(QAbstractButton* button, const QString& screen) {

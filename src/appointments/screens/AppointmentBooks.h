@@ -11,15 +11,9 @@ namespace braidmere {
 struct BookCell;
 }
 
-// What the appointment screens share: their registry names, the refresh of the open books after a
-// write, and the buttons that open other screens by name.
+// What the appointment screens share: the refresh of the open books after a write, and the buttons that
+// open other screens by name.
 namespace braidmere::appointmentbooks {
-
-inline const QString kDayBook = QStringLiteral("frmAppointments");
-inline const QString kWeekBook = QStringLiteral("frmweekly");
-inline const QString kMakeDialog = QStringLiteral("frmMakeAppt");
-inline const QString kEditDialog = QStringLiteral("frmEditAppt");
-inline const QString kRecurringDialog = QStringLiteral("frmrecurring");
 
 // Refills, in every open book, the column of that staff member and day.
 void refreshOpenBooks(const QString& employee, QDate day);

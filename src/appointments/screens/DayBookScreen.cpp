@@ -5,6 +5,7 @@
 #include "appointments/screens/BookGridView.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "users/Auth.h"
@@ -292,18 +293,18 @@ void DayBookScreen::connectControls() {
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdweekly, &QPushButton::clicked, this, &DayBookScreen::openWeekBook);
     connect(Picture3, &QToolButton::clicked, this, &DayBookScreen::openWeekBook);
-    opensScreen(Command6, QStringLiteral("Frmapptsbydate"));
-    opensScreen(Command10, QStringLiteral("appsbydate"));
-    opensScreen(Command3, QStringLiteral("frmEmployeemake2"));
-    opensScreen(Command2, QStringLiteral("FrmService"));
-    opensScreen(Command15, QStringLiteral("frmcustomerlookup"));
-    opensScreen(bttnFind, QStringLiteral("ApptsLookup"));
-    opensScreen(Command13, QStringLiteral("FRMPOS"));
-    opensScreen(Command12, QStringLiteral("frmTanning"));
-    opensScreen(CmdExport, QStringLiteral("FrmExportPalm"));
+    opensScreen(Command6, screens::Frmapptsbydate);
+    opensScreen(Command10, screens::appsbydate);
+    opensScreen(Command3, screens::frmEmployeemake2);
+    opensScreen(Command2, screens::FrmService);
+    opensScreen(Command15, screens::frmcustomerlookup);
+    opensScreen(bttnFind, screens::ApptsLookup);
+    opensScreen(Command13, screens::FRMPOS);
+    opensScreen(Command12, screens::frmTanning);
+    opensScreen(CmdExport, screens::FrmExportPalm);
     // The guarded two are offered only when what they lead to is part of the program.
-    const std::pair<QPushButton*, QString> guarded[] = {{Command4, QStringLiteral("frmLogin1")},
-                                                        {Command5, QStringLiteral("frmTasks")}};
+    const std::pair<QPushButton*, QString> guarded[] = {{Command4, screens::frmLogin1},
+                                                        {Command5, screens::frmTasks}};
     for (const auto& [b, screen] : guarded) {
         b->setEnabled(ScreenRegistry::instance().isRegistered(screen));
         connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, b,
@@ -313,12 +314,10 @@ void DayBookScreen::connectControls() {
                 });
     }
     connect(Command4, &QPushButton::clicked, this,
-            [this] { openGuarded(RightsArea::SubLoginScreens, QStringLiteral("frmLogin1")); });
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        openGuarded(RightsArea::RestrictAddingServicesToApptBook, QStringLiteral("frmTasks"));
-    });
-    connect(Label3, &QLabel::linkActivated, this,
-            [] { ScreenRegistry::instance().show(QStringLiteral("Form1")); });
+            [this] { openGuarded(RightsArea::SubLoginScreens, screens::frmLogin1); });
+    connect(Command5, &QPushButton::clicked, this,
+            [this] { openGuarded(RightsArea::RestrictAddingServicesToApptBook, screens::frmTasks); });
+    connect(Label3, &QLabel::linkActivated, this, [] { ScreenRegistry::instance().show(screens::Form1); });
     connect(Picture1, &QToolButton::clicked, this, [] { app().prompts().inform(kLegendHelp); });
     connect(Picture2, &QToolButton::clicked, this, [] {
         app().prompts().message({memoHelp(), QStringLiteral("Appointment Book Notes Etc"), PromptButton::Ok,
@@ -523,7 +522,7 @@ void DayBookScreen::showEvent(QShowEvent* event) {
 }
 
 void DayBookScreen::closeEvent(QCloseEvent* event) {
-    ScreenRegistry::instance().close(QStringLiteral("FRMPOS"));
+    ScreenRegistry::instance().close(screens::FRMPOS);
     QWidget::closeEvent(event);
 }
 
@@ -533,7 +532,7 @@ void DayBookScreen::openGuarded(RightsArea area, const QString& screen) {
 }
 
 void DayBookScreen::openWeekBook() {
-    ScreenRegistry::instance().show(kWeekBook);
+    ScreenRegistry::instance().show(screens::frmweekly);
 }
 
 } // namespace braidmere

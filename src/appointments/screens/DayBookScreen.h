@@ -2,6 +2,7 @@
 
 #include "appointments/BookModel.h"
 #include "appointments/screens/BookScreen.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDate>
@@ -29,7 +30,7 @@ class BookGridView;
 class DayBookScreen : public QWidget, public LoadableScreen, public BookScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmAppointments");
+    static inline const QString& kName = screens::frmAppointments;
     static inline const QString kNoAppointments =
         QStringLiteral("No Appointments have been scheduled in this Appointment book.");
 

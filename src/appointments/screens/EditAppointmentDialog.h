@@ -2,6 +2,7 @@
 
 #include "appointments/Appointment.h"
 #include "appointments/screens/BookScreen.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ namespace braidmere {
 class EditAppointmentDialog : public QWidget, public LoadableScreen, public CellDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmEditAppt");
+    static inline const QString& kName = screens::frmEditAppt;
     static inline const QString kCaption = QStringLiteral(" Edit Appointments");
 
     explicit EditAppointmentDialog(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "appointments/screens/AppointmentBooks.h"
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "widgets/screens/MakeTopmost.h"
@@ -194,7 +195,7 @@ MakeAppointmentDialog::MakeAppointmentDialog(QWidget* parent)
             {makeFreeTextHelp(), QStringLiteral("Free Text "), PromptButton::Ok, PromptIcon::Warning});
     });
     connect(Picture4, &QToolButton::clicked, this, [] { app().prompts().inform(kDayOffHelp); });
-    Command1->setEnabled(ScreenRegistry::instance().isRegistered(appointmentbooks::kRecurringDialog));
+    Command1->setEnabled(ScreenRegistry::instance().isRegistered(screens::frmrecurring));
 }
 
 void MakeAppointmentDialog::setCell(const BookCell& cell) {
@@ -294,7 +295,7 @@ void MakeAppointmentDialog::recurring() {
     fillDefaults();
     if (!tanningFits(txtTanLength))
         return;
-    ScreenRegistry::instance().showModal(appointmentbooks::kRecurringDialog);
+    ScreenRegistry::instance().showModal(screens::frmrecurring);
     if (app().apptBookChanged()) {
         app().setApptBookChanged(false);
         close();

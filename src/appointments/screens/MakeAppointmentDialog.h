@@ -2,6 +2,7 @@
 
 #include "appointments/AppointmentRecords.h"
 #include "appointments/screens/BookScreen.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ namespace braidmere {
 class MakeAppointmentDialog : public QWidget, public LoadableScreen, public CellDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmMakeAppt");
+    static inline const QString& kName = screens::frmMakeAppt;
 
     explicit MakeAppointmentDialog(QWidget* parent = nullptr);
 

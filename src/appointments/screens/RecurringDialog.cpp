@@ -5,6 +5,7 @@
 #include "appointments/screens/MakeAppointmentDialog.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/ScreenNames.h"
 #include "core/TimeOfDay.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -105,7 +106,7 @@ RecurringDialog::RecurringDialog(QWidget* parent)
 }
 
 MakeAppointmentDialog* RecurringDialog::makeDialog() const {
-    const QList<QWidget*> open = ScreenRegistry::instance().openInstances(appointmentbooks::kMakeDialog);
+    const QList<QWidget*> open = ScreenRegistry::instance().openInstances(screens::frmMakeAppt);
     return open.isEmpty() ? nullptr : qobject_cast<MakeAppointmentDialog*>(open.first());
 }
 

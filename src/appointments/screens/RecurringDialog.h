@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class MakeAppointmentDialog;
 class RecurringDialog : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmrecurring");
+    static inline const QString& kName = screens::frmrecurring;
 
     explicit RecurringDialog(QWidget* parent = nullptr);
 

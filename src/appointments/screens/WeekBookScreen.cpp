@@ -4,6 +4,7 @@
 #include "appointments/screens/AppointmentBooks.h"
 #include "appointments/screens/BookGridView.h"
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -105,10 +106,10 @@ WeekBookScreen::WeekBookScreen(QWidget* parent)
     connect(cmdnext, &QPushButton::clicked, this, [this] { setStartDate(startDate().addDays(7)); });
     connect(cmdprevious, &QPushButton::clicked, this, [this] { setStartDate(startDate().addDays(-7)); });
     connect(Command1, &QPushButton::clicked, this, &WeekBookScreen::print);
-    opensScreen(Command13, QStringLiteral("FRMPOS"));
-    opensScreen(Command15, QStringLiteral("frmcustomerlookup"));
+    opensScreen(Command13, screens::FRMPOS);
+    opensScreen(Command15, screens::frmcustomerlookup);
     connect(Picture1, &QToolButton::clicked, this, [this] {
-        ScreenRegistry::instance().show(kDayBook);
+        ScreenRegistry::instance().show(screens::frmAppointments);
         close();
     });
     connect(Picture2, &QToolButton::clicked, this, [] { app().prompts().inform(kHelp); });

@@ -3,6 +3,7 @@
 #include "appointments/BookModel.h"
 #include "appointments/screens/BookScreen.h"
 #include "core/PrintTarget.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ class BookGridView;
 class WeekBookScreen : public QWidget, public LoadableScreen, public BookScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmweekly");
+    static inline const QString& kName = screens::frmweekly;
 
     explicit WeekBookScreen(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -16,7 +17,7 @@ namespace braidmere {
 // minutes, so "9:00 am" comes before "10:00 am".
 namespace AppointmentReport {
 
-inline const QString kName = QStringLiteral("DataReport8");
+inline const QString& kName = screens::DataReport8;
 
 ReportDefinition layout();
 // `employee`: the book name of one staff member; nothing for every staff member.

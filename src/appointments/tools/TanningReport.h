@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -13,7 +14,7 @@ namespace braidmere {
 // The customer is matched by the name as the book stores it (letter case ignored).
 namespace TanningReport {
 
-inline const QString kName = QStringLiteral("DtrTan");
+inline const QString& kName = screens::DtrTan;
 
 ReportDefinition layout();
 Result<ReportData> data(const QString& customer, QDate from, QDate to);

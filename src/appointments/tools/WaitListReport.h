@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 
@@ -14,7 +15,7 @@ namespace braidmere {
 // employee, day and time; days print short ("3/5/26"), as the narrow date column holds them.
 namespace WaitListReport {
 
-inline const QString kName = QStringLiteral("rptWaitAppointments");
+inline const QString& kName = screens::rptWaitAppointments;
 
 ReportDefinition layout();
 Result<ReportData> data(QDate from, QDate to);

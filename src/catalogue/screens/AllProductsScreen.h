@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ class RecordFrame;
 class AllProductsScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form9");
+    static inline const QString& kName = screens::Form9;
 
     explicit AllProductsScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class RecordTextBox;
 class AssetScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmInventory");
+    static inline const QString& kName = screens::FrmInventory;
     explicit AssetScreen(QWidget* parent = nullptr);
     void load() override;
     RecordFrame& frame() { return *m_frame; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CategoryView.h"
+#include "core/ScreenNames.h"
 
 #include <QDialog>
 
@@ -24,7 +25,7 @@ class KindProxyModel;
 class CategoryViewScreen : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmViewCategories");
+    static inline const QString& kName = screens::frmViewCategories;
 
     explicit CategoryViewScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -18,7 +20,7 @@ class FoundOrdersModel;
 class FindPurchaseOrderScreen : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmFindPO");
+    static inline const QString& kName = screens::frmFindPO;
     explicit FindPurchaseOrderScreen(QWidget* parent = nullptr);
 
     QLineEdit* txtPONumber;

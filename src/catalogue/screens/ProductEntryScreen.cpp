@@ -1,6 +1,7 @@
 #include "catalogue/screens/ProductEntryScreen.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QGridLayout>
@@ -10,7 +11,7 @@
 namespace braidmere {
 
 ProductEntryScreen::ProductEntryScreen(QString supplierId, QString companyName, QWidget* parent)
-    : ItemEntryScreen(QStringLiteral("Products"), QStringLiteral("Add Products"), CategoryKind::Product,
+    : ItemEntryScreen(screens::Products, QStringLiteral("Add Products"), CategoryKind::Product,
                       QStringLiteral("Products Categories"), parent)
     , m_supplierId(std::move(supplierId))
     , m_companyName(std::move(companyName)) {

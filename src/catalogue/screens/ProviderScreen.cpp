@@ -4,6 +4,7 @@
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CatalogueCellChecks.h"
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -143,7 +144,7 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
     connect(Command5, &QToolButton::clicked, this, [this] { viewCategories(); });
     connect(Command6, &QToolButton::clicked, this, [this] { viewItems(); });
     connect(Picture2, &QToolButton::clicked, this,
-            [] { ScreenRegistry::instance().show(QStringLiteral("Form3Help")); });
+            [] { ScreenRegistry::instance().show(screens::Form3Help); });
     auto* opening = new QHBoxLayout;
     opening->addWidget(namedLabel(this, QStringLiteral("lblStep2"), QStringLiteral("2.")));
     opening->addWidget(Command1);

@@ -7,6 +7,7 @@
 #include "catalogue/screens/VendorProductsModel.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "report/screens/ReportWindow.h"
@@ -153,7 +154,7 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     connect(cmdDeletePO, &QPushButton::clicked, this, &PurchaseOrderScreen::deleteStoredOrder);
     connect(cmdClear, &QPushButton::clicked, this, &PurchaseOrderScreen::clear);
     connect(cmdFindPO, &QPushButton::clicked, this,
-            [] { ScreenRegistry::instance().show(QStringLiteral("frmFindPO")); });
+            [] { ScreenRegistry::instance().show(screens::frmFindPO); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(Picture4, &QToolButton::clicked, this, [] {
         app().prompts().message(

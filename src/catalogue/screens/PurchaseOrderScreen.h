@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ class VendorProductsModel;
 class PurchaseOrderScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmPOrder");
+    static inline const QString& kName = screens::frmPOrder;
     explicit PurchaseOrderScreen(QWidget* parent = nullptr);
     // Fills the two vendor lists.
     void load() override;

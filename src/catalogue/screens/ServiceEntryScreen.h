@@ -2,6 +2,7 @@
 
 #include "catalogue/ServiceEntry.h"
 #include "catalogue/screens/ItemEntryScreen.h"
+#include "core/ScreenNames.h"
 
 namespace braidmere {
 
@@ -11,7 +12,7 @@ namespace braidmere {
 class ServiceEntryScreen : public ItemEntryScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form12");
+    static inline const QString& kName = screens::Form12;
 
     explicit ServiceEntryScreen(QString supplierId, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class RecordTextBox;
 class ServiceListScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmService");
+    static inline const QString& kName = screens::FrmService;
 
     explicit ServiceListScreen(QWidget* parent = nullptr);
 

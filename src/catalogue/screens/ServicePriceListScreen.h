@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class KindProxyModel;
 class ServicePriceListScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form15");
+    static inline const QString& kName = screens::Form15;
 
     explicit ServicePriceListScreen(QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "catalogue/screens/CategoryViewScreen.h"
 #include "catalogue/screens/ServiceEntryScreen.h"
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/DetailGrid.h"
@@ -114,7 +115,7 @@ void ServicesMenuScreen::openItemEntry() {
 }
 
 void ServicesMenuScreen::openCategories() {
-    ScreenRegistry::instance().showModal(QStringLiteral("Form14"));
+    ScreenRegistry::instance().showModal(screens::Form14);
 }
 
 void ServicesMenuScreen::viewCategories() {
@@ -122,7 +123,7 @@ void ServicesMenuScreen::viewCategories() {
 }
 
 void ServicesMenuScreen::viewItems() {
-    ScreenRegistry::instance().showModal(QStringLiteral("Form15"));
+    ScreenRegistry::instance().showModal(screens::Form15);
 }
 
 } // namespace braidmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/screens/ProviderScreen.h"
+#include "core/ScreenNames.h"
 
 namespace braidmere {
 
@@ -10,7 +11,7 @@ namespace braidmere {
 class ServicesMenuScreen : public ProviderScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form13");
+    static inline const QString& kName = screens::Form13;
 
     explicit ServicesMenuScreen(QWidget* parent = nullptr);
 

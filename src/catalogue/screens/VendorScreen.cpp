@@ -7,6 +7,7 @@
 #include "catalogue/screens/PackCountColumn.h"
 #include "catalogue/screens/ProductEntryScreen.h"
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
@@ -153,7 +154,7 @@ VendorScreen::VendorScreen(QWidget* parent)
 
     // The purchase orders are reached from here once their screen is built.
     Command7 = namedButton(this, QStringLiteral("Command7"), QStringLiteral("PO"));
-    Command7->setEnabled(ScreenRegistry::instance().isRegistered(QStringLiteral("frmPOrder")));
+    Command7->setEnabled(ScreenRegistry::instance().isRegistered(screens::frmPOrder));
     connect(Command7, &QPushButton::clicked, this, &VendorScreen::openPurchaseOrders);
     m_openButtons->insertWidget(m_openButtons->count() - 1, Command7);
 }
@@ -234,7 +235,7 @@ void VendorScreen::openItemEntry() {
 }
 
 void VendorScreen::openCategories() {
-    ScreenRegistry::instance().showModal(QStringLiteral("frmCategories"));
+    ScreenRegistry::instance().showModal(screens::frmCategories);
 }
 
 void VendorScreen::viewCategories() {
@@ -242,11 +243,11 @@ void VendorScreen::viewCategories() {
 }
 
 void VendorScreen::viewItems() {
-    ScreenRegistry::instance().showModal(QStringLiteral("Form9"));
+    ScreenRegistry::instance().showModal(screens::Form9);
 }
 
 void VendorScreen::openPurchaseOrders() {
-    ScreenRegistry::instance().show(QStringLiteral("frmPOrder"));
+    ScreenRegistry::instance().show(screens::frmPOrder);
     close();
 }
 

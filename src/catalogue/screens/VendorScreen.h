@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/screens/ProviderScreen.h"
+#include "core/ScreenNames.h"
 
 namespace braidmere {
 
@@ -11,7 +12,7 @@ namespace braidmere {
 class VendorScreen : public ProviderScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmSuppliers");
+    static inline const QString& kName = screens::frmSuppliers;
 
     explicit VendorScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "checkout/screens/CashDrawerBalanceReport.h"
 
+#include "core/ScreenNames.h"
+
 #include <QSet>
 
 namespace braidmere {
@@ -20,8 +22,7 @@ QVariant optionalMoney(const std::optional<Money>& amount) {
 }
 
 ReportDefinition layout() {
-    ReportDefinition d{.name = QStringLiteral("DTRSumCashDrawer"),
-                       .title = QStringLiteral("Cash Drawer Balance")};
+    ReportDefinition d{.name = screens::DTRSumCashDrawer, .title = QStringLiteral("Cash Drawer Balance")};
     d.reportHeader = {.name = QStringLiteral("ReportHeader"),
                       .height = 480,
                       .items = {Label{.name = QStringLiteral("lblTitle"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QDialog>
 
 class QDateEdit;
@@ -12,7 +14,7 @@ namespace braidmere {
 class CashDrawerBalanceScreen : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmCashDrawerBal");
+    static inline const QString& kName = screens::FrmCashDrawerBal;
 
     explicit CashDrawerBalanceScreen(QWidget* parent = nullptr);
 

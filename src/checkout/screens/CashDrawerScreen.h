@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class RecordFrame;
 class CashDrawerScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("CashDrawer");
+    static inline const QString& kName = screens::CashDrawer;
 
     explicit CashDrawerScreen(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/ScreenNames.h"
 
 #include <QDate>
 #include <QDialog>
@@ -30,7 +31,7 @@ struct PostOutcome {
 class PostTransactionDialog : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmPostTransaction");
+    static inline const QString& kName = screens::frmPostTransaction;
 
     explicit PostTransactionDialog(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "customers/CustomerSearch.h"
 #include "platform/screens/ScreenHost.h"
 
@@ -22,7 +23,7 @@ namespace braidmere {
 class AddressBookScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmAddressBook2");
+    static inline const QString& kName = screens::frmAddressBook2;
 
     explicit AddressBookScreen(QWidget* parent = nullptr);
 

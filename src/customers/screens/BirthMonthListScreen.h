@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "customers/BirthMonthList.h"
 #include "platform/screens/ScreenHost.h"
 
@@ -20,8 +21,8 @@ namespace braidmere {
 class BirthMonthListScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kCustomersName = QStringLiteral("Birthdays");
-    static inline const QString kChildrenName = QStringLiteral("FrmChildBirthday");
+    static inline const QString& kCustomersName = screens::Birthdays;
+    static inline const QString& kChildrenName = screens::FrmChildBirthday;
 
     explicit BirthMonthListScreen(BirthMonthList::Kind kind, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class RecordTableModel;
 class BookingLookupScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmcustomerlookup");
+    static inline const QString& kName = screens::frmcustomerlookup;
 
     explicit BookingLookupScreen(QWidget* parent = nullptr);
 

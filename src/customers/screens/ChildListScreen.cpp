@@ -1,6 +1,7 @@
 #include "customers/screens/ChildListScreen.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "customers/ChildRecords.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/ChildRecordScreen.h"
@@ -73,7 +74,7 @@ void ChildListScreen::load() {
 void ChildListScreen::LoadChildList() {
     MSHFlexGrid1->setRowCount(0);
     const CustomerContext* context =
-        OpenCustomerContext(m_kind == Kind::Desk ? QStringLiteral("Customers") : QStringLiteral("FRMPOS"));
+        OpenCustomerContext(m_kind == Kind::Desk ? screens::Customers : screens::FRMPOS);
     if (!context)
         return;
     Result<QList<ChildRecords::ListedChild>> children =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -19,8 +20,8 @@ class ChildListScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
     enum class Kind { Desk, PointOfSale };
-    static inline const QString kDeskName = QStringLiteral("FrmChildView");
-    static inline const QString kPosName = QStringLiteral("FrmChildView2");
+    static inline const QString& kDeskName = screens::FrmChildView;
+    static inline const QString& kPosName = screens::FrmChildView2;
 
     explicit ChildListScreen(Kind kind, QWidget* parent = nullptr);
 

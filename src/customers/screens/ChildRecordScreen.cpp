@@ -1,6 +1,7 @@
 #include "customers/screens/ChildRecordScreen.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "customers/ChildRecords.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
@@ -194,7 +195,7 @@ QString ChildRecordScreen::nameOf(Kind kind) {
 }
 
 QString ChildRecordScreen::customerScreenOf(Kind kind) {
-    return kind == Kind::PosView ? QStringLiteral("FRMPOS") : QStringLiteral("Customers");
+    return kind == Kind::PosView ? screens::FRMPOS : screens::Customers;
 }
 
 QWidget* ChildRecordScreen::view(Kind kind, const QVariant& childId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -26,9 +27,9 @@ class ChildRecordScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
     enum class Kind { Add, DeskView, PosView };
-    static inline const QString kAddName = QStringLiteral("AddMultipleChild2");
-    static inline const QString kDeskViewName = QStringLiteral("addChildView");
-    static inline const QString kPosViewName = QStringLiteral("addChildView2");
+    static inline const QString& kAddName = screens::AddMultipleChild2;
+    static inline const QString& kDeskViewName = screens::addChildView;
+    static inline const QString& kPosViewName = screens::addChildView2;
 
     // A view window shows the child with this ID (none: an empty window).
     explicit ChildRecordScreen(Kind kind, QVariant childId = {}, QWidget* parent = nullptr);

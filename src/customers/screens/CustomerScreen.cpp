@@ -1,6 +1,7 @@
 #include "customers/screens/CustomerScreen.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "customers/CustomerNameList.h"
 #include "customers/CustomerRecord.h"
 #include "customers/screens/CustomerFields.h"
@@ -60,11 +61,11 @@ const QString kUpdating = QStringLiteral("Error Updating Customer.");
 const QString kAdding = QStringLiteral("Error Adding New Customer.");
 const QString kNoPhone = QStringLiteral("000-0000");
 const QString kNewCustomer = QStringLiteral("{New Customer}");
-const QString kLockWindow = QStringLiteral("frmLoginB");
-const QString kPackageTypeList = QStringLiteral("frmRenewalAdd");
+const QString& kLockWindow = screens::frmLoginB;
+const QString& kPackageTypeList = screens::frmRenewalAdd;
 // The windows that show one customer's children and the address book: they go when the customer does.
-const QStringList kCustomerWindows = {QStringLiteral("FrmChildView"), QStringLiteral("addChildView"),
-                                      QStringLiteral("AddMultipleChild2"), QStringLiteral("frmAddressBook2")};
+const QStringList kCustomerWindows = {screens::FrmChildView, screens::addChildView,
+                                      screens::AddMultipleChild2, screens::frmAddressBook2};
 
 QString twoLines(const QString& first, const QString& second) {
     return first + QStringLiteral("\r\n") + second;

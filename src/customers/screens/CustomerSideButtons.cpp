@@ -1,6 +1,7 @@
 #include "customers/screens/CustomerSideButtons.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "customers/CustomerMail.h"
 #include "customers/screens/CustomerScreen.h"
 #include "platform/screens/NamedControls.h"
@@ -62,36 +63,39 @@ QString cumulative(const QString& first, const QString& fifth) {
 const QList<CustomerSideButtons::Opener>& CustomerSideButtons::deskOpeners() {
     static const QList<Opener> rows = {
         {"Command1", "", "Customer Lookup by First Name, Phone, LastName", Place::CustomerTab,
-         "frmAddressBook2"},
-        {"Command2", "Export", "Export", Place::Browse, "frmExportLabels", int(RightsArea::SubLoginScreens)},
-        {"Command5", "", "Send Email", Place::CustomerTab, nullptr},
-        {"Command6", "Gift Bal", "Gift Certificate", Place::CheckoutTab, "frmCustBalances"},
-        {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, "frmPrintCert"},
-        {"Command15", "", "SMS text message customer", Place::CustomerTab, "frmSMS2"},
-        {"Command23", "", "Add Children to this Customer", Place::CustomerTab, "AddMultipleChild2"},
-        {"Command24", "GiftLog", "", Place::Browse, "GiftLog"},
-        {"Command25", "Remind", "", Place::Browse, "RenewalPackages"},
-        {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, "FrmPackagesRpt"},
-        {"Command30", "A", "Add more $ to Gifts- It is cumulative", Place::CustomerTab, "frmaddtogift"},
-        {"Command31", "A", "Add more to Packages-it is cumulative", Place::CustomerTab, "frmaddtopackage"},
-        {"Command32", "", "View Children", Place::CustomerTab, "FrmChildView"},
+         screens::frmAddressBook2},
+        {"Command2", "Export", "Export", Place::Browse, screens::frmExportLabels,
+         int(RightsArea::SubLoginScreens)},
+        {"Command5", "", "Send Email", Place::CustomerTab, {}},
+        {"Command6", "Gift Bal", "Gift Certificate", Place::CheckoutTab, screens::frmCustBalances},
+        {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, screens::frmPrintCert},
+        {"Command15", "", "SMS text message customer", Place::CustomerTab, screens::frmSMS2},
+        {"Command23", "", "Add Children to this Customer", Place::CustomerTab, screens::AddMultipleChild2},
+        {"Command24", "GiftLog", "", Place::Browse, screens::GiftLog},
+        {"Command25", "Remind", "", Place::Browse, screens::RenewalPackages},
+        {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, screens::FrmPackagesRpt},
+        {"Command30", "A", "Add more $ to Gifts- It is cumulative", Place::CustomerTab,
+         screens::frmaddtogift},
+        {"Command31", "A", "Add more to Packages-it is cumulative", Place::CustomerTab,
+         screens::frmaddtopackage},
+        {"Command32", "", "View Children", Place::CustomerTab, screens::FrmChildView},
         {"Command33", "", "View And Find Tickets on Grid by dates", Place::CustomerTab,
-         "FrmOpenClosedTickets"},
+         screens::FrmOpenClosedTickets},
     };
     return rows;
 }
 
 const QList<CustomerSideButtons::Opener>& CustomerSideButtons::posOpeners() {
     static const QList<Opener> rows = {
-        {"Command2", "GiftLog", "", Place::Browse, "GiftLog2"},
-        {"Command24", "Gift Bal", "Gift Certificate", Place::CheckoutTab, "frmCustBalances"},
-        {"Command6", "View Balances", "Gift Certificate", Place::CheckoutTab, "frmCustBalances"},
-        {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, "frmPrintCert"},
-        {"Command25", "Remind", "", Place::Browse, "RenewalPackages"},
-        {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, "FrmPackagesRpt"},
-        {"Command32", "", "View Children", Place::CustomerTab, "FrmChildView2"},
+        {"Command2", "GiftLog", "", Place::Browse, screens::GiftLog2},
+        {"Command24", "Gift Bal", "Gift Certificate", Place::CheckoutTab, screens::frmCustBalances},
+        {"Command6", "View Balances", "Gift Certificate", Place::CheckoutTab, screens::frmCustBalances},
+        {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, screens::frmPrintCert},
+        {"Command25", "Remind", "", Place::Browse, screens::RenewalPackages},
+        {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, screens::FrmPackagesRpt},
+        {"Command32", "", "View Children", Place::CustomerTab, screens::FrmChildView2},
         {"Command12", "", "View And Find Tickets on Grid by dates", Place::CustomerTab,
-         "FrmOpenClosedTickets"},
+         screens::FrmOpenClosedTickets},
     };
     return rows;
 }
@@ -105,7 +109,7 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
         addOpener(row);
     if (!screen.profile().isPointOfSale()) {
         QAbstractButton* help = makeButton(&screen, "Picture1", QStringLiteral("?"), {});
-        addButton(help, Place::CustomerTab, QStringLiteral("Form1"));
+        addButton(help, Place::CustomerTab, screens::Form1);
         addHelp("Picture2", kHelpTip, Place::CustomerTab, caption, PromptIcon::Information,
                 QStringLiteral(
                     " Use UP TO 5 letters and or a combination of numbers. Do not duplicate ID's. You "
@@ -244,12 +248,12 @@ void CustomerSideButtons::addOpener(const Opener& row) {
     const Place place = row.place;
     QAbstractButton* button = makeButton(place == Place::Browse ? browseRow : &m_screen, row.name,
                                          QString::fromUtf8(row.caption), QString::fromUtf8(row.tip));
-    if (!row.screen) {
+    if (row.screen.isEmpty()) {
         connect(button, &QAbstractButton::clicked, this, &CustomerSideButtons::sendMail);
         addButton(button, place, {});
         return;
     }
-    const QString screen = QString::fromLatin1(row.screen);
+    const QString screen = row.screen;
     const int area = row.area;
     m_buttons.append({button, place, screen});
     connect(button, &QAbstractButton::clicked, this, [screen, area] {

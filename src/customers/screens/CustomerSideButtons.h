@@ -45,7 +45,7 @@ private:
         const char* caption;
         const char* tip;
         Place place;
-        const char* screen;
+        QString screen; // none: the desk's mail button
         int area = 0;
     };
     static const QList<Opener>& deskOpeners();

@@ -1,6 +1,7 @@
 #include "giftcards/screens/AddToTotalDialog.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/NamedControls.h"
@@ -14,12 +15,12 @@ namespace braidmere {
 
 namespace {
 
-const QString kCustomers = QStringLiteral("Customers");
+const QString& kCustomers = screens::Customers;
 
 } // namespace
 
 QString AddToTotalDialog::nameOf(PrepaidTotal total) {
-    return total == PrepaidTotal::Gift ? QStringLiteral("frmaddtogift") : QStringLiteral("frmaddtopackage");
+    return total == PrepaidTotal::Gift ? screens::frmaddtogift : screens::frmaddtopackage;
 }
 
 AddToTotalDialog::AddToTotalDialog(PrepaidTotal total, QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "widgets/screens/CustomerRangeScreen.h"
 
 namespace braidmere {
@@ -10,7 +11,7 @@ namespace braidmere {
 class CarryOverPurgeScreen : public CustomerRangeScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmPurge");
+    static inline const QString& kName = screens::FrmPurge;
 
     explicit CarryOverPurgeScreen(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class ReportData;
 class GiftLogReportsScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmSearch");
+    static inline const QString& kName = screens::frmSearch;
 
     explicit GiftLogReportsScreen(QWidget* parent = nullptr);
 

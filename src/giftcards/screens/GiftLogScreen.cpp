@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/ColumnKind.h"
+#include "core/ScreenNames.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
 #include "data/Schema.h"
@@ -71,12 +72,12 @@ QString unreadableText(const LogBox& box, ColumnKind kind, const QString& typed)
     return QStringLiteral("The %1 box cannot take \"%2\". Please type %3.").arg(name, typed, wanted);
 }
 
-GiftLogScreen::Place makePlace(const char* name, const char* caption, const char* screen,
+GiftLogScreen::Place makePlace(const QString& name, const char* caption, const QString& screen,
                                const char* screenCaption, const char* where, const char* firstLine,
                                const char* secondLine) {
-    return {.name = QLatin1String(name),
+    return {.name = name,
             .caption = QLatin1String(caption),
-            .customerScreen = QLatin1String(screen),
+            .customerScreen = screen,
             .where = QLatin1String(where),
             .confirmation = {
                 .text = QLatin1String(firstLine) + QStringLiteral("\r\n") + QLatin1String(secondLine),
@@ -157,7 +158,7 @@ private:
 
 const GiftLogScreen::Place& GiftLogScreen::customers() {
     static const Place place = makePlace(
-        "GiftLog", "Gift Card Log", "Customers", "Customers", "the Customers screen",
+        screens::GiftLog, "Gift Card Log", screens::Customers, "Customers", "the Customers screen",
         "By clicking the enter button, you will be entering this amount that is on",
         "the Gift Log screen to the current open Customers screen( it will be cumulative). Continue?");
     return place;
@@ -165,7 +166,7 @@ const GiftLogScreen::Place& GiftLogScreen::customers() {
 
 const GiftLogScreen::Place& GiftLogScreen::pointOfSale() {
     static const Place place =
-        makePlace("GiftLog2", "Gift issue Log", "FRMPOS", "POS Screen", "the POS screen",
+        makePlace(screens::GiftLog2, "Gift issue Log", screens::FRMPOS, "POS Screen", "the POS screen",
                   "By clicking the enter button, you will be entering the amount that is on",
                   "the Gift Log screen to the current open POS Screen screen( it is cumulative). Continue?");
     return place;

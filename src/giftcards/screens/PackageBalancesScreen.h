@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "widgets/screens/CustomerRangeScreen.h"
 
 namespace braidmere {
@@ -9,7 +10,7 @@ namespace braidmere {
 class PackageBalancesScreen : public CustomerRangeScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmPackagesRpt");
+    static inline const QString& kName = screens::FrmPackagesRpt;
 
     explicit PackageBalancesScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -13,7 +15,7 @@ namespace braidmere {
 class PrintCertificateScreen : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmPrintCert");
+    static inline const QString& kName = screens::frmPrintCert;
 
     explicit PrintCertificateScreen(QWidget* parent = nullptr);
 

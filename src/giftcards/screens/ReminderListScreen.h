@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 #include "report/ReportData.h"
 
@@ -25,7 +26,7 @@ namespace braidmere {
 class ReminderListScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Frmlist");
+    static inline const QString& kName = screens::Frmlist;
 
     explicit ReminderListScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ class RecordFrame;
 class RenewalPackagesScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("RenewalPackages");
+    static inline const QString& kName = screens::RenewalPackages;
     static QString reminderQuestion();
 
     explicit RenewalPackagesScreen(QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "widgets/screens/CustomerRangeScreen.h"
 
 class QCheckBox;
@@ -11,7 +12,7 @@ namespace braidmere {
 class GiftBalancesScreen : public CustomerRangeScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmCustBalances");
+    static inline const QString& kName = screens::frmCustBalances;
 
     explicit GiftBalancesScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 #include "reports/ReportsMenu.h"
 
@@ -18,7 +19,7 @@ namespace braidmere {
 class ReportsMenuScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form4");
+    static inline const QString& kName = screens::Form4;
 
     explicit ReportsMenuScreen(QWidget* parent = nullptr);
 

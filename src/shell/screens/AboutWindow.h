@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ namespace braidmere {
 class AboutWindow : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmAbout");
+    static inline const QString& kName = screens::frmAbout;
 
     explicit AboutWindow(QWidget* parent = nullptr);
 

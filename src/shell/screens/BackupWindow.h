@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ namespace braidmere {
 class BackupWindow : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmDBBackUp");
+    static inline const QString& kName = screens::frmDBBackUp;
 
     explicit BackupWindow(QWidget* parent = nullptr);
 

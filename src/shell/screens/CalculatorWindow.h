@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 #include "shell/Calculator.h"
 
@@ -15,7 +16,7 @@ namespace braidmere {
 class CalculatorWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Calculator");
+    static inline const QString& kName = screens::Calculator;
 
     explicit CalculatorWindow(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/ScreenNames.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class DocumentTextBox;
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmDocument");
+    static inline const QString& kName = screens::frmDocument;
 
     explicit DocumentWindow(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ namespace braidmere {
 class HelpWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmHelp2");
+    static inline const QString& kName = screens::FrmHelp2;
 
     explicit HelpWindow(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/ProgramFolder.h"
+#include "core/ScreenNames.h"
 #include "data/Connections.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseStartup.h"
@@ -61,7 +62,7 @@ void reportStartupStep(const QString& step, const QString& error) {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_mdiArea(new QMdiArea(this)) {
-    setObjectName(QStringLiteral("MDIForm1"));
+    setObjectName(screens::MDIForm1);
     initNavigationPictures();
     const QString domain = QUrl(app().settings().value(keys::MakerWebPage)).host();
     setWindowTitle(domain.isEmpty() ? QStringLiteral("Braidmere") : QStringLiteral("Braidmere ") + domain);

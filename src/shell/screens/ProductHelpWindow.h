@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QWidget>
 
 namespace braidmere {
@@ -9,7 +11,7 @@ namespace braidmere {
 class ProductHelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form1");
+    static inline const QString& kName = screens::Form1;
 
     explicit ProductHelpWindow(QWidget* parent = nullptr);
 };

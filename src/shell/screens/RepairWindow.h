@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ namespace braidmere {
 class RepairWindow : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmEmergency");
+    static inline const QString& kName = screens::FrmEmergency;
     // The window's result when the connections could not be opened again.
     static constexpr int ConnectionsLost = 2;
 

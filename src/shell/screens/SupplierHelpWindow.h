@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@ namespace braidmere {
 class SupplierHelpWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Form3Help");
+    static inline const QString& kName = screens::Form3Help;
 
     explicit SupplierHelpWindow(QWidget* parent = nullptr);
 

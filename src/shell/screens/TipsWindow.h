@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 #include "shell/TipList.h"
 
@@ -17,8 +18,8 @@ class TipsWindow : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
     // The start-up tips and the toolbar's tips are two screens of one kind.
-    static inline const QString kStartUpName = QStringLiteral("frmTip1");
-    static inline const QString kToolbarName = QStringLiteral("frmTip2");
+    static inline const QString& kStartUpName = screens::frmTip1;
+    static inline const QString& kToolbarName = screens::frmTip2;
 
     enum class Variant { StartUp, Toolbar };
     explicit TipsWindow(Variant variant, QWidget* parent = nullptr);

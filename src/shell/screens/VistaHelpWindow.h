@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QWidget>
 
 namespace braidmere {
@@ -10,7 +12,7 @@ namespace braidmere {
 class VistaHelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmVista");
+    static inline const QString& kName = screens::FrmVista;
 
     explicit VistaHelpWindow(QWidget* parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "tickets/screens/AddLinesDialog.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
@@ -63,7 +64,7 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     , m_kind(kind)
     , m_ticketId(ticketId) {
     const bool products = kind == LineKind::Product;
-    setObjectName(products ? QStringLiteral("frmAddProducts") : QStringLiteral("frmAddServices"));
+    setObjectName(products ? screens::frmAddProducts : screens::frmAddServices);
     setWindowTitle(products ? QStringLiteral("Add Products to ticket") : QStringLiteral("Services"));
 
     auto* fields = new QGridLayout;

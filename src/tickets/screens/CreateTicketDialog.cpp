@@ -1,6 +1,7 @@
 #include "tickets/screens/CreateTicketDialog.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -16,7 +17,7 @@ CreateTicketDialog::CreateTicketDialog(Screen screen, const Customer& customer, 
     : QDialog(parent)
     , m_customerId(customer.customerId) {
     const bool pos = screen == Screen::PointOfSale;
-    setObjectName(pos ? QStringLiteral("Orders25") : QStringLiteral("Orders"));
+    setObjectName(pos ? screens::Orders25 : screens::Orders);
     setWindowTitle(pos ? QStringLiteral("Create Ticket") : QStringLiteral("Create a Ticket for a customer"));
 
     auto* fields = new QFormLayout;

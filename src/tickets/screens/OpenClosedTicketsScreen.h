@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QWidget>
 
 class QDateEdit;
@@ -21,7 +23,7 @@ struct TicketListFilter;
 class OpenClosedTicketsScreen : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmOpenClosedTickets");
+    static inline const QString& kName = screens::FrmOpenClosedTickets;
 
     explicit OpenClosedTicketsScreen(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "tickets/screens/OrderLinesDialog.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenNames.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
@@ -29,7 +30,7 @@ OrderLinesDialog::OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* pare
     , m_ticketId(ticketId)
     , m_lines(new QSqlQueryModel(this)) {
     const bool products = kind == LineKind::Product;
-    setObjectName(products ? QStringLiteral("frmOrderProducts") : QStringLiteral("frmOrderServices"));
+    setObjectName(products ? screens::frmOrderProducts : screens::frmOrderServices);
     setWindowTitle(products ? QStringLiteral("Products") : QStringLiteral("Services on Ticket"));
 
     auto* fields = new QFormLayout;

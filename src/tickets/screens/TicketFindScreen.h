@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class RecordFrame;
 class TicketFindScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("TicketsFind");
+    static inline const QString& kName = screens::TicketsFind;
 
     explicit TicketFindScreen(QWidget* parent = nullptr);
 

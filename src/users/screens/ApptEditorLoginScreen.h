@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "users/screens/LockWindow.h"
 
 namespace braidmere {
@@ -9,8 +10,8 @@ namespace braidmere {
 class ApptEditorLoginScreen : public LockWindow {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmLogin1");
-    static inline const QString kEditor = QStringLiteral("ApptBookEdit");
+    static inline const QString& kName = screens::frmLogin1;
+    static inline const QString& kEditor = screens::ApptBookEdit;
 
     explicit ApptEditorLoginScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "users/screens/LockWindow.h"
 
 namespace braidmere {
@@ -11,7 +12,7 @@ class ClickableLabel;
 class DeleteLockScreen : public LockWindow {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmLoginB");
+    static inline const QString& kName = screens::frmLoginB;
 
     explicit DeleteLockScreen(QWidget* parent = nullptr);
 

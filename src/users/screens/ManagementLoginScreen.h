@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "users/screens/LoginWindow.h"
 
 class QFrame;
@@ -16,8 +17,8 @@ class ClickableLabel;
 class ManagementLoginScreen : public LoginWindow {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmloginA");
-    static inline const QString kUserManager = QStringLiteral("UMgrAdmin");
+    static inline const QString& kName = screens::FrmloginA;
+    static inline const QString& kUserManager = screens::UMgrAdmin;
 
     explicit ManagementLoginScreen(QWidget* parent = nullptr);
 

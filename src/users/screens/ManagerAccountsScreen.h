@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 #include "users/NavigationLock.h"
 
@@ -21,7 +22,7 @@ namespace braidmere {
 class ManagerAccountsScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Frmmanagementadd");
+    static inline const QString& kName = screens::Frmmanagementadd;
 
     explicit ManagerAccountsScreen(QWidget* parent = nullptr);
 

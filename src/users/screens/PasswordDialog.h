@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -11,7 +13,7 @@ namespace braidmere {
 class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmPassword");
+    static inline const QString& kName = screens::FrmPassword;
 
     explicit PasswordDialog(QWidget* parent = nullptr);
 

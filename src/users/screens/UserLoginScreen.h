@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "users/screens/LoginWindow.h"
 
 class QGroupBox;
@@ -15,7 +16,7 @@ class ClickableLabel;
 class UserLoginScreen : public LoginWindow {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("UMgrLogin");
+    static inline const QString& kName = screens::UMgrLogin;
 
     explicit UserLoginScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 #include "users/RightsArea.h"
 #include "users/UserFileDraft.h"
@@ -24,7 +25,7 @@ class ClickableLabel;
 class UserManagerScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("UMgrAdmin");
+    static inline const QString& kName = screens::UMgrAdmin;
 
     explicit UserManagerScreen(QWidget* parent = nullptr);
 

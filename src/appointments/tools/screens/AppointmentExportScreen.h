@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class RecordFrame;
 class AppointmentExportScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("FrmExportPalm");
+    static inline const QString& kName = screens::FrmExportPalm;
 
     explicit AppointmentExportScreen(QWidget* parent = nullptr);
 

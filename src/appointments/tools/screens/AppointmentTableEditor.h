@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class RecordFrame;
 class AppointmentTableEditor : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ApptBookEdit");
+    static inline const QString& kName = screens::ApptBookEdit;
 
     explicit AppointmentTableEditor(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -22,8 +24,8 @@ class DateRangeBoxes;
 class AppointmentsByDateScreen : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kAllStaffName = QStringLiteral("Frmapptsbydate");
-    static inline const QString kOneStaffName = QStringLiteral("appsbydate");
+    static inline const QString& kAllStaffName = screens::Frmapptsbydate;
+    static inline const QString& kOneStaffName = screens::appsbydate;
     enum class Staff { All, One };
 
     explicit AppointmentsByDateScreen(Staff staff, QWidget* parent = nullptr);

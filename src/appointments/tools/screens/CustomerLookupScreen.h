@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class LookupRowsModel;
 class CustomerLookupScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("ApptsLookup");
+    static inline const QString& kName = screens::ApptsLookup;
 
     explicit CustomerLookupScreen(QWidget* parent = nullptr);
 

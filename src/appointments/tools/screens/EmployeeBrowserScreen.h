@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class StaffListScreen;
 class EmployeeBrowserScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Frmemployeesdot");
+    static inline const QString& kName = screens::Frmemployeesdot;
 
     explicit EmployeeBrowserScreen(StaffListScreen& staffList);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appointments/tools/screens/EmployeeBrowserScreen.h"
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ class RecordFrame;
 class StaffListScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmEmployeemake2");
+    static inline const QString& kName = screens::frmEmployeemake2;
 
     explicit StaffListScreen(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ class DateRangeBoxes;
 class TanningRecordScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmTanning");
+    static inline const QString& kName = screens::frmTanning;
 
     explicit TanningRecordScreen(QWidget* parent = nullptr);
     // Starts the customer box's completion (it opens a read-only connection of its own).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class RecordFrame;
 class TaskListScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("frmTasks");
+    static inline const QString& kName = screens::frmTasks;
 
     explicit TaskListScreen(QWidget* parent = nullptr);
 

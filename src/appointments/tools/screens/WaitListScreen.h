@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
+
 #include <QDialog>
 
 class QCalendarWidget;
@@ -17,7 +19,7 @@ class DateRangeBoxes;
 class WaitListScreen : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kName = QStringLiteral("Frmwaitlistreport2");
+    static inline const QString& kName = screens::Frmwaitlistreport2;
 
     explicit WaitListScreen(QWidget* parent = nullptr);
 

@@ -1,0 +1,253 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The given names of the program's screens and reports, each spelt here once. A screen's given name is
+// its objectName and its key in the screen registry; a report's is its layout's name. Code names them
+// through these constants (screens::frmEmployee), so a misspelt name does not compile, and a screen's
+// kName refers to its constant here.
+//
+// Each entry says what stands behind the name; tests/app/TestScreenNames.cpp holds the program to it:
+//   SCREEN(name)  a screen a folder registers with the screen registry
+//   LAYOUT(name)  a report layout a folder adds to ReportLayouts
+//   OWN(name)     a screen, dialog or report that its opener makes and shows itself, registered nowhere
+//   LATER(name)   a screen or report still to come: the entries and buttons that name it stay disabled
+//                 until a folder registers it; building it turns its LATER into what it has become
+#define BRAIDMERE_SCREEN_NAMES(SCREEN, LAYOUT, OWN, LATER)                                                   \
+    /* users */                                                                                              \
+    SCREEN(UMgrLogin)                                                                                        \
+    SCREEN(FrmloginA)                                                                                        \
+    SCREEN(UMgrAdmin)                                                                                        \
+    SCREEN(frmLogin1)                                                                                        \
+    SCREEN(frmLoginB)                                                                                        \
+    SCREEN(Frmmanagementadd)                                                                                 \
+    OWN(FrmPassword)                                                                                         \
+    /* shell */                                                                                              \
+    OWN(MDIForm1)                                                                                            \
+    SCREEN(FrmEmergency)                                                                                     \
+    SCREEN(frmDBBackUp)                                                                                      \
+    SCREEN(frmTip1)                                                                                          \
+    SCREEN(frmTip2)                                                                                          \
+    SCREEN(frmDocument)                                                                                      \
+    SCREEN(FrmHelp2)                                                                                         \
+    SCREEN(FrmVista)                                                                                         \
+    SCREEN(Form1)                                                                                            \
+    SCREEN(Form3Help)                                                                                        \
+    SCREEN(frmAbout)                                                                                         \
+    SCREEN(Calculator)                                                                                       \
+    /* customers */                                                                                          \
+    SCREEN(Customers)                                                                                        \
+    SCREEN(FRMPOS)                                                                                           \
+    SCREEN(AddMultipleChild2)                                                                                \
+    SCREEN(addChildView)                                                                                     \
+    SCREEN(addChildView2)                                                                                    \
+    SCREEN(FrmChildView)                                                                                     \
+    SCREEN(FrmChildView2)                                                                                    \
+    SCREEN(Birthdays)                                                                                        \
+    SCREEN(FrmChildBirthday)                                                                                 \
+    SCREEN(frmAddressBook2)                                                                                  \
+    SCREEN(frmcustomerlookup)                                                                                \
+    /* catalogue */                                                                                          \
+    SCREEN(frmCategories)                                                                                    \
+    SCREEN(Form14)                                                                                           \
+    SCREEN(frmViewCategories)                                                                                \
+    SCREEN(Form15)                                                                                           \
+    SCREEN(frmSuppliers)                                                                                     \
+    SCREEN(Form13)                                                                                           \
+    SCREEN(Form9)                                                                                            \
+    SCREEN(FrmService)                                                                                       \
+    SCREEN(frmPOrder)                                                                                        \
+    SCREEN(frmFindPO)                                                                                        \
+    SCREEN(FrmInventory)                                                                                     \
+    OWN(Products)                                                                                            \
+    OWN(Form12)                                                                                              \
+    LAYOUT(rptPurchaseOrder)                                                                                 \
+    LAYOUT(DataReport1C)                                                                                     \
+    /* tickets */                                                                                            \
+    SCREEN(TicketsFind)                                                                                      \
+    SCREEN(FrmOpenClosedTickets)                                                                             \
+    OWN(Orders)                                                                                              \
+    OWN(Orders25)                                                                                            \
+    OWN(frmAddProducts)                                                                                      \
+    OWN(frmAddServices)                                                                                      \
+    OWN(frmOrderProducts)                                                                                    \
+    OWN(frmOrderServices)                                                                                    \
+    /* checkout */                                                                                           \
+    SCREEN(CashDrawer)                                                                                       \
+    SCREEN(FrmCashDrawerBal)                                                                                 \
+    OWN(frmPostTransaction)                                                                                  \
+    OWN(DTRSumCashDrawer)                                                                                    \
+    /* giftcards */                                                                                          \
+    SCREEN(FrmPurge)                                                                                         \
+    SCREEN(frmSearch)                                                                                        \
+    SCREEN(GiftLog)                                                                                          \
+    SCREEN(GiftLog2)                                                                                         \
+    SCREEN(frmaddtogift)                                                                                     \
+    SCREEN(frmaddtopackage)                                                                                  \
+    SCREEN(FrmPackagesRpt)                                                                                   \
+    SCREEN(frmPrintCert)                                                                                     \
+    SCREEN(frmRenewalAdd)                                                                                    \
+    SCREEN(frmRenewalAdd2)                                                                                   \
+    SCREEN(RenewalPackages)                                                                                  \
+    SCREEN(Frmlist)                                                                                          \
+    LAYOUT(DTRGiftByRpt)                                                                                     \
+    LAYOUT(DrptPurchasedBy)                                                                                  \
+    LAYOUT(rptCustPackages)                                                                                  \
+    LAYOUT(remreport)                                                                                        \
+    /* appointments */                                                                                       \
+    SCREEN(frmAppointments)                                                                                  \
+    SCREEN(frmweekly)                                                                                        \
+    SCREEN(frmMakeAppt)                                                                                      \
+    SCREEN(frmEditAppt)                                                                                      \
+    SCREEN(frmrecurring)                                                                                     \
+    SCREEN(frmEmployeemake2)                                                                                 \
+    SCREEN(frmTasks)                                                                                         \
+    SCREEN(ApptBookEdit)                                                                                     \
+    SCREEN(FrmExportPalm)                                                                                    \
+    SCREEN(ApptsLookup)                                                                                      \
+    SCREEN(Frmwaitlistreport2)                                                                               \
+    SCREEN(Frmapptsbydate)                                                                                   \
+    SCREEN(appsbydate)                                                                                       \
+    SCREEN(frmTanning)                                                                                       \
+    OWN(Frmemployeesdot)                                                                                     \
+    OWN(DataReport8)                                                                                         \
+    OWN(DtrTan)                                                                                              \
+    OWN(rptWaitAppointments)                                                                                 \
+    /* staff: records, rentals, time clock, commissions */                                                   \
+    LATER(frmEmployee)                                                                                       \
+    LATER(frmBoothRental)                                                                                    \
+    LATER(DataReport7A)                                                                                      \
+    LATER(rptcontractor)                                                                                     \
+    LATER(frmPostRentals)                                                                                    \
+    LATER(rptRental)                                                                                         \
+    LATER(EmpSched)                                                                                          \
+    LATER(Form3)                                                                                             \
+    LATER(frmEmpSchedule)                                                                                    \
+    LATER(Form7)                                                                                             \
+    LATER(DataReport5)                                                                                       \
+    LATER(Form20)                                                                                            \
+    LATER(DTReportTotals)                                                                                    \
+    LATER(DTRservices)                                                                                       \
+    LATER(DTRBackbar)                                                                                        \
+    /* payroll */                                                                                            \
+    LATER(frmPayroll2)                                                                                       \
+    LATER(frmEmployees1a)                                                                                    \
+    LATER(PP)                                                                                                \
+    LATER(frmPayroll)                                                                                        \
+    LATER(PayrollByDate)                                                                                     \
+    LATER(DataReport2)                                                                                       \
+    /* ledger: the books, payables, checks */                                                                \
+    LATER(BusinessLedger)                                                                                    \
+    LATER(AccountType)                                                                                       \
+    LATER(frmfindledger)                                                                                     \
+    LATER(DTRLedgerTotals)                                                                                   \
+    LATER(rptAccountSummary)                                                                                 \
+    LATER(rptAccountSummaryByType)                                                                           \
+    LATER(rptTransactionListReport)                                                                          \
+    LATER(Frmpayables)                                                                                       \
+    LATER(Addressbook)                                                                                       \
+    LATER(SuppliersAddress)                                                                                  \
+    LATER(frmfindpayablesreport)                                                                             \
+    LATER(DataReport10)                                                                                      \
+    LATER(DTRSuppliersPayables)                                                                              \
+    LATER(frmchecks)                                                                                         \
+    LATER(CompanyInformation)                                                                                \
+    LATER(FrmCheckregister)                                                                                  \
+    LATER(CheckReport)                                                                                       \
+    /* reports */                                                                                            \
+    SCREEN(Form4)                                                                                            \
+    SCREEN(frmCustBalances)                                                                                  \
+    LAYOUT(rptCustOrd)                                                                                       \
+    LATER(Form2)                                                                                             \
+    LATER(RptTips)                                                                                           \
+    LATER(DataReport1)                                                                                       \
+    LATER(Form8)                                                                                             \
+    LATER(DataReport4)                                                                                       \
+    LATER(DataReport6)                                                                                       \
+    LATER(DataReport7)                                                                                       \
+    LATER(frminvoicereport)                                                                                  \
+    LATER(Form10)                                                                                            \
+    LATER(frmCRReports5)                                                                                     \
+    LATER(Rpt1)                                                                                              \
+    LATER(Rpt2)                                                                                              \
+    LATER(Rpt3)                                                                                              \
+    LATER(frmBRDX)                                                                                           \
+    LATER(FrmPaymentTypeOLD)                                                                                 \
+    LATER(rptPmtTypes)                                                                                       \
+    LATER(frmTaxBreakdown)                                                                                   \
+    LATER(DTRTaxes)                                                                                          \
+    LATER(frmBBTaxes)                                                                                        \
+    LATER(DTRBBBreakdown)                                                                                    \
+    LATER(frmnetprofit)                                                                                      \
+    LATER(rptNetProfit2)                                                                                     \
+    LATER(frmRpt1)                                                                                           \
+    LATER(Margins)                                                                                           \
+    LATER(frmProductsRpt)                                                                                    \
+    LATER(DSRProducts)                                                                                       \
+    LATER(Frmdatabases)                                                                                      \
+    LATER(CustomersGrid)                                                                                     \
+    LATER(SuppliersDatabase)                                                                                 \
+    LATER(EmployeeDatabase)                                                                                  \
+    LATER(PayrollDatabase)                                                                                   \
+    LATER(PayablesDatabase)                                                                                  \
+    LATER(DTREmail)                                                                                          \
+    LATER(DataReportCustomers)                                                                               \
+    LATER(DataReportCustomers5)                                                                              \
+    LATER(rptheardabotus)                                                                                    \
+    LATER(ActRptSolicit)                                                                                     \
+    LATER(ActiveRPT)                                                                                         \
+    LATER(ActiveRPTOnly)                                                                                     \
+    LATER(DTRGiftCertBalances)                                                                               \
+    LATER(DTRPaymentTotals)                                                                                  \
+    LATER(DataReportServicesMenu)                                                                            \
+    LATER(DTRSuppliersSalon)                                                                                 \
+    LATER(DataReport9)                                                                                       \
+    LATER(DTRProductsNet)                                                                                    \
+    LATER(DataReport3)                                                                                       \
+    /* history */                                                                                            \
+    LATER(frmDataEnv)                                                                                        \
+    LATER(frmCustHistoryWOTX)                                                                                \
+    LATER(history)                                                                                           \
+    LATER(frmEmpHistory)                                                                                     \
+    LATER(FrmCustHistEmp)                                                                                    \
+    LATER(frmCustHistEmp2)                                                                                   \
+    LATER(frmCustHistEmp3)                                                                                   \
+    LATER(rptEmp)                                                                                            \
+    LATER(rptEmp2)                                                                                           \
+    LATER(rptEmpDaily)                                                                                       \
+    /* mail */                                                                                               \
+    LATER(frmSendMail)                                                                                       \
+    LATER(frmSMS2)                                                                                           \
+    LATER(frmExportLabels)
+
+namespace braidmere::screens {
+
+#define BRAIDMERE_SCREEN_NAME(name) inline const QString name = QStringLiteral(#name);
+BRAIDMERE_SCREEN_NAMES(BRAIDMERE_SCREEN_NAME, BRAIDMERE_SCREEN_NAME, BRAIDMERE_SCREEN_NAME,
+                       BRAIDMERE_SCREEN_NAME)
+#undef BRAIDMERE_SCREEN_NAME
+
+// What stands behind a given name, as its entry above says.
+enum class NameKind { Screen, Layout, Own, Later };
+
+struct GivenName {
+    QString name;
+    NameKind kind;
+};
+
+// Every given name with its kind, in the order above.
+inline QList<GivenName> allNames() {
+#define BRAIDMERE_SCREEN_SCREEN(name) GivenName{name, NameKind::Screen},
+#define BRAIDMERE_SCREEN_LAYOUT(name) GivenName{name, NameKind::Layout},
+#define BRAIDMERE_SCREEN_OWN(name) GivenName{name, NameKind::Own},
+#define BRAIDMERE_SCREEN_LATER(name) GivenName{name, NameKind::Later},
+    return {BRAIDMERE_SCREEN_NAMES(BRAIDMERE_SCREEN_SCREEN, BRAIDMERE_SCREEN_LAYOUT, BRAIDMERE_SCREEN_OWN,
+                                   BRAIDMERE_SCREEN_LATER)};
+#undef BRAIDMERE_SCREEN_LATER
+#undef BRAIDMERE_SCREEN_OWN
+#undef BRAIDMERE_SCREEN_LAYOUT
+#undef BRAIDMERE_SCREEN_SCREEN
+}
+
+} // namespace braidmere::screens
