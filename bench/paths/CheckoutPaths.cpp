@@ -3,7 +3,7 @@
 
 #include "BareStatement.h"
 
-#include "checkout/PostTransaction.h"
+#include "books/PostTransaction.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 

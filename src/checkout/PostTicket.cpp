@@ -1,6 +1,6 @@
 #include "checkout/PostTicket.h"
 
-#include "checkout/LedgerPoster.h"
+#include "books/LedgerPoster.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"

@@ -2,9 +2,9 @@
 // dies by SIGKILL just before one of its changes to a file, at every change it makes (or at points spread
 // evenly over them when it makes many). The file then passes SQLite's integrity check and holds all of
 // the write or none of it; an upgrade killed part way finishes at the next start as if never stopped.
+#include "books/PostTransaction.h"
 #include "catalogue/PurchaseOrders.h"
 #include "checkout/PostTicket.h"
-#include "checkout/PostTransaction.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseMaintenance.h"

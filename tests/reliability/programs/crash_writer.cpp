@@ -12,11 +12,11 @@
 // (Kim), without end, printing "ready" once it has begun: it is killed at a moment of the caller's
 // choosing.
 #include "appointments/RecurringSeries.h"
+#include "books/PostTransaction.h"
 #include "catalogue/ProductEntry.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/PurchaseOrders.h"
 #include "checkout/PostTicket.h"
-#include "checkout/PostTransaction.h"
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checkout/LedgerPosting.h"
+#include "books/LedgerPosting.h"
 #include "core/Result.h"
 
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "checkout/AccountTypeRecord.h"
+#include "books/AccountTypeRecord.h"
 
 #include "data/BoundQuery.h"
 #include "data/SqliteRows.h"

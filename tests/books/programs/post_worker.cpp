@@ -6,7 +6,7 @@
 // Each post goes to the desk's own new account type and, every other time, to one type every desk
 // shares and that may not exist yet. Prints each failure on standard error; exits 0 when every post
 // landed.
-#include "checkout/PostTransaction.h"
+#include "books/PostTransaction.h"
 #include "data/Connections.h"
 
 #include <QCoreApplication>

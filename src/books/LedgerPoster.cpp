@@ -1,4 +1,4 @@
-#include "checkout/LedgerPoster.h"
+#include "books/LedgerPoster.h"
 
 #include "data/BoundQuery.h"
 

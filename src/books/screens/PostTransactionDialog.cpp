@@ -1,6 +1,6 @@
-#include "checkout/screens/PostTransactionDialog.h"
+#include "books/screens/PostTransactionDialog.h"
 
-#include "checkout/PostTransaction.h"
+#include "books/PostTransaction.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "platform/screens/ScreenRegistry.h"

@@ -1,5 +1,5 @@
 // The Post Transaction dialog: what it shows, and that only OK posts.
-#include "checkout/screens/PostTransactionDialog.h"
+#include "books/screens/PostTransactionDialog.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "support/FreshDatabase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "checkout/AccountTypeRecord.h"
-#include "checkout/LedgerPosting.h"
+#include "books/AccountTypeRecord.h"
+#include "books/LedgerPosting.h"
 #include "core/Result.h"
 
 #include <QHash>

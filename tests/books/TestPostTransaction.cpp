@@ -1,5 +1,5 @@
 // The ledger-posting routine on a real database: one row per posting, account types found or created.
-#include "checkout/PostTransaction.h"
+#include "books/PostTransaction.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "support/FreshDatabase.h"

@@ -1,6 +1,6 @@
-#include "checkout/PostTransaction.h"
+#include "books/PostTransaction.h"
 
-#include "checkout/LedgerPoster.h"
+#include "books/LedgerPoster.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 
