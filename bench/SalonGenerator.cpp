@@ -649,14 +649,15 @@ private:
 
     static TicketLine totalsLine(const Line& line) {
         TicketLine t;
-        t.kind = line.service ? TicketLine::Kind::Service : TicketLine::Kind::Product;
+        t.kind = line.service ? ItemKind::Service : ItemKind::Product;
         t.salesPrice = Money::fromCents(line.salesCents);
         t.wholesalePrice = Money::fromCents(line.wholesaleCents);
-        t.quantity = line.quantity * TicketLine::kQuantityScale;
-        t.discount = qint64(line.discount) * TicketLine::kPercentScale;
-        t.stateTax = qint64(line.rates.state) * (TicketLine::kPercentScale / 100);
-        t.cityTax = qint64(line.rates.city) * (TicketLine::kPercentScale / 100);
-        t.countyTax = qint64(line.rates.county) * (TicketLine::kPercentScale / 100);
+        t.quantity = Quantity::fromUnits(line.quantity * Quantity::kScale);
+        t.discount = Percent::fromUnits(qint64(line.discount) * Percent::kScale);
+        // The rates are kept in hundredths of a per cent.
+        t.stateTax = Percent::fromUnits(qint64(line.rates.state) * (Percent::kScale / 100));
+        t.cityTax = Percent::fromUnits(qint64(line.rates.city) * (Percent::kScale / 100));
+        t.countyTax = Percent::fromUnits(qint64(line.rates.county) * (Percent::kScale / 100));
         return t;
     }
 

@@ -78,11 +78,11 @@ Result<qint64> programNumber(const QString& sql, const QVariantList& values = {}
 Result<void> addLine(Laps& laps) {
     laps.restart();
     const Result<qint64> line =
-        AddTicketLine(LineKind::Product, {g_openTicket, g_productId, QStringLiteral("1"), {}});
+        AddTicketLine(ItemKind::Product, {g_openTicket, g_productId, QStringLiteral("1"), {}});
     laps.lap();
     if (!line)
         return Failure{line.error()};
-    if (Result<void> removed = RemoveTicketLine(LineKind::Product, line.value()); !removed)
+    if (Result<void> removed = RemoveTicketLine(ItemKind::Product, line.value()); !removed)
         return removed;
     return nothingAsked();
 }
@@ -144,8 +144,8 @@ Result<void> addLineFloor(Laps& laps) {
 // What the checkout tab shows of a ticket, as its panel shows it: both line grids filled from the rows the
 // recomputation read.
 void showRows(const TicketCheckout& shown) {
-    TicketLinesModel products(LineKind::Product);
-    TicketLinesModel services(LineKind::Service);
+    TicketLinesModel products(ItemKind::Product);
+    TicketLinesModel services(ItemKind::Service);
     products.showRows(shown.ticketId, shown.productRows);
     services.showRows(shown.ticketId, shown.serviceRows);
 }
@@ -199,7 +199,7 @@ Result<void> panelAfterEdit(Laps& laps) {
     laps.restart();
     TicketCheckout shown;
     const LineEditResult edited =
-        EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
+        EditTicketLine(ItemKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
                        g_panelPriceNow ? QStringLiteral("$10.01") : QStringLiteral("$10.00"), &shown);
     if (!edited)
         return Failure{edited.error()};
@@ -452,14 +452,14 @@ Result<void> prepare() {
         return Failure{product.error()};
     g_productId = product.value();
     const Result<qint64> line =
-        AddTicketLine(LineKind::Product, {g_openTicket, g_productId, QStringLiteral("1"), {}});
+        AddTicketLine(ItemKind::Product, {g_openTicket, g_productId, QStringLiteral("1"), {}});
     if (!line)
         return Failure{line.error()};
     g_panelLine = line.value();
     // What the program stores at each price, and for the ticket of ten lines.
     for (int price : {1, 0}) {
         const LineEditResult edited =
-            EditTicketLine(LineKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
+            EditTicketLine(ItemKind::Product, g_panelLine, QStringLiteral("SalesPrice"),
                            price ? QStringLiteral("$10.01") : QStringLiteral("$10.00"));
         if (!edited)
             return Failure{edited.error()};
@@ -617,8 +617,8 @@ Result<void> walkTickets(Laps& laps) {
     laps.lap();
     const qint64 expected = g_walk.tickets[row];
     if (screen.currentTicketId().toLongLong() != expected ||
-        panel.lines(LineKind::Service).ticketId() != expected ||
-        panel.lines(LineKind::Product).ticketId() != expected)
+        panel.lines(ItemKind::Service).ticketId() != expected ||
+        panel.lines(ItemKind::Product).ticketId() != expected)
         return Failure{QStringLiteral("the move did not show ticket %1").arg(expected)};
     return nothingAsked();
 }
@@ -673,7 +673,7 @@ Result<void> prepareWalk() {
 std::unique_ptr<AddLinesDialog> g_addProducts;
 
 Result<void> addProductsSetUp() {
-    g_addProducts = std::make_unique<AddLinesDialog>(LineKind::Product, g_openTicket);
+    g_addProducts = std::make_unique<AddLinesDialog>(ItemKind::Product, g_openTicket);
     g_addProducts->resize(1000, 700);
     g_addProducts->show();
     QApplication::processEvents();
@@ -700,7 +700,7 @@ Result<void> addProductsAll(Laps& laps) {
 // first page (its statements are the dialog's own, made by the same queries from the same list).
 Result<void> addProductsAllFloor(Laps& laps) {
     return bare([&] {
-        const KeysetQueries queries(LineItemSource(LineKind::Product));
+        const KeysetQueries queries(LineItemSource(ItemKind::Product));
         auto run = [](const KeysetQueries::Statement& statement) {
             BareStatement rows(floorDb(), statement.sql);
             for (int i = 0; i < statement.values.size(); ++i)

@@ -32,7 +32,7 @@ std::optional<Money> Value(const QVariant& quantity, const QVariant& price) {
     const std::optional<Quantity> count = Quantity::fromStored(quantity);
     if (!count)
         return std::nullopt;
-    return Money::fromUnits(price.toLongLong()).scaled(count->units(), Quantity::kScale);
+    return Money::fromUnits(price.toLongLong()).times(*count, RoundTo::FourPlacesHalfEven);
 }
 
 Result<bool> NameTaken(QSqlDatabase db, const QString& item, const QVariant& key) {

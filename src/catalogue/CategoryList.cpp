@@ -4,9 +4,9 @@
 
 namespace braidmere {
 
-const CategoryList& CategoryList::of(CategoryKind kind) {
+const CategoryList& CategoryList::of(ItemKind kind) {
     static const CategoryList products{
-        CategoryKind::Product,
+        ItemKind::Product,
         QStringLiteral("Categories"),
         screens::frmCategories,
         QStringLiteral("A category ID# will be generated for you when you click Save."),
@@ -14,14 +14,14 @@ const CategoryList& CategoryList::of(CategoryKind kind) {
         QStringLiteral(" Delete the products first. Then delete category."),
     };
     static const CategoryList services{
-        CategoryKind::Service,
+        ItemKind::Service,
         QStringLiteral("ServiceCategory"),
         screens::Form14,
         QStringLiteral("A category ID# will be generated for you when you click save."),
         QStringLiteral("You cannot delete the Category if you have services using this category."),
         QStringLiteral(" Delete the service first. Then delete category."),
     };
-    return kind == CategoryKind::Product ? products : services;
+    return kind == ItemKind::Product ? products : services;
 }
 
 Result<void> CheckCategory(const QString& name, const QString& description) {

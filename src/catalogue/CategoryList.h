@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ItemKind.h"
 #include "core/Result.h"
 
 #include <QString>
@@ -11,10 +12,8 @@ namespace braidmere {
 // The salon's two category lists: product categories (table Categories) and service categories (table
 // ServiceCategory), the same four columns each. Products and services name their category by its key,
 // and the database refuses to delete a category that one of them still names.
-enum class CategoryKind { Product, Service };
-
 struct CategoryList {
-    CategoryKind kind;
+    ItemKind kind;
     QString table;
     // The screen that keeps the list, by its given name.
     QString screenName;
@@ -24,7 +23,7 @@ struct CategoryList {
     QString deleteRefusedFirst;
     QString deleteRefusedSecond;
 
-    static const CategoryList& of(CategoryKind kind);
+    static const CategoryList& of(ItemKind kind);
     QString deleteRefused() const { return deleteRefusedFirst + u'\n' + deleteRefusedSecond; }
 };
 

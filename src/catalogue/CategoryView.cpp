@@ -8,19 +8,19 @@
 
 namespace braidmere {
 
-const CategoryView& CategoryView::of(CategoryKind kind) {
+const CategoryView& CategoryView::of(ItemKind kind) {
     static const CategoryView products{
-        CategoryKind::Product,
+        ItemKind::Product,
         QStringLiteral("Product Categories"),
         {QStringLiteral("Unit Price"), QStringLiteral("Retail Price"), QStringLiteral("Backbar Price")}};
     static const CategoryView services{
-        CategoryKind::Service, QStringLiteral("Service Categories"), {QStringLiteral("Service Price")}};
-    return kind == CategoryKind::Product ? products : services;
+        ItemKind::Service, QStringLiteral("Service Categories"), {QStringLiteral("Service Price")}};
+    return kind == ItemKind::Product ? products : services;
 }
 
 QString CategoryView::itemsSql(bool oneCategory) const {
     const QString where = oneCategory ? QStringLiteral(" WHERE CategoryID = ?") : QString();
-    if (kind == CategoryKind::Product) {
+    if (kind == ItemKind::Product) {
         return QStringLiteral("SELECT SupplierID, ProductID AS ID, CategoryID AS \"Category ID\", "
                               "ProductName AS Description, UnitPrice AS \"Unit Price\", "
                               "SalesPrice AS \"Retail Price\", WholesalePrice AS \"Backbar Price\" "

@@ -17,12 +17,12 @@ struct CategoryView {
         QString name;
     };
 
-    CategoryKind kind;
+    ItemKind kind;
     QString caption;
     // The item columns shown as money.
     QStringList moneyColumns;
 
-    static const CategoryView& of(CategoryKind kind);
+    static const CategoryView& of(ItemKind kind);
     // The items, all of them or (with the category's key bound) one category's.
     QString itemsSql(bool oneCategory) const;
     // The categories, in the order they were entered.

@@ -124,7 +124,7 @@ Result<std::optional<OrderProduct>> ProductForOrder(qint64 productId) {
 Money PurchaseOrderTotal(const QList<OrderLine>& lines) {
     Money total;
     for (const OrderLine& line : lines)
-        total += line.wholesale.scaled(line.quantity.units(), Quantity::kScale);
+        total += line.wholesale.times(line.quantity, RoundTo::FourPlacesHalfEven);
     return total;
 }
 

@@ -11,8 +11,6 @@ namespace braidmere {
 
 namespace {
 
-constexpr qint64 kHundredPercent = 100 * TicketLine::kPercentScale;
-
 Failure ticketNotPosted(const QString& why) {
     return Failure{QStringLiteral("The ticket was not posted: %1").arg(why)};
 }
@@ -20,15 +18,18 @@ Failure ticketNotPosted(const QString& why) {
 } // namespace
 
 LineLedgerAmounts LineLedgerAmounts::of(const TicketLine& line) {
-    const __int128 price = line.kind == TicketLine::Kind::Product
-                               ? __int128(line.salesPrice.units()) + line.wholesalePrice.units()
-                               : __int128(line.salesPrice.units());
-    const __int128 amount = price * line.quantity * (kHundredPercent - line.discount);
+    ExactMoney price(line.salesPrice);
+    if (line.kind == ItemKind::Product)
+        price += ExactMoney(line.wholesalePrice);
+    const ExactMoney gross = price.times(line.quantity);
     LineLedgerAmounts result;
-    result.deposit = Money::fromUnits(
-        divideRounded(amount, __int128(TicketLine::kQuantityScale) * kHundredPercent, Rounding::HalfEven));
-    const qint64 rates = line.stateTax + line.cityTax + line.countyTax;
-    result.withdrawal = result.deposit.scaled(rates, kHundredPercent, Rounding::HalfEven);
+    result.deposit =
+        (gross - gross.times(line.discount)).rounded(RoundTo::FourPlacesHalfEven).value_or(Money());
+    const ExactMoney deposit(result.deposit);
+    result.withdrawal =
+        (deposit.times(line.stateTax) + deposit.times(line.cityTax) + deposit.times(line.countyTax))
+            .rounded(RoundTo::FourPlacesHalfEven)
+            .value_or(Money());
     return result;
 }
 
@@ -63,9 +64,9 @@ Result<int> PostTicket(qint64 ticketId) {
     int posted = 0;
     for (const auto& [table, key, name, kind] :
          {std::tuple{QStringLiteral("OrderDetails"), QStringLiteral("OrderDetailID"),
-                     QStringLiteral("ProductName"), TicketLine::Kind::Product},
+                     QStringLiteral("ProductName"), ItemKind::Product},
           std::tuple{QStringLiteral("OrderDetails2"), QStringLiteral("OrderDetail2ID"),
-                     QStringLiteral("ServiceName"), TicketLine::Kind::Service}}) {
+                     QStringLiteral("ServiceName"), ItemKind::Service}}) {
         Result<QSqlQuery> lines = RunBound(
             db,
             QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -116,6 +117,133 @@ Money Money::scaled(qint64 numerator, qint64 denominator, Rounding rounding) con
 
 Money Money::roundedToCents(Rounding rounding) const {
     return saturated(divideRounded128(m_units, 100, rounding) * 100);
+}
+
+Money Money::times(Quantity quantity, RoundTo rounding) const {
+    // A 64-bit amount times a 64-bit factor always fits in 128 bits: only the rounded amount may not.
+    const ExactMoney product = ExactMoney(*this).times(quantity);
+    if (const std::optional<Money> rounded = product.rounded(rounding))
+        return *rounded;
+    return product.isNegative() ? smallest() : largest();
+}
+
+Money Money::times(Percent percent, RoundTo rounding) const {
+    const ExactMoney product = ExactMoney(*this).times(percent);
+    if (const std::optional<Money> rounded = product.rounded(rounding))
+        return *rounded;
+    return product.isNegative() ? smallest() : largest();
+}
+
+namespace {
+
+// 10^0 to 10^38, every power of ten that fits in 128 bits.
+constexpr int kMostPlaces = 38;
+
+constexpr __int128 tenTo(int exponent) {
+    __int128 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// A Quantity's units are ten-thousandths; a Percent's are millionths of a per cent, so a fraction of one
+// in 10^8.
+constexpr int kQuantityPlaces = Quantity::kPlaces;
+constexpr int kPercentFractionPlaces = Percent::kPlaces + 2;
+
+} // namespace
+
+ExactMoney ExactMoney::scaledBy(qint64 factor, int places) const {
+    ExactMoney result = *this;
+    if (!m_fits || m_places + places > kMostPlaces ||
+        __builtin_mul_overflow(m_numerator, __int128(factor), &result.m_numerator))
+        result.m_fits = false;
+    result.m_places = m_places + places;
+    return result;
+}
+
+ExactMoney ExactMoney::times(Quantity quantity) const {
+    return scaledBy(quantity.units(), kQuantityPlaces);
+}
+
+ExactMoney ExactMoney::times(Percent percent) const {
+    return scaledBy(percent.units(), kPercentFractionPlaces);
+}
+
+bool ExactMoney::aligned(const ExactMoney& a, const ExactMoney& b, __int128& x, __int128& y, int& places) {
+    if (!a.m_fits || !b.m_fits)
+        return false;
+    places = std::max(a.m_places, b.m_places);
+    return !__builtin_mul_overflow(a.m_numerator, tenTo(places - a.m_places), &x) &&
+           !__builtin_mul_overflow(b.m_numerator, tenTo(places - b.m_places), &y);
+}
+
+ExactMoney ExactMoney::operator+(const ExactMoney& other) const {
+    ExactMoney result;
+    __int128 x = 0;
+    __int128 y = 0;
+    result.m_fits =
+        aligned(*this, other, x, y, result.m_places) && !__builtin_add_overflow(x, y, &result.m_numerator);
+    return result;
+}
+
+ExactMoney ExactMoney::operator-(const ExactMoney& other) const {
+    ExactMoney result;
+    __int128 x = 0;
+    __int128 y = 0;
+    result.m_fits =
+        aligned(*this, other, x, y, result.m_places) && !__builtin_sub_overflow(x, y, &result.m_numerator);
+    return result;
+}
+
+std::optional<Money> ExactMoney::rounded(RoundTo rounding) const {
+    if (!m_fits)
+        return std::nullopt;
+    __int128 units = 0;
+    switch (rounding) {
+    case RoundTo::FourPlacesHalfEven:
+        units = divideRounded128(m_numerator, tenTo(m_places), Rounding::HalfEven);
+        break;
+    case RoundTo::CentsHalfAwayFromZero:
+    case RoundTo::CentsHalfUp: {
+        const Rounding mode =
+            rounding == RoundTo::CentsHalfUp ? Rounding::HalfUp : Rounding::HalfAwayFromZero;
+        // A cent is 100 units: one more place below the amount's own, unless that leaves 10^38 behind.
+        if (m_places + 2 > kMostPlaces)
+            return std::nullopt;
+        units = divideRounded128(m_numerator, tenTo(m_places + 2), mode) * 100;
+        break;
+    }
+    }
+    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return Money::fromUnits(qint64(units));
+}
+
+std::optional<Money> ExactMoney::centsBelow() const {
+    if (!m_fits || m_places + 2 > kMostPlaces)
+        return std::nullopt;
+    const __int128 cent = tenTo(m_places + 2);
+    __int128 cents = m_numerator / cent;
+    if (m_numerator % cent != 0 && m_numerator < 0)
+        --cents;
+    if (cents > std::numeric_limits<qint64>::max() / 100 || cents < std::numeric_limits<qint64>::min() / 100)
+        return std::nullopt;
+    return Money::fromCents(qint64(cents));
+}
+
+std::strong_ordering ExactMoney::operator<=>(const ExactMoney& other) const {
+    if (!m_fits || !other.m_fits)
+        return other.m_fits <=> m_fits;
+    __int128 x = 0;
+    __int128 y = 0;
+    int places = 0;
+    if (aligned(*this, other, x, y, places))
+        return x <=> y;
+    // One of them is too large to bring to the other's places, so larger in size than the other.
+    const bool thisLarger = m_places < other.m_places;
+    const __int128 larger = thisLarger ? m_numerator : other.m_numerator;
+    return (larger < 0) == thisLarger ? std::strong_ordering::less : std::strong_ordering::greater;
 }
 
 namespace {

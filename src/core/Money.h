@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColumnKind.h" // before the types its kinds are named after
+#include "core/Decimal.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,6 +19,13 @@ enum class Rounding {
     HalfAwayFromZero, // the "Currency" display at cents
     HalfUp,           // toward +infinity on a tie: the withholding tables
     TowardZero,
+};
+
+// Where a product of money is rounded, and how: the three roundings the program's money meets.
+enum class RoundTo {
+    FourPlacesHalfEven,    // the conversion to currency: an amount stored to four places
+    CentsHalfAwayFromZero, // what a customer is charged, paid or shown (the "Currency" display)
+    CentsHalfUp,           // the withholding tables: toward +infinity on a tie
 };
 
 // Divides n by d and rounds the quotient as asked. d must not be 0, nor -1 when n is the lowest value
@@ -67,6 +75,11 @@ public:
     // this * numerator / denominator, exact in 128 bits, rounded once at four places.
     Money scaled(qint64 numerator, qint64 denominator, Rounding rounding = Rounding::HalfEven) const;
     Money roundedToCents(Rounding rounding) const;
+    // this x quantity, and this x percent / 100 (7.5 per cent of $10 is $0.75): exact, then rounded once
+    // as asked. A product beyond the range stops at largest() or smallest(); ExactMoney keeps a chain of
+    // factors or a sum of products exact until it is rounded, and says when it does not fit.
+    Money times(Quantity quantity, RoundTo rounding) const;
+    Money times(Percent percent, RoundTo rounding) const;
     // The amount without its sign; the smallest amount, which has no positive twin, gives largest().
     constexpr Money abs() const { return m_units < 0 ? -*this : *this; }
 
@@ -90,6 +103,45 @@ private:
         return Money(qint64(units));
     }
     qint64 m_units = 0;
+};
+
+// An amount of money as products and sums leave it, before it is rounded: a price times a quantity less
+// its discount, a tax on it, the sum of a ticket's taxes. Exact (in 128 bits over a power of ten), so a
+// chain of factors or a sum is rounded once, where its caller names the rounding. A product or sum that
+// no longer fits is kept as "does not fit": every later step keeps it so, and rounding it gives nothing.
+class ExactMoney {
+public:
+    constexpr ExactMoney() = default;
+    explicit ExactMoney(Money amount)
+        : m_numerator(amount.units()) {}
+
+    ExactMoney times(Quantity quantity) const;
+    // this x percent / 100.
+    ExactMoney times(Percent percent) const;
+    ExactMoney operator+(const ExactMoney& other) const;
+    ExactMoney operator-(const ExactMoney& other) const;
+    ExactMoney& operator+=(const ExactMoney& other) { return *this = *this + other; }
+    ExactMoney& operator-=(const ExactMoney& other) { return *this = *this - other; }
+
+    bool fits() const { return m_fits; }
+    bool isNegative() const { return m_numerator < 0; }
+    // Rounded as asked; nothing when it does not fit, or when the rounded amount is beyond Money's range.
+    std::optional<Money> rounded(RoundTo rounding) const;
+    // The whole cents at or below it (toward -infinity), as sharing an amount out by remainders needs.
+    std::optional<Money> centsBelow() const;
+    // Compares two amounts that fit (one that does not fit compares as greater than any that fits).
+    std::strong_ordering operator<=>(const ExactMoney& other) const;
+    bool operator==(const ExactMoney& other) const { return (*this <=> other) == 0; }
+
+private:
+    // The value in ten-thousandths is m_numerator / 10^m_places.
+    __int128 m_numerator = 0;
+    int m_places = 0;
+    bool m_fits = true;
+
+    ExactMoney scaledBy(qint64 factor, int places) const;
+    // Both at the larger number of places; false when that does not fit.
+    static bool aligned(const ExactMoney& a, const ExactMoney& b, __int128& x, __int128& y, int& places);
 };
 
 } // namespace braidmere

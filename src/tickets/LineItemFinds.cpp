@@ -15,18 +15,18 @@ namespace {
 constexpr qsizetype kLeastGramText = 3;
 
 // The trigram index over an item column, when it has one.
-QString gramsOf(LineKind kind, LineItemSearch search) {
+QString gramsOf(ItemKind kind, LineItemSearch search) {
     if (search == LineItemSearch::Barcode)
         return QStringLiteral("ProductScanGrams");
-    return kind == LineKind::Product ? QStringLiteral("ProductNameGrams")
+    return kind == ItemKind::Product ? QStringLiteral("ProductNameGrams")
                                      : QStringLiteral("ServiceNameGrams");
 }
 
 // The key of an item ID typed as a number; none when no ID can equal it.
-std::optional<qint64> typedId(LineKind kind, double number) {
+std::optional<qint64> typedId(ItemKind kind, double number) {
     if (!std::isfinite(number) || std::abs(number) > 9e15)
         return std::nullopt;
-    if (kind == LineKind::Product)
+    if (kind == ItemKind::Product)
         return qint64(std::nearbyint(number));
     if (number != std::floor(number))
         return std::nullopt;
@@ -44,10 +44,10 @@ Result<std::optional<qint64>> firstItem(QSqlDatabase db, const QString& sql, con
 
 } // namespace
 
-RecordSource LineItemSource(LineKind kind, const QVariant& categoryId) {
+RecordSource LineItemSource(ItemKind kind, const QVariant& categoryId) {
     const LineTables& t = LineTables::of(kind);
     RecordSource source{.table = t.items, .key = t.itemKey};
-    source.columns = kind == LineKind::Product
+    source.columns = kind == ItemKind::Product
                          ? QStringList{QStringLiteral("ProductID"),        QStringLiteral("ProductIDScan"),
                                        QStringLiteral("ProductName"),      QStringLiteral("SalesPrice"),
                                        QStringLiteral("WholesalePrice"),   QStringLiteral("UnitPrice"),
@@ -61,7 +61,7 @@ RecordSource LineItemSource(LineKind kind, const QVariant& categoryId) {
     return source;
 }
 
-Result<std::optional<qint64>> FindLineItem(LineKind kind, LineItemSearch search, const QString& text,
+Result<std::optional<qint64>> FindLineItem(ItemKind kind, LineItemSearch search, const QString& text,
                                            const QVariant& categoryId) {
     if (text.isEmpty())
         return std::optional<qint64>();
@@ -104,7 +104,7 @@ Result<std::optional<qint64>> FindLineItem(LineKind kind, LineItemSearch search,
         values);
 }
 
-Result<bool> AnyLineItem(LineKind kind) {
+Result<bool> AnyLineItem(ItemKind kind) {
     Result<QSqlQuery> any =
         RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(LineTables::of(kind).items));
     if (!any)
@@ -112,9 +112,8 @@ Result<bool> AnyLineItem(LineKind kind) {
     return any.value().next();
 }
 
-Result<QList<CategoryView::Entry>> LineItemCategories(LineKind kind) {
-    return CategoryView::of(kind == LineKind::Product ? CategoryKind::Product : CategoryKind::Service)
-        .categories();
+Result<QList<CategoryView::Entry>> LineItemCategories(ItemKind kind) {
+    return CategoryView::of(kind == ItemKind::Product ? ItemKind::Product : ItemKind::Service).categories();
 }
 
 } // namespace braidmere

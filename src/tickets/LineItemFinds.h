@@ -3,7 +3,7 @@
 #include "catalogue/CategoryView.h"
 #include "core/Result.h"
 #include "record/RecordSource.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 #include <QVariant>
 
@@ -13,7 +13,7 @@ namespace braidmere {
 
 // The catalogue the add-line dialogs list: the items of one kind in key order, every column the dialog
 // shows, narrowed to a category when one is given (an index serves each).
-RecordSource LineItemSource(LineKind kind, const QVariant& categoryId = {});
+RecordSource LineItemSource(ItemKind kind, const QVariant& categoryId = {});
 
 // What a search of the add-line dialogs looks for: a product's bar code (a number exactly, other text
 // anywhere in it), or an item's ID (a number; a product's rounded half to even, a service's only when
@@ -22,13 +22,13 @@ enum class LineItemSearch { Barcode, IdOrName };
 
 // The first item in key order, of those the category shows (every one when none is given), that the
 // search finds; none when nothing matches. An empty text finds nothing.
-Result<std::optional<qint64>> FindLineItem(LineKind kind, LineItemSearch search, const QString& text,
+Result<std::optional<qint64>> FindLineItem(ItemKind kind, LineItemSearch search, const QString& text,
                                            const QVariant& categoryId = {});
 
 // Whether the catalogue holds any item of the kind: the add-line dialogs open only when it does.
-Result<bool> AnyLineItem(LineKind kind);
+Result<bool> AnyLineItem(ItemKind kind);
 
 // The categories the add-line dialogs narrow the items to, in the order they were entered.
-Result<QList<CategoryView::Entry>> LineItemCategories(LineKind kind);
+Result<QList<CategoryView::Entry>> LineItemCategories(ItemKind kind);
 
 } // namespace braidmere

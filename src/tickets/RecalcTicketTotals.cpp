@@ -21,7 +21,7 @@ Failure failed(qint64 ticketId, const QString& why) {
 }
 
 // Appends the ticket's lines of one table.
-Result<void> readLines(QSqlDatabase& db, const QString& table, TicketLine::Kind kind, qint64 ticketId,
+Result<void> readLines(QSqlDatabase& db, const QString& table, ItemKind kind, qint64 ticketId,
                        std::vector<TicketLine>& lines) {
     Result<QSqlQuery> query =
         RunBound(db,
@@ -67,9 +67,8 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
 
 Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId) {
     std::vector<TicketLine> lines;
-    for (const auto& [table, kind] :
-         {std::pair{QStringLiteral("OrderDetails"), TicketLine::Kind::Product},
-          std::pair{QStringLiteral("OrderDetails2"), TicketLine::Kind::Service}}) {
+    for (const auto& [table, kind] : {std::pair{QStringLiteral("OrderDetails"), ItemKind::Product},
+                                      std::pair{QStringLiteral("OrderDetails2"), ItemKind::Service}}) {
         if (const Result<void> read = readLines(db, table, kind, ticketId, lines); !read)
             return Failure{read.error()};
     }

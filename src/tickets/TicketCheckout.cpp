@@ -16,11 +16,11 @@ Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Mo
     shown.ticketId = ticketId;
     // The lines are read once: the grids show them and the totals are summed from them.
     std::vector<TicketLine> lines;
-    for (LineKind kind : {LineKind::Product, LineKind::Service}) {
+    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
         Result<QList<QVariantList>> rows = TicketLinesModel::readRows(db, kind, ticketId, lines);
         if (!rows)
             return Failure{rows.error()};
-        (kind == LineKind::Product ? shown.productRows : shown.serviceRows) = std::move(rows.value());
+        (kind == ItemKind::Product ? shown.productRows : shown.serviceRows) = std::move(rows.value());
     }
     const Result<TicketTotals> totals = TicketTotals::fromLines(lines);
     if (!totals)

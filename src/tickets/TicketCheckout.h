@@ -2,7 +2,7 @@
 
 #include "core/Money.h"
 #include "core/Result.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 #include "tickets/TicketPanel.h"
 #include "tickets/TicketTotals.h"
 
@@ -27,8 +27,8 @@ struct TicketCheckout {
     TicketChange change;
 
     bool hasLines() const { return panel.hasLines(); }
-    const QList<QVariantList>& rows(LineKind kind) const {
-        return kind == LineKind::Product ? productRows : serviceRows;
+    const QList<QVariantList>& rows(ItemKind kind) const {
+        return kind == ItemKind::Product ? productRows : serviceRows;
     }
 };
 

@@ -28,8 +28,7 @@ constexpr std::array<const char*, 7> lineMoneyColumns = {"SalesPrice",    "Whole
 
 // A column the row lacks reads as empty, so as 0.
 template <class ValueAt>
-Result<TicketLine> lineFromColumns(TicketLine::Kind kind, const TicketLine::Columns& columns,
-                                   ValueAt valueAt) {
+Result<TicketLine> lineFromColumns(ItemKind kind, const TicketLine::Columns& columns, ValueAt valueAt) {
     const auto value = [&](std::size_t i) { return columns.at[i] < 0 ? QVariant() : valueAt(columns.at[i]); };
     TicketLine line;
     line.kind = kind;
@@ -41,19 +40,16 @@ Result<TicketLine> lineFromColumns(TicketLine::Kind kind, const TicketLine::Colu
     if (!wholesale)
         return notANumber(lineMoneyColumns[1]);
     line.wholesalePrice = *wholesale;
-    const struct {
-        int places;
-        qint64* target;
-    } scaled[] = {{TicketLine::kQuantityPlaces, &line.quantity},
-                  {TicketLine::kPercentPlaces, &line.discount},
-                  {TicketLine::kPercentPlaces, &line.stateTax},
-                  {TicketLine::kPercentPlaces, &line.cityTax},
-                  {TicketLine::kPercentPlaces, &line.countyTax}};
-    for (std::size_t i = 0; i < std::size(scaled); ++i) {
-        const std::optional<qint64> read = decimal::readScaled(value(i + 2), scaled[i].places);
+    const std::optional<Quantity> quantity = Quantity::fromStored(value(2));
+    if (!quantity)
+        return notANumber(lineMoneyColumns[2]);
+    line.quantity = *quantity;
+    Percent* const percents[] = {&line.discount, &line.stateTax, &line.cityTax, &line.countyTax};
+    for (std::size_t i = 0; i < std::size(percents); ++i) {
+        const std::optional<Percent> read = Percent::fromStored(value(i + 3));
         if (!read)
-            return notANumber(lineMoneyColumns[i + 2]);
-        *scaled[i].target = *read;
+            return notANumber(lineMoneyColumns[i + 3]);
+        *percents[i] = *read;
     }
     return line;
 }
@@ -74,11 +70,11 @@ TicketLine::Columns TicketLine::Columns::of(const QStringList& names) {
     return columns;
 }
 
-Result<TicketLine> TicketLine::fromRow(const QSqlQuery& query, const Columns& columns, Kind kind) {
+Result<TicketLine> TicketLine::fromRow(const QSqlQuery& query, const Columns& columns, ItemKind kind) {
     return lineFromColumns(kind, columns, [&query](int i) { return query.value(i); });
 }
 
-Result<TicketLine> TicketLine::fromRow(const SqliteRows& row, const Columns& columns, Kind kind) {
+Result<TicketLine> TicketLine::fromRow(const SqliteRows& row, const Columns& columns, ItemKind kind) {
     return lineFromColumns(kind, columns, [&row](int i) { return row.value(i); });
 }
 

@@ -65,7 +65,7 @@ std::optional<QVariant> typed(CellForm form, const QString& text) {
 
 } // namespace
 
-const QStringList& EditableLineColumns(LineKind kind) {
+const QStringList& EditableLineColumns(ItemKind kind) {
     static const QStringList products = {
         QStringLiteral("ProductName"),    QStringLiteral("SalesPrice"),    QStringLiteral("WholesalePrice"),
         QStringLiteral("Discount"),       QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
@@ -74,7 +74,7 @@ const QStringList& EditableLineColumns(LineKind kind) {
         QStringLiteral("ServiceName"),    QStringLiteral("Quantity"),      QStringLiteral("SalesPrice"),
         QStringLiteral("Discount"),       QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
         QStringLiteral("CountySalesTax"), QStringLiteral("TicketDate"),    QStringLiteral("EmployeeID")};
-    return kind == LineKind::Product ? products : services;
+    return kind == ItemKind::Product ? products : services;
 }
 
 const QStringList& LineTaxColumns() {
@@ -83,7 +83,7 @@ const QStringList& LineTaxColumns() {
     return columns;
 }
 
-LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text,
+LineEditResult EditTicketLine(ItemKind kind, qint64 lineId, const QString& column, const QString& text,
                               TicketCheckout* shown) {
     if (!EditableLineColumns(kind).contains(column))
         return refused(LineEditFault::Other,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +33,7 @@ using LineEditResult = Result<void, LineEditFailure>;
 // The columns of a line the grids may change, by kind: the name, the prices, the discount, the three tax
 // rates, the line's date and employee; a service line's quantity too (a product's quantity took stock and
 // is changed by removing the line and adding another).
-const QStringList& EditableLineColumns(LineKind kind);
+const QStringList& EditableLineColumns(ItemKind kind);
 // The three tax rate columns, in the order they are checked.
 const QStringList& LineTaxColumns();
 
@@ -43,7 +43,7 @@ const QStringList& LineTaxColumns();
 // numbers, the quantity as a whole number above 0, the date as M/d/yyyy; the name and employee are stored
 // as typed. Refused, changing nothing, for a blank cell, a value that does not read, a column that is not
 // editable and a line of a closed ticket.
-LineEditResult EditTicketLine(LineKind kind, qint64 lineId, const QString& column, const QString& text,
+LineEditResult EditTicketLine(ItemKind kind, qint64 lineId, const QString& column, const QString& text,
                               TicketCheckout* shown = nullptr);
 
 // The cells of a ticket's own row the ticket list may change: its employee, the name on it and its date.

@@ -116,8 +116,8 @@ QString quantityMessage() {
     return QStringLiteral("To Enter a Product the Quantity must be greater then zero.");
 }
 
-QString closedTicketMessage(LineKind kind) {
-    return kind == LineKind::Product
+QString closedTicketMessage(ItemKind kind) {
+    return kind == ItemKind::Product
                ? QStringLiteral("This Ticket is closed. Contact your manager to re-open.")
                : QStringLiteral("This Ticket is Closed. Contact your manager to re-open.");
 }
@@ -134,7 +134,7 @@ Result<bool> IsTicketClosed(qint64 ticketId) {
     return ticket.value().has_value() && ticket.value()->closed;
 }
 
-Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request) {
+Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request) {
     const QString what = QStringLiteral("The line was not added:");
     const std::optional<qint64> quantityRead = leadingNumber(request.quantityText);
     if (!quantityRead || *quantityRead <= 0)
@@ -191,7 +191,7 @@ Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request) {
         {QStringLiteral("WholesalePrice"), i.value(2)},
         {QStringLiteral("SalesPrice"), i.value(1)},
         // A service line carries its price as its unit price too.
-        {QStringLiteral("UnitPrice"), kind == LineKind::Product ? i.value(3) : i.value(1)},
+        {QStringLiteral("UnitPrice"), kind == ItemKind::Product ? i.value(3) : i.value(1)},
         {QStringLiteral("StateSalesTax"), i.value(4)},
         {QStringLiteral("CitySalesTax"), i.value(5)},
         {QStringLiteral("CountySalesTax"), i.value(6)},
@@ -200,7 +200,7 @@ Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request) {
          i.value(8).isNull() ? QVariant() : QVariant(i.value(8).toString().left(kCategoryNameWidth))},
         {QStringLiteral("StockTaken"), storedCount(taken)},
     };
-    if (kind == LineKind::Service)
+    if (kind == ItemKind::Service)
         values.insert(QStringLiteral("UnitsInStock"), onHandValue);
     QStringList marks;
     for (qsizetype n = 0; n < values.size(); ++n)
@@ -226,7 +226,7 @@ Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request) {
     return lineId;
 }
 
-Result<void> RemoveTicketLine(LineKind kind, qint64 lineId) {
+Result<void> RemoveTicketLine(ItemKind kind, qint64 lineId) {
     const QString what = QStringLiteral("The line was not removed:");
     const LineTables& t = LineTables::of(kind);
     QSqlDatabase db = GetConnection();
@@ -273,7 +273,7 @@ Result<void> DeleteTicket(qint64 ticketId) {
     if (!scope.started())
         return notDone(what, scope.error());
 
-    for (LineKind kind : {LineKind::Product, LineKind::Service}) {
+    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
         const LineTables& t = LineTables::of(kind);
         Result<QSqlQuery> lines =
             RunBound(db,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 #include <QString>
 #include <QVariant>
@@ -23,7 +23,7 @@ struct LineRequest {
 
 // The texts the screens show for a refusal.
 QString quantityMessage();                  // a quantity that is not above 0
-QString closedTicketMessage(LineKind kind); // a ticket whose "Closed" mark is stored
+QString closedTicketMessage(ItemKind kind); // a ticket whose "Closed" mark is stored
 
 // Whether the ticket's stored Memo is exactly "Closed" (as the ticket screens compare it).
 Result<bool> IsTicketClosed(qint64 ticketId);
@@ -34,12 +34,12 @@ bool IsClosedMark(const QVariant& memo);
 // item's on-hand count by the quantity but never below 0, and records what it took in StockTaken;
 // recomputes the ticket's totals. All of it or nothing. Refused for a quantity not above 0, an item or
 // ticket that does not exist, and a closed ticket. Returns the new line's key.
-Result<qint64> AddTicketLine(LineKind kind, const LineRequest& request);
+Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request);
 
 // Deletes one line and gives its item back exactly what adding it took (the whole quantity for a line
 // stored before that was recorded), then recomputes the ticket's totals. All of it or nothing. Refused
 // for a line of a closed ticket.
-Result<void> RemoveTicketLine(LineKind kind, qint64 lineId);
+Result<void> RemoveTicketLine(ItemKind kind, qint64 lineId);
 
 // Deletes the ticket with its lines (giving back their stock as removing each would), its own sales rows
 // of the business ledger and its Orders row, all of it or nothing.

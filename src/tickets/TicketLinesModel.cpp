@@ -21,12 +21,12 @@ bool isMoney(const QString& source) {
 
 } // namespace
 
-TicketLinesModel::TicketLinesModel(LineKind kind, QObject* parent)
+TicketLinesModel::TicketLinesModel(ItemKind kind, QObject* parent)
     : QAbstractTableModel(parent)
     , m_kind(kind)
     , m_columns(columnsOf(kind)) {}
 
-const QList<TicketLinesModel::Column>& TicketLinesModel::columnsOf(LineKind kind) {
+const QList<TicketLinesModel::Column>& TicketLinesModel::columnsOf(ItemKind kind) {
     const auto c = [](const char* caption, const char* source) {
         return Column{QString::fromLatin1(caption), QString::fromLatin1(source)};
     };
@@ -62,10 +62,10 @@ const QList<TicketLinesModel::Column>& TicketLinesModel::columnsOf(LineKind kind
                                            c("Service_Total", ""),
                                            c("TicketDate", "TicketDate"),
                                            c("EmployeeID", "EmployeeID")};
-    return kind == LineKind::Product ? products : services;
+    return kind == ItemKind::Product ? products : services;
 }
 
-Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, LineKind kind, qint64 ticketId,
+Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, ItemKind kind, qint64 ticketId,
                                                        std::vector<TicketLine>& lines) {
     const LineTables& t = LineTables::of(kind);
     const QList<Column>& shownColumns = columnsOf(kind);
@@ -83,8 +83,6 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, LineKin
     QList<int> at;
     for (const Column& col : shownColumns)
         at << int(columns.indexOf(col.source));
-    const TicketLine::Kind lineKind =
-        kind == LineKind::Product ? TicketLine::Kind::Product : TicketLine::Kind::Service;
     QList<QVariantList> rows;
     QString rowError;
     const Result<void> read =
@@ -94,7 +92,7 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, LineKin
                  {ticketId}, [&](const SqliteRows& r) {
                      if (!rowError.isEmpty())
                          return;
-                     const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, lineKind);
+                     const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, kind);
                      const Result<TicketTotals> amounts = line ? TicketTotals::fromLines({line.value()})
                                                                : Result<TicketTotals>(Failure{line.error()});
                      if (!amounts) {
@@ -110,7 +108,7 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, LineKin
                              row << r.value(at[c]);
                          else if (col.caption == QLatin1String("Backbar Total"))
                              row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
-                         else if (kind == LineKind::Product)
+                         else if (kind == ItemKind::Product)
                              row << QVariant::fromValue(amounts.value().retailTotal.units());
                          else
                              row << QVariant::fromValue(amounts.value().serviceTotal.units());
@@ -164,7 +162,7 @@ int TicketLinesModel::columnOf(const QString& sourceColumn) const {
 }
 
 QList<int> TicketLinesModel::hiddenColumns() const {
-    return m_kind == LineKind::Product ? QList<int>{0, 6} : QList<int>{0, 12};
+    return m_kind == ItemKind::Product ? QList<int>{0, 6} : QList<int>{0, 12};
 }
 
 QList<int> TicketLinesModel::lockedColumns() const {

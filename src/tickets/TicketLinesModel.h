@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketLineEdit.h"
 
@@ -30,14 +30,14 @@ struct TicketLine;
 class TicketLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TicketLinesModel(LineKind kind, QObject* parent = nullptr);
+    explicit TicketLinesModel(ItemKind kind, QObject* parent = nullptr);
 
-    LineKind kind() const { return m_kind; }
+    ItemKind kind() const { return m_kind; }
     // Reads the ticket's lines again (none for ticket 0).
     Result<void> load(qint64 ticketId);
     // A ticket's lines of a kind as the grid shows them, read on the connection (in the caller's
     // transaction, if any); the money side of each is appended to `lines`, for the ticket's totals.
-    static Result<QList<QVariantList>> readRows(QSqlDatabase& db, LineKind kind, qint64 ticketId,
+    static Result<QList<QVariantList>> readRows(QSqlDatabase& db, ItemKind kind, qint64 ticketId,
                                                 std::vector<TicketLine>& lines);
     // Shows rows readRows gave for the ticket.
     void showRows(qint64 ticketId, QList<QVariantList> rows);
@@ -72,10 +72,10 @@ private:
         QString caption;
         QString source; // empty: a computed total
     };
-    static const QList<Column>& columnsOf(LineKind kind);
+    static const QList<Column>& columnsOf(ItemKind kind);
     QString shown(int row, int column) const;
 
-    LineKind m_kind;
+    ItemKind m_kind;
     QList<Column> m_columns;
     QList<QVariantList> m_rows; // stored values by column, totals included
     qint64 m_ticketId = 0;

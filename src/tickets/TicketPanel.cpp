@@ -11,17 +11,10 @@ namespace braidmere {
 
 namespace {
 
-// An amount price x quantity x (1 - discount), kept exact over kQuantityScale x kHundredPercent.
-bool addUntaxed(__int128& sum, Money price, const TicketLine& line) {
-    __int128 amount = 0;
-    return !__builtin_mul_overflow(__int128(price.units()), __int128(line.quantity), &amount) &&
-           !__builtin_mul_overflow(amount, __int128(TicketLine::kHundredPercent - line.discount), &amount) &&
-           !__builtin_add_overflow(sum, amount, &sum);
-}
-
-Money rounded(__int128 sum) {
-    return Money::fromUnits(divideRounded(
-        sum, __int128(TicketLine::kQuantityScale) * TicketLine::kHundredPercent, Rounding::HalfEven));
+// Adds price x quantity x (1 - discount), exactly.
+void addUntaxed(ExactMoney& sum, Money price, const TicketLine& line) {
+    const ExactMoney gross = ExactMoney(price).times(line.quantity);
+    sum += gross - gross.times(line.discount);
 }
 
 // As the boxes show them: in cents.
@@ -55,19 +48,23 @@ Result<TicketPanel> TicketPanel::fromLines(const std::vector<TicketLine>& lines,
     panel.productTotal = productTotal;
     panel.serviceTotal = serviceTotal;
     panel.backBarTotal = backBarTotal;
-    __int128 product = 0;
-    __int128 service = 0;
-    __int128 backBar = 0;
+    ExactMoney product;
+    ExactMoney service;
+    ExactMoney backBar;
     for (const TicketLine& l : lines) {
-        const bool isProduct = l.kind == TicketLine::Kind::Product;
+        const bool isProduct = l.kind == ItemKind::Product;
         (isProduct ? panel.productLines : panel.serviceLines) += 1;
-        if (!addUntaxed(isProduct ? product : service, l.salesPrice, l) ||
-            !addUntaxed(backBar, l.wholesalePrice, l))
-            return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
+        addUntaxed(isProduct ? product : service, l.salesPrice, l);
+        addUntaxed(backBar, l.wholesalePrice, l);
     }
-    panel.productSubTotal = rounded(product);
-    panel.serviceSubTotal = rounded(service);
-    panel.backBarSubTotal = rounded(backBar);
+    const std::optional<Money> productSubTotal = product.rounded(RoundTo::FourPlacesHalfEven);
+    const std::optional<Money> serviceSubTotal = service.rounded(RoundTo::FourPlacesHalfEven);
+    const std::optional<Money> backBarSubTotal = backBar.rounded(RoundTo::FourPlacesHalfEven);
+    if (!productSubTotal || !serviceSubTotal || !backBarSubTotal)
+        return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
+    panel.productSubTotal = *productSubTotal;
+    panel.serviceSubTotal = *serviceSubTotal;
+    panel.backBarSubTotal = *backBarSubTotal;
     panel.productTax = shownDifference(panel.productTotal, panel.productSubTotal);
     panel.serviceTax = shownDifference(panel.serviceTotal, panel.serviceSubTotal);
     panel.backBarTax = shownDifference(panel.backBarTotal, panel.backBarSubTotal);

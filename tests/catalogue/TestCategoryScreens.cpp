@@ -22,21 +22,21 @@
 using namespace braidmere;
 using namespace braidmere::test;
 
-Q_DECLARE_METATYPE(braidmere::CategoryKind)
+Q_DECLARE_METATYPE(braidmere::ItemKind)
 
 namespace {
 
 const QString kDeleteQuestion = QStringLiteral("Delete the Current Record");
 
 // The list's rows as "name|description", by key.
-QStringList stored(CategoryKind kind) {
+QStringList stored(ItemKind kind) {
     return column(
         GetConnection(),
         QStringLiteral("SELECT CategoryName || '|' || ifnull(Description, '') FROM %1 ORDER BY CategoryID")
             .arg(CategoryList::of(kind).table));
 }
 
-void addCategory(CategoryKind kind, const QString& name, const QString& description) {
+void addCategory(ItemKind kind, const QString& name, const QString& description) {
     RUN_OK(GetConnection(),
            QStringLiteral("INSERT INTO %1 (CategoryName, Description) VALUES (?, ?)")
                .arg(CategoryList::of(kind).table),
@@ -67,7 +67,7 @@ private:
         const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
     }
-    CategoryScreen* open(CategoryKind kind) {
+    CategoryScreen* open(ItemKind kind) {
         auto* screen = new CategoryScreen(kind);
         screen->load();
         return screen;
@@ -75,8 +75,8 @@ private:
 };
 
 void TestCategoryScreens::opensThroughTheRegistryAndStartsAfresh() {
-    addCategory(CategoryKind::Product, QStringLiteral("Hair"), QStringLiteral("Shampoos"));
-    addCategory(CategoryKind::Product, QStringLiteral("Nails"), QStringLiteral("Polish"));
+    addCategory(ItemKind::Product, QStringLiteral("Hair"), QStringLiteral("Shampoos"));
+    addCategory(ItemKind::Product, QStringLiteral("Nails"), QStringLiteral("Polish"));
     ScreenRegistry& registry = ScreenRegistry::instance();
     registerCatalogueScreens(registry);
 
@@ -108,7 +108,7 @@ void TestCategoryScreens::opensThroughTheRegistryAndStartsAfresh() {
     QVERIFY(!first);
 
     // The next opening reads the list again and keeps nothing of the last one.
-    addCategory(CategoryKind::Product, QStringLiteral("Aaa"), QStringLiteral("New"));
+    addCategory(ItemKind::Product, QStringLiteral("Aaa"), QStringLiteral("New"));
     prompts().answerDialog([](QDialog& dialog) {
         auto& again = static_cast<CategoryScreen&>(dialog);
         [&] {
@@ -166,9 +166,9 @@ void TestCategoryScreens::saveChecks() {
     QFETCH(QString, description);
     QFETCH(QString, message);
     QFETCH(QString, saved);
-    addCategory(CategoryKind::Product, QStringLiteral("Skin"), QStringLiteral("Creams"));
-    addCategory(CategoryKind::Product, QStringLiteral("Tools"), QStringLiteral("Combs"));
-    CategoryScreen* s = open(CategoryKind::Product);
+    addCategory(ItemKind::Product, QStringLiteral("Skin"), QStringLiteral("Creams"));
+    addCategory(ItemKind::Product, QStringLiteral("Tools"), QStringLiteral("Combs"));
+    CategoryScreen* s = open(ItemKind::Product);
 
     s->frame().cmdAdd->click();
     QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Add record"));
@@ -191,14 +191,14 @@ void TestCategoryScreens::saveChecks() {
         QCOMPARE(s->txtFields[0]->text(), QStringLiteral("3"));
         QCOMPARE(s->txtFields[1]->text() + u'|' + s->txtFields[2]->text(), saved);
     }
-    QCOMPARE(stored(CategoryKind::Product), expected);
+    QCOMPARE(stored(ItemKind::Product), expected);
     // The boxes show the texts as typed, saved or not.
     QCOMPARE(s->txtFields[1]->text(), name);
     QCOMPARE(s->txtFields[2]->text(), description);
 }
 
 void TestCategoryScreens::boxesTakeAtMost15And30Characters() {
-    CategoryScreen* s = open(CategoryKind::Product);
+    CategoryScreen* s = open(ItemKind::Product);
     s->frame().cmdAdd->click();
     QTest::keyClicks(s->txtFields[1], QStringLiteral("ABCDEFGHIJKLMNOP"));
     QTest::keyClicks(s->txtFields[2], QString(31, u'x'));
@@ -208,15 +208,15 @@ void TestCategoryScreens::boxesTakeAtMost15And30Characters() {
 }
 
 void TestCategoryScreens::movingOffStoresTheTextsAsTyped() {
-    addCategory(CategoryKind::Product, QStringLiteral("Hair"), QStringLiteral("Shampoos"));
-    addCategory(CategoryKind::Product, QStringLiteral("Nails"), QStringLiteral("Polish"));
-    CategoryScreen* s = open(CategoryKind::Product);
+    addCategory(ItemKind::Product, QStringLiteral("Hair"), QStringLiteral("Shampoos"));
+    addCategory(ItemKind::Product, QStringLiteral("Nails"), QStringLiteral("Polish"));
+    CategoryScreen* s = open(ItemKind::Product);
     // Typed while browsing, no Edit pressed: stored as typed when the row is left.
     s->txtFields[1]->setText(QStringLiteral("Hair&Beauty"));
     s->txtFields[2]->setText(QStringLiteral("Gels, sprays"));
     s->frame().cmdNext->click();
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Nails"));
-    QCOMPARE(stored(CategoryKind::Product),
+    QCOMPARE(stored(ItemKind::Product),
              (QStringList{QStringLiteral("Hair&Beauty|Gels, sprays"), QStringLiteral("Nails|Polish")}));
     QTest::keyClick(s->txtFields[1], Qt::Key_Up);
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Hair&Beauty"));
@@ -224,21 +224,21 @@ void TestCategoryScreens::movingOffStoresTheTextsAsTyped() {
 }
 
 void TestCategoryScreens::deleteOfACategoryInUseIsRefused_data() {
-    QTest::addColumn<CategoryKind>("kind");
+    QTest::addColumn<ItemKind>("kind");
     QTest::addColumn<QString>("use");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("product category")
-        << CategoryKind::Product << "INSERT INTO Products (ProductName, CategoryID) VALUES ('Gel', 2)"
+        << ItemKind::Product << "INSERT INTO Products (ProductName, CategoryID) VALUES ('Gel', 2)"
         << "You cannot delete the Category if you have products using this "
            "category.\n Delete the products first. Then delete category.";
     QTest::newRow("service category")
-        << CategoryKind::Service << "INSERT INTO Services (ServiceName, CategoryID) VALUES ('Cut', 2)"
+        << ItemKind::Service << "INSERT INTO Services (ServiceName, CategoryID) VALUES ('Cut', 2)"
         << "You cannot delete the Category if you have services using this "
            "category.\n Delete the service first. Then delete category.";
 }
 
 void TestCategoryScreens::deleteOfACategoryInUseIsRefused() {
-    QFETCH(CategoryKind, kind);
+    QFETCH(ItemKind, kind);
     QFETCH(QString, use);
     QFETCH(QString, refusal);
     addCategory(kind, QStringLiteral("Hair"), QStringLiteral("Cuts"));
@@ -267,8 +267,8 @@ void TestCategoryScreens::deleteOfACategoryInUseIsRefused() {
 
 void TestCategoryScreens::deleteOfAnUnusedCategory() {
     for (const char* name : {"Hair", "Nails", "Skin"})
-        addCategory(CategoryKind::Product, QLatin1String(name), QStringLiteral("x"));
-    CategoryScreen* s = open(CategoryKind::Product);
+        addCategory(ItemKind::Product, QLatin1String(name), QStringLiteral("x"));
+    CategoryScreen* s = open(ItemKind::Product);
     // Deleted at once, no Save needed; the next row shows.
     prompts().answer(PromptButton::Yes);
     s->frame().cmdDelete->click();
@@ -279,20 +279,20 @@ void TestCategoryScreens::deleteOfAnUnusedCategory() {
     prompts().answer(PromptButton::Yes);
     s->frame().cmdDelete->click();
     QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Nails"));
-    QCOMPARE(stored(CategoryKind::Product), QStringList{QStringLiteral("Nails|x")});
+    QCOMPARE(stored(ItemKind::Product), QStringList{QStringLiteral("Nails|x")});
     QCOMPARE(s->DataGrid1->model()->rowCount(), 1);
     // The only row deleted: an empty screen, and no claim that the delete failed.
     prompts().answer(PromptButton::Yes);
     s->frame().cmdDelete->click();
     QCOMPARE(prompts().takeMessages(), QStringList(3, kDeleteQuestion));
-    QCOMPARE(stored(CategoryKind::Product), QStringList());
+    QCOMPARE(stored(ItemKind::Product), QStringList());
     QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 0"));
 }
 
 void TestCategoryScreens::theServiceScreenDiffers() {
-    addCategory(CategoryKind::Service, QStringLiteral("Tanning"), QStringLiteral("Beds"));
-    addCategory(CategoryKind::Product, QStringLiteral("Hair"), QStringLiteral("Gels"));
-    CategoryScreen* services = open(CategoryKind::Service);
+    addCategory(ItemKind::Service, QStringLiteral("Tanning"), QStringLiteral("Beds"));
+    addCategory(ItemKind::Product, QStringLiteral("Hair"), QStringLiteral("Gels"));
+    CategoryScreen* services = open(ItemKind::Service);
     QCOMPARE(services->objectName(), QStringLiteral("Form14"));
     QCOMPARE(services->windowTitle(), QStringLiteral("Categories"));
     QCOMPARE(services->txtFields[1]->text(), QStringLiteral("Tanning"));
@@ -302,7 +302,7 @@ void TestCategoryScreens::theServiceScreenDiffers() {
              QStringList{QStringLiteral("A category ID# will be generated for you when you click save.")});
 
     // The product screen's view button opens the product category view over it.
-    CategoryScreen* products = open(CategoryKind::Product);
+    CategoryScreen* products = open(ItemKind::Product);
     QCOMPARE(products->objectName(), QStringLiteral("frmCategories"));
     QCOMPARE(products->lblLabels[3]->text(), QStringLiteral("View all Products in each category"));
     QString caption;

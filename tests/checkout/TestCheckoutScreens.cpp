@@ -122,8 +122,8 @@ void TestCheckoutScreens::receiptReadBack() {
     const qint64 cut = addService({.name = QStringLiteral("Cut & Style"), .sales = "30", .onHand = 10});
     const qint64 gel = addProduct(
         {.name = QStringLiteral("O'Neil's Gel"), .sales = "10", .backBar = "4", .state = 5, .onHand = 10});
-    QVERIFY(AddTicketLine(LineKind::Service, {ticket, cut, QStringLiteral("1"), {}}).ok());
-    QVERIFY(AddTicketLine(LineKind::Product, {ticket, gel, QStringLiteral("2"), {}}).ok());
+    QVERIFY(AddTicketLine(ItemKind::Service, {ticket, cut, QStringLiteral("1"), {}}).ok());
+    QVERIFY(AddTicketLine(ItemKind::Product, {ticket, gel, QStringLiteral("2"), {}}).ok());
     TicketTender tender;
     tender.cash = kCashWord;
     tender.cashAmount = *Money::parse(u"60");

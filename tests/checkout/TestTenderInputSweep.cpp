@@ -69,7 +69,7 @@ private:
         addEmployee(QStringLiteral("Young"));
         const qint64 colour = addService({.name = QStringLiteral("Colour"), .sales = "20", .onHand = 0});
         m_ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14), QStringLiteral("Young"));
-        QVERIFY(AddTicketLine(LineKind::Service, {m_ticket, colour, QStringLiteral("1"), QString()}).ok());
+        QVERIFY(AddTicketLine(ItemKind::Service, {m_ticket, colour, QStringLiteral("1"), QString()}).ok());
         // No drawer on the build machines: the point of sale's kick must pass quietly.
         app().settings().setValue(keys::CashDrawerPort, home() + QStringLiteral("/no-drawer"));
         // Each customer screen gets its panels once, whatever an earlier test left plugged.

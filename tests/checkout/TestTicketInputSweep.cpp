@@ -70,13 +70,13 @@ private:
             {.name = QStringLiteral("Gel"), .sales = "10", .backBar = "2", .state = 5, .onHand = 10});
         m_ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14), QStringLiteral("Young"));
         for (const auto& [kind, item] :
-             {std::pair{LineKind::Service, colour}, std::pair{LineKind::Product, gel}}) {
+             {std::pair{ItemKind::Service, colour}, std::pair{ItemKind::Product, gel}}) {
             const Result<qint64> line = AddTicketLine(kind, {m_ticket, item, QStringLiteral("1"), QString()});
             QVERIFY2(line.ok(), qPrintable(line.error()));
         }
         // Another ticket that must stay as it is.
         const qint64 other = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 1));
-        QVERIFY(AddTicketLine(LineKind::Product, {other, gel, QStringLiteral("2"), QString()}).ok());
+        QVERIFY(AddTicketLine(ItemKind::Product, {other, gel, QStringLiteral("2"), QString()}).ok());
         // Each customer screen gets its panels once, whatever an earlier test left plugged.
         CustomerPanels::clear();
         registerCustomersScreens(ScreenRegistry::instance());

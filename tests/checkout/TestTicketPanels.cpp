@@ -49,7 +49,7 @@ QVariant stored(const QString& sql, const QVariantList& values = {}) {
     return valueOf(sql, values);
 }
 
-qint64 addLine(LineKind kind, qint64 ticket, qint64 item, const char* quantity = "1") {
+qint64 addLine(ItemKind kind, qint64 ticket, qint64 item, const char* quantity = "1") {
     const Result<qint64> line = AddTicketLine(kind, {ticket, item, QString::fromLatin1(quantity), QString()});
     if (!line)
         qFatal("fixture: %s", qPrintable(line.error()));
@@ -203,7 +203,7 @@ void TestTicketPanels::createTicket() {
     // Accepting clears the payment choice.
     QVERIFY(!options->optPayment[1]->isChecked());
     // Nothing tendered yet reads as 0: with a line the new ticket reaches checkout, with no change.
-    addLine(LineKind::Service, ticket, m_colour);
+    addLine(ItemKind::Service, ticket, m_colour);
     QCOMPARE(checkout(s), QStringList());
     QCOMPARE(s->SSTab1->currentIndex(), 1);
     QCOMPARE(box(s, 9), QStringLiteral("$20.00"));
@@ -277,7 +277,7 @@ void TestTicketPanels::checkoutTabGuard() {
     if (ticket != QLatin1String("none")) {
         const qint64 id = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
         if (!ticket.endsWith(QLatin1String("empty")))
-            addLine(LineKind::Service, id, m_colour);
+            addLine(ItemKind::Service, id, m_colour);
         if (ticket.startsWith(QLatin1String("closed")))
             insertRow(QStringLiteral("UPDATE Orders SET Memo = 'Closed' WHERE TicketID = ?"), {id});
         if (ticket == QLatin1String("lower"))
@@ -341,8 +341,8 @@ void TestTicketPanels::boxesFollowTheLines() {
     // Two products at 10.00 with a 2.00 back bar and 5% state tax; then a service line of 30.00 with a
     // 5.00 back bar, untaxed, whose quantity is edited to 2.
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Product, ticket, m_gel);
-    addLine(LineKind::Product, ticket, m_gel);
+    addLine(ItemKind::Product, ticket, m_gel);
+    addLine(ItemKind::Product, ticket, m_gel);
     CustomerScreen* s = open(screen);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -357,7 +357,7 @@ void TestTicketPanels::boxesFollowTheLines() {
 
     const qint64 cut =
         addService({.name = QStringLiteral("Cut"), .sales = "30", .backBar = "5", .onHand = 0});
-    addLine(LineKind::Service, ticket, cut);
+    addLine(ItemKind::Service, ticket, cut);
     s->SSTab1->setCurrentIndex(0);
     QCOMPARE(checkout(s), QStringList());
     QTableView* services = lines(s)->grdDetails[0];
@@ -416,7 +416,7 @@ void TestTicketPanels::lineCellChecks() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    const qint64 line = addLine(LineKind::Product, ticket, m_gel);
+    const qint64 line = addLine(ItemKind::Product, ticket, m_gel);
     const QString select = QStringLiteral("SELECT %1 FROM OrderDetails WHERE OrderDetailID = ?").arg(column);
     const QVariant before = stored(select, {line});
     CustomerScreen* s = open(screen);
@@ -450,7 +450,7 @@ void TestTicketPanels::lineCellChecks() {
 
 void TestTicketPanels::employeePickList() {
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    const qint64 line = addLine(LineKind::Service, ticket, m_colour);
+    const qint64 line = addLine(ItemKind::Service, ticket, m_colour);
     CustomerScreen* s = open(kDesk);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -496,9 +496,9 @@ void TestTicketPanels::removeLineRights() {
     QFETCH(bool, removed);
     logIn(areas);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Service, ticket, m_colour);
-    addLine(LineKind::Product, ticket, m_gel, "3");
-    addLine(LineKind::Product, ticket, m_gel, "1");
+    addLine(ItemKind::Service, ticket, m_colour);
+    addLine(ItemKind::Product, ticket, m_gel, "3");
+    addLine(ItemKind::Product, ticket, m_gel, "1");
     CustomerScreen* s = open(screen);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -783,7 +783,7 @@ void TestTicketPanels::sale() {
     QFETCH(QString, changeDue);
     QFETCH(bool, shortPayment);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Service, ticket, m_colour);
+    addLine(ItemKind::Service, ticket, m_colour);
     const qint64 other = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 13));
     CustomerScreen* s = open(screen);
     QVERIFY(s);
@@ -819,7 +819,7 @@ void TestTicketPanels::sale() {
 
 void TestTicketPanels::closingMarkThatCannotBeStoredIsSaid() {
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Service, ticket, m_colour);
+    addLine(ItemKind::Service, ticket, m_colour);
     CustomerScreen* s = open(kDesk);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -856,7 +856,7 @@ void TestTicketPanels::keepChangeOnBalance() {
     QFETCH(QString, tip);
     QFETCH(QString, balance);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Service, ticket, m_colour);
+    addLine(ItemKind::Service, ticket, m_colour);
     CustomerScreen* s = open(kDesk);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -896,7 +896,7 @@ void TestTicketPanels::totalAndClearAll() {
     QFETCH(QString, tenderedAfterTotal);
     QFETCH(QString, balanceAfterTotal);
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Service, ticket, m_colour);
+    addLine(ItemKind::Service, ticket, m_colour);
     CustomerScreen* s = open(screen);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -944,8 +944,8 @@ void TestTicketPanels::totalAndClearAll() {
 
 void TestTicketPanels::postFromThePanel() {
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Service, ticket, m_colour);
-    addLine(LineKind::Product, ticket, m_gel);
+    addLine(ItemKind::Service, ticket, m_colour);
+    addLine(ItemKind::Product, ticket, m_gel);
     CustomerScreen* s = open(kPos);
     QVERIFY(s);
     QCOMPARE(checkout(s), QStringList());
@@ -974,7 +974,7 @@ void TestTicketPanels::postFromThePanel() {
 
 void TestTicketPanels::deleteTicketFromTheList() {
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    addLine(LineKind::Product, ticket, m_gel, "4");
+    addLine(ItemKind::Product, ticket, m_gel, "4");
     CustomerScreen* s = open(kDesk);
     QVERIFY(s);
     s->setDeletesUnlocked(true);

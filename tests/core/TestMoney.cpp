@@ -19,6 +19,10 @@ private Q_SLOTS:
     void divisionAtThe128BitExtremes();
     void scaledIsExactBeyond64Bits();
     void extremesNeverOverflow();
+    void products_data();
+    void products();
+    void exactChainsRoundOnce();
+    void exactBeyondItsRange();
 };
 
 void TestMoney::parse_data() {
@@ -226,6 +230,116 @@ void TestMoney::extremesNeverOverflow() {
     QCOMPARE(Money::fromDouble(-std::numeric_limits<double>::infinity()), smallest);
     QCOMPARE(Money::fromDouble(std::nan("")), Money());
     QCOMPARE(Money::fromDouble(-1e14).units(), qint64(-1'000'000'000'000'000'000));
+}
+
+void TestMoney::products_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("quantity"); // empty: times the per cent
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<QString>("expected");
+    const int places = int(RoundTo::FourPlacesHalfEven);
+    const int cents = int(RoundTo::CentsHalfAwayFromZero);
+    const int up = int(RoundTo::CentsHalfUp);
+    QTest::newRow("7.5% of 10.01, four places") << "10.01"
+                                                << ""
+                                                << "7.5" << places << "0.7508";
+    QTest::newRow("7.5% of 10.01, cents") << "10.01"
+                                          << ""
+                                          << "7.5" << cents << "0.75";
+    QTest::newRow("a third of 20, four places") << "20"
+                                                << ""
+                                                << "33.333333" << places << "6.6667";
+    QTest::newRow("8.875% of 33.33, cents") << "33.33"
+                                            << ""
+                                            << "8.875" << cents << "2.96";
+    QTest::newRow("half of 0.0001: a tie to even") << "0.0001"
+                                                   << ""
+                                                   << "50" << places << "0";
+    QTest::newRow("half of 0.0003: a tie to even") << "0.0003"
+                                                   << ""
+                                                   << "50" << places << "0.0002";
+    QTest::newRow("1.115 once, cents") << "1.115"
+                                       << "1"
+                                       << "" << cents << "1.12";
+    QTest::newRow("-1.115 once, cents away from zero") << "-1.115"
+                                                       << "1"
+                                                       << "" << cents << "-1.12";
+    QTest::newRow("-1.115 once, cents half up") << "-1.115"
+                                                << "1"
+                                                << "" << up << "-1.11";
+    QTest::newRow("1.115 once, cents half up") << "1.115"
+                                               << "1"
+                                               << "" << up << "1.12";
+    QTest::newRow("0.335 three times, cents") << "0.335"
+                                              << "3"
+                                              << "" << cents << "1.01";
+    QTest::newRow("19.995 x 2.5, four places") << "19.995"
+                                               << "2.5"
+                                               << "" << places << "49.9875";
+    QTest::newRow("19.995 x 2.5, cents") << "19.995"
+                                         << "2.5"
+                                         << "" << cents << "49.99";
+    QTest::newRow("a return: 19.995 x -2.5") << "19.995"
+                                             << "-2.5"
+                                             << "" << cents << "-49.99";
+    QTest::newRow("0.0001 x 0.5: a tie to even") << "0.0001"
+                                                 << "0.5"
+                                                 << "" << places << "0";
+}
+
+void TestMoney::products() {
+    QFETCH(QString, amount);
+    QFETCH(QString, quantity);
+    QFETCH(QString, percent);
+    QFETCH(int, rounding);
+    QFETCH(QString, expected);
+    const Money money = *Money::parse(amount);
+    const Money product = quantity.isEmpty() ? money.times(*Percent::parse(percent), RoundTo(rounding))
+                                             : money.times(*Quantity::parse(quantity), RoundTo(rounding));
+    QCOMPARE(product.toExact(), expected);
+}
+
+// A price times a quantity less a discount, and the taxes on it, rounded once where the caller says.
+void TestMoney::exactChainsRoundOnce() {
+    const ExactMoney gross = ExactMoney(*Money::parse(u"19.995")).times(*Quantity::parse(u"2.5"));
+    // 49.9875 less 33.333333 % of it: 33.325000166625.
+    const ExactMoney net = gross - gross.times(*Percent::parse(u"33.333333"));
+    QCOMPARE(net.rounded(RoundTo::FourPlacesHalfEven)->toExact(), QStringLiteral("33.325"));
+    QCOMPARE(net.rounded(RoundTo::CentsHalfAwayFromZero)->toExact(), QStringLiteral("33.33"));
+    QCOMPARE(net.centsBelow()->toExact(), QStringLiteral("33.32"));
+    // Sums of products at different places stay exact: 1/3 of a cent three times is one cent.
+    const ExactMoney third = ExactMoney(Money::fromCents(1)).times(*Percent::parse(u"33.333333"));
+    QCOMPARE((third + third + third).rounded(RoundTo::FourPlacesHalfEven)->toExact(), QStringLiteral("0.01"));
+    QVERIFY(third + third < ExactMoney(Money::fromCents(1)));
+    QVERIFY(ExactMoney(Money::fromCents(-1)) < third);
+    // A negative amount's cents below lie further from zero.
+    QCOMPARE((ExactMoney() - third).centsBelow()->toExact(), QStringLiteral("-0.01"));
+    QCOMPARE(ExactMoney(Money::fromCents(-7)).centsBelow()->toExact(), QStringLiteral("-0.07"));
+}
+
+void TestMoney::exactBeyondItsRange() {
+    // A product whose rounded amount is beyond the range stops at its end, as the operators do.
+    QCOMPARE(Money::largest().times(*Quantity::parse(u"2"), RoundTo::FourPlacesHalfEven), Money::largest());
+    QCOMPARE(Money::largest().times(*Quantity::parse(u"-2"), RoundTo::CentsHalfAwayFromZero),
+             Money::smallest());
+    // Exactly, the same product fits but its rounding does not.
+    const ExactMoney doubled = ExactMoney(Money::largest()).times(*Quantity::parse(u"2"));
+    QVERIFY(doubled.fits());
+    QVERIFY(!doubled.rounded(RoundTo::FourPlacesHalfEven));
+    QVERIFY(ExactMoney(Money::largest()) < doubled);
+    // A chain beyond 128 bits is kept as "does not fit", through every later step.
+    const Percent most = Percent::fromUnits(std::numeric_limits<qint64>::max());
+    const ExactMoney huge = ExactMoney(Money::largest()).times(most).times(most);
+    QVERIFY(!huge.fits());
+    QVERIFY(!(huge - huge).fits());
+    QVERIFY(!(huge + ExactMoney()).rounded(RoundTo::CentsHalfUp));
+    QVERIFY(!huge.centsBelow());
+    // An amount too large to bring to another's places is still ordered by its size and sign.
+    const ExactMoney large = ExactMoney(Money::largest()).times(most);
+    const ExactMoney small = ExactMoney(Money::fromUnits(1)).times(most).times(Percent::fromUnits(1));
+    QVERIFY(small < large);
+    QVERIFY(ExactMoney() - large < small);
 }
 
 BRAIDMERE_TEST(TestMoney)

@@ -145,7 +145,7 @@ void TestCrashSafety::makeUsedFile() {
     const qint64 cut =
         addService({.name = QStringLiteral("Cut"), .sales = "35", .onHand = 2, .categoryId = cuts});
     for (const auto& [kind, item] :
-         {std::pair{LineKind::Product, shine}, std::pair{LineKind::Service, cut}}) {
+         {std::pair{ItemKind::Product, shine}, std::pair{ItemKind::Service, cut}}) {
         const Result<qint64> line = AddTicketLine(kind, {1, item, QStringLiteral("2"), QStringLiteral("5")});
         QVERIFY2(line.ok(), qPrintable(line.error()));
     }

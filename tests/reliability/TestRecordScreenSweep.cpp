@@ -131,13 +131,13 @@ const QList<SweepPlace>& sweepPlaces() {
         {"cash drawer", [] { return loaded(std::make_unique<CashDrawerScreen>()); }},
         {"inventory", [] { return loaded(std::make_unique<AssetScreen>()); }, {QStringLiteral("ItemID1")}},
         {"product categories",
-         [] { return loaded(std::make_unique<CategoryScreen>(CategoryKind::Product)); },
+         [] { return loaded(std::make_unique<CategoryScreen>(ItemKind::Product)); },
          {QStringLiteral("CategoryID1")},
          {},
          {QStringLiteral("txtFields(0)")},
          "the file numbers a category as it is saved"},
         {"service categories",
-         [] { return loaded(std::make_unique<CategoryScreen>(CategoryKind::Service)); },
+         [] { return loaded(std::make_unique<CategoryScreen>(ItemKind::Service)); },
          {QStringLiteral("CategoryID1")},
          {},
          {QStringLiteral("txtFields(0)")},
@@ -211,7 +211,7 @@ const QList<SearchPlace>& searchPlaces() {
          [] { return made<BirthMonthListScreen>(BirthMonthList::Kind::Children); }},
         {"open and closed tickets", [] { return made<OpenClosedTicketsScreen>(); }},
         {"a ticket's product lines",
-         [] { return made<OrderLinesDialog>(LineKind::Product, qint64(1)); },
+         [] { return made<OrderLinesDialog>(ItemKind::Product, qint64(1)); },
          {QStringLiteral("Txtfields")},
          "they show the ticket and the line picked in the grid, which is only removed here"},
         {"find purchase order", [] { return made<FindPurchaseOrderScreen>(); }},
@@ -402,7 +402,7 @@ private:
                  "0, '')",
              })
             RUN_OK(GetConnection(), QString::fromLatin1(statement));
-        for (const CategoryKind kind : {CategoryKind::Product, CategoryKind::Service}) {
+        for (const ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
             RUN_OK(GetConnection(), QStringLiteral("INSERT INTO %1 (CategoryName) VALUES ('Hair')")
                                         .arg(CategoryList::of(kind).table));
         }

@@ -80,7 +80,7 @@ void TestAddLinesInputSweep::amountBoxesTakeOrRefuse() {
     const QString lines = products ? QStringLiteral("OrderDetails") : QStringLiteral("OrderDetails2");
     const QStringList before = dataDump(GetConnection());
 
-    AddLinesDialog dialog(products ? LineKind::Product : LineKind::Service, m_ticket);
+    AddLinesDialog dialog(products ? ItemKind::Product : ItemKind::Service, m_ticket);
     // The other box holds a valid value: a quantity of 2, no discount.
     dialog.txtfields.value(3)->setText(QStringLiteral("2"));
     dialog.txtfields.value(4)->setText(QStringLiteral("0"));
@@ -128,7 +128,7 @@ void TestAddLinesInputSweep::searchBoxesStoreNothing() {
     QFETCH(QString, text);
     const QStringList before = dataDump(GetConnection());
 
-    AddLinesDialog dialog(products ? LineKind::Product : LineKind::Service, m_ticket);
+    AddLinesDialog dialog(products ? ItemKind::Product : ItemKind::Service, m_ticket);
     dialog.show();
     dialog.cmdFind->click();
     QLineEdit* edit = dialog.findChild<QLineEdit*>(box);

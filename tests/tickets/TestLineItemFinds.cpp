@@ -101,7 +101,7 @@ void TestLineItemFinds::finds() {
                                 : category == QLatin1String("nails") ? QVariant(m_nails)
                                                                      : QVariant();
     const Result<std::optional<qint64>> item =
-        FindLineItem(products ? LineKind::Product : LineKind::Service,
+        FindLineItem(products ? ItemKind::Product : ItemKind::Service,
                      barcode ? LineItemSearch::Barcode : LineItemSearch::IdOrName, text, categoryId);
     QVERIFY2(item.ok(), qPrintable(item.error()));
     QCOMPARE(item.value().value_or(0), found);

@@ -59,14 +59,14 @@ void TestTicketLines::productStock() {
     QFETCH(double, afterRemove);
     const qint64 product = addProduct({.name = QStringLiteral("Shine"), .sales = "10", .onHand = before});
 
-    const Result<qint64> line = AddTicketLine(LineKind::Product, {m_ticket, product, quantity, QString()});
+    const Result<qint64> line = AddTicketLine(ItemKind::Product, {m_ticket, product, quantity, QString()});
     QVERIFY2(line.ok(), qPrintable(line.error()));
     QCOMPARE(onHand(product).toDouble(), afterAdd);
     QVERIFY(
         valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {m_ticket}).toLongLong() >
         0);
 
-    const Result<void> removed = RemoveTicketLine(LineKind::Product, line.value());
+    const Result<void> removed = RemoveTicketLine(ItemKind::Product, line.value());
     QVERIFY2(removed.ok(), qPrintable(removed.error()));
     QCOMPARE(onHand(product).toDouble(), afterRemove);
     QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 0);
@@ -87,7 +87,7 @@ void TestTicketLines::refusedQuantities() {
     QFETCH(QString, quantity);
     const qint64 product = addProduct({.name = QStringLiteral("Shine"), .sales = "10", .onHand = 10});
     const qint64 service = addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 10});
-    for (auto [kind, item] : {std::pair{LineKind::Product, product}, std::pair{LineKind::Service, service}}) {
+    for (auto [kind, item] : {std::pair{ItemKind::Product, product}, std::pair{ItemKind::Service, service}}) {
         const Result<qint64> line = AddTicketLine(kind, {m_ticket, item, quantity, QString()});
         QVERIFY(!line.ok());
         QCOMPARE(line.error(), QStringLiteral("To Enter a Product the Quantity must be greater then zero."));
@@ -109,7 +109,7 @@ void TestTicketLines::productLineCopiesTheItem() {
                                        .onHand = 9,
                                        .categoryId = m_hair});
     const Result<qint64> line =
-        AddTicketLine(LineKind::Product, {m_ticket, product, QStringLiteral("2"), QStringLiteral("10")});
+        AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("2"), QStringLiteral("10")});
     QVERIFY2(line.ok(), qPrintable(line.error()));
     QSqlQuery row(GetConnection());
     row.prepare(
@@ -139,7 +139,7 @@ void TestTicketLines::serviceLineKeepsItsCountBefore() {
                                        .onHand = 5,
                                        .categoryId = category});
     const Result<qint64> line =
-        AddTicketLine(LineKind::Service, {m_ticket, service, QStringLiteral("2"), QString()});
+        AddTicketLine(ItemKind::Service, {m_ticket, service, QStringLiteral("2"), QString()});
     QVERIFY2(line.ok(), qPrintable(line.error()));
     QCOMPARE(valueOf(QStringLiteral("SELECT UnitsInStock || '|' || UnitPrice || '|' || SalesPrice || '|' || "
                                     "CategoryName FROM OrderDetails2 WHERE OrderDetail2ID = ?"),
@@ -149,7 +149,7 @@ void TestTicketLines::serviceLineKeepsItsCountBefore() {
     QCOMPARE(valueOf(QStringLiteral("SELECT StartingQuantity FROM Services WHERE ServiceID = ?"), {service})
                  .toInt(),
              3);
-    QVERIFY(RemoveTicketLine(LineKind::Service, line.value()).ok());
+    QVERIFY(RemoveTicketLine(ItemKind::Service, line.value()).ok());
     QCOMPARE(valueOf(QStringLiteral("SELECT StartingQuantity FROM Services WHERE ServiceID = ?"), {service})
                  .toInt(),
              5);
@@ -160,7 +160,7 @@ void TestTicketLines::failedInsertLeavesStockAlone() {
     RUN_OK(GetConnection(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON OrderDetails "
                                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     const Result<qint64> line =
-        AddTicketLine(LineKind::Product, {m_ticket, product, QStringLiteral("3"), QString()});
+        AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("3"), QString()});
     QVERIFY(!line.ok());
     QVERIFY2(line.error().contains(QStringLiteral("disk full")), qPrintable(line.error()));
     QCOMPARE(onHand(product).toInt(), 10);
@@ -171,29 +171,29 @@ void TestTicketLines::closedTicketTakesNoLinesAndGivesNoneBack() {
     const qint64 product = addProduct({.name = QStringLiteral("Shine"), .sales = "10", .onHand = 10});
     const qint64 service = addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 10});
     const Result<qint64> productLine =
-        AddTicketLine(LineKind::Product, {m_ticket, product, QStringLiteral("1"), {}});
+        AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("1"), {}});
     const Result<qint64> serviceLine =
-        AddTicketLine(LineKind::Service, {m_ticket, service, QStringLiteral("1"), {}});
+        AddTicketLine(ItemKind::Service, {m_ticket, service, QStringLiteral("1"), {}});
     QVERIFY(productLine.ok() && serviceLine.ok());
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET Memo = 'Closed'"));
     QCOMPARE(IsTicketClosed(m_ticket).value(), true);
 
     const Result<qint64> moreProduct =
-        AddTicketLine(LineKind::Product, {m_ticket, product, QStringLiteral("1"), {}});
+        AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("1"), {}});
     QCOMPARE(moreProduct.error(), QStringLiteral("This Ticket is closed. Contact your manager to re-open."));
     const Result<qint64> moreService =
-        AddTicketLine(LineKind::Service, {m_ticket, service, QStringLiteral("1"), {}});
+        AddTicketLine(ItemKind::Service, {m_ticket, service, QStringLiteral("1"), {}});
     QCOMPARE(moreService.error(), QStringLiteral("This Ticket is Closed. Contact your manager to re-open."));
-    QCOMPARE(RemoveTicketLine(LineKind::Product, productLine.value()).error(),
+    QCOMPARE(RemoveTicketLine(ItemKind::Product, productLine.value()).error(),
              QStringLiteral("This Ticket is closed. Contact your manager to re-open."));
-    QVERIFY(!RemoveTicketLine(LineKind::Service, serviceLine.value()).ok());
+    QVERIFY(!RemoveTicketLine(ItemKind::Service, serviceLine.value()).ok());
     QCOMPARE(onHand(product).toInt(), 9);
     QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 1);
 
     // Only the exact mark closes a ticket.
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET Memo = 'closed'"));
     QCOMPARE(IsTicketClosed(m_ticket).value(), false);
-    QVERIFY(RemoveTicketLine(LineKind::Product, productLine.value()).ok());
+    QVERIFY(RemoveTicketLine(ItemKind::Product, productLine.value()).ok());
 }
 
 void TestTicketLines::lineStoredBeforeStockWasRecordedGivesBackItsQuantity() {
@@ -201,23 +201,23 @@ void TestTicketLines::lineStoredBeforeStockWasRecordedGivesBackItsQuantity() {
     const qint64 line =
         insertRow(QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductID, Quantity) VALUES (?, ?, 3)"),
                   {m_ticket, product});
-    QVERIFY(RemoveTicketLine(LineKind::Product, line).ok());
+    QVERIFY(RemoveTicketLine(ItemKind::Product, line).ok());
     QCOMPARE(onHand(product).toInt(), 3);
     // A line whose product left the catalogue is still removed.
     const qint64 orphan = insertRow(
         QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductID, Quantity) VALUES (?, 999, 1)"),
         {m_ticket});
-    QVERIFY(RemoveTicketLine(LineKind::Product, orphan).ok());
+    QVERIFY(RemoveTicketLine(ItemKind::Product, orphan).ok());
     QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 0);
 }
 
 void TestTicketLines::deletingAPostedTicketLeavesNothingBehind() {
     const qint64 product = addProduct({.name = QStringLiteral("Shine"), .sales = "10", .onHand = 2});
     const qint64 service = addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 6});
-    QVERIFY(AddTicketLine(LineKind::Product, {m_ticket, product, QStringLiteral("5"), {}}).ok());
-    QVERIFY(AddTicketLine(LineKind::Service, {m_ticket, service, QStringLiteral("1"), {}}).ok());
+    QVERIFY(AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("5"), {}}).ok());
+    QVERIFY(AddTicketLine(ItemKind::Service, {m_ticket, service, QStringLiteral("1"), {}}).ok());
     const qint64 other = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 15));
-    QVERIFY(AddTicketLine(LineKind::Product, {other, product, QStringLiteral("1"), {}}).ok());
+    QVERIFY(AddTicketLine(ItemKind::Product, {other, product, QStringLiteral("1"), {}}).ok());
     // The ticket's sales row, and a check that shares its number as transaction.
     insertRow(QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TicketID, PaymentID, AccountType) "
                              "VALUES (?, ?, 1, 'Sales - ')"),

@@ -153,8 +153,8 @@ void TestTicketScreens::createTicketRefusals() {
 }
 
 void TestTicketScreens::emptyCatalogueOpensNoDialog() {
-    QVERIFY(!AddLinesDialog::showFor(LineKind::Product, m_ticket));
-    QVERIFY(!AddLinesDialog::showFor(LineKind::Service, m_ticket));
+    QVERIFY(!AddLinesDialog::showFor(ItemKind::Product, m_ticket));
+    QVERIFY(!AddLinesDialog::showFor(ItemKind::Service, m_ticket));
     QCOMPARE(
         prompts().takeMessages(),
         QStringList(
@@ -196,7 +196,7 @@ void TestTicketScreens::enterAddsLines() {
         dialog.cmdClose->click();
         return dialog.result();
     });
-    QVERIFY(AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QVERIFY(AddLinesDialog::showFor(ItemKind::Product, m_ticket));
     QCOMPARE(
         valueOf(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {gel}).toInt(),
         7);
@@ -215,7 +215,7 @@ void TestTicketScreens::enterAddsLines() {
         dialog.cmdAdd->click();
         return int(QDialog::Rejected);
     });
-    QVERIFY(!AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QVERIFY(!AddLinesDialog::showFor(ItemKind::Product, m_ticket));
     QCOMPARE(prompts().takeMessages(),
              QStringList{"This Ticket is closed. Contact your manager to re-open."});
     QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 1);
@@ -235,7 +235,7 @@ void TestTicketScreens::totalsThatCannotBeComputedAreSaid() {
         dialog.reject();
         return dialog.result();
     });
-    QVERIFY(!AddLinesDialog::showFor(LineKind::Product, m_ticket));
+    QVERIFY(!AddLinesDialog::showFor(ItemKind::Product, m_ticket));
     QCOMPARE(prompts().takeMessages(),
              QStringList{
                  QStringLiteral("The totals of ticket %1 could not be computed: A line of the ticket has a "
@@ -252,7 +252,7 @@ void TestTicketScreens::searches() {
         qint64(2));
     QCOMPARE(addProduct({.name = QStringLiteral("Wax"), .sales = "5", .barcode = QStringLiteral("ABC-9")}),
              qint64(3));
-    AddLinesDialog dialog(LineKind::Product, m_ticket);
+    AddLinesDialog dialog(ItemKind::Product, m_ticket);
     dialog.setCurrentRow(2);
     // A number finds its bar code exactly, wherever the cursor stood.
     dialog.txtfind2_0->setText(QStringLiteral("123"));
@@ -289,7 +289,7 @@ void TestTicketScreens::longCatalogueShowsAWindow() {
            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                           "INSERT INTO Products (ProductName, SalesPrice, StartingQuantity) "
                           "SELECT 'Item ' || i, 50000, 10 FROM n"));
-    AddLinesDialog dialog(LineKind::Product, m_ticket);
+    AddLinesDialog dialog(ItemKind::Product, m_ticket);
     dialog.resize(1000, 700);
     dialog.show();
     QAbstractItemModel* grid = dialog.grdDataGrid->model();
@@ -331,7 +331,7 @@ void TestTicketScreens::longCatalogueShowsAWindow() {
 void TestTicketScreens::serviceDialog() {
     const qint64 cut = addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 5});
     addService({.name = QStringLiteral("Color"), .sales = "60", .onHand = 5});
-    AddLinesDialog dialog(LineKind::Service, m_ticket);
+    AddLinesDialog dialog(ItemKind::Service, m_ticket);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Services"));
     QVERIFY(!dialog.txtfields.contains(0));
     QVERIFY(!dialog.txtfind2_0);
@@ -357,13 +357,13 @@ void TestTicketScreens::reviewRemovesUnderRights_data() {
     QTest::addColumn<bool>("loggedIn");
     QTest::addColumn<bool>("removed");
     QTest::newRow("product, nobody logged in")
-        << int(LineKind::Product) << QList<int>{25, 26} << false << false;
-    QTest::newRow("product, area 25 only") << int(LineKind::Product) << QList<int>{25} << true << false;
-    QTest::newRow("product, area 26") << int(LineKind::Product) << QList<int>{26} << true << true;
+        << int(ItemKind::Product) << QList<int>{25, 26} << false << false;
+    QTest::newRow("product, area 25 only") << int(ItemKind::Product) << QList<int>{25} << true << false;
+    QTest::newRow("product, area 26") << int(ItemKind::Product) << QList<int>{26} << true << true;
     QTest::newRow("service, nobody logged in")
-        << int(LineKind::Service) << QList<int>{25, 26} << false << false;
-    QTest::newRow("service, area 26 only") << int(LineKind::Service) << QList<int>{26} << true << false;
-    QTest::newRow("service, area 25") << int(LineKind::Service) << QList<int>{25} << true << true;
+        << int(ItemKind::Service) << QList<int>{25, 26} << false << false;
+    QTest::newRow("service, area 26 only") << int(ItemKind::Service) << QList<int>{26} << true << false;
+    QTest::newRow("service, area 25") << int(ItemKind::Service) << QList<int>{25} << true << true;
 }
 
 void TestTicketScreens::reviewRemovesUnderRights() {
@@ -371,8 +371,8 @@ void TestTicketScreens::reviewRemovesUnderRights() {
     QFETCH(QList<int>, areas);
     QFETCH(bool, loggedIn);
     QFETCH(bool, removed);
-    const LineKind k = LineKind(kind);
-    const qint64 item = k == LineKind::Product
+    const ItemKind k = ItemKind(kind);
+    const qint64 item = k == ItemKind::Product
                             ? addProduct({.name = QStringLiteral("Gel"), .sales = "10", .onHand = 4})
                             : addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 4});
     QVERIFY(AddTicketLine(k, {m_ticket, item, QStringLiteral("3"), {}}).ok());

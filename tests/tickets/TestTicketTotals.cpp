@@ -273,8 +273,8 @@ void TestTicketTotals::storedExtremes() {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
     TicketLine discounted;
     discounted.salesPrice = Money::fromDollars(1);
-    discounted.quantity = TicketLine::kQuantityScale;
-    discounted.discount = smallest; // -9,223,372,036,854.775808 %
+    discounted.quantity = Quantity::fromUnits(Quantity::kScale);
+    discounted.discount = Percent::fromUnits(smallest); // -9,223,372,036,854.775808 %
     // $1 x (1 + 92,233,720,368.54775808) = $92,233,720,369.54775808, to four places half to even.
     const Result<TicketTotals> a = TicketTotals::fromLines({discounted});
     QVERIFY2(a, qPrintable(a.error()));
@@ -284,10 +284,11 @@ void TestTicketTotals::storedExtremes() {
     QVERIFY(a.value().taxTotal.isZero());
 
     TicketLine taxed;
-    taxed.kind = TicketLine::Kind::Service;
+    taxed.kind = ItemKind::Service;
     taxed.salesPrice = Money::fromDollars(1);
-    taxed.quantity = TicketLine::kQuantityScale;
-    taxed.stateTax = taxed.cityTax = taxed.countyTax = largest; // 9,223,372,036,854.775807 % each
+    taxed.quantity = Quantity::fromUnits(Quantity::kScale);
+    taxed.stateTax = taxed.cityTax = taxed.countyTax =
+        Percent::fromUnits(largest); // 9,223,372,036,854.775807 % each
     // Each tax: $1 x 92,233,720,368.54775807 = $92,233,720,368.5478.
     // All: $1 x (1 + 3 x 92,233,720,368.54775807) = $276,701,161,106.64327421 -> $276,701,161,106.6433.
     const Result<TicketTotals> b = TicketTotals::fromLines({taxed});
@@ -306,8 +307,8 @@ void TestTicketTotals::totalsBeyondAnAmountAreRefused() {
     // $400 trillion taxed at 100 % three times: each tax fits in an amount, their sum and the total do not.
     TicketLine line;
     line.salesPrice = Money::fromDollars(400'000'000'000'000);
-    line.quantity = TicketLine::kQuantityScale;
-    line.stateTax = line.cityTax = line.countyTax = 100 * TicketLine::kPercentScale;
+    line.quantity = Quantity::fromUnits(Quantity::kScale);
+    line.stateTax = line.cityTax = line.countyTax = Percent::fromUnits(100 * Percent::kScale);
     const Result<TicketTotals> totals = TicketTotals::fromLines({line});
     QVERIFY(!totals);
     QCOMPARE(totals.error(), QStringLiteral("The ticket's amounts are too large to total."));

@@ -18,7 +18,7 @@
 namespace braidmere {
 
 void registerCatalogueScreens(ScreenRegistry& registry) {
-    for (CategoryKind kind : {CategoryKind::Product, CategoryKind::Service}) {
+    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
         registry.add({CategoryList::of(kind).screenName, ScreenMode::Modal, ScreenInstances::Shared,
                       [kind] { return new CategoryScreen(kind); }});
     }

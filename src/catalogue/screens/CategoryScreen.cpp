@@ -31,7 +31,7 @@ QLabel* redStar(QWidget* parent, const char* name) {
 
 } // namespace
 
-CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
+CategoryScreen::CategoryScreen(ItemKind kind, QWidget* parent)
     : QDialog(parent)
     , m_list(CategoryList::of(kind)) {
     setObjectName(m_list.screenName);
@@ -87,7 +87,7 @@ CategoryScreen::CategoryScreen(CategoryKind kind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(DataGrid1, 1);
-    if (kind == CategoryKind::Product) {
+    if (kind == ItemKind::Product) {
         Command3 = named<QToolButton>(this, QStringLiteral("Command3"));
         Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         lblLabels[3] = namedLabel(this, arrayName("lblLabels", 3),

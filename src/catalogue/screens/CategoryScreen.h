@@ -23,7 +23,7 @@ class RecordFrame;
 class CategoryScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
-    explicit CategoryScreen(CategoryKind kind, QWidget* parent = nullptr);
+    explicit CategoryScreen(ItemKind kind, QWidget* parent = nullptr);
 
     void load() override;
     RecordFrame& frame() { return *m_frame; }

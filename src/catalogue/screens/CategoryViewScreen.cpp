@@ -57,14 +57,14 @@ CategoryViewScreen::CategoryViewScreen(QWidget* parent)
 }
 
 void CategoryViewScreen::ShowProductCategories(QWidget* owner) {
-    present(CategoryKind::Product, owner);
+    present(ItemKind::Product, owner);
 }
 
 void CategoryViewScreen::ShowServiceCategories(QWidget* owner) {
-    present(CategoryKind::Service, owner);
+    present(ItemKind::Service, owner);
 }
 
-void CategoryViewScreen::present(CategoryKind kind, QWidget* owner) {
+void CategoryViewScreen::present(ItemKind kind, QWidget* owner) {
     if (!std::exchange(m_loaded, true))
         MakeTopmost(*this);
     if (owner && !parentWidget())

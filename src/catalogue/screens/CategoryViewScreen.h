@@ -40,7 +40,7 @@ public:
     QTableView* DataGrid1;
 
 private:
-    void present(CategoryKind kind, QWidget* owner);
+    void present(ItemKind kind, QWidget* owner);
     // False when there is no category to view.
     Result<bool> LoadCategoryView(const CategoryView& view);
     Result<void> readItems(std::optional<qint64> category);

@@ -22,7 +22,7 @@
 
 namespace braidmere {
 
-ItemEntryScreen::ItemEntryScreen(const QString& name, const QString& caption, CategoryKind categories,
+ItemEntryScreen::ItemEntryScreen(const QString& name, const QString& caption, ItemKind categories,
                                  const QString& gridCaption, QWidget* parent)
     : QDialog(parent)
     , m_categories(categories)
@@ -63,7 +63,7 @@ void ItemEntryScreen::load() {
     if (m_categoryRows->lastError().isValid())
         app().prompts().inform(DatabaseErrorText(m_categoryRows->lastError()));
     const char* headers[] = {"Category ID", "CategoryName",
-                             m_categories == CategoryKind::Product ? "Category Description" : "Description"};
+                             m_categories == ItemKind::Product ? "Category Description" : "Description"};
     for (int i = 0; i < 3; ++i)
         m_categoryRows->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(headers[i]));
     if (QLineEdit* box = firstBox())

@@ -34,7 +34,7 @@ public:
     QPushButton* cmdCancel;
 
 protected:
-    ItemEntryScreen(const QString& name, const QString& caption, CategoryKind categories,
+    ItemEntryScreen(const QString& name, const QString& caption, ItemKind categories,
                     const QString& gridCaption, QWidget* parent);
 
     // A shown box at a place of the two columns of boxes, with its caption; "Real" boxes take only the
@@ -69,7 +69,7 @@ protected:
     QGridLayout* m_boxes;
 
 private:
-    CategoryKind m_categories;
+    ItemKind m_categories;
     QSqlQueryModel* m_categoryRows;
 };
 

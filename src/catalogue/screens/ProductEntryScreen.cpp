@@ -11,7 +11,7 @@
 namespace braidmere {
 
 ProductEntryScreen::ProductEntryScreen(QString supplierId, QString companyName, QWidget* parent)
-    : ItemEntryScreen(screens::Products, QStringLiteral("Add Products"), CategoryKind::Product,
+    : ItemEntryScreen(screens::Products, QStringLiteral("Add Products"), ItemKind::Product,
                       QStringLiteral("Products Categories"), parent)
     , m_supplierId(std::move(supplierId))
     , m_companyName(std::move(companyName)) {

@@ -8,7 +8,7 @@
 namespace braidmere {
 
 ServiceEntryScreen::ServiceEntryScreen(QString supplierId, QWidget* parent)
-    : ItemEntryScreen(kName, QStringLiteral("Services"), CategoryKind::Service,
+    : ItemEntryScreen(kName, QStringLiteral("Services"), ItemKind::Service,
                       QStringLiteral("Services Categories"), parent)
     , m_supplierId(std::move(supplierId)) {
     addBox(3, QStringLiteral("Service Name:"), 0, 0, false, 50);

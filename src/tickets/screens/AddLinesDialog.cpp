@@ -44,7 +44,7 @@ struct Box {
     const char* column; // nullptr: typed, not bound
 };
 
-const std::vector<Box>& boxesOf(LineKind kind) {
+const std::vector<Box>& boxesOf(ItemKind kind) {
     static const std::vector<Box> product{
         {0, "Barcode", "ProductIDScan"},    {1, "Product", "ProductName"},
         {5, "Product ID:", "ProductID"},    {8, "BackBar Price:", "WholesalePrice"},
@@ -54,16 +54,16 @@ const std::vector<Box>& boxesOf(LineKind kind) {
         {1, "Service", "ServiceName"},           {5, "Service ID:", "ServiceID"},
         {8, "BackBar Price:", "WholesalePrice"}, {12, "Service Price:", "SalesPrice"},
         {3, "Enter Quantity!", nullptr},         {4, "%Discount:", nullptr}};
-    return kind == LineKind::Product ? product : service;
+    return kind == ItemKind::Product ? product : service;
 }
 
 } // namespace
 
-AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
+AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
     : QDialog(parent)
     , m_kind(kind)
     , m_ticketId(ticketId) {
-    const bool products = kind == LineKind::Product;
+    const bool products = kind == ItemKind::Product;
     setObjectName(products ? screens::frmAddProducts : screens::frmAddServices);
     setWindowTitle(products ? QStringLiteral("Add Products to ticket") : QStringLiteral("Services"));
 
@@ -249,10 +249,10 @@ AddLinesDialog::AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
     chooseCategory(0);
 }
 
-bool AddLinesDialog::showFor(LineKind kind, qint64 ticketId, QWidget* parent) {
+bool AddLinesDialog::showFor(ItemKind kind, qint64 ticketId, QWidget* parent) {
     // Only a catalogue known to be empty keeps the dialog closed.
     if (const Result<bool> any = AnyLineItem(kind); any && !any.value()) {
-        const bool products = kind == LineKind::Product;
+        const bool products = kind == ItemKind::Product;
         app().prompts().message(
             {.text = products ? QStringLiteral(
                                     "You cannot have products added if you have not added them to the main "
@@ -411,7 +411,7 @@ void AddLinesDialog::selectGridRow() {
 }
 
 void AddLinesDialog::enterLine() {
-    const bool products = m_kind == LineKind::Product;
+    const bool products = m_kind == ItemKind::Product;
     const QVariant key = m_cursor.currentKey();
     if (!key.isValid()) {
         app().prompts().inform(
@@ -456,7 +456,7 @@ void AddLinesDialog::review() {
 }
 
 QString AddLinesDialog::searchTitle() const {
-    return m_kind == LineKind::Product ? QStringLiteral("Product Search") : QStringLiteral("Service Search");
+    return m_kind == ItemKind::Product ? QStringLiteral("Product Search") : QStringLiteral("Service Search");
 }
 
 bool AddLinesDialog::moveToFound(const Result<std::optional<qint64>>& found, const QString& text) {
@@ -486,7 +486,7 @@ void AddLinesDialog::searchBarcode(QLineEdit* box, bool focusQuantity) {
 }
 
 void AddLinesDialog::searchIdOrName() {
-    const bool products = m_kind == LineKind::Product;
+    const bool products = m_kind == ItemKind::Product;
     const QString text = txtFind->text();
     if (text.isEmpty()) {
         app().prompts().message(

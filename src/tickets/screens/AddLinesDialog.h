@@ -2,7 +2,7 @@
 
 #include "record/RecordCursor.h"
 #include "tickets/LineItemFinds.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 #include <QDialog>
 #include <QHash>
@@ -34,13 +34,13 @@ class WindowedGridBar;
 class AddLinesDialog : public QDialog {
     Q_OBJECT
 public:
-    AddLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent = nullptr);
+    AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent = nullptr);
 
     // ShowAddProducts / ShowAddServices: refuses an empty catalogue with its message; otherwise runs the
     // dialog (through the program's prompts) and returns whether a line was stored.
-    static bool showFor(LineKind kind, qint64 ticketId, QWidget* parent = nullptr);
+    static bool showFor(ItemKind kind, qint64 ticketId, QWidget* parent = nullptr);
 
-    LineKind kind() const { return m_kind; }
+    ItemKind kind() const { return m_kind; }
     bool linesAdded() const { return m_linesAdded; }
     // The item shown, by its place (from 0) among the items listed; -1 when none.
     int currentRow() const { return int(m_position); }
@@ -104,7 +104,7 @@ private:
     bool moveGridWindow(qint64 first);
     void selectGridRow();
 
-    LineKind m_kind;
+    ItemKind m_kind;
     qint64 m_ticketId;
     RecordCursor m_cursor;
     RecordTableModel* m_rows = nullptr;

@@ -24,12 +24,12 @@
 
 namespace braidmere {
 
-OrderLinesDialog::OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent)
+OrderLinesDialog::OrderLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
     : QDialog(parent)
     , m_kind(kind)
     , m_ticketId(ticketId)
     , m_lines(new QSqlQueryModel(this)) {
-    const bool products = kind == LineKind::Product;
+    const bool products = kind == ItemKind::Product;
     setObjectName(products ? screens::frmOrderProducts : screens::frmOrderServices);
     setWindowTitle(products ? QStringLiteral("Products") : QStringLiteral("Services on Ticket"));
 
@@ -102,13 +102,13 @@ OrderLinesDialog::OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* pare
     loadLines();
 }
 
-bool OrderLinesDialog::showFor(LineKind kind, qint64 ticketId, QWidget* parent) {
+bool OrderLinesDialog::showFor(ItemKind kind, qint64 ticketId, QWidget* parent) {
     OrderLinesDialog dialog(kind, ticketId, parent);
     app().prompts().exec(dialog);
     return dialog.linesRemoved();
 }
 
-bool OrderLinesDialog::removeLine(LineKind kind, qint64 lineId) {
+bool OrderLinesDialog::removeLine(ItemKind kind, qint64 lineId) {
     const Result<void> removed = RemoveTicketLine(kind, lineId);
     if (!removed) {
         app().prompts().inform(removed.error());
@@ -119,7 +119,7 @@ bool OrderLinesDialog::removeLine(LineKind kind, qint64 lineId) {
 
 void OrderLinesDialog::loadLines() {
     const LineTables& t = LineTables::of(m_kind);
-    const bool products = m_kind == LineKind::Product;
+    const bool products = m_kind == ItemKind::Product;
     Result<QSqlQuery> rows = RunBound(
         GetConnection(),
         QStringLiteral("SELECT TicketID AS \"TicketID\", %1 AS \"%2\", %3 AS \"%4\", Quantity AS "
@@ -165,7 +165,7 @@ void OrderLinesDialog::showLine() {
 
 void OrderLinesDialog::remove() {
     // Removing a line gives stock back: the same rights as the ticket screens' remove buttons.
-    if (!Auth::RequireAccess(m_kind == LineKind::Product ? RightsArea::DeleteProductsPos
+    if (!Auth::RequireAccess(m_kind == ItemKind::Product ? RightsArea::DeleteProductsPos
                                                          : RightsArea::DeleteServicesPos))
         return;
     const qint64 line = currentLineId();

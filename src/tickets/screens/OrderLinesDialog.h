@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 #include <QDialog>
 
@@ -22,15 +22,15 @@ namespace braidmere {
 class OrderLinesDialog : public QDialog {
     Q_OBJECT
 public:
-    OrderLinesDialog(LineKind kind, qint64 ticketId, QWidget* parent = nullptr);
+    OrderLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent = nullptr);
 
     // ShowOrderProducts / ShowOrderServices: runs the dialog through the program's prompts; true when a
     // line was removed while it was shown.
-    static bool showFor(LineKind kind, qint64 ticketId, QWidget* parent = nullptr);
+    static bool showFor(ItemKind kind, qint64 ticketId, QWidget* parent = nullptr);
 
     // RemoveProduct / RemoveService: removes one line without showing anything, reporting a failure to the
     // user; true when it was removed. The caller has checked the rights and asked its question.
-    static bool removeLine(LineKind kind, qint64 lineId);
+    static bool removeLine(ItemKind kind, qint64 lineId);
 
     bool linesRemoved() const { return m_linesRemoved; }
     // The line chosen in the grid; 0 when there is none.
@@ -51,7 +51,7 @@ private:
     void showLine();
     void remove();
 
-    LineKind m_kind;
+    ItemKind m_kind;
     qint64 m_ticketId;
     QSqlQueryModel* m_lines;
     bool m_linesRemoved = false;

@@ -32,8 +32,8 @@ TicketButtons::TicketButtons(CustomerScreen& screen)
     for (QPushButton* b : {cmdAddTicket, cmdAddProducts, cmdAddServices, cmdCheckout})
         layout->addWidget(b);
     connect(cmdAddTicket, &QPushButton::clicked, this, [this] { addTicket(); });
-    connect(cmdAddProducts, &QPushButton::clicked, this, [this] { addLines(LineKind::Product); });
-    connect(cmdAddServices, &QPushButton::clicked, this, [this] { addLines(LineKind::Service); });
+    connect(cmdAddProducts, &QPushButton::clicked, this, [this] { addLines(ItemKind::Product); });
+    connect(cmdAddServices, &QPushButton::clicked, this, [this] { addLines(ItemKind::Service); });
     connect(cmdCheckout, &QPushButton::clicked, this, &TicketButtons::checkout);
     connect(&screen, &CustomerScreen::editModeChanged, this, &TicketButtons::follow);
     follow(screen.isEditMode());
@@ -83,9 +83,9 @@ void TicketButtons::selectTicket(qint64 ticketId) {
     m_screen.grdTickets->scrollTo(index);
 }
 
-void TicketButtons::addLines(LineKind kind) {
+void TicketButtons::addLines(ItemKind kind) {
     Prompts& prompts = app().prompts();
-    const bool product = kind == LineKind::Product;
+    const bool product = kind == ItemKind::Product;
     const qint64 ticket = m_screen.currentTicketId().toLongLong();
     if (ticket == 0) {
         prompts.inform(product ? QStringLiteral("Customer must have a ticket to add a product to.")

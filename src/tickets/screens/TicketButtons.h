@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
 
 private:
     void selectTicket(qint64 ticketId);
-    void addLines(LineKind kind);
+    void addLines(ItemKind kind);
     void checkout();
     void follow(bool editing);
 

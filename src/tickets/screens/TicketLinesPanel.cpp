@@ -38,8 +38,8 @@ namespace {
 constexpr int kCheckoutTab = 1;
 constexpr const char* kPanelProperty = "ticketLinesPanel";
 
-int gridIndex(LineKind kind) {
-    return kind == LineKind::Service ? 0 : 1;
+int gridIndex(ItemKind kind) {
+    return kind == ItemKind::Service ? 0 : 1;
 }
 
 // The employee cell is filled from the pick list, never typed.
@@ -120,19 +120,19 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
     screen.setProperty(kPanelProperty, QVariant::fromValue<QObject*>(this));
     cmdRemoveService = namedButton(this, QStringLiteral("cmdRemoveService"), QStringLiteral("X"));
     cmdRemoveProduct = namedButton(this, QStringLiteral("cmdRemoveProduct"), QStringLiteral("X"));
-    buildGrid(LineKind::Service);
-    buildGrid(LineKind::Product);
+    buildGrid(ItemKind::Service);
+    buildGrid(ItemKind::Product);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+    for (ItemKind kind : {ItemKind::Service, ItemKind::Product}) {
         const int i = gridIndex(kind);
         auto* row = new QHBoxLayout;
-        auto* caption = new QLabel(kind == LineKind::Service ? QStringLiteral(" Services on this Ticket")
+        auto* caption = new QLabel(kind == ItemKind::Service ? QStringLiteral(" Services on this Ticket")
                                                              : QStringLiteral("Retail items on this ticket"));
         row->addWidget(caption);
         row->addStretch();
-        row->addWidget(kind == LineKind::Service ? cmdRemoveService : cmdRemoveProduct);
+        row->addWidget(kind == ItemKind::Service ? cmdRemoveService : cmdRemoveProduct);
         layout->addLayout(row);
         layout->addWidget(grdDetails[i], 1);
     }
@@ -170,8 +170,8 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
         [this](const QModelIndex& index, const QString& text) { ticketCellEdited(index, text); },
         screen.grdTickets));
 
-    connect(cmdRemoveService, &QPushButton::clicked, this, [this] { removeLine(LineKind::Service); });
-    connect(cmdRemoveProduct, &QPushButton::clicked, this, [this] { removeLine(LineKind::Product); });
+    connect(cmdRemoveService, &QPushButton::clicked, this, [this] { removeLine(ItemKind::Service); });
+    connect(cmdRemoveProduct, &QPushButton::clicked, this, [this] { removeLine(ItemKind::Product); });
     connect(screen.SSTab1, &QTabWidget::currentChanged, this, &TicketLinesPanel::tabChanged);
     // Another ticket or customer: its lines, and the re-open editor goes.
     const auto follow = [this] {
@@ -194,7 +194,7 @@ TicketLinesPanel* TicketLinesPanel::of(QWidget& screen) {
     return qobject_cast<TicketLinesPanel*>(screen.property(kPanelProperty).value<QObject*>());
 }
 
-void TicketLinesPanel::buildGrid(LineKind kind) {
+void TicketLinesPanel::buildGrid(ItemKind kind) {
     const int i = gridIndex(kind);
     auto* model = new TicketLinesModel(kind, this);
     model->setDateAndEmployeeRequired(!m_screen.profile().isPointOfSale());
@@ -228,7 +228,7 @@ void TicketLinesPanel::buildGrid(LineKind kind) {
         Qt::QueuedConnection);
 }
 
-TicketLinesModel& TicketLinesPanel::lines(LineKind kind) const {
+TicketLinesModel& TicketLinesPanel::lines(ItemKind kind) const {
     return *m_models[gridIndex(kind)];
 }
 
@@ -243,7 +243,7 @@ bool TicketLinesPanel::checkoutShowing() const {
 Result<bool> TicketLinesPanel::RecalcTicket() {
     const qint64 ticket = ticketId();
     if (!checkoutShowing() || ticket == 0) {
-        for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+        for (ItemKind kind : {ItemKind::Service, ItemKind::Product}) {
             if (Result<void> loaded = lines(kind).load(ticket); !loaded)
                 return Failure{loaded.error()};
         }
@@ -258,7 +258,7 @@ Result<bool> TicketLinesPanel::RecalcTicket() {
 }
 
 bool TicketLinesPanel::showCheckout(const TicketCheckout& shown) {
-    for (LineKind kind : {LineKind::Service, LineKind::Product})
+    for (ItemKind kind : {ItemKind::Service, ItemKind::Product})
         lines(kind).showRows(shown.ticketId, shown.rows(kind));
     showRemoveButtons();
     if (!shown.hasLines())
@@ -270,8 +270,8 @@ bool TicketLinesPanel::showCheckout(const TicketCheckout& shown) {
 }
 
 void TicketLinesPanel::showRemoveButtons() {
-    cmdRemoveService->setEnabled(lines(LineKind::Service).rowCount() > 0);
-    cmdRemoveProduct->setEnabled(lines(LineKind::Product).rowCount() > 0);
+    cmdRemoveService->setEnabled(lines(ItemKind::Service).rowCount() > 0);
+    cmdRemoveProduct->setEnabled(lines(ItemKind::Product).rowCount() > 0);
 }
 
 void TicketLinesPanel::showBoxes() {
@@ -290,7 +290,7 @@ QString TicketLinesPanel::noLinesMessage() const {
 
 bool TicketLinesPanel::showsLines(qint64 ticket) {
     bool any = false;
-    for (LineKind kind : {LineKind::Service, LineKind::Product}) {
+    for (ItemKind kind : {ItemKind::Service, ItemKind::Product}) {
         if (lines(kind).load(ticket))
             any = any || lines(kind).rowCount() > 0;
     }
@@ -364,8 +364,8 @@ void TicketLinesPanel::offerTicket() {
         add->click();
 }
 
-void TicketLinesPanel::removeLine(LineKind kind) {
-    const bool product = kind == LineKind::Product;
+void TicketLinesPanel::removeLine(ItemKind kind) {
+    const bool product = kind == ItemKind::Product;
     if (!Auth::RequireAccess(product ? RightsArea::DeleteProductsPos : RightsArea::DeleteServicesPos))
         return;
     TicketLinesModel& model = lines(kind);
@@ -402,14 +402,14 @@ void TicketLinesPanel::lineEdited(TicketLinesModel& model) {
         app().prompts().inform(shown.error());
 }
 
-void TicketLinesPanel::lineRefused(LineKind kind, LineEditFault fault, const QString& error, int column) {
+void TicketLinesPanel::lineRefused(ItemKind kind, LineEditFault fault, const QString& error, int column) {
     Prompts& prompts = app().prompts();
     const bool pos = m_screen.profile().isPointOfSale();
     switch (fault) {
     case LineEditFault::Blank:
         prompts.inform(
             !pos ? QStringLiteral("Please don't leave any cell blank!Please Enter the required information!")
-            : kind == LineKind::Service
+            : kind == ItemKind::Service
                 ? QStringLiteral("Please don't leave any cell blank!Please Enter Zero- 0 instead!")
                 : QStringLiteral("Please don't leave any cell blank!Please Enter Zero -0 instead!"));
         break;
@@ -443,7 +443,7 @@ void TicketLinesPanel::lineRefused(LineKind kind, LineEditFault fault, const QSt
         grid->setCurrentIndex(grid->model()->index(current.row(), column));
 }
 
-void TicketLinesPanel::showEmployees(LineKind kind, const QModelIndex& index) {
+void TicketLinesPanel::showEmployees(ItemKind kind, const QModelIndex& index) {
     const Result<QStringList> names = EmployeeLastNames();
     if (!names) {
         app().prompts().inform(names.error());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 #include "tickets/TicketLineEdit.h"
 #include "tickets/TicketPanel.h"
 
@@ -49,7 +49,7 @@ public:
     // total) and the change less the tip. False when the checkout tab shows a ticket without lines.
     Result<bool> RecalcTicket();
     const TicketPanel& panel() const { return m_panel; }
-    TicketLinesModel& lines(LineKind kind) const;
+    TicketLinesModel& lines(ItemKind kind) const;
 
     std::array<QTableView*, 2> grdDetails; // 0 services, 1 products
     std::array<QLineEdit*, 9> txtticketfields;
@@ -67,15 +67,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildGrid(LineKind kind);
+    void buildGrid(ItemKind kind);
     void tabChanged(int index);
-    void removeLine(LineKind kind);
-    void lineRefused(LineKind kind, LineEditFault fault, const QString& error, int column);
+    void removeLine(ItemKind kind);
+    void lineRefused(ItemKind kind, LineEditFault fault, const QString& error, int column);
     void lineEdited(TicketLinesModel& model);
     // Shows a ticket's checkout view in the grids and boxes; false when it has no lines.
     bool showCheckout(const TicketCheckout& shown);
     void showRemoveButtons();
-    void showEmployees(LineKind kind, const QModelIndex& index);
+    void showEmployees(ItemKind kind, const QModelIndex& index);
     void pickEmployee();
     void hideEmployees();
     void reopenGuard(const QModelIndex& index);

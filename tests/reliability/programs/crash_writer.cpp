@@ -301,7 +301,7 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
          [] {
              return opened([] {
                  return dropValue(
-                     AddTicketLine(LineKind::Product, {kTicket, productNamed(QStringLiteral("Gel")),
+                     AddTicketLine(ItemKind::Product, {kTicket, productNamed(QStringLiteral("Gel")),
                                                        QStringLiteral("3"), QStringLiteral("10")}));
              });
          }},
@@ -310,7 +310,7 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
          [] {
              return opened([] {
                  return RemoveTicketLine(
-                     LineKind::Product,
+                     ItemKind::Product,
                      keyOf(QStringLiteral("SELECT min(OrderDetailID) FROM OrderDetails WHERE TicketID = ?"),
                            {kTicket}));
              });

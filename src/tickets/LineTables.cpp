@@ -1,15 +1,15 @@
-#include "tickets/LineKind.h"
+#include "tickets/LineTables.h"
 
 namespace braidmere {
 
-const LineTables& LineTables::of(LineKind kind) {
+const LineTables& LineTables::of(ItemKind kind) {
     static const LineTables product{QStringLiteral("OrderDetails"), QStringLiteral("OrderDetailID"),
                                     QStringLiteral("Products"),     QStringLiteral("ProductID"),
                                     QStringLiteral("ProductName"),  QStringLiteral("Categories")};
     static const LineTables service{QStringLiteral("OrderDetails2"), QStringLiteral("OrderDetail2ID"),
                                     QStringLiteral("Services"),      QStringLiteral("ServiceID"),
                                     QStringLiteral("ServiceName"),   QStringLiteral("ServiceCategory")};
-    return kind == LineKind::Product ? product : service;
+    return kind == ItemKind::Product ? product : service;
 }
 
 } // namespace braidmere

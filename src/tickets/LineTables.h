@@ -1,12 +1,12 @@
 #pragma once
 
+#include "catalogue/ItemKind.h"
+
 #include <QString>
 
 namespace braidmere {
 
-// The two kinds of ticket line and the tables that hold them and their catalogue items.
-enum class LineKind { Product, Service };
-
+// The tables that hold a kind of ticket line and its catalogue items.
 struct LineTables {
     QString lines;      // OrderDetails, OrderDetails2
     QString lineKey;    // OrderDetailID, OrderDetail2ID
@@ -15,7 +15,7 @@ struct LineTables {
     QString itemName;   // ProductName, ServiceName
     QString categories; // Categories, ServiceCategory
 
-    static const LineTables& of(LineKind kind);
+    static const LineTables& of(ItemKind kind);
 };
 
 } // namespace braidmere
