@@ -17,6 +17,34 @@ const QString kColumns = QStringLiteral(
 
 } // namespace
 
+Money& TicketTender::amount(TenderAmount which) {
+    switch (which) {
+    case TenderAmount::CreditCard:
+        return creditCardAmount;
+    case TenderAmount::Cash:
+        return cashAmount;
+    case TenderAmount::Check:
+        return checkAmount;
+    case TenderAmount::DebitCard:
+        return debitAmount;
+    case TenderAmount::GiftCertificate:
+        return giftCertificateAmount;
+    case TenderAmount::Package:
+        return packageAmount;
+    case TenderAmount::Tendered:
+        return tendered;
+    case TenderAmount::Tips:
+        return tips;
+    case TenderAmount::Change:
+        return change;
+    case TenderAmount::ChangeDue:
+        return changeDue;
+    case TenderAmount::CashBalance:
+        break;
+    }
+    return cashBalance;
+}
+
 Money TicketTender::tenderTotal() const {
     return creditCardAmount + cashAmount + checkAmount + debitAmount + giftCertificateAmount + packageAmount;
 }

@@ -9,6 +9,21 @@
 
 namespace braidmere {
 
+// The amounts of a ticket's tender, by name.
+enum class TenderAmount {
+    CreditCard,      // CreditCardAMT
+    Cash,            // CashAMT
+    Check,           // CheckAMT
+    DebitCard,       // DebitAMT
+    GiftCertificate, // PaymentGiftCertificateAMT
+    Package,         // PaymentPkgAmt
+    Tendered,        // AmountTendered
+    Tips,            // Tips
+    Change,          // Change
+    ChangeDue,       // ChangeDue: the change less the tip
+    CashBalance,     // CashBalance: the change "B" kept on the customer's gift value
+};
+
 // How a ticket is paid: the six tenders (a word naming the type, empty when not used, and an amount),
 // the amount tendered, the tip, the change, the change less the tip and the gift-certificate cash balance
 // that "B" keeps for the customer. The Orders columns of the tender panel.
@@ -30,6 +45,9 @@ struct TicketTender {
     Money change;
     Money changeDue;
     Money cashBalance;
+
+    Money& amount(TenderAmount which);
+    Money amount(TenderAmount which) const { return const_cast<TicketTender&>(*this).amount(which); }
 
     // "Total": the sum of the six tender amounts (the tip and the cash balance are not tendered).
     Money tenderTotal() const;

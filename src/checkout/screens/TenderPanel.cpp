@@ -30,8 +30,50 @@ namespace braidmere {
 
 namespace {
 
-// The boxes that hold amounts typed by the user.
-const QList<int> kAmountBoxes = {11, 12, 19, 20, 21, 22, 23, 27, 31};
+// Where each amount of the tender shows: its box of txtticketfields. The change and the change less the
+// tip are worked out; the others are typed.
+struct AmountBox {
+    TenderAmount amount;
+    int index;
+    bool typed;
+};
+constexpr AmountBox kAmountBoxes[] = {
+    {TenderAmount::Tendered, 11, true},    {TenderAmount::Tips, 12, true},
+    {TenderAmount::Change, 10, false},     {TenderAmount::ChangeDue, 17, false},
+    {TenderAmount::CashBalance, 19, true}, {TenderAmount::GiftCertificate, 20, true},
+    {TenderAmount::Check, 21, true},       {TenderAmount::Cash, 22, true},
+    {TenderAmount::CreditCard, 23, true},  {TenderAmount::DebitCard, 27, true},
+    {TenderAmount::Package, 31, true},
+};
+
+const AmountBox* amountBoxAt(int index) {
+    for (const AmountBox& b : kAmountBoxes) {
+        if (b.index == index)
+            return &b;
+    }
+    return nullptr;
+}
+
+bool isTypedAmount(int index) {
+    const AmountBox* b = amountBoxAt(index);
+    return b && b->typed;
+}
+
+// The ticket's own boxes, shown beside the tender.
+constexpr int kAllTotalBox = 9;
+constexpr int kSubTotalBox = 16;
+constexpr int kTicketBox = 24;
+constexpr int kEmployeeBox = 25;
+constexpr int kStoredBalanceBox = 29; // customer screen only
+
+// The tender words, each in its box; the payment-type options write the first five.
+struct WordBox {
+    QString TicketTender::*word;
+    int index;
+};
+const WordBox kWordBoxes[] = {{&TicketTender::creditCard, 13},      {&TicketTender::cash, 14},
+                              {&TicketTender::check, 15},           {&TicketTender::debitCard, 26},
+                              {&TicketTender::giftCertificate, 18}, {&TicketTender::package, 30}};
 
 const QString kShortPayment = QStringLiteral(
     "Your customer did not give you the correct amount. The amount tendered must be larger or equal "
@@ -86,15 +128,15 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     for (const Box& b : boxes) {
         auto* edit = named<QLineEdit>(this, arrayName("txtticketfields", b.index));
         edit->setReadOnly(b.readOnly);
-        if (kAmountBoxes.contains(b.index) || b.index == 9 || b.index == 10 || b.index == 17)
+        if (amountBoxAt(b.index) || b.index == kAllTotalBox)
             edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);
-        if (kAmountBoxes.contains(b.index))
+        if (isTypedAmount(b.index))
             KeyPressFilter(*edit, QStringLiteral("Real"));
         txtticketfields.insert(b.index, edit);
         QLabel* label = namedLabel(this, arrayName("lblTender", b.index), b.caption, edit);
         // The sub-total is kept but not shown.
-        if (b.index == 16) {
+        if (b.index == kSubTotalBox) {
             edit->hide();
             label->hide();
             continue;
@@ -180,27 +222,36 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     layout->addLayout(actions);
 
     connect(Command16, &QPushButton::clicked, this, [this] {
-        empty({13, 23});
+        emptyWord(&TicketTender::creditCard);
+        empty({TenderAmount::CreditCard});
         uncheck(0);
     });
     connect(Command17, &QPushButton::clicked, this, [this] {
-        empty({14, 22});
+        emptyWord(&TicketTender::cash);
+        empty({TenderAmount::Cash});
         uncheck(1);
     });
     connect(Command18, &QPushButton::clicked, this, [this] {
-        empty({15, 21});
+        emptyWord(&TicketTender::check);
+        empty({TenderAmount::Check});
         uncheck(2);
     });
     connect(cmdClearDebit, &QPushButton::clicked, this, [this] {
-        empty({26, 27});
+        emptyWord(&TicketTender::debitCard);
+        empty({TenderAmount::DebitCard});
         uncheck(3);
     });
-    connect(Command8, &QPushButton::clicked, this, [this] { empty({18, 20}); });
-    connect(Command19, &QPushButton::clicked, this, [this] { empty({19}); });
-    connect(Command28, &QPushButton::clicked, this, [this] { empty({31}); });
-    connect(Command11, &QPushButton::clicked, this, [this] { box(18)->setText(kGiftCertificateWord); });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        emptyWord(&TicketTender::giftCertificate);
+        empty({TenderAmount::GiftCertificate});
+    });
+    connect(Command19, &QPushButton::clicked, this, [this] { empty({TenderAmount::CashBalance}); });
+    connect(Command28, &QPushButton::clicked, this, [this] { empty({TenderAmount::Package}); });
+    connect(Command11, &QPushButton::clicked, this,
+            [this] { wordBox(&TicketTender::giftCertificate)->setText(kGiftCertificateWord); });
     if (Command27)
-        connect(Command27, &QPushButton::clicked, this, [this] { box(30)->setText(kPackageWord); });
+        connect(Command27, &QPushButton::clicked, this,
+                [this] { wordBox(&TicketTender::package)->setText(kPackageWord); });
     connect(cmdClear, &QPushButton::clicked, this, &TenderPanel::clearTendered);
     connect(Command21, &QPushButton::clicked, this, &TenderPanel::total);
     connect(cmdSale, &QPushButton::clicked, this, [this] { settle(true); });
@@ -251,36 +302,48 @@ void TenderPanel::showTicket(qint64 ticketId) {
     const QSqlQuery& q = ticket.value();
     m_allTotal = stored(q.value(0));
     m_filling = true;
-    setMoney(9, m_allTotal);
-    setMoney(16, stored(q.value(1)));
-    box(24)->setText(QString::number(ticketId));
-    box(25)->setText(q.value(2).toString());
-    if (QLineEdit* storedBalance = box(29))
+    box(kAllTotalBox)->setText(m_allTotal.toCurrency());
+    box(kSubTotalBox)->setText(stored(q.value(1)).toCurrency());
+    box(kTicketBox)->setText(QString::number(ticketId));
+    box(kEmployeeBox)->setText(q.value(2).toString());
+    if (QLineEdit* storedBalance = box(kStoredBalanceBox))
         storedBalance->setText(stored(q.value(3)).toCurrency());
-    const std::pair<int, QString> words[] = {{13, t.creditCard},      {14, t.cash},
-                                             {15, t.check},           {26, t.debitCard},
-                                             {18, t.giftCertificate}, {30, t.package}};
-    for (const auto& [index, word] : words) {
-        if (QLineEdit* b = box(index))
-            b->setText(word);
+    for (const WordBox& w : kWordBoxes) {
+        if (QLineEdit* b = box(w.index))
+            b->setText(t.*w.word);
     }
-    const std::pair<int, Money> amounts[] = {
-        {10, t.change},      {11, t.tendered},     {12, t.tips},
-        {17, t.changeDue},   {19, t.cashBalance},  {20, t.giftCertificateAmount},
-        {21, t.checkAmount}, {22, t.cashAmount},   {23, t.creditCardAmount},
-        {27, t.debitAmount}, {31, t.packageAmount}};
-    for (const auto& [index, amount] : amounts)
-        setMoney(index, amount);
+    for (const AmountBox& a : kAmountBoxes)
+        setMoney(a.amount, t.amount(a.amount));
     const int option = PaymentOptionFor(t.creditCard, t.check, t.cash, t.giftCertificate);
     if (option >= 0)
         optPayment[size_t(option)]->setChecked(true);
     m_filling = false;
 }
 
-void TenderPanel::setMoney(int index, Money amount) {
+QLineEdit* TenderPanel::amountBox(TenderAmount amount) const {
+    for (const AmountBox& a : kAmountBoxes) {
+        if (a.amount == amount)
+            return box(a.index);
+    }
+    return nullptr;
+}
+
+QLineEdit* TenderPanel::wordBox(QString TicketTender::*word) const {
+    for (const WordBox& w : kWordBoxes) {
+        if (w.word == word)
+            return box(w.index);
+    }
+    return nullptr;
+}
+
+void TenderPanel::setMoney(TenderAmount amount, Money value) {
     // The boxes one types amounts into take digits and a point only, so they show amounts plainly.
-    if (QLineEdit* b = box(index))
-        b->setText(kAmountBoxes.contains(index) ? amount.toPlain() : amount.toCurrency());
+    for (const AmountBox& a : kAmountBoxes) {
+        if (a.amount != amount)
+            continue;
+        if (QLineEdit* b = box(a.index))
+            b->setText(a.typed ? value.toPlain() : value.toCurrency());
+    }
 }
 
 void TenderPanel::clearOptions() {
@@ -299,29 +362,26 @@ void TenderPanel::uncheck(int option) {
 void TenderPanel::optionClicked(int index) {
     if (m_filling || m_ticketId == 0)
         return;
-    const int boxes[] = {13, 14, 15, 26, 18};
-    const QString words[] = {kCreditCardWord, kCashWord, kCheckWord, kDebitCardWord, kGiftCertificateWord};
-    box(boxes[index])->setText(words[index]);
+    const std::pair<QString TicketTender::*, QString> words[] = {
+        {&TicketTender::creditCard, kCreditCardWord},
+        {&TicketTender::cash, kCashWord},
+        {&TicketTender::check, kCheckWord},
+        {&TicketTender::debitCard, kDebitCardWord},
+        {&TicketTender::giftCertificate, kGiftCertificateWord}};
+    wordBox(words[index].first)->setText(words[index].second);
     if (Result<TicketTender> tender = read())
         store(tender.value());
 }
 
 Result<TicketTender> TenderPanel::read(bool quiet) {
     TicketTender t;
-    const std::pair<int, QString*> words[] = {{13, &t.creditCard},      {14, &t.cash},
-                                              {15, &t.check},           {26, &t.debitCard},
-                                              {18, &t.giftCertificate}, {30, &t.package}};
-    for (const auto& [index, word] : words) {
-        if (QLineEdit* b = box(index))
-            *word = b->text();
+    for (const WordBox& w : kWordBoxes) {
+        if (QLineEdit* b = box(w.index))
+            t.*w.word = b->text();
     }
-    const std::pair<int, Money*> amounts[] = {
-        {10, &t.change},      {11, &t.tendered},     {12, &t.tips},
-        {17, &t.changeDue},   {19, &t.cashBalance},  {20, &t.giftCertificateAmount},
-        {21, &t.checkAmount}, {22, &t.cashAmount},   {23, &t.creditCardAmount},
-        {27, &t.debitAmount}, {31, &t.packageAmount}};
-    for (const auto& [index, amount] : amounts) {
-        QLineEdit* b = box(index);
+    for (const AmountBox& a : kAmountBoxes) {
+        Money* amount = &t.amount(a.amount);
+        QLineEdit* b = box(a.index);
         const QString text = b->text().trimmed();
         if (text.isEmpty()) {
             *amount = Money();
@@ -359,41 +419,46 @@ bool TenderPanel::leaveBox(QLineEdit* edit) {
     if (!tender)
         return false;
     TicketTender& t = tender.value();
-    if (edit == box(11))
-        setMoney(11, t.tendered);
+    if (edit == amountBox(TenderAmount::Tendered))
+        setMoney(TenderAmount::Tendered, t.tendered);
     t.settle(m_allTotal);
-    setMoney(10, t.change);
+    setMoney(TenderAmount::Change, t.change);
     // The change less the tip waits for the sale, as it shows.
-    t.changeDue = Money::parse(box(17)->text()).value_or(Money());
+    t.changeDue = Money::parse(amountBox(TenderAmount::ChangeDue)->text()).value_or(Money());
     return store(t);
 }
 
-void TenderPanel::empty(std::initializer_list<int> boxes) {
-    for (int index : boxes) {
-        if (QLineEdit* b = box(index))
+void TenderPanel::emptyWord(QString TicketTender::*word) {
+    if (QLineEdit* b = wordBox(word))
+        b->clear();
+}
+
+void TenderPanel::empty(std::initializer_list<TenderAmount> amounts) {
+    for (TenderAmount amount : amounts) {
+        if (QLineEdit* b = amountBox(amount))
             b->clear();
     }
 }
 
-void TenderPanel::zeroEmpty(std::initializer_list<int> boxes) {
-    for (int index : boxes) {
-        QLineEdit* b = box(index);
+void TenderPanel::zeroEmpty(std::initializer_list<TenderAmount> amounts) {
+    for (TenderAmount amount : amounts) {
+        QLineEdit* b = amountBox(amount);
         if (b && b->text().trimmed().isEmpty())
             b->setText(QStringLiteral("0.00"));
     }
 }
 
 void TenderPanel::total() {
-    zeroEmpty({12, 20, 21});
+    zeroEmpty({TenderAmount::Tips, TenderAmount::GiftCertificate, TenderAmount::Check});
     if (!isPos())
-        zeroEmpty({19});
-    zeroEmpty({22, 23, 27, 31});
+        zeroEmpty({TenderAmount::CashBalance});
+    zeroEmpty({TenderAmount::Cash, TenderAmount::CreditCard, TenderAmount::DebitCard, TenderAmount::Package});
     Result<TicketTender> tender = read();
     if (!tender)
         return;
     const TicketTender& t = tender.value();
-    setMoney(12, t.tips);
-    setMoney(11, t.tenderTotal());
+    setMoney(TenderAmount::Tips, t.tips);
+    setMoney(TenderAmount::Tendered, t.tenderTotal());
 }
 
 void TenderPanel::settle(bool closing) {
@@ -404,11 +469,12 @@ void TenderPanel::settle(bool closing) {
         failed(tender.error());
         return;
     }
-    zeroEmpty({12, 19, 20, 21, 22, 23, 27});
+    zeroEmpty({TenderAmount::Tips, TenderAmount::CashBalance, TenderAmount::GiftCertificate,
+               TenderAmount::Check, TenderAmount::Cash, TenderAmount::CreditCard, TenderAmount::DebitCard});
     TicketTender& t = tender.value();
     const TicketChange change = t.settle(m_allTotal);
-    setMoney(10, t.change);
-    setMoney(17, t.changeDue);
+    setMoney(TenderAmount::Change, t.change);
+    setMoney(TenderAmount::ChangeDue, t.changeDue);
     if (!store(t))
         return;
     Prompts& prompts = app().prompts();
@@ -433,8 +499,9 @@ void TenderPanel::settle(bool closing) {
 void TenderPanel::clearTendered() {
     if (m_ticketId == 0)
         return;
-    for (int index : {11, 10, 17, 12})
-        setMoney(index, Money());
+    for (TenderAmount amount :
+         {TenderAmount::Tendered, TenderAmount::Change, TenderAmount::ChangeDue, TenderAmount::Tips})
+        setMoney(amount, Money());
     if (Result<TicketTender> tender = read())
         store(tender.value());
 }
@@ -453,7 +520,7 @@ void TenderPanel::keepChange() {
             {.text = kept.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
         return;
     }
-    setMoney(19, kept.value());
+    setMoney(TenderAmount::CashBalance, kept.value());
     settle(false);
 }
 
@@ -469,19 +536,22 @@ void TenderPanel::clearAll() {
         for (QPushButton* b : {Command16, Command17, Command18, Command19, cmdClearDebit, Command8})
             b->click();
         clearTendered();
-        box(11)->setText(QStringLiteral("0.00"));
-        box(31)->setText(QStringLiteral("0.00"));
+        zeroTenderedAndPackage();
         Command28->click();
     } else {
         for (QPushButton* b :
              {Command16, Command17, Command18, cmdClearDebit, Command19, Command8, Command28})
             b->click();
         clearTendered();
-        box(11)->setText(QStringLiteral("0.00"));
-        box(31)->setText(QStringLiteral("0.00"));
+        zeroTenderedAndPackage();
     }
     settle(false);
     total();
+}
+
+void TenderPanel::zeroTenderedAndPackage() {
+    for (TenderAmount amount : {TenderAmount::Tendered, TenderAmount::Package})
+        amountBox(amount)->setText(QStringLiteral("0.00"));
 }
 
 void TenderPanel::post() {
@@ -492,9 +562,9 @@ void TenderPanel::post() {
         return;
     TicketTender& t = tender.value();
     const TicketChange change = t.settle(m_allTotal);
-    zeroEmpty({12});
-    setMoney(10, t.change);
-    setMoney(17, t.changeDue);
+    zeroEmpty({TenderAmount::Tips});
+    setMoney(TenderAmount::Change, t.change);
+    setMoney(TenderAmount::ChangeDue, t.changeDue);
     if (!store(t))
         return;
     Prompts& prompts = app().prompts();

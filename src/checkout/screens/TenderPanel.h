@@ -78,9 +78,13 @@ private:
     Result<TicketTender> read(bool quiet = false);
     bool store(const TicketTender& tender);
     bool leaveBox(QLineEdit* box);
-    void empty(std::initializer_list<int> boxes);
-    void zeroEmpty(std::initializer_list<int> boxes);
-    void setMoney(int index, Money amount);
+    QLineEdit* amountBox(TenderAmount amount) const;
+    QLineEdit* wordBox(QString TicketTender::*word) const;
+    void emptyWord(QString TicketTender::*word);
+    void empty(std::initializer_list<TenderAmount> amounts);
+    void zeroEmpty(std::initializer_list<TenderAmount> amounts);
+    void zeroTenderedAndPackage();
+    void setMoney(TenderAmount amount, Money value);
     void total();
     // "$" (closing) and the settling that "B" and "Clear All" share.
     void settle(bool closing);
