@@ -24,7 +24,8 @@ struct LookupItem {
     QString shown;
 };
 
-// The look-up's rows, in order. Look-ups are short lists (employees, categories, account types).
-Result<QList<LookupItem>> ReadLookup(QSqlDatabase db, const LookupSource& lookup);
+// The look-up's rows, in order, read on the main connection. Look-ups are short lists (employees,
+// categories, account types).
+Result<QList<LookupItem>> ReadLookup(const LookupSource& lookup);
 
 } // namespace braidmere

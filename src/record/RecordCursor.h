@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/Connections.h"
 #include "data/SqliteRows.h"
 #include "record/KeysetQueries.h"
 #include "record/RecordSource.h"
@@ -35,8 +36,9 @@ public:
     // The database's own description of a failure.
     static QString errorText(const QSqlError& error);
 
-    // Checks the table and the names (their case follows the table) and stands before the first row.
-    Result<void> open(const RecordSource& source, QSqlDatabase db);
+    // Checks the table and the names (their case follows the table) and stands before the first row. The
+    // rows are the main connection's unless another is given.
+    Result<void> open(const RecordSource& source, QSqlDatabase db = GetConnection());
     // Shows only the rows that pass this filter from now on (a detail grid following its record); stands
     // before the first row.
     Result<void> setFilter(QList<RecordSource::Condition> filter);

@@ -270,14 +270,14 @@ void RecordSession::moved() {
     Q_EMIT currentChanged();
 }
 
-Result<void> RecordSession::load(QSqlDatabase db) {
+Result<void> RecordSession::load() {
     m_adding = m_editing = false;
     m_pending.clear();
     m_kinds.clear();
     m_places.clear();
     for (Field& field : m_fields)
         field.place = kUnplaced;
-    Result<void> opened = m_cursor.open(m_source, db);
+    Result<void> opened = m_cursor.open(m_source);
     // Every move of a screen whose order no index serves would sort the table: tests refuse it loudly.
     // A box bound to a column the rows are read without would show nothing and store nothing, silently.
     if (opened && app().strictChecks()) {

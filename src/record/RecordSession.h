@@ -72,10 +72,10 @@ public:
     // The columns that hold what was typed and not yet written, as bound.
     QStringList changedColumns() const;
 
-    // Load: opens the rows on the connection and shows the first. A source that cannot be read is
+    // Load: opens the rows on the main connection and shows the first. A source that cannot be read is
     // reported as the screen chose and leaves the screen without rows; the failure then holds the
     // database's message.
-    Result<void> load(QSqlDatabase db);
+    Result<void> load();
 
     // The operations. Each fails when it did not do what it was asked, with the reason. A failure marked
     // said (failure().said) has been said to the user already, as the screen chose, or is a refusal said

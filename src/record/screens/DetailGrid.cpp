@@ -54,7 +54,7 @@ void DetailGrid::setEditable(bool editable) {
                                      : QAbstractItemView::NoEditTriggers);
 }
 
-Result<void> DetailGrid::open(QSqlDatabase db) {
+Result<void> DetailGrid::open() {
     RecordSource source = m_source;
     for (const QString& column : std::as_const(m_columns)) {
         if (!source.columns.contains(column, Qt::CaseInsensitive))
@@ -62,7 +62,7 @@ Result<void> DetailGrid::open(QSqlDatabase db) {
     }
     // No record yet: the key is never empty, so no row matches.
     source.filter = {{source.key, QVariant()}};
-    if (Result<void> opened = m_cursor.open(source, db); !opened)
+    if (Result<void> opened = m_cursor.open(source); !opened)
         return opened;
     if (app().strictChecks()) {
         // Checked with the link, as every read will filter on it.

@@ -33,8 +33,9 @@ public:
                QObject* parent);
     ~DetailGrid() override;
 
-    // Opens the rows on the connection (refused, like the frame's own order, when no index serves them).
-    Result<void> open(QSqlDatabase db);
+    // Opens the rows on the main connection (refused, like the frame's own order, when no index serves
+    // them).
+    Result<void> open();
     // Shows the rows that belong to this value; none for an empty value (a new record).
     void follow(const QVariant& value);
     // Reads the rows of the value followed again (after another screen or a rule changed them).

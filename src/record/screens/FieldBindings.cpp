@@ -143,13 +143,13 @@ void FieldBindings::add(QWidget& box, const QString& column, int lookup, bool rt
     showBox(binding);
 }
 
-Result<void> FieldBindings::readLookups(QSqlDatabase db) {
+Result<void> FieldBindings::readLookups() {
     Result<void> outcome = success();
     for (Binding& binding : m_bindings) {
         if (binding.lookup < 0 || !binding.box)
             continue;
         auto* combo = static_cast<QComboBox*>(binding.box.data());
-        Result<QList<LookupItem>> items = ReadLookup(db, m_lookups.at(binding.lookup));
+        Result<QList<LookupItem>> items = ReadLookup(m_lookups.at(binding.lookup));
         if (!items) {
             outcome = Failure{items.error()};
             continue;

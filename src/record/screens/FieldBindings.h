@@ -36,7 +36,7 @@ public:
     void bindLookup(QComboBox& box, const QString& column, const LookupSource& lookup);
     // Reads the look-ups' rows (at load, and again at Refresh: other screens may have added some). A
     // failure is the database's message.
-    Result<void> readLookups(QSqlDatabase db);
+    Result<void> readLookups();
 
     // Every box shows the session's values; or only the boxes of one column.
     void showAll();

@@ -234,21 +234,21 @@ void RecordFrame::connectGrid() {
             [this](const QModelIndex& current) { gridRowChosen(current.row()); });
 }
 
-bool RecordFrame::load(QSqlDatabase db) {
+bool RecordFrame::load() {
     if (m_session.choices().topmost)
         MakeTopmost(m_screen);
     // First again among the screen's own filters, as each opening has had it (its widgets keep theirs).
     m_screen.installEventFilter(this);
-    if (Result<void> read = m_fields->readLookups(db); !read)
+    if (Result<void> read = m_fields->readLookups(); !read)
         app().prompts().inform(read.error());
     for (const Detail& detail : std::as_const(m_details)) {
-        if (Result<void> opened = detail.grid->open(db); !opened) {
+        if (Result<void> opened = detail.grid->open(); !opened) {
             qCritical().noquote() << opened.error();
             app().prompts().inform(opened.error());
         }
     }
     // The grid takes its rows as the session announces them.
-    const bool loaded = m_session.load(db).ok();
+    const bool loaded = m_session.load().ok();
     updateEnabled();
     return loaded;
 }
@@ -329,7 +329,7 @@ bool RecordFrame::closingGrid() {
 
 void RecordFrame::refresh() {
     // Other screens may have added to the look-ups' lists.
-    if (Result<void> read = m_fields->readLookups(m_session.cursor().database()); !read)
+    if (Result<void> read = m_fields->readLookups(); !read)
         app().prompts().inform(read.error());
     if (!m_editableGrid || !m_grid) {
         m_session.refresh();

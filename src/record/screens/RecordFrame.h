@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/Connections.h"
 #include "record/LookupSource.h"
 #include "record/RecordChoices.h"
 #include "record/RecordSession.h"
@@ -78,8 +77,8 @@ public:
     static constexpr int kGridWindow = 1024;
     QScrollBar* gridScrollBar() const;
 
-    // Load: topmost when chosen, then the rows on the connection, showing the first.
-    bool load(QSqlDatabase db = GetConnection());
+    // Load: topmost when chosen, then the rows on the main connection, showing the first.
+    bool load();
     // Browse mode shows Add, Edit, Delete, Refresh and Close and enables the moves; edit mode shows Update
     // and Cancel in the places of Add and Edit and disables the moves. Nothing else changes.
     void setBrowseMode(bool browse);

@@ -100,7 +100,7 @@ AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
     const RecordSource source = LineItemSource(kind);
     // Made before the cursor opens, so that the rows are counted once, as the first list is chosen.
     m_rows = new RecordTableModel(m_cursor, source.columns, {}, this);
-    if (Result<void> opened = m_cursor.open(source, GetConnection()); !opened)
+    if (Result<void> opened = m_cursor.open(source); !opened)
         app().prompts().inform(opened.error());
     // Before the view first sees the rows: it would keep an entry for each of them.
     m_rows->setWindowRows(kGridWindow);

@@ -1,13 +1,9 @@
 #include "widgets/screens/PrefixListCombo.h"
 
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSqlDriver>
-#include <QSqlRecord>
 
 namespace braidmere {
 
@@ -19,20 +15,10 @@ PrefixListCombo::PrefixListCombo(QWidget* parent)
     connect(lineEdit(), &QLineEdit::textEdited, this, &PrefixListCombo::refill);
 }
 
-Result<void> PrefixListCombo::setSource(const QString& table, const QString& column, QSqlDatabase db) {
-    m_db = db.isValid() ? db : GetConnection();
-    m_sql.clear();
-    const QSqlRecord columns = m_db.record(table);
-    const int index = columns.indexOf(column);
-    if (columns.isEmpty() || index < 0)
-        return Failure{QStringLiteral("The database has no column %1 in %2.").arg(column, table)};
-    const QSqlDriver* driver = m_db.driver();
-    const QString name = driver->escapeIdentifier(columns.fieldName(index), QSqlDriver::FieldName);
-    // From the typed text on, by the column's own order: one short read that an index serves.
-    m_sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? ORDER BY %1 LIMIT %3")
-                .arg(name, driver->escapeIdentifier(table, QSqlDriver::TableName))
-                .arg(kListed);
-    const Result<QStringList> first = read(currentText());
+Result<void> PrefixListCombo::setSource(const QString& table, const QString& column) {
+    if (Result<void> set = m_list.setSource(table, column); !set)
+        return set;
+    const Result<QStringList> first = m_list.startingWith(currentText());
     if (!first)
         return Failure{first.error()};
     const QSignalBlocker blocker(this);
@@ -43,26 +29,9 @@ Result<void> PrefixListCombo::setSource(const QString& table, const QString& col
     return success();
 }
 
-Result<QStringList> PrefixListCombo::read(const QString& typed) const {
-    if (m_sql.isEmpty())
-        return QStringList();
-    // An empty text, never NULL, so that an empty box lists from the first value.
-    Result<QSqlQuery> found = RunBound(m_db, m_sql, {typed.isEmpty() ? QStringLiteral("") : typed});
-    if (!found)
-        return Failure{found.error()};
-    QStringList values;
-    while (found.value().next()) {
-        const QString value = found.value().value(0).toString();
-        if (!value.startsWith(typed, Qt::CaseInsensitive))
-            break;
-        values << value;
-    }
-    return values;
-}
-
 void PrefixListCombo::refill() {
     const QString typed = currentText();
-    const Result<QStringList> values = read(typed);
+    const Result<QStringList> values = m_list.startingWith(typed);
     if (!values) {
         app().prompts().unexpectedError(values.error(), window()->windowTitle());
         return;

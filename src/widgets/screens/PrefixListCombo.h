@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Result.h"
+#include "widgets/PrefixList.h"
 
 #include <QComboBox>
-#include <QSqlDatabase>
 
 namespace braidmere {
 
@@ -16,21 +16,18 @@ public:
     explicit PrefixListCombo(QWidget* parent = nullptr);
 
     // The table and column, names given by the calling code, checked against the database before they
-    // go into the SQL text; the connection, the main one unless given. Fills the list for the text.
-    Result<void> setSource(const QString& table, const QString& column, QSqlDatabase db = {});
+    // go into the SQL text. Fills the list for the text.
+    Result<void> setSource(const QString& table, const QString& column);
     // Fills the list for the text as it stands; the text itself is kept. A failure is shown, titled
     // with the window's caption.
     void refill();
     // What the combo holds: the typed or picked value, without surrounding blanks.
     QString value() const { return currentText().trimmed(); }
 
-    static constexpr int kListed = 50;
+    static constexpr int kListed = PrefixList::kListed;
 
 private:
-    Result<QStringList> read(const QString& typed) const;
-
-    QSqlDatabase m_db;
-    QString m_sql;
+    PrefixList m_list;
 };
 
 } // namespace braidmere
