@@ -29,10 +29,6 @@ namespace {
 
 using Kept = RowReader::Kept;
 
-QString errorOf(sqlite3* connection) {
-    return QString::fromUtf8(sqlite3_errmsg(connection));
-}
-
 QString notOpenText() {
     return QStringLiteral("The database is not open.");
 }
@@ -131,7 +127,7 @@ Result<std::shared_ptr<Kept>> take(const QSqlDatabase& db, const QString& sql) {
         }
     }
     if (!taken)
-        return Failure{errorOf(SqliteConnectionOf(db))};
+        return Failure{SqliteErrorText(SqliteConnectionOf(db))};
     taken->busy = true;
     return taken;
 }
@@ -224,7 +220,7 @@ Result<void> BindValues(sqlite3_stmt* statement, const QVariantList& values) {
         if (!stored)
             return Failure{stored.error()};
         if (bindStored(statement, int(i + 1), stored.value()) != SQLITE_OK)
-            return Failure{errorOf(sqlite3_db_handle(statement))};
+            return Failure{SqliteErrorText(sqlite3_db_handle(statement))};
     }
     return success();
 }
@@ -278,7 +274,7 @@ Result<void> Read(QSqlDatabase db, const Statement& statement, const EachRow& ea
         if (rc == SQLITE_DONE)
             return success();
         if (rc != SQLITE_ROW)
-            return Failure{errorOf(connection)};
+            return Failure{SqliteErrorText(connection)};
         if (!each(row))
             return success();
     }
@@ -326,7 +322,7 @@ Result<Written> Write(QSqlDatabase db, const Statement& statement) {
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(raw);
     if (rc != SQLITE_DONE)
-        return Failure{errorOf(connection)};
+        return Failure{SqliteErrorText(connection)};
     Written written;
     // Nothing changed leaves the connection's count of the last write's rows as that write left it.
     if (sqlite3_total_changes64(connection) != before)
@@ -387,7 +383,7 @@ Result<bool> RowReader::next(qint64 rows, const std::function<void(const DataRow
             each(row);
             continue;
         }
-        const QString error = rc == SQLITE_DONE ? QString() : errorOf(sqlite3_db_handle(raw));
+        const QString error = rc == SQLITE_DONE ? QString() : SqliteErrorText(sqlite3_db_handle(raw));
         finish();
         if (!error.isNull())
             return Failure{error};
@@ -416,6 +412,10 @@ void RowReader::finish() {
         return;
     m_statement = nullptr;
     giveBack(*m_kept, current());
+}
+
+QString SqliteErrorText(sqlite3* connection) {
+    return QString::fromUtf8(sqlite3_errmsg(connection));
 }
 
 } // namespace braidmere

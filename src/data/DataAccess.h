@@ -73,6 +73,8 @@ void ForgetKeptStatements(const QSqlDatabase& db);
 // The SQLite connection behind an open QSqlDatabase of the SQLite driver; nullptr for any other driver, or
 // a closed one.
 sqlite3* SqliteConnectionOf(const QSqlDatabase& db);
+// The database's words for the last failure on a SQLite connection.
+QString SqliteErrorText(sqlite3* connection);
 // The data version of the main database behind an open QSqlDatabase of the SQLite driver: it changes with
 // every change to the file, made on this connection or committed by another, and with every opening of the
 // connection. A change committed elsewhere shows once this connection has read since, so ask after a read.

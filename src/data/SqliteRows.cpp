@@ -19,14 +19,6 @@ namespace braidmere {
 
 namespace {
 
-QString errorOf(sqlite3* connection) {
-    return QString::fromUtf8(sqlite3_errmsg(connection));
-}
-
-} // namespace
-
-namespace {
-
 // Binds the values and hands on every row; the failure carries the database's words.
 Result<void> runSqliteRows(sqlite3* connection, sqlite3_stmt* raw, const QVariantList& values,
                            const std::function<void(const SqliteRows&)>& each) {
@@ -38,7 +30,7 @@ Result<void> runSqliteRows(sqlite3* connection, sqlite3_stmt* raw, const QVarian
         if (rc == SQLITE_DONE)
             return success();
         if (rc != SQLITE_ROW)
-            return Failure{errorOf(connection)};
+            return Failure{SqliteErrorText(connection)};
         each(row);
     }
 }
@@ -111,7 +103,7 @@ Result<void> ReadRows(QSqlDatabase db, const QString& sql, const QVariantList& v
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
-        return Failure{errorOf(connection)};
+        return Failure{SqliteErrorText(connection)};
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
     return runSqliteRows(connection, raw, values, each);
 }
