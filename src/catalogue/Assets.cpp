@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/SqliteRows.h"
+#include "report/ReportItems.h"
 
 #include <QSqlQuery>
 
@@ -68,38 +69,27 @@ Result<CsvWriter> Export(QSqlDatabase db) {
 
 ReportDefinition reportLayout() {
     using namespace rpt;
-    const ReportFont bold{.size = 9.75, .bold = true};
+    const Look columnHeading{.font = {.size = 9.75}};
     return ReportDefinition{
         .name = kReportName,
         .title = QStringLiteral("Inventory Report"),
         .reportHeader = {.name = QStringLiteral("Section4"),
                          .height = 900,
-                         .items = {Label{.caption = QStringLiteral("Inventory Report"),
-                                         .rect = {0, 0, 4000, 400},
-                                         .font = {.size = 14, .bold = true}},
-                                   Label{.caption = QStringLiteral("%D"), .rect = {0, 480, 4000, 255}},
-                                   Label{.caption = QStringLiteral("Pg#"), .rect = {6000, 480, 500, 255}},
-                                   Label{.caption = QStringLiteral("%p"), .rect = {6500, 480, 500, 255}},
-                                   Label{.caption = QStringLiteral("Total Pgs"),
-                                         .rect = {7200, 480, 900, 255}},
-                                   Label{.caption = QStringLiteral("%P"), .rect = {8100, 480, 500, 255}}}},
-        .pageHeader =
-            {.name = QStringLiteral("Section2"),
-             .height = 360,
-             .items =
-                 {Label{.caption = QStringLiteral("Item:"), .rect = {0, 60, 2400, 255}, .font = bold},
-                  Label{
-                      .caption = QStringLiteral("Description:"), .rect = {2500, 60, 3600, 255}, .font = bold},
-                  Label{.caption = QStringLiteral("Quantity:"), .rect = {6200, 60, 1200, 255}, .font = bold},
-                  Label{.caption = QStringLiteral("Price:"), .rect = {7500, 60, 1500, 255}, .font = bold}}},
+                         .items = {heading("Inventory Report", {0, 0, 4000, 400}, {.font = {.size = 14}}),
+                                   label("%D", {0, 480, 4000, 255}), label("Pg#", {6000, 480, 500, 255}),
+                                   label("%p", {6500, 480, 500, 255}),
+                                   label("Total Pgs", {7200, 480, 900, 255}),
+                                   label("%P", {8100, 480, 500, 255})}},
+        .pageHeader = {.name = QStringLiteral("Section2"),
+                       .height = 360,
+                       .items = {heading("Item:", {0, 60, 2400, 255}, columnHeading),
+                                 heading("Description:", {2500, 60, 3600, 255}, columnHeading),
+                                 heading("Quantity:", {6200, 60, 1200, 255}, columnHeading),
+                                 heading("Price:", {7500, 60, 1500, 255}, columnHeading)}},
         .detail = {.name = QStringLiteral("Section1"),
                    .height = 330,
-                   .items = {Field{.field = QStringLiteral("Item"), .rect = {0, 30, 2400, 255}},
-                             Field{.field = QStringLiteral("Description"), .rect = {2500, 30, 3600, 255}},
-                             Field{.field = QStringLiteral("Quantity"), .rect = {6200, 30, 1200, 255}},
-                             Field{.field = QStringLiteral("Price"),
-                                   .rect = {7500, 30, 1500, 255},
-                                   .format = fmt::dollars},
+                   .items = {field("Item", {0, 30, 2400, 255}), field("Description", {2500, 30, 3600, 255}),
+                             field("Quantity", {6200, 30, 1200, 255}), money("Price", {7500, 30, 1500, 255}),
                              Line{.rect = {0, 315, 9000, 0}}}},
     };
 }

@@ -4,6 +4,7 @@
 #include "core/Money.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 #include <QSqlQuery>
 
@@ -13,17 +14,13 @@ namespace {
 
 using namespace rpt;
 
-const ReportFont kBold{.size = 9.75, .bold = true};
-
 Label caption(const char* text, TwipRect rect, bool visible = true) {
-    return Label{.caption = QString::fromLatin1(text), .rect = rect, .font = kBold, .visible = visible};
+    return heading(text, rect, {.font = {.size = 9.75}, .visible = visible});
 }
 
-Field field(const char* name, TwipRect rect, bool visible = true) {
-    return Field{.name = QStringLiteral("txt") + QString::fromLatin1(name),
-                 .field = QString::fromLatin1(name),
-                 .rect = rect,
-                 .visible = visible};
+// A line's value, in a box named "txt" and its field.
+Field lineField(const char* name, TwipRect rect, bool visible = true) {
+    return field(name, rect, {.name = QStringLiteral("txt") + QString::fromLatin1(name), .visible = visible});
 }
 
 } // namespace
@@ -49,10 +46,8 @@ ReportDefinition layout() {
                                          .grows = true}}},
         .pageHeader = {.name = QStringLiteral("Section2"),
                        .height = 1140,
-                       .items = {Label{.caption = QStringLiteral("Purchase Order Report"),
-                                       .rect = {2880, 0, 3600, 360},
-                                       .font = {.size = 14, .bold = true},
-                                       .align = Align::Center},
+                       .items = {heading("Purchase Order Report", {2880, 0, 3600, 360},
+                                         {.font = {.size = 14}, .align = Align::Center}),
                                  caption("Date Ordered :", {0, 480, 1500, 255}),
                                  Label{.name = QStringLiteral("lblDate"),
                                        .caption = QStringLiteral("----"),
@@ -68,13 +63,14 @@ ReportDefinition layout() {
                                  Line{.rect = {0, 1110, 9300, 0}}}},
         .detail = {.name = QStringLiteral("Section1"),
                    .height = 300,
-                   .items = {field("ProductName", {0, 0, 2900, 255}), field("Quantity", {2940, 0, 1000, 255}),
-                             field("WholesaleAmount", {3990, 0, 1600, 255}),
-                             field("SupplierID", {5640, 0, 1200, 255}),
-                             field("CategoryID", {6900, 0, 1200, 255}),
-                             field("StartingQuantity", {8160, 0, 1000, 255}, false),
-                             field("SalesPrice", {8160, 0, 1000, 255}, false),
-                             field("CompanyName", {8160, 0, 1000, 255}, false)}},
+                   .items = {lineField("ProductName", {0, 0, 2900, 255}),
+                             lineField("Quantity", {2940, 0, 1000, 255}),
+                             lineField("WholesaleAmount", {3990, 0, 1600, 255}),
+                             lineField("SupplierID", {5640, 0, 1200, 255}),
+                             lineField("CategoryID", {6900, 0, 1200, 255}),
+                             lineField("StartingQuantity", {8160, 0, 1000, 255}, false),
+                             lineField("SalesPrice", {8160, 0, 1000, 255}, false),
+                             lineField("CompanyName", {8160, 0, 1000, 255}, false)}},
         .pageFooter = {.name = QStringLiteral("Section3")},
         .reportFooter = {.name = QStringLiteral("Section5"),
                          .height = 480,

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 #include <QColor>
 
@@ -16,28 +17,9 @@ using namespace rpt;
 const QColor kShade(224, 224, 224);
 constexpr int kBandWidth = 9360;
 
-Label heading(const char* caption, int left, int top, int width, Align align = Align::Left) {
-    return Label{.caption = QString::fromLatin1(caption),
-                 .rect = {left, top, width, 240},
-                 .font = {.bold = true},
-                 .align = align};
-}
-
-Field field(const char* name, int left, int top, int width, ValueFormat format = {},
-            Align align = Align::Left, bool border = false) {
-    return Field{.name = QString::fromLatin1(name),
-                 .field = QString::fromLatin1(name),
-                 .rect = {left, top, width, 240},
-                 .format = std::move(format),
-                 .align = align,
-                 .border = border};
-}
-
-Label caption(const char* text, int top) {
-    return Label{.caption = QString::fromLatin1(text),
-                 .rect = {3400, top, 3400, 240},
-                 .font = {.bold = true},
-                 .align = Align::Right};
+// A caption of the customer's totals, right-aligned before its boxed amount.
+Label totalCaption(const char* text, int top) {
+    return heading(text, {3400, top, 3400, 240}, {.align = Align::Right});
 }
 
 } // namespace
@@ -51,78 +33,82 @@ ReportDefinition PackageBalancesReport::layout() {
         .reportHeader = {.name = QStringLiteral("ReportHeader"), .height = 30},
         .pageHeader = {.name = QStringLiteral("PageHeader"),
                        .height = 500,
-                       .items = {Label{.caption = QStringLiteral("Customers' Package Balances"),
-                                       .rect = {1800, 60, 5760, 330},
-                                       .font = {.size = 12, .bold = true},
-                                       .align = Align::Center},
-                                 Label{.caption = QStringLiteral("Date:"), .rect = {7700, 100, 500, 240}},
-                                 Label{.caption = QStringLiteral("%d"), .rect = {8200, 100, 1160, 240}}}},
+                       .items = {heading("Customers' Package Balances", {1800, 60, 5760, 330},
+                                         {.font = {.size = 12}, .align = Align::Center}),
+                                 label("Date:", {7700, 100, 500, 240}), label("%d", {8200, 100, 1160, 240})}},
         .detail = {.name = QStringLiteral("Details"),
                    .height = 260,
-                   .items = {field("TicketID", 0, 0, 1300), field("OrderDate", 1400, 0, 1500, day),
-                             field("PaymentPkgAmt", 3400, 0, 2400, fmt::dollars, Align::Center)}},
+                   .items = {field("TicketID", {0, 0, 1300, 240}),
+                             field("OrderDate", {1400, 0, 1500, 240}, {.format = day}),
+                             money("PaymentPkgAmt", {3400, 0, 2400, 240}, {.align = Align::Center})}},
         .pageFooter = {.name = QStringLiteral("PageFooter"),
                        .height = 300,
-                       .items = {Label{.caption = QStringLiteral("Page #"), .rect = {0, 40, 800, 240}},
-                                 Label{.caption = QStringLiteral("Page: %p"),
-                                       .rect = {7900, 40, 1460, 240},
-                                       .align = Align::Right}}},
+                       .items = {label("Page #", {0, 40, 800, 240}),
+                                 label("Page: %p", {7900, 40, 1460, 240}, {.align = Align::Right})}},
     };
 
     ReportSection header{.name = QStringLiteral("Section1"), .height = 1000};
     header.items = {
         Shape{.rect = {0, 0, kBandWidth, 300}, .fill = kShade},
-        heading("CustomerID", 0, 30, 1200),
-        heading("Customer Name", 1250, 30, 2000),
-        heading("Current Pkg", 3300, 30, 1600),
-        heading("First Ticket On", 4950, 30, 1400, Align::Center),
-        heading("Total Issued Amts", 6400, 30, 1600, Align::Center),
-        heading("No of Tickets:", 8050, 30, 1310, Align::Right),
-        field("CustID", 0, 360, 1200),
-        field("CustCompanyName", 1250, 360, 2000),
-        field("PackageName", 3300, 360, 1600),
-        field("CustOrderDate", 4950, 360, 1400, day, Align::Center),
-        field("PackageIssuedAMT", 6400, 360, 1600, fmt::dollars, Align::Center),
-        field("NumberOfOrders", 8050, 360, 1310, {}, Align::Right),
+        heading("CustomerID", {0, 30, 1200, 240}),
+        heading("Customer Name", {1250, 30, 2000, 240}),
+        heading("Current Pkg", {3300, 30, 1600, 240}),
+        heading("First Ticket On", {4950, 30, 1400, 240}, {.align = Align::Center}),
+        heading("Total Issued Amts", {6400, 30, 1600, 240}, {.align = Align::Center}),
+        heading("No of Tickets:", {8050, 30, 1310, 240}, {.align = Align::Right}),
+        field("CustID", {0, 360, 1200, 240}),
+        field("CustCompanyName", {1250, 360, 2000, 240}),
+        field("PackageName", {3300, 360, 1600, 240}),
+        field("CustOrderDate", {4950, 360, 1400, 240}, {.format = day, .align = Align::Center}),
+        money("PackageIssuedAMT", {6400, 360, 1600, 240}, {.align = Align::Center}),
+        field("NumberOfOrders", {8050, 360, 1310, 240}, {.align = Align::Right}),
         Shape{.rect = {0, 680, kBandWidth, 300}, .fill = kShade},
-        heading("Ticket #", 0, 710, 1300),
-        heading("Ticket Date(s)", 1400, 710, 1500),
-        heading("Pkg Redeemed Amount", 3400, 710, 2400, Align::Center),
+        heading("Ticket #", {0, 710, 1300, 240}),
+        heading("Ticket Date(s)", {1400, 710, 1500, 240}),
+        heading("Pkg Redeemed Amount", {3400, 710, 2400, 240}, {.align = Align::Center}),
     };
     ReportSection footer{.name = QStringLiteral("Section2"), .height = 1200};
     footer.items = {
-        Label{.caption = QStringLiteral("Totals By Date for Customer"), .rect = {0, 60, 2500, 240}},
-        field("CustCompanyName", 2500, 60, 900),
+        label("Totals By Date for Customer", {0, 60, 2500, 240}),
+        field("CustCompanyName", {2500, 60, 900, 240}),
         Function{.name = QStringLiteral("Function1"),
                  .field = QStringLiteral("PaymentPkgAmt"),
                  .rect = {3400, 60, 2400, 240},
                  .format = fmt::dollars,
                  .align = Align::Center},
         Line{.rect = {3900, 320, 1400, 0}},
-        caption("Redeemed Totals:", 480),
-        field("CustCashBalance2", 7000, 480, 2000, fmt::dollars, Align::Right, true),
-        caption("Current Balance:", 780),
-        field("CustCashBalance3", 7000, 780, 2000, fmt::dollars, Align::Right, true),
+        totalCaption("Redeemed Totals:", 480),
+        money("CustCashBalance2", {7000, 480, 2000, 240}, {.align = Align::Right, .border = true}),
+        totalCaption("Current Balance:", 780),
+        money("CustCashBalance3", {7000, 780, 2000, 240}, {.align = Align::Right, .border = true}),
         Line{.rect = {0, 1120, kBandWidth, 0}},
     };
     report.groups = {ReportGroup{.header = std::move(header), .footer = std::move(footer)}};
 
     report.reportFooter = {.name = QStringLiteral("ReportFooter"),
                            .height = 700,
-                           .items = {caption("Package Redeemed Totals:", 100),
+                           .items = {totalCaption("Package Redeemed Totals:", 100),
                                      Function{.name = QStringLiteral("Function3"),
                                               .field = QStringLiteral("CustCashBalance2"),
                                               .rect = {7000, 100, 2000, 240},
                                               .format = fmt::dollars,
                                               .align = Align::Right,
                                               .border = true},
-                                     caption("Current Balance Totals:", 400),
+                                     totalCaption("Current Balance Totals:", 400),
                                      Function{.name = QStringLiteral("Function4"),
                                               .field = QStringLiteral("CustCashBalance3"),
                                               .rect = {7000, 400, 2000, 240},
                                               .format = fmt::dollars,
                                               .align = Align::Right,
                                               .border = true}}};
+    return report;
+}
+
+Result<ReportDefinition> PackageBalancesReport::layoutFor(const QString& customerId) {
+    ReportDefinition report = layout();
+    // The totals over every customer mean nothing for one.
+    if (Result<void> set = report.setSectionVisible(u"ReportFooter", customerId.isEmpty()); !set)
+        return Failure{set.error()};
     return report;
 }
 

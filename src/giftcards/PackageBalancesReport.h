@@ -20,6 +20,9 @@ public:
     // The window title "Customers With Packages"; the report footer with the totals over every customer
     // is the band "ReportFooter".
     static ReportDefinition layout();
+    // The layout as the balances screen shows it for one customer, or for every customer (an empty ID):
+    // the report footer only for every customer.
+    static Result<ReportDefinition> layoutFor(const QString& customerId);
 
     // A customer level (CustID, CustCompanyName, PackageName, CustOrderDate: the first ticket's date,
     // PackageIssuedAMT: the total issued, NumberOfOrders, and over all the customer's tickets

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 #include <QColor>
 
@@ -21,103 +22,66 @@ constexpr int kIdLeft = 0, kNameLeft = 1400, kFirstLeft = 4000, kIssuedLeft = 56
 constexpr int kTicketLeft = 0, kDateLeft = 1400, kCarryLeft = 3400, kRedeemLeft = 6000, kAmountWidth = 2400;
 constexpr int kWidth = 9360;
 
-Label heading(const char* caption, int left, int top, int width, Align align = Align::Left) {
-    return Label{.caption = QString::fromLatin1(caption),
-                 .rect = {left, top, width, 240},
-                 .font = {.bold = true},
-                 .align = align};
-}
-
-Field money(const char* field, int left, int top, int width, Align align, bool border = false) {
-    return Field{.name = QString::fromLatin1(field),
-                 .field = QString::fromLatin1(field),
-                 .rect = {left, top, width, 240},
-                 .format = fmt::dollars,
-                 .align = align,
-                 .border = border};
-}
-
-Field text(const char* field, int left, int top, int width) {
-    return Field{.name = QString::fromLatin1(field),
-                 .field = QString::fromLatin1(field),
-                 .rect = {left, top, width, 240}};
-}
-
 // A labelled all-time value of the group footer or the report footer: the caption right-aligned before
 // a boxed amount.
-std::vector<ReportItem> totalLine(const char* caption, ReportItem value, int top) {
-    return {Label{.caption = QString::fromLatin1(caption),
-                  .rect = {3400, top, 3400, 240},
-                  .font = {.bold = true},
-                  .align = Align::Right},
-            std::move(value)};
+void addTotalLine(std::vector<ReportItem>& items, const char* caption, ReportItem value, int top) {
+    items.push_back(heading(caption, {3400, top, 3400, 240}, {.align = Align::Right}));
+    items.push_back(std::move(value));
 }
 
 } // namespace
 
 ReportDefinition GiftBalancesReport::layout() {
+    const ValueFormat day = fmt::datePattern(QStringLiteral("M/d/yyyy"));
     ReportDefinition report{
         .name = kName,
         .title = QStringLiteral("Customers with Orders"),
         .maximized = true,
         .pageHeader = {.name = QStringLiteral("PageHeader"),
                        .height = 500,
-                       .items = {Label{.name = QStringLiteral("lblTitle"),
-                                       .caption = QStringLiteral("Customers'  Gift Certificate Balances"),
-                                       .rect = {1800, 60, 5760, 330},
-                                       .font = {.size = 12, .bold = true},
-                                       .align = Align::Center},
-                                 Label{.caption = QStringLiteral("Date:"), .rect = {7700, 100, 500, 240}},
-                                 Label{.caption = QStringLiteral("%d"), .rect = {8200, 100, 1160, 240}}}},
+                       .items = {heading("Customers'  Gift Certificate Balances", {1800, 60, 5760, 330},
+                                         {.name = QStringLiteral("lblTitle"),
+                                          .font = {.size = 12},
+                                          .align = Align::Center}),
+                                 label("Date:", {7700, 100, 500, 240}), label("%d", {8200, 100, 1160, 240})}},
         .detail = {.name = QStringLiteral("Details"),
                    .height = 260,
-                   .items = {text("TicketID", kTicketLeft, 0, 1300),
-                             Field{.name = QStringLiteral("OrderDate"),
-                                   .field = QStringLiteral("OrderDate"),
-                                   .rect = {kDateLeft, 0, 1500, 240},
-                                   .format = fmt::datePattern(QStringLiteral("M/d/yyyy"))},
-                             money("CashBalance", kCarryLeft, 0, kAmountWidth, Align::Center),
-                             money("PaymentGiftCertificateAMT", kRedeemLeft, 0, kAmountWidth,
-                                   Align::Center)}},
+                   .items = {field("TicketID", {kTicketLeft, 0, 1300, 240}),
+                             field("OrderDate", {kDateLeft, 0, 1500, 240}, {.format = day}),
+                             money("CashBalance", {kCarryLeft, 0, kAmountWidth, 240},
+                                   {.align = Align::Center}),
+                             money("PaymentGiftCertificateAMT", {kRedeemLeft, 0, kAmountWidth, 240},
+                                   {.align = Align::Center})}},
         .pageFooter = {.name = QStringLiteral("PageFooter"),
                        .height = 300,
-                       .items = {Label{.caption = QStringLiteral("Page #"), .rect = {0, 40, 800, 240}},
-                                 Label{.caption = QStringLiteral("Page: %p"),
-                                       .rect = {7900, 40, 1460, 240},
-                                       .align = Align::Right}}},
+                       .items = {label("Page #", {0, 40, 800, 240}),
+                                 label("Page: %p", {7900, 40, 1460, 240}, {.align = Align::Right})}},
     };
 
     ReportSection header{.name = QStringLiteral("Section1"), .height = 1000};
     header.items = {
         Shape{.rect = {0, 0, kWidth, 300}, .fill = kGreyBand},
-        heading("CustomerID", kIdLeft, 30, 1300),
-        heading("Customer Name", kNameLeft, 30, 2500),
-        heading("First Ticket On", kFirstLeft, 30, 1500, Align::Center),
-        heading("Total Issued Amts", kIssuedLeft, 30, 1700, Align::Center),
-        heading("No of Tickets:", kCountLeft, 30, 1960, Align::Right),
-        text("CustID", kIdLeft, 360, 1300),
-        text("CustCompanyName", kNameLeft, 360, 2500),
-        Field{.name = QStringLiteral("CustOrderDate"),
-              .field = QStringLiteral("CustOrderDate"),
-              .rect = {kFirstLeft, 360, 1500, 240},
-              .format = fmt::datePattern(QStringLiteral("M/d/yyyy")),
-              .align = Align::Center},
-        money("GiftCardBalance", kIssuedLeft, 360, 1700, Align::Center),
-        Field{.name = QStringLiteral("NumberOfOrders"),
-              .field = QStringLiteral("NumberOfOrders"),
-              .rect = {kCountLeft, 360, 1960, 240},
-              .align = Align::Right},
+        heading("CustomerID", {kIdLeft, 30, 1300, 240}),
+        heading("Customer Name", {kNameLeft, 30, 2500, 240}),
+        heading("First Ticket On", {kFirstLeft, 30, 1500, 240}, {.align = Align::Center}),
+        heading("Total Issued Amts", {kIssuedLeft, 30, 1700, 240}, {.align = Align::Center}),
+        heading("No of Tickets:", {kCountLeft, 30, 1960, 240}, {.align = Align::Right}),
+        field("CustID", {kIdLeft, 360, 1300, 240}),
+        field("CustCompanyName", {kNameLeft, 360, 2500, 240}),
+        field("CustOrderDate", {kFirstLeft, 360, 1500, 240}, {.format = day, .align = Align::Center}),
+        money("GiftCardBalance", {kIssuedLeft, 360, 1700, 240}, {.align = Align::Center}),
+        field("NumberOfOrders", {kCountLeft, 360, 1960, 240}, {.align = Align::Right}),
         Shape{.rect = {0, 680, kWidth, 300}, .fill = kYellowBand},
-        heading("Ticket #", kTicketLeft, 710, 1300),
-        heading("Ticket Date(s)", kDateLeft, 710, 1500),
-        heading("Cash Balance CarryOver", kCarryLeft, 710, kAmountWidth, Align::Center),
-        heading("Gift Redeemed Amount", kRedeemLeft, 710, kAmountWidth, Align::Center),
+        heading("Ticket #", {kTicketLeft, 710, 1300, 240}),
+        heading("Ticket Date(s)", {kDateLeft, 710, 1500, 240}),
+        heading("Cash Balance CarryOver", {kCarryLeft, 710, kAmountWidth, 240}, {.align = Align::Center}),
+        heading("Gift Redeemed Amount", {kRedeemLeft, 710, kAmountWidth, 240}, {.align = Align::Center}),
     };
 
     ReportSection footer{.name = QStringLiteral("Section2"), .height = 1500};
     footer.items = {
-        Label{.caption = QStringLiteral("Totals By Date for Customer"), .rect = {0, 60, 2500, 240}},
-        text("CustCompanyName", 2500, 60, 1300),
+        label("Totals By Date for Customer", {0, 60, 2500, 240}),
+        field("CustCompanyName", {2500, 60, 1300, 240}),
         Function{.name = QStringLiteral("Function1"),
                  .field = QStringLiteral("CashBalance"),
                  .rect = {kCarryLeft, 60, kAmountWidth, 240},
@@ -131,15 +95,13 @@ ReportDefinition GiftBalancesReport::layout() {
         Line{.rect = {kCarryLeft + 500, 320, kAmountWidth - 1000, 0}},
         Line{.rect = {kRedeemLeft + 500, 320, kAmountWidth - 1000, 0}},
     };
-    for (auto&& item :
-         totalLine("Carryover Totals:", money("CustCashBalance", 7000, 480, 2000, Align::Right, true), 480))
-        footer.items.push_back(std::move(item));
-    for (auto&& item :
-         totalLine("Redeemed Totals:", money("CustCashBalance2", 7000, 780, 2000, Align::Right, true), 780))
-        footer.items.push_back(std::move(item));
-    for (auto&& item :
-         totalLine("Current Balance:", money("CustCashBalance3", 7000, 1080, 2000, Align::Right, true), 1080))
-        footer.items.push_back(std::move(item));
+    const Look boxed{.align = Align::Right, .border = true};
+    addTotalLine(footer.items, "Carryover Totals:", money("CustCashBalance", {7000, 480, 2000, 240}, boxed),
+                 480);
+    addTotalLine(footer.items, "Redeemed Totals:", money("CustCashBalance2", {7000, 780, 2000, 240}, boxed),
+                 780);
+    addTotalLine(footer.items, "Current Balance:", money("CustCashBalance3", {7000, 1080, 2000, 240}, boxed),
+                 1080);
     footer.items.push_back(Line{.rect = {0, 1420, kWidth, 0}});
     report.groups = {ReportGroup{.header = std::move(header), .footer = std::move(footer)}};
 
@@ -152,15 +114,22 @@ ReportDefinition GiftBalancesReport::layout() {
                         .border = true};
     };
     report.reportFooter = {.name = QStringLiteral("ReportFooter"), .height = 1000};
-    for (auto&& item :
-         totalLine("CashCarryover Totals:", grandTotal("Function3", "CustCashBalance", 100), 100))
-        report.reportFooter.items.push_back(std::move(item));
-    for (auto&& item :
-         totalLine("GiftCertificateRedeemed Totals:", grandTotal("Function4", "CustCashBalance2", 400), 400))
-        report.reportFooter.items.push_back(std::move(item));
-    for (auto&& item :
-         totalLine("Current Balance Totals:", grandTotal("Function5", "CustCashBalance3", 700), 700))
-        report.reportFooter.items.push_back(std::move(item));
+    std::vector<ReportItem>& totals = report.reportFooter.items;
+    addTotalLine(totals, "CashCarryover Totals:", grandTotal("Function3", "CustCashBalance", 100), 100);
+    addTotalLine(totals, "GiftCertificateRedeemed Totals:", grandTotal("Function4", "CustCashBalance2", 400),
+                 400);
+    addTotalLine(totals, "Current Balance Totals:", grandTotal("Function5", "CustCashBalance3", 700), 700);
+    return report;
+}
+
+Result<ReportDefinition> GiftBalancesReport::layoutFor(const QString& customerId, bool details) {
+    ReportDefinition report = layout();
+    // The totals over every customer mean nothing for one.
+    for (Result<void> set : {report.setSectionVisible(u"ReportFooter", customerId.isEmpty()),
+                             report.setSectionVisible(u"Details", details)}) {
+        if (!set)
+            return Failure{set.error()};
+    }
     return report;
 }
 

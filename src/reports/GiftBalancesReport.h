@@ -20,6 +20,9 @@ public:
     // The window title "Customers with Orders", opened maximized; the report footer with the totals
     // over every customer is the band "ReportFooter".
     static ReportDefinition layout();
+    // The layout as the balances screen shows it for one customer, or for every customer (an empty ID): the
+    // report footer only for every customer, the tickets' lines only with the details.
+    static Result<ReportDefinition> layoutFor(const QString& customerId, bool details);
 
     // A customer level (CustID, CustCompanyName, CustOrderDate: the first ticket's date, GiftCardBalance:
     // the total issued, NumberOfOrders, and over all the customer's tickets CustCashBalance: carried

@@ -4,6 +4,7 @@
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
 #include "data/SqliteRows.h"
+#include "report/ReportItems.h"
 
 #include <QColor>
 #include <QHash>
@@ -41,20 +42,6 @@ ReportFont verdana() {
     return {.family = QStringLiteral("Verdana"), .size = 9.75};
 }
 
-Field apptField(const char* name, TwipRect rect, ReportFont font, QColor color = Qt::black,
-                Align align = Align::Left) {
-    return Field{.name = QString::fromLatin1(name),
-                 .field = QString::fromLatin1(name),
-                 .rect = rect,
-                 .font = font,
-                 .color = color,
-                 .align = align};
-}
-
-Label apptLabel(const char* caption, TwipRect rect, ReportFont font, QColor color = Qt::black) {
-    return Label{.caption = QString::fromLatin1(caption), .rect = rect, .font = font, .color = color};
-}
-
 } // namespace
 
 ReportDefinition layout() {
@@ -64,27 +51,23 @@ ReportDefinition layout() {
     const int widths[] = {1290, 1440, 1440, 1440, 1728, 1440};
     for (int i = 0; i < 6; ++i) {
         const bool customer = i == 4;
-        pageHeader.push_back(apptLabel(headings[i], {lefts[i], 0, widths[i], customer ? 285 : 240},
-                                       sans(9.75), customer ? kMaroon : QColor(Qt::black)));
+        pageHeader.push_back(label(headings[i], {lefts[i], 0, widths[i], customer ? 285 : 240},
+                                   {.font = sans(9.75), .color = customer ? kMaroon : QColor(Qt::black)}));
     }
     std::vector<ReportItem> detail{
         Shape{.rect = {144, 0, 8784, 240}, .fill = QColor(0xBC, 0xCF, 0xEF)},
-        apptField("StartTime", {144, 0, 1296, 240}, sans(9.75)),
-        apptField("Employee", {1440, 0, 1440, 240}, sans(9.75)),
-        apptField("Date", {2880, 0, 1440, 240}, sans(9.75)),
-        apptField("Task", {4320, 0, 1440, 240}, sans(9.75)),
-        apptField("Customer", {5760, 0, 2016, 240}, sans(9.75), kMaroon),
-        apptField("Length", {7776, 0, 1152, 240}, sans(9.75), Qt::black, Align::Right),
-        apptLabel("Employee Requested->:", {144, 288, 2592, 288}, sans(9.75), kGreen),
-        apptField("EmployeeRequest", {2736, 288, 4464, 285}, sans(9.75), kBlue),
-        Field{.name = QStringLiteral("FreeText"),
-              .field = QStringLiteral("FreeText"),
-              .rect = {144, 576, 8775, 285},
-              .font = sans(9.75),
-              .color = QColor(0x40, 0x40, 0x40),
-              .grows = true},
-        apptField("Info", {144, 864, 8775, 1008},
-                  {.family = QStringLiteral("Arial"), .size = 8.25, .bold = true}),
+        field("StartTime", {144, 0, 1296, 240}, {.font = sans(9.75)}),
+        field("Employee", {1440, 0, 1440, 240}, {.font = sans(9.75)}),
+        field("Date", {2880, 0, 1440, 240}, {.font = sans(9.75)}),
+        field("Task", {4320, 0, 1440, 240}, {.font = sans(9.75)}),
+        field("Customer", {5760, 0, 2016, 240}, {.font = sans(9.75), .color = kMaroon}),
+        field("Length", {7776, 0, 1152, 240}, {.font = sans(9.75), .align = Align::Right}),
+        label("Employee Requested->:", {144, 288, 2592, 288}, {.font = sans(9.75), .color = kGreen}),
+        field("EmployeeRequest", {2736, 288, 4464, 285}, {.font = sans(9.75), .color = kBlue}),
+        field("FreeText", {144, 576, 8775, 285},
+              {.font = sans(9.75), .color = QColor(0x40, 0x40, 0x40), .grows = true}),
+        field("Info", {144, 864, 8775, 1008},
+              {.font = {.family = QStringLiteral("Arial"), .size = 8.25, .bold = true}}),
     };
     const char* flags[] = {"New Customer", "Return Customer", "Maintenance", "Winter Visitor"};
     const char* flagFields[] = {"NewCustomer", "ReturnCustomer", "Maintenance", "WinterVisitor"};
@@ -92,27 +75,28 @@ ReportDefinition layout() {
     const int flagWidths[] = {1290, 1725, 1575, 1575};
     const int boxLefts[] = {1440, 3600, 6048, 8640};
     for (int i = 0; i < 4; ++i) {
-        detail.push_back(apptLabel(flags[i], {flagLefts[i], 1872, flagWidths[i], 285}, sans(8.25), kGreen));
+        detail.push_back(
+            label(flags[i], {flagLefts[i], 1872, flagWidths[i], 285}, {.font = sans(8.25), .color = kGreen}));
         detail.push_back(Shape{.rect = {boxLefts[i], 1872, 285, 285}, .border = true});
-        detail.push_back(apptField(flagFields[i], {boxLefts[i], 1872, 285, 285},
-                                   {.family = QStringLiteral("Arial"), .size = 8.25, .bold = true}, kBlue,
-                                   Align::Center));
+        detail.push_back(field(flagFields[i], {boxLefts[i], 1872, 285, 285},
+                               {.font = {.family = QStringLiteral("Arial"), .size = 8.25, .bold = true},
+                                .color = kBlue,
+                                .align = Align::Center}));
     }
     return ReportDefinition{
         .name = kName,
         .title = QStringLiteral("Appointment Book"),
         .margins = {1440, 1440, 1440, 1440},
-        .reportHeader = {.name = QStringLiteral("ReportHeader"),
-                         .height = 1470,
-                         .items = {Label{.caption = QStringLiteral("Appointment Book"),
-                                         .rect = {3168, 0, 3180, 420},
-                                         .font = sans(13.5),
-                                         .color = QColor(0x28, 0x42, 0x68)},
-                                   apptLabel("Pg#", {144, 864, 1440, 240}, verdana(), kNavyText),
-                                   apptLabel("%p", {1584, 864, 1440, 240}, verdana(), kNavyText),
-                                   apptLabel("Total Pgs", {144, 1146, 1290, 270}, verdana(), kNavyText),
-                                   apptLabel("%P", {1584, 1146, 1440, 240}, verdana(), kNavyText),
-                                   apptLabel("%D", {3024, 864, 3600, 240}, verdana())}},
+        .reportHeader =
+            {.name = QStringLiteral("ReportHeader"),
+             .height = 1470,
+             .items = {label("Appointment Book", {3168, 0, 3180, 420},
+                             {.font = sans(13.5), .color = QColor(0x28, 0x42, 0x68)}),
+                       label("Pg#", {144, 864, 1440, 240}, {.font = verdana(), .color = kNavyText}),
+                       label("%p", {1584, 864, 1440, 240}, {.font = verdana(), .color = kNavyText}),
+                       label("Total Pgs", {144, 1146, 1290, 270}, {.font = verdana(), .color = kNavyText}),
+                       label("%P", {1584, 1146, 1440, 240}, {.font = verdana(), .color = kNavyText}),
+                       label("%D", {3024, 864, 3600, 240}, {.font = verdana()})}},
         .pageHeader = {.name = QStringLiteral("PageHeader"), .height = 285, .items = std::move(pageHeader)},
         .detail = {.name = QStringLiteral("Detail"), .height = 2205, .items = std::move(detail)},
     };

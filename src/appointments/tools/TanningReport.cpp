@@ -4,6 +4,7 @@
 #include "core/TimeOfDay.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 #include <QColor>
 
@@ -17,17 +18,9 @@ ReportFont bold(double size = 9.75) {
     return {.family = QStringLiteral("MS Sans Serif"), .size = size, .bold = true};
 }
 
-Field tanField(const char* name, TwipRect rect, Align align = Align::Left, bool grows = false) {
-    return Field{.name = QString::fromLatin1(name),
-                 .field = QString::fromLatin1(name),
-                 .rect = rect,
-                 .font = bold(8.25),
-                 .align = align,
-                 .grows = grows};
-}
-
-Label tanLabel(const char* caption, TwipRect rect, ReportFont font = bold()) {
-    return Label{.caption = QString::fromLatin1(caption), .rect = rect, .font = font};
+// The look of a detail's value: bold, in the smaller size.
+Look cell(Align align = Align::Left, bool grows = false) {
+    return Look{.font = bold(8.25), .align = align, .grows = grows};
 }
 
 } // namespace
@@ -46,32 +39,34 @@ ReportDefinition layout() {
                                          .font = bold(12),
                                          .color = QColor(0x28, 0x42, 0x68),
                                          .align = Align::Center},
-                                   tanLabel("%D", {3024, 480, 4000, 240}, verdana),
-                                   tanLabel("Pg#", {144, 480, 1000, 240}, verdana),
-                                   tanLabel("%p", {1200, 480, 1000, 240}, verdana),
-                                   tanLabel("Total Pgs", {144, 780, 1000, 240}, verdana),
-                                   tanLabel("%P", {1200, 780, 1000, 240}, verdana)}},
+                                   label("%D", {3024, 480, 4000, 240}, {.font = verdana}),
+                                   label("Pg#", {144, 480, 1000, 240}, {.font = verdana}),
+                                   label("%p", {1200, 480, 1000, 240}, {.font = verdana}),
+                                   label("Total Pgs", {144, 780, 1000, 240}, {.font = verdana}),
+                                   label("%P", {1200, 780, 1000, 240}, {.font = verdana})}},
         .pageHeader = {.name = QStringLiteral("PageHeader"),
                        .height = 285,
-                       .items = {tanLabel("StartTime:", {0, 0, 1200, 240}),
-                                 tanLabel("Date:", {1200, 0, 1200, 240}),
-                                 tanLabel("Service:", {2400, 0, 2000, 240}),
-                                 tanLabel("Customer:", {4400, 0, 2000, 240}),
-                                 tanLabel("Tan Appt Length:", {6400, 0, 1500, 240}),
-                                 tanLabel("Appt Length:", {7900, 0, 1170, 240})}},
+                       .items = {label("StartTime:", {0, 0, 1200, 240}, {.font = bold()}),
+                                 label("Date:", {1200, 0, 1200, 240}, {.font = bold()}),
+                                 label("Service:", {2400, 0, 2000, 240}, {.font = bold()}),
+                                 label("Customer:", {4400, 0, 2000, 240}, {.font = bold()}),
+                                 label("Tan Appt Length:", {6400, 0, 1500, 240}, {.font = bold()}),
+                                 label("Appt Length:", {7900, 0, 1170, 240}, {.font = bold()})}},
         .detail = {.name = QStringLiteral("Detail"),
                    .height = 800,
                    .items = {Shape{.rect = {0, 0, 9072, 240}, .fill = QColor(0xBC, 0xCF, 0xEF)},
-                             tanField("StartTime", {0, 0, 1200, 240}), tanField("Date", {1200, 0, 1200, 240}),
-                             tanField("Task", {2400, 0, 2000, 240}),
-                             tanField("Customer", {4400, 0, 2000, 240}),
-                             tanField("TanLength", {6400, 0, 1300, 240}, Align::Right),
-                             tanField("Length", {7900, 0, 1000, 240}, Align::Right),
-                             tanField("FreeText", {0, 270, 9072, 240}, Align::Left, true),
-                             tanField("Info", {0, 540, 9072, 240}, Align::Left, true)}},
+                             field("StartTime", {0, 0, 1200, 240}, cell()),
+                             field("Date", {1200, 0, 1200, 240}, cell()),
+                             field("Task", {2400, 0, 2000, 240}, cell()),
+                             field("Customer", {4400, 0, 2000, 240}, cell()),
+                             field("TanLength", {6400, 0, 1300, 240}, cell(Align::Right)),
+                             field("Length", {7900, 0, 1000, 240}, cell(Align::Right)),
+                             field("FreeText", {0, 270, 9072, 240}, cell(Align::Left, true)),
+                             field("Info", {0, 540, 9072, 240}, cell(Align::Left, true))}},
         .reportFooter = {.name = QStringLiteral("ReportFooter"),
                          .height = 400,
-                         .items = {tanLabel("Tanning Appt Length totals in minutes:", {0, 100, 4000, 240}),
+                         .items = {label("Tanning Appt Length totals in minutes:", {0, 100, 4000, 240},
+                                         {.font = bold()}),
                                    Function{.name = QStringLiteral("TanTotal"),
                                             .field = QStringLiteral("TanLength"),
                                             .function = Aggregate::Sum,

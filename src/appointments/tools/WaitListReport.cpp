@@ -4,6 +4,7 @@
 #include "core/TimeOfDay.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 #include <QColor>
 
@@ -15,19 +16,9 @@ namespace {
 
 using namespace rpt;
 
-Field waitField(const char* name, TwipRect rect, Align align = Align::Left, bool grows = false) {
-    return Field{.name = QString::fromLatin1(name),
-                 .field = QString::fromLatin1(name),
-                 .rect = rect,
-                 .align = align,
-                 .grows = grows};
-}
-
-Label heading(const char* caption, int left, int width, Align align = Align::Left) {
-    return Label{.caption = QString::fromLatin1(caption),
-                 .rect = {left, 0, width, 240},
-                 .font = {.size = 9.75, .bold = true},
-                 .align = align};
+// A column's heading across the top of each page.
+Label columnHeading(const char* caption, int left, int width, Align align = Align::Left) {
+    return heading(caption, {left, 0, width, 240}, {.font = {.size = 9.75}, .align = align});
 }
 
 struct Row {
@@ -46,36 +37,31 @@ ReportDefinition layout() {
         .name = kName,
         .title = QStringLiteral("Appointment Wait List"),
         .margins = {1440, 1440, 1440, 1440},
-        .reportHeader =
-            {.name = QStringLiteral("ReportHeader"),
-             .height = 555,
-             .items =
-                 {Label{.caption = QStringLiteral("Appointment Wait List"),
-                        .rect = {3285, 135, 3180, 420},
-                        .font = {.family = QStringLiteral("Verdana"), .size = 12, .bold = true},
-                        .color = QColor(0x28, 0x42, 0x68)},
-                  Label{.caption = QStringLiteral("Date:"), .rect = {135, 0, 1005, 240}, .font = italicLabel},
-                  Label{.caption = QStringLiteral("%D"), .rect = {1140, 0, 2010, 240}, .font = italicValue},
-                  Label{
-                      .caption = QStringLiteral("Page:"), .rect = {135, 285, 1290, 240}, .font = italicLabel},
-                  Label{
-                      .caption = QStringLiteral("%p"), .rect = {1440, 285, 720, 240}, .font = italicValue}}},
+        .reportHeader = {.name = QStringLiteral("ReportHeader"),
+                         .height = 555,
+                         .items = {heading("Appointment Wait List", {3285, 135, 3180, 420},
+                                           {.font = {.family = QStringLiteral("Verdana"), .size = 12},
+                                            .color = QColor(0x28, 0x42, 0x68)}),
+                                   label("Date:", {135, 0, 1005, 240}, {.font = italicLabel}),
+                                   label("%D", {1140, 0, 2010, 240}, {.font = italicValue}),
+                                   label("Page:", {135, 285, 1290, 240}, {.font = italicLabel}),
+                                   label("%p", {1440, 285, 720, 240}, {.font = italicValue})}},
         .pageHeader = {.name = QStringLiteral("PageHeader"),
                        .height = 255,
-                       .items = {heading("Date Time", 0, 1125, Align::Center),
-                                 heading("Status", 1155, 840, Align::Center), heading("Employee", 2025, 1920),
-                                 heading("Customer", 4035, 1920), heading("Service", 5985, 2910),
+                       .items = {columnHeading("Date Time", 0, 1125, Align::Center),
+                                 columnHeading("Status", 1155, 840, Align::Center),
+                                 columnHeading("Employee", 2025, 1920), columnHeading("Customer", 4035, 1920),
+                                 columnHeading("Service", 5985, 2910),
                                  Line{.rect = {45, 255, 8745, 0}, .color = QColor(0xC0, 0xC0, 0xC0)}}},
         .detail = {.name = QStringLiteral("Detail"),
                    .height = 384,
                    .items = {Shape{.rect = {15, 10, 8865, 230}, .fill = QColor(0xD5, 0xE8, 0xF9)},
-                             waitField("WaitDate", {0, 0, 705, 240}, Align::Center),
-                             waitField("WaitTime", {600, 15, 705, 240}, Align::Center),
-                             waitField("Status", {1170, 0, 795, 225}, Align::Center),
-                             waitField("Employee", {2040, 0, 1920, 225}),
-                             waitField("Customer", {4065, 0, 1905, 225}),
-                             waitField("Subject", {6000, 0, 2880, 225}),
-                             waitField("Comments", {75, 270, 8685, 15}, Align::Left, true)}},
+                             field("WaitDate", {0, 0, 705, 240}, {.align = Align::Center}),
+                             field("WaitTime", {600, 15, 705, 240}, {.align = Align::Center}),
+                             field("Status", {1170, 0, 795, 225}, {.align = Align::Center}),
+                             field("Employee", {2040, 0, 1920, 225}), field("Customer", {4065, 0, 1905, 225}),
+                             field("Subject", {6000, 0, 2880, 225}),
+                             field("Comments", {75, 270, 8685, 15}, {.align = Align::Left, .grows = true})}},
         .pageFooter = {.name = QStringLiteral("PageFooter"), .height = 15},
         .reportFooter = {.name = QStringLiteral("ReportFooter"), .height = 360},
     };

@@ -293,12 +293,9 @@ void AssetScreen::find(const QString& column, const QString& prompt, const QStri
 }
 
 void AssetScreen::showReport() {
-    Result<ReportData> rows = Assets::reportData(m_frame->session().cursor().database());
-    if (!rows) {
-        app().prompts().inform(rows.error());
-        return;
-    }
-    ReportWindow::showReport(Assets::reportLayout(), std::move(rows).value(), {.modal = true, .owner = this});
+    ReportWindow::showReport(Assets::reportLayout(),
+                             Assets::reportData(m_frame->session().cursor().database()),
+                             {.modal = true, .owner = this});
 }
 
 void AssetScreen::exportAssets() {

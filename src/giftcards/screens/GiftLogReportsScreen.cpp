@@ -130,15 +130,12 @@ void GiftLogReportsScreen::fillNames() {
     }
 }
 
-void GiftLogReportsScreen::showLog(bool byDate, const QString& description, const Result<ReportData>& rows) {
-    if (!rows) {
-        app().prompts().unexpectedError(rows.error(), windowTitle());
-        return;
-    }
+void GiftLogReportsScreen::showLog(bool byDate, const QString& description, Result<ReportData> rows) {
     ReportDefinition layout = byDate ? GiftLogReports::byDateLayout() : GiftLogReports::byNameLayout();
     // The window says which selection it shows.
     layout.title = description;
-    ReportWindow::showReport(std::move(layout), rows.value(), {.modal = false});
+    ReportWindow::showReport(std::move(layout), std::move(rows),
+                             {.modal = false, .failureTitle = windowTitle()});
 }
 
 void GiftLogReportsScreen::onDate() {

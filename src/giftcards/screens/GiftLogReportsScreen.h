@@ -33,7 +33,7 @@ private:
     void purchasedBy();
     void purchasedFor();
     void fillNames();
-    void showLog(bool byDate, const QString& description, const Result<ReportData>& rows);
+    void showLog(bool byDate, const QString& description, Result<ReportData> rows);
 
     QGroupBox* Frame4;
     QCalendarWidget* MonthView4;

@@ -30,17 +30,9 @@ void PackageBalancesScreen::run() {
     if (!dates)
         return;
     const QString chosen = customer();
-    Result<ReportData> rows = PackageBalancesReport::data(chosen, dates->first, dates->second);
-    if (!rows) {
-        app().prompts().unexpectedError(rows.error(), windowTitle());
-        return;
-    }
-    ReportDefinition layout = PackageBalancesReport::layout();
-    if (Result<void> set = layout.setSectionVisible(u"ReportFooter", chosen.isEmpty()); !set) {
-        app().prompts().unexpectedError(set.error(), windowTitle());
-        return;
-    }
-    ReportWindow::showReport(std::move(layout), std::move(rows).value(), {.modal = true});
+    ReportWindow::showReport(PackageBalancesReport::layoutFor(chosen),
+                             PackageBalancesReport::data(chosen, dates->first, dates->second),
+                             {.failureTitle = windowTitle()});
 }
 
 } // namespace braidmere

@@ -115,6 +115,19 @@ bool ReportWindow::showReport(ReportDefinition definition, ReportData rows,
     return true;
 }
 
+bool ReportWindow::showReport(Result<ReportDefinition> definition, Result<ReportData> rows,
+                              const ReportShowOptions& options) {
+    if (!rows || !definition) {
+        const QString failure = !rows ? rows.error() : definition.error();
+        if (options.failureTitle.isEmpty())
+            app().prompts().inform(failure);
+        else
+            app().prompts().unexpectedError(failure, options.failureTitle);
+        return false;
+    }
+    return showReport(std::move(definition).value(), std::move(rows).value(), options);
+}
+
 int ReportWindow::pageCount() {
     return m_renderer.pageCount();
 }

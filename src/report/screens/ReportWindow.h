@@ -26,6 +26,9 @@ struct ReportShowOptions {
     WhenEmpty whenEmpty = WhenEmpty::Show;
     MessageRequest emptyMessage = {}; // shown when whenEmpty is Refuse
     QWidget* owner = nullptr;
+    // A report whose rows or layout could not be made: the failure as an unexpected error with this title
+    // ("An unexpected error has occured: ..."); with none, its text alone in an OK box.
+    QString failureTitle = {};
 };
 
 // The report window: a preview of the report's pages (painted as they come into view), zoom, printing
@@ -40,6 +43,10 @@ public:
     // Shows a report modal (through Prompts) or modeless, maximised when its definition says so. False
     // when the data has no rows and the caller chose to refuse or to be told; true otherwise.
     static bool showReport(ReportDefinition definition, ReportData rows,
+                           const ReportShowOptions& options = {});
+    // The same for the layout and rows a screen's rules made: when either failed, the failure is said (the
+    // rows' first) as the options say, nothing is shown, and false is returned.
+    static bool showReport(Result<ReportDefinition> definition, Result<ReportData> rows,
                            const ReportShowOptions& options = {});
 
     int pageCount();

@@ -39,21 +39,9 @@ void GiftBalancesScreen::run() {
     if (!dates)
         return;
     const QString chosen = customer();
-    Result<ReportData> rows = GiftBalancesReport::data(chosen, dates->first, dates->second);
-    if (!rows) {
-        app().prompts().unexpectedError(rows.error(), windowTitle());
-        return;
-    }
-    ReportDefinition layout = GiftBalancesReport::layout();
-    // The totals over every customer mean nothing for one.
-    for (Result<void> set : {layout.setSectionVisible(u"ReportFooter", chosen.isEmpty()),
-                             layout.setSectionVisible(u"Details", chkDetails->isChecked())}) {
-        if (!set) {
-            app().prompts().unexpectedError(set.error(), windowTitle());
-            return;
-        }
-    }
-    ReportWindow::showReport(std::move(layout), std::move(rows).value(), {.modal = true});
+    ReportWindow::showReport(GiftBalancesReport::layoutFor(chosen, chkDetails->isChecked()),
+                             GiftBalancesReport::data(chosen, dates->first, dates->second),
+                             {.failureTitle = windowTitle()});
 }
 
 } // namespace braidmere

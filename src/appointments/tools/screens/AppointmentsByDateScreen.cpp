@@ -112,12 +112,7 @@ void AppointmentsByDateScreen::findRange() {
 }
 
 void AppointmentsByDateScreen::report(QDate from, QDate to) {
-    Result<ReportData> rows = AppointmentReport::data(from, to, employee());
-    if (!rows) {
-        app().prompts().inform(rows.error());
-        return;
-    }
-    ReportWindow::showReport(AppointmentReport::layout(), std::move(rows).value(), {.modal = true});
+    ReportWindow::showReport(AppointmentReport::layout(), AppointmentReport::data(from, to, employee()));
 }
 
 } // namespace braidmere

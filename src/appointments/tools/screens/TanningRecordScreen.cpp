@@ -99,12 +99,7 @@ void TanningRecordScreen::findRange() {
 }
 
 void TanningRecordScreen::report(QDate from, QDate to) {
-    Result<ReportData> rows = TanningReport::data(LstCust->text(), from, to);
-    if (!rows) {
-        app().prompts().inform(rows.error());
-        return;
-    }
-    ReportWindow::showReport(TanningReport::layout(), std::move(rows).value(), {.modal = true});
+    ReportWindow::showReport(TanningReport::layout(), TanningReport::data(LstCust->text(), from, to));
 }
 
 } // namespace braidmere

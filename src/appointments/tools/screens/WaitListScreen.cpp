@@ -79,12 +79,7 @@ void WaitListScreen::findRange() {
 }
 
 void WaitListScreen::report(QDate from, QDate to) {
-    Result<ReportData> rows = WaitListReport::data(from, to);
-    if (!rows) {
-        app().prompts().inform(rows.error());
-        return;
-    }
-    ReportWindow::showReport(WaitListReport::layout(), std::move(rows).value(), {.modal = true});
+    ReportWindow::showReport(WaitListReport::layout(), WaitListReport::data(from, to));
 }
 
 } // namespace braidmere
