@@ -2,6 +2,7 @@
 // filled with seven days of one staff member, the appointment report of a month and the customer look-up
 // opened, each beside the same SQL run bare.
 #include "paths/AllPaths.h"
+#include "paths/ReportPath.h"
 
 #include "BareStatement.h"
 
@@ -13,7 +14,6 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "report/screens/ReportWindow.h"
 
 #include <QApplication>
 
@@ -160,44 +160,15 @@ Result<void> lookupFloor(Laps& laps) {
     return nothingAsked();
 }
 
-// The appointment report of every staff member for the month up to the busy day: its rows read, then
-// its window opened and painted, which counts the pages and paints those in view.
-Result<void> reportOurs(Laps& laps) {
-    laps.restart();
-    Result<ReportData> rows = AppointmentReport::data(g_bookDay.addMonths(-1).addDays(1), g_bookDay, {});
-    laps.lap(QStringLiteral("apptreport.data/ours"));
-    if (!rows)
-        return Failure{rows.error()};
-    if (rows.value().rowCount() == 0)
-        return Failure{QStringLiteral("the month has no appointments")};
-    laps.restart();
-    ReportWindow window(AppointmentReport::layout(), std::move(rows).value());
-    window.show();
-    window.repaint();
-    QApplication::processEvents();
-    const int pages = window.pageCount();
-    laps.lap(QStringLiteral("apptreport.open/ours"));
-    PathBook::instance().addSum(
-        QStringLiteral("apptreport.whole/ours"),
-        {QStringLiteral("apptreport.data/ours"), QStringLiteral("apptreport.open/ours")});
-    if (pages < 1)
-        return Failure{QStringLiteral("the report has no page")};
-    return nothingAsked();
-}
-
-Result<void> reportFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
-        BareStatement rows(
-            floorDb(),
-            QStringLiteral("SELECT StartMinutes, StartTime, Employee, \"Date\", Task, Customer, "
-                           "Length, EmployeeRequest, FreeText, Info, NewCustomer, ReturnCustomer, "
-                           "Maintenance, WinterVisitor FROM tbl_Appointments WHERE \"Date\" "
-                           "BETWEEN ? AND ? ORDER BY Employee, \"Date\", StartMinutes, \"Index\""));
-        rows.bind(1, dates::toIso(g_bookDay.addMonths(-1).addDays(1))).bind(2, dates::toIso(g_bookDay));
-        readAllAppointments(rows);
-        laps.lap(QStringLiteral("apptreport.data/floor"));
-    });
+// The appointment report's statement bare, every row read.
+void readReportFloor() {
+    BareStatement rows(
+        floorDb(), QStringLiteral("SELECT StartMinutes, StartTime, Employee, \"Date\", Task, Customer, "
+                                  "Length, EmployeeRequest, FreeText, Info, NewCustomer, ReturnCustomer, "
+                                  "Maintenance, WinterVisitor FROM tbl_Appointments WHERE \"Date\" "
+                                  "BETWEEN ? AND ? ORDER BY Employee, \"Date\", StartMinutes, \"Index\""));
+    rows.bind(1, dates::toIso(g_bookDay.addMonths(-1).addDays(1))).bind(2, dates::toIso(g_bookDay));
+    readAllAppointments(rows);
 }
 
 Result<void> chooseDayAndStaff() {
@@ -240,17 +211,20 @@ Result<void> addAppointmentPaths(Paths& paths) {
                 QStringLiteral("daybook.next/floor"), kWaitMs, kMaxRatio});
     paths.add(QStringLiteral("weekbook.fill"), QStringLiteral("week book: seven days of one staff member"),
               kWaitMs, {.run = weekOurs}, floorSide(weekFloor));
-    paths.run(QStringLiteral("appointment_report/ours"), {.run = reportOurs});
-    paths.run(QStringLiteral("appointment_report/floor"), floorSide(reportFloor));
-    paths.line({QStringLiteral("appointment report, one month: rows"), QStringLiteral("apptreport.data/ours"),
-                QStringLiteral("apptreport.data/floor"), kReportMs, kMaxRatio});
-    // Laying the pages out and painting the window: no SQL, so no floor.
-    paths.line({QStringLiteral("appointment report, one month: window opened"),
-                QStringLiteral("apptreport.open/ours"), QString(), kReportMs, 0});
-    // The rows and the window with its first page, beside the report's statement bare.
-    paths.line({QStringLiteral("appointment report, one month: in all"),
-                QStringLiteral("apptreport.whole/ours"), QStringLiteral("apptreport.data/floor"), kReportMs,
-                kMaxRatio});
+    // The appointment report of every staff member for the month up to the busy day.
+    addReportPath(
+        paths,
+        {.name = QStringLiteral("appointment_report"),
+         .key = QStringLiteral("apptreport"),
+         .title = QStringLiteral("appointment report, one month"),
+         .rows = [] { return AppointmentReport::data(g_bookDay.addMonths(-1).addDays(1), g_bookDay, {}); },
+         .layout = [] { return AppointmentReport::layout(); },
+         .check = [](const ReportData& rows) -> Result<void> {
+             if (rows.rowCount() == 0)
+                 return Failure{QStringLiteral("the month has no appointments")};
+             return success();
+         },
+         .floor = readReportFloor});
     paths.run(QStringLiteral("lookup/ours"), {.run = lookupOurs});
     paths.run(QStringLiteral("lookup/floor"), floorSide(lookupFloor));
     paths.line({QStringLiteral("customer look-up: open on the first customer (data read)"),

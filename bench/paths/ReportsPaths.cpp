@@ -2,6 +2,7 @@
 // the salon's tickets: its rows read and related, then the report window opened on them and painted; and
 // one customer's prepaid balances, the busiest customer's, as the gift log shows them.
 #include "paths/AllPaths.h"
+#include "paths/ReportPath.h"
 
 #include "BareStatement.h"
 
@@ -9,10 +10,7 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "report/screens/ReportWindow.h"
 #include "reports/GiftBalancesReport.h"
-
-#include <QApplication>
 
 namespace braidmere::bench {
 
@@ -61,55 +59,25 @@ Result<void> balanceFloor(Laps& laps) {
     });
 }
 
-// The report as the balances screen runs it with no customer chosen: its rows, then its window opened
-// and painted, which counts the pages and paints those in view.
-Result<void> reportsOurs(Laps& laps) {
-    laps.restart();
-    Result<ReportData> rows = GiftBalancesReport::data(QString(), g_from, g_to);
-    laps.lap(QStringLiteral("giftbal.data/ours"));
-    if (!rows)
-        return Failure{rows.error()};
-    if (rows.value().rowCount() != g_customersWithTickets)
-        return Failure{QStringLiteral("the report has %1 customers, not %2")
-                           .arg(rows.value().rowCount())
-                           .arg(g_customersWithTickets)};
-    laps.restart();
-    ReportWindow window(GiftBalancesReport::layout(), std::move(rows).value());
-    window.show();
-    window.repaint();
-    QApplication::processEvents();
-    const int pages = window.pageCount();
-    laps.lap(QStringLiteral("giftbal.open/ours"));
-    PathBook::instance().addSum(QStringLiteral("giftbal.whole/ours"),
-                                {QStringLiteral("giftbal.data/ours"), QStringLiteral("giftbal.open/ours")});
-    if (pages < 1)
-        return Failure{QStringLiteral("the report has no page")};
-    return nothingAsked();
-}
-
-// The same two statements bare, every row read.
-Result<void> reportsFloor(Laps& laps) {
-    return bare([&] {
-        laps.restart();
-        qint64 customers = 0;
-        {
-            BareStatement parent(floorDb(), balanceSql(false));
-            while (parent.step()) {
-                parent.readRow();
-                ++customers;
-            }
+// The same two statements as the balances report bare, every row read.
+void readBalancesFloor() {
+    qint64 customers = 0;
+    {
+        BareStatement parent(floorDb(), balanceSql(false));
+        while (parent.step()) {
+            parent.readRow();
+            ++customers;
         }
-        BareStatement child(floorDb(),
-                            QStringLiteral("SELECT CustomerID, OrderDate, TicketID, CashBalance, "
-                                           "PaymentGiftCertificateAMT FROM Orders WHERE OrderDate >= ? AND "
-                                           "OrderDate < ? ORDER BY OrderDate, TicketID"));
-        child.bind(1, dates::toIso(g_from)).bind(2, dates::toIso(g_to.addDays(1)));
-        while (child.step())
-            child.readRow();
-        laps.lap(QStringLiteral("giftbal.data/floor"));
-        if (customers != g_customersWithTickets)
-            throw BareError("the floor found " + std::to_string(customers) + " customers");
-    });
+    }
+    BareStatement child(floorDb(),
+                        QStringLiteral("SELECT CustomerID, OrderDate, TicketID, CashBalance, "
+                                       "PaymentGiftCertificateAMT FROM Orders WHERE OrderDate >= ? AND "
+                                       "OrderDate < ? ORDER BY OrderDate, TicketID"));
+    child.bind(1, dates::toIso(g_from)).bind(2, dates::toIso(g_to.addDays(1)));
+    while (child.step())
+        child.readRow();
+    if (customers != g_customersWithTickets)
+        throw BareError("the floor found " + std::to_string(customers) + " customers");
 }
 
 } // namespace
@@ -136,18 +104,20 @@ Result<void> addReportsPaths(Paths& paths) {
 
     paths.add(QStringLiteral("prepaid_balance"), QStringLiteral("prepaid balances, the busiest customer"),
               kWaitMs, {.run = balanceOurs}, floorSide(balanceFloor));
-    paths.run(QStringLiteral("gift_balances/ours"), {.run = reportsOurs});
-    paths.run(QStringLiteral("gift_balances/floor"), floorSide(reportsFloor));
-    paths.line({QStringLiteral("gift balances report, every customer: rows"),
-                QStringLiteral("giftbal.data/ours"), QStringLiteral("giftbal.data/floor"), kReportMs,
-                kMaxRatio});
-    // Laying the pages out and painting the window: no SQL, so no floor.
-    paths.line({QStringLiteral("gift balances report, every customer: window opened"),
-                QStringLiteral("giftbal.open/ours"), QString(), kReportMs, 0});
-    // The rows and the window with its first page, beside the report's two statements bare.
-    paths.line({QStringLiteral("gift balances report, every customer: in all"),
-                QStringLiteral("giftbal.whole/ours"), QStringLiteral("giftbal.data/floor"), kReportMs,
-                kMaxRatio});
+    // The report as the balances screen runs it with no customer chosen.
+    addReportPath(paths, {.name = QStringLiteral("gift_balances"),
+                          .key = QStringLiteral("giftbal"),
+                          .title = QStringLiteral("gift balances report, every customer"),
+                          .rows = [] { return GiftBalancesReport::data(QString(), g_from, g_to); },
+                          .layout = [] { return GiftBalancesReport::layout(); },
+                          .check = [](const ReportData& rows) -> Result<void> {
+                              if (rows.rowCount() == g_customersWithTickets)
+                                  return success();
+                              return Failure{QStringLiteral("the report has %1 customers, not %2")
+                                                 .arg(rows.rowCount())
+                                                 .arg(g_customersWithTickets)};
+                          },
+                          .floor = readBalancesFloor});
     return success();
 }
 

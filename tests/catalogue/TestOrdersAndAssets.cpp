@@ -14,6 +14,7 @@
 #include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 
 #include <QApplication>
@@ -38,24 +39,14 @@ QStringList columnOf(const char* sql) {
     return column(GetConnection(), QString::fromLatin1(sql));
 }
 
-// The printed text with runs of blanks made one, empty lines left out.
-QStringList printedLines(const QString& pdf) {
-    QStringList lines;
-    for (const QString& line : pdfText(pdf).split(u'\n')) {
-        if (const QString simple = line.simplified(); !simple.isEmpty())
-            lines << simple;
-    }
-    return lines;
-}
-
 // The report window a screen left open, printed to PDF and closed.
 QStringList printOpenReport(const QString& pdf) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<ReportWindow*>(w); window && window->isVisible()) {
-            const bool printed = window->printTo(PrintTarget::pdf(pdf)).ok();
+            const PrintedReport printed(*window, pdf);
             window->close();
             window->deleteLater();
-            return printed ? printedLines(pdf) : QStringList();
+            return printed.lines();
         }
     }
     return {};
@@ -627,21 +618,14 @@ void TestOrdersAndAssets::assetReportPrinted() {
                           "('Dryer', 'Hood', 500000, 2), ('Chair', 'Styling chair', 125000, 10)"));
     auto* s = new AssetScreen;
     s->load();
-    const QString pdf = homeFile(QStringLiteral("assets.pdf"));
-    QStringList printed;
-    prompts().answerDialog([&](QDialog& dialog) {
-        if (auto* window = qobject_cast<ReportWindow*>(&dialog);
-            window && window->windowTitle() == QStringLiteral("Inventory Report") &&
-            window->printTo(PrintTarget::pdf(pdf)))
-            printed = printedLines(pdf);
-        return int(QDialog::Accepted);
-    });
+    const PrintedReport printed(prompts(), homeFile(QStringLiteral("assets.pdf")),
+                                QStringLiteral("Inventory Report"));
     s->Command3->click();
-    QCOMPARE(printed, (QStringList{QStringLiteral("Inventory Report"),
-                                   QStringLiteral("Saturday, March 14, 2026 Pg# 1 Total Pgs 1"),
-                                   QStringLiteral("Item: Description: Quantity: Price:"),
-                                   QStringLiteral("Chair Styling chair 10 $12.50"),
-                                   QStringLiteral("Dryer Hood 2 $50.00")}));
+    QCOMPARE(printed.lines(), (QStringList{QStringLiteral("Inventory Report"),
+                                           QStringLiteral("Saturday, March 14, 2026 Pg# 1 Total Pgs 1"),
+                                           QStringLiteral("Item: Description: Quantity: Price:"),
+                                           QStringLiteral("Chair Styling chair 10 $12.50"),
+                                           QStringLiteral("Dryer Hood 2 $50.00")}));
     delete s;
 }
 

@@ -16,6 +16,7 @@
 #include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/PtyPair.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
@@ -195,21 +196,11 @@ void TestCheckoutScreens::drawerReportReadBack() {
     CashDrawerBalanceScreen screen;
     screen.dtBeginDate->setDate(QDate(2026, 3, 1));
     screen.dtEndDate->setDate(QDate(2026, 3, 31));
-    const QString pdf = homeFile(QStringLiteral("drawer.pdf"));
-    prompts().answerDialog([&](QDialog& dialog) {
-        auto* window = qobject_cast<ReportWindow*>(&dialog);
-        if (!window)
-            return int(QDialog::Rejected);
-        const Result<void> written = window->printTo(PrintTarget::pdf(pdf));
-        return written.ok() ? int(QDialog::Accepted) : -1;
-    });
+    const PrintedReport printed(prompts(), homeFile(QStringLiteral("drawer.pdf")));
     screen.cmdSummary->click();
-    QVERIFY(QFile::exists(pdf));
+    QVERIFY2(printed.printed(), qPrintable(printed.error()));
 
-    QStringList lines;
-    for (const QString& line : pdfText(pdf).split(u'\n'))
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
+    const QStringList lines = printed.lines();
     QVERIFY(lines.contains(QStringLiteral("Daily Cash Balances from Cash Drawer")));
     const qsizetype first =
         lines.indexOf(QStringLiteral("3/14/2026 $100.00 $0.00 $92.50 $97.50 $5.00 $192.50"));

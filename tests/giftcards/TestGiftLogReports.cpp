@@ -82,10 +82,10 @@ private:
         ReportWindow* window = openReport(layout);
         if (!window)
             return {QStringLiteral("no report")};
-        const QString pdf = homeFile(QStringLiteral("log.pdf"));
-        if (!window->printTo(PrintTarget::pdf(pdf, PageOrientation::Landscape)))
+        const PrintedReport printed(*window, homeFile(QStringLiteral("log.pdf")), PageOrientation::Landscape);
+        if (!printed.printed())
             return {QStringLiteral("not printed")};
-        return pdfLines(pdf);
+        return printed.lines();
     }
 };
 

@@ -53,17 +53,10 @@ private:
         screen->findChild<QComboBox*>(QStringLiteral("dtcCustomer"))->setEditText(customer);
         screen->findChild<QLineEdit*>(QStringLiteral("txtDate(0)"))->setText(from);
         screen->findChild<QLineEdit*>(QStringLiteral("txtDate(1)"))->setText(to);
-        const QString pdf = homeFile(QStringLiteral("packages.pdf"));
-        QStringList printed;
-        prompts().answerDialog([&](QDialog& dialog) {
-            auto* window = qobject_cast<ReportWindow*>(&dialog);
-            if (window && window->windowTitle() == QStringLiteral("Customers With Packages") &&
-                window->printTo(PrintTarget::pdf(pdf)))
-                printed = pdfLines(pdf);
-            return int(QDialog::Accepted);
-        });
+        const PrintedReport printed(prompts(), homeFile(QStringLiteral("packages.pdf")),
+                                    QStringLiteral("Customers With Packages"));
         screen->findChild<QPushButton*>(QStringLiteral("cmdPriint"))->click();
-        return printed;
+        return printed.lines();
     }
 };
 

@@ -272,9 +272,10 @@ void TestRenewalReminders::reports() {
     ReportWindow* window = openReport(RenewalReminders::kReport);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Reminder Report"));
-    const QString pdf = homeFile(QStringLiteral("reminders.pdf"));
-    QVERIFY(window->printTo(PrintTarget::pdf(pdf, PageOrientation::Landscape)).ok());
-    const QStringList printed = pdfLines(pdf);
+    const PrintedReport report(*window, homeFile(QStringLiteral("reminders.pdf")),
+                               PageOrientation::Landscape);
+    QVERIFY2(report.printed(), qPrintable(report.error()));
+    const QStringList printed = report.lines();
     QVERIFY2(printed.size() > 3, qPrintable(printed.join(u'\n')));
     QCOMPARE(printed.front(), QStringLiteral("Reminder Report Page 1"));
     QVERIFY2(printed.contains(QStringLiteral("Pages in Rpt 1")), qPrintable(printed.join(u'\n')));

@@ -18,6 +18,7 @@
 #include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 #include "tickets/screens/OpenClosedTicketsScreen.h"
 
@@ -327,15 +328,9 @@ void TestFindSweep::tanningBoxReportsTheCustomerNamed() {
     const QString named = text.isEmpty() || starting.isEmpty() ? screen.LstCust->text() : starting.first();
     if (!text.isEmpty() && !starting.isEmpty())
         QCOMPARE(screen.LstCust->text(), named);
-    const QString pdf = homeFile(QStringLiteral("tanning.pdf"));
-    QString printed;
-    prompts().answerDialog([&](QDialog& dialog) {
-        auto* window = qobject_cast<ReportWindow*>(&dialog);
-        if (window && window->printTo(PrintTarget::pdf(pdf)))
-            printed = pdfText(pdf);
-        return int(QDialog::Accepted);
-    });
+    const PrintedReport report(prompts(), homeFile(QStringLiteral("tanning.pdf")));
     Q_EMIT screen.MonthView2->clicked(kFixtureDay);
+    const QString printed = report.text();
     QVERIFY2(!printed.isEmpty(), qPrintable(where + QStringLiteral(": no report")));
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY2(dataDump(GetConnection()) == before, qPrintable(where + QStringLiteral(": the file changed")));

@@ -2,6 +2,7 @@
 #include "report/screens/ReportPreview.h"
 #include "report/screens/ReportWindow.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 
 #include <QApplication>
@@ -20,14 +21,6 @@ void click(QWidget& window, const char* name) {
     button->click();
 }
 
-ReportWindow* openWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible())
-            return qobject_cast<ReportWindow*>(w);
-    }
-    return nullptr;
-}
-
 const char* kPrintError = "A printing error has occurred. You may not have a Printer installed.";
 
 } // namespace
@@ -43,6 +36,8 @@ private Q_SLOTS:
     void saveAsPdfIntoMissingFolder();
     void emptyData_data();
     void emptyData();
+    void rowsOrLayoutThatFailedAreSaid_data();
+    void rowsOrLayoutThatFailedAreSaid();
     void modelessMaximisedPreviewPages();
     void pagesPaintAsTheyComeIntoView();
 
@@ -179,6 +174,51 @@ void TestReportWindow::emptyData() {
         QCOMPARE(prompts().shown()[0].icon, PromptIcon::Warning);
 }
 
+void TestReportWindow::rowsOrLayoutThatFailedAreSaid_data() {
+    QTest::addColumn<QString>("rowsFailure");   // empty: the rows were read
+    QTest::addColumn<QString>("layoutFailure"); // empty: the layout was made
+    QTest::addColumn<QString>("failureTitle");
+    QTest::addColumn<QString>("message"); // empty: the report is shown
+    QTest::newRow("both made") << ""
+                               << "" << QString() << QString();
+    QTest::newRow("rows not read, said alone") << "no such table: Orders"
+                                               << "" << QString() << "no such table: Orders";
+    QTest::newRow("rows not read, as the screen's unexpected error")
+        << "no such table: Orders"
+        << ""
+        << "Customers' Gift Certificate Balances"
+        << "An unexpected error has occured: no such table: Orders";
+    QTest::newRow("layout not made") << ""
+                                     << "The report has no band Totals." << QString()
+                                     << "The report has no band Totals.";
+    QTest::newRow("both failed: the rows' first")
+        << "no such table: Orders"
+        << "The report has no band Totals." << QString() << "no such table: Orders";
+}
+
+void TestReportWindow::rowsOrLayoutThatFailedAreSaid() {
+    QFETCH(QString, rowsFailure);
+    QFETCH(QString, layoutFailure);
+    QFETCH(QString, failureTitle);
+    QFETCH(QString, message);
+    bool shown = false;
+    if (message.isEmpty()) {
+        prompts().answerDialog([&](QDialog&) {
+            shown = true;
+            return int(QDialog::Rejected);
+        });
+    }
+    const Result<ReportDefinition> layout =
+        layoutFailure.isEmpty() ? Result<ReportDefinition>(test::ledgerReport()) : Failure{layoutFailure};
+    const Result<ReportData> rows =
+        rowsFailure.isEmpty() ? Result<ReportData>(ReportData({"AccountType"})) : Failure{rowsFailure};
+    QCOMPARE(ReportWindow::showReport(layout, rows, {.failureTitle = failureTitle}), message.isEmpty());
+    QCOMPARE(shown, message.isEmpty());
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!failureTitle.isEmpty())
+        QCOMPARE(prompts().shown().last().title, failureTitle);
+}
+
 void TestReportWindow::modelessMaximisedPreviewPages() {
     QList<test::CustomerCard> customers;
     for (int i = 1; i <= 9; ++i)
@@ -189,7 +229,7 @@ void TestReportWindow::modelessMaximisedPreviewPages() {
     QVERIFY(ReportWindow::showReport(test::customerCards(), test::customerData(m_db), options));
     QVERIFY(prompts().shown().isEmpty()); // modeless: nothing went through Prompts
 
-    ReportWindow* window = openWindow(QStringLiteral("DataReportCustomers"));
+    ReportWindow* window = test::openReport(QStringLiteral("DataReportCustomers"));
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Customers Database"));
     QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));

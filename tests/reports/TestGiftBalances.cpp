@@ -4,10 +4,10 @@
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "report/screens/ReportWindow.h"
-#include "reports/ReportsTesting.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/ReportsScreens.h"
 #include "support/FreshDatabase.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 #include "widgets/screens/DateRangeBoxes.h"
 
@@ -89,17 +89,10 @@ private:
         date(screen, 0)->setText(from);
         date(screen, 1)->setText(to);
         screen->findChild<QCheckBox*>(QStringLiteral("chkDetails"))->setChecked(details);
-        const QString pdf = homeFile(QStringLiteral("balances.pdf"));
-        QStringList printed;
-        prompts().answerDialog([&](QDialog& dialog) {
-            auto* window = qobject_cast<ReportWindow*>(&dialog);
-            if (window && window->windowTitle() == QStringLiteral("Customers with Orders") &&
-                window->printTo(PrintTarget::pdf(pdf)))
-                printed = pdfLines(pdf);
-            return int(QDialog::Accepted);
-        });
+        const PrintedReport printed(prompts(), homeFile(QStringLiteral("balances.pdf")),
+                                    QStringLiteral("Customers with Orders"));
         screen->findChild<QPushButton*>(QStringLiteral("cmdPriint"))->click();
-        return printed;
+        return printed.lines();
     }
 };
 

@@ -7,11 +7,11 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "report/ReportLayouts.h"
 #include "report/screens/ReportWindow.h"
-#include "reports/ReportsTesting.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/ReportsMenuScreen.h"
 #include "reports/screens/ReportsScreens.h"
 #include "support/FreshDatabase.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 
 #include <QApplication>
@@ -133,14 +133,6 @@ ReportDefinition customerLayout(const QString& name) {
     };
 }
 
-ReportWindow* openReport(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible())
-            return qobject_cast<ReportWindow*>(w);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestReportsMenu : public TestCase {
@@ -185,16 +177,6 @@ private:
                    "INSERT INTO Customers (CustomerID, CompanyName, HeardAboutUs, ReferredBy, Active, "
                    "Solicit) VALUES (?, ?, ?, ?, ?, ?)"),
                {id, last, heard, referred, active, solicit});
-    }
-    // The modal report, printed to a PDF file as the user would, and read back.
-    void answerWithPdf(QStringList* lines) {
-        const QString pdf = homeFile(QStringLiteral("report.pdf"));
-        prompts().answerDialog([pdf, lines](QDialog& dialog) {
-            auto* window = qobject_cast<ReportWindow*>(&dialog);
-            if (window && window->printTo(PrintTarget::pdf(pdf)))
-                *lines = pdfLines(pdf);
-            return int(QDialog::Accepted);
-        });
     }
 };
 
@@ -382,10 +364,10 @@ void TestReportsMenu::countingEntries() {
     ReportWindow* report = openReport(layout);
     QVERIFY2(report, "the counting report opens modeless");
     QVERIFY(!report->isModal());
-    const QString pdf = homeFile(QStringLiteral("count.pdf"));
-    QVERIFY(report->printTo(PrintTarget::pdf(pdf)));
+    const PrintedReport printed(*report, homeFile(QStringLiteral("count.pdf")));
+    QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QStringList rows;
-    for (const QString& line : pdfLines(pdf))
+    for (const QString& line : printed.lines())
         rows << line.toLower();
     // In the order of the answers, the empty one first.
     QCOMPARE(rows,
@@ -423,9 +405,9 @@ void TestReportsMenu::countingRunsOnAConnectionOfItsOwn() {
     QVERIFY(db.rollback());
     ReportWindow* report = openReport(QStringLiteral("rptheardabotus"));
     QVERIFY(report);
-    const QString pdf = homeFile(QStringLiteral("count.pdf"));
-    QVERIFY(report->printTo(PrintTarget::pdf(pdf)));
-    const QString text = pdfText(pdf);
+    const PrintedReport printed(*report, homeFile(QStringLiteral("count.pdf")));
+    QVERIFY2(printed.printed(), qPrintable(printed.error()));
+    const QString text = printed.text();
     QVERIFY(text.contains(QStringLiteral("Radio")));
     QVERIFY(!text.contains(QStringLiteral("Uncommitted")));
 }
@@ -438,11 +420,10 @@ void TestReportsMenu::queryEntryShowsEveryRowModal() {
     addCustomer(QStringLiteral("C2"), QStringLiteral("Adams"), {}, {}, 0, 0);
     addCustomer(QStringLiteral("C3"), QStringLiteral("Moore"), {}, {}, 0, 1);
     ReportsMenuScreen* menu = openMenu();
-    QStringList rows;
-    answerWithPdf(&rows);
+    const PrintedReport printed(prompts(), homeFile(QStringLiteral("report.pdf")));
     entry(menu, "Label13")->click();
-    QCOMPARE(rows, (QStringList{QStringLiteral("Adams No No"), QStringLiteral("Moore No Yes"),
-                                QStringLiteral("Young Yes No")}));
+    QCOMPARE(printed.lines(), (QStringList{QStringLiteral("Adams No No"), QStringLiteral("Moore No Yes"),
+                                           QStringLiteral("Young Yes No")}));
     QCOMPARE(prompts().shown().last().kind, QStringLiteral("exec"));
     QCOMPARE(prompts().shown().last().text, QStringLiteral("ActiveRPT"));
 }

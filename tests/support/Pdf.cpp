@@ -28,6 +28,15 @@ QString pdfText(const QString& path, bool layout) {
     return run(QStringLiteral("pdftotext"), args);
 }
 
+QStringList pdfLines(const QString& path) {
+    QStringList lines;
+    for (const QString& line : pdfText(path).split(u'\n')) {
+        if (const QString simple = line.simplified(); !simple.isEmpty())
+            lines << simple;
+    }
+    return lines;
+}
+
 QList<PdfWord> pdfWords(const QString& path) {
     const QString html =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});

@@ -15,6 +15,8 @@ struct PdfWord {
 
 // pdftotext -layout: the text of every page, pages separated by form feeds.
 QString pdfText(const QString& path, bool layout = true);
+// The printed lines, each with its runs of blanks made one, empty lines left out.
+QStringList pdfLines(const QString& path);
 // pdftotext -bbox: every word with its page and box.
 QList<PdfWord> pdfWords(const QString& path);
 // pdfinfo: "Pages", "Page size", ... as key and value.

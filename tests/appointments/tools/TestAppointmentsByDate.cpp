@@ -6,6 +6,7 @@
 #include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 #include "widgets/screens/DateRangeBoxes.h"
 
@@ -76,23 +77,13 @@ private:
     Printed printed(Staff staff, const std::function<void(AppointmentsByDateScreen&)>& action) {
         auto* s = new AppointmentsByDateScreen(staff);
         s->setAttribute(Qt::WA_DeleteOnClose);
-        const QString pdf = homeFile(QStringLiteral("appointments.pdf"));
-        Printed result;
-        prompts().answerDialog([&](QDialog& dialog) {
-            auto* window = qobject_cast<ReportWindow*>(&dialog);
-            if (window && window->windowTitle() == QStringLiteral("Appointment Book") &&
-                window->objectName() == QStringLiteral("DataReport8")) {
-                result.shown = true;
-                if (window->printTo(PrintTarget::pdf(pdf))) {
-                    result.text = pdfText(pdf);
-                    result.pages = pdfPageCount(pdf);
-                }
-            }
-            return int(QDialog::Accepted);
-        });
+        const PrintedReport report(prompts(), homeFile(QStringLiteral("appointments.pdf")),
+                                   QStringLiteral("Appointment Book"));
         action(*s);
         s->close();
-        return result;
+        if (report.name() != QStringLiteral("DataReport8"))
+            return {};
+        return {report.text(), report.pageCount(), report.shown()};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 #include "widgets/screens/DateRangeBoxes.h"
 
@@ -58,19 +59,11 @@ private:
         auto* s = new TanningRecordScreen;
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->load();
-        const QString pdf = homeFile(QStringLiteral("tan.pdf"));
-        QString text;
-        prompts().answerDialog([&](QDialog& dialog) {
-            auto* window = qobject_cast<ReportWindow*>(&dialog);
-            if (window && window->objectName() == QStringLiteral("DtrTan") &&
-                window->windowTitle() == QStringLiteral("Customer Tanning and Service Records") &&
-                window->printTo(PrintTarget::pdf(pdf)))
-                text = pdfText(pdf);
-            return int(QDialog::Accepted);
-        });
+        const PrintedReport printed(prompts(), homeFile(QStringLiteral("tan.pdf")),
+                                    QStringLiteral("Customer Tanning and Service Records"));
         action(*s);
         s->close();
-        return text;
+        return printed.name() == QStringLiteral("DtrTan") ? printed.text() : QString();
     }
 };
 

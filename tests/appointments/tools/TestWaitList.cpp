@@ -6,6 +6,7 @@
 #include "report/screens/ReportWindow.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
+#include "support/PrintedReport.h"
 #include "support/TestCase.h"
 #include "widgets/screens/DateRangeBoxes.h"
 
@@ -60,18 +61,11 @@ private:
     QString printed(const std::function<void(WaitListScreen&)>& action) {
         auto* s = new WaitListScreen;
         s->setAttribute(Qt::WA_DeleteOnClose);
-        const QString pdf = homeFile(QStringLiteral("wait.pdf"));
-        QString text;
-        prompts().answerDialog([&](QDialog& dialog) {
-            auto* window = qobject_cast<ReportWindow*>(&dialog);
-            if (window && window->windowTitle() == QStringLiteral("Appointment Wait List") &&
-                window->printTo(PrintTarget::pdf(pdf)))
-                text = pdfText(pdf);
-            return int(QDialog::Accepted);
-        });
+        const PrintedReport printed(prompts(), homeFile(QStringLiteral("wait.pdf")),
+                                    QStringLiteral("Appointment Wait List"));
         action(*s);
         s->close();
-        return text;
+        return printed.text();
     }
 };
 
