@@ -605,10 +605,12 @@ Result<void> findFloor(Laps& laps) {
         laps.lap(QStringLiteral("customers.findPhoneThree/floor"));
 
         laps.restart();
-        readAllCustomers({QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
-                                         "instr(CAST(TicketID1 AS TEXT), ?) > 0 ORDER BY TicketID LIMIT 1"),
-                          {g_houseKey, g_houseTicket}},
-                         1);
+        readAllCustomers(
+            {QStringLiteral("SELECT TicketID FROM Orders INDEXED BY idx_Orders_CustomerID_TicketID1 "
+                            "WHERE CustomerID = ? AND instr(CAST(TicketID1 AS TEXT), ?) > 0 ORDER BY "
+                            "TicketID LIMIT 1"),
+             {g_houseKey, g_houseTicket}},
+            1);
         laps.lap(QStringLiteral("customers.findTicket/floor"));
     });
 }

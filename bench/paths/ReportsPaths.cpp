@@ -21,15 +21,16 @@ QDate g_to;
 qint64 g_customersWithTickets = 0; // with tickets
 QString g_busiest;                 // the customer with the most tickets
 
-// The prepaid balances' statement, for every customer with tickets or, with the WHERE, for one.
+// The prepaid balances read from the kept totals of each customer's tickets, for every customer with
+// tickets or, with the condition, for one.
 QString balanceSql(bool oneCustomer) {
     return QStringLiteral(
                "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
-               "o.FirstOn, o.Redeemed, o.CarriedOver, o.PackageUsed, o.Tickets FROM (SELECT CustomerID, "
-               "min(OrderDate) AS FirstOn, sum(PaymentGiftCertificateAMT) AS Redeemed, sum(CashBalance) AS "
-               "CarriedOver, sum(PaymentPkgAmt) AS PackageUsed, count(*) AS Tickets FROM Orders %1GROUP BY "
-               "CustomerID) AS o JOIN Customers AS c ON c.CustomerID = o.CustomerID ORDER BY c.CustomerID")
-        .arg(oneCustomer ? QStringLiteral("WHERE CustomerID = ? ") : QString());
+               "t.FirstOn, t.Redeemed, t.CarriedOver, t.PackageUsed, t.Tickets FROM CustomerTicketTotals AS "
+               "t "
+               "JOIN Customers AS c INDEXED BY idx_Customers_Prepaid ON c.CustomerID = t.CustomerID WHERE "
+               "t.Tickets > 0 %1ORDER BY c.CustomerID")
+        .arg(oneCustomer ? QStringLiteral("AND t.CustomerID = ? ") : QString());
 }
 
 Result<void> balanceOurs(Laps& laps) {

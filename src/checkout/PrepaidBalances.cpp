@@ -9,20 +9,21 @@
 namespace braidmere {
 
 Result<std::vector<PrepaidBalance>> PrepaidBalances(QSqlDatabase db, const QString& customerId) {
-    // The tickets are summed per customer in one pass over the index that holds the summed columns, and
-    // only then joined to their customers: no ticket row is read, and no customer is looked up per ticket.
-    QString sql = QStringLiteral(
+    // Each customer's ticket totals are kept beside the tickets (data/CustomerTicketTotals), and the
+    // customer's columns are read from the index that holds them: one row of each per customer, whatever
+    // the number of tickets.
+    static const QString every = QStringLiteral(
         "SELECT c.CustomerID, c.CompanyName, c.PackageName, c.GiftCardBalance, c.PackageIssuedAmt, "
-        "o.FirstOn, o.Redeemed, o.CarriedOver, o.PackageUsed, o.Tickets FROM (SELECT CustomerID, "
-        "min(OrderDate) AS FirstOn, sum(PaymentGiftCertificateAMT) AS Redeemed, sum(CashBalance) AS "
-        "CarriedOver, sum(PaymentPkgAmt) AS PackageUsed, count(*) AS Tickets FROM Orders ");
+        "t.FirstOn, "
+        "t.Redeemed, t.CarriedOver, t.PackageUsed, t.Tickets FROM CustomerTicketTotals AS t JOIN Customers "
+        "AS c "
+        "INDEXED BY idx_Customers_Prepaid ON c.CustomerID = t.CustomerID WHERE t.Tickets > 0 ");
+    static const QString all = every + QStringLiteral("ORDER BY c.CustomerID");
+    static const QString one = every + QStringLiteral("AND t.CustomerID = ? ORDER BY c.CustomerID");
+    const QString& sql = customerId.isEmpty() ? all : one;
     QVariantList values;
-    if (!customerId.isEmpty()) {
-        sql += QStringLiteral("WHERE CustomerID = ? ");
+    if (!customerId.isEmpty())
         values << customerId;
-    }
-    sql += QStringLiteral("GROUP BY CustomerID) AS o JOIN Customers AS c ON c.CustomerID = o.CustomerID "
-                          "ORDER BY c.CustomerID");
     Result<QSqlQuery> query = RunBound(db, sql, values);
     if (!query)
         return Failure{query.error()};

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "record/RecordTableModel.h"
 
 #include <QSqlQuery>
@@ -24,6 +25,24 @@ RecordSource sourceOf(BirthMonthList::Kind kind) {
             .key = QStringLiteral("ChildID"),
             .columns = BirthMonthList::fields(kind),
             .order = {{QStringLiteral("ChildName")}}};
+}
+
+QString tableOf(BirthMonthList::Kind kind) {
+    return kind == BirthMonthList::Kind::Customers ? QStringLiteral("Customers")
+                                                   : QStringLiteral("AddChildren");
+}
+
+// The rows whose month text holds the typed text, counted through the month index: the texts the column
+// holds are few (the months, and blank), so each distinct text is reached by a step through the index and
+// tested once, and only the rows of the texts that hold it are counted. A walk of every row would cost what
+// the salon's whole history of customers holds.
+QString monthCountSql(BirthMonthList::Kind kind) {
+    return QStringLiteral(
+               "WITH RECURSIVE texts(t) AS (SELECT (SELECT min(%2) FROM %1) UNION ALL SELECT (SELECT "
+               "min(%2) FROM %1 WHERE %2 > texts.t) FROM texts WHERE texts.t IS NOT NULL) "
+               "SELECT count(*) FROM %1 WHERE %2 IN (SELECT t FROM texts WHERE instr(lower(t), "
+               "lower(?)) > 0)")
+        .arg(tableOf(kind), kMonthColumn);
 }
 
 } // namespace
@@ -107,6 +126,15 @@ Result<void> BirthMonthList::setMonth(const QString& text) {
         filter.append({.column = kMonthColumn, .value = text, .contains = true});
     if (Result<void> filtered = m_cursor.setFilter(filter); !filtered)
         return filtered;
+    if (!text.isEmpty()) {
+        static const QString customersSql = monthCountSql(Kind::Customers);
+        static const QString childrenSql = monthCountSql(Kind::Children);
+        const Result<QVariant> counted =
+            ReadValue(m_cursor.database(), {m_kind == Kind::Customers ? customersSql : childrenSql, {text}});
+        if (!counted)
+            return Failure{counted.error()};
+        m_cursor.setCount(counted.value().toLongLong());
+    }
     m_month = text;
     m_rows->firstPageOnly();
     m_rows->reload();

@@ -92,8 +92,11 @@ Result<bool> HasTicketsBetween(const QString& customerId, const TicketDates& ran
 
 Result<std::optional<QVariant>> FindTicket(const QString& customerId, const QString& text,
                                            const std::optional<TicketDates>& range) {
-    QString sql = QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? AND "
-                                 "instr(CAST(TicketID1 AS TEXT), ?) > 0");
+    // The customer's numbers (and dates) are read from the index that holds them: the house account has
+    // thousands of tickets, and reading each ticket's row for its number cost what its history holds.
+    QString sql =
+        QStringLiteral("SELECT TicketID FROM Orders INDEXED BY idx_Orders_CustomerID_TicketID1 WHERE "
+                       "CustomerID = ? AND instr(CAST(TicketID1 AS TEXT), ?) > 0");
     QVariantList values{customerId, literal(text)};
     if (range) {
         sql += QStringLiteral(" AND OrderDate >= ? AND OrderDate < ?");

@@ -156,7 +156,12 @@ Result<void> StartDatabase() {
             qWarning().noquote() << "The database file could not be marked:" << marked.error();
     }
 
-    if (Result<void> queries = CreateSavedQueries(true, db); !queries) {
+    // The saved queries are made again only when the tables under them may have changed, or they are not
+    // as this program makes them: dropping and making them at every start changes the schema, which every
+    // connection then reads again.
+    const Result<bool> current = SavedQueriesCurrent(db);
+    const bool keep = upgrade.applied.isEmpty() && upgrade.failed.isEmpty() && current && current.value();
+    if (Result<void> queries = keep ? success() : CreateSavedQueries(true, db); !queries) {
         app().prompts().message({.text = queries.error(),
                                  .title = SavedQueriesErrorTitle(),
                                  .buttons = PromptButton::Ok,

@@ -3,8 +3,10 @@
 #include "core/DatabaseError.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -65,6 +67,28 @@ Result<void> CreateSavedQueries(bool rebuild, QSqlDatabase db) {
     if (auto committed = scope.commit(); !committed && result)
         return committed;
     return result;
+}
+
+Result<bool> SavedQueriesCurrent(QSqlDatabase db) {
+    QHash<QString, QString> stored; // by name in lower case
+    const Result<void> read =
+        Read(db, {QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view'")},
+             [&](const DataRow& row) { stored.insert(row.text(0).toLower(), row.text(1)); });
+    if (!read)
+        return Failure{read.error()};
+    if (stored.contains(QStringLiteral("employeehistory")))
+        return false;
+    for (const schema::View& view : schema::views()) {
+        const auto kept = stored.constFind(QString::fromLatin1(view.name).toLower());
+        if (kept == stored.cend() || kept.value() != view.createStatement())
+            return false;
+        // SQLite keeps a query whose table has gone; reading it shows whether it still works.
+        const Statement works{
+            QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(schema::quoted(QString::fromLatin1(view.name)))};
+        if (!Read(db, works, [](const DataRow&) {}))
+            return false;
+    }
+    return true;
 }
 
 Result<void> CreateSavedQueries(bool rebuild) {

@@ -13,6 +13,10 @@ namespace braidmere {
 Result<void> CreateSavedQueries(bool rebuild, QSqlDatabase db);
 Result<void> CreateSavedQueries(bool rebuild);
 
+// Whether the file holds the saved queries as CreateSavedQueries makes them, each by its own statement and
+// each still readable, and no EmployeeHistory: then a start that changed no table need not make them again.
+Result<bool> SavedQueriesCurrent(QSqlDatabase db);
+
 // The title of that message.
 QString SavedQueriesErrorTitle();
 

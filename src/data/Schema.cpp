@@ -394,6 +394,12 @@ std::vector<Table> buildTables() {
                              text("TicketID", 50), text("PackageSoldBy", 50), date("DateBegin"),
                              date("DateEnd"), date("DateRenewalReminder"), memo("Notes"), hiddenKey()})
                       .table());
+    // What each customer's tickets add up to, kept by triggers on Orders (CustomerTicketTotals.h), so the
+    // balances read one row per customer instead of summing ten years of tickets.
+    all.push_back(Builder("CustomerTicketTotals", "43")
+                      .with({textKey("CustomerID", 255), integer("Tickets"), date("FirstOn"),
+                             money("Redeemed"), money("CarriedOver"), money("PackageUsed")})
+                      .table());
     return all;
 }
 
@@ -470,6 +476,19 @@ std::vector<Index> buildIndexes() {
         {"idx_Products_CategoryID", "Products", "CategoryID", false, "42"},
         {"idx_Services_CategoryID", "Services", "CategoryID", false, "42"},
         {"idx_Products_ProductIDScan", "Products", "ProductIDScan", false, "42"},
+        // The balances join each customer's kept totals to the customer's name and issued totals, read
+        // from this index alone.
+        {"idx_Customers_Prepaid", "Customers",
+         "CustomerID,CompanyName,PackageName,GiftCardBalance,PackageIssuedAmt", false, "43"},
+        // A customer's ticket found by part of its number: the customer's numbers read from the index.
+        {"idx_Orders_CustomerID_TicketID1", "Orders", "CustomerID,TicketID1,OrderDate", false, "43"},
+        // The birth-month lists count their rows by the few texts the column holds
+        // (customers/BirthMonthList).
+        {"idx_Customers_BirthdayReminder", "Customers", "BirthdayReminder", false, "43"},
+        {"idx_AddChildren_BirthDayReminder", "AddChildren", "BirthDayReminder", false, "43"},
+        // The start fills the customers whose phone is blank: the index holds exactly those.
+        {"idx_Customers_BlankPhone", "Customers", "CustomerID", false, "43",
+         "Phone IS NULL OR trim(Phone) = ''"},
     };
 }
 
@@ -606,9 +625,10 @@ QString Index::createStatement() const {
     QStringList cols;
     for (const QString& c : QString::fromLatin1(columns).split(u','))
         cols << quoted(c);
-    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+    const QString only = where ? QStringLiteral(" WHERE ") + QString::fromLatin1(where) : QString();
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)%5")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(QString::fromLatin1(name)),
-             quoted(QString::fromLatin1(table)), cols.join(QStringLiteral(", ")));
+             quoted(QString::fromLatin1(table)), cols.join(QStringLiteral(", ")), only);
 }
 
 QStringList TrigramIndex::createStatements() const {

@@ -63,6 +63,9 @@ struct Index {
     const char* columns; // comma-separated column names
     bool unique;
     const char* step; // the upgrade step that creates it
+    // A partial index's condition: it holds only the rows that meet it, and serves a statement whose
+    // WHERE holds the same text.
+    const char* where = nullptr;
     QString createStatement() const;
 };
 

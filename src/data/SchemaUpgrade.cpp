@@ -7,6 +7,7 @@
 #include "core/TimeOfDay.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
+#include "data/CustomerTicketTotals.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
 
@@ -305,6 +306,11 @@ Result<void> fillPhoneDigits(QSqlDatabase& db) {
     return success();
 }
 
+// Each customer's ticket totals are kept from now on, worked out once from the tickets the file holds.
+Result<void> keepCustomerTicketTotals(QSqlDatabase& db) {
+    return tickettotals::Create(db);
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -357,6 +363,7 @@ const Step kSteps[] = {
     {"40", fillPhoneDigits},
     {"41"},
     {"42"},
+    {"43", keepCustomerTicketTotals},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -3,8 +3,11 @@
 #include "checkout/PrepaidBalances.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
+#include "data/SchemaUpgrade.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
+
+#include <QRandomGenerator>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -29,8 +32,18 @@ private Q_SLOTS:
     void balances();
     void onlyCustomersWithTickets();
     void oneCustomer();
+    void keptTotalsFollowEveryWrite();
+    void upgradeWorksOutTheTotalsOfOlderTickets();
 
 private:
+    // A salon written at random over the customers of the fixture and EVE5: tickets added, changed (amounts,
+    // date, customer, also to none) and deleted, some without a customer, a date or amounts, some under a
+    // customer ID in other letter case.
+    void writeAtRandom(int writes, quint32 seed);
+    // Every customer's balance line, one text each, from the balances and from the tickets summed whole,
+    // as the balances were read before their totals were kept.
+    static QStringList keptLines();
+    static QStringList summedLines();
     void setUp() override {
         const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
@@ -150,6 +163,132 @@ void TestPrepaidBalances::oneCustomer() {
     one = PrepaidBalances(GetConnection(), QStringLiteral("O'Neil"));
     QVERIFY2(one.ok(), qPrintable(one.error()));
     QVERIFY(one.value().empty());
+}
+
+void TestPrepaidBalances::writeAtRandom(int writes, quint32 seed) {
+    QRandomGenerator random(seed);
+    const QStringList customers = {QStringLiteral("ANN1"), QStringLiteral("ann1"), QStringLiteral("BOB2"),
+                                   QStringLiteral("CAT3"), QStringLiteral("DAN4"), QStringLiteral("EVE5")};
+    const auto someCustomer = [&]() -> QVariant {
+        const int pick = random.bounded(int(customers.size()) + 1);
+        return pick == customers.size() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(customers[pick]);
+    };
+    const auto someDate = [&]() -> QVariant {
+        if (random.bounded(10) == 0)
+            return QVariant(QMetaType(QMetaType::QString));
+        const QDate day = QDate(2016, 1, 1).addDays(random.bounded(3650));
+        return random.bounded(4) == 0 ? day.toString(Qt::ISODate) + QStringLiteral(" 10:30:00")
+                                      : day.toString(Qt::ISODate);
+    };
+    const auto someAmount = [&]() -> QVariant { return cents(qint64(random.bounded(3000)) - 300); };
+    QSqlDatabase db = GetConnection();
+    for (int i = 0; i < writes; ++i) {
+        const QVariant ticket =
+            scalar(db, QStringLiteral("SELECT TicketID FROM Orders ORDER BY random() LIMIT 1"));
+        const int what = random.bounded(10);
+        if (what < 5 || ticket.isNull()) {
+            RUN_OK(db,
+                   QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, PaymentGiftCertificateAMT, "
+                                  "CashBalance, PaymentPkgAmt) VALUES (?, ?, ?, ?, ?)"),
+                   {someCustomer(), someDate(), someAmount(), someAmount(), someAmount()});
+        } else if (what == 5) {
+            RUN_OK(db, QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket});
+        } else if (what == 6) {
+            RUN_OK(db, QStringLiteral("UPDATE Orders SET CustomerID = ? WHERE TicketID = ?"),
+                   {someCustomer(), ticket});
+        } else if (what == 7) {
+            RUN_OK(db, QStringLiteral("UPDATE Orders SET OrderDate = ? WHERE TicketID = ?"),
+                   {someDate(), ticket});
+        } else if (what == 8) {
+            RUN_OK(db,
+                   QStringLiteral("UPDATE Orders SET PaymentGiftCertificateAMT = ?, CashBalance = ?, "
+                                  "PaymentPkgAmt = ? WHERE TicketID = ?"),
+                   {someAmount(), someAmount(), someAmount(), ticket});
+        } else {
+            // A change of columns the totals do not hold.
+            RUN_OK(db, QStringLiteral("UPDATE Orders SET Memo = 'seen' WHERE TicketID = ?"), {ticket});
+        }
+    }
+}
+
+QStringList TestPrepaidBalances::keptLines() {
+    const auto all = PrepaidBalances(GetConnection());
+    if (!all)
+        return {all.error()};
+    QStringList lines;
+    for (const PrepaidBalance& b : all.value()) {
+        lines << QStringList{b.customerId,
+                             b.companyName,
+                             b.firstTicketOn.toString(Qt::ISODate),
+                             QString::number(b.tickets),
+                             b.giftIssued.toExact(),
+                             b.giftRedeemed.toExact(),
+                             b.carriedOver.toExact(),
+                             b.packageIssued.toExact(),
+                             b.packageRedeemed.toExact()}
+                     .join(u'|');
+    }
+    return lines;
+}
+
+QStringList TestPrepaidBalances::summedLines() {
+    QSqlQuery q(GetConnection());
+    const bool read = q.exec(QStringLiteral(
+        "SELECT c.CustomerID, c.CompanyName, substr(min(o.OrderDate), 1, 10), count(*), c.GiftCardBalance, "
+        "sum(o.PaymentGiftCertificateAMT), sum(o.CashBalance), c.PackageIssuedAmt, sum(o.PaymentPkgAmt) FROM "
+        "Customers c JOIN Orders o ON o.CustomerID = c.CustomerID GROUP BY c.CustomerID ORDER BY "
+        "c.CustomerID"));
+    if (!read)
+        return {q.lastError().text()};
+    const auto amount = [&](int column) { return Money::fromUnits(q.value(column).toLongLong()).toExact(); };
+    QStringList lines;
+    while (q.next()) {
+        lines << QStringList{q.value(0).toString(),
+                             q.value(1).toString(),
+                             q.value(2).toString(),
+                             q.value(3).toString(),
+                             amount(4),
+                             amount(5),
+                             amount(6),
+                             amount(7),
+                             amount(8)}
+                     .join(u'|');
+    }
+    return lines;
+}
+
+void TestPrepaidBalances::keptTotalsFollowEveryWrite() {
+    addCustomer("EVE5", "Evans", 1234, -1, nullptr);
+    for (quint32 seed : {1u, 2u, 3u}) {
+        writeAtRandom(150, seed);
+        const QStringList summed = summedLines();
+        QVERIFY(summed.size() >= 4);
+        QCOMPARE(keptLines(), summed);
+    }
+    // Every ticket gone: no customer has a balance line.
+    RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Orders"));
+    QCOMPARE(keptLines(), QStringList());
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM CustomerTicketTotals")).toInt(), 0);
+}
+
+void TestPrepaidBalances::upgradeWorksOutTheTotalsOfOlderTickets() {
+    addCustomer("EVE5", "Evans", 1234, -1, nullptr);
+    writeAtRandom(200, 7);
+    // A file from before the totals were kept: tickets, but neither the totals nor their triggers.
+    QSqlDatabase db = GetConnection();
+    for (const char* drop :
+         {"DROP TRIGGER CustomerTicketTotals_inserted", "DROP TRIGGER CustomerTicketTotals_updated",
+          "DROP TRIGGER CustomerTicketTotals_deleted", "DROP TABLE CustomerTicketTotals"})
+        RUN_OK(db, QString::fromLatin1(drop));
+    const UpgradeOutcome upgrade = UpgradeSchema(db);
+    QCOMPARE(upgrade.failed, QStringList());
+    QVERIFY(upgrade.applied.contains(QStringLiteral("43")));
+    const QStringList summed = summedLines();
+    QVERIFY(summed.size() >= 4);
+    QCOMPARE(keptLines(), summed);
+    // And kept from then on.
+    writeAtRandom(50, 8);
+    QCOMPARE(keptLines(), summedLines());
 }
 
 BRAIDMERE_TEST(TestPrepaidBalances)

@@ -2,6 +2,7 @@
 // lists with their count and printout (read back from the PDF), the address book, and the booking
 // look-up's moves, finds, keys and list.
 #include "core/AppContext.h"
+#include "customers/BirthMonthList.h"
 #include "customers/screens/AddressBookScreen.h"
 #include "customers/screens/BirthMonthListScreen.h"
 #include "customers/screens/BookingLookupScreen.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void birthMonthLists();
     void birthMonthListPrinted();
     void birthMonthListLong();
+    void birthMonthCounts_data();
+    void birthMonthCounts();
     void addressBook();
     void addressBookSearchNeedsTextAndField();
     void lookupMovesAndChildren();
@@ -183,6 +186,37 @@ void TestCustomerLookups::birthMonthListLong() {
     scrollToEnd();
     QCOMPARE(rows->rowCount(), 200);
     QCOMPARE(rows->index(199, 0).data().toString(), QStringLiteral("Lane 600"));
+}
+
+void TestCustomerLookups::birthMonthCounts_data() {
+    // Beside June, "july 4" and May: the month in other letter cases and with a blank after it, blank and
+    // no month, and a text holding the characters a pattern would read as wildcards.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("count");
+    QTest::newRow("two letters") << "ju" << 4;
+    QTest::newRow("capitals") << "JUNE" << 3;
+    QTest::newRow("with the blank") << "e " << 1;
+    QTest::newRow("percent sign") << "%" << 1;
+    QTest::newRow("underscore") << "_" << 1;
+    QTest::newRow("one letter") << "a" << 1;
+    QTest::newRow("nothing holds it") << "q" << 0;
+}
+
+void TestCustomerLookups::birthMonthCounts() {
+    QFETCH(QString, typed);
+    QFETCH(int, count);
+    RUN_OK(GetConnection(),
+           QStringLiteral(
+               "INSERT INTO Customers (CustomerID, CompanyName, BirthDayReminder) VALUES ('X1', 'Xu', "
+               "'JUNE'), ('X2', 'Xi', 'june '), ('X3', 'Xo', ''), ('X4', 'Xa', NULL), ('X5', 'Xe', "
+               "'Dec 1%_')"));
+    BirthMonthList list(BirthMonthList::Kind::Customers);
+    QVERIFY(list.open().ok());
+    QCOMPARE(list.count().value(), qint64(8));
+    QVERIFY(list.setMonth(typed).ok());
+    // The count the label shows is the number of rows the list holds.
+    QCOMPARE(list.count().value(), qint64(count));
+    QCOMPARE(list.lines().value().size(), count);
 }
 
 void TestCustomerLookups::birthMonthListPrinted() {

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void queriesHaveTheirColumns();
     void everyLineCountsEvenWhenTwoAreAlike();
     void everyStartRebuildsThem();
+    void aStartThatChangesNothingKeepsThem();
     void aQueryThatCannotBeMadeIsReported();
 
 private:
@@ -91,6 +92,25 @@ void TestSavedQueries::everyStartRebuildsThem() {
     db = GetConnection();
     QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
     QCOMPARE(columnNames(db, QStringLiteral("SelOrderDetails")).size(), 10);
+    QVERIFY(prompts().shown().isEmpty());
+}
+
+void TestSavedQueries::aStartThatChangesNothingKeepsThem() {
+    // Dropping and making the queries changes the schema, which SQLite counts; a start on a file whose
+    // tables and queries are as the program makes them leaves it alone.
+    const QString version = QStringLiteral("PRAGMA schema_version");
+    const int before = scalar(GetConnection(), version).toInt();
+    CloseConnections();
+    QVERIFY(StartDatabase().ok());
+    QCOMPARE(scalar(GetConnection(), version).toInt(), before);
+    QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
+    QVERIFY(SavedQueriesCurrent(GetConnection()).value());
+    // A query missing is made again at the next start.
+    RUN_OK(GetConnection(), QStringLiteral("DROP VIEW SelOrderDetailTot"));
+    QVERIFY(!SavedQueriesCurrent(GetConnection()).value());
+    CloseConnections();
+    QVERIFY(StartDatabase().ok());
+    QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
     QVERIFY(prompts().shown().isEmpty());
 }
 

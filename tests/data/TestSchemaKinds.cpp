@@ -50,7 +50,8 @@ const char* const kKindedColumns =
     "Tanning: @CustomerTanDate\n"
     "GiftCertificates: $GiftCertificateSoldAmount @ExpirationDate $CurrentBalance @DatePurchased "
     "&CreditedOn\n"
-    "RenewalPackages: $PackagePrice @DateBegin @DateEnd @DateRenewalReminder\n";
+    "RenewalPackages: $PackagePrice @DateBegin @DateEnd @DateRenewalReminder\n"
+    "CustomerTicketTotals: @FirstOn $Redeemed $CarriedOver $PackageUsed\n";
 
 struct KindedColumn {
     QString table;

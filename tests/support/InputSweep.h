@@ -142,9 +142,11 @@ inline QVariantMap rowOf(const RowKey& key) {
     return row;
 }
 
-// Every row of the file as dataDump writes it, but the rows named: what else a case may not change.
+// Every row of the file as dataDump writes it, but the rows named: what else a case may not change. The
+// customers' ticket totals are left out too: they follow the tickets they are worked out from.
 inline QStringList dumpWithout(const QList<RowKey>& keys) {
     QStringList rows = dataDump(GetConnection());
+    rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("CustomerTicketTotals:")); });
     for (const RowKey& key : keys) {
         QStringList own;
         for (const auto& [name, value] : rowColumns(key))
