@@ -7,8 +7,8 @@
 #include "BareStatement.h"
 
 #include "checkout/CashDrawerBalance.h"
+#include "checkout/CashDrawerBalanceReport.h"
 #include "checkout/PostTicket.h"
-#include "checkout/screens/CashDrawerBalanceReport.h"
 #include "checkout/screens/TenderPanel.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"

@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 namespace braidmere {
 
@@ -54,16 +55,19 @@ constexpr int kPageWidth = 12960;
 
 ReportDefinition logLayout(const QString& name, const QString& title, const QString& amountHeading,
                            const QString& soldByHeading) {
-    const char* fields[] = {
-        "GiftCertificateSoldAmount", "PurchasedFor", "TicketID", "DatePurchased", "SoldBy", "PurchasedBy",
-        "GiftCertificateID3"};
-    const char* boxes[] = {"txtGiftCertificateSoldAmount",
-                           "txtPurchasedFor",
-                           "txtTicketID",
-                           "txtDatePurchased",
-                           "txtSoldBy",
-                           "txtPurchasedBy",
-                           "txtGiftCertificateID"};
+    const auto place = [](size_t i) { return TwipRect{kLeft[i], 0, kLogColumnWidths[i], 240}; };
+    const Field boxes[] = {
+        money("GiftCertificateSoldAmount", place(0),
+              {.name = QStringLiteral("txtGiftCertificateSoldAmount")}),
+        field("PurchasedFor", place(1), {.name = QStringLiteral("txtPurchasedFor")}),
+        field("TicketID", place(2), {.name = QStringLiteral("txtTicketID")}),
+        field("DatePurchased", place(3),
+              {.name = QStringLiteral("txtDatePurchased"),
+               .format = fmt::datePattern(QStringLiteral("M/d/yyyy"))}),
+        field("SoldBy", place(4), {.name = QStringLiteral("txtSoldBy")}),
+        field("PurchasedBy", place(5), {.name = QStringLiteral("txtPurchasedBy")}),
+        field("GiftCertificateID3", place(6), {.name = QStringLiteral("txtGiftCertificateID")}),
+    };
     const QString headings[] = {amountHeading,
                                 QStringLiteral("PurchasedFor:"),
                                 QStringLiteral("TicketID:"),
@@ -78,37 +82,23 @@ ReportDefinition logLayout(const QString& name, const QString& title, const QStr
         .orientation = PageOrientation::Landscape,
         .reportHeader = {.name = QStringLiteral("Section4"),
                          .height = 700,
-                         .items = {Label{.name = QStringLiteral("Label8"),
-                                         .caption = title,
-                                         .rect = {3480, 0, 6000, 330},
-                                         .font = {.size = 12, .bold = true},
-                                         .align = Align::Center},
-                                   Label{.caption = QStringLiteral("Page"), .rect = {0, 400, 500, 240}},
-                                   Label{.caption = QStringLiteral("%p"), .rect = {520, 400, 600, 240}},
-                                   Label{.caption = QStringLiteral("Total Pages"),
-                                         .rect = {1300, 400, 1000, 240}},
-                                   Label{.caption = QStringLiteral("%P"), .rect = {2320, 400, 600, 240}},
-                                   Label{.caption = QStringLiteral("%d"),
-                                         .rect = {11000, 400, 1960, 240},
-                                         .align = Align::Right}}},
+                         .items = {heading(title, {3480, 0, 6000, 330},
+                                           {.name = QStringLiteral("Label8"),
+                                            .font = {.size = 12},
+                                            .align = Align::Center}),
+                                   label("Page", {0, 400, 500, 240}), label("%p", {520, 400, 600, 240}),
+                                   label("Total Pages", {1300, 400, 1000, 240}),
+                                   label("%P", {2320, 400, 600, 240}),
+                                   label("%d", {11000, 400, 1960, 240}, {.align = Align::Right})}},
         .pageHeader = {.name = QStringLiteral("Section2"), .height = 330},
         .detail = {.name = QStringLiteral("Section1"), .height = 260},
         .pageFooter = {.name = QStringLiteral("Section3"), .height = 15},
         .reportFooter = {.name = QStringLiteral("Section5"), .height = 400},
     };
-    for (size_t i = 0; i < std::size(fields); ++i) {
-        report.pageHeader.items.push_back(Label{.name = QStringLiteral("Label%1").arg(i + 1),
-                                                .caption = headings[i],
-                                                .rect = {kLeft[i], 0, kLogColumnWidths[i], 240},
-                                                .font = {.bold = true}});
-        Field box{.name = QString::fromLatin1(boxes[i]),
-                  .field = QString::fromLatin1(fields[i]),
-                  .rect = {kLeft[i], 0, kLogColumnWidths[i], 240}};
-        if (i == 0)
-            box.format = fmt::dollars;
-        else if (i == 3)
-            box.format = fmt::datePattern(QStringLiteral("M/d/yyyy"));
-        report.detail.items.push_back(box);
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        report.pageHeader.items.push_back(
+            heading(headings[i], place(i), {.name = QStringLiteral("Label%1").arg(i + 1)}));
+        report.detail.items.push_back(boxes[i]);
     }
     report.pageHeader.items.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 280, kPageWidth, 0}});
     report.reportFooter.items = {
@@ -118,10 +108,8 @@ ReportDefinition logLayout(const QString& name, const QString& title, const QStr
                  .rect = {kLeft[0], 80, kLogColumnWidths[0], 240},
                  .format = fmt::dollars,
                  .font = {.bold = true}},
-        Label{.name = QStringLiteral("Label14"),
-              .caption = QStringLiteral("Sum of All Certificates Sold"),
-              .rect = {kLeft[1], 80, kLogColumnWidths[1], 240},
-              .font = {.bold = true}},
+        heading("Sum of All Certificates Sold", {kLeft[1], 80, kLogColumnWidths[1], 240},
+                {.name = QStringLiteral("Label14")}),
     };
     return report;
 }

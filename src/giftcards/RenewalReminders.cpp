@@ -4,6 +4,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
+#include "report/ReportItems.h"
 
 namespace braidmere {
 
@@ -120,28 +121,16 @@ ReportDefinition RenewalReminders::layout() {
                             .title = QStringLiteral("Reminder Report"),
                             .orientation = PageOrientation::Landscape,
                             .margins = {.left = 720, .top = 720, .right = 720, .bottom = 720}};
-    const ReportFont bold{.bold = true};
     report.reportHeader = {.name = QStringLiteral("mainhead"), .height = 900};
     report.reportHeader.items = {
-        Label{.name = QStringLiteral("txttitle"),
-              .caption = QStringLiteral("Reminder Report"),
-              .rect = {0, 0, 5000, 400},
-              .font = {.size = 14, .bold = true}},
-        Label{
-            .name = QStringLiteral("Label1"), .caption = QStringLiteral("Page"), .rect = {9000, 0, 700, 240}},
-        Label{.name = QStringLiteral("Label2"), .caption = QStringLiteral("%p"), .rect = {9700, 0, 800, 240}},
-        Label{.name = QStringLiteral("Label3"),
-              .caption = QStringLiteral("Date"),
-              .rect = {9000, 280, 700, 240}},
-        Label{.name = QStringLiteral("Label4"),
-              .caption = QStringLiteral("%D"),
-              .rect = {9700, 280, 4000, 240}},
-        Label{.name = QStringLiteral("Label5"),
-              .caption = QStringLiteral("Pages in Rpt"),
-              .rect = {9000, 560, 1200, 240}},
-        Label{.name = QStringLiteral("Label6"),
-              .caption = QStringLiteral("%P"),
-              .rect = {10200, 560, 800, 240}},
+        heading("Reminder Report", {0, 0, 5000, 400},
+                {.name = QStringLiteral("txttitle"), .font = {.size = 14}}),
+        label("Page", {9000, 0, 700, 240}, {.name = QStringLiteral("Label1")}),
+        label("%p", {9700, 0, 800, 240}, {.name = QStringLiteral("Label2")}),
+        label("Date", {9000, 280, 700, 240}, {.name = QStringLiteral("Label3")}),
+        label("%D", {9700, 280, 4000, 240}, {.name = QStringLiteral("Label4")}),
+        label("Pages in Rpt", {9000, 560, 1200, 240}, {.name = QStringLiteral("Label5")}),
+        label("%P", {10200, 560, 800, 240}, {.name = QStringLiteral("Label6")}),
     };
 
     // The ten values of a line, left to right: field, detail box, heading label, heading text, width.
@@ -168,28 +157,18 @@ ReportDefinition RenewalReminders::layout() {
     report.detail = {.name = QStringLiteral("mainsection"), .height = 640};
     int left = 0;
     for (const Box& b : boxes) {
-        report.pageHeader.items.push_back(Label{.name = QLatin1String(b.heading),
-                                                .caption = QLatin1String(b.text),
-                                                .rect = {left, 0, b.width - 60, 240},
-                                                .font = bold});
-        const bool price = qstrcmp(b.field, "PackagePrice") == 0;
-        report.detail.items.push_back(Field{.name = QLatin1String(b.box),
-                                            .field = QLatin1String(b.field),
-                                            .rect = {left, 0, b.width - 60, 240},
-                                            .format = price ? fmt::dollars : ValueFormat{},
-                                            .align = price ? Align::Right : Align::Left});
+        const TwipRect rect{left, 0, b.width - 60, 240};
+        report.pageHeader.items.push_back(heading(b.text, rect, {.name = QLatin1String(b.heading)}));
+        const Look look{.name = QLatin1String(b.box)};
+        report.detail.items.push_back(qstrcmp(b.field, "PackagePrice") == 0
+                                          ? money(b.field, rect, {.name = look.name, .align = Align::Right})
+                                          : field(b.field, rect, look));
         left += b.width;
     }
     report.pageHeader.items.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 280, left, 0}});
     report.detail.items.push_back(Line{.name = QStringLiteral("Line2"), .rect = {0, 270, left, 0}});
-    report.detail.items.push_back(Label{.name = QStringLiteral("Label7"),
-                                        .caption = QStringLiteral("Notes"),
-                                        .rect = {0, 330, 700, 240},
-                                        .font = bold});
-    report.detail.items.push_back(Field{.name = QStringLiteral("Notes"),
-                                        .field = QStringLiteral("Notes"),
-                                        .rect = {700, 330, left - 700, 240},
-                                        .grows = true});
+    report.detail.items.push_back(heading("Notes", {0, 330, 700, 240}, {.name = QStringLiteral("Label7")}));
+    report.detail.items.push_back(field("Notes", {700, 330, left - 700, 240}, {.grows = true}));
     report.pageFooter = {.name = QStringLiteral("Section3")};
     report.reportFooter = {.name = QStringLiteral("Section5")};
     return report;

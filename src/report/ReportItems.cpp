@@ -32,13 +32,21 @@ Field money(const char* name, TwipRect rect, Look look) {
     return field(name, rect, std::move(look));
 }
 
+Label label(const QString& caption, TwipRect rect, Look look) {
+    return styled(Label{.name = look.name, .caption = caption, .rect = rect}, look);
+}
+
 Label label(const char* caption, TwipRect rect, Look look) {
-    return styled(Label{.name = look.name, .caption = QString::fromUtf8(caption), .rect = rect}, look);
+    return label(QString::fromUtf8(caption), rect, std::move(look));
+}
+
+Label heading(const QString& caption, TwipRect rect, Look look) {
+    look.font.bold = true;
+    return label(caption, rect, std::move(look));
 }
 
 Label heading(const char* caption, TwipRect rect, Look look) {
-    look.font.bold = true;
-    return label(caption, rect, std::move(look));
+    return heading(QString::fromUtf8(caption), rect, std::move(look));
 }
 
 } // namespace braidmere::rpt

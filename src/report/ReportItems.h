@@ -29,7 +29,9 @@ Field field(const char* name, TwipRect rect, Look look = {});
 Field money(const char* name, TwipRect rect, Look look = {});
 // A fixed caption.
 Label label(const char* caption, TwipRect rect, Look look = {});
+Label label(const QString& caption, TwipRect rect, Look look = {});
 // A bold caption: a column's heading.
 Label heading(const char* caption, TwipRect rect, Look look = {});
+Label heading(const QString& caption, TwipRect rect, Look look = {});
 
 } // namespace braidmere::rpt

@@ -1,8 +1,8 @@
 // The checkout's devices and screens: the drawer kick through a real pseudo-terminal pair, the receipt and
 // the drawer balance report read back from PDF, and the cash-in-drawer screen.
+#include "checkout/CashDrawerBalanceReport.h"
 #include "checkout/Receipt.h"
 #include "checkout/TicketTender.h"
-#include "checkout/screens/CashDrawerBalanceReport.h"
 #include "checkout/screens/CashDrawerBalanceScreen.h"
 #include "checkout/screens/CashDrawerKick.h"
 #include "checkout/screens/CashDrawerScreen.h"

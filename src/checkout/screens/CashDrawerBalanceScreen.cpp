@@ -1,6 +1,6 @@
 #include "checkout/screens/CashDrawerBalanceScreen.h"
 
-#include "checkout/screens/CashDrawerBalanceReport.h"
+#include "checkout/CashDrawerBalanceReport.h"
 #include "core/AppContext.h"
 #include "report/screens/ReportWindow.h"
 

@@ -287,18 +287,11 @@ void ReminderListScreen::changeReminder() {
 }
 
 void ReminderListScreen::showReport(QDate day, const QString& type, bool today) {
-    Result<ReportData> rows = RenewalReminders::due(
-        day, type, today ? RenewalReminders::Order::NameFirst : RenewalReminders::Order::TypeFirst);
-    if (!rows) {
-        app().prompts().inform(rows.error());
-        return;
-    }
-    ReportDefinition layout = RenewalReminders::layout();
-    if (Result<void> set = layout.setCaption(u"txttitle", QStringLiteral("Reminder Report")); !set) {
-        app().prompts().inform(set.error());
-        return;
-    }
-    ReportWindow::showReport(std::move(layout), std::move(rows).value(), {.modal = false, .owner = this});
+    ReportWindow::showReport(RenewalReminders::layout(),
+                             RenewalReminders::due(day, type,
+                                                   today ? RenewalReminders::Order::NameFirst
+                                                         : RenewalReminders::Order::TypeFirst),
+                             {.modal = false, .owner = this});
 }
 
 void ReminderListScreen::backToMain() {
