@@ -1,5 +1,6 @@
-// Reports: the gift certificate balances report over every customer with tickets, for the last month of
-// the salon's tickets: its rows read and related, then the report window opened on them and painted; and
+// Reports: the gift certificate and the package balances reports over every customer with tickets, for the
+// last month of the salon's tickets: their rows read and related, then the report window opened on them and
+// painted; and
 // one customer's prepaid balances, the busiest customer's, as the gift log shows them.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
@@ -10,6 +11,7 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "giftcards/PackageBalancesReport.h"
 #include "reports/GiftBalancesReport.h"
 
 namespace braidmere::bench {
@@ -60,8 +62,9 @@ Result<void> balanceFloor(Laps& laps) {
     });
 }
 
-// The same two statements as the balances report bare, every row read.
-void readBalancesFloor() {
+// The two statements of a balances report bare, every row read: the customers' balances, and the month's
+// tickets with the amounts that report shows of each.
+void readBalancesFloor(const QString& ticketAmounts) {
     qint64 customers = 0;
     {
         BareStatement parent(floorDb(), balanceSql(false));
@@ -71,14 +74,23 @@ void readBalancesFloor() {
         }
     }
     BareStatement child(floorDb(),
-                        QStringLiteral("SELECT CustomerID, OrderDate, TicketID, CashBalance, "
-                                       "PaymentGiftCertificateAMT FROM Orders WHERE OrderDate >= ? AND "
-                                       "OrderDate < ? ORDER BY OrderDate, TicketID"));
+                        QStringLiteral("SELECT CustomerID, OrderDate, TicketID, %1 FROM Orders WHERE "
+                                       "OrderDate >= ? AND OrderDate < ? ORDER BY OrderDate, TicketID")
+                            .arg(ticketAmounts));
     child.bind(1, dates::toIso(g_from)).bind(2, dates::toIso(g_to.addDays(1)));
     while (child.step())
         child.readRow();
     if (customers != g_customersWithTickets)
         throw BareError("the floor found " + std::to_string(customers) + " customers");
+}
+
+// A balances report lists every customer with tickets.
+Result<void> listsEveryCustomer(const ReportData& rows) {
+    if (rows.rowCount() == g_customersWithTickets)
+        return success();
+    return Failure{QStringLiteral("the report has %1 customers, not %2")
+                       .arg(rows.rowCount())
+                       .arg(g_customersWithTickets)};
 }
 
 } // namespace
@@ -105,20 +117,23 @@ Result<void> addReportsPaths(Paths& paths) {
 
     paths.add(QStringLiteral("prepaid_balance"), QStringLiteral("prepaid balances, the busiest customer"),
               kWaitMs, {.run = balanceOurs}, floorSide(balanceFloor));
-    // The report as the balances screen runs it with no customer chosen.
-    addReportPath(paths, {.name = QStringLiteral("gift_balances"),
-                          .key = QStringLiteral("giftbal"),
-                          .title = QStringLiteral("gift balances report, every customer"),
-                          .rows = [] { return GiftBalancesReport::data(QString(), g_from, g_to); },
-                          .layout = [] { return GiftBalancesReport::layout(); },
-                          .check = [](const ReportData& rows) -> Result<void> {
-                              if (rows.rowCount() == g_customersWithTickets)
-                                  return success();
-                              return Failure{QStringLiteral("the report has %1 customers, not %2")
-                                                 .arg(rows.rowCount())
-                                                 .arg(g_customersWithTickets)};
-                          },
-                          .floor = readBalancesFloor});
+    // Each report as its balances screen runs it with no customer chosen.
+    addReportPath(
+        paths,
+        {.name = QStringLiteral("gift_balances"),
+         .key = QStringLiteral("giftbal"),
+         .title = QStringLiteral("gift balances report, every customer"),
+         .rows = [] { return GiftBalancesReport::data(QString(), g_from, g_to); },
+         .layout = [] { return GiftBalancesReport::layout(); },
+         .check = listsEveryCustomer,
+         .floor = [] { readBalancesFloor(QStringLiteral("CashBalance, PaymentGiftCertificateAMT")); }});
+    addReportPath(paths, {.name = QStringLiteral("package_balances"),
+                          .key = QStringLiteral("pkgbal"),
+                          .title = QStringLiteral("package balances report, every customer"),
+                          .rows = [] { return PackageBalancesReport::data(QString(), g_from, g_to); },
+                          .layout = [] { return PackageBalancesReport::layout(); },
+                          .check = listsEveryCustomer,
+                          .floor = [] { readBalancesFloor(QStringLiteral("PaymentPkgAmt")); }});
     return success();
 }
 
