@@ -1,6 +1,7 @@
 // The appointment book: the day book filled for a busy date and then for the next date, the week book
-// filled with seven days of one staff member, the appointment report of a month and the customer look-up
-// opened, each beside the same SQL run bare.
+// filled with seven days of one staff member, the appointment report of a month, the tanning and service
+// record of the customer with the most appointments over the whole book, and the customer look-up opened,
+// each beside the same SQL run bare.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
 
@@ -10,6 +11,7 @@
 #include "appointments/screens/WeekBookScreen.h"
 #include "appointments/tools/AppointmentReport.h"
 #include "appointments/tools/CustomerLookup.h"
+#include "appointments/tools/TanningReport.h"
 #include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
@@ -28,6 +30,10 @@ namespace {
 // The busiest day of the book's last month, and the book staff member busiest in the week from it.
 QDate g_bookDay;
 QString g_employee;
+// The customer with the most appointments, and the first and last day of the book.
+QString g_regular;
+QDate g_firstDay;
+QDate g_lastDay;
 
 // The columns the book shows of each appointment.
 const QString kAppointmentColumns =
@@ -171,6 +177,34 @@ void readReportFloor() {
     readAllAppointments(rows);
 }
 
+// The tanning record's statement bare, every row read.
+void readTanningFloor() {
+    BareStatement rows(
+        floorDb(),
+        QStringLiteral("SELECT StartMinutes, StartTime, \"Date\", Task, Customer, TanLength, Length, "
+                       "FreeText, Info FROM tbl_Appointments WHERE Customer = ? AND \"Date\" BETWEEN "
+                       "? AND ? ORDER BY \"Date\", StartMinutes, \"Index\""));
+    rows.bind(1, g_regular).bind(2, dates::toIso(g_firstDay)).bind(3, dates::toIso(g_lastDay));
+    readAllAppointments(rows);
+}
+
+Result<void> chooseRegular() {
+    Result<QSqlQuery> regular = RunBound(
+        GetConnection(),
+        QStringLiteral(
+            "SELECT (SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT NULL AND Customer <> '' "
+            "GROUP BY Customer ORDER BY count(*) DESC, Customer LIMIT 1), min(\"Date\"), "
+            "max(\"Date\") FROM tbl_Appointments"));
+    if (!regular)
+        return Failure{regular.error()};
+    if (!regular.value().next() || regular.value().value(0).isNull())
+        return Failure{QStringLiteral("the book has no customer")};
+    g_regular = regular.value().value(0).toString();
+    g_firstDay = dates::fromIso(regular.value().value(1).toString()).value_or(QDate());
+    g_lastDay = dates::fromIso(regular.value().value(2).toString()).value_or(QDate());
+    return success();
+}
+
 Result<void> chooseDayAndStaff() {
     Result<QSqlQuery> day = RunBound(
         GetConnection(), QStringLiteral("SELECT \"Date\" FROM tbl_Appointments WHERE \"Date\" >= "
@@ -225,6 +259,20 @@ Result<void> addAppointmentPaths(Paths& paths) {
              return success();
          },
          .floor = readReportFloor});
+    // The tanning and service record of the book's most regular customer, every day of the book.
+    if (Result<void> chosen = chooseRegular(); !chosen)
+        return chosen;
+    addReportPath(paths, {.name = QStringLiteral("tanning_record"),
+                          .key = QStringLiteral("tanning"),
+                          .title = QStringLiteral("tanning record, the most regular customer's whole book"),
+                          .rows = [] { return TanningReport::data(g_regular, g_firstDay, g_lastDay); },
+                          .layout = [] { return TanningReport::layout(); },
+                          .check = [](const ReportData& rows) -> Result<void> {
+                              if (rows.rowCount() == 0)
+                                  return Failure{QStringLiteral("the customer has no appointments")};
+                              return success();
+                          },
+                          .floor = readTanningFloor});
     paths.run(QStringLiteral("lookup/ours"), {.run = lookupOurs});
     paths.run(QStringLiteral("lookup/floor"), floorSide(lookupFloor));
     paths.line({QStringLiteral("customer look-up: open on the first customer (data read)"),
