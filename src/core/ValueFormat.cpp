@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/Decimal.h"
 #include "core/Money.h"
+#include "core/SocialSecurity.h"
 #include "core/TimeOfDay.h"
 #include "core/TypedValues.h"
 
@@ -228,6 +229,8 @@ Result<QString> formatValue(const QVariant& value, const ValueFormat& format) {
         if (const auto minutes = timeofday::parseMinutes(value.toString()))
             return timeofday::label(*minutes);
         return value.toString();
+    case Kind::SocialSecurity:
+        return MaskedSocialSecurity(value.toString());
     case Kind::YesNo:
         if (value.typeId() == QMetaType::Bool || isNumber(value))
             return value.toDouble() != 0 || value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");

@@ -12,17 +12,18 @@ namespace braidmere {
 // (money as "$1,234.50", dates as "M/d/yyyy", yes/no as "Yes"/"No").
 struct ValueFormat {
     enum class Kind {
-        Automatic, // by the value's type
-        General,   // the value as the data gives it ("12.5" for an amount)
-        Dollars,   // "$"#,##0.00: "$1,234.50", "-$5.00"
-        Currency,  // the "Currency" format: "$1,234.50", "($5.00)"
-        Number,    // "0", "0.00", "#,##0.00": fixed decimals, half away from zero
-        Date,      // a date pattern ("M/d/yyyy", "M/dd/yy", "MM/dd/yy")
-        DateTime,  // "M/d/yyyy h:mm:ss AM", the time shown also at midnight
-        LongDate,  // "Saturday, March 14, 2026"
-        Time,      // "h:nn AM/PM"
-        YesNo,     // "Yes" / "No"
-        Plain,     // as an edit box takes it: "1234.50" (every digit when finer than cents), "7.5"
+        Automatic,      // by the value's type
+        General,        // the value as the data gives it ("12.5" for an amount)
+        Dollars,        // "$"#,##0.00: "$1,234.50", "-$5.00"
+        Currency,       // the "Currency" format: "$1,234.50", "($5.00)"
+        Number,         // "0", "0.00", "#,##0.00": fixed decimals, half away from zero
+        Date,           // a date pattern ("M/d/yyyy", "M/dd/yy", "MM/dd/yy")
+        DateTime,       // "M/d/yyyy h:mm:ss AM", the time shown also at midnight
+        LongDate,       // "Saturday, March 14, 2026"
+        Time,           // "h:nn AM/PM"
+        YesNo,          // "Yes" / "No"
+        Plain,          // as an edit box takes it: "1234.50" (every digit when finer than cents), "7.5"
+        SocialSecurity, // its last four digits alone: "***-**-6789" (see MaskedSocialSecurity)
     };
     Kind kind = Kind::Automatic;
     int decimals = 0;       // Number
@@ -41,6 +42,7 @@ inline const ValueFormat plain{ValueFormat::Kind::Plain};
 inline const ValueFormat longDate{ValueFormat::Kind::LongDate};
 inline const ValueFormat time{ValueFormat::Kind::Time};
 inline const ValueFormat yesNo{ValueFormat::Kind::YesNo};
+inline const ValueFormat socialSecurity{ValueFormat::Kind::SocialSecurity};
 inline const ValueFormat whole{ValueFormat::Kind::Number, 0};
 inline ValueFormat number(int decimals, bool thousands = false) {
     return {ValueFormat::Kind::Number, decimals, thousands};

@@ -209,17 +209,18 @@ std::vector<Table> buildTables() {
             .table());
 
     // Staff, payroll, ledger and payables.
+    // The employee screen's boxes take no more than these widths.
     all.push_back(Builder("Employees")
-                      .with({counter("EmployeeID"), text("EmployeeID1"),     text("LastName"),
-                             text("FirstName"),     text("Gender"),          text("EmployeeSS"),
-                             date("BirthDate"),     text("Address"),         text("City"),
-                             text("Region"),        text("PostalCode"),      text("Country"),
-                             text("EmgContact"),    text("EmgPhone"),        text("HomePhone"),
-                             text("Extension"),     money("PayRate"),        text("TypeRate"),
+                      .with({counter("EmployeeID"), text("EmployeeID1"),     text("LastName", 50),
+                             text("FirstName", 30), text("Gender"),          text("EmployeeSS"),
+                             date("BirthDate"),     text("Address", 60),     text("City", 15),
+                             text("Region", 15),    text("PostalCode", 10),  text("Country"),
+                             text("EmgContact"),    text("EmgPhone"),        text("HomePhone", 24),
+                             text("Extension", 8),  money("PayRate"),        text("TypeRate"),
                              integer("Dependents"), text("Single"),          text("Married"),
                              date("HireDate"),      date("TerminationDate"), text("ReasonForTermination"),
                              text("Title"),         text("ReportsTo"),       memo("Notes"),
-                             text("Photo"),         money("Totals"),         money("CommissionsPaid")})
+                             text("Photo", 255),    money("Totals"),         money("CommissionsPaid")})
                       .table());
     all.push_back(
         Builder("EmpSchedule")
@@ -489,6 +490,11 @@ std::vector<Index> buildIndexes() {
         // The start fills the customers whose phone is blank: the index holds exactly those.
         {"idx_Customers_BlankPhone", "Customers", "CustomerID", false, "43",
          "Phone IS NULL OR trim(Phone) = ''"},
+        // An employee with paychecks or schedule periods is not deleted: both are looked up by employee.
+        // A contractor's rent periods are found by last name.
+        {"idx_Payroll_EmployeeID", "Payroll", "EmployeeID", false, "44"},
+        {"idx_EmpSchedule_EmployeeID", "EmpSchedule", "EmployeeID", false, "44"},
+        {"idx_BoothRental1_LastName", "BoothRental1", "LastName", false, "44"},
     };
 }
 

@@ -88,6 +88,8 @@ struct Step {
     const char* id;
     FollowUp followUp = nullptr;
     FollowUp always = nullptr;
+    // The back-fill of a step that adds indexes and no column: runs when the step made one of them.
+    FollowUp indexed = nullptr;
 };
 
 // -- follow-ups --------------------------------------------------------------------------------------
@@ -311,6 +313,13 @@ Result<void> keepCustomerTicketTotals(QSqlDatabase& db) {
     return tickettotals::Create(db);
 }
 
+// Every employee's key copy (EmployeeID1), which the finds by ID search, as the employee screen now
+// writes it with each new employee.
+Result<void> copyEmployeeIds(QSqlDatabase& db) {
+    return exec(db, QStringLiteral("UPDATE Employees SET EmployeeID1 = CAST(EmployeeID AS TEXT) "
+                                   "WHERE EmployeeID1 IS NOT CAST(EmployeeID AS TEXT)"));
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -364,6 +373,7 @@ const Step kSteps[] = {
     {"41"},
     {"42"},
     {"43", keepCustomerTicketTotals},
+    {"44", nullptr, nullptr, copyEmployeeIds},
 };
 
 bool isStep(const char* a, const char* b) {
@@ -377,6 +387,7 @@ Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
         return Failure{scope.error()};
     bool created = false; // the step's own table or column was missing and is now there
     bool changed = false;
+    bool madeIndex = false;
     QStringList touched;
 
     for (const schema::Table& table : schema::tables()) {
@@ -419,6 +430,7 @@ Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
             return Failure{r.error()};
         file.addIndex(index.name);
         changed = true;
+        madeIndex = true;
     }
     // A trigram index is filled as it is made, so an older file's rows are found at once.
     for (const schema::TrigramIndex& grams : schema::trigramIndexes()) {
@@ -433,6 +445,10 @@ Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
     }
     if (created && step.followUp) {
         if (auto r = step.followUp(db); !r)
+            return Failure{r.error()};
+    }
+    if (madeIndex && step.indexed) {
+        if (auto r = step.indexed(db); !r)
             return Failure{r.error()};
     }
     if (step.always) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/Result.h"
 #include "data/ColumnKinds.h"
 
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -49,6 +52,9 @@ struct RecordChoices {
     Report deleteReport = Report::Description;
     QString deleteFailure;
     bool cancelAfterDeleteFailure = false;
+    // A check after the question (a row that other rows still name may stay); false keeps the row, and the
+    // check has said why.
+    std::function<bool(RecordSession&)> deleteGuard;
     std::function<void(RecordSession&)> afterDelete;
 
     // Refresh: the report of a failure, and whether it ends on the last row instead of the first.
@@ -59,6 +65,9 @@ struct RecordChoices {
     // write and the button's caption.
     std::function<bool(RecordSession&)> beforeUpdate;
     std::function<void(RecordSession&)> afterUpdate;
+    // Further writes of a new row, in the transaction that inserts it (the key's text copy the finds
+    // search): a failure takes the new row back.
+    std::function<Result<void>(QSqlDatabase db, const QVariant& key)> alsoOnInsert;
     Report updateReport = Report::Description;
     QString updateFailure;
     // The fixed sentence's box: its title (empty: the application's) and icon.

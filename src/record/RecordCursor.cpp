@@ -557,7 +557,9 @@ Result<void> RecordCursor::checkOrderServed() {
             .arg(source().table, order.join(QStringLiteral(", ")), steps.join(QStringLiteral("; ")))};
 }
 
-Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
+Result<QVariant>
+RecordCursor::insert(const QVariantMap& values,
+                     const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite) {
     if (!m_queries)
         return Failure{noCurrentRowText()};
     QVariantMap row = values;
@@ -603,6 +605,10 @@ Result<QVariant> RecordCursor::insert(const QVariantMap& values) {
         return Failure{query.error()};
     const QVariant key = givenKey.isValid() ? givenKey : query.value().lastInsertId();
     query.value().finish();
+    if (alsoWrite) {
+        if (Result<void> also = alsoWrite(m_db, key); !also)
+            return Failure{also.error()};
+    }
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     // The new row passes the filter unless a filter column was given another value.

@@ -89,8 +89,10 @@ public:
     // otherwise every move would sort the whole table. The failure names the table and the order.
     Result<void> checkOrderServed();
 
-    // Inserts a row (the filter's values fill the filter's columns unless given) and returns its key.
-    Result<QVariant> insert(const QVariantMap& values);
+    // Inserts a row (the filter's values fill the filter's columns unless given) and returns its key. The
+    // further writes, given the new key, run in the insert's transaction: when they fail, no row is added.
+    Result<QVariant> insert(const QVariantMap& values,
+                            const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite = {});
     // Writes the values into the row with this key; a key that matches no row is a failure. A write that
     // leaves the order, the key and the filter's columns alone keeps the count and the position.
     Result<void> update(const QVariant& key, const QVariantMap& values);

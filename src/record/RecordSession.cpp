@@ -462,7 +462,7 @@ Result<void> RecordSession::update() {
         if (!values) {
             written = Failure{values.error()};
         } else {
-            Result<QVariant> inserted = m_cursor.insert(values.value());
+            Result<QVariant> inserted = m_cursor.insert(values.value(), m_choices.alsoOnInsert);
             if (!inserted)
                 written = Failure{inserted.error()};
             else
@@ -549,6 +549,8 @@ Result<void> RecordSession::deleteCurrent() {
 Result<void> RecordSession::remove() {
     if (m_choices.confirmDelete &&
         app().prompts().message(m_choices.deleteQuestion) != m_choices.deleteAnswer)
+        return alreadySaid();
+    if (m_choices.deleteGuard && !m_adding && m_cursor.hasCurrent() && !m_choices.deleteGuard(*this))
         return alreadySaid();
     if (Result<void> deleted = deleteCurrent(); !deleted) {
         report(m_choices.deleteReport, m_choices.deleteFailure, deleted.error());

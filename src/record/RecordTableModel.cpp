@@ -446,9 +446,9 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    // A row's number is its place in the whole order, wherever the window stands.
+    // A row's number is its place in the whole order, wherever the window stands; a new row is marked.
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
-        return m_base + section + 1;
+        return section == newRow() ? QVariant(QStringLiteral("*")) : QVariant(m_base + section + 1);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < m_captions.size() && !m_captions.at(section).isEmpty())

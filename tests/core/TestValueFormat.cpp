@@ -24,6 +24,8 @@ ValueFormat formatNamed(const QString& name) {
         return fmt::time;
     if (name == u"yes/no")
         return fmt::yesNo;
+    if (name == u"social security")
+        return fmt::socialSecurity;
     if (name == u"0")
         return fmt::whole;
     if (name == u"0.00")
@@ -107,6 +109,8 @@ void TestValueFormat::formats_data() {
                                            << "8.88";
     QTest::newRow("quantity by its kind") << QVariant::fromValue(Quantity::fromUnits(-2'500)) << "automatic"
                                           << "-0.25";
+    QTest::newRow("social security number") << QVariant(QStringLiteral("123-45-6789")) << "social security"
+                                            << "***-**-6789";
 }
 
 void TestValueFormat::formats() {

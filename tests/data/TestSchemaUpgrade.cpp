@@ -82,6 +82,8 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
             "'1003')",
             "INSERT INTO Payroll (PayrollID, LastName) VALUES (8, 'Lee'), (50, 'Kim')",
             "INSERT INTO Supplier (BusinessID, Name) VALUES (13, 'Wella'), (14, 'Redken')",
+            "INSERT INTO Employees (EmployeeID, EmployeeID1, LastName) VALUES (1, NULL, 'Ames'), "
+            "(2, '', 'Boyd'), (12, '12', 'Cole'), (3, 'x', 'Dale')",
         };
         for (const QString& sql : fill)
             RUN_OK(db, sql);
@@ -159,6 +161,15 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
     QCOMPARE(column(db, QStringLiteral("SELECT ServiceID FROM Services WHERE rowid IN (SELECT rowid FROM "
                                        "ServiceNameGrams WHERE ServiceNameGrams MATCH '\"RIM\"')")),
              QStringList{"20"});
+    // Every employee is found by ID: the key's copy filled where it was missing or stale.
+    QCOMPARE(column(db, QStringLiteral("SELECT EmployeeID1 FROM Employees ORDER BY EmployeeID")),
+             QStringList({"1", "2", "3", "12"}));
+    // The delete refusal's look-ups and the rent periods by last name read an index.
+    QCOMPARE(
+        column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name IN "
+                                  "('idx_Payroll_EmployeeID', 'idx_EmpSchedule_EmployeeID', "
+                                  "'idx_BoothRental1_LastName') ORDER BY name")),
+        QStringList({"idx_BoothRental1_LastName", "idx_EmpSchedule_EmployeeID", "idx_Payroll_EmployeeID"}));
     // Older customers read as not active rather than empty.
     QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
     RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));

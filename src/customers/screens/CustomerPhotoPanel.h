@@ -10,6 +10,7 @@ class QScrollBar;
 namespace braidmere {
 
 struct CustomerProfile;
+class RecordPhotoView;
 class RecordSession;
 
 // The customer's photo: the file's name, the picture in its viewing area with the two scroll bars, the
@@ -23,7 +24,7 @@ public:
     // Shows the picture of the customer shown (the empty panel without one).
     void showStored();
     // The picture shown; null when none.
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const;
 
     QLabel* lblCaption; // lblLabels(15)
     QLabel* lblPhoto;
@@ -43,13 +44,11 @@ private:
     void browse();
     void clear();
     void advise();
-    // Puts the picture (or none) into the box, the bars after it.
-    void setPicture(const QImage& picture);
     bool hasCustomer() const;
 
     const CustomerProfile& m_profile;
     RecordSession& m_session;
-    QImage m_picture;
+    RecordPhotoView* m_view;
 };
 
 } // namespace braidmere

@@ -40,22 +40,34 @@ Result<void> notesAt(LinePrinter& out, const QTextDocument& notes, double top) {
     return success();
 }
 
+void sheet(LinePrinter& out, const QImage& photo, const QList<FieldLine>& fields) {
+    out.print();
+    if (!photo.isNull())
+        out.paintPicture(photo, 0, 0, kPhotoSide, kPhotoSide);
+    for (int i = 0; i < kLinesUnderPhoto; ++i)
+        out.print();
+    for (const FieldLine& line : fields)
+        out.print({QStringLiteral(" "), PrintItem::zone(), line.caption, PrintItem::zone(), line.value});
+}
+
 } // namespace
 
 Result<void> PrintNotes(const QTextDocument& notes, const PrintTarget& target) {
     return print(target, [&notes](LinePrinter& out) { return notesAt(out, notes, 3600); });
 }
 
+Result<void> PrintRecordSheet(const QImage& photo, const QList<FieldLine>& fields,
+                              const PrintTarget& target) {
+    return print(target, [&](LinePrinter& out) {
+        sheet(out, photo, fields);
+        return success();
+    });
+}
+
 Result<void> PrintRecord(const QImage& photo, const QList<FieldLine>& fields, const FieldLine& email,
                          const QTextDocument& notes, const PrintTarget& target) {
     return print(target, [&](LinePrinter& out) {
-        out.print();
-        if (!photo.isNull())
-            out.paintPicture(photo, 0, 0, kPhotoSide, kPhotoSide);
-        for (int i = 0; i < kLinesUnderPhoto; ++i)
-            out.print();
-        for (const FieldLine& line : fields)
-            out.print({QStringLiteral(" "), PrintItem::zone(), line.caption, PrintItem::zone(), line.value});
+        sheet(out, photo, fields);
         out.print({PrintItem::zone(), email.caption, PrintItem::zone(), email.value});
         out.print();
         out.print();

@@ -9,7 +9,8 @@
 
 class QTextDocument;
 
-// The customer's printed pages: the notes alone, and the record (photo, main fields, notes) on one page.
+// The customer's printed pages: the notes alone, and the record (photo, main fields, notes) on one page;
+// and the record sheet the staff screens print too.
 namespace braidmere::CustomerPrinting {
 
 // One field line of the record: the label's caption and the box's text, as the screen shows them.
@@ -22,8 +23,12 @@ struct FieldLine {
 // of every page.
 Result<void> PrintNotes(const QTextDocument& notes, const PrintTarget& target);
 
-// The photo at the top left (2500 twips square, none without a picture), the field lines below it, the
-// e-mail line last, and the notes from 7600 twips below the top.
+// A record's sheet (a customer's, an employee's, a contractor's): an empty line, the photo at the top left
+// (2500 twips square, none without a picture), fourteen empty lines, then each field line: a blank, the
+// caption at the next print zone and the value at the zone after it, in Arial 10 point bold.
+Result<void> PrintRecordSheet(const QImage& photo, const QList<FieldLine>& fields, const PrintTarget& target);
+
+// The record's sheet, then the e-mail line and the notes from 7600 twips below the top.
 Result<void> PrintRecord(const QImage& photo, const QList<FieldLine>& fields, const FieldLine& email,
                          const QTextDocument& notes, const PrintTarget& target);
 

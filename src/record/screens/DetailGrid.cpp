@@ -7,6 +7,7 @@
 #include "record/screens/MeasuredOnceHeader.h"
 
 #include <QTableView>
+#include <QTimer>
 
 namespace braidmere {
 
@@ -94,6 +95,53 @@ void DetailGrid::follow(const QVariant& value) {
         app().prompts().inform(set.error());
     m_narrowed = false;
     m_rows->reload();
+    offerNewRow();
+}
+
+void DetailGrid::setAddsRows(bool adds) {
+    m_addsRows = adds;
+    if (!m_grid || !adds)
+        return;
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                const int typed = m_rows->newRow();
+                if (typed < 0 || previous.row() != typed || current.row() == typed || m_storing)
+                    return;
+                // Once the grid has finished moving: storing reads the rows again.
+                QTimer::singleShot(0, this, [this] {
+                    if (!storeNewRow() && m_grid && m_rows->newRow() >= 0)
+                        m_grid->setCurrentIndex(m_grid->model()->index(m_rows->newRow(), 0));
+                });
+            });
+    offerNewRow();
+}
+
+void DetailGrid::offerNewRow() {
+    if (!m_addsRows || !m_opened)
+        return;
+    const bool none =
+        m_value.isNull() || (m_value.typeId() == QMetaType::QString && m_value.toString().isEmpty());
+    if (!none)
+        m_rows->beginNewRow();
+}
+
+bool DetailGrid::storeNewRow() {
+    if (m_rows->newRow() < 0 || !m_rows->newRowTyped())
+        return true;
+    m_storing = true;
+    const Result<QVariant> stored = m_rows->commitNewRow();
+    m_storing = false;
+    if (!stored) {
+        app().prompts().inform(stored.error());
+        return false;
+    }
+    offerNewRow();
+    return true;
+}
+
+void DetailGrid::discardNewRow() {
+    m_rows->discardNewRow();
+    offerNewRow();
 }
 
 void DetailGrid::narrow(const QList<RecordSource::Condition>& conditions) {

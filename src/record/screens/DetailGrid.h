@@ -47,6 +47,15 @@ public:
     // Cells edited in place, each change written to its row when the cell is left (the key the database
     // gives stays read-only); several rows can be selected.
     void setEditable(bool editable);
+    // New rows typed into an empty row under the last (marked "*"), each stored when the user leaves it
+    // or storeNewRow() is called; the link column takes the followed value unless another is typed. Call
+    // after setEditable and setShownModel.
+    void setAddsRows(bool adds);
+    // Stores the row typed under the last; true when there is none. False when the database refused it
+    // (said), and the typed row stays.
+    bool storeNewRow();
+    // Drops what was typed into the row under the last.
+    void discardNewRow();
     // What the grid shows on top of the rows' model (a computed column), made from the rows' model now and
     // given to the view in its place. Call as the screen is built.
     void setShownModel(const std::function<QAbstractItemModel*(QAbstractItemModel*)>& shown);
@@ -67,7 +76,11 @@ private:
     RecordTableModel* m_rows = nullptr;
     KindProxyModel* m_model = nullptr;
     QVariant m_value;
+    // An empty row to type a new one into, while a value is followed.
+    void offerNewRow();
     bool m_editable = false;
+    bool m_addsRows = false;
+    bool m_storing = false;
     bool m_opened = false;
     bool m_narrowed = false;
 };
