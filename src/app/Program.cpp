@@ -13,6 +13,7 @@
 #include "reports/screens/ReportsScreens.h"
 #include "shell/screens/MainWindow.h"
 #include "shell/screens/ShellScreens.h"
+#include "staff/screens/StaffScreens.h"
 #include "tickets/screens/TicketsScreens.h"
 #include "users/screens/UsersScreens.h"
 
@@ -37,6 +38,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerGiftcardsScreens(registry);
     registerAppointmentsScreens(registry);
     registerAppttoolsScreens(registry);
+    registerStaffScreens(registry);
     registerReportsScreens(registry);
 }
 

@@ -115,12 +115,12 @@
     OWN(DtrTan)                                                                                              \
     OWN(rptWaitAppointments)                                                                                 \
     /* staff: records, rentals, time clock, commissions */                                                   \
-    LATER(frmEmployee)                                                                                       \
-    LATER(frmBoothRental)                                                                                    \
-    LATER(DataReport7A)                                                                                      \
-    LATER(rptcontractor)                                                                                     \
-    LATER(frmPostRentals)                                                                                    \
-    LATER(rptRental)                                                                                         \
+    SCREEN(frmEmployee)                                                                                      \
+    SCREEN(frmBoothRental)                                                                                   \
+    LAYOUT(DataReport7A)                                                                                     \
+    OWN(rptcontractor)                                                                                       \
+    SCREEN(frmPostRentals)                                                                                   \
+    OWN(rptRental)                                                                                           \
     LATER(EmpSched)                                                                                          \
     LATER(Form3)                                                                                             \
     LATER(frmEmpSchedule)                                                                                    \
