@@ -8,6 +8,7 @@
 #include "customers/screens/CustomersScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "platform/DesktopShellOpen.h"
+#include "platform/screens/BusyCursor.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "reports/screens/ReportsScreens.h"
@@ -45,6 +46,7 @@ void registerScreens(ScreenRegistry& registry) {
 void installDesktopServices() {
     app().setPrompts(std::make_unique<QtPrompts>());
     app().setShell(std::make_unique<DesktopShellOpen>());
+    InstallBusyCursor();
 }
 
 std::unique_ptr<MainWindow> startProgram() {

@@ -31,6 +31,11 @@ void AppContext::setCurrentUser(const QString& name, const QString& password) {
     Q_EMIT m_currentUserNotifier.changed();
 }
 
+void AppContext::showBusySign() const {
+    if (m_busySign)
+        m_busySign();
+}
+
 void AppContext::reset() {
     m_prompts = std::make_unique<HeadlessPrompts>();
     m_clock = std::make_unique<SystemClock>();
@@ -39,6 +44,8 @@ void AppContext::reset() {
     clearCurrentUser();
     m_apptBookChanged = false;
     m_strictChecks = false;
+    m_busyWaitMs = kDefaultBusyWaitMs;
+    m_busySign = nullptr;
 }
 
 } // namespace braidmere

@@ -8,9 +8,21 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace braidmere {
+
+// How long a statement waits for another desk's write to finish before it gives up: a busy salon's desks
+// queue for the file, and a write that gave up would leave its step to be done again. A sanitized build
+// runs many times slower, and so does every desk's write it waits on.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kDefaultBusyWaitMs = 60000;
+#else
+inline constexpr int kDefaultBusyWaitMs = 30000;
+#endif
+// How long a wait goes unseen before the program shows that it is waiting.
+inline constexpr int kBusySignAfterMs = 500;
 
 // What the whole program shares: prompts, clock, settings, shell open, the current user and the flags
 // that several screens raise and read. One instance for the run; tests reset it between cases.
@@ -45,13 +57,22 @@ public:
     bool apptBookChanged() const { return m_apptBookChanged; }
     void setApptBookChanged(bool changed) { m_apptBookChanged = changed; }
 
+    // The wait for another desk's write (kDefaultBusyWaitMs unless a test shortens it); read as each
+    // connection waits.
+    int busyWaitMs() const { return m_busyWaitMs; }
+    void setBusyWaitMs(int ms) { m_busyWaitMs = ms; }
+    // Shown once a wait for another desk has lasted kBusySignAfterMs: the screens install a busy cursor
+    // that goes when the program is idle again. Nothing by default.
+    void setBusySign(std::function<void()> sign) { m_busySign = std::move(sign); }
+    void showBusySign() const;
+
     // Checks that tests turn on and a user's run does not pay for: a record screen whose order no index
     // serves refuses to open.
     bool strictChecks() const { return m_strictChecks; }
     void setStrictChecks(bool on) { m_strictChecks = on; }
 
     // Back to the state of a fresh start: headless prompts, the system clock, no user, flags and checks
-    // clear.
+    // clear, the full wait for other desks and no busy sign.
     void reset();
 
 private:
@@ -66,6 +87,8 @@ private:
     CurrentUserNotifier m_currentUserNotifier;
     bool m_apptBookChanged = false;
     bool m_strictChecks = false;
+    int m_busyWaitMs = kDefaultBusyWaitMs;
+    std::function<void()> m_busySign;
 };
 
 // Short form used across the program.

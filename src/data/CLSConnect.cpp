@@ -60,11 +60,14 @@ CLSConnect::CLSConnect()
     : m_name(QStringLiteral("CLSConnect-%1").arg(++g_instances)) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(DatabasePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // A file the program may only read is opened to read here too.
+    if (ConnectionsAccess() == FileAccess::ReadOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
         m_error = DatabaseErrorText(db.lastError());
         return;
     }
+    WaitForOtherDesks(db);
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
         m_error = DatabaseErrorText(pragma.lastError());

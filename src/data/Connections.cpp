@@ -4,39 +4,77 @@
 #include "core/FileText.h"
 #include "core/ProgramFolder.h"
 #include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <iterator>
 
 namespace braidmere {
 
 namespace {
 
+FileAccess g_access = FileAccess::ReadWrite;
+
+// One wait for another desk's hold, from the first refusal of a statement to its end: SQLite counts the
+// calls of one wait from 0. A thread waits on one connection at a time.
+thread_local QElapsedTimer t_waiting;
+thread_local bool t_signShown = false;
+
+int waitForOtherDesk(void*, int calls) {
+    if (calls == 0) {
+        t_waiting.start();
+        t_signShown = false;
+    }
+    const qint64 waited = t_waiting.elapsed();
+    const qint64 left = app().busyWaitMs() - waited;
+    if (left <= 0)
+        return 0;
+    if (!t_signShown && waited >= kBusySignAfterMs) {
+        t_signShown = true;
+        app().showBusySign();
+    }
+    // Short naps at first, as SQLite's own wait takes them: most holds last a few milliseconds.
+    static constexpr int kNaps[] = {1, 2, 5, 10, 15, 20, 25};
+    const int nap = calls < int(std::size(kNaps)) ? kNaps[calls] : 25;
+    sqlite3_sleep(int(qMin<qint64>(nap, left)));
+    return 1;
+}
+
 // Opens one named connection on the database file. The object is created on first use only.
-Result<void> openNamed(const QString& name) {
+Result<void> openNamed(const QString& name, FileAccess access) {
     if (!QSqlDatabase::contains(name))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     QSqlDatabase db = QSqlDatabase::database(name, false);
     const QString path = DatabasePath();
     if (db.isOpen()) {
-        if (db.databaseName() == path)
+        if (db.databaseName() == path && access == g_access)
             return success();
         db.close();
     }
+    const bool readOnly = access == FileAccess::ReadOnly;
+    const bool creating = !readOnly && !QFileInfo::exists(path);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!db.open())
         return Failure{DatabaseOpenFailureText(path, DatabaseErrorText(db.lastError()))};
-    // Before the log files exist: SQLite gives them the database file's permissions.
-    MakeOwnerOnly(path);
+    // Only a file the program made is made its owner's alone, before its log files exist (SQLite gives
+    // them the database file's permissions); a file someone else made keeps the permissions they gave it.
+    if (creating)
+        MakeOwnerOnly(path);
+    WaitForOtherDesks(db);
 
-    // The first statement reads the file: a file that is not a database fails here.
-    const QString pragmas[] = {
-        QStringLiteral("PRAGMA journal_mode=WAL"),
-        QStringLiteral("PRAGMA foreign_keys=ON"),
-        QStringLiteral("PRAGMA busy_timeout=%1").arg(kBusyTimeoutMs),
-    };
+    // The first statement reads the file: a file that is not a database fails here. A file opened to be
+    // read only keeps its log mode: changing it would write the file.
+    QStringList pragmas{QStringLiteral("PRAGMA foreign_keys=ON")};
+    if (!readOnly)
+        pragmas.prepend(QStringLiteral("PRAGMA journal_mode=WAL"));
     for (const QString& pragma : pragmas) {
         QSqlQuery query(db);
         if (!query.exec(pragma)) {
@@ -51,6 +89,11 @@ Result<void> openNamed(const QString& name) {
 
 } // namespace
 
+void WaitForOtherDesks(const QSqlDatabase& db) {
+    if (sqlite3* connection = SqliteConnectionOf(db))
+        sqlite3_busy_handler(connection, &waitForOtherDesk, nullptr);
+}
+
 QString DatabasePath() {
     return ProgramFolder::file(QStringLiteral("BRDX.db"));
 }
@@ -60,15 +103,20 @@ QString DatabaseOpenFailureText(const QString& path, const QString& error) {
         .arg(QDir::toNativeSeparators(path), error);
 }
 
-Result<void> OpenConnections() {
+Result<void> OpenConnections(FileAccess access) {
     for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection}) {
-        Result<void> opened = openNamed(name);
+        Result<void> opened = openNamed(name, access);
         if (!opened) {
             CloseConnections();
             return opened;
         }
     }
+    g_access = access;
     return success();
+}
+
+FileAccess ConnectionsAccess() {
+    return g_access;
 }
 
 QSqlDatabase GetConnection() {
@@ -90,7 +138,7 @@ Result<void> ReopenConnections() {
     for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection}) {
         if (QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen())
             continue;
-        Result<void> opened = openNamed(name);
+        Result<void> opened = openNamed(name, g_access);
         if (!opened)
             return opened;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppContext.h"
 #include "core/Result.h"
 
 #include <QSqlDatabase>
@@ -10,21 +11,26 @@
 // second connection while the main one holds a transaction would wait out the busy timeout and fail.
 namespace braidmere {
 
-// How long a statement waits for another desk's write to finish before it fails. A sanitized build runs
-// many times slower, and so does every desk's write it waits on.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kBusyTimeoutMs = 60000;
-#else
-inline constexpr int kBusyTimeoutMs = 5000;
-#endif
+// How the shared connections open the file: to read and write it, or, for a file the program may not
+// write, to read it only (nothing is ever written into it, not even its log mode).
+enum class FileAccess { ReadWrite, ReadOnly };
 
 // The database file: BRDX.db in the program folder.
 QString DatabasePath();
 
-// Opens the main and the second connection on the database file (creating the file when it is missing),
-// with write-ahead logging, a busy timeout and foreign keys on. A file that cannot be opened or is not a
-// database gives a failure naming the file and the error, and leaves both connections closed.
-Result<void> OpenConnections();
+// Opens the main and the second connection on the database file, with foreign keys on and the wait for
+// other desks (WaitForOtherDesks). To read and write, a missing file is created, readable and writable by
+// its owner alone, and the file is put in write-ahead logging; read only, nothing is created or changed.
+// A file that cannot be opened or is not a database gives a failure naming the file and the error, and
+// leaves both connections closed.
+Result<void> OpenConnections(FileAccess access = FileAccess::ReadWrite);
+// How the connections were last opened.
+FileAccess ConnectionsAccess();
+
+// Makes a connection wait for another desk's hold on the file for up to AppContext::busyWaitMs, showing
+// the busy sign (AppContext::showBusySign) once a wait has lasted kBusySignAfterMs. A step
+// still refused after it fails with BusyDatabaseText().
+void WaitForOtherDesks(const QSqlDatabase& db);
 
 // The main connection; an invalid QSqlDatabase before OpenConnections has created it. Never opens,
 // tests or re-creates it.
@@ -34,7 +40,8 @@ QSqlDatabase GetJetConnection();
 
 // Closes the main connection, then the second one (the objects stay for a later reopen).
 void CloseConnections();
-// Opens again whichever of the two connections is closed, on the same objects and the same file.
+// Opens again whichever of the two connections is closed, on the same objects and the same file, as they
+// were last opened.
 Result<void> ReopenConnections();
 
 // The text shown when the database cannot be opened; the program ends after it.

@@ -1,5 +1,6 @@
 #include "data/DataAccess.h"
 
+#include "core/DatabaseError.h"
 #include "core/TypedValues.h"
 
 #include <QHash>
@@ -415,6 +416,8 @@ void RowReader::finish() {
 }
 
 QString SqliteErrorText(sqlite3* connection) {
+    if (IsBusyCode(sqlite3_extended_errcode(connection)))
+        return BusyDatabaseText();
     return QString::fromUtf8(sqlite3_errmsg(connection));
 }
 

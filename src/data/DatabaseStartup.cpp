@@ -1,15 +1,19 @@
 #include "data/DatabaseStartup.h"
 
 #include "core/AppContext.h"
+#include "core/DatabaseError.h"
 #include "core/ProgramFolder.h"
+#include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/FileConnection.h"
 #include "data/SavedQueries.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,23 +61,22 @@ bool isOurs(const FileState& state) {
     return state.applicationId == 0 && shapedLikeOurs(state);
 }
 
-// Whether a write can be made, tried for real and undone: the file's permissions, a read-only mount
-// and the journal files beside it all count. The mark is written back as it stands. Another copy of
-// the program holding the write lock past the busy timeout does not make the file read-only.
-Result<void> probeWrite(QSqlDatabase& db, int applicationId) {
-    const QString busy = QStringLiteral("5");
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        if (query.lastError().nativeErrorCode() == busy)
-            return success();
-        return Failure{DatabaseErrorText(query.lastError())};
-    }
-    const bool written = query.exec(QStringLiteral("PRAGMA application_id = %1").arg(applicationId));
-    const QSqlError error = query.lastError();
-    query.exec(QStringLiteral("ROLLBACK"));
-    if (!written && error.nativeErrorCode() != busy)
-        return Failure{DatabaseErrorText(error)};
-    return success();
+// Whether the program may write the file, judged before anything opens it to write: the file system's
+// answer (its permissions, an immutable file, a read-only mount) and, since the super-user writes past
+// permissions, the permissions themselves: a file no one may write was made read-only on purpose.
+bool mayWrite(const QString& path) {
+    const QFileInfo file(path);
+    return file.isWritable() &&
+           (file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+// The state of an existing file, read through a connection that cannot write it.
+Result<FileState> inspect(const QString& path) {
+    FileConnection reader(path, FileAccess::ReadOnly);
+    if (Result<void> opened = reader.open(); !opened)
+        return Failure{opened.error()};
+    QSqlDatabase db = reader.database();
+    return readState(db);
 }
 
 // Whether a new file can be made in the folder (the user file, the session files and the database's
@@ -87,9 +90,19 @@ void warn(const QString& text) {
     app().prompts().message({.text = text, .buttons = PromptButton::Ok, .icon = PromptIcon::Warning});
 }
 
+// Why a file in a folder that cannot be written could not be opened: its log files go beside it.
+QString folderText(const QString& folder) {
+    return QStringLiteral("the program folder %1 cannot be written").arg(QDir::toNativeSeparators(folder));
+}
+
 Failure refuse(const QString& text) {
     CloseConnections();
     return Failure{text};
+}
+
+// The text for a failure to take or keep the start's hold on the file.
+QString busyOrFailed(const QString& path, const QString& error) {
+    return error == BusyDatabaseText() ? BusyAtStartText(path) : DatabaseOpenFailureText(path, error);
 }
 
 } // namespace
@@ -112,49 +125,80 @@ QString ReadOnlyFolderText(const QString& folder) {
         .arg(QDir::toNativeSeparators(folder));
 }
 
+QString BusyAtStartText(const QString& path) {
+    return QStringLiteral("Another desk is holding the database file %1 and did not let go of it in time, so "
+                          "Braidmere could not bring it up to date.\nNothing was changed. Braidmere will "
+                          "now close; start it again in a moment.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString UpgradeFailedText(const QStringList& failures) {
+    return QStringLiteral("Braidmere could not bring the database up to date; it will try again at the next "
+                          "start:\n%1")
+        .arg(failures.join(u'\n'));
+}
+
 Result<void> StartDatabase() {
     const QString folder = ProgramFolder::path();
+    const QString path = DatabasePath();
     const bool folderOk = folderWritable(folder);
-    if (Result<void> opened = OpenConnections(); !opened) {
+
+    // An existing file is looked at through a connection that cannot write it, and decided on, before
+    // anything changes it: another program's file and a file the program may only read stay as they are,
+    // byte for byte and with their permissions.
+    const bool existed = QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+    FileState state;
+    if (existed) {
+        const Result<FileState> found = inspect(path);
+        if (!found)
+            return Failure{DatabaseOpenFailureText(path, folderOk ? found.error() : folderText(folder))};
+        state = found.value();
+        if (!isOurs(state))
+            return Failure{ForeignDatabaseText(path)};
+        if (!mayWrite(path)) {
+            if (state.tables.isEmpty())
+                return Failure{DatabaseOpenFailureText(path, QStringLiteral("the file cannot be written"))};
+            if (Result<void> opened = OpenConnections(FileAccess::ReadOnly); !opened)
+                return opened;
+            // Said at every start, before anything is typed; what the file holds can still be read.
+            warn(ReadOnlyDatabaseText(path, QStringLiteral("it is read-only")));
+            if (!folderOk)
+                warn(ReadOnlyFolderText(folder));
+            return success();
+        }
+    }
+
+    if (Result<void> opened = OpenConnections(FileAccess::ReadWrite); !opened) {
         if (!folderOk)
-            return Failure{DatabaseOpenFailureText(DatabasePath(),
-                                                   QStringLiteral("the program folder %1 cannot be written")
-                                                       .arg(QDir::toNativeSeparators(folder)))};
+            return Failure{DatabaseOpenFailureText(path, folderText(folder))};
         return opened;
     }
     QSqlDatabase db = GetConnection();
-
-    const Result<FileState> state = readState(db);
-    if (!state)
-        return refuse(DatabaseOpenFailureText(DatabasePath(), state.error()));
-    if (!isOurs(state.value()))
-        return refuse(ForeignDatabaseText(DatabasePath()));
-
     if (!folderOk)
         warn(ReadOnlyFolderText(folder));
-    if (Result<void> writable = probeWrite(db, state.value().applicationId); !writable) {
-        if (state.value().tables.isEmpty())
-            return refuse(DatabaseOpenFailureText(DatabasePath(), writable.error()));
-        // Nothing can be upgraded or rebuilt; the data is shown as it is.
-        warn(ReadOnlyDatabaseText(DatabasePath(), writable.error()));
-        return success();
-    }
 
-    if (state.value().tables.isEmpty()) {
+    // The start holds the file's write lock from here until the schema is up to date, waiting for
+    // another desk's write to end: no desk writes into a file that is being upgraded, and the program
+    // never runs on a schema it could not bring up to date.
+    TransactionScope startup(db);
+    if (!startup.started())
+        return refuse(busyOrFailed(path, startup.error()));
+    if (state.tables.isEmpty()) {
         if (Result<void> created = CreateBaseTables(db); !created)
-            return refuse(DatabaseOpenFailureText(DatabasePath(), created.error()));
+            return refuse(DatabaseOpenFailureText(path, created.error()));
     }
-
-    // A step that fails is left for the next start; the program runs on the schema it has.
     const UpgradeOutcome upgrade = UpgradeSchema(db);
-    for (const QString& failure : upgrade.failed)
-        qWarning().noquote() << "Schema upgrade step" << failure;
-    if (state.value().applicationId != kApplicationId) {
+    if (state.applicationId != kApplicationId) {
         if (Result<QSqlQuery> marked =
                 RunBound(db, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
             !marked)
-            qWarning().noquote() << "The database file could not be marked:" << marked.error();
+            return refuse(DatabaseOpenFailureText(path, marked.error()));
     }
+    if (Result<void> committed = startup.commit(); !committed)
+        return refuse(busyOrFailed(path, committed.error()));
+    // A step that failed was rolled back whole and is tried again at the next start; the user is told.
+    if (!upgrade.failed.isEmpty())
+        warn(UpgradeFailedText(upgrade.failed));
 
     // The saved queries are made again only when the tables under them may have changed, or they are not
     // as this program makes them: dropping and making them at every start changes the schema, which every

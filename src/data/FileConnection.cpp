@@ -15,8 +15,9 @@ int g_connections = 0;
 
 } // namespace
 
-FileConnection::FileConnection(const QString& path)
+FileConnection::FileConnection(const QString& path, FileAccess access)
     : m_path(path)
+    , m_access(access)
     , m_name(QStringLiteral("FileConnection-%1").arg(++g_connections)) {}
 
 FileConnection::~FileConnection() {
@@ -37,11 +38,13 @@ Result<void> FileConnection::open() {
                           ? QSqlDatabase::database(m_name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(m_path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(m_access == FileAccess::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY")
+                                                          : QString());
     if (!db.open()) {
         m_error = db.lastError();
         return Failure{DatabaseErrorText(m_error)};
     }
+    WaitForOtherDesks(db);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         m_error = query.lastError();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/Connections.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,7 +14,8 @@ namespace braidmere {
 // removed when it goes, so every query made on it must be gone first.
 class FileConnection {
 public:
-    explicit FileConnection(const QString& path);
+    // Read only: nothing is ever written into the file through this connection.
+    explicit FileConnection(const QString& path, FileAccess access = FileAccess::ReadWrite);
     ~FileConnection();
     FileConnection(const FileConnection&) = delete;
     FileConnection& operator=(const FileConnection&) = delete;
@@ -26,6 +28,7 @@ public:
 
 private:
     QString m_path;
+    FileAccess m_access;
     QString m_name;
     QSqlError m_error;
 };

@@ -1,12 +1,16 @@
 // The two shared connections and the database start-up on files that cannot be used.
 #include "core/AppContext.h"
+#include "core/DatabaseError.h"
+#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "data/SchemaUpgrade.h"
+#include "support/OtherDesk.h"
 #include "support/TestCase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -28,6 +32,13 @@ private Q_SLOTS:
     void foreignFileIsRefusedUntouched();
     void unwritableFileIsSaidAtStart();
     void unwritableFolderIsSaidAtStart();
+    void refusedAndReadOnlyFilesStayByteForByte_data();
+    void refusedAndReadOnlyFilesStayByteForByte();
+    void onlyANewFileIsMadeOwnerOnly();
+    void writeWaitsForAnotherDesk_data();
+    void writeWaitsForAnotherDesk();
+    void startWaitsForTheLockBeforeTheUpgrade();
+    void startEndsWhenTheLockIsNotLetGo();
 
 private:
     // Every table, index and view definition and the file's mark, to show a file was not written.
@@ -41,6 +52,30 @@ private:
         return std::pair{set, qScopeGuard([chattr] { chattr("-i"); })};
     }
 };
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The file's bytes and permissions, to show that nothing wrote it.
+struct FileImage {
+    QByteArray bytes;
+    QFile::Permissions permissions;
+    bool operator==(const FileImage&) const = default;
+
+    static FileImage of(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return {file.readAll(), file.permissions()};
+    }
+};
+
+} // namespace
 
 QStringList TestConnections::fileShape(const QString& path) {
     QStringList shape;
@@ -75,13 +110,10 @@ void TestConnections::openSetsUpBothConnections() {
         QCOMPARE(db.databaseName(), DatabasePath());
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
-#if defined(__SANITIZE_ADDRESS__)
-        // A sanitized build waits longer for another desk's write: every write runs many times slower.
-        QCOMPARE(scalar(db, QStringLiteral("PRAGMA busy_timeout")).toInt(), 60000);
-#else
-        QCOMPARE(scalar(db, QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
-#endif
     }
+    // A busy salon's desks queue for the file: a write waits half a minute before it gives up (a
+    // sanitized build, where every desk's write runs many times slower, a minute).
+    QCOMPARE(app().busyWaitMs(), kSanitized ? 60000 : 30000);
     QCOMPARE(GetConnection().connectionName(), AppContext::kMainConnection);
     QCOMPARE(GetJetConnection().connectionName(), AppContext::kJetConnection);
 }
@@ -250,6 +282,191 @@ void TestConnections::unwritableFolderIsSaidAtStart() {
                  QStringLiteral("program folder %1 cannot be written").arg(QDir::toNativeSeparators(home()))),
              qPrintable(started.error()));
     QVERIFY(prompts().shown().isEmpty());
+}
+
+void TestConnections::refusedAndReadOnlyFilesStayByteForByte_data() {
+    QTest::addColumn<QStringList>("statements"); // run on a new file, then closed
+    QTest::addColumn<bool>("wal");               // left in write-ahead logging
+    QTest::addColumn<bool>("ours");              // this program's file, made read-only
+    QTest::addColumn<int>("permissions");        // set before the two starts
+    QTest::newRow("another program's tables")
+        << QStringList{"CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)",
+                       "INSERT INTO notes (body) VALUES ('keep me')"}
+        << false << false << 0644;
+    QTest::newRow("another program's tables, write-ahead logged")
+        << QStringList{"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('keep me')"} << true
+        << false << 0664;
+    QTest::newRow("another program's mark")
+        << QStringList{"PRAGMA application_id = 1179011410"} << false << true << 0644;
+    QTest::newRow("our file, read-only") << QStringList{} << true << true << 0444;
+    QTest::newRow("our file from before write-ahead logging, read-only")
+        << QStringList{} << false << true << 0440;
+}
+
+void TestConnections::refusedAndReadOnlyFilesStayByteForByte() {
+    QFETCH(QStringList, statements);
+    QFETCH(bool, wal);
+    QFETCH(bool, ours);
+    QFETCH(int, permissions);
+    const QString path = DatabasePath();
+    const bool refused = !statements.isEmpty();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        RUN_OK(db, QStringLiteral("PRAGMA journal_mode=%1").arg(wal ? u"WAL" : u"DELETE"));
+        if (ours) {
+            QVERIFY(CreateBaseTables(db).ok());
+            if (!refused)
+                RUN_OK(db, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+            RUN_OK(db, QStringLiteral(
+                           "INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C1', 'O''Neil')"));
+        }
+        for (const QString& sql : statements)
+            RUN_OK(db, sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+    const QFile::Permissions modes[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
+                                        QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup,
+                                        QFile::ReadOther, QFile::WriteOther, QFile::ExeOther};
+    QFile::Permissions wanted;
+    for (int bit = 0; bit < 9; ++bit) {
+        if (permissions & (0400 >> bit))
+            wanted |= modes[bit];
+    }
+    QVERIFY(QFile::setPermissions(path, wanted));
+    const FileImage before = FileImage::of(path);
+    QVERIFY(!before.bytes.isEmpty());
+
+    for (int start = 1; start <= 2; ++start) {
+        const Result<void> started = StartDatabase();
+        if (refused) {
+            QVERIFY(!started.ok());
+            QVERIFY2(started.error().contains(QStringLiteral("not a Braidmere database")),
+                     qPrintable(started.error()));
+            QVERIFY(!GetConnection().isOpen());
+            QVERIFY(prompts().takeMessages().isEmpty());
+        } else {
+            QVERIFY2(started.ok(), qPrintable(started.error()));
+            // Said at every start, and what the file holds is shown.
+            const QStringList said = prompts().takeMessages();
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().contains(QStringLiteral("cannot be written")), qPrintable(said.first()));
+            QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT CompanyName FROM Customers")).toString(),
+                     QStringLiteral("O'Neil"));
+            // Nothing can be written through either connection.
+            for (QSqlDatabase db : {GetConnection(), GetJetConnection()})
+                QVERIFY(!run(db, QStringLiteral("DELETE FROM Customers")).isEmpty());
+        }
+        CloseConnections();
+        QVERIFY2(FileImage::of(path) == before, qPrintable(QStringLiteral("after start %1").arg(start)));
+    }
+}
+
+void TestConnections::onlyANewFileIsMadeOwnerOnly() {
+    const QString path = DatabasePath();
+    QVERIFY(StartDatabase().ok());
+    CloseConnections();
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(path) & everyone, QFile::ReadOwner | QFile::WriteOwner);
+    // The owner gives the desks' group the file; later starts leave that as it is.
+    const QFile::Permissions shared = QFile::permissions(path) | QFile::ReadGroup | QFile::WriteGroup;
+    QVERIFY(QFile::setPermissions(path, shared));
+    QVERIFY(StartDatabase().ok());
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Customers (CustomerID) VALUES ('C1')"));
+    CloseConnections();
+    QCOMPARE(QFile::permissions(path), shared);
+}
+
+void TestConnections::writeWaitsForAnotherDesk_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("waitMs"); // how long a write waits; 0: the program's own
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("let go within the wait") << 900 << 0 << true;
+    QTest::newRow("held past the wait") << 2500 << 700 << false;
+}
+
+void TestConnections::writeWaitsForAnotherDesk() {
+    QFETCH(int, holdMs);
+    QFETCH(int, waitMs);
+    QFETCH(bool, stored);
+    QVERIFY(StartDatabase().ok());
+    if (waitMs > 0)
+        app().setBusyWaitMs(waitMs);
+    int signs = 0;
+    app().setBusySign([&signs] { ++signs; });
+
+    QElapsedTimer clock;
+    QSqlDatabase db = GetConnection();
+    {
+        OtherDeskHolding desk(DatabasePath(), holdMs);
+        QVERIFY(desk.held());
+        clock.start();
+        const QString error = run(db, QStringLiteral("INSERT INTO Customers (CustomerID) VALUES ('C1')"));
+        const qint64 waited = clock.elapsed();
+        if (stored) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY2(waited >= holdMs - 150, qPrintable(QString::number(waited)));
+        } else {
+            // The step is refused in the program's words, and nothing of it is stored.
+            TransactionScope scope(db);
+            QVERIFY(!scope.started());
+            QCOMPARE(scope.error(), BusyDatabaseText());
+            QVERIFY(scope.error().contains(QStringLiteral("Another desk is holding the database")));
+            QVERIFY(scope.error().contains(QStringLiteral("nothing of this step was stored")));
+            QVERIFY(!error.isEmpty());
+        }
+        // Shown once for each wait, once it lasted half a second (the refused step waited twice).
+        QCOMPARE(signs, stored ? 1 : 2);
+    }
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM Customers")).toInt(), stored ? 1 : 0);
+    // A step that does not wait shows nothing.
+    signs = 0;
+    RUN_OK(db, QStringLiteral("INSERT INTO Customers (CustomerID) VALUES ('C2')"));
+    QCOMPARE(signs, 0);
+}
+
+void TestConnections::startWaitsForTheLockBeforeTheUpgrade() {
+    // A file of an older release in write-ahead logging, which the start must upgrade.
+    QVERIFY(OpenConnections().ok());
+    QVERIFY(CreateBaseTables(GetConnection()).ok());
+    CloseConnections();
+    int signs = 0;
+    app().setBusySign([&signs] { ++signs; });
+    {
+        OtherDeskHolding desk(DatabasePath(), 1200);
+        QVERIFY(desk.held());
+        const Result<void> started = StartDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+    }
+    QCOMPARE(signs, 1);
+    QVERIFY(columnNames(GetConnection(), QStringLiteral("Customers"))
+                .contains(QStringLiteral("GiftCardBalance")));
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("PRAGMA application_id")).toInt(), kApplicationId);
+    QVERIFY(prompts().shown().isEmpty());
+}
+
+void TestConnections::startEndsWhenTheLockIsNotLetGo() {
+    QVERIFY(OpenConnections().ok());
+    QVERIFY(CreateBaseTables(GetConnection()).ok());
+    CloseConnections();
+    const FileImage before = FileImage::of(DatabasePath());
+    app().setBusyWaitMs(600);
+    {
+        OtherDeskHolding desk(DatabasePath(), 3000);
+        QVERIFY(desk.held());
+        const Result<void> started = StartDatabase();
+        QVERIFY(!started.ok());
+        QCOMPARE(started.error(), BusyAtStartText(DatabasePath()));
+        QVERIFY(started.error().contains(QStringLiteral("Another desk is holding the database file")));
+        QVERIFY(!GetConnection().isOpen());
+    }
+    // The caller tells the user and ends; the file was not upgraded.
+    QVERIFY(prompts().shown().isEmpty());
+    QVERIFY(FileImage::of(DatabasePath()) == before);
 }
 
 BRAIDMERE_TEST(TestConnections)

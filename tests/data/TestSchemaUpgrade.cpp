@@ -25,6 +25,7 @@ private Q_SLOTS:
     void checkNumbersLinkOnlyWhenTheyAreNumbers_data();
     void checkNumbersLinkOnlyWhenTheyAreNumbers();
     void failedBackFillRollsBackItsColumnAndIsRetried();
+    void failedStepIsSaidAtStart();
     void existingUsersTableGetsNoSecondAccount();
     void removedTablesAndColumnsComeBack();
     void startOnAnUpgradedFileIsQuick();
@@ -258,6 +259,24 @@ void TestSchemaUpgrade::failedBackFillRollsBackItsColumnAndIsRetried() {
              QStringList{"credit:3"});
     QCOMPARE(scalar(db, QStringLiteral("SELECT creditdebit FROM BusinessLedger")).toString(),
              QStringLiteral("credit"));
+}
+
+void TestSchemaUpgrade::failedStepIsSaidAtStart() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db, QStringLiteral("CREATE TRIGGER blocked BEFORE UPDATE ON AccountType "
+                                  "BEGIN SELECT RAISE(ABORT, 'blocked'); END"));
+        RUN_OK(db, QStringLiteral("INSERT INTO AccountType (AccountTypeID, AccountType) VALUES (3, 'Rent')"));
+    });
+    start();
+    // Said to the user, not only written to a log; the program runs on and the next start tries again.
+    const QStringList said = prompts().takeMessages();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(QStringLiteral("Braidmere could not bring the database up to date")),
+             qPrintable(said.first()));
+    QVERIFY2(said.first().contains(QStringLiteral("24.1: ")) &&
+                 said.first().contains(QStringLiteral("blocked")),
+             qPrintable(said.first()));
+    QVERIFY(GetConnection().isOpen());
 }
 
 void TestSchemaUpgrade::existingUsersTableGetsNoSecondAccount() {
