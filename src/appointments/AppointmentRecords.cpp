@@ -226,7 +226,7 @@ Result<qint64> InsertAppointment(const NewAppointment& a, int length) {
             "StartTime, StartMinutes, \"Date\", Length, SeriesID) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, "
             "?, ?)"),
         {a.employee.trimmed(), a.customer.trimmed(), a.task.trimmed(), freeText, a.tanLength,
-         book::label(a.startMinutes), a.startMinutes, dates::toIso(a.date), length,
+         book::label(a.startMinutes), a.startMinutes, a.date, length,
          a.seriesId != 0 ? QVariant(a.seriesId) : QVariant()});
     if (!q)
         return Failure{q.error()};
@@ -238,6 +238,8 @@ Result<qint64> BookAppointment(const NewAppointment& a) {
         return Failure{kNeedCustomer};
     if (a.task.trimmed().isEmpty())
         return Failure{kNeedService};
+    if (!dates::isStorable(a.date))
+        return Failure{dates::unstorableText(a.date)};
     TransactionScope scope(GetConnection());
     if (!scope.started())
         return Failure{scope.error()};
@@ -261,6 +263,8 @@ Result<qint64> BookAppointment(const NewAppointment& a) {
 }
 
 Result<bool> MoveAppointment(qint64 id, const QString& employee, QDate day, int startMinutes) {
+    if (!dates::isStorable(day))
+        return Failure{dates::unstorableText(day)};
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
@@ -283,7 +287,7 @@ Result<bool> MoveAppointment(qint64 id, const QString& employee, QDate day, int 
         QStringLiteral(
             "UPDATE tbl_Appointments SET Employee = ?, StartTime = ?, StartMinutes = ?, \"Date\" = ? "
             "WHERE \"Index\" = ?"),
-        {employee.trimmed(), book::label(startMinutes), startMinutes, dates::toIso(day), id}));
+        {employee.trimmed(), book::label(startMinutes), startMinutes, day, id}));
     if (!moved)
         return Failure{moved.error()};
     if (Result<void> done = scope.commit(); !done)

@@ -100,6 +100,11 @@ Result<std::optional<SeriesConflict>> CheckRecurringConflicts(const QString& emp
 
 Result<SeriesOutcome> BookSeries(const NewAppointment& appointment, int length,
                                  const QList<QDate>& occurrences) {
+    // The whole series or none of it: a date past what can be stored refuses it before anything is written.
+    for (const QDate& date : occurrences) {
+        if (!dates::isStorable(date))
+            return Failure{dates::unstorableText(date)};
+    }
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())

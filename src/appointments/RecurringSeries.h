@@ -47,7 +47,9 @@ struct SeriesOutcome {
 };
 
 // Writes one row per date in one transaction, each with the series id (the Index of its first row);
-// a date whose rows are taken at that moment is skipped and listed. A failure writes nothing.
+// a date whose rows are taken at that moment is skipped and listed, so what is booked is exactly the
+// dates listed as booked. A failure writes nothing; a date that cannot be stored (past 12/31/9999)
+// refuses the whole series before anything is written.
 Result<SeriesOutcome> BookSeries(const NewAppointment& appointment, int length,
                                  const QList<QDate>& occurrences);
 

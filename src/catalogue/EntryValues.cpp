@@ -1,6 +1,7 @@
 #include "catalogue/EntryValues.h"
 
 #include "core/TypedValues.h"
+#include "data/Schema.h"
 
 namespace braidmere::entry {
 
@@ -27,6 +28,20 @@ Result<QVariant> money(const QString& text, const QString& box) {
 
 Result<QVariant> percentOrZero(const QString& text, const QString& box) {
     return stored(ColumnKind::Percent, text.isEmpty() ? QStringLiteral("0") : text, box);
+}
+
+std::optional<QString> outOfBounds(QStringView table, std::initializer_list<Bounded> boxes) {
+    for (const Bounded& b : boxes) {
+        const Result<QVariant> value =
+            b.rate ? percentOrZero(b.text, b.box) : Result<QVariant>(QVariant(b.text));
+        if (!value)
+            continue;
+        if (const QString refused =
+                schema::refusal(table, QString::fromLatin1(b.column), value.value(), b.box);
+            !refused.isEmpty())
+            return refused;
+    }
+    return std::nullopt;
 }
 
 } // namespace braidmere::entry

@@ -26,6 +26,19 @@ std::optional<QString> ProductNumericWarning(const ProductEntry& entry) {
     return std::nullopt;
 }
 
+namespace {
+
+// What the boxes keep to: the name's width, the rates from 0 to 100 per cent.
+std::optional<QString> productOutOfBounds(const ProductEntry& entry) {
+    return entry::outOfBounds(u"Products",
+                              {{"ProductName", entry.productName, QStringLiteral("Product Name")},
+                               {"CitySalesTax", entry.cityTax, QStringLiteral("City Tax %"), true},
+                               {"CountySalesTax", entry.countyTax, QStringLiteral("County Tax %"), true},
+                               {"StateSalesTax", entry.stateTax, QStringLiteral("State Tax %"), true}});
+}
+
+} // namespace
+
 Result<void> CheckProductEntry(const ProductEntry& entry) {
     if (entry.categoryId.isEmpty())
         return Failure{
@@ -54,6 +67,8 @@ Result<void> CheckProductEntry(const ProductEntry& entry) {
         if (text->isEmpty())
             return Failure{QString::fromLatin1(message)};
     }
+    if (std::optional<QString> refused = productOutOfBounds(entry))
+        return Failure{*refused};
     return success();
 }
 
@@ -102,6 +117,8 @@ Result<qint64> StoreNewProduct(const ProductEntry& entry) {
         if (!error.isEmpty())
             return Failure{error};
     }
+    if (std::optional<QString> refused = productOutOfBounds(entry))
+        return Failure{*refused};
     values << StartingQuantityOf(entry.unitsInStock, entry.quantityPerUnit);
 
     TransactionScope scope(db);

@@ -36,7 +36,8 @@ std::optional<QString> ProductNumericWarning(const ProductEntry& entry);
 
 // The Save checks in their order; fails with the message of the first that fails. Only the empty text is
 // missing (a blank passes). A quantity per unit that is no number at all is not this check's: the store
-// refuses it.
+// refuses it. Last, what the boxes keep to, named by their labels: the name's 50 characters and the three
+// tax rates from 0 to 100 per cent (the store refuses these too, whoever calls it).
 Result<void> CheckProductEntry(const ProductEntry& entry);
 
 // The on-hand count of single items a product starts with: units in stock times items per unit, each

@@ -14,6 +14,19 @@ std::optional<QString> ServiceCategoryWarning(const ServiceEntry& entry) {
     return std::nullopt;
 }
 
+namespace {
+
+// What the boxes keep to: the name's width, the rates from 0 to 100 per cent.
+std::optional<QString> serviceOutOfBounds(const ServiceEntry& entry) {
+    return entry::outOfBounds(u"Services",
+                              {{"ServiceName", entry.serviceName, QStringLiteral("Service Name")},
+                               {"CitySalesTax", entry.cityTax, QStringLiteral("City Tax %"), true},
+                               {"CountySalesTax", entry.countyTax, QStringLiteral("County Tax %"), true},
+                               {"StateSalesTax", entry.stateTax, QStringLiteral("State Tax %"), true}});
+}
+
+} // namespace
+
 Result<void> CheckServiceEntry(const ServiceEntry& entry) {
     if (entry.categoryId.isEmpty())
         return Failure{
@@ -23,6 +36,8 @@ Result<void> CheckServiceEntry(const ServiceEntry& entry) {
         return Failure{QStringLiteral(" You must enter a ServiceName, do not leave any blank fields.")};
     if (entry.salesPrice.isEmpty())
         return Failure{QStringLiteral(" You must enter Retail Price. Do not leave any blank fields.")};
+    if (std::optional<QString> refused = serviceOutOfBounds(entry))
+        return Failure{*refused};
     return success();
 }
 
@@ -38,6 +53,8 @@ Result<qint64> StoreNewService(const ServiceEntry& entry) {
         if (!value->ok())
             return Failure{value->error()};
     }
+    if (std::optional<QString> refused = serviceOutOfBounds(entry))
+        return Failure{*refused};
 
     TransactionScope scope(db);
     if (!scope.started())

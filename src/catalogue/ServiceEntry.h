@@ -24,7 +24,7 @@ struct ServiceEntry {
 std::optional<QString> ServiceCategoryWarning(const ServiceEntry& entry);
 
 // The Save checks in their order (category, name, retail price); fails with the message of the first that
-// fails.
+// fails. Last, the name's 50 characters and the tax rates from 0 to 100 per cent, as the store checks them.
 Result<void> CheckServiceEntry(const ServiceEntry& entry);
 
 // Stores a new service in one write and returns its ServiceID. Every service gets the stock defaults (one

@@ -66,6 +66,15 @@ QString toLong(QDate date) {
     return date.isValid() ? usLocale().toString(date, u"dddd, MMMM d, yyyy") : QString();
 }
 
+bool isStorable(QDate date) {
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
+QString unstorableText(QDate date) {
+    return QStringLiteral("The date %1 cannot be stored: dates run from 1/1/0001 to 12/31/9999.")
+        .arg(date.isValid() ? usLocale().toString(date, u"M/d/yyyy") : QStringLiteral("given"));
+}
+
 QString toIso(QDate date) {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }

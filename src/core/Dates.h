@@ -22,8 +22,11 @@ QString toUs(QDate date);     // "M/d/yyyy"
 QString toDotted(QDate date); // "yyyy.MM.dd"
 QString toLong(QDate date);   // "Sunday, December 13, 2026"
 
-// Storage forms.
-QString toIso(QDate date); // "yyyy-MM-dd"
+// Storage forms. A date is stored as "yyyy-MM-dd", so only the years 1 to 9999 can be stored.
+bool isStorable(QDate date);
+// Why a date that is not storable is refused: "The date ... cannot be stored: ...".
+QString unstorableText(QDate date);
+QString toIso(QDate date); // "yyyy-MM-dd"; empty for a date that is not storable
 std::optional<QDate> fromIso(QStringView text);
 QString toIsoDateTime(const QDateTime& moment); // "yyyy-MM-dd HH:mm:ss"
 std::optional<QDateTime> fromIsoDateTime(QStringView text);

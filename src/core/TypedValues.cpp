@@ -237,18 +237,21 @@ std::optional<QVariant> fromText(ColumnKind kind, const QVariant& typed) {
             day = typed.toDate();
         else
             day = dates::parse(typed.toString().trimmed());
-        if (!day || !day->isValid())
+        if (!day || !dates::isStorable(*day))
             return std::nullopt;
         return QVariant(*day);
     }
     case ColumnKind::DateTime: {
+        std::optional<QDateTime> moment;
         if (typed.typeId() == QMetaType::QDateTime)
-            return typed.toDateTime().isValid() ? std::optional(typed) : std::nullopt;
-        if (typed.typeId() == QMetaType::QDate)
-            return QVariant(QDateTime(typed.toDate(), QTime(0, 0)));
-        if (const auto moment = typedMoment(typed.toString().trimmed()))
-            return QVariant(*moment);
-        return std::nullopt;
+            moment = typed.toDateTime();
+        else if (typed.typeId() == QMetaType::QDate)
+            moment = QDateTime(typed.toDate(), QTime(0, 0));
+        else
+            moment = typedMoment(typed.toString().trimmed());
+        if (!moment || !moment->isValid() || !dates::isStorable(moment->date()))
+            return std::nullopt;
+        return QVariant(*moment);
     }
     case ColumnKind::YesNo:
     case ColumnKind::Text:
@@ -271,12 +274,23 @@ Result<QVariant> toStored(const QVariant& typed) {
         return QVariant(quantity.toDouble());
     }
     switch (typed.typeId()) {
-    case QMetaType::QDate:
-        return typed.toDate().isValid() ? QVariant(dates::toIso(typed.toDate()))
-                                        : QVariant(QMetaType::fromType<QString>());
-    case QMetaType::QDateTime:
-        return typed.toDateTime().isValid() ? QVariant(dates::toIsoDateTime(typed.toDateTime()))
-                                            : QVariant(QMetaType::fromType<QString>());
+    case QMetaType::QDate: {
+        // An invalid date is no date; a date past the stored form's years is refused, never stored empty.
+        const QDate date = typed.toDate();
+        if (!date.isValid())
+            return QVariant(QMetaType::fromType<QString>());
+        if (!dates::isStorable(date))
+            return Failure{dates::unstorableText(date)};
+        return QVariant(dates::toIso(date));
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime moment = typed.toDateTime();
+        if (!moment.isValid())
+            return QVariant(QMetaType::fromType<QString>());
+        if (!dates::isStorable(moment.date()))
+            return Failure{dates::unstorableText(moment.date())};
+        return QVariant(dates::toIsoDateTime(moment));
+    }
     case QMetaType::Bool:
         return QVariant(qlonglong(typed.toBool() ? 1 : 0));
     case QMetaType::Int:

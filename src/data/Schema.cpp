@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include "core/Decimal.h"
+
 #include <initializer_list>
 
 namespace braidmere::schema {
@@ -20,6 +22,10 @@ Column real(const char* name) {
 }
 Column percent(const char* name) {
     return {name, Type::Percent};
+}
+// A tax rate or a discount: per cent from 0 to 100.
+Column rate(const char* name) {
+    return {name, Type::Percent, nullptr, Key::None, nullptr, 0, true};
 }
 Column money(const char* name) {
     return {name, Type::Money};
@@ -125,8 +131,8 @@ std::vector<Table> buildTables() {
         Builder("OrderDetails")
             .with({counter("OrderDetailID"), integer("TicketID"), integer("ProductID"), text("ProductName"),
                    integer("Quantity"), money("UnitPrice"), money("SalesPrice"), money("WholesalePrice"),
-                   percent("Discount"), percent("StateSalesTax"), percent("CitySalesTax"),
-                   percent("CountySalesTax"), date("TicketDate"), text("EmployeeID")})
+                   rate("Discount"), rate("StateSalesTax"), rate("CitySalesTax"), rate("CountySalesTax"),
+                   date("TicketDate"), text("EmployeeID")})
             .added("25.1", {integer("CategoryID")})
             .added("25.3", {text("CategoryName", 15)})
             // What the line took from the product's on-hand count, which removing the line gives back.
@@ -136,8 +142,8 @@ std::vector<Table> buildTables() {
         Builder("OrderDetails2")
             .with({counter("OrderDetail2ID"), integer("TicketID"), integer("ServiceID"), text("ServiceName"),
                    integer("Quantity"), money("UnitPrice"), money("SalesPrice"), money("WholesalePrice"),
-                   percent("Discount"), percent("StateSalesTax"), percent("CitySalesTax"),
-                   percent("CountySalesTax"), date("TicketDate"), text("EmployeeID")})
+                   rate("Discount"), rate("StateSalesTax"), rate("CitySalesTax"), rate("CountySalesTax"),
+                   date("TicketDate"), text("EmployeeID")})
             .added("25.2", {integer("CategoryID")})
             .added("25.4", {text("CategoryName", 15)})
             // The service's on-hand count before the line lowered it.
@@ -167,7 +173,7 @@ std::vector<Table> buildTables() {
                              integer("UnitsInStock"), integer("UnitsOnOrder"), integer("ReorderLevel"),
                              integer("Quantity"), text("UnitSize"), yesNo("Discontinued"),
                              money("SalesPrice"), money("WholesalePrice"), integer("StartingQuantity"),
-                             percent("StateSalesTax"), percent("CitySalesTax"), percent("CountySalesTax")})
+                             rate("StateSalesTax"), rate("CitySalesTax"), rate("CountySalesTax")})
                       .added("4", {text("VendorProductID", 255), text("VendorName", 255)})
                       .added("6", {text("ProductIDScan", 255)})
                       .added("9", {money("WholesaleAmount")})
@@ -177,8 +183,8 @@ std::vector<Table> buildTables() {
                              refersTo("SupplierID", "SuppliersS.SupplierID"), text("ServiceName", 50),
                              integer("QuantityPerUnit"), money("UnitPrice"), integer("UnitsInStock"),
                              integer("UnitsOnOrder"), integer("ReorderLevel"), money("SalesPrice"),
-                             money("WholesalePrice"), integer("StartingQuantity"), percent("StateSalesTax"),
-                             percent("CitySalesTax"), percent("CountySalesTax"), integer("Length")})
+                             money("WholesalePrice"), integer("StartingQuantity"), rate("StateSalesTax"),
+                             rate("CitySalesTax"), rate("CountySalesTax"), integer("Length")})
                       .added("18", {memo("Comments")})
                       .table());
     for (const char* name : {"Categories", "ServiceCategory"}) {
@@ -609,6 +615,25 @@ QString Column::definition() const {
                    .arg(quoted(QStringView(target).left(dot)), quoted(QStringView(target).mid(dot + 1)));
     }
     return sql;
+}
+
+QString Column::refusal(const QVariant& stored, const QString& box) const {
+    const QString named = box.isEmpty() ? QString::fromLatin1(name) : box;
+    if (width > 0 && (type == Type::Text || type == Type::Memo) && stored.toString().size() > width)
+        return QStringLiteral("%1 takes at most %2 characters.").arg(named).arg(width);
+    if (rate && !stored.isNull()) {
+        const std::optional<Percent> value = Percent::fromStored(stored);
+        if (!value || *value < Percent() || *value > Percent::fromUnits(100 * Percent::kScale))
+            return QStringLiteral("%1 takes a rate from 0 to 100 per cent, not %2.")
+                .arg(named, value ? value->toText() : stored.toString());
+    }
+    return {};
+}
+
+QString refusal(QStringView table, QStringView column, const QVariant& stored, const QString& box) {
+    const Table* t = findTable(table);
+    const Column* c = t ? t->column(column) : nullptr;
+    return c ? c->refusal(stored, box) : QString();
 }
 
 const Column* Table::column(QStringView columnName) const {

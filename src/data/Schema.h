@@ -38,8 +38,14 @@ struct Column {
     const char* references = nullptr;
     // The declared text width, 0 when none is declared. Screens check it; the database does not.
     int width = 0;
+    // A rate in per cent that lies from 0 to 100 (a tax rate, a discount). Checked before a write, as
+    // the width is; old rows keep what they hold.
+    bool rate = false;
 
     ColumnKind kind() const;
+    // Why a value in its stored form cannot be written into the column, naming the box it was typed in
+    // (or the column); empty when it can: a text longer than the declared width, a rate outside 0 to 100.
+    QString refusal(const QVariant& stored, const QString& box = {}) const;
     QString sqlType() const;
     // The column as it appears in CREATE TABLE and ALTER TABLE ... ADD COLUMN.
     QString definition() const;
@@ -105,6 +111,10 @@ const std::vector<View>& views();
 // Case-insensitive look-ups, as the database resolves names.
 const Table* findTable(QStringView name);
 const View* findView(QStringView name);
+
+// The refusal of a stored value for a table's column (Column::refusal); empty for a column that is not in
+// the schema.
+QString refusal(QStringView table, QStringView column, const QVariant& stored, const QString& box = {});
 
 // Quotes an identifier for SQL text ("Index", "Date" and "Check" are keywords).
 QString quoted(QStringView identifier);

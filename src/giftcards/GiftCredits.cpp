@@ -36,7 +36,18 @@ Result<Money> addToTotal(QSqlDatabase db, const QString& customerId, PrepaidTota
 
 } // namespace
 
+QString CreditAmountText(PrepaidTotal total, Money amount) {
+    return QStringLiteral("The amount to add to the %1 total must be above zero; %2 is not. A refund is not "
+                          "taken off here.")
+        .arg(total == PrepaidTotal::Gift ? QStringLiteral("gift") : QStringLiteral("package"),
+             amount.toCurrency());
+}
+
 Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, Money amount) {
+    // A credit only adds: a negative one would take value off the customer unseen, or, through a
+    // negative tender, mint it.
+    if (amount <= Money())
+        return Failure{CreditAmountText(total, amount)};
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
@@ -75,6 +86,11 @@ Result<Money> CreditGiftLogRow(qint64 rowKey, const QString& customerId, const Q
     }
     if (sold.isNull())
         return Failure{QStringLiteral("This gift certificate has no sold amount.")};
+    if (const Money amount = Money::fromUnits(sold.toLongLong()); amount <= Money())
+        return Failure{
+            QStringLiteral("Only a gift certificate sold for an amount above zero can be credited; "
+                           "this one's sold amount is %1.")
+                .arg(amount.toCurrency())};
     row.value().finish();
 
     // Marked only while not yet credited, so a second press, here or on another screen, adds nothing.

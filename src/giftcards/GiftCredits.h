@@ -12,13 +12,15 @@ namespace braidmere {
 // (PackageIssuedAmt), each the value ever issued, to which credits add.
 enum class PrepaidTotal { Gift, Package };
 
-// Adds the amount to the customer's total and returns the new total; a total never set counts as 0.
+// Adds the amount to the customer's total and returns the new total; a total never set counts as 0. An
+// amount that is not above zero is refused (CreditAmountText) and nothing changes.
 Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, Money amount);
+QString CreditAmountText(PrepaidTotal total, Money amount);
 
 // Credits a gift log row's sold amount to the customer's gift total and marks the row credited, to whom,
 // by whom and when, in one transaction: neither happens without the other. A row credited once is
-// refused after that, saying to whom and when; so are a row without a sold amount and a customer not on
-// file. Returns the customer's new gift total.
+// refused after that, saying to whom and when; so are a row whose sold amount is missing or not above
+// zero, and a customer not on file. Returns the customer's new gift total.
 Result<Money> CreditGiftLogRow(qint64 rowKey, const QString& customerId, const QString& user,
                                const QDateTime& when);
 

@@ -89,6 +89,8 @@ Result<QStringList> RenewalReminders::types() {
 Result<int> RenewalReminders::move(const QList<qint64>& keys, QDate day) {
     if (!day.isValid())
         return Failure{QStringLiteral("The new reminder date is not valid.")};
+    if (!dates::isStorable(day))
+        return Failure{dates::unstorableText(day)};
     QSqlDatabase db = GetConnection();
     int moved = 0;
     for (qint64 key : keys) {
@@ -96,7 +98,7 @@ Result<int> RenewalReminders::move(const QList<qint64>& keys, QDate day) {
             RunBound(db,
                      QStringLiteral("UPDATE RenewalPackages SET DateRenewalReminder = ? WHERE %1 = ?")
                          .arg(QLatin1String(schema::kHiddenKey)),
-                     {dates::toIso(day), key});
+                     {day, key});
         if (!query)
             return Failure{query.error()};
         moved += query.value().numRowsAffected();

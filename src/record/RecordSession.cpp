@@ -182,13 +182,13 @@ Result<QVariantMap> RecordSession::pendingValues() const {
         if (!pending.valid) {
             return Failure{invalidValueText(pending.typed, pending.column)};
         }
-        // Widths are the screens' to keep: the database takes any length.
+        // Widths and rates are the screens' to keep: the database takes any value.
         const schema::Column* declared = table ? table->column(pending.column) : nullptr;
-        if (declared && declared->width > 0 && pending.stored.toString().size() > declared->width) {
-            return Failure{QStringLiteral("The field %1 takes at most %2 characters.")
-                               .arg(pending.column)
-                               .arg(declared->width)};
-        }
+        if (const QString refused =
+                declared ? declared->refusal(pending.stored, QStringLiteral("The field ") + pending.column)
+                         : QString();
+            !refused.isEmpty())
+            return Failure{refused};
         values.insert(pending.column, pending.stored);
     }
     return values;

@@ -37,6 +37,8 @@ Result<qint64> CreateTicket(const NewTicket& ticket) {
         return Failure{noEmployeeChosenMessage()};
     if (!ticket.orderDate.isValid())
         return Failure{QStringLiteral("The ticket needs a date.")};
+    if (!dates::isStorable(ticket.orderDate))
+        return Failure{dates::unstorableText(ticket.orderDate)};
 
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
@@ -47,7 +49,7 @@ Result<qint64> CreateTicket(const NewTicket& ticket) {
         QStringLiteral("INSERT INTO Orders (CustomerID, ShipName, ShipAddress, ShipCity, ShipRegion, "
                        "ShipPostalCode, OrderDate, EmployeeID1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {ticket.customerId, ticket.shipName, ticket.shipAddress, ticket.shipCity, ticket.shipRegion,
-         ticket.shipPostalCode, dates::toIso(ticket.orderDate), ticket.employee});
+         ticket.shipPostalCode, ticket.orderDate, ticket.employee});
     if (!insert)
         return Failure{insert.error()};
     const qint64 ticketId = insert.value().lastInsertId().toLongLong();

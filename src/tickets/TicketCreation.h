@@ -36,7 +36,8 @@ QString noEmployeeOnFileMessage();
 Result<QStringList> EmployeeLastNames();
 
 // Stores the ticket with TicketID1 equal to its new TicketID and returns that number. Refuses an empty
-// customer key, an empty employee and a missing date; nothing is stored then.
+// customer key, an empty employee and a missing date or one that cannot be stored; nothing is stored
+// then.
 Result<qint64> CreateTicket(const NewTicket& ticket);
 
 } // namespace braidmere

@@ -4,8 +4,10 @@
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/TransactionScope.h"
+#include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/Schema.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketLines.h"
 
@@ -83,6 +85,14 @@ const QStringList& LineTaxColumns() {
     return columns;
 }
 
+std::optional<RightsArea> LineEditArea(ItemKind kind, const QString& column) {
+    static const QStringList charged = {QStringLiteral("SalesPrice"), QStringLiteral("WholesalePrice"),
+                                        QStringLiteral("Discount"), QStringLiteral("Quantity")};
+    if (!charged.contains(column))
+        return std::nullopt;
+    return kind == ItemKind::Product ? RightsArea::DeleteProductsPos : RightsArea::DeleteServicesPos;
+}
+
 LineEditResult EditTicketLine(ItemKind kind, qint64 lineId, const QString& column, const QString& text,
                               TicketCheckout* shown) {
     if (!EditableLineColumns(kind).contains(column))
@@ -98,6 +108,10 @@ LineEditResult EditTicketLine(ItemKind kind, qint64 lineId, const QString& colum
                                                                                    : LineEditFault::BadValue);
 
     const LineTables& t = LineTables::of(kind);
+    if (Result<QVariant> stored = values::toStored(*value); stored) {
+        if (const QString outside = schema::refusal(t.lines, column, stored.value()); !outside.isEmpty())
+            return refused(LineEditFault::OutOfRange, outside);
+    }
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())

@@ -2,10 +2,13 @@
 
 #include "core/Result.h"
 #include "tickets/LineTables.h"
+#include "users/RightsArea.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 // The line grids of the checkout page: which of a line's cells may be edited there, and storing one
 // edited cell with the ticket's recomputed totals. Also the ticket's "Closed" mark, which only a user
@@ -19,6 +22,7 @@ enum class LineEditFault {
     Blank,      // an empty cell
     NotNumeric, // a tax rate that is not a number
     BadValue,   // a value of the wrong form (an amount, a date, a quantity)
+    OutOfRange, // a discount or tax rate outside 0 to 100 per cent; the error says which
     Closed,     // the ticket is closed
     Other,      // the database refused
 };
@@ -37,12 +41,17 @@ const QStringList& EditableLineColumns(ItemKind kind);
 // The three tax rate columns, in the order they are checked.
 const QStringList& LineTaxColumns();
 
+// The right an edit of the column needs: a line's prices, discount and quantity change what it charges
+// as taking the line off does, so they need the area that guards removing a line of its kind (26 for
+// products, 25 for services); nothing for the other columns.
+std::optional<RightsArea> LineEditArea(ItemKind kind, const QString& column);
+
 // Stores one typed cell of a line (the column as named in the table) and the ticket's checkout view made
 // afresh (its totals and change, StoreTicketCheckout), all or nothing, in one transaction; `shown`, when
 // given, receives that view. Amounts are read as typed money ("$12.50", "12.5"), rates and the discount as
 // numbers, the quantity as a whole number above 0, the date as M/d/yyyy; the name and employee are stored
-// as typed. Refused, changing nothing, for a blank cell, a value that does not read, a column that is not
-// editable and a line of a closed ticket.
+// as typed. Refused, changing nothing, for a blank cell, a value that does not read, a discount or rate
+// outside 0 to 100 per cent, a column that is not editable and a line of a closed ticket.
 LineEditResult EditTicketLine(ItemKind kind, qint64 lineId, const QString& column, const QString& text,
                               TicketCheckout* shown = nullptr);
 

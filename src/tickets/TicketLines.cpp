@@ -4,6 +4,7 @@
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/Schema.h"
 #include "tickets/RecalcTicketTotals.h"
 
 #include <QSqlRecord>
@@ -116,6 +117,10 @@ QString quantityMessage() {
     return QStringLiteral("To Enter a Product the Quantity must be greater then zero.");
 }
 
+QString discountRangeMessage() {
+    return QStringLiteral("The discount must be a percentage from 0 to 100, such as 10.");
+}
+
 QString closedTicketMessage(ItemKind kind) {
     return kind == ItemKind::Product
                ? QStringLiteral("This Ticket is closed. Contact your manager to re-open.")
@@ -145,6 +150,9 @@ Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request) {
     if (!discountRead)
         return Failure{QStringLiteral("The discount must be a percentage, such as 10.")};
     const qint64 discount = *discountRead;
+    // Above 100 per cent a line would pay the customer; below 0 it would multiply the price.
+    if (discount < 0 || discount > 100 * kUnit)
+        return Failure{discountRangeMessage()};
     const LineTables& t = LineTables::of(kind);
 
     QSqlDatabase db = GetConnection();
@@ -202,6 +210,16 @@ Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request) {
     };
     if (kind == ItemKind::Service)
         values.insert(QStringLiteral("UnitsInStock"), onHandValue);
+    // A rate the catalogue holds from before rates were checked is not sold: the item is corrected first.
+    const QString itemWord =
+        kind == ItemKind::Product ? QStringLiteral("product") : QStringLiteral("service");
+    for (const QString& rate : {QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
+                                QStringLiteral("CountySalesTax")}) {
+        if (const QString refused = schema::refusal(t.lines, rate, values.value(rate),
+                                                    QStringLiteral("The %1's %2").arg(itemWord, rate));
+            !refused.isEmpty())
+            return notDone(what, refused);
+    }
     QStringList marks;
     for (qsizetype n = 0; n < values.size(); ++n)
         marks << QStringLiteral("?");

@@ -16,13 +16,14 @@ struct LineRequest {
     qint64 ticketId = 0;
     qint64 itemId = 0;
     // As typed. The quantity is the number the text starts with ("5x" is 5, "2.5" is 2.5); it must be
-    // above 0. The discount is a percentage read the same way; empty is 0.
+    // above 0. The discount is a percentage read the same way, from 0 to 100; empty is 0.
     QString quantityText;
     QString discountText;
 };
 
 // The texts the screens show for a refusal.
 QString quantityMessage();                  // a quantity that is not above 0
+QString discountRangeMessage();             // a discount below 0 or above 100 per cent
 QString closedTicketMessage(ItemKind kind); // a ticket whose "Closed" mark is stored
 
 // Whether the ticket's stored Memo is exactly "Closed" (as the ticket screens compare it).
@@ -32,8 +33,9 @@ bool IsClosedMark(const QVariant& memo);
 // Stores one line copying the item's name, prices, tax rates and category (and, for a service, its
 // on-hand count before the line as UnitsInStock) with the ticket's number, date and employee; lowers the
 // item's on-hand count by the quantity but never below 0, and records what it took in StockTaken;
-// recomputes the ticket's totals. All of it or nothing. Refused for a quantity not above 0, an item or
-// ticket that does not exist, and a closed ticket. Returns the new line's key.
+// recomputes the ticket's totals. All of it or nothing. Refused for a quantity not above 0, a discount
+// outside 0 to 100 per cent, an item whose tax rate is outside 0 to 100, an item or ticket that does not
+// exist, and a closed ticket. Returns the new line's key.
 Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request);
 
 // Deletes one line and gives its item back exactly what adding it took (the whole quantity for a line

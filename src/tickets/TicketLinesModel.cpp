@@ -7,6 +7,7 @@
 #include "data/SqliteRows.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
+#include "users/Auth.h"
 
 #include <QSqlRecord>
 
@@ -236,6 +237,10 @@ bool TicketLinesModel::setData(const QModelIndex& index, const QVariant& value, 
         Q_EMIT editRefused(LineEditFault::Blank, {}, index.column());
         return false;
     }
+    // Checked at the change, as the line dialogs check it: the right may have gone since the grid showed.
+    if (const std::optional<RightsArea> area = LineEditArea(m_kind, source);
+        area && !Auth::RequireAccess(*area))
+        return false;
     TicketCheckout shown;
     const LineEditResult done = EditTicketLine(m_kind, lineIdAt(index.row()), source, text, &shown);
     if (!done) {

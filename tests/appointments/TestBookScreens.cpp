@@ -96,6 +96,8 @@ private Q_SLOTS:
     void clearAllNeedsItsRight_data();
     void clearAllNeedsItsRight();
     void theWeekPrintsOnOnePage();
+    void pointOfSaleNeedsTheCustomersRight_data();
+    void pointOfSaleNeedsTheCustomersRight();
     void recurringThroughTheMakeDialog();
     void recurringRefusesABadCount();
 
@@ -154,6 +156,7 @@ void TestBookScreens::registeringTheDayBookOffersItsButtons() {
     ScreenRegistry::instance().add(
         {QStringLiteral("FRMPOS"), ScreenMode::Window, ScreenInstances::Shared, [] { return new QWidget; }});
     QVERIFY(book->Command13->isEnabled());
+    grant({areaNumber(RightsArea::Customers)});
     book->Command13->click();
     QVERIFY(ScreenRegistry::instance().isOpen(QStringLiteral("FRMPOS")));
     // Closing the day book closes the point-of-sale screen with it.
@@ -356,6 +359,38 @@ void TestBookScreens::guardedButtons() {
     b->click();
     QVERIFY(prompts().takeMessages().isEmpty());
     QVERIFY(ScreenRegistry::instance().isOpen(screen));
+}
+
+void TestBookScreens::pointOfSaleNeedsTheCustomersRight_data() {
+    QTest::addColumn<bool>("week");
+    QTest::addColumn<QList<int>>("areas"); // empty: nobody logged in
+    QTest::addColumn<bool>("opened");
+    const int book = areaNumber(RightsArea::AppointmentBook);
+    const int customers = areaNumber(RightsArea::Customers);
+    for (const bool week : {false, true}) {
+        const char* name = week ? "week book" : "day book";
+        QTest::addRow("%s, nobody", name) << week << QList<int>{} << false;
+        // The point of sale sells and posts: the appointment book's right alone does not open it.
+        QTest::addRow("%s, the appointment book only", name) << week << QList<int>{book} << false;
+        QTest::addRow("%s, the customers right", name) << week << QList<int>{customers} << true;
+    }
+}
+
+void TestBookScreens::pointOfSaleNeedsTheCustomersRight() {
+    QFETCH(bool, week);
+    QFETCH(QList<int>, areas);
+    QFETCH(bool, opened);
+    ScreenRegistry::instance().add(
+        {QStringLiteral("FRMPOS"), ScreenMode::Window, ScreenInstances::Shared, [] { return new QWidget; }});
+    if (areas.isEmpty())
+        app().clearCurrentUser();
+    else
+        grant(areas);
+    QPushButton* pos = week ? openWeekBook()->Command13 : openDayBook()->Command13;
+    QCOMPARE(pos->text(), QStringLiteral("POS"));
+    pos->click();
+    QCOMPARE(prompts().takeMessages(), opened ? QStringList() : QStringList{kRestrictedWarning});
+    QCOMPARE(ScreenRegistry::instance().isOpen(QStringLiteral("FRMPOS")), opened);
 }
 
 void TestBookScreens::dragInTheDayBook_data() {

@@ -393,6 +393,18 @@ void TestVendorScreens::productEntryChecksStoresAndBeginsTheNext() {
                 QStringList{QStringLiteral("You must have both a product name and a quantity per unit to "
                                            "be able to continue and update. Enter this now.")});
             QCOMPARE(entry.txtFields[3]->text(), QStringLiteral("Mousse"));
+            // A tax rate outside 0 to 100 per cent: said with the box's name, nothing stored, the text kept.
+            entry.txtFields[1]->setText(QStringLiteral("1"));
+            for (const auto& [box, rate, said] :
+                 {std::tuple{14, "1000", "State Tax % takes a rate from 0 to 100 per cent, not 1000."},
+                  std::tuple{11, "-6.5", "City Tax % takes a rate from 0 to 100 per cent, not -6.5."}}) {
+                entry.txtFields[14]->setText(QStringLiteral("6.5"));
+                entry.txtFields[box]->setText(QString::fromLatin1(rate));
+                prompts().answer(PromptButton::Ok);
+                entry.cmdUpdate->click();
+                QCOMPARE(prompts().takeMessages(), QStringList{QString::fromLatin1(said)});
+                QCOMPARE(entry.txtFields[box]->text(), QString::fromLatin1(rate));
+            }
         }();
         entry.cmdCancel->click();
         return int(QDialog::Rejected);

@@ -11,6 +11,7 @@
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "shell/ShellTesting.h"
 #include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/SalonFixture.h"
@@ -20,6 +21,7 @@
 #include "tickets/TicketLinesModel.h"
 #include "tickets/screens/TicketLinesPanel.h"
 #include "tickets/screens/TicketsScreens.h"
+#include "users/RightsArea.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,6 +79,10 @@ private:
         // Another ticket that must stay as it is.
         const qint64 other = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 1));
         QVERIFY(AddTicketLine(ItemKind::Product, {other, gel, QStringLiteral("2"), QString()}).ok());
+        // A desk that may change what lines charge (the products and services rights), so every cell is
+        // swept.
+        logInWith(homeFile(QStringLiteral("data.ini")),
+                  {areaNumber(RightsArea::DeleteServicesPos), areaNumber(RightsArea::DeleteProductsPos)});
         // Each customer screen gets its panels once, whatever an earlier test left plugged.
         CustomerPanels::clear();
         registerCustomersScreens(ScreenRegistry::instance());

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void employeePickList();
     void removeLineRights_data();
     void removeLineRights();
+    void chargedCellsNeedTheLineRight_data();
+    void chargedCellsNeedTheLineRight();
     void reopenClosedTicket_data();
     void reopenClosedTicket();
     void editTicketRow_data();
@@ -358,6 +360,8 @@ void TestTicketPanels::boxesFollowTheLines() {
     const qint64 cut =
         addService({.name = QStringLiteral("Cut"), .sales = "30", .backBar = "5", .onHand = 0});
     addLine(ItemKind::Service, ticket, cut);
+    // A service line's quantity changes what it charges: the services right.
+    logIn("25");
     s->SSTab1->setCurrentIndex(0);
     QCOMPARE(checkout(s), QStringList());
     QTableView* services = lines(s)->grdDetails[0];
@@ -408,6 +412,12 @@ void TestTicketPanels::lineCellChecks_data() {
     QTest::newRow("a new price") << kPos << "SalesPrice"
                                  << "$12.50"
                                  << "";
+    QTest::newRow("a discount above 100") << kDesk << "Discount"
+                                          << "150"
+                                          << "Discount takes a rate from 0 to 100 per cent, not 150.";
+    QTest::newRow("a negative tax rate") << kPos << "CountySalesTax"
+                                         << "-7"
+                                         << "CountySalesTax takes a rate from 0 to 100 per cent, not -7.";
 }
 
 void TestTicketPanels::lineCellChecks() {
@@ -418,6 +428,8 @@ void TestTicketPanels::lineCellChecks() {
     const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
     const qint64 line = addLine(ItemKind::Product, ticket, m_gel);
     const QString select = QStringLiteral("SELECT %1 FROM OrderDetails WHERE OrderDetailID = ?").arg(column);
+    // The products right, which a product line's price and discount need.
+    logIn("26");
     const QVariant before = stored(select, {line});
     CustomerScreen* s = open(screen);
     QVERIFY(s);
@@ -475,6 +487,66 @@ void TestTicketPanels::employeePickList() {
     QCOMPARE(stored(QStringLiteral("SELECT EmployeeID FROM OrderDetails2 WHERE OrderDetail2ID = ?"), {line})
                  .toString(),
              QStringLiteral("Lane"));
+}
+
+void TestTicketPanels::chargedCellsNeedTheLineRight_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("product");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QByteArray>("areas"); // empty: nobody logged in
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stored");
+    // A line's price and discount change what it charges as taking it off does: the same rights.
+    QTest::newRow("nobody, product price") << kPos << true << "SalesPrice" << QByteArray() << "0.01" << false;
+    QTest::newRow("nobody, service discount")
+        << kDesk << false << "Discount" << QByteArray() << "90" << false;
+    QTest::newRow("services right, product back bar")
+        << kDesk << true << "WholesalePrice" << QByteArray("25") << "0" << false;
+    QTest::newRow("products right, service quantity")
+        << kPos << false << "Quantity" << QByteArray("26") << "1" << false;
+    QTest::newRow("products right, product discount")
+        << kDesk << true << "Discount" << QByteArray("26") << "15" << true;
+    QTest::newRow("services right, service price")
+        << kPos << false << "SalesPrice" << QByteArray("25") << "18.00" << true;
+    // The line's tax rates, date and employee are not charged by the desk: no right is asked.
+    QTest::newRow("nobody, product tax rate")
+        << kDesk << true << "CitySalesTax" << QByteArray() << "2" << true;
+}
+
+void TestTicketPanels::chargedCellsNeedTheLineRight() {
+    QFETCH(QString, screen);
+    QFETCH(bool, product);
+    QFETCH(QString, column);
+    QFETCH(QByteArray, areas);
+    QFETCH(QString, text);
+    QFETCH(bool, stored);
+    logIn(areas);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    const qint64 line =
+        addLine(product ? ItemKind::Product : ItemKind::Service, ticket, product ? m_gel : m_colour, "2");
+    const QString select =
+        product ? QStringLiteral("SELECT %1 FROM OrderDetails WHERE OrderDetailID = ?").arg(column)
+                : QStringLiteral("SELECT %1 FROM OrderDetails2 WHERE OrderDetail2ID = ?").arg(column);
+    const QVariant before = valueOf(select, {line});
+    const QVariant total =
+        valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {ticket});
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    QTableView* grid = lines(s)->grdDetails[product ? 1 : 0];
+    const auto* model = static_cast<TicketLinesModel*>(grid->model());
+    const QModelIndex cell = grid->model()->index(0, model->columnOf(column));
+    QVERIFY(cell.flags() & Qt::ItemIsEditable);
+    QCOMPARE(grid->model()->setData(cell, text), stored);
+    QTest::qWait(0);
+    if (stored) {
+        QCOMPARE(prompts().takeMessages(), QStringList());
+        QVERIFY(valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {ticket}) != total);
+        return;
+    }
+    QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
+    QCOMPARE(valueOf(select, {line}), before);
+    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {ticket}), total);
 }
 
 void TestTicketPanels::removeLineRights_data() {

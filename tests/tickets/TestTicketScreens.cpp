@@ -186,6 +186,16 @@ void TestTicketScreens::enterAddsLines() {
             QCOMPARE(prompts().takeMessages(),
                      QStringList{"To Enter a Product the Quantity must be greater then zero."});
             dialog.txtfields.value(3)->setText(QStringLiteral("3"));
+            // A discount above 100 per cent would pay the customer, below 0 multiply the price: the box
+            // refuses them as the rule does, storing nothing and keeping what was typed.
+            for (const QString& discount : {QStringLiteral("150"), QStringLiteral("-99999999")}) {
+                dialog.txtfields.value(4)->setText(discount);
+                dialog.cmdAdd->click();
+                QCOMPARE(prompts().takeMessages(),
+                         QStringList{"The discount must be a percentage from 0 to 100, such as 10."});
+                QCOMPARE(dialog.txtfields.value(4)->text(), discount);
+                QVERIFY(!dialog.linesAdded());
+            }
             dialog.txtfields.value(4)->setText(QStringLiteral("10"));
             dialog.cmdAdd->click();
             QCOMPARE(dialog.txtfields.value(3)->text(), QStringLiteral("0"));

@@ -5,6 +5,7 @@
 #include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "users/Auth.h"
 
 #include <QAbstractButton>
 #include <QToolButton>
@@ -59,7 +60,7 @@ void openOnDoubleClick(const BookCell& cell, const QString& takenQuestion) {
         openOnCell(screens::frmEditAppt, cell);
 }
 
-void opensScreen(QAbstractButton* button, const QString& screen) {
+void opensScreen(QAbstractButton* button, const QString& screen, std::optional<RightsArea> area) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     button->setEnabled(registry.isRegistered(screen));
     QObject::connect(&registry, &ScreenRegistry::screenRegistered, button,
@@ -67,8 +68,10 @@ void opensScreen(QAbstractButton* button, const QString& screen) {
                          if (name == screen)
                              button->setEnabled(true);
                      });
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [screen] { ScreenRegistry::instance().show(screen); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [screen, area] {
+        if (!area || Auth::RequireAccess(*area))
+            ScreenRegistry::instance().show(screen);
+    });
 }
 
 QToolButton* helpPicture(QWidget* parent, const QString& name, const QString& tip) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "users/RightsArea.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 class QAbstractButton;
 class QToolButton;
@@ -31,8 +35,9 @@ void openOnCell(const QString& dialog, const BookCell& cell);
 void openOnDoubleClick(const BookCell& cell, const QString& takenQuestion);
 
 // The button opens the screen of that name through the screen registry, and is enabled exactly while
-// such a screen is registered (a screen not yet part of the program is not offered).
-void opensScreen(QAbstractButton* button, const QString& screen);
+// such a screen is registered (a screen not yet part of the program is not offered). With a rights area,
+// the click first runs the rights check every other way to the screen runs, with its warning.
+void opensScreen(QAbstractButton* button, const QString& screen, std::optional<RightsArea> area = {});
 
 // A small "?" picture beside a field; a click shows the field's help text.
 QToolButton* helpPicture(QWidget* parent, const QString& name, const QString& tip = {});

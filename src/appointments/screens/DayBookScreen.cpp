@@ -299,7 +299,8 @@ void DayBookScreen::connectControls() {
     opensScreen(Command2, screens::FrmService);
     opensScreen(Command15, screens::frmcustomerlookup);
     opensScreen(bttnFind, screens::ApptsLookup);
-    opensScreen(Command13, screens::FRMPOS);
+    // The point of sale sells and posts: the same right as every other way to it.
+    opensScreen(Command13, screens::FRMPOS, RightsArea::Customers);
     opensScreen(Command12, screens::frmTanning);
     opensScreen(CmdExport, screens::FrmExportPalm);
     // The guarded two are offered only when what they lead to is part of the program.

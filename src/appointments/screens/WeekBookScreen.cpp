@@ -106,7 +106,8 @@ WeekBookScreen::WeekBookScreen(QWidget* parent)
     connect(cmdnext, &QPushButton::clicked, this, [this] { setStartDate(startDate().addDays(7)); });
     connect(cmdprevious, &QPushButton::clicked, this, [this] { setStartDate(startDate().addDays(-7)); });
     connect(Command1, &QPushButton::clicked, this, &WeekBookScreen::print);
-    opensScreen(Command13, screens::FRMPOS);
+    // The point of sale sells and posts: the same right as every other way to it.
+    opensScreen(Command13, screens::FRMPOS, RightsArea::Customers);
     opensScreen(Command15, screens::frmcustomerlookup);
     connect(Picture1, &QToolButton::clicked, this, [this] {
         ScreenRegistry::instance().show(screens::frmAppointments);

@@ -62,6 +62,11 @@ void AddToTotalDialog::enter() {
         refuse(QStringLiteral("Please enter the amount to add, such as 25.00."));
         return;
     }
+    // Refused as the rule refuses it, also for a customer not on file yet.
+    if (*amount <= Money()) {
+        refuse(CreditAmountText(m_total, *amount));
+        return;
+    }
     CustomerContext* customer = OpenCustomerContext(kCustomers);
     const QString customerId = customer ? customer->currentCustomer().customerId : QString();
     if (!customer || (customerId.isEmpty() && !customer->isNewCustomer())) {

@@ -428,7 +428,9 @@ void AddLinesDialog::enterLine() {
     if (!line) {
         app().prompts().message(
             {.text = line.error(), .title = windowTitle(), .icon = PromptIcon::Information});
-        if (products)
+        if (line.error() == discountRangeMessage())
+            txtfields.value(4)->setFocus();
+        else if (products)
             txtfields.value(3)->setFocus();
         return;
     }

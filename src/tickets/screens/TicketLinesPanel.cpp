@@ -424,6 +424,7 @@ void TicketLinesPanel::lineRefused(ItemKind kind, LineEditFault fault, const QSt
              .icon = PromptIcon::Warning});
         break;
     case LineEditFault::Closed:
+    case LineEditFault::OutOfRange:
         prompts.inform(error);
         break;
     case LineEditFault::Other:
@@ -564,6 +565,7 @@ void TicketLinesPanel::ticketCellEdited(const QModelIndex& index, const QString&
              .icon = PromptIcon::Warning});
         break;
     case LineEditFault::NotNumeric:
+    case LineEditFault::OutOfRange:
     case LineEditFault::Closed:
     case LineEditFault::Other:
         // The cell shows what is stored: a change the database refused is never shown as made.
