@@ -6,9 +6,9 @@
 
 #include "core/AppContext.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/DatabaseStartup.h"
 #include "data/Schema.h"
-#include "data/SqliteRows.h"
 
 #include <QSqlDatabase>
 

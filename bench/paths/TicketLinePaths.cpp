@@ -17,6 +17,7 @@
 #include "customers/screens/CustomerScreen.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "record/KeysetQueries.h"
 #include "record/RecordCursor.h"
 #include "record/RecordTableModel.h"
@@ -537,15 +538,13 @@ Result<void> lendTickets(const QVariant& from, const QVariant& to) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> move = PrepareBound(
-        db, QStringLiteral("UPDATE Orders SET CustomerID = ? WHERE TicketID = ? AND CustomerID = ?"));
-    if (!move)
-        return Failure{move.error()};
     for (qint64 ticket : std::as_const(g_walk.lent)) {
-        if (Result<void> moved = BindAndRun(move.value(), {to, ticket, from}); !moved)
-            return moved;
+        if (Result<Written> moved = Write(
+                db, {QStringLiteral("UPDATE Orders SET CustomerID = ? WHERE TicketID = ? AND CustomerID = ?"),
+                     {to, ticket, from}});
+            !moved)
+            return Failure{moved.error()};
     }
-    move.value().finish();
     return scope.commit();
 }
 

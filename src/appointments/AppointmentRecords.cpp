@@ -4,7 +4,7 @@
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 
 #include <QPair>
 #include <QSet>
@@ -65,29 +65,30 @@ Result<QList<BookEntry>> readEntries(QSqlDatabase db, const QString& where, cons
     SharedTexts shared;
     QString dateText;
     QDate date;
-    Result<void> read = ReadRows(db,
-                                 QStringLiteral("SELECT \"Index\", \"Date\", Employee, StartMinutes, Length, "
-                                                "Complete, Customer, Task, FreeText FROM tbl_Appointments "
-                                                "WHERE %1 ORDER BY \"Index\"")
-                                     .arg(where),
-                                 values, [&](const SqliteRows& row) {
-                                     BookEntry& e = entries.emplace_back();
-                                     e.id = row.int64(0);
-                                     const QString text = shared.text(row, 1);
-                                     if (text != dateText) {
-                                         dateText = text;
-                                         date = dates::fromIso(text).value_or(QDate());
-                                     }
-                                     e.date = date;
-                                     e.employee = shared.text(row, 2);
-                                     if (!row.isNull(3))
-                                         e.startMinutes = int(row.int64(3));
-                                     e.length = int(row.int64(4));
-                                     e.complete = row.int64(5) != 0;
-                                     e.customer = row.text(6);
-                                     e.task = shared.text(row, 7);
-                                     e.freeText = shared.text(row, 8);
-                                 });
+    Result<void> read = Read(db,
+                             {QStringLiteral("SELECT \"Index\", \"Date\", Employee, StartMinutes, Length, "
+                                             "Complete, Customer, Task, FreeText FROM tbl_Appointments "
+                                             "WHERE %1 ORDER BY \"Index\"")
+                                  .arg(where),
+                              values},
+                             [&](const DataRow& row) {
+                                 BookEntry& e = entries.emplace_back();
+                                 e.id = row.int64(0);
+                                 const QString text = shared.text(row, 1);
+                                 if (text != dateText) {
+                                     dateText = text;
+                                     date = dates::fromIso(text).value_or(QDate());
+                                 }
+                                 e.date = date;
+                                 e.employee = shared.text(row, 2);
+                                 if (!row.isNull(3))
+                                     e.startMinutes = int(row.int64(3));
+                                 e.length = int(row.int64(4));
+                                 e.complete = row.int64(5) != 0;
+                                 e.customer = row.text(6);
+                                 e.task = shared.text(row, 7);
+                                 e.freeText = shared.text(row, 8);
+                             });
     if (!read)
         return Failure{read.error()};
     return entries;
@@ -108,26 +109,18 @@ QDate stepOn(QDate date, int step) {
 
 } // namespace
 
-QString BookStaffSql() {
-    return QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || ifnull(LastName, '') "
-                          "FROM tbl_Personnel ORDER BY \"Index\"");
-}
-
 Result<QList<BookStaff>> ReadBookStaff() {
     QList<BookStaff> staff;
-    Result<void> read = ReadRows(GetConnection(), BookStaffSql(), {}, [&](const SqliteRows& row) {
-        staff.append({row.int64(0), row.text(1).trimmed()});
-    });
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT \"Index\", ifnull(FirstName, '') || ' ' || ifnull(LastName, '') "
+                             "FROM tbl_Personnel ORDER BY \"Index\"")},
+             [&](const DataRow& row) {
+                 staff.append({row.int64(0), row.text(1).trimmed()});
+             });
     if (!read)
         return Failure{read.error()};
     return staff;
-}
-
-Result<bool> ReadBookStaff(QSqlQuery& prepared, QList<BookStaff>& staff) {
-    staff.clear();
-    return ReadRows(prepared, {}, [&](const SqliteRows& row) {
-        staff.append({row.int64(0), row.text(1).trimmed()});
-    });
 }
 
 Result<QList<BookEntry>> BookEntriesOn(QDate day) {

@@ -31,10 +31,6 @@ struct BookStaff {
 
 // The book staff in the table's own order (by key).
 Result<QList<BookStaff>> ReadBookStaff();
-// The statement that reads them, for a caller that keeps it prepared (QSqlQuery::prepare) and reads
-// through it again and again; false, with nothing read, once its connection has dropped it.
-QString BookStaffSql();
-Result<bool> ReadBookStaff(QSqlQuery& prepared, QList<BookStaff>& staff);
 
 // What a book cell shows of an appointment, and no more: a busy day repaints hundreds of them on every
 // change of date, so the book reads only these columns.

@@ -1,9 +1,8 @@
 #include "appointments/BookModel.h"
 
-#include "core/DatabaseError.h"
 #include "core/Dates.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 
 #include <QFont>
 #include <QHash>
@@ -36,27 +35,14 @@ Result<void> BookModel::fillDay(QDate day) {
 Result<void> BookModel::keepStaff() {
     QSqlDatabase db = GetConnection();
     // Asked after the day's read, which has brought in whatever another connection committed.
-    const std::optional<quint32> version = SqliteDataVersion(db);
-    const bool prepared = SqliteStatementOf(m_staffRead) != nullptr && m_staffRead.driver() == db.driver();
-    if (prepared && version && version == m_staffVersion)
+    const std::optional<quint64> version = SqliteDataVersion(db);
+    if (version && version == m_staffVersion)
         return success();
     m_staffVersion.reset();
-    if (!prepared) {
-        m_staffRead = QSqlQuery(db);
-        if (!m_staffRead.prepare(appts::BookStaffSql()))
-            return Failure{DatabaseErrorText(m_staffRead.lastError())};
-    }
-    const Result<bool> read = appts::ReadBookStaff(m_staffRead, m_staff);
-    if (!read)
-        return Failure{read.error()};
-    if (!read.value()) {
-        // Not a statement of SQLite's: read it the plain way.
-        Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff();
-        if (!staff)
-            return Failure{staff.error()};
-        m_staff = std::move(staff.value());
-        return success();
-    }
+    Result<QList<appts::BookStaff>> staff = appts::ReadBookStaff();
+    if (!staff)
+        return Failure{staff.error()};
+    m_staff = std::move(staff.value());
     m_staffVersion = version;
     return success();
 }

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QSqlQuery>
 
 #include <optional>
 #include <vector>
@@ -134,8 +133,7 @@ private:
     Painted m_painted;
     // The day book's staff, kept across dates with the statement that reads them and the database's data
     // version when they were read. Closing the connection drops the statement: then they are read anew.
-    QSqlQuery m_staffRead;
-    std::optional<quint32> m_staffVersion;
+    std::optional<quint64> m_staffVersion; // the data version the staff were read at
     QList<appts::BookStaff> m_staff;
 };
 

@@ -1,7 +1,6 @@
 #include "books/AccountTypeRecord.h"
 
-#include "data/BoundQuery.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -12,16 +11,17 @@ namespace {
 Result<AccountTypeRecord> find(QSqlDatabase& db, const QString& name) {
     AccountTypeRecord record;
     // AccountType is compared without case by its column's collation.
-    const Result<void> read = ReadRows(
-        db,
-        QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM AccountType "
-                       "WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"),
-        {name}, [&record](const SqliteRows& row) {
-            record.accountTypeId = row.int64(0);
-            record.accountType = row.text(1);
-            record.creditDebit = row.text(2);
-            record.accountNumber = row.value(3);
-        });
+    const Result<void> read =
+        Read(db,
+             {QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM AccountType "
+                             "WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"),
+              {name}},
+             [&record](const DataRow& row) {
+                 record.accountTypeId = row.int64(0);
+                 record.accountType = row.text(1);
+                 record.creditDebit = row.text(2);
+                 record.accountNumber = row.value(3);
+             });
     if (!read)
         return Failure{read.error()};
     return record;
@@ -34,16 +34,16 @@ Result<AccountTypeRecord> AccountTypeRecord::findOrCreate(QSqlDatabase db, const
     if (!found || found.value().accountTypeId != 0)
         return found;
 
-    const Result<QSqlQuery> insert = RunBound(
-        db, QStringLiteral("INSERT INTO AccountType (AccountType, CreditDebit) VALUES (?, 'Credit')"),
-        {name});
+    const Result<Written> insert =
+        Write(db, {QStringLiteral("INSERT INTO AccountType (AccountType, CreditDebit) VALUES (?, 'Credit')"),
+                   {name}});
     if (!insert)
         return Failure{insert.error()};
-    const qint64 id = insert.value().lastInsertId().toLongLong();
+    const qint64 id = insert.value().newKey.value_or(0);
 
-    const Result<QSqlQuery> number = RunBound(
-        db, QStringLiteral("UPDATE AccountType SET AccountNumber = AccountTypeID WHERE AccountTypeID = ?"),
-        {id});
+    const Result<Written> number = Write(
+        db, {QStringLiteral("UPDATE AccountType SET AccountNumber = AccountTypeID WHERE AccountTypeID = ?"),
+             {id}});
     if (!number)
         return Failure{number.error()};
 

@@ -1,6 +1,6 @@
 #include "books/LedgerPoster.h"
 
-#include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 #include <QVariant>
 
@@ -53,26 +53,19 @@ Result<qint64> LedgerPoster::post(const LedgerPosting& posting) {
     }
     const AccountTypeRecord& account = *type;
 
-    if (!m_insert) {
-        Result<QSqlQuery> prepared = PrepareBound(
-            m_db,
-            QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, PaymentID, "
-                           "AccountNumber, AccountType, AccountTypeID, CreditDebit, TransactionAmount, "
-                           "TransactionAmountNeg, DepositAmount, WithdrawalAmount, TransactionDate, "
-                           "TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        if (!prepared)
-            return notPosted(prepared.error());
-        m_insert = std::move(prepared.value());
-    }
-    const Result<void> inserted = BindAndRun(
-        *m_insert, {posting.transactionId ? QVariant(*posting.transactionId) : account.accountNumber,
-                    posting.description, paymentId.value(), account.accountNumber, account.accountType,
-                    account.accountTypeId, account.creditDebit, QVariant::fromValue(posting.deposit),
-                    QVariant::fromValue(posting.withdrawal), QVariant::fromValue(posting.deposit),
-                    QVariant::fromValue(posting.withdrawal), posting.date, nullOrKey(posting.ticketId)});
+    const Result<Written> inserted = Write(
+        m_db, {QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, PaymentID, "
+                              "AccountNumber, AccountType, AccountTypeID, CreditDebit, TransactionAmount, "
+                              "TransactionAmountNeg, DepositAmount, WithdrawalAmount, TransactionDate, "
+                              "TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {posting.transactionId ? QVariant(*posting.transactionId) : account.accountNumber,
+                posting.description, paymentId.value(), account.accountNumber, account.accountType,
+                account.accountTypeId, account.creditDebit, QVariant::fromValue(posting.deposit),
+                QVariant::fromValue(posting.withdrawal), QVariant::fromValue(posting.deposit),
+                QVariant::fromValue(posting.withdrawal), posting.date, nullOrKey(posting.ticketId)}});
     if (!inserted)
         return notPosted(inserted.error());
-    return m_insert->lastInsertId().toLongLong();
+    return inserted.value().newKey.value_or(0);
 }
 
 } // namespace braidmere

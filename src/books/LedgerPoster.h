@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -14,9 +13,9 @@
 namespace braidmere {
 
 // Posts business ledger rows one after another inside the caller's transaction, as PostTransaction posts
-// one: its insert is prepared once, and each account type is looked up (or created) once, for all the rows
-// it posts. A ticket's Post writes a row per line; preparing the insert and the type's look-up again for
-// every line cost it more than the writes themselves.
+// one: each account type is looked up (or created) once for all the rows it posts, and its insert is kept
+// prepared on the connection. A ticket's Post writes a row per line; preparing the insert and the type's
+// look-up again for every line cost it more than the writes themselves.
 class LedgerPoster {
 public:
     explicit LedgerPoster(QSqlDatabase db);
@@ -33,7 +32,6 @@ public:
 
 private:
     QSqlDatabase m_db;
-    std::optional<QSqlQuery> m_insert;
     QHash<QString, AccountTypeRecord> m_types; // by the name posted under, as typed
 };
 

@@ -1,7 +1,7 @@
 #include "catalogue/Assets.h"
 
 #include "data/BoundQuery.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 #include "report/ReportItems.h"
 
 #include <QSqlQuery>
@@ -13,15 +13,15 @@ Result<Totals> ReadTotals(QSqlDatabase db) {
     Totals totals;
     // A sum over fractions comes back as REAL: read through its decimal text, so 0.1 + 0.2 is 0.3.
     Result<void> read =
-        ReadRows(db, QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts"), {},
-                 [&](const SqliteRows& row) {
-                     if (!row.isNull(0))
-                         totals.quantity = Quantity::fromStored(row.value(0));
-                     if (!row.isNull(1)) {
-                         if (const std::optional<qint64> units = decimal::readScaled(row.value(1), 0))
-                             totals.value = Money::fromUnits(*units);
-                     }
-                 });
+        Read(db, {QStringLiteral("SELECT sum(Quantity), sum(Quantity * Price) FROM TblProducts")},
+             [&](const DataRow& row) {
+                 if (!row.isNull(0))
+                     totals.quantity = Quantity::fromStored(row.value(0));
+                 if (!row.isNull(1)) {
+                     if (const std::optional<qint64> units = decimal::readScaled(row.value(1), 0))
+                         totals.value = Money::fromUnits(*units);
+                 }
+             });
     if (!read)
         return Failure{read.error()};
     return totals;
@@ -95,12 +95,9 @@ ReportDefinition reportLayout() {
 }
 
 Result<ReportData> reportData(QSqlDatabase db) {
-    Result<QSqlQuery> q = RunBound(
+    return ReportData::read(
         db,
-        QStringLiteral("SELECT Item, Description, Quantity, Price FROM TblProducts ORDER BY Item, ItemID"));
-    if (!q)
-        return Failure{q.error()};
-    return ReportData::fromQuery(q.value());
+        {QStringLiteral("SELECT Item, Description, Quantity, Price FROM TblProducts ORDER BY Item, ItemID")});
 }
 
 } // namespace braidmere::Assets

@@ -1,8 +1,8 @@
 #include "catalogue/KeyedFinds.h"
 
 #include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
-#include "data/SqliteRows.h"
 
 namespace braidmere {
 
@@ -16,11 +16,12 @@ Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QStri
     // lower() on both sides: the match ignores case beyond the ASCII letters too. A person finds again and
     // again: the statement is kept prepared on the connection.
     std::optional<QVariant> first;
-    const Result<void> read = ReadRows(
-        db,
-        QStringLiteral("SELECT %1 FROM %2 WHERE instr(lower(%3), lower(?)) > 0 ORDER BY %4, %1 LIMIT 1")
-            .arg(quoted(key), quoted(table), quoted(column), quoted(orderBy)),
-        {text}, [&first](const SqliteRows& row) { first = row.value(0); });
+    const Result<void> read =
+        Read(db,
+             {QStringLiteral("SELECT %1 FROM %2 WHERE instr(lower(%3), lower(?)) > 0 ORDER BY %4, %1 LIMIT 1")
+                  .arg(quoted(key), quoted(table), quoted(column), quoted(orderBy)),
+              {text}},
+             [&first](const DataRow& row) { first = row.value(0); });
     if (!read)
         return Failure{read.error()};
     return first;

@@ -83,18 +83,14 @@ ReportDefinition layout() {
 Result<std::optional<Filled>> make(qint64 number) {
     QSqlDatabase db = GetConnection();
     // The vendor printed is the order's own; lines whose product is gone drop out.
-    Result<QSqlQuery> q = RunBound(
-        db,
-        QStringLiteral("SELECT d.PONumber, p.ProductName, d.Quantity, p.WholesaleAmount, p.SupplierID, "
-                       "p.CategoryID, p.StartingQuantity, p.SalesPrice, s.CompanyName "
-                       "FROM PurchaseDetails d JOIN Products p ON p.ProductID = d.ProductID "
-                       "JOIN PurchaseOrder o ON o.PONumber = d.PONumber "
-                       "LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID "
-                       "WHERE d.PONumber = ? ORDER BY d.PurchaseDetailID"),
-        {number});
-    if (!q)
-        return Failure{q.error()};
-    Result<ReportData> rows = ReportData::fromQuery(q.value());
+    Result<ReportData> rows = ReportData::read(
+        db, {QStringLiteral("SELECT d.PONumber, p.ProductName, d.Quantity, p.WholesaleAmount, p.SupplierID, "
+                            "p.CategoryID, p.StartingQuantity, p.SalesPrice, s.CompanyName "
+                            "FROM PurchaseDetails d JOIN Products p ON p.ProductID = d.ProductID "
+                            "JOIN PurchaseOrder o ON o.PONumber = d.PONumber "
+                            "LEFT JOIN Suppliers s ON s.SupplierID = o.SupplierID "
+                            "WHERE d.PONumber = ? ORDER BY d.PurchaseDetailID"),
+             {number}});
     if (!rows)
         return Failure{rows.error()};
     if (rows.value().isEmpty())

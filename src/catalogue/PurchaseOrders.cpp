@@ -5,7 +5,7 @@
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -31,7 +31,7 @@ Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& s
                                                const QVariantList& values) {
     QList<PurchaseOrderHeader> headers;
     SharedTexts names;
-    Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
+    Result<void> read = Read(db, {sql, values}, [&](const DataRow& row) {
         headers.append({.number = row.int64(0),
                         .ordered = dates::fromIso(row.text(1)).value_or(QDate()),
                         .total = row.isNull(2) ? Money() : Money::fromUnits(row.int64(2)),
@@ -49,10 +49,10 @@ Result<QList<PurchaseOrderHeader>> readHeaders(QSqlDatabase db, const QString& s
 // chosen: straight from SQLite, the statements kept prepared.
 Result<QList<SupplierEntry>> SuppliersByName() {
     QList<SupplierEntry> entries;
-    Result<void> read = ReadRows(
+    Result<void> read = Read(
         GetConnection(),
-        QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"), {},
-        [&](const SqliteRows& row) {
+        {QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID")},
+        [&](const DataRow& row) {
             entries.append({row.int64(0), row.text(1)});
         });
     if (!read)
@@ -63,8 +63,8 @@ Result<QList<SupplierEntry>> SuppliersByName() {
 Result<QList<qint64>> SupplierNumbers() {
     QList<qint64> numbers;
     Result<void> read =
-        ReadRows(GetConnection(), QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"), {},
-                 [&](const SqliteRows& row) { numbers.append(row.int64(0)); });
+        Read(GetConnection(), {QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID")},
+             [&](const DataRow& row) { numbers.append(row.int64(0)); });
     if (!read)
         return Failure{read.error()};
     return numbers;
@@ -85,15 +85,16 @@ StockState StockStateOf(const QVariant& onHand, const QVariant& perPack, const Q
 Result<QList<SupplierProduct>> SupplierProducts(qint64 supplierId) {
     QList<SupplierProduct> products;
     Result<void> read =
-        ReadRows(GetConnection(),
-                 QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
-                                "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
-                 {supplierId}, [&](const SqliteRows& row) {
-                     products.append({.productId = row.int64(0),
-                                      .categoryId = row.value(1),
-                                      .name = row.text(2),
-                                      .state = StockStateOf(row.value(4), row.value(5), row.value(3))});
-                 });
+        Read(GetConnection(),
+             {QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
+                             "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
+              {supplierId}},
+             [&](const DataRow& row) {
+                 products.append({.productId = row.int64(0),
+                                  .categoryId = row.value(1),
+                                  .name = row.text(2),
+                                  .state = StockStateOf(row.value(4), row.value(5), row.value(3))});
+             });
     if (!read)
         return Failure{read.error()};
     return products;

@@ -3,8 +3,8 @@
 #include "books/LedgerPoster.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "tickets/TicketLine.h"
 
 namespace braidmere {
@@ -39,25 +39,25 @@ Result<int> PostTicket(qint64 ticketId) {
     if (!scope.started())
         return ticketNotPosted(scope.error());
 
-    Result<QSqlQuery> ticket =
-        RunBound(db, QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"), {ticketId});
+    const Result<QVariant> ticket =
+        ReadValue(db, {QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"), {ticketId}});
     if (!ticket)
         return ticketNotPosted(ticket.error());
-    if (!ticket.value().next())
+    if (!ticket.value().isValid())
         return ticketNotPosted(QStringLiteral("there is no ticket %1.").arg(ticketId));
-    const std::optional<QDate> date = dates::fromIso(ticket.value().value(0).toString());
+    const std::optional<QDate> date = dates::fromIso(ticket.value().toString());
     if (!date)
         return ticketNotPosted(QStringLiteral("the ticket has no date."));
 
-    Result<QSqlQuery> earlier =
-        RunBound(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId});
-    if (!earlier)
+    if (const Result<Written> earlier =
+            Write(db, {QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId}});
+        !earlier)
         return ticketNotPosted(earlier.error());
-    Result<QSqlQuery> last = RunBound(db, QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger"));
+    const Result<QVariant> last =
+        ReadValue(db, {QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger")});
     if (!last)
         return ticketNotPosted(last.error());
-    qint64 payment =
-        last.value().next() && !last.value().value(0).isNull() ? last.value().value(0).toLongLong() + 1 : 0;
+    qint64 payment = last.value().isNull() ? 0 : last.value().toLongLong() + 1;
 
     // The lines' rows are all-or-nothing under this transaction, one poster writing them all.
     LedgerPoster ledger(db);
@@ -67,37 +67,45 @@ Result<int> PostTicket(qint64 ticketId) {
                      QStringLiteral("ProductName"), ItemKind::Product},
           std::tuple{QStringLiteral("OrderDetails2"), QStringLiteral("OrderDetail2ID"),
                      QStringLiteral("ServiceName"), ItemKind::Service}}) {
-        Result<QSqlQuery> lines = RunBound(
+        std::optional<TicketLine::Columns> columns;
+        Result<void> failed = success();
+        const Result<void> read = Read(
             db,
-            QStringLiteral(
-                "SELECT %1, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-                "CitySalesTax, CountySalesTax FROM %2 WHERE TicketID = ? ORDER BY %3")
-                .arg(name, table, key),
-            {ticketId});
-        if (!lines)
-            return ticketNotPosted(lines.error());
-        QSqlQuery& l = lines.value();
-        const TicketLine::Columns columns = TicketLine::Columns::of(l.record());
-        while (l.next()) {
-            const QString description = l.value(0).toString();
-            const Result<TicketLine> line = TicketLine::fromRow(l, columns, kind);
-            if (!line)
-                return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, line.error()));
-            const LineLedgerAmounts amounts = LineLedgerAmounts::of(line.value());
-            const Result<qint64> row =
-                ledger.post({.transactionId = ticketId,
-                             .description = description,
-                             .paymentId = QString::number(payment),
-                             .withdrawal = amounts.withdrawal,
-                             .deposit = amounts.deposit,
-                             .accountType = QStringLiteral("Sales - ") + l.value(1).toString(),
-                             .date = *date,
-                             .ticketId = ticketId});
-            if (!row)
-                return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, row.error()));
-            ++payment;
-            ++posted;
-        }
+            {QStringLiteral(
+                 "SELECT %1, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+                 "CitySalesTax, CountySalesTax FROM %2 WHERE TicketID = ? ORDER BY %3")
+                 .arg(name, table, key),
+             {ticketId}},
+            [&](const DataRow& l) {
+                if (!columns)
+                    columns = TicketLine::Columns::of(l);
+                const QString description = l.text(0);
+                const Result<TicketLine> line = TicketLine::fromRow(l, *columns, kind);
+                if (!line) {
+                    failed = Failure{QStringLiteral("the line \"%1\": %2").arg(description, line.error())};
+                    return false;
+                }
+                const LineLedgerAmounts amounts = LineLedgerAmounts::of(line.value());
+                const Result<qint64> row = ledger.post({.transactionId = ticketId,
+                                                        .description = description,
+                                                        .paymentId = QString::number(payment),
+                                                        .withdrawal = amounts.withdrawal,
+                                                        .deposit = amounts.deposit,
+                                                        .accountType = QStringLiteral("Sales - ") + l.text(1),
+                                                        .date = *date,
+                                                        .ticketId = ticketId});
+                if (!row) {
+                    failed = Failure{QStringLiteral("the line \"%1\": %2").arg(description, row.error())};
+                    return false;
+                }
+                ++payment;
+                ++posted;
+                return true;
+            });
+        if (!read)
+            return ticketNotPosted(read.error());
+        if (!failed)
+            return ticketNotPosted(failed.error());
     }
     if (Result<void> committed = scope.commit(); !committed)
         return ticketNotPosted(committed.error());

@@ -3,7 +3,7 @@
 #include "customers/CustomerContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -151,10 +151,10 @@ Result<bool> IdInUse(const QString& customerId, const QString& ownId) {
 Result<QList<std::pair<QVariant, QString>>> PackageTypes() {
     QList<std::pair<QVariant, QString>> types;
     // Read at every opening of a customer screen: the statement stays prepared on the connection.
-    Result<void> read = ReadRows(GetConnection(), QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl"),
-                                 {}, [&types](const SqliteRows& row) {
-                                     types.append({row.value(0), row.text(1)});
-                                 });
+    Result<void> read = Read(GetConnection(), {QStringLiteral("SELECT ID, PackageName FROM Renewal_Tbl")},
+                             [&types](const DataRow& row) {
+                                 types.append({row.value(0), row.text(1)});
+                             });
     if (!read)
         return Failure{read.error()};
     return types;

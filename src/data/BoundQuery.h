@@ -10,16 +10,13 @@
 
 namespace braidmere {
 
-// Runs one statement with its values bound in order (values are never spliced into the SQL). Typed values
-// are bound in their stored form (Money as whole ten-thousandths, Percent as REAL, QDate as ISO text, bool
-// as 1/0); a value that has no stored form is refused, naming its type, before anything runs. The failure
-// carries the database's own words. Forward only unless the caller will move back.
+// Runs one statement through QtSql, for a caller that wants its QSqlQuery, with its values bound in order
+// by the data folder's one binder (StoredValues in DataAccess.h: Money as whole ten-thousandths, Percent as
+// REAL, QDate as ISO text, bool as 1/0); a value that has no stored form is refused, naming its type,
+// before anything runs. The failure carries the database's own words. Forward only unless the caller will
+// move back. Reads and writes a person waits on go through Read and Write (DataAccess.h), which keep their
+// statements prepared.
 Result<QSqlQuery> RunBound(QSqlDatabase db, const QString& sql, const QVariantList& values = {},
                            bool forwardOnly = true);
-
-// Prepares one statement for running many times with BindAndRun; the failure names what is wrong in it.
-Result<QSqlQuery> PrepareBound(QSqlDatabase db, const QString& sql, bool forwardOnly = true);
-// Binds the values in order, as RunBound does, and runs the prepared statement again.
-Result<void> BindAndRun(QSqlQuery& query, const QVariantList& values);
 
 } // namespace braidmere

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QSqlResult>
 
 #include <sqlite3.h>
@@ -29,6 +30,18 @@ struct RowReader::Kept {
 namespace {
 
 using Kept = RowReader::Kept;
+
+// The SQLite statement behind a query of the SQLite driver; nullptr for any other driver, or once the
+// connection has dropped it.
+sqlite3_stmt* sqliteStatementOf(const QSqlQuery& query) {
+    const QSqlResult* result = query.result();
+    if (!result)
+        return nullptr;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
 
 QString notOpenText() {
     return QStringLiteral("The database is not open.");
@@ -99,7 +112,7 @@ ConnectionStatements* statementsOf(const QSqlDatabase& db, bool make) {
 
 std::shared_ptr<Kept> prepared(const QSqlDatabase& db, const QString& sql) {
     auto fresh = std::make_shared<Kept>(Kept{QSqlQuery(db), insertsRows(sql), false});
-    if (!fresh->query.prepare(sql) || !SqliteStatementOf(fresh->query))
+    if (!fresh->query.prepare(sql) || !sqliteStatementOf(fresh->query))
         return nullptr;
     return fresh;
 }
@@ -115,7 +128,7 @@ Result<std::shared_ptr<Kept>> take(const QSqlDatabase& db, const QString& sql) {
     std::shared_ptr<Kept> taken;
     if (kept && kept->busy) {
         taken = prepared(db, sql);
-    } else if (kept && SqliteStatementOf(kept->query)) {
+    } else if (kept && sqliteStatementOf(kept->query)) {
         taken = kept;
     } else {
         if (connection.bySql.size() > kStatementsKept) {
@@ -183,7 +196,7 @@ class Taken {
 public:
     Taken(std::shared_ptr<Kept> kept)
         : m_kept(std::move(kept))
-        , m_statement(SqliteStatementOf(m_kept->query)) {
+        , m_statement(sqliteStatementOf(m_kept->query)) {
         // QtSql may have left it mid-read at its prepare.
         sqlite3_reset(m_statement);
     }
@@ -246,16 +259,6 @@ std::optional<quint64> SqliteDataVersion(const QSqlDatabase& db) {
     if (!opening)
         return std::nullopt;
     return (quint64(*opening) << 32) | version;
-}
-
-sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query) {
-    const QSqlResult* result = query.result();
-    if (!result)
-        return nullptr;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt* const*>(handle.constData());
 }
 
 Result<void> Read(QSqlDatabase db, const Statement& statement, const EachRow& each) {
@@ -345,7 +348,7 @@ RowReader::~RowReader() {
 }
 
 sqlite3_stmt* RowReader::current() const {
-    return m_kept ? SqliteStatementOf(m_kept->query) : nullptr;
+    return m_kept ? sqliteStatementOf(m_kept->query) : nullptr;
 }
 
 Result<void> RowReader::start(QSqlDatabase db, const Statement& statement) {

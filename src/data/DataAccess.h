@@ -6,7 +6,6 @@
 #include "data/Statement.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QVariant>
 #include <QVariantList>
 
@@ -80,9 +79,6 @@ QString SqliteErrorText(sqlite3* connection);
 // connection. A change committed elsewhere shows once this connection has read since, so ask after a read.
 // Nothing for another driver or a closed connection.
 std::optional<quint64> SqliteDataVersion(const QSqlDatabase& db);
-// The SQLite statement behind a query of the SQLite driver; nullptr for any other driver, or once the
-// connection has dropped it.
-sqlite3_stmt* SqliteStatementOf(const QSqlQuery& query);
 
 // A statement read a batch of rows at a time: for a grid that reads its rows as it shows them. Between
 // batches the statement stays where it stopped, holding its read of the database as QtSql's own query

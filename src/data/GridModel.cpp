@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "core/TypedValues.h"
 #include "data/ColumnKinds.h"
+#include "data/Connections.h"
 
 #include <algorithm>
 
@@ -76,6 +77,10 @@ Result<void> GridModel::setQuery(QSqlDatabase db, const Statement& statement) {
     return success();
 }
 
+Result<void> GridModel::setQuery(const Statement& statement) {
+    return setQuery(GetConnection(), statement);
+}
+
 Result<void> GridModel::refresh() {
     if (m_statement.sql.isEmpty())
         return success();
@@ -91,6 +96,11 @@ void GridModel::clear() {
     m_rows = RowSet();
     m_count = 0;
     endResetModel();
+}
+
+void GridModel::clearRows() {
+    m_reader.finish();
+    replaceRows(RowSet(int(m_names.size())));
 }
 
 // The rows shown before and after share their places: those change in place, the rest are removed or

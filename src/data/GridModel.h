@@ -49,10 +49,14 @@ public:
     // place (the view keeps its columns and their widths); other columns reset the model. A failure leaves
     // the rows as they were, read no further.
     Result<void> setQuery(QSqlDatabase db, const Statement& statement);
+    // The same on the main connection.
+    Result<void> setQuery(const Statement& statement);
     // Reads the statement again (after a write), from its first row.
     Result<void> refresh();
     // No rows, no columns, no read.
     void clear();
+    // No rows and no read; the columns stay, so the view keeps its header.
+    void clearRows();
 
     const Statement& statement() const { return m_statement; }
     // The statement's own name of a column, and the column of a name (letter case ignored; -1 for none).

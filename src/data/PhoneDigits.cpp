@@ -1,9 +1,8 @@
 #include "data/PhoneDigits.h"
 
-#include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 #include <QList>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -32,30 +31,26 @@ Result<int> FillCustomers(QSqlDatabase db) {
         QString digits;
     };
     QList<Row> stale;
-    {
-        Result<QSqlQuery> rows = RunBound(
-            db, QStringLiteral("SELECT rowid, Phone, PhoneDigits, PhoneDigitsReversed FROM Customers"));
-        if (!rows)
-            return Failure{rows.error()};
-        QSqlQuery& q = rows.value();
-        while (q.next()) {
-            // A number without digits keeps NULL in both, so it is found by no digits at all.
-            const QString d = digits(q.value(1).toString());
-            const bool kept = d.isEmpty()
-                                  ? q.value(2).isNull() && q.value(3).isNull()
-                                  : q.value(2).toString() == d && q.value(3).toString() == reversed(d);
-            if (!kept)
-                stale.append({q.value(0).toLongLong(), d});
-        }
-    }
-    Result<QSqlQuery> write = PrepareBound(
-        db, QStringLiteral("UPDATE Customers SET PhoneDigits = ?, PhoneDigitsReversed = ? WHERE rowid = ?"));
-    if (!write)
-        return Failure{write.error()};
+    const Result<void> read =
+        Read(db, {QStringLiteral("SELECT rowid, Phone, PhoneDigits, PhoneDigitsReversed FROM Customers")},
+             [&stale](const DataRow& row) {
+                 // A number without digits keeps NULL in both, so it is found by no digits at all.
+                 const QString d = digits(row.text(1));
+                 const bool kept = d.isEmpty() ? row.isNull(2) && row.isNull(3)
+                                               : row.text(2) == d && row.text(3) == reversed(d);
+                 if (!kept)
+                     stale.append({row.int64(0), d});
+             });
+    if (!read)
+        return Failure{read.error()};
     for (const Row& row : stale) {
         const QVariant kept = row.digits.isEmpty() ? QVariant() : QVariant(row.digits);
         const QVariant back = row.digits.isEmpty() ? QVariant() : QVariant(reversed(row.digits));
-        if (Result<void> done = BindAndRun(write.value(), {kept, back, row.rowId}); !done)
+        if (const Result<Written> done = Write(
+                db, {QStringLiteral(
+                         "UPDATE Customers SET PhoneDigits = ?, PhoneDigitsReversed = ? WHERE rowid = ?"),
+                     {kept, back, row.rowId}});
+            !done)
             return Failure{done.error()};
     }
     return int(stale.size());

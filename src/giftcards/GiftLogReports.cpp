@@ -20,14 +20,11 @@ QString column(GiftLogReports::Name name) {
 }
 
 Result<ReportData> read(QSqlDatabase db, const QString& where, const QVariantList& values) {
-    Result<QSqlQuery> query = RunBound(db, kSelect + where + kOrder, values);
-    if (!query)
-        return Failure{query.error()};
-    return ReportData::fromQuery(query.value(),
-                                 {{QStringLiteral("GiftCertificateSoldAmount"), ColumnKind::Money},
-                                  {QStringLiteral("CurrentBalance"), ColumnKind::Money},
-                                  {QStringLiteral("DatePurchased"), ColumnKind::Date},
-                                  {QStringLiteral("ExpirationDate"), ColumnKind::Date}});
+    return ReportData::read(db, {kSelect + where + kOrder, values},
+                            {{QStringLiteral("GiftCertificateSoldAmount"), ColumnKind::Money},
+                             {QStringLiteral("CurrentBalance"), ColumnKind::Money},
+                             {QStringLiteral("DatePurchased"), ColumnKind::Date},
+                             {QStringLiteral("ExpirationDate"), ColumnKind::Date}});
 }
 
 // A name pattern as typed, with the log's wildcards "*" and "?", as a LIKE pattern whose own wildcards

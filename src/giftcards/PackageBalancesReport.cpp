@@ -2,7 +2,6 @@
 
 #include "checkout/PrepaidBalances.h"
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "report/ReportItems.h"
 
@@ -138,12 +137,9 @@ Result<ReportData> PackageBalancesReport::data(const QString& customerId, QDate 
         values << customerId;
     }
     sql += QStringLiteral("ORDER BY OrderDate, TicketID");
-    Result<QSqlQuery> query = RunBound(db, sql, values);
-    if (!query)
-        return Failure{query.error()};
-    Result<ReportData> tickets =
-        ReportData::fromQuery(query.value(), {{QStringLiteral("OrderDate"), ColumnKind::Date},
-                                              {QStringLiteral("PaymentPkgAmt"), ColumnKind::Money}});
+    Result<ReportData> tickets = ReportData::read(db, {sql, values},
+                                                  {{QStringLiteral("OrderDate"), ColumnKind::Date},
+                                                   {QStringLiteral("PaymentPkgAmt"), ColumnKind::Money}});
     if (!tickets)
         return Failure{tickets.error()};
     return ReportData::relate(std::move(customers), tickets.value(), u"CustID", u"CustomerID");

@@ -57,11 +57,8 @@ Result<ReportData> RenewalReminders::due(QDate day, const QString& type, Order o
         values << type;
     }
     sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(grouping.join(QStringLiteral(", ")));
-    Result<QSqlQuery> query = RunBound(GetConnection(), sql, values);
-    if (!query)
-        return Failure{query.error()};
     // The columns take their kinds from the table: dates, the price in money.
-    return ReportData::fromQuery(query.value());
+    return ReportData::read(GetConnection(), {sql, values});
 }
 
 Result<bool> RenewalReminders::anyDue(QDate day) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Statement.h"
 #include "record/RecordSource.h"
 
 #include <QSqlRecord>
@@ -17,10 +18,7 @@ namespace braidmere {
 // value, as the database sorts it. Every value is a bound parameter.
 class KeysetQueries {
 public:
-    struct Statement {
-        QString sql;
-        QVariantList values;
-    };
+    using Statement = braidmere::Statement;
 
     // The source's names must be the table's own (RecordCursor::open checks and fixes their case). The
     // columns that never hold an empty value (the key of most tables, NOT NULL columns) need no search for

@@ -3,8 +3,8 @@
 #include "data/BoundQuery.h"
 
 #include "core/TransactionScope.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
-#include "data/SqliteRows.h"
 
 #include <QHash>
 #include <QMutex>
@@ -20,28 +20,17 @@ namespace braidmere {
 
 namespace {
 
-enum class Kept { No, Yes };
-
-// Runs one write in its own transaction; the number of rows it changed. A kept statement stays prepared on
-// the connection for the next run of the same SQL.
-Result<int> write(QSqlDatabase db, const QString& sql, const QVariantList& values, Kept kept = Kept::No) {
+// Runs one write in its own transaction: what it did.
+Result<Written> write(QSqlDatabase db, const Statement& statement) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<int> changed = 0;
-    if (kept == Kept::Yes) {
-        changed = WriteKept(db, sql, values);
-    } else if (Result<QSqlQuery> query = RunBound(db, sql, values); query) {
-        changed = query.value().numRowsAffected();
-        query.value().finish();
-    } else {
-        changed = Failure{query.error()};
-    }
-    if (!changed)
-        return changed;
+    Result<Written> written = Write(db, statement);
+    if (!written)
+        return written;
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
-    return changed;
+    return written;
 }
 
 // Each connection's tables' columns, read once: every screen reads them as it opens, and a table's columns
@@ -297,7 +286,7 @@ QVariant RecordCursor::value(const QString& column) const {
 
 Result<qint64> RecordCursor::readNumber(const KeysetQueries::Statement& statement) {
     std::optional<qint64> number;
-    Result<void> ran = readRows(statement, [&number](const SqliteRows& row) {
+    Result<void> ran = readRows(statement, [&number](const DataRow& row) {
         if (!number)
             number = row.int64(0);
     });
@@ -309,13 +298,13 @@ Result<qint64> RecordCursor::readNumber(const KeysetQueries::Statement& statemen
 }
 
 Result<void> RecordCursor::readRows(const KeysetQueries::Statement& statement,
-                                    const std::function<void(const SqliteRows&)>& each) {
+                                    const std::function<void(const DataRow&)>& each) {
     // Kept prepared on the connection, for every screen on it: a screen opened again finds its statements
     // ready, and its first click reads the row without preparing anything.
-    return ReadRows(m_db, statement.sql, statement.values, each);
+    return Read(m_db, statement, each);
 }
 
-QVariantList RecordCursor::rowOf(const SqliteRows& read) {
+QVariantList RecordCursor::rowOf(const DataRow& read) {
     // Every row read has the same columns (the key, the listed ones, the order's): their names are read
     // once, and a row is its values, as SQLite gives them, in that order.
     const int columns = read.columnCount();
@@ -333,7 +322,7 @@ QVariantList RecordCursor::rowOf(const SqliteRows& read) {
 
 Result<std::optional<QVariantList>> RecordCursor::fetchOne(const KeysetQueries::Statement& statement) {
     std::optional<QVariantList> row;
-    Result<void> ran = readRows(statement, [this, &row](const SqliteRows& read) {
+    Result<void> ran = readRows(statement, [this, &row](const DataRow& read) {
         if (!row)
             row = rowOf(read);
     });
@@ -600,11 +589,12 @@ RecordCursor::insert(const QVariantMap& values,
     TransactionScope scope(m_db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> query = RunBound(m_db, sql, bound);
-    if (!query)
-        return Failure{query.error()};
-    const QVariant key = givenKey.isValid() ? givenKey : query.value().lastInsertId();
-    query.value().finish();
+    const Result<Written> written = Write(m_db, {sql, bound});
+    if (!written)
+        return Failure{written.error()};
+    const QVariant key = givenKey.isValid()       ? givenKey
+                         : written.value().newKey ? QVariant(*written.value().newKey)
+                                                  : QVariant();
     if (alsoWrite) {
         if (Result<void> also = alsoWrite(m_db, key); !also)
             return Failure{also.error()};
@@ -641,11 +631,11 @@ Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                             .arg(schema::quoted(source().table), sets.join(QStringLiteral(", ")),
                                  schema::quoted(source().key));
-    // A screen stores the same boxes row after row: the statement stays prepared for the next.
-    Result<int> changed = write(m_db, sql, bound, Kept::Yes);
+    // A screen stores the same boxes row after row: the statement is kept prepared for the next.
+    const Result<Written> changed = write(m_db, {sql, bound});
     if (!changed)
         return Failure{changed.error()};
-    if (changed.value() == 0)
+    if (changed.value().changed == 0)
         return Failure{kRowGone};
     if (m_queries->touchesOrder(values.keys()))
         forget();
@@ -660,10 +650,10 @@ Result<void> RecordCursor::remove(const QVariant& key) {
         return Failure{noCurrentRowText()};
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                             .arg(schema::quoted(source().table), schema::quoted(source().key));
-    Result<int> changed = write(m_db, sql, {key});
+    const Result<Written> changed = write(m_db, {sql, {key}});
     if (!changed)
         return Failure{changed.error()};
-    if (changed.value() == 0)
+    if (changed.value().changed == 0)
         return Failure{kRowGone};
     if (m_count)
         --*m_count;

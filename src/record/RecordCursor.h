@@ -2,7 +2,7 @@
 
 #include "core/Result.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 #include "record/KeysetQueries.h"
 #include "record/RecordSource.h"
 
@@ -105,10 +105,10 @@ public:
     // Counting statements run so far (each walks an index).
     qint64 countsRun() const { return m_countsRun; }
 
-    // Reads many rows (a grid's page) straight from SQLite, each handed to `each` (see ReadRows, which keeps
-    // the statement prepared on the connection).
+    // Reads many rows (a grid's page), each handed to `each` (see Read, which keeps the statement prepared on
+    // the connection).
     Result<void> readRows(const KeysetQueries::Statement& statement,
-                          const std::function<void(const SqliteRows&)>& each);
+                          const std::function<void(const DataRow&)>& each);
     // The first value of the first row (a count); a failure when there is no row.
     Result<qint64> readNumber(const KeysetQueries::Statement& statement);
 
@@ -121,7 +121,7 @@ public:
 
 private:
     Result<std::optional<QVariantList>> fetchOne(const KeysetQueries::Statement& statement);
-    QVariantList rowOf(const SqliteRows& read);
+    QVariantList rowOf(const DataRow& read);
     // Makes the first or last row of the order current; false (and no current row) when there is none.
     Result<bool> moveToEdge(bool last);
     Result<qint64> fetchCount(const KeysetQueries::Statement& statement);

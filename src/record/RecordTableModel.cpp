@@ -15,8 +15,8 @@ namespace {
 
 // Appends the rows read, up to `limit` rows in all, as SQLite gives them: the columns kept; the others
 // left empty.
-auto gridRowsInto(SqliteCells& rows, const QList<bool>& kept, qint64 limit) {
-    return [&rows, &kept, limit](const SqliteRows& read) {
+auto gridRowsInto(RowSet& rows, const QList<bool>& kept, qint64 limit) {
+    return [&rows, &kept, limit](const DataRow& read) {
         if (rows.rows() < limit)
             rows.append(read, kept);
     };

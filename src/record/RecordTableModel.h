@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "data/SqliteCells.h"
+#include "data/RowSet.h"
 #include "record/KeysetQueries.h"
 
 #include <QAbstractTableModel>
@@ -125,7 +125,7 @@ Q_SIGNALS:
 
 private:
     // A page's rows, in the order of the cursor's selectColumns.
-    using Page = SqliteCells;
+    using Page = RowSet;
     // A row held: its page and its place there.
     struct HeldRow {
         const Page* page = nullptr;

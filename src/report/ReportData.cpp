@@ -2,12 +2,9 @@
 
 #include "core/Money.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
-#include "data/QueryColumnKinds.h"
+#include "data/DataAccess.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <limits>
 
 namespace braidmere {
 
@@ -91,17 +88,17 @@ void ReportData::setChildren(qsizetype row, ReportData children) {
     m_children[size_t(row)] = std::move(children);
 }
 
-Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ReportKinds& kinds) {
-    if (!query.isActive())
-        return Failure{DatabaseErrorText(query.lastError())};
-    const QSqlRecord record = query.record();
+Result<ReportData> ReportData::read(QSqlDatabase db, const Statement& statement, const ReportKinds& kinds) {
+    RowReader reader;
+    if (Result<void> started = reader.start(std::move(db), statement); !started)
+        return Failure{started.error()};
     QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
+    std::vector<std::optional<ColumnKind>> columnKinds;
+    for (int i = 0; i < reader.columnCount(); ++i) {
+        columns << reader.columnName(i);
+        columnKinds.push_back(reader.columnKind(i));
+    }
     ReportData data(columns);
-
-    std::vector<std::optional<ColumnKind>> columnKinds = QueryColumnKinds(query);
-    columnKinds.resize(size_t(columns.size()));
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
         const int index = data.columnIndex(it.key());
         if (index < 0)
@@ -109,26 +106,33 @@ Result<ReportData> ReportData::fromQuery(QSqlQuery& query, const ReportKinds& ki
         columnKinds[size_t(index)] = it.value();
     }
 
-    while (query.next()) {
+    QString unread;
+    const Result<bool> read = reader.next(std::numeric_limits<qint64>::max(), [&](const DataRow& row) {
+        if (!unread.isNull())
+            return;
         QVariantList values;
         values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i) {
-            const QVariant stored = query.value(i);
+            const QVariant stored = row.value(i);
             const std::optional<ColumnKind>& kind = columnKinds[size_t(i)];
             if (!kind) {
                 values << stored;
                 continue;
             }
             Result<QVariant> value = braidmere::values::fromStored(*kind, stored);
-            if (!value)
-                return Failure{QStringLiteral("The column %1 holds a value that cannot be read: %2")
-                                   .arg(columns[i], stored.toString())};
+            if (!value) {
+                unread = QStringLiteral("The column %1 holds a value that cannot be read: %2")
+                             .arg(columns[i], stored.toString());
+                return;
+            }
             values << value.value();
         }
         data.m_rows.push_back(std::move(values));
-    }
-    if (query.lastError().isValid())
-        return Failure{DatabaseErrorText(query.lastError())};
+    });
+    if (!read)
+        return Failure{read.error()};
+    if (!unread.isNull())
+        return Failure{unread};
     return data;
 }
 

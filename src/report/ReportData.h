@@ -2,16 +2,16 @@
 
 #include "core/ColumnKind.h"
 #include "core/Result.h"
+#include "data/Statement.h"
 
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 #include <vector>
-
-class QSqlQuery;
 
 namespace braidmere {
 
@@ -44,12 +44,13 @@ public:
     void setChildren(qsizetype row, ReportData children);
     bool hasChildLevel() const { return !m_children.empty(); }
 
-    // Reads every row of an executed query into typed values. A column that reads a table column (also
+    // Reads every row of the statement into typed values. A column that reads a table column (also
     // through a saved query or an alias) takes that column's kind from the schema; a computed column
     // takes the kind given here, and without one stays as SQLite returns it (so a money box refuses a
-    // bare sum of amounts rather than misread it). A kind for a column the query does not return is an
-    // error, and so is a stored value the kind cannot read.
-    static Result<ReportData> fromQuery(QSqlQuery& query, const ReportKinds& kinds = {});
+    // bare sum of amounts rather than misread it). A kind for a column the statement does not return is
+    // an error, and so is a stored value the kind cannot read.
+    static Result<ReportData> read(QSqlDatabase db, const Statement& statement,
+                                   const ReportKinds& kinds = {});
 
     // Adds a column computed from each row (a discounted amount or a commission worked out with Money);
     // the function reads the row's other values through the data and the row's index.

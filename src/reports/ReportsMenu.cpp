@@ -1,7 +1,6 @@
 #include "reports/ReportsMenu.h"
 
 #include "core/ScreenNames.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/FileConnection.h"
 
@@ -197,10 +196,7 @@ const Entry* find(QStringView label) {
 
 Result<ReportData> runQuery(const Entry& entry) {
     const auto read = [&](QSqlDatabase db) -> Result<ReportData> {
-        Result<QSqlQuery> query = RunBound(db, entry.query);
-        if (!query)
-            return Failure{query.error()};
-        return ReportData::fromQuery(query.value(), entry.kinds);
+        return ReportData::read(db, {entry.query}, entry.kinds);
     };
     if (entry.action != Action::CountReport)
         return read(GetConnection());

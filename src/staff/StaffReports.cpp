@@ -1,9 +1,6 @@
 #include "staff/StaffReports.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
-
-#include <QSqlQuery>
 
 namespace braidmere::StaffReports {
 
@@ -19,10 +16,7 @@ TwipRect inches(double left, double top, double width, double height) {
 }
 
 Result<ReportData> rowsOf(const QString& sql, const QVariantList& values = {}) {
-    Result<QSqlQuery> query = RunBound(GetConnection(), sql, values);
-    if (!query)
-        return Failure{query.error()};
-    return ReportData::fromQuery(query.value());
+    return ReportData::read(GetConnection(), {sql, values});
 }
 
 // One caption and its value box of the employee report's detail band, one under the other.

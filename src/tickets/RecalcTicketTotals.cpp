@@ -1,11 +1,9 @@
 #include "tickets/RecalcTicketTotals.h"
 
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <utility>
@@ -23,21 +21,29 @@ Failure failed(qint64 ticketId, const QString& why) {
 // Appends the ticket's lines of one table.
 Result<void> readLines(QSqlDatabase& db, const QString& table, ItemKind kind, qint64 ticketId,
                        std::vector<TicketLine>& lines) {
-    Result<QSqlQuery> query =
-        RunBound(db,
-                 QStringLiteral("SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-                                "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID = ?")
-                     .arg(table),
-                 {ticketId});
-    if (!query)
-        return Failure{query.error()};
-    const TicketLine::Columns columns = TicketLine::Columns::of(query.value().record());
-    while (query.value().next()) {
-        Result<TicketLine> line = TicketLine::fromRow(query.value(), columns, kind);
-        if (!line)
-            return Failure{line.error()};
-        lines.push_back(line.value());
-    }
+    std::optional<TicketLine::Columns> columns;
+    QString failed;
+    const Result<void> read =
+        Read(db,
+             {QStringLiteral("SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+                             "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID = ?")
+                  .arg(table),
+              {ticketId}},
+             [&](const DataRow& row) {
+                 if (!columns)
+                     columns = TicketLine::Columns::of(row);
+                 Result<TicketLine> line = TicketLine::fromRow(row, *columns, kind);
+                 if (!line) {
+                     failed = line.error();
+                     return false;
+                 }
+                 lines.push_back(line.value());
+                 return true;
+             });
+    if (!read)
+        return read;
+    if (!failed.isNull())
+        return Failure{failed};
     return success();
 }
 
@@ -92,10 +98,10 @@ Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTo
             values << QVariant::fromValue(m);
     }
     values << ticketId;
-    const Result<QSqlQuery> update = RunBound(db, sql + QStringLiteral(" WHERE TicketID = ?"), values);
+    const Result<Written> update = Write(db, {sql + QStringLiteral(" WHERE TicketID = ?"), values});
     if (!update)
         return Failure{update.error()};
-    if (update.value().numRowsAffected() != 1)
+    if (update.value().changed != 1)
         return Failure{QStringLiteral("there is no such ticket.")};
     return success();
 }

@@ -56,13 +56,6 @@ Result<TicketLine> lineFromColumns(ItemKind kind, const TicketLine::Columns& col
 
 } // namespace
 
-TicketLine::Columns TicketLine::Columns::of(const QSqlRecord& record) {
-    Columns columns;
-    for (std::size_t i = 0; i < lineMoneyColumns.size(); ++i)
-        columns.at[i] = record.indexOf(QLatin1String(lineMoneyColumns[i]));
-    return columns;
-}
-
 TicketLine::Columns TicketLine::Columns::of(const QStringList& names) {
     Columns columns;
     for (std::size_t i = 0; i < lineMoneyColumns.size(); ++i)
@@ -70,11 +63,14 @@ TicketLine::Columns TicketLine::Columns::of(const QStringList& names) {
     return columns;
 }
 
-Result<TicketLine> TicketLine::fromRow(const QSqlQuery& query, const Columns& columns, ItemKind kind) {
-    return lineFromColumns(kind, columns, [&query](int i) { return query.value(i); });
+TicketLine::Columns TicketLine::Columns::of(const DataRow& row) {
+    QStringList names;
+    for (int c = 0; c < row.columnCount(); ++c)
+        names << row.columnName(c);
+    return of(names);
 }
 
-Result<TicketLine> TicketLine::fromRow(const SqliteRows& row, const Columns& columns, ItemKind kind) {
+Result<TicketLine> TicketLine::fromRow(const DataRow& row, const Columns& columns, ItemKind kind) {
     return lineFromColumns(kind, columns, [&row](int i) { return row.value(i); });
 }
 

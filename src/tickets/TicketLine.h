@@ -4,10 +4,9 @@
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/Result.h"
-#include "data/SqliteRows.h"
+#include "data/DataRow.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -30,15 +29,14 @@ struct TicketLine {
     // StateSalesTax, CitySalesTax and CountySalesTax: found by name once per query, not once per row.
     struct Columns {
         std::array<int, 7> at{};
-        static Columns of(const QSqlRecord& record);
         // From the names of a query's columns, in order.
         static Columns of(const QStringList& names);
+        // From the columns of a row read (any row of the query).
+        static Columns of(const DataRow& row);
     };
 
-    // Reads the line's columns from the query's current row; a value that is no number is a failure
-    // naming the column.
-    static Result<TicketLine> fromRow(const QSqlQuery& query, const Columns& columns, ItemKind kind);
-    static Result<TicketLine> fromRow(const SqliteRows& row, const Columns& columns, ItemKind kind);
+    // Reads the line's columns from the row; a value that is no number is a failure naming the column.
+    static Result<TicketLine> fromRow(const DataRow& row, const Columns& columns, ItemKind kind);
 };
 
 } // namespace braidmere

@@ -4,7 +4,7 @@
 #include "core/Money.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
 #include "users/Auth.h"
@@ -87,35 +87,35 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, ItemKin
     QList<QVariantList> rows;
     QString rowError;
     const Result<void> read =
-        ReadRows(db,
-                 QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
-                     .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
-                 {ticketId}, [&](const SqliteRows& r) {
-                     if (!rowError.isEmpty())
-                         return;
-                     const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, kind);
-                     const Result<TicketTotals> amounts = line ? TicketTotals::fromLines({line.value()})
-                                                               : Result<TicketTotals>(Failure{line.error()});
-                     if (!amounts) {
-                         rowError = amounts.error();
-                         return;
-                     }
-                     lines.push_back(line.value());
-                     QVariantList row;
-                     row.reserve(shownColumns.size());
-                     for (qsizetype c = 0; c < shownColumns.size(); ++c) {
-                         const Column& col = shownColumns[c];
-                         if (!col.source.isEmpty())
-                             row << r.value(at[c]);
-                         else if (col.caption == QLatin1String("Backbar Total"))
-                             row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
-                         else if (kind == ItemKind::Product)
-                             row << QVariant::fromValue(amounts.value().retailTotal.units());
-                         else
-                             row << QVariant::fromValue(amounts.value().serviceTotal.units());
-                     }
-                     rows << row;
-                 });
+        Read(db,
+             {QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
+                  .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
+              {ticketId}},
+             [&](const DataRow& r) {
+                 const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, kind);
+                 const Result<TicketTotals> amounts = line ? TicketTotals::fromLines({line.value()})
+                                                           : Result<TicketTotals>(Failure{line.error()});
+                 if (!amounts) {
+                     rowError = amounts.error();
+                     return false;
+                 }
+                 lines.push_back(line.value());
+                 QVariantList row;
+                 row.reserve(shownColumns.size());
+                 for (qsizetype c = 0; c < shownColumns.size(); ++c) {
+                     const Column& col = shownColumns[c];
+                     if (!col.source.isEmpty())
+                         row << r.value(at[c]);
+                     else if (col.caption == QLatin1String("Backbar Total"))
+                         row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
+                     else if (kind == ItemKind::Product)
+                         row << QVariant::fromValue(amounts.value().retailTotal.units());
+                     else
+                         row << QVariant::fromValue(amounts.value().serviceTotal.units());
+                 }
+                 rows << row;
+                 return true;
+             });
     if (!read)
         return Failure{read.error()};
     if (!rowError.isEmpty())

@@ -65,24 +65,25 @@ Result<TicketListFilter> TicketListFilter::fromBoxes(const QString& firstText, c
     return filter;
 }
 
-QString TicketListFilter::where() const {
+Statement TicketListFilter::statement() const {
     QStringList parts;
-    if (first)
+    Statement read;
+    if (first) {
         parts << QStringLiteral("OrderDate >= ?");
-    if (last)
+        read.values << dates::toIso(*first);
+    }
+    if (last) {
         parts << QStringLiteral("OrderDate <= ?");
+        read.values << dates::toIso(*last);
+    }
     if (closedOnly)
         parts << QStringLiteral("Memo = 'Closed'");
-    return parts.isEmpty() ? QString() : QStringLiteral("WHERE ") + parts.join(QStringLiteral(" AND "));
-}
-
-QVariantList TicketListFilter::values() const {
-    QVariantList values;
-    if (first)
-        values << dates::toIso(*first);
-    if (last)
-        values << dates::toIso(*last);
-    return values;
+    read.sql =
+        QStringLiteral("SELECT CustomerID, TicketID1, Memo, TicketID, EmployeeID1, ShipName, OrderDate "
+                       "FROM Orders %1 ORDER BY TicketID")
+            .arg(parts.isEmpty() ? QString()
+                                 : QStringLiteral("WHERE ") + parts.join(QStringLiteral(" AND ")));
+    return read;
 }
 
 } // namespace braidmere

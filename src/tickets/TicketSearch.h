@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/Statement.h"
 
 #include <QDate>
 #include <QString>
@@ -39,9 +40,9 @@ struct TicketListFilter {
     static Result<TicketListFilter> fromBoxes(const QString& firstText, const QString& lastText,
                                               bool closedOnly);
 
-    // The WHERE clause (empty for every ticket) and its bound values.
-    QString where() const;
-    QVariantList values() const;
+    // The finder's read of the tickets, in ticket order: CustomerID, TicketID1, Memo, TicketID,
+    // EmployeeID1, ShipName and OrderDate.
+    Statement statement() const;
 };
 
 QString ticketRangeMessage();

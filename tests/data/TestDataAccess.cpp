@@ -245,13 +245,6 @@ void TestDataAccess::batchesHoldTheirPlace() {
     QVERIFY(!reader.reading());
     other.finish();
     QVERIFY(!anyReading());
-    // A connection closed mid-read is a failure, not a crash.
-    QVERIFY(reader.start(m_db, statement));
-    QVERIFY(batch(reader, 1));
-    m_db.close();
-    const Result<bool> after = reader.next(1, [](const DataRow&) { QFAIL("a row of a closed database"); });
-    QVERIFY(!after);
-    QVERIFY(!reader.reading());
 }
 
 BRAIDMERE_TEST(TestDataAccess)

@@ -61,13 +61,11 @@ QList<LedgerEntry> ledgerEntries(const QStringList& accounts, int count, qint64 
 }
 
 ReportData ledgerData(QSqlDatabase db) {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT AccountType, TransactionDate, TransactionDescription, Amount "
-                                 "FROM Ledger ORDER BY AccountType, TransactionDate, rowid"));
-    if (!query.exec())
-        qFatal("%s", qPrintable(query.lastError().text()));
     auto rows =
-        ReportData::fromQuery(query, {{"Amount", ColumnKind::Money}, {"TransactionDate", ColumnKind::Date}});
+        ReportData::read(db,
+                         {QStringLiteral("SELECT AccountType, TransactionDate, TransactionDescription, "
+                                         "Amount FROM Ledger ORDER BY AccountType, TransactionDate, rowid")},
+                         {{"Amount", ColumnKind::Money}, {"TransactionDate", ColumnKind::Date}});
     if (!rows)
         qFatal("%s", qPrintable(rows.error()));
     return ReportData::groupBy(rows.value(), {QStringLiteral("AccountType")});
@@ -180,11 +178,7 @@ void createCustomers(QSqlDatabase db, const QList<CustomerCard>& customers) {
 }
 
 ReportData customerData(QSqlDatabase db) {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT * FROM Customers ORDER BY CompanyName"));
-    if (!query.exec())
-        qFatal("%s", qPrintable(query.lastError().text()));
-    auto rows = ReportData::fromQuery(query);
+    auto rows = ReportData::read(db, {QStringLiteral("SELECT * FROM Customers ORDER BY CompanyName")});
     if (!rows)
         qFatal("%s", qPrintable(rows.error()));
     return rows.value();

@@ -26,22 +26,18 @@ private:
                                           "'O''Neil'), (2, 'oneil', '2026-03-08 14:30:00', NULL, 0, NULL), "
                                           "(3, 'SMITH', NULL, -3350, 0, '')")));
     }
-    QSqlQuery run(const QString& sql) {
-        QSqlQuery query(m_db);
-        query.exec(sql);
-        return query;
-    }
     void tearDown() override { m_db = QSqlDatabase(); }
     QSqlDatabase m_db;
 };
 
 void TestReportData::queryRowsTakeTheirKinds() {
-    QSqlQuery query =
-        run(QStringLiteral("SELECT TicketID, OrderDate, Tips, Closed, Notes FROM Orders ORDER BY "
-                           "TicketID"));
+    const Statement orders{QStringLiteral("SELECT TicketID, OrderDate, Tips, Closed, Notes FROM Orders WHERE "
+                                          "TicketID >= ? ORDER BY TicketID"),
+                           {1}};
     // Column names in the kinds are matched without regard to case, as fields are.
-    const auto data = ReportData::fromQuery(
-        query, {{"tips", ColumnKind::Money}, {"ORDERDATE", ColumnKind::Date}, {"Closed", ColumnKind::YesNo}});
+    const ReportKinds kinds{
+        {"tips", ColumnKind::Money}, {"ORDERDATE", ColumnKind::Date}, {"Closed", ColumnKind::YesNo}};
+    const auto data = ReportData::read(m_db, orders, kinds);
     QVERIFY2(data, qPrintable(data.error()));
     const ReportData& rows = data.value();
     QCOMPARE(rows.columns(), QStringList({"TicketID", "OrderDate", "Tips", "Closed", "Notes"}));
@@ -58,6 +54,11 @@ void TestReportData::queryRowsTakeTheirKinds() {
     QCOMPARE(rows.value(1, u"Closed").toBool(), false);
     QCOMPARE(rows.value(0, u"Notes").toString(), QStringLiteral("O'Neil"));
     QVERIFY(rows.value(0, u"NoSuchColumn").isNull());
+    // No rows: the columns are still known, for the fields and the totals of an empty report.
+    const auto none = ReportData::read(m_db, {orders.sql, {99}}, kinds);
+    QVERIFY2(none, qPrintable(none.error()));
+    QCOMPARE(none.value().rowCount(), 0);
+    QCOMPARE(none.value().columns(), rows.columns());
 }
 
 void TestReportData::queryErrors_data() {
@@ -84,11 +85,10 @@ void TestReportData::queryErrors() {
     QFETCH(QString, column);
     QFETCH(int, kind);
     QFETCH(QString, error);
-    QSqlQuery query = run(sql);
     ReportKinds kinds;
     if (!column.isEmpty())
         kinds.insert(column, ColumnKind(kind));
-    const auto data = ReportData::fromQuery(query, kinds);
+    const auto data = ReportData::read(m_db, {sql}, kinds);
     QVERIFY(!data);
     QVERIFY2(data.error().contains(error), qPrintable(data.error()));
 }
@@ -99,8 +99,8 @@ void TestReportData::relateHandsEachParentItsChildren() {
     customers.addRow({"NOBODY", "Nobody"});
     customers.addRow({QVariant(), "No key"});
     customers.addRow({"SMITH", "Smith"});
-    QSqlQuery query = run(QStringLiteral("SELECT TicketID, CustomerID FROM Orders ORDER BY TicketID"));
-    const auto tickets = ReportData::fromQuery(query);
+    const auto tickets =
+        ReportData::read(m_db, {QStringLiteral("SELECT TicketID, CustomerID FROM Orders ORDER BY TicketID")});
     QVERIFY(tickets);
 
     const ReportData related = ReportData::relate(customers, tickets.value(), u"CustID", u"customerid");

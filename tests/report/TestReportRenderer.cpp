@@ -299,9 +299,9 @@ void TestReportRenderer::landscape() {
 void TestReportRenderer::pageBreakAfterEachRecord() {
     test::createLedger(m_db, test::ledgerEntries({"Payroll"}, 3, 10000));
     const auto rows = [&] {
-        QSqlQuery query(m_db);
-        query.exec(QStringLiteral("SELECT * FROM Ledger"));
-        return ReportData::fromQuery(query, {{"Amount", ColumnKind::Money}}).value();
+        return ReportData::read(m_db, {QStringLiteral("SELECT * FROM Ledger")},
+                                {{"Amount", ColumnKind::Money}})
+            .value();
     }();
     ReportDefinition definition = test::ledgerReport();
     definition.groups.clear();
@@ -324,10 +324,10 @@ void TestReportRenderer::hierarchyFromRelatedQueries() {
                                       "INTEGER)")));
     QVERIFY(query.exec(QStringLiteral("INSERT INTO Orders VALUES (11, 'A1', 250000), (12, 'a1', NULL), "
                                       "(13, 'A1', 125000), (21, 'B2', 99900)")));
-    QVERIFY(query.exec(QStringLiteral("SELECT * FROM Customers ORDER BY CustID")));
-    const auto customers = ReportData::fromQuery(query);
-    QVERIFY(query.exec(QStringLiteral("SELECT * FROM Orders ORDER BY TicketID")));
-    const auto orders = ReportData::fromQuery(query, {{"PaymentPkgAmt", ColumnKind::Money}});
+    const auto customers =
+        ReportData::read(m_db, {QStringLiteral("SELECT * FROM Customers ORDER BY CustID")});
+    const auto orders = ReportData::read(m_db, {QStringLiteral("SELECT * FROM Orders ORDER BY TicketID")},
+                                         {{"PaymentPkgAmt", ColumnKind::Money}});
     QVERIFY(customers && orders);
     const ReportData data = ReportData::relate(customers.value(), orders.value(), u"CustID", u"CustomerID");
 
@@ -440,10 +440,9 @@ void TestReportRenderer::moneyColumnsNeedNoKindsMap() {
                                   "INTEGER, TransactionDate TEXT)")));
     QVERIFY(query.exec(QStringLiteral("INSERT INTO BusinessLedger VALUES ('Cut', 125000, '2026-03-14'), "
                                       "('Tint', 30000, '2026-03-15')")));
-    QVERIFY(
-        query.exec(QStringLiteral("SELECT TransactionDescription AS Description, DepositAmount AS Amount, "
-                                  "TransactionDate FROM BusinessLedger ORDER BY TransactionDate")));
-    Result<ReportData> rows = ReportData::fromQuery(query);
+    Result<ReportData> rows = ReportData::read(
+        m_db, {QStringLiteral("SELECT TransactionDescription AS Description, DepositAmount AS "
+                              "Amount, TransactionDate FROM BusinessLedger ORDER BY TransactionDate")});
     QVERIFY2(rows, qPrintable(rows.error()));
     QCOMPARE(rows.value().value(0, u"Amount").value<Money>(), Money::fromCents(1250));
     QCOMPARE(rows.value().value(1, u"TransactionDate").toDate(), QDate(2026, 3, 15));
@@ -484,16 +483,17 @@ void TestReportRenderer::computedSumsDeclareTheirKind() {
         .detail = {.height = 300,
                    .items = {Field{.field = "Total", .rect = {0, 0, 2000, 240}, .format = fmt::currency}}}};
 
-    QVERIFY(query.exec(QStringLiteral("SELECT sum(DepositAmount) AS Total FROM BusinessLedger")));
-    const Result<ReportData> bare = ReportData::fromQuery(query);
+    const Result<ReportData> bare =
+        ReportData::read(m_db, {QStringLiteral("SELECT sum(DepositAmount) AS Total FROM BusinessLedger")});
     QVERIFY(bare);
     const Result<void> refused =
         writeReportPdf(definition, bare.value(), homeFile(QStringLiteral("refused.pdf")));
     QVERIFY(!refused);
     QVERIFY2(refused.error().contains(QStringLiteral("155000")), qPrintable(refused.error()));
 
-    QVERIFY(query.exec(QStringLiteral("SELECT sum(DepositAmount) AS Total FROM BusinessLedger")));
-    const Result<ReportData> declared = ReportData::fromQuery(query, {{"Total", ColumnKind::Money}});
+    const Result<ReportData> declared =
+        ReportData::read(m_db, {QStringLiteral("SELECT sum(DepositAmount) AS Total FROM BusinessLedger")},
+                         {{"Total", ColumnKind::Money}});
     QVERIFY(declared);
     QVERIFY(test::pdfText(render(definition, declared.value())).contains(QStringLiteral("$15.50")));
 }

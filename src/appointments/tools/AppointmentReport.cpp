@@ -3,7 +3,7 @@
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 #include "report/ReportItems.h"
 
 #include <QColor>
@@ -118,10 +118,10 @@ Result<ReportData> data(QDate from, QDate to, const std::optional<QString>& empl
     // A month repeats a few dozen days and starts: each is made printable once.
     QHash<qint64, QVariant> starts;
     QHash<QString, QVariant> days;
-    const auto textOrNull = [](const SqliteRows& row, int column) {
+    const auto textOrNull = [](const DataRow& row, int column) {
         return row.isNull(column) ? QVariant() : QVariant(row.text(column));
     };
-    Result<void> read = ReadRows(GetConnection(), sql, values, [&](const SqliteRows& row) {
+    Result<void> read = Read(GetConnection(), {sql, values}, [&](const DataRow& row) {
         // A start whose label could not be read prints as it was typed.
         QVariant start;
         if (row.isNull(0)) {

@@ -1,7 +1,7 @@
 #include "appointments/tools/CustomerLookup.h"
 
 #include "data/Connections.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -12,7 +12,7 @@ namespace {
 Result<std::optional<QString>> lookupName(QSqlDatabase db, const QString& sql,
                                           const QVariantList& values = {}) {
     std::optional<QString> name;
-    Result<void> read = ReadRows(db, sql, values, [&](const SqliteRows& row) {
+    Result<void> read = Read(db, {sql, values}, [&](const DataRow& row) {
         if (!name)
             name = row.text(0);
     });

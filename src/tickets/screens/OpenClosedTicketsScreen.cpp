@@ -2,16 +2,10 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
-#include "data/ColumnKinds.h"
-#include "data/Connections.h"
-#include "data/KindProxyModel.h"
-#include "data/SqliteBatchRead.h"
-#include "data/SqliteCells.h"
-#include "data/SqliteRows.h"
+#include "data/GridModel.h"
 #include "platform/screens/NamedControls.h"
 #include "tickets/TicketSearch.h"
 
-#include <QAbstractTableModel>
 #include <QBoxLayout>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -26,11 +20,7 @@ namespace braidmere {
 
 namespace {
 
-// The grid's columns, as the finder's statement selects them, and their captions.
-const QStringList kFinderColumns = {QStringLiteral("CustomerID"),  QStringLiteral("TicketID1"),
-                                    QStringLiteral("Memo"),        QStringLiteral("TicketID"),
-                                    QStringLiteral("EmployeeID1"), QStringLiteral("ShipName"),
-                                    QStringLiteral("OrderDate")};
+// The grid's captions, over the finder's columns (TicketListFilter::statement).
 const QStringList kCaptions = {QStringLiteral("Customer ID"),  QStringLiteral("Ticket ID"),
                                QStringLiteral("ClosedTicket"), QStringLiteral("Ticket ID"),
                                QStringLiteral("Employee"),     QStringLiteral("Customer Name"),
@@ -38,74 +28,9 @@ const QStringList kCaptions = {QStringLiteral("Customer ID"),  QStringLiteral("T
 
 } // namespace
 
-// The tickets found, read straight from SQLite a batch at a time as the grid shows them: each cell kept
-// as SQLite gives it and made a value only when the grid paints it, the statement kept prepared from one
-// search to the next.
-class FoundTicketsModel : public QAbstractTableModel {
-public:
-    // Rows read at a time: what QSqlQueryModel reads as a grid is filled.
-    static constexpr int kBatch = 256;
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    // A new search, its first batch read. A failure leaves the rows as they were, read no further.
-    Result<void> search(const QString& sql, const QVariantList& values) {
-        if (Result<void> started = m_read.start(GetConnection(), sql, values); !started)
-            return started;
-        SqliteCells rows(kColumns);
-        Result<bool> more = m_read.next(kBatch, [&rows](const SqliteRows& row) { rows.append(row); });
-        if (!more)
-            return Failure{more.error()};
-        beginResetModel();
-        m_rows = std::move(rows);
-        m_count = int(m_rows.rows());
-        endResetModel();
-        return success();
-    }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_count; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-        if (!index.isValid() || index.row() >= m_count || (role != Qt::DisplayRole && role != Qt::EditRole))
-            return {};
-        return m_rows.value(index.row(), index.column());
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
-            return kCaptions[section];
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-    bool canFetchMore(const QModelIndex& parent) const override {
-        return !parent.isValid() && m_read.reading();
-    }
-    void fetchMore(const QModelIndex& parent) override {
-        if (parent.isValid())
-            return;
-        // Read on into the rows held; the grid is told of them once they are there.
-        Result<bool> more = m_read.next(kBatch, [this](const SqliteRows& row) { m_rows.append(row); });
-        if (!more)
-            app().prompts().inform(more.error());
-        const int read = int(m_rows.rows());
-        if (read == m_count)
-            return;
-        beginInsertRows({}, m_count, read - 1);
-        m_count = read;
-        endInsertRows();
-    }
-
-private:
-    static constexpr int kColumns = 7;
-
-    SqliteBatchRead m_read;
-    SqliteCells m_rows{kColumns};
-    int m_count = 0; // the rows the grid has been told of
-};
-
 OpenClosedTicketsScreen::OpenClosedTicketsScreen(QWidget* parent)
     : QWidget(parent)
-    , m_rows(new FoundTicketsModel(this))
-    , m_shown(new KindProxyModel(this)) {
+    , m_rows(new GridModel(this)) {
     setObjectName(kName);
     setWindowTitle(QStringLiteral(
         "Find Open & Closed Tickets by date range: Or Pick Same date to view all by one date."));
@@ -154,11 +79,12 @@ OpenClosedTicketsScreen::OpenClosedTicketsScreen(QWidget* parent)
     // Read-only: a finder must not become a way to clear a ticket's "Closed" mark.
     grddatagrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grddatagrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The captions are not the columns' names: each column's kind is given by its name.
-    for (int c = 0; c < kFinderColumns.size(); ++c)
-        m_shown->setColumnKind(c, ColumnKinds::find(u"Orders", kFinderColumns[c]).value_or(ColumnKind::Text));
-    m_shown->setSourceModel(m_rows);
-    grddatagrid->setModel(m_shown);
+    // The grid reads the tickets as it is scrolled to them, each column shown by its kind in Orders.
+    QList<GridModel::Column> columns;
+    for (const QString& caption : kCaptions)
+        columns.append({.caption = caption});
+    m_rows->setColumns(std::move(columns));
+    grddatagrid->setModel(m_rows);
 
     auto* range = new QGridLayout;
     range->addWidget(DTPicker1, 0, 0);
@@ -178,10 +104,7 @@ OpenClosedTicketsScreen::OpenClosedTicketsScreen(QWidget* parent)
 }
 
 bool OpenClosedTicketsScreen::fill(const TicketListFilter& filter) {
-    const Result<void> found =
-        m_rows->search(QStringLiteral("SELECT %1 FROM Orders %2 ORDER BY TicketID")
-                           .arg(kFinderColumns.join(QStringLiteral(", ")), filter.where()),
-                       filter.values());
+    const Result<void> found = m_rows->setQuery(filter.statement());
     if (!found) {
         app().prompts().inform(found.error());
         return false;

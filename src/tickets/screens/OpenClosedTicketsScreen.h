@@ -13,8 +13,7 @@ class QToolButton;
 
 namespace braidmere {
 
-class FoundTicketsModel;
-class KindProxyModel;
+class GridModel;
 struct TicketListFilter;
 
 // "Find Open & Closed Tickets by date range: Or Pick Same date to view all by one date."
@@ -47,8 +46,7 @@ private:
     void showAll();
     bool fill(const TicketListFilter& filter);
 
-    FoundTicketsModel* m_rows;
-    KindProxyModel* m_shown;
+    GridModel* m_rows;
 };
 
 } // namespace braidmere

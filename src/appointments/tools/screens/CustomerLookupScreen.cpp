@@ -3,14 +3,11 @@
 #include "appointments/tools/CustomerLookup.h"
 #include "core/AppContext.h"
 #include "data/Connections.h"
-#include "data/KindProxyModel.h"
-#include "data/SqliteCells.h"
-#include "data/SqliteRows.h"
+#include "data/GridModel.h"
 #include "platform/screens/NamedControls.h"
 #include "widgets/screens/AutoComplete.h"
 #include "widgets/screens/MakeTopmost.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -24,74 +21,6 @@
 
 namespace braidmere {
 
-// The current customer's appointments, read straight from SQLite into the rows the grid shows. Each cell
-// is kept as SQLite gives it, text as its UTF-8 bytes in one buffer, and becomes a value only when the
-// grid asks for it: a customer of ten years' visits is read without making a string of every cell. Its
-// columns never change, so a new customer only replaces the rows: the grid keeps its header sections, and
-// the proxy the kinds of its columns.
-class LookupRowsModel : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    Result<void> read(const QString& customer) {
-        SqliteCells rows(kColumns);
-        Result<void> done = ReadRows(GetConnection(), CustomerAppointmentsSql(), {customer},
-                                     [&rows](const SqliteRows& row) { rows.append(row); });
-        if (!done)
-            return done;
-        replaceRows(std::move(rows));
-        return success();
-    }
-    void clear() { replaceRows(SqliteCells(kColumns)); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_rows.rows());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-            return {};
-        return m_rows.value(index.row(), index.column());
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return lookupColumns().value(section);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-private:
-    // The columns of CustomerAppointmentsSql, under their own names.
-    static constexpr int kColumns = 8;
-    static const QStringList& lookupColumns() {
-        static const QStringList names{QStringLiteral("Customer"), QStringLiteral("Task"),
-                                       QStringLiteral("Date"),     QStringLiteral("StartTime"),
-                                       QStringLiteral("Length"),   QStringLiteral("TanLength"),
-                                       QStringLiteral("Employee"), QStringLiteral("Info")};
-        return names;
-    }
-
-    // The rows the two customers share change in place; the rest are removed or added.
-    void replaceRows(SqliteCells rows) {
-        const int before = rowCount();
-        const int after = int(rows.rows());
-        if (after < before) {
-            beginRemoveRows({}, after, before - 1);
-            m_rows = std::move(rows);
-            endRemoveRows();
-        } else {
-            if (after > before)
-                beginInsertRows({}, before, after - 1);
-            m_rows = std::move(rows);
-            if (after > before)
-                endInsertRows();
-        }
-        if (const int shared = std::min(before, after); shared > 0)
-            Q_EMIT dataChanged(index(0, 0), index(shared - 1, kColumns - 1));
-    }
-
-    SqliteCells m_rows{kColumns};
-};
-
 namespace {
 
 constexpr CustomerStep kSteps[] = {CustomerStep::First, CustomerStep::Previous, CustomerStep::Next,
@@ -102,8 +31,7 @@ enum Step { First, Previous, Next, Last };
 
 CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
     : QDialog(parent)
-    , m_rows(new LookupRowsModel(this))
-    , m_shown(new KindProxyModel(this)) {
+    , m_rows(new GridModel(this)) {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Customer Appointment Lookup"));
 
@@ -128,9 +56,7 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
                                     QStringLiteral("Customer Lookup"), grdDataGrid);
     grdDataGridCaption->setAlignment(Qt::AlignCenter);
     grdDataGridCaption->setFrameShape(QFrame::Panel);
-    m_shown->setTable(QStringLiteral("tbl_Appointments"));
-    m_shown->setSourceModel(m_rows);
-    grdDataGrid->setModel(m_shown);
+    grdDataGrid->setModel(m_rows);
 
     picButtons = named<QWidget>(this, QStringLiteral("picButtons"));
     cmdRefresh = namedButton(picButtons, QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh"));
@@ -197,11 +123,11 @@ void CustomerLookupScreen::refresh() {
 void CustomerLookupScreen::showCustomer(const QString& customer) {
     m_customer = customer;
     if (customer.isEmpty()) {
-        m_rows->clear();
+        m_rows->clearRows();
         lblStatus->clear();
         return;
     }
-    if (const Result<void> read = m_rows->read(customer); !read) {
+    if (const Result<void> read = m_rows->setQuery({CustomerAppointmentsSql(), {customer}}); !read) {
         app().prompts().inform(read.error());
         return;
     }

@@ -15,8 +15,7 @@ class QWidget;
 namespace braidmere {
 
 class AutoComplete;
-class KindProxyModel;
-class LookupRowsModel;
+class GridModel;
 
 // "Customer Appointment Lookup": the customers of the book in name order, one at a time, with all of the
 // current customer's appointments by date below. A customer is typed (the box completes the names of the
@@ -66,8 +65,7 @@ private:
     QString m_customer;
     AutoComplete* m_names;
     bool m_namesOpened = false;
-    LookupRowsModel* m_rows;
-    KindProxyModel* m_shown;
+    GridModel* m_rows;
 };
 
 } // namespace braidmere

@@ -1,8 +1,7 @@
 // A statement read a batch at a time hands on every row once, in order, across batch edges; starts afresh
 // on each start, even mid-read; holds its read only while rows may follow; and reports failures.
 #include "data/BoundQuery.h"
-#include "data/SqliteBatchRead.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 #include "support/TestCase.h"
 
 #include <QPoint>
@@ -12,7 +11,7 @@
 
 using namespace braidmere;
 
-class TestSqliteBatchRead : public test::TestCase {
+class TestRowReader : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void readsEveryRowOnceInBatches_data();
@@ -49,7 +48,7 @@ private:
     QSqlDatabase m_db;
 };
 
-void TestSqliteBatchRead::readsEveryRowOnceInBatches_data() {
+void TestRowReader::readsEveryRowOnceInBatches_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QList<int>>("batches"); // the rows each call hands on, batches of 3
     QTest::newRow("none") << 0 << QList<int>{0};
@@ -59,17 +58,17 @@ void TestSqliteBatchRead::readsEveryRowOnceInBatches_data() {
     QTest::newRow("two batches and one") << 7 << QList<int>{3, 3, 1};
 }
 
-void TestSqliteBatchRead::readsEveryRowOnceInBatches() {
+void TestRowReader::readsEveryRowOnceInBatches() {
     QFETCH(int, rows);
     QFETCH(QList<int>, batches);
     addRows(rows);
-    SqliteBatchRead read;
-    QVERIFY(read.start(m_db, QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K"), {1}));
+    RowReader read;
+    QVERIFY(read.start(m_db, {QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K"), {1}}));
     QStringList seen;
     QList<int> sizes;
     for (;;) {
         const qsizetype before = seen.size();
-        const Result<bool> more = read.next(3, [&](const SqliteRows& row) {
+        const Result<bool> more = read.next(3, [&](const DataRow& row) {
             seen << QStringLiteral("%1=%2").arg(row.int64(0)).arg(row.text(1));
         });
         QVERIFY2(more, qPrintable(more.error()));
@@ -87,31 +86,31 @@ void TestSqliteBatchRead::readsEveryRowOnceInBatches() {
         expected << QStringLiteral("%1=v%1").arg(k);
     QCOMPARE(seen, expected);
     // Read out, it hands on nothing more.
-    const Result<bool> after = read.next(3, [&](const SqliteRows&) { QFAIL("a row after the last"); });
+    const Result<bool> after = read.next(3, [&](const DataRow&) { QFAIL("a row after the last"); });
     QVERIFY(after && !after.value());
 }
 
-void TestSqliteBatchRead::startsAfreshMidRead() {
+void TestRowReader::startsAfreshMidRead() {
     addRows(7);
     const QString sql = QStringLiteral("SELECT K FROM T WHERE K >= ? ORDER BY K");
-    SqliteBatchRead read;
+    RowReader read;
     const auto batch = [&] {
         QList<qint64> keys;
-        const Result<bool> more = read.next(2, [&](const SqliteRows& row) { keys << row.int64(0); });
+        const Result<bool> more = read.next(2, [&](const DataRow& row) { keys << row.int64(0); });
         return more ? keys : QList<qint64>{-1};
     };
-    QVERIFY(read.start(m_db, sql, {1}));
+    QVERIFY(read.start(m_db, {sql, {1}}));
     QCOMPARE(batch(), (QList<qint64>{1, 2}));
     // The same statement again with another value: from its own first row, not where the last stopped.
-    QVERIFY(read.start(m_db, sql, {4}));
+    QVERIFY(read.start(m_db, {sql, {4}}));
     QCOMPARE(batch(), (QList<qint64>{4, 5}));
     QCOMPARE(batch(), (QList<qint64>{6, 7}));
     // Another statement while this one is mid-read, then the first again from its start.
-    QVERIFY(read.start(m_db, sql, {2}));
+    QVERIFY(read.start(m_db, {sql, {2}}));
     QCOMPARE(batch(), (QList<qint64>{2, 3}));
-    QVERIFY(read.start(m_db, QStringLiteral("SELECT K FROM T WHERE K <= ? ORDER BY K DESC"), {3}));
+    QVERIFY(read.start(m_db, {QStringLiteral("SELECT K FROM T WHERE K <= ? ORDER BY K DESC"), {3}}));
     QCOMPARE(batch(), (QList<qint64>{3, 2}));
-    QVERIFY(read.start(m_db, sql, {6}));
+    QVERIFY(read.start(m_db, {sql, {6}}));
     QCOMPARE(batch(), (QList<qint64>{6, 7}));
     QVERIFY(batchStatementBusy());
     read.finish();
@@ -120,7 +119,7 @@ void TestSqliteBatchRead::startsAfreshMidRead() {
     QCOMPARE(batch(), QList<qint64>{});
 }
 
-void TestSqliteBatchRead::reportsFailures_data() {
+void TestRowReader::reportsFailures_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QString>("error");
@@ -135,17 +134,17 @@ void TestSqliteBatchRead::reportsFailures_data() {
         << QVariantList{Q_INT64_C(-9223372036854775807) - 1} << "integer overflow";
 }
 
-void TestSqliteBatchRead::reportsFailures() {
+void TestRowReader::reportsFailures() {
     QFETCH(QString, sql);
     QFETCH(QVariantList, values);
     QFETCH(QString, error);
-    SqliteBatchRead read;
+    RowReader read;
     QString failure;
-    if (const Result<void> started = read.start(m_db, sql, values); !started) {
+    if (const Result<void> started = read.start(m_db, {sql, values}); !started) {
         failure = started.error();
     } else {
         for (int batch = 0; batch < 3 && failure.isEmpty(); ++batch) {
-            const Result<bool> more = read.next(1, [](const SqliteRows&) {});
+            const Result<bool> more = read.next(1, [](const DataRow&) {});
             if (!more)
                 failure = more.error();
             else if (!more.value())
@@ -157,27 +156,27 @@ void TestSqliteBatchRead::reportsFailures() {
     QVERIFY(!batchStatementBusy());
 }
 
-void TestSqliteBatchRead::survivesTheConnectionClosed() {
+void TestRowReader::survivesTheConnectionClosed() {
     addRows(4);
     const QString sql = QStringLiteral("SELECT K FROM T WHERE K >= ? ORDER BY K");
-    SqliteBatchRead read;
-    QVERIFY(read.start(m_db, sql, {1}));
-    QVERIFY(read.next(2, [](const SqliteRows&) {}));
+    RowReader read;
+    QVERIFY(read.start(m_db, {sql, {1}}));
+    QVERIFY(read.next(2, [](const DataRow&) {}));
     // Closed mid-read: the statement goes with it, and the next batch fails rather than reading freed
     // memory.
     m_db.close();
-    const Result<bool> closed = read.next(2, [](const SqliteRows&) { QFAIL("a row of a closed database"); });
+    const Result<bool> closed = read.next(2, [](const DataRow&) { QFAIL("a row of a closed database"); });
     QVERIFY(!closed);
     QVERIFY(!read.reading());
-    QVERIFY(!read.start(m_db, sql, {1}));
+    QVERIFY(!read.start(m_db, {sql, {1}}));
     // Open again, the same SQL is prepared afresh.
     QVERIFY(m_db.open());
-    QVERIFY(read.start(m_db, sql, {3}));
+    QVERIFY(read.start(m_db, {sql, {3}}));
     QList<qint64> keys;
-    const Result<bool> more = read.next(5, [&](const SqliteRows& row) { keys << row.int64(0); });
+    const Result<bool> more = read.next(5, [&](const DataRow& row) { keys << row.int64(0); });
     QVERIFY(more && !more.value());
     QCOMPARE(keys, (QList<qint64>{3, 4}));
 }
 
-BRAIDMERE_TEST(TestSqliteBatchRead)
-#include "TestSqliteBatchRead.moc"
+BRAIDMERE_TEST(TestRowReader)
+#include "TestRowReader.moc"

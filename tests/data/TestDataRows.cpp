@@ -1,9 +1,8 @@
-// Reads straight from SQLite bind values as RunBound does, give texts back as stored, and report every
+// Reads bind values as RunBound does, give texts back as stored, and report every
 // failure (prepare, values, a step that fails part way) in the database's words.
 #include "core/Money.h"
 #include "data/BoundQuery.h"
-#include "data/SqliteCells.h"
-#include "data/SqliteRows.h"
+#include "data/DataAccess.h"
 #include "support/TestCase.h"
 
 #include <QPoint>
@@ -13,7 +12,7 @@
 
 using namespace braidmere;
 
-class TestSqliteRows : public test::TestCase {
+class TestDataRows : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void bindsAndReads_data();
@@ -38,7 +37,7 @@ private:
     QSqlDatabase m_db;
 };
 
-void TestSqliteRows::bindsAndReads_data() {
+void TestDataRows::bindsAndReads_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("text");
@@ -57,30 +56,30 @@ void TestSqliteRows::bindsAndReads_data() {
                                        << "Zoë Brontë";
 }
 
-void TestSqliteRows::bindsAndReads() {
+void TestDataRows::bindsAndReads() {
     QFETCH(QVariant, value);
     QFETCH(QString, type);
     QFETCH(QString, text);
     QStringList seen;
-    const Result<void> read = ReadRows(m_db, QStringLiteral("SELECT typeof(?), ?"), {value, value},
-                                       [&](const SqliteRows& row) { seen << row.text(0) << row.text(1); });
+    const Result<void> read = Read(m_db, {QStringLiteral("SELECT typeof(?), ?"), {value, value}},
+                                   [&](const DataRow& row) { seen << row.text(0) << row.text(1); });
     QVERIFY2(read, qPrintable(read.error()));
     QCOMPARE(seen, (QStringList{type, text}));
 }
 
-void TestSqliteRows::readsEveryRowInOrder() {
+void TestDataRows::readsEveryRowInOrder() {
     QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
     QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES (?), (NULL), (?)"),
                      {QStringLiteral("a"), QStringLiteral("")}));
     QList<qint64> keys;
     QList<bool> nulls;
     QStringList texts;
-    const Result<void> read = ReadRows(m_db, QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K"),
-                                       {1}, [&](const SqliteRows& row) {
-                                           keys << row.int64(0);
-                                           nulls << row.isNull(1);
-                                           texts << row.text(1);
-                                       });
+    const Result<void> read = Read(m_db, {QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K"), {1}},
+                                   [&](const DataRow& row) {
+                                       keys << row.int64(0);
+                                       nulls << row.isNull(1);
+                                       texts << row.text(1);
+                                   });
     QVERIFY2(read, qPrintable(read.error()));
     QCOMPARE(keys, (QList<qint64>{1, 2, 3}));
     QCOMPARE(nulls, (QList<bool>{false, true, false}));
@@ -89,7 +88,7 @@ void TestSqliteRows::readsEveryRowInOrder() {
 }
 
 // A grid fed by either reader shows and edits the same: each value keeps QtSql's type, nulls included.
-void TestSqliteRows::valuesAsQtSqlGivesThem() {
+void TestDataRows::valuesAsQtSqlGivesThem() {
     QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (I INTEGER, R REAL, S TEXT, B BLOB, N TEXT)")));
     QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, NULL), (?, NULL, ?, NULL, ?)"),
                      {Q_INT64_C(-9223372036854775807) - 1, 2.25, QStringLiteral("Zoë O'Neil"),
@@ -97,8 +96,8 @@ void TestSqliteRows::valuesAsQtSqlGivesThem() {
     const QString sql = QStringLiteral("SELECT I, R, S, B, N FROM T ORDER BY rowid");
     QList<QVariantList> ours;
     // Kept as SQLite gives them and made values when asked for, the same again.
-    SqliteCells cells(5);
-    const Result<void> read = ReadRows(m_db, sql, {}, [&](const SqliteRows& row) {
+    RowSet cells(5);
+    const Result<void> read = Read(m_db, {sql}, [&](const DataRow& row) {
         QVariantList values;
         for (int c = 0; c < row.columnCount(); ++c)
             values << row.value(c);
@@ -138,14 +137,14 @@ void TestSqliteRows::valuesAsQtSqlGivesThem() {
 }
 
 // A grid's page: only the columns it keeps, read backwards and turned, one row read again after a write.
-void TestSqliteRows::cellsKeptInTheirPlaces() {
+void TestDataRows::cellsKeptInTheirPlaces() {
     QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT, W TEXT)")));
     QVERIFY(RunBound(m_db,
                      QStringLiteral("INSERT INTO T (V, W) VALUES ('Amy', 'x'), ('Zoë', 'y'), (NULL, 'z')")));
-    SqliteCells page(3);
+    RowSet page(3);
     const QList<bool> kept{true, true, false};
-    QVERIFY(ReadRows(m_db, QStringLiteral("SELECT K, V, W FROM T ORDER BY K DESC"), {},
-                     [&](const SqliteRows& row) { page.append(row, kept); }));
+    QVERIFY(Read(m_db, {QStringLiteral("SELECT K, V, W FROM T ORDER BY K DESC")},
+                 [&](const DataRow& row) { page.append(row, kept); }));
     page.reverseRows();
     QCOMPARE(page.rows(), 3);
     QCOMPARE(page.rowValues(0), (QVariantList{1, QStringLiteral("Amy"), QVariant()}));
@@ -155,16 +154,16 @@ void TestSqliteRows::cellsKeptInTheirPlaces() {
     QVERIFY(!page.value(3, 0).isValid() && !page.value(0, 3).isValid());
 
     QVERIFY(RunBound(m_db, QStringLiteral("UPDATE T SET V = 'Ann-Marie O''Neil' WHERE K = 1")));
-    SqliteCells again(3);
-    QVERIFY(ReadRows(m_db, QStringLiteral("SELECT K, V, W FROM T WHERE K = 1"), {},
-                     [&](const SqliteRows& row) { again.append(row, kept); }));
+    RowSet again(3);
+    QVERIFY(Read(m_db, {QStringLiteral("SELECT K, V, W FROM T WHERE K = 1")},
+                 [&](const DataRow& row) { again.append(row, kept); }));
     page.replaceRow(0, again);
     QCOMPARE(page.value(0, 1).toString(), QStringLiteral("Ann-Marie O'Neil"));
     QCOMPARE(page.value(1, 1).toString(), QStringLiteral("Zoë"));
     QCOMPARE(page.value(2, 0).toLongLong(), 3);
 }
 
-void TestSqliteRows::reportsFailures_data() {
+void TestDataRows::reportsFailures_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QString>("error");
@@ -181,20 +180,20 @@ void TestSqliteRows::reportsFailures_data() {
         << QVariantList{Q_INT64_C(-9223372036854775807) - 1} << "integer overflow";
 }
 
-void TestSqliteRows::reportsFailures() {
+void TestDataRows::reportsFailures() {
     QFETCH(QString, sql);
     QFETCH(QVariantList, values);
     QFETCH(QString, error);
-    const Result<void> read = ReadRows(m_db, sql, values, [](const SqliteRows&) {});
+    const Result<void> read = Read(m_db, {sql, values}, [](const DataRow&) {});
     QVERIFY(!read);
     QVERIFY2(read.error().contains(error), qPrintable(read.error()));
 }
 
-void TestSqliteRows::refusesAClosedDatabase() {
+void TestDataRows::refusesAClosedDatabase() {
     m_db.close();
     bool called = false;
     const Result<void> read =
-        ReadRows(m_db, QStringLiteral("SELECT 1"), {}, [&](const SqliteRows&) { called = true; });
+        Read(m_db, {QStringLiteral("SELECT 1")}, [&](const DataRow&) { called = true; });
     QVERIFY(!read);
     QVERIFY(!called);
 }
@@ -214,19 +213,18 @@ bool anyStatementReading(const QSqlDatabase& db) {
 
 } // namespace
 
-void TestSqliteRows::keptStatementHoldsNothing() {
+void TestDataRows::keptStatementHoldsNothing() {
     QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
     QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b')")));
     const QString sql = QStringLiteral("SELECT V FROM T WHERE K >= ? ORDER BY K");
     const auto values = [&](qint64 from) {
         QStringList seen;
-        const Result<void> read =
-            ReadRows(m_db, sql, {from}, [&](const SqliteRows& row) { seen << row.text(0); });
+        const Result<void> read = Read(m_db, {sql, {from}}, [&](const DataRow& row) { seen << row.text(0); });
         return read ? seen : QStringList{read.error()};
     };
     QCOMPARE(values(1), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     // A read that stops after its first row leaves nothing reading either.
-    QVERIFY(ReadRows(m_db, sql, {1}, [](const SqliteRows&) {}));
+    QVERIFY(Read(m_db, {sql, {1}}, [](const DataRow&) {}));
     QVERIFY(!anyStatementReading(m_db));
     {
         // Another connection writes meanwhile: the next read sees it, nothing having kept a snapshot.
@@ -247,15 +245,15 @@ void TestSqliteRows::keptStatementHoldsNothing() {
     QCOMPARE(values(3), QStringList{QStringLiteral("c")});
 }
 
-void TestSqliteRows::sameStatementNested() {
+void TestDataRows::sameStatementNested() {
     QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
     QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b'), ('c')")));
     const QString sql = QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K");
     QStringList seen;
-    const Result<void> read = ReadRows(m_db, sql, {1}, [&](const SqliteRows& outer) {
+    const Result<void> read = Read(m_db, {sql, {1}}, [&](const DataRow& outer) {
         QStringList inner;
         const Result<void> nested =
-            ReadRows(m_db, sql, {outer.int64(0)}, [&](const SqliteRows& row) { inner << row.text(1); });
+            Read(m_db, {sql, {outer.int64(0)}}, [&](const DataRow& row) { inner << row.text(1); });
         seen << outer.text(1) + QLatin1Char(':') + (nested ? inner.join(QString()) : nested.error());
     });
     QVERIFY2(read, qPrintable(read.error()));
@@ -263,10 +261,10 @@ void TestSqliteRows::sameStatementNested() {
     QVERIFY(!anyStatementReading(m_db));
 }
 
-BRAIDMERE_TEST(TestSqliteRows)
+BRAIDMERE_TEST(TestDataRows)
 // Texts read through SharedTexts are the row's own, null and empty kept apart; a text that repeats down
 // the read is one string.
-void TestSqliteRows::sharedTextsReadAsRowText() {
+void TestDataRows::sharedTextsReadAsRowText() {
     QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V)")));
     QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('Ann'), (NULL), (''), ('Zoë Brontë'), "
                                           "('Ann'), (NULL), (''), ('Zoë Brontë'), (42), ('42'), ('ann')")));
@@ -274,7 +272,7 @@ void TestSqliteRows::sharedTextsReadAsRowText() {
     QStringList plain;
     QStringList through;
     const Result<void> read =
-        ReadRows(m_db, QStringLiteral("SELECT V, V FROM T ORDER BY K"), {}, [&](const SqliteRows& row) {
+        Read(m_db, {QStringLiteral("SELECT V, V FROM T ORDER BY K")}, [&](const DataRow& row) {
             plain << row.text(0);
             through << shared.text(row, 1);
         });
@@ -290,4 +288,4 @@ void TestSqliteRows::sharedTextsReadAsRowText() {
     QVERIFY(!through.at(10).isSharedWith(through.at(0)));
 }
 
-#include "TestSqliteRows.moc"
+#include "TestDataRows.moc"

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "data/RowSet.h"
-
-namespace braidmere {
-
-using SqliteCells = RowSet;
-
-} // namespace braidmere
