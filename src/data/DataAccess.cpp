@@ -212,6 +212,22 @@ private:
     sqlite3_stmt* m_statement;
 };
 
+// Takes the statement of the text on the connection, binds the values and hands it to `step`; it is
+// given back, holding nothing, after.
+template <typename T, typename Step>
+Result<T> runTaken(const QSqlDatabase& db, const Statement& statement, Step&& step) {
+    sqlite3* connection = SqliteConnectionOf(db);
+    if (!connection)
+        return Failure{notOpenText()};
+    Result<std::shared_ptr<Kept>> kept = take(db, statement.sql);
+    if (!kept)
+        return Failure{kept.error()};
+    const Taken taken(std::move(kept).value());
+    if (Result<void> bound = BindValues(taken.statement(), statement.values); !bound)
+        return Failure{bound.error()};
+    return step(connection, taken);
+}
+
 } // namespace
 
 Result<QVariantList> StoredValues(const QVariantList& typed) {
@@ -262,26 +278,19 @@ std::optional<quint64> SqliteDataVersion(const QSqlDatabase& db) {
 }
 
 Result<void> Read(QSqlDatabase db, const Statement& statement, const EachRow& each) {
-    sqlite3* connection = SqliteConnectionOf(db);
-    if (!connection)
-        return Failure{notOpenText()};
-    Result<std::shared_ptr<Kept>> kept = take(db, statement.sql);
-    if (!kept)
-        return Failure{kept.error()};
-    const Taken taken(std::move(kept).value());
-    sqlite3_stmt* raw = taken.statement();
-    if (Result<void> bound = BindValues(raw, statement.values); !bound)
-        return bound;
-    const DataRow row(raw);
-    for (;;) {
-        const int rc = sqlite3_step(raw);
-        if (rc == SQLITE_DONE)
-            return success();
-        if (rc != SQLITE_ROW)
-            return Failure{SqliteErrorText(connection)};
-        if (!each(row))
-            return success();
-    }
+    return runTaken<void>(db, statement, [&each](sqlite3* connection, const Taken& taken) -> Result<void> {
+        sqlite3_stmt* raw = taken.statement();
+        const DataRow row(raw);
+        for (;;) {
+            const int rc = sqlite3_step(raw);
+            if (rc == SQLITE_DONE)
+                return success();
+            if (rc != SQLITE_ROW)
+                return Failure{SqliteErrorText(connection)};
+            if (!each(row))
+                return success();
+        }
+    });
 }
 
 Result<RowSet> ReadAll(QSqlDatabase db, const Statement& statement) {
@@ -311,29 +320,21 @@ Result<QVariant> ReadValue(QSqlDatabase db, const Statement& statement) {
 }
 
 Result<Written> Write(QSqlDatabase db, const Statement& statement) {
-    sqlite3* connection = SqliteConnectionOf(db);
-    if (!connection)
-        return Failure{notOpenText()};
-    Result<std::shared_ptr<Kept>> kept = take(db, statement.sql);
-    if (!kept)
-        return Failure{kept.error()};
-    const Taken taken(std::move(kept).value());
-    sqlite3_stmt* raw = taken.statement();
-    if (Result<void> bound = BindValues(raw, statement.values); !bound)
-        return Failure{bound.error()};
-    const sqlite3_int64 before = sqlite3_total_changes64(connection);
-    int rc = SQLITE_ROW;
-    while (rc == SQLITE_ROW)
-        rc = sqlite3_step(raw);
-    if (rc != SQLITE_DONE)
-        return Failure{SqliteErrorText(connection)};
-    Written written;
-    // Nothing changed leaves the connection's count of the last write's rows as that write left it.
-    if (sqlite3_total_changes64(connection) != before)
-        written.changed = sqlite3_changes64(connection);
-    if (taken.kept().inserts && written.changed > 0)
-        written.newKey = sqlite3_last_insert_rowid(connection);
-    return written;
+    return runTaken<Written>(db, statement, [](sqlite3* connection, const Taken& taken) -> Result<Written> {
+        const sqlite3_int64 before = sqlite3_total_changes64(connection);
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(taken.statement());
+        if (rc != SQLITE_DONE)
+            return Failure{SqliteErrorText(connection)};
+        Written written;
+        // Nothing changed leaves the connection's count of the last write's rows as that write left it.
+        if (sqlite3_total_changes64(connection) != before)
+            written.changed = sqlite3_changes64(connection);
+        if (taken.kept().inserts && written.changed > 0)
+            written.newKey = sqlite3_last_insert_rowid(connection);
+        return written;
+    });
 }
 
 void ForgetKeptStatements(const QSqlDatabase& db) {
@@ -404,6 +405,12 @@ int RowReader::columnCount() const {
 QString RowReader::columnName(int column) const {
     sqlite3_stmt* raw = current();
     return raw ? DataRow(raw).columnName(column) : QString();
+}
+
+bool RowReader::columnNameIs(int column, QStringView name) const {
+    sqlite3_stmt* raw = current();
+    const char* own = raw ? sqlite3_column_name(raw, column) : nullptr;
+    return own && QAnyStringView::equal(QUtf8StringView(own), name);
 }
 
 std::optional<ColumnKind> RowReader::columnKind(int column) const {

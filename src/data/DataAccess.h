@@ -102,6 +102,8 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     std::optional<ColumnKind> columnKind(int column) const;
+    // Whether the column has this name, exactly (no string is made to ask).
+    bool columnNameIs(int column, QStringView name) const;
     // Lets go of the read; the statement stays prepared.
     void finish();
 

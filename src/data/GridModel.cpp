@@ -53,18 +53,21 @@ QList<ColumnKind> GridModel::kindsOf(const QStringList& names) const {
 Result<void> GridModel::setQuery(QSqlDatabase db, const Statement& statement) {
     if (Result<void> started = m_reader.start(db, statement); !started)
         return started;
-    m_db = std::move(db);
-    m_statement = statement;
     const int columns = m_reader.columnCount();
     RowSet rows(columns);
     Result<bool> more = m_reader.next(kBatch, [&rows](const DataRow& row) { rows.append(row); });
     if (!more)
         return Failure{more.error()};
-    QStringList names;
-    names.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        names << m_reader.columnName(c);
-    if (names != m_names) {
+    m_db = std::move(db);
+    m_statement = statement;
+    bool sameColumns = columns == m_names.size();
+    for (int c = 0; sameColumns && c < columns; ++c)
+        sameColumns = m_reader.columnNameIs(c, m_names[c]);
+    if (!sameColumns) {
+        QStringList names;
+        names.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            names << m_reader.columnName(c);
         beginResetModel();
         m_names = std::move(names);
         m_kinds = kindsOf(m_names);

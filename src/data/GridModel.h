@@ -45,9 +45,9 @@ public:
     // Yes/no columns as check boxes instead of "Yes"/"No" texts.
     void setYesNoAsCheckBox(bool on);
 
-    // Shows the statement's rows, its first batch read. Rows of the same columns replace those shown in
-    // place (the view keeps its columns and their widths); other columns reset the model. A failure leaves
-    // the rows as they were, read no further.
+    // Shows the statement's rows, its first batch read. Rows of the same columns (by name: their kinds stay
+    // as they were) replace those shown in place, so the view keeps its columns and their widths; other
+    // columns reset the model. A failure leaves the rows as they were, read no further.
     Result<void> setQuery(QSqlDatabase db, const Statement& statement);
     // The same on the main connection.
     Result<void> setQuery(const Statement& statement);

@@ -1,4 +1,5 @@
 // Creating a ticket, the checkout panel's amounts and change, and the ticket finders' look-ups.
+#include "data/DataAccess.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
@@ -301,12 +302,11 @@ void TestTicketRules::ticketRange() {
         return;
     }
     QVERIFY2(filter.ok(), qPrintable(filter.error()));
-    QCOMPARE(
-        column(GetConnection(),
-               QStringLiteral("SELECT ShipName FROM Orders %1 ORDER BY TicketID").arg(filter.value().where()),
-               filter.value().values())
-            .join(u' '),
-        expected);
+    // The finder's own read: its sixth column is ShipName.
+    QStringList found;
+    QVERIFY(Read(GetConnection(), filter.value().statement(),
+                 [&found](const DataRow& row) { found << row.text(5); }));
+    QCOMPARE(found.join(u' '), expected);
 }
 
 BRAIDMERE_TEST(TestTicketRules)
