@@ -1,6 +1,7 @@
 #include "data/CLSConnect.h"
 
 #include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 #include "data/Connections.h"
 #include "data/Schema.h"
@@ -103,13 +104,14 @@ Result<void> CLSConnect::add(const QString& sql, const QVariantList& values) {
 Result<QString> CLSConnect::checkedTable(const QString& table) const {
     if (!isOpen())
         return Failure{QStringLiteral("The database is not open.")};
-    QSqlQuery query(QSqlDatabase::database(m_name, false));
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND "
-                                 "name = ? COLLATE NOCASE"));
-    query.addBindValue(table);
-    if (!query.exec() || !query.next())
+    const Result<QVariant> name =
+        ReadValue(QSqlDatabase::database(m_name, false),
+                  {QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND "
+                                  "name = ? COLLATE NOCASE"),
+                   {table}});
+    if (!name || !name.value().isValid())
         return Failure{QStringLiteral("There is no table %1.").arg(table)};
-    return query.value(0).toString();
+    return name.value().toString();
 }
 
 Result<QString> CLSConnect::checkedColumn(const QString& table, const QString& column) const {

@@ -5,6 +5,7 @@
 #include "core/FileText.h"
 #include "core/SettingKeys.h"
 #include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/FileConnection.h"
 
@@ -60,13 +61,12 @@ Result<void> writeSnapshot(const QString& source, const QString& target) {
         FileConnection live(source);
         if (Result<void> opened = live.open(); !opened)
             return opened;
-        QSqlQuery query(live.database());
         // VACUUM INTO reads one transaction's view of the database: the rows still in the log too.
-        query.prepare(QStringLiteral("VACUUM INTO ?"));
-        query.addBindValue(target);
-        if (!query.exec())
+        if (const Result<Written> copied =
+                Write(live.database(), {QStringLiteral("VACUUM INTO ?"), {target}});
+            !copied)
             return Failure{QStringLiteral("The copy of the database cannot be written to %1: %2.")
-                               .arg(native(target), DatabaseErrorText(query.lastError()))};
+                               .arg(native(target), copied.error())};
     }
     MakeOwnerOnly(target);
     FileConnection copy(target);

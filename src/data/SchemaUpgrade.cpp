@@ -1,6 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 #include "core/AppContext.h"
 #include "core/PasswordHash.h"
@@ -222,18 +223,14 @@ Result<void> linkChecks(QSqlDatabase& db) {
         }
     }
     const QString ledgerRow = QString::fromLatin1(kPreferredLedgerRow).arg(QLatin1String("?"));
-    QSqlQuery update(db);
-    if (!update.prepare(QStringLiteral("UPDATE \"Echeck\" SET \"ledgerid\" = (%1) WHERE \"%2\" = ? AND "
-                                       "EXISTS (SELECT 1 FROM \"BusinessLedger\" WHERE \"PaymentID\" = ?)")
-                            .arg(ledgerRow, QLatin1String(schema::kHiddenKey))))
-        return Failure{DatabaseErrorText(update.lastError())};
+    const QString update = QStringLiteral("UPDATE \"Echeck\" SET \"ledgerid\" = (%1) WHERE \"%2\" = ? AND "
+                                          "EXISTS (SELECT 1 FROM \"BusinessLedger\" WHERE \"PaymentID\" = ?)")
+                               .arg(ledgerRow, QLatin1String(schema::kHiddenKey));
     for (const auto& [key, number] : checks) {
-        update.addBindValue(number);
-        update.addBindValue(QStringLiteral("Checks"));
-        update.addBindValue(key);
-        update.addBindValue(number);
-        if (!update.exec())
-            return Failure{DatabaseErrorText(update.lastError())};
+        if (const Result<Written> linked =
+                Write(db, {update, {number, QStringLiteral("Checks"), key, number}});
+            !linked)
+            return Failure{linked.error()};
     }
     return success();
 }

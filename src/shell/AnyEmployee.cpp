@@ -1,15 +1,14 @@
 #include "shell/AnyEmployee.h"
 
 #include "data/Connections.h"
-
-#include <QSqlQuery>
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
 bool AnyEmployee() {
-    QSqlQuery query(GetConnection());
-    return query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Employees)")) && query.next() &&
-           query.value(0).toInt() != 0;
+    const Result<QVariant> any =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT EXISTS (SELECT 1 FROM Employees)")});
+    return any && any.value().toInt() != 0;
 }
 
 } // namespace braidmere
