@@ -410,7 +410,17 @@ QString RowReader::columnName(int column) const {
 bool RowReader::columnNameIs(int column, QStringView name) const {
     sqlite3_stmt* raw = current();
     const char* own = raw ? sqlite3_column_name(raw, column) : nullptr;
-    return own && QAnyStringView::equal(QUtf8StringView(own), name);
+    if (!own)
+        return false;
+    // Names are ASCII as a rule: compared a character at a time, the rest through Qt.
+    qsizetype at = 0;
+    for (; own[at] && !(own[at] & 0x80); ++at) {
+        if (at >= name.size() || name[at].unicode() != char16_t(own[at]))
+            return false;
+    }
+    if (!own[at])
+        return at == name.size();
+    return QAnyStringView::equal(QUtf8StringView(own), name);
 }
 
 std::optional<ColumnKind> RowReader::columnKind(int column) const {

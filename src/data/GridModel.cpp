@@ -63,20 +63,18 @@ Result<void> GridModel::setQuery(QSqlDatabase db, const Statement& statement) {
     bool sameColumns = columns == m_names.size();
     for (int c = 0; sameColumns && c < columns; ++c)
         sameColumns = m_reader.columnNameIs(c, m_names[c]);
+    // A reset keeps a view's columns and their widths while their number stays.
+    beginResetModel();
     if (!sameColumns) {
-        QStringList names;
-        names.reserve(columns);
+        m_names.clear();
+        m_names.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            names << m_reader.columnName(c);
-        beginResetModel();
-        m_names = std::move(names);
+            m_names << m_reader.columnName(c);
         m_kinds = kindsOf(m_names);
-        m_rows = std::move(rows);
-        m_count = int(m_rows.rows());
-        endResetModel();
-    } else {
-        replaceRows(std::move(rows));
     }
+    m_rows = std::move(rows);
+    m_count = int(m_rows.rows());
+    endResetModel();
     return success();
 }
 
@@ -102,30 +100,11 @@ void GridModel::clear() {
 }
 
 void GridModel::clearRows() {
+    beginResetModel();
     m_reader.finish();
-    replaceRows(RowSet(int(m_names.size())));
-}
-
-// The rows shown before and after share their places: those change in place, the rest are removed or
-// added, so the view keeps its header sections and its scroll place.
-void GridModel::replaceRows(RowSet rows) {
-    const int before = m_count;
-    const int after = int(rows.rows());
-    if (after < before) {
-        beginRemoveRows({}, after, before - 1);
-        m_rows = std::move(rows);
-        m_count = after;
-        endRemoveRows();
-    } else {
-        if (after > before)
-            beginInsertRows({}, before, after - 1);
-        m_rows = std::move(rows);
-        m_count = after;
-        if (after > before)
-            endInsertRows();
-    }
-    if (const int shared = std::min(before, after); shared > 0)
-        Q_EMIT dataChanged(index(0, 0), index(shared - 1, int(m_names.size()) - 1));
+    m_rows = RowSet(int(m_names.size()));
+    m_count = 0;
+    endResetModel();
 }
 
 QString GridModel::columnName(int column) const {

@@ -45,9 +45,9 @@ public:
     // Yes/no columns as check boxes instead of "Yes"/"No" texts.
     void setYesNoAsCheckBox(bool on);
 
-    // Shows the statement's rows, its first batch read. Rows of the same columns (by name: their kinds stay
-    // as they were) replace those shown in place, so the view keeps its columns and their widths; other
-    // columns reset the model. A failure leaves the rows as they were, read no further.
+    // Shows the statement's rows, its first batch read. A statement of the same columns (by name: their kinds
+    // stay as they were) keeps them, so a view keeps their widths. A failure leaves the rows as they were,
+    // read no further.
     Result<void> setQuery(QSqlDatabase db, const Statement& statement);
     // The same on the main connection.
     Result<void> setQuery(const Statement& statement);
@@ -77,7 +77,6 @@ public:
 
 private:
     QList<ColumnKind> kindsOf(const QStringList& names) const;
-    void replaceRows(RowSet rows);
 
     QList<Column> m_given;
     QStringList m_tables;

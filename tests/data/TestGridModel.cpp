@@ -1,5 +1,5 @@
 // The read-only grid model: rows read a batch at a time as the view is scrolled to them, each cell shown by
-// its column's kind, a new statement of the same columns in place of the rows shown, failures said.
+// its column's kind, a new statement of the same columns keeping a view's widths, failures said.
 #include "core/Money.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
@@ -9,7 +9,6 @@
 #include "support/TestCase.h"
 
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTableView>
 
 using namespace braidmere;
@@ -20,7 +19,7 @@ private Q_SLOTS:
     void showsEachColumnByItsKind_data();
     void showsEachColumnByItsKind();
     void readsRowsAsTheyAreScrolledTo();
-    void sameColumnsReplaceTheRowsInPlace();
+    void sameColumnsKeepTheirWidths();
     void aFailureLeavesTheRowsShown();
 
 private:
@@ -133,27 +132,33 @@ void TestGridModel::readsRowsAsTheyAreScrolledTo() {
     QVERIFY(Write(GetJetConnection(), {QStringLiteral("UPDATE Products SET Quantity = 0")}));
 }
 
-void TestGridModel::sameColumnsReplaceTheRowsInPlace() {
+void TestGridModel::sameColumnsKeepTheirWidths() {
     addProducts(5);
     GridModel model;
     QVERIFY(model.setQuery(GetConnection(), products()));
-    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    QVERIFY(model.setQuery(GetConnection(), products(QStringLiteral("P0003"))));
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnWidth(0, 123);
+    // Another statement of the same columns, with the name's alias spelt alike: the view keeps its widths.
+    QVERIFY(model.setQuery(
+        GetConnection(),
+        {products().sql.replace(QStringLiteral("> ?"), QStringLiteral(">= ?")), {QStringLiteral("P0004")}}));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("P0004"));
-    QCOMPARE(resets.size(), 0);
-    QCOMPARE(removed.size(), 1);
-    QCOMPARE(changed.size(), 1);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("$50.00"));
+    QCOMPARE(view.columnWidth(0), 123);
     // Written meanwhile, shown once read again.
     QVERIFY(Write(GetConnection(),
                   {QStringLiteral("UPDATE Products SET ProductName = 'P0009' WHERE ProductName = 'P0005'")}));
     QVERIFY(model.refresh());
     QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("P0009"));
+    // No rows: the columns stay.
+    model.clearRows();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(view.columnWidth(0), 123);
     // Other columns are another grid.
     QVERIFY(model.setQuery(GetConnection(), {QStringLiteral("SELECT count(*) AS N FROM Products")}));
-    QCOMPARE(resets.size(), 1);
     QCOMPARE(model.columnCount(), 1);
     QCOMPARE(model.columnName(0), QStringLiteral("N"));
     QCOMPARE(model.columnOf(QStringLiteral("n")), 0);
