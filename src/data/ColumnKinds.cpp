@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace braidmere {
 
@@ -20,52 +21,59 @@ QString keyOf(QStringView table, QStringView column) {
     return key;
 }
 
-void addView(QHash<QString, ColumnKind>& kinds, const schema::View& view) {
-    const QString name = QString::fromLatin1(view.name);
-    if (view.table) {
-        const schema::Table* table = schema::findTable(QString::fromLatin1(view.table));
-        for (const schema::ViewColumn& c : view.columns) {
-            const schema::Column* source = table ? table->column(QString::fromLatin1(c.source)) : nullptr;
-            kinds.insert(keyOf(name, QString::fromLatin1(c.name)),
-                         source ? source->kind() : ColumnKind::Text);
+// The kind of a column of a saved query or table, found in the schema's own tables. A saved query's
+// column is its table's column's kind (Text when that column is not there); a union's are its first
+// query's. A saved query's name comes before a table's of the same name.
+std::optional<ColumnKind> kindInSchema(QStringView table, QStringView column) {
+    if (const schema::View* view = schema::findView(table)) {
+        if (!view->table) {
+            if (!view->unionOf.empty()) {
+                if (const auto kind = kindInSchema(QString::fromLatin1(view->unionOf.front()), column))
+                    return kind;
+            }
+        } else {
+            for (const schema::ViewColumn& c : view->columns) {
+                if (column.compare(QLatin1String(c.name), Qt::CaseInsensitive) != 0)
+                    continue;
+                const schema::Table* source = schema::findTable(QString::fromLatin1(view->table));
+                const schema::Column* read = source ? source->column(QString::fromLatin1(c.source)) : nullptr;
+                return read ? read->kind() : ColumnKind::Text;
+            }
         }
-        return;
     }
-    // A union takes the column names and kinds of its first query.
-    if (view.unionOf.empty())
-        return;
-    const QString first = QString::fromLatin1(view.unionOf.front()).toLower() + u'.';
-    const QString prefix = name.toLower() + u'.';
-    QHash<QString, ColumnKind> added;
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
-        if (it.key().startsWith(first))
-            added.insert(prefix + it.key().mid(first.size()), it.value());
+    if (const schema::Table* t = schema::findTable(table)) {
+        if (const schema::Column* c = t->column(column))
+            return c->kind();
     }
-    kinds.insert(added);
+    return std::nullopt;
 }
 
-const QHash<QString, ColumnKind>& registry() {
-    static const QHash<QString, ColumnKind> kinds = [] {
-        QHash<QString, ColumnKind> all;
-        for (const schema::Table& t : schema::tables()) {
-            for (const schema::Column& c : t.columns)
-                all.insert(keyOf(QString::fromLatin1(t.name), QString::fromLatin1(c.name)), c.kind());
-        }
-        for (const schema::View& v : schema::views())
-            addView(all, v);
-        return all;
-    }();
-    return kinds;
+// Each column asked for, found once: the first look-up finds one column rather than making a table of
+// them all, which the first grid of a screen would otherwise wait for.
+struct FoundKinds {
+    QMutex mutex;
+    QHash<QString, std::optional<ColumnKind>> byKey;
+};
+
+FoundKinds& foundKinds() {
+    static FoundKinds found;
+    return found;
 }
 
 } // namespace
 
 std::optional<ColumnKind> ColumnKinds::find(QStringView table, QStringView column) {
-    const auto& kinds = registry();
-    const auto it = kinds.constFind(keyOf(table, column));
-    if (it == kinds.cend())
-        return std::nullopt;
-    return *it;
+    QString key = keyOf(table, column);
+    FoundKinds& found = foundKinds();
+    {
+        const QMutexLocker lock(&found.mutex);
+        if (const auto known = found.byKey.constFind(key); known != found.byKey.cend())
+            return *known;
+    }
+    const std::optional<ColumnKind> kind = kindInSchema(table, column);
+    const QMutexLocker lock(&found.mutex);
+    found.byKey.insert(std::move(key), kind);
+    return kind;
 }
 
 ColumnKind ColumnKinds::of(QStringView table, QStringView column) {

@@ -19,13 +19,18 @@ double DataRow::real(int column) const {
 }
 
 QString DataRow::text(int column) const {
-    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    if (!utf8)
+    const QByteArrayView stored = utf8(column);
+    if (stored.isNull())
         return {};
-    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+    return QString::fromUtf8(stored);
 }
 
-QVariant DataRow::valueOf(int type, qint64 integer, double real, QByteArrayView bytes) {
+namespace {
+
+// What DataRow::value gives for a value of this SQLite type; made in place where a row's value is read,
+// which is every cell of a read.
+[[gnu::always_inline]] inline QVariant storedVariant(int type, qint64 integer, double real,
+                                                     QByteArrayView bytes) {
     switch (type) {
     case SQLITE_INTEGER:
         return QVariant(qlonglong(integer));
@@ -41,16 +46,22 @@ QVariant DataRow::valueOf(int type, qint64 integer, double real, QByteArrayView 
     }
 }
 
+} // namespace
+
+QVariant DataRow::valueOf(int type, qint64 integer, double real, QByteArrayView bytes) {
+    return storedVariant(type, integer, real, bytes);
+}
+
 QVariant DataRow::value(int column) const {
     switch (const int kind = sqlite3_column_type(m_statement, column)) {
     case SQLITE_INTEGER:
-        return valueOf(kind, sqlite3_column_int64(m_statement, column), 0, {});
+        return storedVariant(kind, sqlite3_column_int64(m_statement, column), 0, {});
     case SQLITE_FLOAT:
-        return valueOf(kind, 0, sqlite3_column_double(m_statement, column), {});
+        return storedVariant(kind, 0, sqlite3_column_double(m_statement, column), {});
     case SQLITE_NULL:
-        return valueOf(kind, 0, 0, {});
+        return storedVariant(kind, 0, 0, {});
     default:
-        return valueOf(kind, 0, 0, bytes(column));
+        return storedVariant(kind, 0, 0, bytes(column));
     }
 }
 
@@ -61,6 +72,14 @@ int DataRow::type(int column) const {
 QByteArrayView DataRow::bytes(int column) const {
     // The pointer first: asking for the size first could leave it counting another form of the value.
     const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
+}
+
+QByteArrayView DataRow::utf8(int column) const {
+    // The pointer first, as for bytes(); SQLite gives none for a null.
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!data)
+        return {};
     return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
 }
 
@@ -81,16 +100,16 @@ std::optional<ColumnKind> DataRow::columnKind(int column) const {
 }
 
 QString SharedTexts::text(const DataRow& row, int column) {
-    if (row.isNull(column))
+    // The text's bytes in one call, a null among them (no type asked first): down a long read most texts
+    // have been seen, and the look-up, on the row's own bytes without a copy, is then the whole of the work.
+    const QByteArrayView stored = row.utf8(column);
+    if (stored.isNull())
         return {};
-    const QByteArrayView stored = row.bytes(column);
-    // Looked up on the row's own bytes, without a copy; only a text not seen before is kept.
     const auto seen = m_made.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
     if (seen != m_made.constEnd())
         return seen.value();
-    QByteArray key = stored.toByteArray(); // before text(), which may convert the value's bytes
-    QString made = row.text(column);
-    m_made.insert(std::move(key), made);
+    QString made = QString::fromUtf8(stored);
+    m_made.insert(stored.toByteArray(), made);
     return made;
 }
 

@@ -33,6 +33,8 @@ public:
     // and its bytes as stored (UTF-8 for text), for a reader that keeps them as they are.
     int type(int column) const;
     QByteArrayView bytes(int column) const;
+    // The value's bytes as text (UTF-8; a number as its digits), in one call: a null view for a null.
+    QByteArrayView utf8(int column) const;
     int columnCount() const;
     QString columnName(int column) const;
     // The kind of the table column the statement's column reads (through views and aliases); nothing for a

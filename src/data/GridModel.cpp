@@ -15,12 +15,32 @@ GridModel::GridModel(QObject* parent)
 
 void GridModel::setColumns(QList<Column> columns) {
     m_given = std::move(columns);
+    const bool named =
+        !m_given.isEmpty() && std::all_of(m_given.cbegin(), m_given.cend(),
+                                          [](const Column& column) { return !column.name.isEmpty(); });
+    if (named && m_statement.sql.isEmpty()) {
+        showGivenNames();
+        return;
+    }
     m_kinds = kindsOf(m_names);
     if (m_names.isEmpty())
         return;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_names.size()) - 1);
     if (m_count > 0)
         Q_EMIT dataChanged(index(0, 0), index(m_count - 1, int(m_names.size()) - 1));
+}
+
+void GridModel::showGivenNames() {
+    QStringList names;
+    names.reserve(m_given.size());
+    for (const Column& column : m_given)
+        names << column.name;
+    beginResetModel();
+    m_names = std::move(names);
+    m_kinds = kindsOf(m_names);
+    m_rows = RowSet(int(m_names.size()));
+    m_count = 0;
+    endResetModel();
 }
 
 void GridModel::setTables(const QStringList& tables) {
@@ -36,15 +56,19 @@ void GridModel::setYesNoAsCheckBox(bool on) {
         Q_EMIT dataChanged(index(0, 0), index(m_count - 1, int(m_names.size()) - 1));
 }
 
-QList<ColumnKind> GridModel::kindsOf(const QStringList& names) const {
+QList<ColumnKind> GridModel::kindsOf(const QStringList& names) {
+    const bool read = !m_statement.sql.isEmpty();
+    m_kindsToRead.clear();
     QList<ColumnKind> kinds;
     kinds.reserve(names.size());
     for (int c = 0; c < names.size(); ++c) {
         std::optional<ColumnKind> kind = c < m_given.size() ? m_given[c].kind : std::nullopt;
-        if (!kind)
+        if (!kind && read)
             kind = m_reader.columnKind(c);
         for (qsizetype t = 0; !kind && t < m_tables.size(); ++t)
             kind = ColumnKinds::find(m_tables[t], names[c]);
+        if (!kind && !read)
+            m_kindsToRead << c;
         kinds << kind.value_or(ColumnKind::Text);
     }
     return kinds;
@@ -71,6 +95,11 @@ Result<void> GridModel::setQuery(QSqlDatabase db, const Statement& statement) {
         for (int c = 0; c < columns; ++c)
             m_names << m_reader.columnName(c);
         m_kinds = kindsOf(m_names);
+    } else {
+        // Named before the first read: only the kinds nothing else gave come from the statement.
+        for (const int c : std::as_const(m_kindsToRead))
+            m_kinds[c] = m_reader.columnKind(c).value_or(ColumnKind::Text);
+        m_kindsToRead.clear();
     }
     m_rows = std::move(rows);
     m_count = int(m_rows.rows());
@@ -94,6 +123,7 @@ void GridModel::clear() {
     m_statement = {};
     m_names.clear();
     m_kinds.clear();
+    m_kindsToRead.clear();
     m_rows = RowSet();
     m_count = 0;
     endResetModel();

@@ -21,7 +21,9 @@ namespace braidmere {
 //
 // A column's kind is, first, the one given by setColumns; else that of the table column the statement reads
 // (through views and aliases); else that of a column of that name in the tables given by setTables; else
-// Text.
+// Text. A screen that names every column before the first read has the grid's header, and the kinds the
+// given ones and the tables say, as it is built; its statements then read those columns, and only a kind
+// still unknown is taken from the first statement read.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ public:
     // What a screen says of a column, by its place in the statement; each part left out comes from the
     // statement.
     struct Column {
+        QString name = {}; // the statement's own name of the column
         QString caption = {};
         std::optional<ColumnKind> kind = {};
         std::optional<ValueFormat> format = {}; // in place of the kind's own ("$"#,##0.00 for a price list)
@@ -40,6 +43,8 @@ public:
 
     explicit GridModel(QObject* parent = nullptr);
 
+    // The columns' names, captions, kinds and formats. Named, every one, before any statement is read,
+    // they are the grid's columns at once (no rows).
     void setColumns(QList<Column> columns);
     void setTables(const QStringList& tables);
     // Yes/no columns as check boxes instead of "Yes"/"No" texts.
@@ -76,7 +81,10 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    QList<ColumnKind> kindsOf(const QStringList& names) const;
+    // The kinds of the columns of these names: given, else read with the statement, else from the tables.
+    // Before any statement, the columns whose kinds are still unknown are noted in m_kindsToRead.
+    QList<ColumnKind> kindsOf(const QStringList& names);
+    void showGivenNames();
 
     QList<Column> m_given;
     QStringList m_tables;
@@ -86,6 +94,7 @@ private:
     RowReader m_reader;
     QStringList m_names;       // the statement's columns
     QList<ColumnKind> m_kinds; // by column
+    QList<int> m_kindsToRead;  // columns named before the first read whose kinds the statement gives
     RowSet m_rows;
     int m_count = 0; // the rows the view has been told of
 };

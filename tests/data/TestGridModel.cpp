@@ -21,6 +21,7 @@ private Q_SLOTS:
     void readsRowsAsTheyAreScrolledTo();
     void sameColumnsKeepTheirWidths();
     void aFailureLeavesTheRowsShown();
+    void namedColumnsShowBeforeTheFirstRead();
 
 private:
     void setUp() override { QVERIFY(test::startFreshDatabase().ok()); }
@@ -178,6 +179,41 @@ void TestGridModel::aFailureLeavesTheRowsShown() {
     QVERIFY2(failed.error().contains(QStringLiteral("no such table: Nowhere")), qPrintable(failed.error()));
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.data(model.index(2, 1)).toString(), QStringLiteral("$37.50"));
+}
+
+void TestGridModel::namedColumnsShowBeforeTheFirstRead() {
+    addProducts(2);
+    GridModel model;
+    model.setTables({QStringLiteral("Products")});
+    model.setColumns({{.name = QStringLiteral("Name"), .caption = QStringLiteral("Product")},
+                      {.name = QStringLiteral("Price")},
+                      {.name = QStringLiteral("Discontinued")},
+                      {.name = QStringLiteral("StateSalesTax")},
+                      {.name = QStringLiteral("Quantity")},
+                      {.name = QStringLiteral("Day"), .kind = ColumnKind::Date}});
+    // The header stands before anything is read, with the kinds the tables and the screen give.
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Product"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Price"));
+    QCOMPARE(model.columnKind(2), ColumnKind::YesNo);
+    QCOMPARE(model.columnKind(5), ColumnKind::Date);
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnWidth(1, 77);
+    // Read, the columns stay; a kind no table gave (an alias) is the statement's column's.
+    QVERIFY(model.setQuery(GetConnection(), products()));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(view.columnWidth(1), 77);
+    QCOMPARE(model.columnKind(1), ColumnKind::Money);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("$12.50"));
+    QCOMPARE(model.data(model.index(1, 2)).toString(), QStringLiteral("No"));
+    QCOMPARE(model.data(model.index(0, 5)).toString(), QStringLiteral("3/14/2026"));
+    // A statement of other names shows its own columns.
+    QVERIFY(model.setQuery(GetConnection(), {QStringLiteral("SELECT ProductName FROM Products")}));
+    QCOMPARE(model.columnCount(), 1);
+    QCOMPARE(model.columnName(0), QStringLiteral("ProductName"));
 }
 
 BRAIDMERE_TEST(TestGridModel)

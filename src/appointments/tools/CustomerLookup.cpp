@@ -55,10 +55,20 @@ Result<std::optional<QString>> FindBookCustomer(const QString& typed) {
                       {typed});
 }
 
-QString CustomerAppointmentsSql() {
-    return QStringLiteral(
-        "SELECT Customer, Task, \"Date\", StartTime, Length, TanLength, Employee, Info FROM "
-        "tbl_Appointments WHERE Customer = ? ORDER BY \"Date\", StartMinutes, \"Index\"");
+const QStringList& CustomerAppointmentColumns() {
+    static const QStringList columns{QStringLiteral("Customer"), QStringLiteral("Task"),
+                                     QStringLiteral("Date"),     QStringLiteral("StartTime"),
+                                     QStringLiteral("Length"),   QStringLiteral("TanLength"),
+                                     QStringLiteral("Employee"), QStringLiteral("Info")};
+    return columns;
+}
+
+const QString& CustomerAppointmentsSql() {
+    // Written out rather than made from the column names: the look-up's opening reads it first.
+    static const QString sql =
+        QStringLiteral("SELECT Customer, Task, \"Date\", StartTime, Length, TanLength, Employee, Info FROM "
+                       "tbl_Appointments WHERE Customer = ? ORDER BY \"Date\", StartMinutes, \"Index\"");
+    return sql;
 }
 
 } // namespace braidmere

@@ -3,6 +3,7 @@
 #include "core/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,8 +20,9 @@ Result<std::optional<QString>> StepBookCustomer(CustomerStep step, const QString
 // nothing when none does.
 Result<std::optional<QString>> FindBookCustomer(const QString& typed);
 
-// The statement of one customer's appointments by date and start, with its value bound: Customer, Task,
-// Date, StartTime, Length, TanLength, Employee and Info.
-QString CustomerAppointmentsSql();
+// The statement of one customer's appointments by date and start, with its value bound, and the columns
+// it reads (of tbl_Appointments): Customer, Task, Date, StartTime, Length, TanLength, Employee and Info.
+const QString& CustomerAppointmentsSql();
+const QStringList& CustomerAppointmentColumns();
 
 } // namespace braidmere

@@ -56,6 +56,12 @@ CustomerLookupScreen::CustomerLookupScreen(QWidget* parent)
                                     QStringLiteral("Customer Lookup"), grdDataGrid);
     grdDataGridCaption->setAlignment(Qt::AlignCenter);
     grdDataGridCaption->setFrameShape(QFrame::Panel);
+    // Its columns and their kinds as it is built: a customer shown only reads the rows.
+    m_rows->setTables({QStringLiteral("tbl_Appointments")});
+    QList<GridModel::Column> columns;
+    for (const QString& name : CustomerAppointmentColumns())
+        columns.append({.name = name});
+    m_rows->setColumns(std::move(columns));
     grdDataGrid->setModel(m_rows);
 
     picButtons = named<QWidget>(this, QStringLiteral("picButtons"));
