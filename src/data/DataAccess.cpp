@@ -155,6 +155,34 @@ void giveBack(Kept& kept, sqlite3_stmt* statement) {
     kept.busy = false;
 }
 
+// What to call as each connection closes.
+struct ClosingHooks {
+    QMutex mutex;
+    QHash<sqlite3*, QList<ConnectionClosed>> byConnection;
+};
+
+ClosingHooks& closingHooks() {
+    static ClosingHooks hooks;
+    return hooks;
+}
+
+void closingUnused(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_null(context);
+}
+
+// Called by SQLite as the connection closes (or as the hook fails to be set).
+void connectionClosing(void* handle) {
+    auto* connection = static_cast<sqlite3*>(handle);
+    QList<ConnectionClosed> forget;
+    {
+        ClosingHooks& hooks = closingHooks();
+        const QMutexLocker lock(&hooks.mutex);
+        forget = hooks.byConnection.take(connection);
+    }
+    for (const ConnectionClosed call : std::as_const(forget))
+        call(connection);
+}
+
 // A number for each opening of a connection, so that a connection opened again (perhaps at the same
 // address) is told from the one before: SQLite's own data version starts again with each opening.
 struct Openings {
@@ -168,26 +196,22 @@ Openings& openings() {
     return all;
 }
 
-void openingUnused(sqlite3_context* context, int, sqlite3_value**) {
-    sqlite3_result_null(context);
-}
-
-// Called by SQLite as the connection closes.
-void forgetOpening(void* connection) {
+void forgetOpening(sqlite3* connection) {
     Openings& all = openings();
     const QMutexLocker lock(&all.mutex);
-    all.numbers.remove(static_cast<sqlite3*>(connection));
+    all.numbers.remove(connection);
 }
 
 std::optional<quint32> openingOf(sqlite3* connection) {
     Openings& all = openings();
-    const QMutexLocker lock(&all.mutex);
-    if (const auto known = all.numbers.constFind(connection); known != all.numbers.cend())
-        return *known;
-    // A function of no use but its destructor, which SQLite calls as the connection closes.
-    if (sqlite3_create_function_v2(connection, "braidmere_opening", 0, SQLITE_UTF8, connection, openingUnused,
-                                   nullptr, nullptr, forgetOpening) != SQLITE_OK)
+    {
+        const QMutexLocker lock(&all.mutex);
+        if (const auto known = all.numbers.constFind(connection); known != all.numbers.cend())
+            return *known;
+    }
+    if (!WhenConnectionCloses(connection, forgetOpening))
         return std::nullopt;
+    const QMutexLocker lock(&all.mutex);
     return all.numbers[connection] = ++all.last;
 }
 
@@ -439,6 +463,26 @@ QString SqliteErrorText(sqlite3* connection) {
     if (IsBusyCode(sqlite3_extended_errcode(connection)))
         return BusyDatabaseText();
     return QString::fromUtf8(sqlite3_errmsg(connection));
+}
+
+bool WhenConnectionCloses(sqlite3* connection, ConnectionClosed forget) {
+    ClosingHooks& hooks = closingHooks();
+    {
+        const QMutexLocker lock(&hooks.mutex);
+        if (const auto known = hooks.byConnection.find(connection); known != hooks.byConnection.end()) {
+            if (!known->contains(forget))
+                known->append(forget);
+            return true;
+        }
+    }
+    // A function of no use but its destructor, which SQLite calls as the connection closes. Made with the
+    // lock let go: SQLite calls the destructor at once when it cannot make the function.
+    if (sqlite3_create_function_v2(connection, "braidmere_closing", 0, SQLITE_UTF8, connection, closingUnused,
+                                   nullptr, nullptr, connectionClosing) != SQLITE_OK)
+        return false;
+    const QMutexLocker lock(&hooks.mutex);
+    hooks.byConnection[connection].append(forget);
+    return true;
 }
 
 } // namespace braidmere

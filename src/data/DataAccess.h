@@ -74,6 +74,12 @@ void ForgetKeptStatements(const QSqlDatabase& db);
 sqlite3* SqliteConnectionOf(const QSqlDatabase& db);
 // The database's words for the last failure on a SQLite connection.
 QString SqliteErrorText(sqlite3* connection);
+// Calls `forget` with the connection as SQLite closes it, for what is kept by connection: a later
+// connection may be given the same handle, and must not find it. Each function is called once for the
+// connection however often it was asked for; false when SQLite does not take the hook. The one hook on
+// the closing of a connection.
+using ConnectionClosed = void (*)(sqlite3* connection);
+bool WhenConnectionCloses(sqlite3* connection, ConnectionClosed forget);
 // The data version of the main database behind an open QSqlDatabase of the SQLite driver: it changes with
 // every change to the file, made on this connection or committed by another, and with every opening of the
 // connection. A change committed elsewhere shows once this connection has read since, so ask after a read.

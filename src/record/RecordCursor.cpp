@@ -59,26 +59,19 @@ FrameColumnCache& frameColumnCache() {
     return cache;
 }
 
-void frameColumnsUnused(sqlite3_context* context, int, sqlite3_value**) {
-    sqlite3_result_null(context);
-}
-
-// Called by SQLite as the connection closes.
-void forgetFrameColumns(void* connection) {
+void forgetFrameColumns(sqlite3* connection) {
     FrameColumnCache& cache = frameColumnCache();
     const QMutexLocker lock(&cache.mutex);
-    cache.byConnection.remove(static_cast<sqlite3*>(connection));
+    cache.byConnection.remove(connection);
 }
 
-// The connection's entry, made (with the hook that forgets it) when there is none; null when the hook
-// cannot be set. Called with the cache's lock held.
+// The connection's entry, made (with the hook that forgets it as the connection closes) when there is
+// none; null when the hook cannot be set. Called with the cache's lock held.
 ConnectionColumns* connectionEntry(FrameColumnCache& cache, sqlite3* connection) {
     const auto known = cache.byConnection.find(connection);
     if (known != cache.byConnection.end())
         return &*known;
-    // A function of no use but its destructor, which SQLite calls as the connection closes.
-    if (sqlite3_create_function_v2(connection, "braidmere_frame_columns", 0, SQLITE_UTF8, connection,
-                                   frameColumnsUnused, nullptr, nullptr, forgetFrameColumns) != SQLITE_OK)
+    if (!WhenConnectionCloses(connection, forgetFrameColumns))
         return nullptr;
     return &cache.byConnection[connection];
 }

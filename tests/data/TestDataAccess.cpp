@@ -25,8 +25,17 @@ private Q_SLOTS:
     void failuresNameTheirCause();
     void keptStatementsLetGoInOnePlace();
     void batchesHoldTheirPlace();
+    void closingCallsEachHookOnce();
 
 private:
+    // The hooks called as a connection closes: which, on what connection.
+    static QList<QPair<int, sqlite3*>>& closed() {
+        static QList<QPair<int, sqlite3*>> calls;
+        return calls;
+    }
+    static void firstClosed(sqlite3* connection) { closed() << qMakePair(1, connection); }
+    static void secondClosed(sqlite3* connection) { closed() << qMakePair(2, connection); }
+
     void setUp() override {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("access"));
         m_db.setDatabaseName(homeFile(QStringLiteral("access.db")));
@@ -245,6 +254,27 @@ void TestDataAccess::batchesHoldTheirPlace() {
     QVERIFY(!reader.reading());
     other.finish();
     QVERIFY(!anyReading());
+}
+
+// What is kept by connection goes as the connection closes: each function asked for is called once, with
+// the connection, however often it was asked for; a connection opened again is hooked afresh.
+void TestDataAccess::closingCallsEachHookOnce() {
+    closed().clear();
+    sqlite3* first = SqliteConnectionOf(m_db);
+    QVERIFY(WhenConnectionCloses(first, firstClosed));
+    QVERIFY(WhenConnectionCloses(first, secondClosed));
+    QVERIFY(WhenConnectionCloses(first, firstClosed));
+    // The data version hooks the same closing.
+    QVERIFY(SqliteDataVersion(m_db));
+    QVERIFY(closed().isEmpty());
+    m_db.close();
+    QCOMPARE(closed(), (QList<QPair<int, sqlite3*>>{{1, first}, {2, first}}));
+    closed().clear();
+    QVERIFY(m_db.open());
+    sqlite3* second = SqliteConnectionOf(m_db);
+    QVERIFY(WhenConnectionCloses(second, secondClosed));
+    m_db.close();
+    QCOMPARE(closed(), (QList<QPair<int, sqlite3*>>{{2, second}}));
 }
 
 BRAIDMERE_TEST(TestDataAccess)
