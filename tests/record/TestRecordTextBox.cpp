@@ -60,6 +60,8 @@ private Q_SLOTS:
     void showingARowSaysNothing();
     void mousePlacesTheCaretAndSelectsWords();
     void validatorAndReadOnlyHold();
+    void widthKeepsWholeCharacters_data();
+    void widthKeepsWholeCharacters();
     void readAsEditableText();
 };
 
@@ -254,6 +256,43 @@ void TestRecordTextBox::validatorAndReadOnlyHold() {
     QVERIFY(w.box->isReadOnly());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(w.box->text(), QStringLiteral("123"));
+}
+
+void TestRecordTextBox::widthKeepsWholeCharacters_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("kept");
+    // The emoji is two code units: a width that ends inside it keeps the text before it.
+    const QString text = QStringLiteral("Zo\u00eb \U0001F487");
+    for (const char* how : {"pasted", "set"}) {
+        QTest::addRow("%s, the width ends inside a character", how)
+            << how << 5 << QStringLiteral("Zo\u00eb ");
+        QTest::addRow("%s, the width ends after it", how) << how << 6 << text;
+    }
+}
+
+void TestRecordTextBox::widthKeepsWholeCharacters() {
+    QFETCH(QString, how);
+    QFETCH(int, width);
+    QFETCH(QString, kept);
+    TextBoxWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.box->setMaxLength(width);
+    QSignalSpy changed(w.box, &RecordTextBox::textChanged);
+    const QString text = QStringLiteral("Zo\u00eb \U0001F487");
+    if (how == u"pasted") {
+        w.box->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    } else {
+        w.box->setText(text);
+    }
+    QCOMPARE(w.box->text(), kept);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toString(), kept);
+    // What the box is edited in holds the same.
+    w.box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.box->editor()->text(), kept);
 }
 
 void TestRecordTextBox::readAsEditableText() {

@@ -37,6 +37,8 @@
 #include "record/screens/FieldBindings.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "staff/StaffProfile.h"
+#include "staff/screens/StaffScreen.h"
 #include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/TestCase.h"
@@ -171,6 +173,21 @@ const QList<SweepPlace>& sweepPlaces() {
          {QStringLiteral("Txtfields")},
          "it shows the payroll's employees to add to the book; they are changed on the employee screen"},
         {"task list", [] { return loaded(std::make_unique<TaskListScreen>()); }},
+        {"employee records",
+         [] { return loaded(std::make_unique<StaffScreen>(StaffProfile::employees())); },
+         {},
+         {},
+         {QStringLiteral("txtFields(16)"), QStringLiteral("txtFields(20)"), QStringLiteral("txtFields(22)"),
+          QStringLiteral("txtFields(24)"), QStringLiteral("txtFields(25)"), QStringLiteral("txtFields(26)")},
+         "the file numbers an employee, the pay type and filing status are written by their option buttons, "
+         "and "
+         "the photo's path by the file dialog"},
+        {"booth-rental contractors",
+         [] { return loaded(std::make_unique<StaffScreen>(StaffProfile::contractors())); },
+         {},
+         {},
+         {QStringLiteral("txtFields(16)"), QStringLiteral("txtFields(20)")},
+         "the file numbers a contractor, and the photo's path is written by the file dialog"},
     };
     return places;
 }
@@ -392,7 +409,13 @@ private:
                  // With its reminder date: a first row without one opens the screen on a new package.
                  "INSERT INTO RenewalPackages (FirstName, DateRenewalReminder) VALUES ('Ada', '2026-04-01')",
                  "INSERT INTO tbl_Personnel (FirstName, LastName) VALUES ('Kim', 'Lee')",
-                 "INSERT INTO Employees (FirstName, LastName) VALUES ('Kim', 'Lee')",
+                 // Passing the employee and contractor screens' Save checks, which guard every write.
+                 "INSERT INTO Employees (FirstName, LastName, Dependents, PayRate, TypeRate, Married, "
+                 "EmployeeSS) "
+                 "VALUES ('Kim', 'Lee', 1, 125000, 'Hourly', 'Married', '123-45-6789')",
+                 "INSERT INTO BoothRental (Contractor, LastName, FirstName, SocialSecurityNumber, "
+                 "RentalRate) "
+                 "VALUES ('C-1', 'Moss', 'Ivy', '987-65-4321', 1500000)",
                  "INSERT INTO tbl_Tasks (TaskName, Length) VALUES ('Cut', 30)",
                  "INSERT INTO tbl_Appointments (\"Date\", StartTime, StartMinutes, Employee, Customer, Task, "
                  "Length, Complete, FreeText) VALUES ('2026-03-14', '9:00 AM', 540, 'Kim Lee', 'Ada "

@@ -51,6 +51,15 @@ public:
     }
 };
 
+// The text cut to the box's width, never through a character: a letter outside the basic plane is two code
+// units, and half of one would be stored as a replacement character.
+QString cutToWidth(const QString& text, int width) {
+    QString cut = text.size() > width ? text.left(width) : text;
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
 QAccessibleInterface* recordTextBoxAccessible(const QString& key, QObject* object) {
     if (key == QLatin1String(RecordTextBox::staticMetaObject.className()) && object->isWidgetType())
         return new RecordTextBoxAccessible(static_cast<RecordTextBox*>(object));
@@ -84,22 +93,33 @@ RecordTextBox::RecordTextBox(QWidget* parent)
     m_editor->hide();
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_text = text;
-        Q_EMIT textEdited(text);
+        m_text = wholeCharacters(text);
+        Q_EMIT textEdited(m_text);
     });
     connect(m_editor, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_syncing)
             return;
-        m_text = text;
+        m_text = wholeCharacters(text);
         update();
-        Q_EMIT textChanged(text);
+        Q_EMIT textChanged(m_text);
     });
     connect(m_editor, &QLineEdit::editingFinished, this, &RecordTextBox::editingFinished);
     connect(m_editor, &QLineEdit::returnPressed, this, &RecordTextBox::returnPressed);
 }
 
+QString RecordTextBox::wholeCharacters(const QString& text) {
+    // The line edit cuts what is pasted at its width, through a character if need be.
+    const QString whole = cutToWidth(text, m_editor->maxLength());
+    if (whole.size() != text.size()) {
+        const bool was = std::exchange(m_syncing, true);
+        m_editor->setText(whole);
+        m_syncing = was;
+    }
+    return whole;
+}
+
 void RecordTextBox::setText(const QString& text) {
-    const QString cut = text.size() > maxLength() ? text.left(maxLength()) : text;
+    const QString cut = cutToWidth(text, maxLength());
     const bool changed = cut != m_text;
     m_text = cut;
     if (isEditing()) {
@@ -129,7 +149,7 @@ void RecordTextBox::showValue(const QString& text) {
         m_syncing = was;
         m_text = m_editor->text();
     } else {
-        m_text = text.size() > maxLength() ? text.left(maxLength()) : text;
+        m_text = cutToWidth(text, maxLength());
         m_editorStale = true;
     }
     update();

@@ -74,6 +74,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // What the line edit holds, less half a character its width left at the end (taken off it too).
+    QString wholeCharacters(const QString& text);
     // The line edit holds the box's text (read in only when it changed since it last held it).
     void syncEditor();
     void beginEditing(Qt::FocusReason reason);
