@@ -24,6 +24,11 @@ const CategoryList& CategoryList::of(ItemKind kind) {
     return kind == ItemKind::Product ? products : services;
 }
 
+Statement CategoryList::rows() const {
+    return {QStringLiteral("SELECT CategoryID, CategoryName, Description FROM %1 ORDER BY CategoryID")
+                .arg(table)};
+}
+
 Result<void> CheckCategory(const QString& name, const QString& description) {
     if (name.isEmpty())
         return Failure{QStringLiteral("You must enter category.")};

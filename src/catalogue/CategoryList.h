@@ -2,6 +2,7 @@
 
 #include "catalogue/ItemKind.h"
 #include "core/Result.h"
+#include "data/Statement.h"
 
 #include <QString>
 
@@ -25,6 +26,9 @@ struct CategoryList {
 
     static const CategoryList& of(ItemKind kind);
     QString deleteRefused() const { return deleteRefusedFirst + u'\n' + deleteRefusedSecond; }
+    // The categories as the entry screens list them to look a number up in: key, name and description, in
+    // the order they were entered.
+    Statement rows() const;
 };
 
 // The Save checks of a category, on its texts as typed: fails with the message of the first that fails.

@@ -9,27 +9,26 @@
 namespace braidmere {
 
 const CategoryView& CategoryView::of(ItemKind kind) {
-    static const CategoryView products{
-        ItemKind::Product,
-        QStringLiteral("Product Categories"),
-        {QStringLiteral("Unit Price"), QStringLiteral("Retail Price"), QStringLiteral("Backbar Price")}};
-    static const CategoryView services{
-        ItemKind::Service, QStringLiteral("Service Categories"), {QStringLiteral("Service Price")}};
+    static const CategoryView products{ItemKind::Product, QStringLiteral("Product Categories")};
+    static const CategoryView services{ItemKind::Service, QStringLiteral("Service Categories")};
     return kind == ItemKind::Product ? products : services;
 }
 
-QString CategoryView::itemsSql(bool oneCategory) const {
-    const QString where = oneCategory ? QStringLiteral(" WHERE CategoryID = ?") : QString();
+Statement CategoryView::items(std::optional<qint64> category) const {
+    const QString where = category ? QStringLiteral(" WHERE CategoryID = ?") : QString();
+    const QVariantList values = category ? QVariantList{*category} : QVariantList();
     if (kind == ItemKind::Product) {
-        return QStringLiteral("SELECT SupplierID, ProductID AS ID, CategoryID AS \"Category ID\", "
-                              "ProductName AS Description, UnitPrice AS \"Unit Price\", "
-                              "SalesPrice AS \"Retail Price\", WholesalePrice AS \"Backbar Price\" "
-                              "FROM Products") +
-               where + QStringLiteral(" ORDER BY ProductID");
+        return {QStringLiteral("SELECT SupplierID, ProductID AS ID, CategoryID AS \"Category ID\", "
+                               "ProductName AS Description, UnitPrice AS \"Unit Price\", "
+                               "SalesPrice AS \"Retail Price\", WholesalePrice AS \"Backbar Price\" "
+                               "FROM Products") +
+                    where + QStringLiteral(" ORDER BY ProductID"),
+                values};
     }
-    return QStringLiteral("SELECT SupplierID, ServiceID AS ID, CategoryID AS \"Category ID\", "
-                          "ServiceName AS Description, SalesPrice AS \"Service Price\" FROM Services") +
-           where + QStringLiteral(" ORDER BY ServiceID");
+    return {QStringLiteral("SELECT SupplierID, ServiceID AS ID, CategoryID AS \"Category ID\", "
+                           "ServiceName AS Description, SalesPrice AS \"Service Price\" FROM Services") +
+                where + QStringLiteral(" ORDER BY ServiceID"),
+            values};
 }
 
 Result<QList<CategoryView::Entry>> CategoryView::categories() const {
@@ -46,10 +45,10 @@ Result<QList<CategoryView::Entry>> CategoryView::categories() const {
     return entries;
 }
 
-QString ServicePriceListSql() {
-    return QStringLiteral("SELECT s.ServiceID, s.CategoryID, s.ServiceName, s.SalesPrice, c.CategoryName "
-                          "FROM Services s LEFT JOIN ServiceCategory c ON c.CategoryID = s.CategoryID "
-                          "ORDER BY s.ServiceID");
+Statement ServicePriceList() {
+    return {QStringLiteral("SELECT s.ServiceID, s.CategoryID, s.ServiceName, s.SalesPrice, c.CategoryName "
+                           "FROM Services s LEFT JOIN ServiceCategory c ON c.CategoryID = s.CategoryID "
+                           "ORDER BY s.ServiceID")};
 }
 
 } // namespace braidmere

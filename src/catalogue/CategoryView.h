@@ -2,10 +2,12 @@
 
 #include "catalogue/CategoryList.h"
 #include "core/Result.h"
+#include "data/Statement.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace braidmere {
 
@@ -19,18 +21,16 @@ struct CategoryView {
 
     ItemKind kind;
     QString caption;
-    // The item columns shown as money.
-    QStringList moneyColumns;
 
     static const CategoryView& of(ItemKind kind);
-    // The items, all of them or (with the category's key bound) one category's.
-    QString itemsSql(bool oneCategory) const;
+    // The items, all of them or one category's.
+    Statement items(std::optional<qint64> category) const;
     // The categories, in the order they were entered.
     Result<QList<Entry>> categories() const;
 };
 
 // The service price list: every service with its category number, name and price, and its category's
 // name for the drop-down.
-QString ServicePriceListSql();
+Statement ServicePriceList();
 
 } // namespace braidmere

@@ -1,9 +1,7 @@
 #include "catalogue/screens/CategoryViewScreen.h"
 
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
-#include "data/KindProxyModel.h"
+#include "data/GridModel.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "widgets/screens/MakeTopmost.h"
 
@@ -13,9 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 namespace braidmere {
@@ -44,10 +39,9 @@ CategoryViewScreen::CategoryViewScreen(QWidget* parent)
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_Items = new QSqlQueryModel(this);
-    m_shown = new KindProxyModel(this);
-    m_shown->setSourceModel(m_Items);
-    DataGrid1->setModel(m_shown);
+    // Prices show as money, by the columns the items are read from.
+    m_Items = new GridModel(this);
+    DataGrid1->setModel(m_Items);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
@@ -87,22 +81,11 @@ void CategoryViewScreen::present(ItemKind kind, QWidget* owner) {
 }
 
 Result<void> CategoryViewScreen::readItems(std::optional<qint64> category) {
-    QVariantList values;
-    if (category)
-        values << *category;
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(), m_view->itemsSql(category.has_value()), values, false);
-    if (!query)
-        return Failure{query.error()};
-    m_Items->setQuery(std::move(query.value()));
-    return success();
+    return m_Items->setQuery(m_view->items(category));
 }
 
 Result<bool> CategoryViewScreen::LoadCategoryView(const CategoryView& view) {
     m_view = &view;
-    m_shown->setTables({});
-    for (const QString& column : view.moneyColumns)
-        m_shown->setColumnKind(column, ColumnKind::Money);
     if (Result<void> read = readItems(std::nullopt); !read)
         return Failure{read.error()};
 

@@ -11,12 +11,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QSqlQueryModel;
 class QTableView;
 
 namespace braidmere {
 
-class KindProxyModel;
+class GridModel;
 
 // "View Categories" (frmViewCategories): the products, or the services, in a grid that a drop-down of
 // the categories narrows to one category ("All" shows every item, read again). Opened modally over the
@@ -48,8 +47,7 @@ private:
     void categoryChosen(int index);
 
     const CategoryView* m_view = nullptr;
-    QSqlQueryModel* m_Items;
-    KindProxyModel* m_shown;
+    GridModel* m_Items;
     bool m_loaded = false;
 };
 

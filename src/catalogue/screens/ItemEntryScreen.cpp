@@ -1,8 +1,7 @@
 #include "catalogue/screens/ItemEntryScreen.h"
 
 #include "core/AppContext.h"
-#include "core/DatabaseError.h"
-#include "data/Connections.h"
+#include "data/GridModel.h"
 #include "platform/screens/NamedControls.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/MakeTopmost.h"
@@ -13,9 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -26,7 +22,7 @@ ItemEntryScreen::ItemEntryScreen(const QString& name, const QString& caption, It
                                  const QString& gridCaption, QWidget* parent)
     : QDialog(parent)
     , m_categories(categories)
-    , m_categoryRows(new QSqlQueryModel(this)) {
+    , m_categoryRows(new GridModel(this)) {
     setObjectName(name);
     setWindowTitle(caption);
     m_boxes = new QGridLayout;
@@ -56,16 +52,13 @@ ItemEntryScreen::ItemEntryScreen(const QString& name, const QString& caption, It
 void ItemEntryScreen::load() {
     MakeTopmost(*this);
     // The categories to look a number up in: a short list.
-    QSqlQuery query(GetConnection());
-    query.exec(QStringLiteral("SELECT CategoryID, CategoryName, Description FROM %1 ORDER BY CategoryID")
-                   .arg(CategoryList::of(m_categories).table));
-    m_categoryRows->setQuery(std::move(query));
-    if (m_categoryRows->lastError().isValid())
-        app().prompts().inform(DatabaseErrorText(m_categoryRows->lastError()));
-    const char* headers[] = {"Category ID", "CategoryName",
-                             m_categories == ItemKind::Product ? "Category Description" : "Description"};
-    for (int i = 0; i < 3; ++i)
-        m_categoryRows->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(headers[i]));
+    m_categoryRows->setColumns(
+        {{.caption = QStringLiteral("Category ID")},
+         {.caption = QStringLiteral("CategoryName")},
+         {.caption = m_categories == ItemKind::Product ? QStringLiteral("Category Description")
+                                                       : QStringLiteral("Description")}});
+    if (Result<void> read = m_categoryRows->setQuery(CategoryList::of(m_categories).rows()); !read)
+        app().prompts().inform(read.error());
     if (QLineEdit* box = firstBox())
         box->setFocus(Qt::OtherFocusReason);
 }

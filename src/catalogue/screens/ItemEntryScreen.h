@@ -13,11 +13,12 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 class QToolButton;
 
 namespace braidmere {
+
+class GridModel;
 
 // The entry-only screens that add products (Products) and services (Form12): boxes for one new item,
 // "&Update" that checks and stores it and begins the next one, "&Close" that drops what was typed since
@@ -70,7 +71,7 @@ protected:
 
 private:
     ItemKind m_categories;
-    QSqlQueryModel* m_categoryRows;
+    GridModel* m_categoryRows;
 };
 
 } // namespace braidmere

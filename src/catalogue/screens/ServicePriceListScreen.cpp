@@ -2,9 +2,7 @@
 
 #include "catalogue/CategoryView.h"
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
-#include "data/KindProxyModel.h"
+#include "data/GridModel.h"
 #include "widgets/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
@@ -12,9 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 namespace braidmere {
@@ -50,12 +45,13 @@ ServicePriceListScreen::ServicePriceListScreen(QWidget* parent)
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ServiceList = new QSqlQueryModel(this);
+    m_ServiceList = new GridModel(this);
     // Prices show in the "$"#,##0.00 format.
-    m_shown = new KindProxyModel(this);
-    m_shown->setColumnKind(SalesPrice, ColumnKind::Money);
-    m_shown->setColumnFormat(SalesPrice, fmt::dollars);
-    m_shown->setSourceModel(m_ServiceList);
+    m_ServiceList->setColumns(
+        {{.caption = QStringLiteral("Service ID")},
+         {.caption = QStringLiteral("CategoryID")},
+         {.caption = QStringLiteral("Service ")},
+         {.caption = QStringLiteral("Service Price"), .kind = ColumnKind::Money, .format = fmt::dollars}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
@@ -67,27 +63,21 @@ ServicePriceListScreen::ServicePriceListScreen(QWidget* parent)
 void ServicePriceListScreen::load() {
     // A list that cannot be read says why and opens empty.
     MakeTopmost(*this);
-    Result<QSqlQuery> query = RunBound(GetConnection(), ServicePriceListSql(), {}, false);
-    if (query)
-        m_ServiceList->setQuery(std::move(query.value()));
-    else
+    if (Result<void> read = m_ServiceList->setQuery(ServicePriceList()); !read)
         app().prompts().message(
-            {.text = QStringLiteral("The service price list cannot be read: %1").arg(query.error()),
+            {.text = QStringLiteral("The service price list cannot be read: %1").arg(read.error()),
              .icon = PromptIcon::Critical});
-    const char* captions[] = {"Service ID", "CategoryID", "Service ", "Service Price"};
-    for (int c = ServiceID; c <= SalesPrice; ++c)
-        m_ServiceList->setHeaderData(c, Qt::Horizontal, QLatin1String(captions[c]));
     // One entry per service, in the grid's order, so an entry's index is its row.
     DataCombo1->setModel(m_ServiceList);
     DataCombo1->setModelColumn(CategoryName);
     DataCombo1->setCurrentIndex(-1);
-    DataGrid1->setModel(m_shown);
+    DataGrid1->setModel(m_ServiceList);
     DataGrid1->setColumnHidden(CategoryName, true);
 }
 
 void ServicePriceListScreen::entryChosen(int index) {
     if (index >= 0 && index < m_ServiceList->rowCount()) {
-        const QModelIndex row = m_shown->index(index, ServiceID);
+        const QModelIndex row = m_ServiceList->index(index, ServiceID);
         DataGrid1->setCurrentIndex(row);
         DataGrid1->scrollTo(row);
     }

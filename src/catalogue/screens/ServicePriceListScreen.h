@@ -9,12 +9,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QSqlQueryModel;
 class QTableView;
 
 namespace braidmere {
 
-class KindProxyModel;
+class GridModel;
 
 // "Service Price List" (Form15): every service with its category number and price, read once when the
 // list opens, and a drop-down of the services by their category's name that marks the chosen service in
@@ -37,8 +36,7 @@ public:
 private:
     void entryChosen(int index);
 
-    QSqlQueryModel* m_ServiceList;
-    KindProxyModel* m_shown;
+    GridModel* m_ServiceList;
 };
 
 } // namespace braidmere
