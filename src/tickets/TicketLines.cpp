@@ -284,6 +284,17 @@ Result<void> RemoveTicketLine(ItemKind kind, qint64 lineId) {
     return success();
 }
 
+Statement TicketLineList(ItemKind kind, qint64 ticketId) {
+    const LineTables& t = LineTables::of(kind);
+    const bool products = kind == ItemKind::Product;
+    return {QStringLiteral("SELECT TicketID AS \"TicketID\", %1 AS \"%2\", %3 AS \"%4\", Quantity AS "
+                           "\"Quantity\", %5 FROM %6 WHERE TicketID = ? ORDER BY %5")
+                .arg(t.itemKey, products ? QStringLiteral("Product ID") : QStringLiteral("Service ID"),
+                     t.itemName, products ? QStringLiteral("Product Name") : QStringLiteral("Service Name"),
+                     t.lineKey, t.lines),
+            {ticketId}};
+}
+
 Result<void> DeleteTicket(qint64 ticketId) {
     const QString what = QStringLiteral("The ticket was not deleted:");
     QSqlDatabase db = GetConnection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/Statement.h"
 #include "tickets/LineTables.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request);
 // stored before that was recorded), then recomputes the ticket's totals. All of it or nothing. Refused
 // for a line of a closed ticket.
 Result<void> RemoveTicketLine(ItemKind kind, qint64 lineId);
+
+// A ticket's lines of one kind as its lines window lists them, in the order they were added: the ticket,
+// the item's ID and name, the quantity, and the line's key.
+Statement TicketLineList(ItemKind kind, qint64 ticketId);
 
 // Deletes the ticket with its lines (giving back their stock as removing each would), its own sales rows
 // of the business ledger and its Orders row, all of it or nothing.

@@ -30,6 +30,13 @@ Result<std::optional<qint64>> FindTicketByNumber(const QString& text) {
     return std::optional<qint64>();
 }
 
+Statement TicketCustomer(const QVariant& customerId) {
+    return {
+        QStringLiteral("SELECT CompanyName AS Customer, ContactName AS FirstName, ContactTitle, CustomerID "
+                       "FROM Customers WHERE CustomerID = ?"),
+        {customerId}};
+}
+
 Result<std::optional<TicketHeading>> TicketHeadingOf(qint64 ticketId) {
     Result<QSqlQuery> ticket = RunBound(
         GetConnection(),

@@ -18,6 +18,9 @@ namespace braidmere {
 // for those three characters). Nothing when no ticket matches.
 Result<std::optional<qint64>> FindTicketByNumber(const QString& text);
 
+// The customer the ticket finder shows under a ticket: last and first name, title and key.
+Statement TicketCustomer(const QVariant& customerId);
+
 // What a ticket's line windows show of the ticket: its customer's ID, its number and the customer's name
 // as the ticket was made out.
 struct TicketHeading {

@@ -2,8 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
+#include "data/GridModel.h"
 #include "platform/screens/NamedControls.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketSearch.h"
@@ -16,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -28,7 +25,7 @@ OrderLinesDialog::OrderLinesDialog(ItemKind kind, qint64 ticketId, QWidget* pare
     : QDialog(parent)
     , m_kind(kind)
     , m_ticketId(ticketId)
-    , m_lines(new QSqlQueryModel(this)) {
+    , m_lines(new GridModel(this)) {
     const bool products = kind == ItemKind::Product;
     setObjectName(products ? screens::frmOrderProducts : screens::frmOrderServices);
     setWindowTitle(products ? QStringLiteral("Products") : QStringLiteral("Services on Ticket"));
@@ -118,24 +115,12 @@ bool OrderLinesDialog::removeLine(ItemKind kind, qint64 lineId) {
 }
 
 void OrderLinesDialog::loadLines() {
-    const LineTables& t = LineTables::of(m_kind);
-    const bool products = m_kind == ItemKind::Product;
-    Result<QSqlQuery> rows = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT TicketID AS \"TicketID\", %1 AS \"%2\", %3 AS \"%4\", Quantity AS "
-                       "\"Quantity\", %5 FROM %6 "
-                       "WHERE TicketID = ? ORDER BY %5")
-            .arg(t.itemKey, products ? QStringLiteral("Product ID") : QStringLiteral("Service ID"),
-                 t.itemName, products ? QStringLiteral("Product Name") : QStringLiteral("Service Name"),
-                 t.lineKey, t.lines),
-        {m_ticketId}, false);
-    if (!rows) {
+    if (Result<void> rows = m_lines->setQuery(TicketLineList(m_kind, m_ticketId)); !rows) {
         app().prompts().inform(rows.error());
         return;
     }
-    m_lines->setQuery(std::move(rows.value()));
-    while (m_lines->canFetchMore())
-        m_lines->fetchMore();
+    while (m_lines->canFetchMore({}))
+        m_lines->fetchMore({});
     grdDataGrid->setColumnHidden(4, true); // the line's key
     connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &OrderLinesDialog::showLine, Qt::UniqueConnection);
@@ -147,7 +132,7 @@ qint64 OrderLinesDialog::currentLineId() const {
     const QModelIndex current = grdDataGrid->currentIndex();
     if (!current.isValid())
         return 0;
-    return m_lines->record(current.row()).value(4).toLongLong();
+    return m_lines->stored(current.row(), 4).toLongLong();
 }
 
 void OrderLinesDialog::setCurrentLine(int row) {
@@ -156,11 +141,11 @@ void OrderLinesDialog::setCurrentLine(int row) {
 }
 
 void OrderLinesDialog::showLine() {
-    const QModelIndex current = grdDataGrid->currentIndex();
-    const QSqlRecord r = current.isValid() ? m_lines->record(current.row()) : QSqlRecord();
-    Txtfields[3]->setText(r.value(1).toString());
+    // No current row shows empty boxes.
+    const int row = grdDataGrid->currentIndex().isValid() ? grdDataGrid->currentIndex().row() : -1;
+    Txtfields[3]->setText(m_lines->stored(row, 1).toString());
     if (Txtfields[4])
-        Txtfields[4]->setText(r.value(3).toString());
+        Txtfields[4]->setText(m_lines->stored(row, 3).toString());
 }
 
 void OrderLinesDialog::remove() {

@@ -9,11 +9,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 class QToolButton;
 
 namespace braidmere {
+
+class GridModel;
 
 // The ticket line review dialogs: frmOrderProducts ("Products") and frmOrderServices ("Services on Ticket").
 // They show one ticket's customer, number and lines of one kind; the remove button takes the chosen line
@@ -53,7 +54,7 @@ private:
 
     ItemKind m_kind;
     qint64 m_ticketId;
-    QSqlQueryModel* m_lines;
+    GridModel* m_lines;
     bool m_linesRemoved = false;
 };
 

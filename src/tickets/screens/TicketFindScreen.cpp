@@ -1,8 +1,7 @@
 #include "tickets/screens/TicketFindScreen.h"
 
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
+#include "data/GridModel.h"
 #include "record/screens/RecordFrame.h"
 #include "tickets/TicketSearch.h"
 
@@ -10,7 +9,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -19,7 +17,7 @@ namespace braidmere {
 
 TicketFindScreen::TicketFindScreen(QWidget* parent)
     : QWidget(parent)
-    , m_customer(new QSqlQueryModel(this)) {
+    , m_customer(new GridModel(this)) {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Find by Ticket ID #"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,16 +88,9 @@ void TicketFindScreen::load() {
 }
 
 void TicketFindScreen::showCustomer() {
-    Result<QSqlQuery> query = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT CompanyName AS Customer, ContactName AS FirstName, ContactTitle, CustomerID "
-                       "FROM Customers WHERE CustomerID = ?"),
-        {m_frame->session().cursor().value(QStringLiteral("CustomerID"))}, false);
-    if (!query) {
+    if (!m_customer->setQuery(
+            TicketCustomer(m_frame->session().cursor().value(QStringLiteral("CustomerID")))))
         m_customer->clear();
-        return;
-    }
-    m_customer->setQuery(std::move(query.value()));
 }
 
 void TicketFindScreen::find() {

@@ -10,11 +10,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 class QToolButton;
 
 namespace braidmere {
+
+class GridModel;
 
 class RecordFrame;
 
@@ -42,7 +43,7 @@ private:
     void showCustomer();
 
     RecordFrame* m_frame;
-    QSqlQueryModel* m_customer;
+    GridModel* m_customer;
 };
 
 } // namespace braidmere
