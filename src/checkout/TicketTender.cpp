@@ -79,6 +79,22 @@ Result<TicketTender> TicketTender::load(qint64 ticketId) {
     return t;
 }
 
+Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId) {
+    Result<QSqlQuery> query =
+        RunBound(GetConnection(),
+                 QStringLiteral(
+                     "SELECT AllTotal, SubTotal, EmployeeID1, StoredBalance FROM Orders WHERE TicketID = ?"),
+                 {ticketId});
+    if (!query)
+        return Failure{query.error()};
+    QSqlQuery& q = query.value();
+    if (!q.next())
+        return std::optional<TicketSale>();
+    return std::optional<TicketSale>(TicketSale{values::storedMoney(q.value(0)),
+                                                values::storedMoney(q.value(1)), q.value(2).toString(),
+                                                values::storedMoney(q.value(3))});
+}
+
 Result<void> TicketTender::store(qint64 ticketId) const {
     QStringList sets;
     for (const QString& column : kColumns.split(QStringLiteral(", ")))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace braidmere {
 
 // The amounts of a ticket's tender, by name.
@@ -58,6 +60,17 @@ struct TicketTender {
     // Stores every column above on the ticket.
     Result<void> store(qint64 ticketId) const;
 };
+
+// What the checkout panel shows of a ticket beside its tender: its totals, its employee and the gift
+// balance stored on it.
+struct TicketSale {
+    Money allTotal;
+    Money subTotal;
+    QString employee;
+    Money storedBalance;
+};
+// Nothing when there is no such ticket.
+Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId);
 
 // The tender words the payment-type options write.
 inline const QString kCreditCardWord = QStringLiteral("CreditCard");

@@ -7,8 +7,6 @@
 #include "core/AppContext.h"
 #include "core/Prompts.h"
 #include "customers/screens/CustomerScreen.h"
-#include "data/BoundQuery.h"
-#include "data/Connections.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -78,10 +76,6 @@ const WordBox kWordBoxes[] = {{&TicketTender::creditCard, 13},      {&TicketTend
 const QString kShortPayment = QStringLiteral(
     "Your customer did not give you the correct amount. The amount tendered must be larger or equal "
     "to the ticket total. Check your input again.");
-
-Money stored(const QVariant& value) {
-    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
-}
 
 } // namespace
 
@@ -288,26 +282,22 @@ bool TenderPanel::isPos() const {
 
 void TenderPanel::showTicket(qint64 ticketId) {
     const Result<TicketTender> tender = TicketTender::load(ticketId);
-    Result<QSqlQuery> ticket =
-        RunBound(GetConnection(),
-                 QStringLiteral(
-                     "SELECT AllTotal, SubTotal, EmployeeID1, StoredBalance FROM Orders WHERE TicketID = ?"),
-                 {ticketId});
-    if (!tender || !ticket || !ticket.value().next()) {
-        failed(!tender ? tender.error() : !ticket ? ticket.error() : QStringLiteral("The ticket is gone."));
+    const Result<std::optional<TicketSale>> sale = TicketSaleOf(ticketId);
+    if (!tender || !sale || !sale.value()) {
+        failed(!tender ? tender.error() : !sale ? sale.error() : QStringLiteral("The ticket is gone."));
         return;
     }
     m_ticketId = ticketId;
     const TicketTender& t = tender.value();
-    const QSqlQuery& q = ticket.value();
-    m_allTotal = stored(q.value(0));
+    const TicketSale& s = *sale.value();
+    m_allTotal = s.allTotal;
     m_filling = true;
     box(kAllTotalBox)->setText(m_allTotal.toCurrency());
-    box(kSubTotalBox)->setText(stored(q.value(1)).toCurrency());
+    box(kSubTotalBox)->setText(s.subTotal.toCurrency());
     box(kTicketBox)->setText(QString::number(ticketId));
-    box(kEmployeeBox)->setText(q.value(2).toString());
+    box(kEmployeeBox)->setText(s.employee);
     if (QLineEdit* storedBalance = box(kStoredBalanceBox))
-        storedBalance->setText(stored(q.value(3)).toCurrency());
+        storedBalance->setText(s.storedBalance.toCurrency());
     for (const WordBox& w : kWordBoxes) {
         if (QLineEdit* b = box(w.index))
             b->setText(t.*w.word);
