@@ -259,6 +259,7 @@ void DayBookScreen::buildLayout() {
     MSHFlexGrid1->setModel(&m_model);
     MSHFlexGrid1->setReleaseRestoresText(true);
     Label4 = label(this, QStringLiteral("Label4"), {});
+    Label4->setWordWrap(true);
     auto* gridBox = new QVBoxLayout(Frame4);
     gridBox->addWidget(MSHFlexGrid1);
     gridBox->addWidget(Label4);

@@ -8,6 +8,7 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/ScreenNames.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "report/screens/ReportWindow.h"
@@ -114,6 +115,8 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     txtQTY = named<QLineEdit>(this, QStringLiteral("txtQTY"));
     txtRate = named<QLineEdit>(this, QStringLiteral("txtRate"));
     txtRetailPrice = named<QLineEdit>(this, QStringLiteral("txtRetailPrice"));
+    for (QLineEdit* amount : {txtQTY, txtRetailPrice})
+        KeepWideEnoughFor(*amount, QStringLiteral("$12,345.67"));
     txtAmount = named<QLineEdit>(this, QStringLiteral("txtAmount"));
     txtAmount->setReadOnly(true);
     lblPONumber = namedLabel(this, QStringLiteral("lblPONumber"), QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include "catalogue/CategoryView.h"
 #include "core/AppContext.h"
 #include "data/GridModel.h"
+#include "platform/screens/BoxWidth.h"
 #include "widgets/screens/MakeTopmost.h"
 
 #include <QBoxLayout>
@@ -35,6 +36,7 @@ ServicePriceListScreen::ServicePriceListScreen(QWidget* parent)
     DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
+    KeepWideEnoughFor(*Text1, QStringLiteral("Hair Services"));
     auto* frame = new QHBoxLayout(Frame1);
     frame->addWidget(Label1);
     frame->addWidget(DataCombo1, 1);

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "customers/CustomerSearch.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/RecordFrame.h"
@@ -75,6 +76,7 @@ BookingLookupScreen::BookingLookupScreen(QWidget* parent)
     Text1 = named<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setText(QStringLiteral("Customer Lookup ->"));
+    KeepWideEnoughFor(*Text1, Text1->text());
     Command1 = namedButton(this, QStringLiteral("Command1"), QStringLiteral("Search"));
     Command26 = namedButton(this, QStringLiteral("Command26"), QStringLiteral("#"));
     Command26->setToolTip(QStringLiteral("Find Customer By Phone #"));

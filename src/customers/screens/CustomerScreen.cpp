@@ -150,10 +150,15 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     auto* customerLayout = new QVBoxLayout(customerTab);
     auto* top = new QHBoxLayout;
     top->addWidget(m_fields, 1);
-    top->addWidget(fraCustomerEx0);
+    // The side panels stand one above the other beside the boxes, so that the screen fits a small
+    // screen's work area without squeezing the boxes and their labels.
+    auto* panels = new QVBoxLayout;
+    panels->addWidget(fraCustomerEx0);
     if (fraCustomerEx1)
-        top->addWidget(fraCustomerEx1);
-    top->addWidget(fraCustomerEx2);
+        panels->addWidget(fraCustomerEx1);
+    panels->addWidget(fraCustomerEx2);
+    panels->addStretch();
+    top->addLayout(panels);
     customerLayout->addLayout(top);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b :

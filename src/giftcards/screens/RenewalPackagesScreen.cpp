@@ -5,6 +5,7 @@
 #include "giftcards/PackageLists.h"
 #include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/ReminderListScreen.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/RecordFrame.h"
@@ -110,6 +111,8 @@ RenewalPackagesScreen::RenewalPackagesScreen(QWidget* parent)
         QWidget* box;
         if (i < 10) {
             txtFields[i] = named<QLineEdit>(this, arrayName("txtFields", i));
+            // Each shows a name, a date or an amount.
+            KeepWideEnoughFor(*txtFields[i], QStringLiteral("12/31/2026"));
             box = txtFields[i];
         } else {
             txtNotes = named<QPlainTextEdit>(this, arrayName("txtFields", i));

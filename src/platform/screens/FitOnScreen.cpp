@@ -1,6 +1,8 @@
 #include "platform/screens/FitOnScreen.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -28,6 +30,27 @@ QMargins frameOf(const QWidget& window) {
     return {border, title + border, border, border};
 }
 
+// The shown main window the window belongs to, through its owners; none for a window of its own.
+const QMainWindow* mainWindowOf(const QWidget& window) {
+    for (const QWidget* w = window.parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* main = qobject_cast<const QMainWindow*>(w->window()))
+            return main->isVisible() && !main->isMinimized() ? main : nullptr;
+    }
+    return nullptr;
+}
+
+// A main window's client area on the screen: below its menus and toolbars, the side panels and the work
+// area, where its windows open so that they never cover the menus.
+QRect clientAreaOf(const QMainWindow& main) {
+    const QWidget* central = main.centralWidget();
+    QRect area = central ? QRect(central->mapToGlobal(QPoint(0, 0)), central->size()) : QRect();
+    for (const QDockWidget* dock : main.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isVisible())
+            area |= QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+    }
+    return area;
+}
+
 } // namespace
 
 void FitOnScreen(QWidget& window) {
@@ -41,11 +64,18 @@ void FitOnScreen(QWidget& window) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
     const QMargins frame = frameOf(window);
 
     if (!window.testAttribute(Qt::WA_Resized))
         window.adjustSize();
+    // A window of the main window stands in its client area when it can be made to fit there.
+    QRect area = screen->availableGeometry();
+    if (const QMainWindow* main = mainWindowOf(window)) {
+        const QRect client = clientAreaOf(*main) & area;
+        if (client.width() >= window.minimumWidth() + frame.left() + frame.right() &&
+            client.height() >= window.minimumHeight() + frame.top() + frame.bottom())
+            area = client;
+    }
     const QSize room(area.width() - frame.left() - frame.right(),
                      area.height() - frame.top() - frame.bottom());
     const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize().boundedTo(room));

@@ -5,6 +5,7 @@
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/KindProxyModel.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/MeasuredOnceHeader.h"
@@ -41,19 +42,28 @@ namespace {
 struct Box {
     int index;
     const char* label;
-    const char* column; // nullptr: typed, not bound
+    const char* column;  // nullptr: typed, not bound
+    const char* longest; // the longest value the box is made to show whole
 };
+
+// A long item name, a bar code of 13 digits, an amount and a typed number.
+constexpr const char* kLongName = "Volumizing Conditioner 1000 ml";
+constexpr const char* kLongCode = "0123456789012";
+constexpr const char* kLongAmount = "$1,234.50";
+constexpr const char* kLongNumber = "99,999.99";
 
 const std::vector<Box>& boxesOf(ItemKind kind) {
     static const std::vector<Box> product{
-        {0, "Barcode", "ProductIDScan"},    {1, "Product", "ProductName"},
-        {5, "Product ID:", "ProductID"},    {8, "BackBar Price:", "WholesalePrice"},
-        {9, "Retail Price:", "SalesPrice"}, {12, "UnitPrice:", "UnitPrice"},
-        {3, "Enter Quantity!", nullptr},    {4, "%Discount:", nullptr}};
-    static const std::vector<Box> service{
-        {1, "Service", "ServiceName"},           {5, "Service ID:", "ServiceID"},
-        {8, "BackBar Price:", "WholesalePrice"}, {12, "Service Price:", "SalesPrice"},
-        {3, "Enter Quantity!", nullptr},         {4, "%Discount:", nullptr}};
+        {0, "Barcode", "ProductIDScan", kLongCode},      {1, "Product", "ProductName", kLongName},
+        {5, "Product ID:", "ProductID", kLongNumber},    {8, "BackBar Price:", "WholesalePrice", kLongAmount},
+        {9, "Retail Price:", "SalesPrice", kLongAmount}, {12, "UnitPrice:", "UnitPrice", kLongAmount},
+        {3, "Enter Quantity!", nullptr, kLongNumber},    {4, "%Discount:", nullptr, kLongNumber}};
+    static const std::vector<Box> service{{1, "Service", "ServiceName", kLongName},
+                                          {5, "Service ID:", "ServiceID", kLongNumber},
+                                          {8, "BackBar Price:", "WholesalePrice", kLongAmount},
+                                          {12, "Service Price:", "SalesPrice", kLongAmount},
+                                          {3, "Enter Quantity!", nullptr, kLongNumber},
+                                          {4, "%Discount:", nullptr, kLongNumber}};
     return kind == ItemKind::Product ? product : service;
 }
 
@@ -73,6 +83,7 @@ AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(b.label), this);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtfields(%1)").arg(b.index));
+        KeepWideEnoughFor(*box, QString::fromLatin1(b.longest));
         label->setBuddy(box);
         if (b.column) {
             box->setReadOnly(true);
@@ -88,6 +99,8 @@ AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
     Label1 =
         new QLabel(QStringLiteral("Please Enter the Quantity and discounts if any for this ticket!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // The help stays whole however narrow the dialog is made.
+    Label1->setWordWrap(true);
 
     grdDataGrid = new QTableView(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));

@@ -1,6 +1,7 @@
 #include "users/screens/UserLoginScreen.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "users/Auth.h"
 #include "users/SessionFiles.h"
@@ -46,6 +47,8 @@ UserLoginScreen::UserLoginScreen(QWidget* parent)
     txtOldDate = shownBox("txtOldDate", fraCurrent);
     txtOldTime = shownBox("txtOldTime", fraCurrent);
     txtOldData = shownBox("txtOldData", fraCurrent);
+    // The last login's note: a user's name, or the first note of a new program folder.
+    KeepWideEnoughFor(*txtOldData, QStringLiteral("Begin Logging of Sessions."));
     auto* current = new QFormLayout(fraCurrent);
     current->addRow(QStringLiteral("Last Date Logged In:"), txtOldDate);
     current->addRow(QStringLiteral("Last Time Logged In:"), txtOldTime);

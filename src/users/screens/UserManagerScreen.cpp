@@ -1,6 +1,7 @@
 #include "users/screens/UserManagerScreen.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/BoxWidth.h"
 #include "users/Auth.h"
 #include "users/screens/ClickableLabel.h"
 #include "users/screens/LabelButton.h"
@@ -27,6 +28,8 @@ QLineEdit* box(const char* name, QWidget* parent, bool password = false) {
     edit->setObjectName(QString::fromLatin1(name));
     if (password)
         edit->setEchoMode(QLineEdit::Password);
+    // A user's name or password as people make them.
+    KeepWideEnoughFor(*edit, QStringLiteral("Administrator1"));
     return edit;
 }
 

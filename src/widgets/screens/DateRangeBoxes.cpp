@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "widgets/screens/BoldSundays.h"
 
@@ -19,6 +20,7 @@ DateRangeBoxes::DateRangeBoxes(QLineEdit& from, QLineEdit& to, QObject* parent)
     : QObject(parent)
     , m_boxes{&from, &to} {
     for (QLineEdit* box : m_boxes) {
+        KeepWideEnoughFor(*box, QStringLiteral("12/31/2026"));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
             if (!text.contains(u'T', Qt::CaseInsensitive))

@@ -76,10 +76,20 @@ void MakeTopmost(QWidget& window) {
         return;
 
     const QRect geometry = window.geometry();
+    const QPoint framePlace = window.pos();
     const bool visible = window.isVisible();
+    // A window not yet placed or sized keeps it so: it is placed whole as it is first shown. Given the
+    // default place it would open at the corner of the screen, its title bar above the screen's top.
+    const bool placed = window.testAttribute(Qt::WA_Moved);
+    const bool sized = window.testAttribute(Qt::WA_Resized);
     const Qt::WindowFlags flags = (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
     window.setParent(owner, flags); // hides the window
-    window.setGeometry(geometry);
+    if (placed && sized)
+        window.setGeometry(geometry);
+    else if (placed)
+        window.move(framePlace);
+    else if (sized)
+        window.resize(geometry.size());
     if (visible)
         window.show();
 }
