@@ -9,7 +9,8 @@
 namespace braidmere {
 
 // The open customer as the customer screens show it, pending edits included (other windows read what the
-// screen shows, as they read its boxes).
+// screen shows, as they read its boxes), but for its ID: the key the row is stored under, so that nothing
+// is filed under an ID half typed into its box.
 struct CustomerDetails {
     QString customerId;
     QString lastName;  // CompanyName
@@ -36,8 +37,13 @@ public:
 
     // The screen's given name: "Customers" or "FRMPOS".
     virtual QString screenName() const = 0;
-    // The customer shown, as shown; all empty when there is none.
+    // The customer shown, as shown, with the ID it is stored under (empty while a new customer is being
+    // entered); all empty when there is none.
     virtual CustomerDetails currentCustomer() const = 0;
+    // Before an act on the shown customer (a credit, an added amount, a new ticket): an ID typed and not
+    // yet stored is saved first, when the user agrees. False, the act not to go on, when the user would
+    // not or the save failed (said either way).
+    virtual bool settleCustomerId() = 0;
     // Whether a new customer is being entered (not yet saved).
     virtual bool isNewCustomer() const = 0;
     // Adds to the gift or package total issued to the shown customer. The total changes as the boxes

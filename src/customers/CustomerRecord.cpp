@@ -39,6 +39,8 @@ QStringList filed(const Links& links) {
         parts << counted(links.children, "child", "children");
     if (links.others > 0)
         parts << counted(links.others, "other record", "other records");
+    if (links.credits > 0)
+        parts << counted(links.credits, "credited gift certificate", "credited gift certificates");
     return parts;
 }
 
@@ -113,6 +115,7 @@ Result<Links> ReadLinks(const QString& customerId) {
          "(SELECT count(*) FROM Tanning WHERE CustomerID = ?) + "
          "(SELECT count(*) FROM tbl_WaitList WHERE CustomerID = ?)",
          &Links::others},
+        {"SELECT count(*) FROM GiftCertificates WHERE CreditedTo = ?", &Links::credits},
     };
     for (const Count& count : counts) {
         Result<qint64> n = countOf(db, QString::fromLatin1(count.sql), customerId);

@@ -36,10 +36,11 @@ struct Links {
     qint64 tickets = 0;   // Orders
     qint64 children = 0;  // AddChildren
     qint64 others = 0;    // child schedules, tanning visits, the wait list
+    qint64 credits = 0;   // gift certificates of the gift log credited to the customer
     bool prepaid = false; // a gift or package total on the customer's row
 
     // Rows of other tables that hold the ID.
-    bool referred() const { return tickets > 0 || children > 0 || others > 0; }
+    bool referred() const { return tickets > 0 || children > 0 || others > 0 || credits > 0; }
 };
 Result<Links> ReadLinks(const QString& customerId);
 

@@ -501,6 +501,8 @@ std::vector<Index> buildIndexes() {
         {"idx_Payroll_EmployeeID", "Payroll", "EmployeeID", false, "44"},
         {"idx_EmpSchedule_EmployeeID", "EmpSchedule", "EmployeeID", false, "44"},
         {"idx_BoothRental1_LastName", "BoothRental1", "LastName", false, "44"},
+        // A customer whose ID changes or who is deleted: the gift certificates credited to the customer.
+        {"idx_GiftCertificates_CreditedTo", "GiftCertificates", "CreditedTo", false, "45"},
     };
 }
 

@@ -371,6 +371,7 @@ const Step kSteps[] = {
     {"42"},
     {"43", keepCustomerTicketTotals},
     {"44", nullptr, nullptr, copyEmployeeIds},
+    {"45"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -10,6 +10,7 @@
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "record/RecordSession.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void createTicket();
     void addTicketWithoutEmployees_data();
     void addTicketWithoutEmployees();
+    void addTicketAfterTheIdWasRetyped();
     void checkoutTabGuard_data();
     void checkoutTabGuard();
     void pointOfSaleOffersATicketWhenItsTicketHasGone();
@@ -244,6 +246,35 @@ void TestTicketPanels::addTicketWithoutEmployees() {
     QCOMPARE(prompts().takeMessages(), messages);
     QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 0);
     QVERIFY(!s->currentTicketId().isValid());
+}
+
+// A ticket is filed under the ID the customer is stored under, never under one typed and not saved.
+void TestTicketPanels::addTicketAfterTheIdWasRetyped() {
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    s->session().setText(QStringLiteral("CustomerID"), QStringLiteral("ZED9"));
+    prompts().answer(PromptButton::No);
+    s->findChild<QPushButton*>(QStringLiteral("cmdAddTicket"))->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"The Customer ID has been changed to \"ZED9\" and not saved.\r\nSave this customer "
+                         "before going on?"});
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 0);
+    QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'ADA1'")).toInt(), 1);
+
+    prompts().answer(PromptButton::Yes);
+    prompts().answerDialog([](QDialog& d) {
+        auto& dialog = static_cast<CreateTicketDialog&>(d);
+        dialog.cmdUpdate->click();
+        return dialog.result();
+    });
+    s->findChild<QPushButton*>(QStringLiteral("cmdAddTicket"))->click();
+    prompts().takeMessages();
+    const qint64 ticket = s->currentTicketId().toLongLong();
+    QVERIFY(ticket > 0);
+    QCOMPARE(stored(QStringLiteral("SELECT CustomerID FROM Orders WHERE TicketID = ?"), {ticket}).toString(),
+             QStringLiteral("ZED9"));
+    QCOMPARE(stored(QStringLiteral("SELECT CompanyName FROM Customers WHERE CustomerID = 'ZED9'")).toString(),
+             QStringLiteral("Adams"));
 }
 
 void TestTicketPanels::checkoutTabGuard_data() {

@@ -97,21 +97,23 @@ void TestCustomerRecord::linksAndRefusals() {
     RUN_OK(db, QStringLiteral("INSERT INTO Orders (CustomerID) VALUES ('CAR01'), ('car01')"));
     RUN_OK(db, QStringLiteral("INSERT INTO AddChildren (CustomerID, ChildName) VALUES ('Car01', 'Tim')"));
     RUN_OK(db, QStringLiteral("INSERT INTO tbl_WaitList (CustomerID) VALUES ('CAR01')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO GiftCertificates (GiftCertificateID3, CreditedTo) VALUES "
+                              "('1001', 'Car01'), ('1002', 'CAR01')"));
 
     const Result<CustomerRecord::Links> carter = CustomerRecord::ReadLinks(QStringLiteral("car01"));
     QVERIFY(carter.ok());
     QCOMPARE(carter.value().tickets, 2);
     QCOMPARE(carter.value().children, 1);
     QCOMPARE(carter.value().others, 1);
+    QCOMPARE(carter.value().credits, 2);
     QVERIFY(!carter.value().prepaid);
-    QCOMPARE(
-        CustomerRecord::CheckDelete(carter.value()).error(),
-        QStringLiteral("This customer cannot be deleted: the customer has 2 tickets, 1 child and 1 other "
-                       "record on file."));
+    QCOMPARE(CustomerRecord::CheckDelete(carter.value()).error(),
+             QStringLiteral("This customer cannot be deleted: the customer has 2 tickets, 1 child, 1 other "
+                            "record and 2 credited gift certificates on file."));
     QCOMPARE(
         CustomerRecord::CheckIdChange(carter.value()).error(),
         QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under it (2 "
-                       "tickets, 1 child and 1 other record)."));
+                       "tickets, 1 child, 1 other record and 2 credited gift certificates)."));
 
     const Result<CustomerRecord::Links> gift = CustomerRecord::ReadLinks(QStringLiteral("GIFT"));
     QVERIFY(gift.ok() && gift.value().prepaid && !gift.value().referred());

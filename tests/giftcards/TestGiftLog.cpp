@@ -91,6 +91,9 @@ private Q_SLOTS:
     void addDialogOnANewCustomer();
     void customerScreensOpenThem_data();
     void customerScreensOpenThem();
+    void actsOnTheStoredCustomer_data();
+    void actsOnTheStoredCustomer();
+    void creditedCustomerKeepsItsId();
 
 private:
     void setUp() override;
@@ -641,3 +644,92 @@ void TestGiftLog::customerScreensOpenThem() {
 
 BRAIDMERE_TEST(TestGiftLog)
 #include "TestGiftLog.moc"
+
+void TestGiftLog::actsOnTheStoredCustomer_data() {
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("gift log") << QStringLiteral("GiftLog") << QStringLiteral("GiftCardBalance")
+                              << QStringLiteral("12500000") << QStringLiteral("12750000");
+    QTest::newRow("add to gift") << QStringLiteral("frmaddtogift") << QStringLiteral("GiftCardBalance")
+                                 << QStringLiteral("12500000") << QStringLiteral("12750000");
+    QTest::newRow("add to package") << QStringLiteral("frmaddtopackage") << QStringLiteral("PackageIssuedAmt")
+                                    << QString() << QStringLiteral("250000");
+}
+
+// An ID typed over Adams's and not saved is never credited: the act asks to save Adams under it first.
+void TestGiftLog::actsOnTheStoredCustomer() {
+    QFETCH(QString, act);
+    QFETCH(QString, column);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    CustomerScreen* customers = customerScreen(QStringLiteral("Customers"));
+    showCustomer(customers, QStringLiteral("Adams"));
+    retype(customers->fields().box(3), QStringLiteral("ZED9"));
+    const QString question = QStringLiteral(
+        "The Customer ID has been changed to \"ZED9\" and not saved.\r\nSave this customer before going on?");
+    auto total = [&column](const QString& id) {
+        return onFile(QStringLiteral("SELECT %1 FROM Customers WHERE CustomerID = ?").arg(column), {id})
+            .toString();
+    };
+    // The log asks to go on first, then about the ID.
+    auto press = [&](PromptButton save) {
+        if (act == QLatin1String("GiftLog")) {
+            GiftLogScreen* s = log(act);
+            showCertificate(s, QStringLiteral("GC1002"));
+            prompts().answer(PromptButton::Ok);
+            prompts().answer(save);
+            s->Command1->click();
+        } else {
+            auto* dialog = qobject_cast<AddToTotalDialog*>(registry().show(act));
+            QVERIFY(dialog);
+            retype(dialog->txtcustomer, QStringLiteral("25"));
+            prompts().answer(save);
+            dialog->Command1->click();
+        }
+    };
+
+    // Not saved: nothing is credited to anyone, and the typed ID stays typed.
+    press(PromptButton::No);
+    QCOMPARE(takeShown().constLast().text, question);
+    QCOMPARE(total(QStringLiteral("ada1")), before);
+    QVERIFY(onFile(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'ZED9'")).toInt() == 0);
+    QVERIFY(onFile(QStringLiteral("SELECT count(*) FROM GiftCertificates WHERE CreditedTo IS NOT NULL"))
+                .toInt() == 0);
+    QCOMPARE(customers->fields().box(3)->text(), QStringLiteral("ZED9"));
+
+    // Saved: Adams is stored under the new ID, and the amount goes to that row.
+    press(PromptButton::Yes);
+    QCOMPARE(takeShown().constLast().text, question);
+    QCOMPARE(total(QStringLiteral("ZED9")), after);
+    QCOMPARE(onFile(QStringLiteral("SELECT CompanyName FROM Customers WHERE CustomerID = 'ZED9'")).toString(),
+             QStringLiteral("Adams"));
+    QCOMPARE(onFile(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'ada1'")).toInt(), 0);
+    if (act == QLatin1String("GiftLog"))
+        QCOMPARE(onFile(QStringLiteral("SELECT CreditedTo FROM GiftCertificates WHERE GiftCertificateID3 = "
+                                       "'GC1002'"))
+                     .toString(),
+                 QStringLiteral("ZED9"));
+}
+
+// A customer credited from the gift log keeps the ID the log names.
+void TestGiftLog::creditedCustomerKeepsItsId() {
+    CustomerScreen* customers = customerScreen(QStringLiteral("Customers"));
+    showCustomer(customers, QStringLiteral("Adams"));
+    GiftLogScreen* s = log(QStringLiteral("GiftLog"));
+    showCertificate(s, QStringLiteral("1001"));
+    prompts().answer(PromptButton::Ok);
+    s->Command1->click();
+    takeShown();
+    retype(customers->fields().box(3), QStringLiteral("ZED9"));
+    QVERIFY(!customers->session().store());
+    QCOMPARE(takeShown().value(0).text,
+             QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under it "
+                            "(1 credited gift certificate)."));
+    QCOMPARE(onFile(QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = 'ada1'")).toInt(), 1);
+    QCOMPARE(
+        onFile(QStringLiteral("SELECT CreditedTo FROM GiftCertificates WHERE GiftCertificateID3 = '1001'"))
+            .toString(),
+        QStringLiteral("ada1"));
+}

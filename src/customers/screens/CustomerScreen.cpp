@@ -951,7 +951,8 @@ void CustomerScreen::openLockWindow() {
 CustomerDetails CustomerScreen::currentCustomer() const {
     const RecordSession& s = m_frame->session();
     auto text = [&s](const char* column) { return s.value(QLatin1String(column)).toString(); };
-    return {.customerId = text("CustomerID"),
+    const bool stored = !s.isAdding() && s.cursor().hasCurrent();
+    return {.customerId = stored ? s.cursor().value(kCustomerId).toString() : QString(),
             .lastName = text("CompanyName"),
             .firstName = text("ContactName"),
             .contactTitle = text("ContactTitle"),
@@ -962,6 +963,22 @@ CustomerDetails CustomerScreen::currentCustomer() const {
             .phone = text("Phone"),
             .cell = text("Fax"),
             .email = text("Email")};
+}
+
+bool CustomerScreen::settleCustomerId() {
+    RecordSession& s = session();
+    if (s.isAdding() || !s.changedColumns().contains(kCustomerId))
+        return true;
+    const QString question =
+        twoLines(QStringLiteral("The Customer ID has been changed to \"%1\" and not saved.")
+                     .arg(s.value(kCustomerId).toString()),
+                 QStringLiteral("Save this customer before going on?"));
+    if (app().prompts().message({.text = question,
+                                 .title = m_profile.caption,
+                                 .buttons = PromptButton::Yes | PromptButton::No,
+                                 .icon = PromptIcon::Question}) != PromptButton::Yes)
+        return false;
+    return s.store().ok();
 }
 
 bool CustomerScreen::isNewCustomer() const {

@@ -71,6 +71,7 @@ public:
 
     QString screenName() const override { return m_profile.screenName; }
     CustomerDetails currentCustomer() const override;
+    bool settleCustomerId() override;
     bool isNewCustomer() const override;
     Result<void> addToGiftTotal(Money amount) override;
     Result<void> addToPackageTotal(Money amount) override;

@@ -68,6 +68,8 @@ void AddToTotalDialog::enter() {
         return;
     }
     CustomerContext* customer = OpenCustomerContext(kCustomers);
+    if (customer && !customer->settleCustomerId())
+        return;
     const QString customerId = customer ? customer->currentCustomer().customerId : QString();
     if (!customer || (customerId.isEmpty() && !customer->isNewCustomer())) {
         refuse(QStringLiteral("There is no customer open on the Customers screen to add this amount to."));

@@ -328,6 +328,8 @@ void GiftLogScreen::credit() {
         return;
     // Only the customer open at this moment is credited, never one the screen was closed on.
     CustomerContext* customer = OpenCustomerContext(m_place.customerScreen);
+    if (customer && !customer->settleCustomerId())
+        return;
     const QString customerId = customer ? customer->currentCustomer().customerId : QString();
     if (customer && customer->isNewCustomer()) {
         refuse(QStringLiteral("Save the new customer on %1 before adding a gift certificate to it.")

@@ -49,6 +49,8 @@ void TicketButtons::follow(bool editing) {
 }
 
 qint64 TicketButtons::addTicket() {
+    if (!m_screen.settleCustomerId())
+        return 0;
     const CustomerDetails customer = m_screen.currentCustomer();
     const bool pos = m_screen.profile().isPointOfSale();
     // The customer screen offers the dialog without employees too ("House" and "Split" still make a ticket).
