@@ -233,6 +233,8 @@ Result<qint64> BookAppointment(const NewAppointment& a) {
         return Failure{kNeedService};
     if (!dates::isStorable(a.date))
         return Failure{dates::unstorableText(a.date)};
+    if (!book::startsInBook(a.startMinutes))
+        return Failure{book::outsideHoursText()};
     TransactionScope scope(GetConnection());
     if (!scope.started())
         return Failure{scope.error()};

@@ -6,6 +6,16 @@
 
 namespace braidmere::book {
 
+bool startsInBook(int minutesAfterMidnight) {
+    return minutesAfterMidnight >= kFirstSlotMinutes && minutesAfterMidnight <= kLastSlotMinutes;
+}
+
+QString outsideHoursText() {
+    return QStringLiteral("Appointments start from %1 to %2, the hours of the book. Please choose a time "
+                          "between them.")
+        .arg(label(kFirstSlotMinutes), label(kLastSlotMinutes));
+}
+
 int rowOf(int minutesAfterMidnight) {
     const int offset = minutesAfterMidnight - kFirstSlotMinutes;
     if (offset <= 0)
@@ -45,8 +55,10 @@ RowSpan paintedRows(int startMinutes, int length) {
 }
 
 RowSpan appointmentRows(std::optional<int> startMinutes, int length) {
-    if (startMinutes)
-        return paintedRows(*startMinutes, length);
+    if (startMinutes) {
+        const RowSpan painted = paintedRows(*startMinutes, length);
+        return painted.isEmpty() ? RowSpan{kLastRow, kLastRow} : painted;
+    }
     if (length == kDayOff)
         return {1, kLastRow};
     return {};

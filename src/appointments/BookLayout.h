@@ -19,6 +19,12 @@ inline constexpr int kTimeOut = 1;  // leaves at the start time: from there to t
 inline constexpr int kTimeIn = 2;   // arrives at the start time: from the first row to there
 inline constexpr int kDayOff = 720; // every row of the day
 
+// Whether an appointment may start at the time: from the book's first row to its last (7:00 am to
+// 10:00 pm), so that every appointment booked has a row of the book to show it and check it against.
+bool startsInBook(int minutesAfterMidnight);
+// What a booking refused for its start says.
+QString outsideHoursText();
+
 // The row whose quarter hour is nearest the time. Times before 7:00 am give row 1; times after
 // 10:00 pm give rows past the last (the caller decides whether to clip).
 int rowOf(int minutesAfterMidnight);
@@ -45,7 +51,8 @@ struct RowSpan {
 // last row.
 RowSpan paintedRows(int startMinutes, int length);
 // The rows of a stored appointment: its painted rows, or none when its start could not be read (a day
-// off still covers the whole day).
+// off still covers the whole day). One stored to start after the last row (booked before the hours were
+// checked) takes the last row, so that the book shows it and no booking overlaps it unseen.
 RowSpan appointmentRows(std::optional<int> startMinutes, int length);
 // The text of an appointment's first row: the task alone for a time in, time out or day off
 // ("TimeIn", "TimeOut", "OFF"); "customer - task" otherwise.

@@ -105,6 +105,8 @@ Result<SeriesOutcome> BookSeries(const NewAppointment& appointment, int length,
         if (!dates::isStorable(date))
             return Failure{dates::unstorableText(date)};
     }
+    if (!book::startsInBook(appointment.startMinutes))
+        return Failure{book::outsideHoursText()};
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())

@@ -14,6 +14,10 @@ private Q_SLOTS:
     void rowLabels();
     void paintedRows_data();
     void paintedRows();
+    void bookHours_data();
+    void bookHours();
+    void storedRows_data();
+    void storedRows();
 };
 
 void TestBookLayout::timeToRow_data() {
@@ -75,6 +79,50 @@ void TestBookLayout::paintedRows() {
     const int minutes = *timeofday::parseMinutes(start);
     QCOMPARE(book::paintedRows(minutes, length), (book::RowSpan{first, last}));
     QCOMPARE(book::freeTextRow(minutes, length), freeTextRow);
+}
+
+void TestBookLayout::bookHours_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("inBook");
+    QTest::newRow("before opening") << "6:59 am" << false;
+    QTest::newRow("the first row") << "7:00 am" << true;
+    QTest::newRow("noon") << "12:00 pm" << true;
+    QTest::newRow("the last row") << "10:00 pm" << true;
+    QTest::newRow("a minute after the last row") << "10:01 pm" << false;
+    QTest::newRow("nearest the last row, still after it") << "10:07 pm" << false;
+    QTest::newRow("late evening") << "11:30 pm" << false;
+}
+
+void TestBookLayout::bookHours() {
+    QFETCH(QString, start);
+    QFETCH(bool, inBook);
+    QCOMPARE(book::startsInBook(*timeofday::parseMinutes(start)), inBook);
+    QCOMPARE(
+        book::outsideHoursText(),
+        QStringLiteral("Appointments start from 7:00 am to 10:00 pm, the hours of the book. Please choose "
+                       "a time between them."));
+}
+
+void TestBookLayout::storedRows_data() {
+    QTest::addColumn<QString>("start"); // empty: a start that cannot be read
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("inside the book: its painted rows") << "9:00 am" << 60 << 9 << 12;
+    QTest::newRow("after the last row: the last row") << "10:30 pm" << 30 << 61 << 61;
+    QTest::newRow("near midnight: the last row") << "11:45 pm" << 240 << 61 << 61;
+    QTest::newRow("a time out after hours: the last row") << "10:45 pm" << 1 << 61 << 61;
+    QTest::newRow("a day off with no start: every row") << "" << 720 << 1 << 61;
+    QTest::newRow("no start: no row") << "" << 30 << 1 << 0;
+}
+
+void TestBookLayout::storedRows() {
+    QFETCH(QString, start);
+    QFETCH(int, length);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const std::optional<int> minutes = start.isEmpty() ? std::nullopt : timeofday::parseMinutes(start);
+    QCOMPARE(book::appointmentRows(minutes, length), (book::RowSpan{first, last}));
 }
 
 BRAIDMERE_TEST(TestBookLayout)

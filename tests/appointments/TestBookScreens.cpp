@@ -100,6 +100,7 @@ private Q_SLOTS:
     void pointOfSaleNeedsTheCustomersRight();
     void recurringThroughTheMakeDialog();
     void recurringRefusesABadCount();
+    void recurringRefusesAStartAfterHours();
 
 private:
     void setUp() override {
@@ -744,6 +745,26 @@ void TestBookScreens::recurringRefusesABadCount() {
             prompts().takeMessages(),
             QStringList{QStringLiteral("The number of appointments must be a whole number from 1 to 520.")});
     }
+    QCOMPARE(appointmentCount(), 0);
+}
+
+void TestBookScreens::recurringRefusesAStartAfterHours() {
+    DayBookScreen* book = openDayBook();
+    doubleClick(book->grid(), rowOf("9:00 am"), 0);
+    auto* make = open<MakeAppointmentDialog>(MakeAppointmentDialog::kName);
+    make->txtAppointmentFor->setText(QStringLiteral("Dee"));
+    make->DataCombo1->setCurrentText(QStringLiteral("Cut"));
+    prompts().answerDialog([](QDialog& d) {
+        auto& dialog = static_cast<RecurringDialog&>(d);
+        dialog.txttime->setText(QStringLiteral("10:15 pm"));
+        dialog.txtNumber->setText(QStringLiteral("3"));
+        dialog.cmdMake->click();
+        return dialog.result();
+    });
+    make->Command1->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("Appointments start from 7:00 am to 10:00 pm, the hours of the book. "
+                                        "Please choose a time between them.")});
     QCOMPARE(appointmentCount(), 0);
 }
 

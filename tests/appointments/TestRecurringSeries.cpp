@@ -21,6 +21,8 @@ private Q_SLOTS:
     void theSeriesIsWrittenWithOneId();
     void aTakenDateIsSkippedAndListed();
     void aFailureHalfWayLeavesNoRow();
+    void aSeriesStartsInTheBook();
+    void aRowStoredAfterHoursIsMet();
 
 private:
     void setUp() override {
@@ -197,6 +199,37 @@ void TestRecurringSeries::aFailureHalfWayLeavesNoRow() {
     QVERIFY(!booked.ok());
     QVERIFY(booked.error().contains(QStringLiteral("disk full")));
     QCOMPARE(appointmentCount(), 0);
+}
+
+void TestRecurringSeries::aSeriesStartsInTheBook() {
+    appts::NewAppointment late = cut(QDate(2024, 3, 5));
+    late.startMinutes = 22 * 60 + 30; // 10:30 pm
+    const QList<QDate> dates = appts::SeriesDates(late.date, 7, 3);
+    const Result<appts::SeriesOutcome> booked = appts::BookSeries(late, 30, dates);
+    QVERIFY(!booked.ok());
+    QCOMPARE(booked.error(), QStringLiteral("Appointments start from 7:00 am to 10:00 pm, the hours of the "
+                                            "book. Please choose a time between them."));
+    QCOMPARE(appointmentCount(), 0);
+    // The last row itself is in the book.
+    late.startMinutes = 22 * 60;
+    QVERIFY(appts::BookSeries(late, 30, dates).ok());
+    QCOMPARE(appointmentCount(), 3);
+}
+
+// A row an older version stored at 10:30 pm still holds the last row: a series at 10:00 pm meets it.
+void TestRecurringSeries::aRowStoredAfterHoursIsMet() {
+    addAppointment(QStringLiteral("Ann Lee"), QDate(2024, 3, 12), QStringLiteral("10:30 pm"),
+                   QStringLiteral("Kim"), QStringLiteral("Cut"), 30);
+    const QList<QDate> dates = appts::SeriesDates(QDate(2024, 3, 5), 7, 3);
+    const auto found = appts::CheckRecurringConflicts(QStringLiteral("Ann Lee"), dates, 22 * 60, 30);
+    QVERIFY(found.ok() && found.value());
+    QCOMPARE(found.value()->date, QDate(2024, 3, 12));
+    QCOMPARE(found.value()->existing.customer, QStringLiteral("Kim"));
+    appts::NewAppointment late = cut(QDate(2024, 3, 5));
+    late.startMinutes = 22 * 60;
+    const Result<appts::SeriesOutcome> booked = appts::BookSeries(late, 30, dates);
+    QVERIFY(booked.ok());
+    QCOMPARE(booked.value().skipped, QList<QDate>{QDate(2024, 3, 12)});
 }
 
 BRAIDMERE_TEST(TestRecurringSeries)

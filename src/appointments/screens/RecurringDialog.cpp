@@ -1,5 +1,6 @@
 #include "appointments/screens/RecurringDialog.h"
 
+#include "appointments/BookLayout.h"
 #include "appointments/RecurringSeries.h"
 #include "appointments/screens/AppointmentBooks.h"
 #include "appointments/screens/MakeAppointmentDialog.h"
@@ -162,6 +163,11 @@ void RecurringDialog::make() {
         return;
     }
     a.startMinutes = *timeofday::parseMinutes(txttime->text());
+    if (!book::startsInBook(a.startMinutes)) {
+        prompts.inform(book::outsideHoursText());
+        txttime->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const QList<QDate> occurrences =
         appts::SeriesDates(*dates::parse(txtDate->text().trimmed()), step(), count.value());
 
