@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace braidmere {
 
 QString CustomerDetails::contactInfo() const {
@@ -95,6 +97,12 @@ std::optional<QString> KeptCardNumber(const QString& typed) {
     if (sum % 10 != 0)
         return std::nullopt;
     return digits.right(4);
+}
+
+QString ShownCardNumber(const QString& stored) {
+    const bool lastFour = stored.size() == 4 && std::all_of(stored.cbegin(), stored.cend(),
+                                                            [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return lastFour ? QStringLiteral("XXXX-XXXX-XXXX-") + stored : stored;
 }
 
 QString RandomCustomerId(QRandomGenerator& random) {

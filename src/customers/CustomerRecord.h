@@ -28,6 +28,10 @@ std::optional<Required> FirstBlank(const QString& lastName, const QString& first
 // last four digits, which is all that is stored. Any other text is none (it is stored as typed).
 std::optional<QString> KeptCardNumber(const QString& typed);
 
+// How a stored card number is shown: the last four digits a card was kept to as
+// "XXXX-XXXX-XXXX-1111"; anything else as stored.
+QString ShownCardNumber(const QString& stored);
+
 // A random Customer ID: a whole number from 1 to 97545, in plain digits.
 QString RandomCustomerId(QRandomGenerator& random);
 

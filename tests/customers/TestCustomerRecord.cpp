@@ -17,6 +17,8 @@ class TestCustomerRecord : public TestCase {
 private Q_SLOTS:
     void cardNumbers_data();
     void cardNumbers();
+    void shownCardNumbers_data();
+    void shownCardNumbers();
     void firstBlank_data();
     void firstBlank();
     void randomIdsStayInRange();
@@ -76,6 +78,29 @@ void TestCustomerRecord::firstBlank() {
     QFETCH(int, blank);
     const auto found = CustomerRecord::FirstBlank(boxes[0], boxes[1], boxes[2], boxes[3]);
     QCOMPARE(found ? int(*found) : -1, blank);
+}
+
+void TestCustomerRecord::shownCardNumbers_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("last four digits") << "1111"
+                                      << "XXXX-XXXX-XXXX-1111";
+    QTest::newRow("leading zero") << "0042"
+                                  << "XXXX-XXXX-XXXX-0042";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("three digits") << "111"
+                                  << "111";
+    QTest::newRow("five digits") << "11111"
+                                 << "11111";
+    QTest::newRow("a gift card number") << "GC-1"
+                                        << "GC-1";
+}
+
+void TestCustomerRecord::shownCardNumbers() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(CustomerRecord::ShownCardNumber(stored), shown);
 }
 
 void TestCustomerRecord::randomIdsStayInRange() {

@@ -847,6 +847,16 @@ void TestCustomerScreens::cardNumbersAreKeptToFourDigits() {
              QStringLiteral("GC-12345"));
     QCOMPARE(box(s, 16)->text(), QStringLiteral("1111"));
     QCOMPARE(box(s, 17)->text(), QStringLiteral("1111"));
+    // The kept digits are shown masked, but for the gift card number; editing shows what is stored.
+    QCOMPARE(box(s, 16)->shownText(), QStringLiteral("XXXX-XXXX-XXXX-1111"));
+    QCOMPARE(box(s, 17)->shownText(), QStringLiteral("1111"));
+    s->activateWindow();
+    box(s, 16)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box(s, 16)->isEditing());
+    QCOMPARE(box(s, 16)->editor()->text(), QStringLiteral("1111"));
+    // What was not kept from a card is shown as stored.
+    s->cmdNav[2]->click();
+    QCOMPARE(box(s, 16)->shownText(), QStringLiteral("GC-12345"));
 }
 
 void TestCustomerScreens::amountBoxesShowStoredAmountsAsFormatted() {

@@ -1,5 +1,7 @@
 #include "customers/screens/CustomerFields.h"
 
+#include "customers/CustomerRecord.h"
+
 #include "platform/screens/NamedControls.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
@@ -40,6 +42,8 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         box(mirror)->setFocusPolicy(Qt::NoFocus);
         box(mirror)->editor()->setFocusPolicy(Qt::NoFocus); // nor by a click
     }
+    // A card is kept to its last four digits, shown masked; editing the box shows what is stored.
+    box(16)->setShownForm(&CustomerRecord::ShownCardNumber);
     // The filter goes on the line edit that takes the typing while the box is edited.
     for (int filtered : profile.realBoxes)
         KeyPressFilter(*box(filtered)->editor(), QStringLiteral("Real"));

@@ -230,6 +230,15 @@ QSize RecordTextBox::minimumSizeHint() const {
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
 }
 
+void RecordTextBox::setShownForm(std::function<QString(const QString&)> form) {
+    m_shownForm = std::move(form);
+    update();
+}
+
+QString RecordTextBox::shownText() const {
+    return m_shownForm ? m_shownForm(m_text) : m_text;
+}
+
 void RecordTextBox::syncEditor() {
     if (!std::exchange(m_editorStale, false))
         return;
@@ -277,7 +286,7 @@ void RecordTextBox::paintEvent(QPaintEvent*) {
     painter.drawText(textRect(),
                      int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
                          Qt::TextSingleLine,
-                     m_text);
+                     shownText());
 }
 
 void RecordTextBox::resizeEvent(QResizeEvent*) {

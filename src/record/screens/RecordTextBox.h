@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QValidator;
 
@@ -40,6 +42,11 @@ public:
     void setCursorPosition(int position);
     void selectAll();
     QString selectedText() const;
+
+    // What the box shows of its text while it is not being edited (a card number masked to its last
+    // digits); the text itself, which editing shows, is unchanged. None shows the text.
+    void setShownForm(std::function<QString(const QString&)> form);
+    QString shownText() const;
 
     // The line edit that takes the typing while the box has the focus; hidden otherwise.
     QLineEdit* editor() const { return m_editor; }
@@ -89,6 +96,7 @@ private:
 
     QLineEdit* m_editor;
     QString m_text;
+    std::function<QString(const QString&)> m_shownForm;
     bool m_editorStale = false; // the text changed while the line edit was hidden
     bool m_syncing = false;     // the line edit is being given the box's text
     bool m_forwarding = false;  // an event of the box's is with the line edit
