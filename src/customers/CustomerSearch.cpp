@@ -61,17 +61,38 @@ Result<qint64> CustomerCount() {
     return query.value().next() ? query.value().value(0).toLongLong() : 0;
 }
 
+int InitialButton(const QString& lastName) {
+    if (lastName.isEmpty())
+        return 0;
+    // The first character's compatibility decomposition starts with its base letter (É: E and an accent).
+    const QString folded = QString(lastName.front()).normalized(QString::NormalizationForm_KD).toUpper();
+    const char16_t c = folded.isEmpty() ? u'\0' : folded.front().unicode();
+    return c >= u'A' && c <= u'Z' ? int(c - u'A') + 1 : 0;
+}
+
 Result<QList<Listed>> ByInitial(int button) {
     QSqlDatabase db = GetConnection();
     if (button < 0 || button > 26)
         return Failure{QStringLiteral("There is no letter button %1.").arg(button)};
-    if (button == 0)
-        return listedCustomers(db, {QStringLiteral("(CompanyName < 'A' OR CompanyName IS NULL)"), {}});
-    // The names from the letter up to the next one; the column ignores letter case.
-    const QChar letter(u'A' + button - 1);
-    const QChar next(letter.unicode() + 1);
-    return listedCustomers(
-        db, {QStringLiteral("CompanyName >= ? AND CompanyName < ?"), {QString(letter), QString(next)}});
+    // The column folds A to Z to lower case as it compares, so the plain letters' names are index ranges
+    // of lower-case letters: before "a" for no letter, from a letter to the next for that letter.
+    Result<QList<Listed>> rows =
+        button == 0
+            ? listedCustomers(db, {QStringLiteral("(CompanyName < 'a' OR CompanyName IS NULL)"), {}})
+            : listedCustomers(db, {QStringLiteral("CompanyName >= ? AND CompanyName < ?"),
+                                   {QString(QChar(u'a' + button - 1)), QString(QChar(u'a' + button))}});
+    if (!rows)
+        return rows;
+    // Names after "z" (signs such as "~", accented and other letters) are few: each is placed by its
+    // first character folded, after the plain names as the last-name order has them.
+    Result<QList<Listed>> after = listedCustomers(db, {QStringLiteral("CompanyName >= '{'"), {}});
+    if (!after)
+        return after;
+    for (const Listed& row : after.value()) {
+        if (InitialButton(row.lastName) == button)
+            rows.value().append(row);
+    }
+    return rows;
 }
 
 Result<QList<Listed>> Containing(Field field, const QString& text) {

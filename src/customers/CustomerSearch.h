@@ -21,9 +21,13 @@ struct Listed {
 Result<qint64> CustomerCount();
 
 // The customers under a letter button, in last-name order: button 1 to 26 the last names that begin with
-// that letter (A to Z); button 0 the last names that sort before "A" (digits, punctuation, blanks) and the
-// customers without a last name.
+// that letter (A to Z, "Émile" under E: letters compare without accent or case); button 0 the last names
+// that begin with no such letter (digits, signs such as "~", blanks) and the customers without a last
+// name.
 Result<QList<Listed>> ByInitial(int button);
+// The button a last name is listed under: 1 to 26 for its first character without accent, A to Z in
+// either case; 0 for any other.
+int InitialButton(const QString& lastName);
 
 enum class Field { LastName, FirstName, Phone };
 // The customers whose field holds the text anywhere, in last-name order. A phone search looks in the

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void childrenOfACustomerAndDelete();
     void letterButtons_data();
     void letterButtons();
+    void lettersFoldAccentsAndCase_data();
+    void lettersFoldAccentsAndCase();
     void searches_data();
     void searches();
     void firstContaining_data();
@@ -202,6 +204,26 @@ void TestChildRules::letterButtons_data() {
 void TestChildRules::letterButtons() {
     QFETCH(int, button);
     QFETCH(QStringList, names);
+    QCOMPARE(listedNames(CustomerSearch::ByInitial(button)), names);
+}
+
+void TestChildRules::lettersFoldAccentsAndCase_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("E, with and without accents") << 5 << QStringList{"Eads", "Émile", "élan"};
+    QTest::newRow("A, with a ring") << 1 << QStringList{"Åsa"};
+    QTest::newRow("Z, either case") << 26 << QStringList{"zed", "Zola"};
+    QTest::newRow("C lists digits, signs and no name")
+        << 0 << QStringList{"", "3rd Street Spa", "_under", "{brace", "~Tilde"};
+}
+
+void TestChildRules::lettersFoldAccentsAndCase() {
+    QFETCH(int, button);
+    QFETCH(QStringList, names);
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('E1', 'Émile'), "
+                          "('E2', 'élan'), ('E3', 'Eads'), ('A1', 'Åsa'), ('Z1', 'Zola'), ('Z2', 'zed'), "
+                          "('T1', '~Tilde'), ('U1', '_under'), ('B1', '{brace')"));
     QCOMPARE(listedNames(CustomerSearch::ByInitial(button)), names);
 }
 
