@@ -27,17 +27,6 @@ Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QStri
     return first;
 }
 
-Result<void> FillKeyCopy(QSqlDatabase db, const QString& table, const QString& key, const QString& copy,
-                         const QVariant& id) {
-    Result<QSqlQuery> written = RunBound(db,
-                                         QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS TEXT) WHERE %3 = ?")
-                                             .arg(quoted(table), quoted(copy), quoted(key)),
-                                         {id});
-    if (!written)
-        return Failure{written.error()};
-    return success();
-}
-
 Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table) {
     Result<QSqlQuery> counted = RunBound(db, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table)));
     if (!counted)

@@ -18,11 +18,6 @@ Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QStri
                                                     const QString& column, const QString& text,
                                                     const QString& orderBy);
 
-// Writes the text copy of a row's key (SupplierID1, ItemID1) that the finds search, so a row is found by
-// its number as soon as it is stored.
-Result<void> FillKeyCopy(QSqlDatabase db, const QString& table, const QString& key, const QString& copy,
-                         const QVariant& id);
-
 // The number of stored rows of a short table (the vendors, the salon's own row).
 Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table);
 

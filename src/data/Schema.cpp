@@ -654,6 +654,29 @@ const Column* Table::key() const {
     return nullptr;
 }
 
+QString KeyCopy::triggerName() const {
+    return QStringLiteral("%1_%2_inserted").arg(QLatin1String(table), QLatin1String(copy));
+}
+
+QStringList KeyCopy::createStatements() const {
+    const QString t = quoted(QString::fromLatin1(table));
+    const QString k = quoted(QString::fromLatin1(key));
+    const QString c = quoted(QString::fromLatin1(copy));
+    const QString updated = QStringLiteral("%1_%2_updated").arg(QLatin1String(table), QLatin1String(copy));
+    // Kept as the key's text, so a copy typed or emptied by hand cannot hide the row from a find.
+    const QString fill =
+        QStringLiteral("UPDATE %1 SET %2 = CAST(NEW.%3 AS TEXT) WHERE %3 = NEW.%3;").arg(t, c, k);
+    const QString differs = QStringLiteral("NEW.%1 IS NOT CAST(NEW.%2 AS TEXT)").arg(c, k);
+    return {
+        QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoted(triggerName())),
+        QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoted(updated)),
+        QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
+            .arg(quoted(triggerName()), t, differs, fill),
+        QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2, %3 ON %4 WHEN %5 BEGIN %6 END")
+            .arg(quoted(updated), k, c, t, differs, fill),
+        QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS TEXT) WHERE %2 IS NOT CAST(%3 AS TEXT)").arg(t, c, k)};
+}
+
 QString Index::createStatement() const {
     QStringList cols;
     for (const QString& c : QString::fromLatin1(columns).split(u','))
@@ -722,6 +745,15 @@ const std::vector<Table>& tables() {
 
 const std::vector<Index>& indexes() {
     static const std::vector<Index> all = buildIndexes();
+    return all;
+}
+
+const std::vector<KeyCopy>& keyCopies() {
+    static const std::vector<KeyCopy> all = {
+        {"Suppliers", "SupplierID", "SupplierID1", "45"},
+        {"SuppliersS", "SupplierID", "SupplierID1", "45"},
+        {"TblProducts", "ItemID", "ItemID1", "45"},
+    };
     return all;
 }
 

@@ -89,6 +89,20 @@ struct TrigramIndex {
     QStringList createStatements() const;
 };
 
+// A text copy of a table's whole-number key, which the finds by number search: triggers keep it the
+// key's text on every row, whichever code writes the row, and the step that makes them fills the rows
+// that lack it.
+struct KeyCopy {
+    const char* table;
+    const char* key;
+    const char* copy;
+    const char* step; // the upgrade step that creates it
+    // The name of its insert trigger, by which an upgrade knows it is there.
+    QString triggerName() const;
+    // Its triggers made (any left from before dropped first) and every row's copy filled.
+    QStringList createStatements() const;
+};
+
 // A saved query: a view over one table with its columns renamed, or the union of other views.
 struct ViewColumn {
     const char* name;   // the column's name in the view
@@ -105,6 +119,7 @@ struct View {
 const std::vector<Table>& tables();
 const std::vector<Index>& indexes();
 const std::vector<TrigramIndex>& trigramIndexes();
+const std::vector<KeyCopy>& keyCopies();
 // The saved queries, in the order they are created.
 const std::vector<View>& views();
 

@@ -44,10 +44,11 @@ public:
         m_columns.clear();
         m_indexes.clear();
         QSqlQuery query(m_db);
-        query.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
+        query.exec(QStringLiteral(
+            "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index', 'trigger')"));
         while (query.next()) {
             const QString name = query.value(1).toString();
-            if (query.value(0).toString() == QLatin1String("index"))
+            if (query.value(0).toString() != QLatin1String("table"))
                 m_indexes.insert(name.toLower());
             else
                 readColumns(name);
@@ -58,7 +59,9 @@ public:
     bool hasColumn(const char* table, const char* column) const {
         return m_columns.value(lower(table)).contains(lower(column));
     }
+    // An index or a trigger.
     bool hasIndex(const char* index) const { return m_indexes.contains(lower(index)); }
+    bool hasTrigger(const QString& trigger) const { return m_indexes.contains(trigger.toLower()); }
 
     void readColumns(const QString& table) {
         QSet<QString>& columns = m_columns[table.toLower()];
@@ -440,6 +443,17 @@ Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
         }
         file.readColumns(QString::fromLatin1(grams.name));
         created = true;
+    }
+    for (const schema::KeyCopy& copy : schema::keyCopies()) {
+        if (!isStep(copy.step, step.id) || file.hasTrigger(copy.triggerName()) ||
+            !file.hasColumn(copy.table, copy.copy))
+            continue;
+        for (const QString& sql : copy.createStatements()) {
+            if (auto r = exec(db, sql); !r)
+                return Failure{r.error()};
+        }
+        file.addIndex(qPrintable(copy.triggerName()));
+        changed = true;
     }
     if (created && step.followUp) {
         if (auto r = step.followUp(db); !r)

@@ -301,10 +301,6 @@ void TestCatalogueRules::findsMatchTheTextLiterally() {
     QFETCH(QString, column);
     QFETCH(QString, text);
     QFETCH(QVariant, found);
-    for (int id : {1, 2})
-        QVERIFY(FillKeyCopy(GetConnection(), QStringLiteral("Suppliers"), QStringLiteral("SupplierID"),
-                            QStringLiteral("SupplierID1"), id)
-                    .ok());
     const Result<std::optional<QVariant>> got =
         FindFirstContaining(GetConnection(), QStringLiteral("Suppliers"), QStringLiteral("SupplierID"),
                             column, text, QStringLiteral("SupplierID"));

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void failedStepIsSaidAtStart();
     void existingUsersTableGetsNoSecondAccount();
     void removedTablesAndColumnsComeBack();
+    void keyCopiesFollowEveryRow();
     void startOnAnUpgradedFileIsQuick();
     void upgradeGrowsWithTheFile();
 
@@ -317,6 +318,38 @@ void TestSchemaUpgrade::removedTablesAndColumnsComeBack() {
         scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_Customers_Phone'"))
             .toInt(),
         1);
+}
+
+// The finds by number search the text copy of the key: every row has it, however the row was written.
+void TestSchemaUpgrade::keyCopiesFollowEveryRow() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (SupplierID, CompanyName) VALUES (1, 'Acme')"));
+        RUN_OK(db,
+               QStringLiteral(
+                   "INSERT INTO SuppliersS (SupplierID, SupplierID1, CompanyName) VALUES (5, '', 'Salon')"));
+        RUN_OK(db, QStringLiteral("INSERT INTO TblProducts (ItemID, Item) VALUES (3, 'Chair')"));
+    });
+    start();
+    QSqlDatabase db = GetConnection();
+    const QString copies =
+        QStringLiteral("SELECT (SELECT group_concat(SupplierID1) FROM Suppliers) || '|' || (SELECT "
+                       "group_concat(SupplierID1) "
+                       "FROM SuppliersS) || '|' || (SELECT group_concat(ItemID1) FROM TblProducts)");
+    QCOMPARE(scalar(db, copies).toString(), QStringLiteral("1|5|3"));
+    // Rows written afterwards by any code, and a copy emptied or mistyped, keep the key's text.
+    RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('Bolt')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO SuppliersS (SupplierID1, CompanyName) VALUES ('77', 'Cuts')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO TblProducts (Item) VALUES ('Dryer')"));
+    RUN_OK(db, QStringLiteral("UPDATE Suppliers SET SupplierID1 = NULL WHERE SupplierID = 1"));
+    RUN_OK(db, QStringLiteral("UPDATE TblProducts SET ItemID = 30 WHERE ItemID = 3"));
+    QCOMPARE(scalar(db, copies).toString(), QStringLiteral("1,2|5,6|4,30"));
+    // Triggers dropped by hand come back at the next start, and the rows written meanwhile are filled.
+    RUN_OK(db, QStringLiteral("DROP TRIGGER Suppliers_SupplierID1_inserted"));
+    RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('Comb')"));
+    const UpgradeOutcome outcome = UpgradeSchema(db);
+    QCOMPARE(outcome.failed, QStringList());
+    QCOMPARE(outcome.applied, QStringList{"45"});
+    QCOMPARE(scalar(db, copies).toString(), QStringLiteral("1,2,3|5,6|4,30"));
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {

@@ -85,14 +85,8 @@ AssetScreen::AssetScreen(QWidget* parent)
     choices.updateFailure = kSaveFailure;
     choices.selectTextOnFocus = true;
     choices.beforeStore = [this](RecordSession& session) { return checkBeforeStore(session); };
-    choices.afterUpdate = [this](RecordSession& session) {
-        // The find by number searches the text copy of the stock number.
-        RecordCursor& cursor = session.cursor();
-        if (cursor.hasCurrent())
-            (void)FillKeyCopy(cursor.database(), QStringLiteral("TblProducts"), QStringLiteral("ItemID"),
-                              QStringLiteral("ItemID1"), cursor.currentKey());
-        showTotals();
-    };
+    // The find by number searches the text copy of the stock number, which the database keeps.
+    choices.afterUpdate = [this](RecordSession&) { showTotals(); };
     choices.afterDelete = [this](RecordSession&) {
         showTotals();
         txtFields[4]->clear();

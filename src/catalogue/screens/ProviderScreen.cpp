@@ -81,7 +81,7 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
 
     RecordChoices choices = choicesFor(m_spec);
     choices.beforeUpdate = [this](RecordSession& session) { return checkBeforeSave(session); };
-    choices.afterUpdate = [this](RecordSession& session) { storeKeyCopy(session); };
+    choices.afterUpdate = [this](RecordSession& session) { showKeyCopy(session); };
     choices.beforeAdd = [this](RecordSession&) { return beforeAdd(); };
     choices.afterAdd = [this](RecordSession&) { clearPick(); };
     choices.beforeMove = [this](RecordSession&) { clearPick(); };
@@ -241,17 +241,12 @@ bool ProviderScreen::checkBeforeSave(RecordSession& session) {
     return true;
 }
 
-void ProviderScreen::storeKeyCopy(RecordSession& session) {
-    // The finds search the text copy of the number: a stored row is found by it at once.
+void ProviderScreen::showKeyCopy(RecordSession& session) {
+    // The database wrote the text copy of the number with the row, which the finds search: its box shows
+    // it.
     RecordCursor& cursor = session.cursor();
     if (!cursor.hasCurrent())
         return;
-    if (Result<void> copied =
-            FillKeyCopy(cursor.database(), m_spec.table, kProviderKey, kProviderKeyCopy, cursor.currentKey());
-        !copied) {
-        app().prompts().inform(copied.error());
-        return;
-    }
     (void)cursor.reread();
     m_frame->fields().show(kProviderKeyCopy);
 }

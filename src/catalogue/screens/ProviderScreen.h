@@ -107,7 +107,7 @@ protected:
 
 private:
     bool checkBeforeSave(RecordSession& session);
-    void storeKeyCopy(RecordSession& session);
+    void showKeyCopy(RecordSession& session);
     void deleteItems();
     void openChild(bool items);
 };
