@@ -1,5 +1,7 @@
 #include "core/Prompts.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace braidmere {
@@ -30,6 +32,24 @@ bool Prompts::ask(const QString& text, const QString& title, PromptIcon icon, Pr
                     .buttons = PromptButton::Yes | PromptButton::No,
                     .icon = icon,
                     .defaultButton = defaultButton}) == PromptButton::Yes;
+}
+
+std::optional<QString> Prompts::saveOver(FileRequest request) {
+    request.mode = FileRequest::Mode::Save;
+    request.confirmOverwrite = false;
+    for (;;) {
+        const std::optional<QString> path = file(request);
+        if (!path || path->isEmpty())
+            return std::nullopt;
+        const QFileInfo picked(*path);
+        if (!picked.exists() || !picked.isFile() || picked.isHidden())
+            return path;
+        if (message({.text = QStringLiteral("File Exists. Overwrite?"),
+                     .title = QStringLiteral("File Exists"),
+                     .buttons = PromptButton::Yes | PromptButton::No,
+                     .icon = PromptIcon::Question}) == PromptButton::Yes)
+            return path;
+    }
 }
 
 void Prompts::unexpectedError(const QString& description, const QString& title) {

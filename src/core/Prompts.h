@@ -48,6 +48,8 @@ struct FileRequest {
     QString caption;
     QString directory; // starting folder, or a file path to preselect
     QString filter;    // "Rich Text (*.rtf);;All Files (*)"
+    // A save dialog asks before it picks a file that exists, unless its caller asks (saveOver).
+    bool confirmOverwrite = true;
 };
 
 struct FolderRequest {
@@ -78,6 +80,10 @@ public:
     // A Yes/No question; true for Yes.
     bool ask(const QString& text, const QString& title = {}, PromptIcon icon = PromptIcon::Question,
              PromptButton defaultButton = PromptButton::Yes);
+
+    // A file to save to, for an export: when the one picked exists, asks "File Exists. Overwrite?"; No
+    // offers the save dialog again. None when the user cancels a dialog.
+    std::optional<QString> saveOver(FileRequest request);
 
     // The three error shapes every screen uses.
     // "An unexpected error has occured: <description>", titled as the caller gives (number and source).

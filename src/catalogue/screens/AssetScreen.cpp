@@ -14,7 +14,6 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -215,11 +214,6 @@ void AssetScreen::load() {
     showTotals();
 }
 
-bool AssetScreen::FileExists(const QString& path) {
-    const QFileInfo file(path);
-    return file.exists() && file.isFile() && !file.isHidden();
-}
-
 bool AssetScreen::eventFilter(QObject* watched, QEvent* event) {
     // Entering any box empties both amount boxes: the amount applied is the one typed last.
     if (event->type() == QEvent::FocusIn) {
@@ -293,25 +287,16 @@ void AssetScreen::showReport() {
 }
 
 void AssetScreen::exportAssets() {
-    for (;;) {
-        const std::optional<QString> path =
-            app().prompts().file({.mode = FileRequest::Mode::Save,
-                                  .caption = QStringLiteral("Export to CSV"),
+    const std::optional<QString> path =
+        app().prompts().saveOver({.caption = QStringLiteral("Export to CSV"),
                                   .directory = QStringLiteral("BusinessCVS"),
                                   .filter = QStringLiteral("Excel Import File (*.csv)")});
-        if (!path)
-            return;
-        if (FileExists(*path) && app().prompts().message({.text = QStringLiteral("File Exists. Overwrite?"),
-                                                          .title = QStringLiteral("File Exists"),
-                                                          .buttons = PromptButton::Yes | PromptButton::No,
-                                                          .icon = PromptIcon::Question}) != PromptButton::Yes)
-            continue;
-        Result<CsvWriter> csv = Assets::Export(m_frame->session().cursor().database());
-        Result<void> written = csv ? csv.value().writeTo(*path) : Result<void>(Failure{csv.error()});
-        if (!written)
-            app().prompts().inform(written.error());
+    if (!path)
         return;
-    }
+    Result<CsvWriter> csv = Assets::Export(m_frame->session().cursor().database());
+    Result<void> written = csv ? csv.value().writeTo(*path) : Result<void>(Failure{csv.error()});
+    if (!written)
+        app().prompts().inform(written.error());
 }
 
 } // namespace braidmere

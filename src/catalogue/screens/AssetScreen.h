@@ -29,9 +29,6 @@ public:
     void load() override;
     RecordFrame& frame() { return *m_frame; }
 
-    // Whether an ordinary file of that name exists (folders and hidden files count as absent).
-    static bool FileExists(const QString& path);
-
     std::array<RecordTextBox*, 8> txtFields{};
     QTableView* DataGrid1;
     QTableView* DataGrid2; // the value of all assets

@@ -90,7 +90,9 @@ std::optional<QString> QtPrompts::file(const FileRequest& request) {
     const QString path =
         request.mode == FileRequest::Mode::Open
             ? QFileDialog::getOpenFileName(owner(), request.caption, request.directory, request.filter)
-            : QFileDialog::getSaveFileName(owner(), request.caption, request.directory, request.filter);
+            : QFileDialog::getSaveFileName(
+                  owner(), request.caption, request.directory, request.filter, nullptr,
+                  request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     return path;

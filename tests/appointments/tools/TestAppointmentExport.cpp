@@ -89,6 +89,34 @@ void TestAppointmentExport::theScreenWritesTheChosenFile() {
     QCOMPARE(readFile(path).count("\r\n"), 4);
     QCOMPARE(prompts().takeMessages(), QStringList());
 
+    // Over a file that is there: No offers the dialog again and a cancel leaves the file as it was; Yes
+    // writes the book over it whole.
+    prompts().clearShown();
+    {
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept\r\n");
+    }
+    prompts().answerFile(path);
+    prompts().answer(PromptButton::No);
+    prompts().answerFile(std::nullopt);
+    s->cmdExport->click();
+    // The save dialog, the question, the save dialog again.
+    QCOMPARE(prompts().shown().size(), 3);
+    const ScriptedPrompts::Shown asked = prompts().shown().value(1);
+    QCOMPARE(asked.text, QStringLiteral("File Exists. Overwrite?"));
+    QCOMPARE(asked.title, QStringLiteral("File Exists"));
+    QCOMPARE(asked.buttons, PromptButtons(PromptButton::Yes | PromptButton::No));
+    QCOMPARE(asked.icon, PromptIcon::Question);
+    QCOMPARE(readFile(path), QByteArray("kept\r\n"));
+    prompts().takeMessages();
+    prompts().answerFile(path);
+    prompts().answer(PromptButton::Yes);
+    s->cmdExport->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("File Exists. Overwrite?")});
+    QCOMPARE(readFile(path).count("\r\n"), 4);
+    QVERIFY(!readFile(path).contains("kept"));
+
     // A folder that is not there: said, nothing left behind.
     const QString nowhere = homeFile(QStringLiteral("no such folder/book.csv"));
     prompts().answerFile(nowhere);

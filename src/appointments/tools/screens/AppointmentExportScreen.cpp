@@ -62,12 +62,11 @@ void AppointmentExportScreen::load() {
 }
 
 void AppointmentExportScreen::exportAll() {
-    const std::optional<QString> path = app().prompts().file(
-        {.mode = FileRequest::Mode::Save,
-         .caption = QStringLiteral("Export to CSV"),
+    const std::optional<QString> path = app().prompts().saveOver(
+        {.caption = QStringLiteral("Export to CSV"),
          .directory = QDir(ProgramFolder::path()).filePath(QStringLiteral("Appointments Database")),
          .filter = QStringLiteral("Excel Import File (*.csv)")});
-    if (!path || path->isEmpty())
+    if (!path)
         return;
     if (Result<qint64> written = ExportAppointments(*path); !written)
         app().prompts().inform(written.error());
