@@ -26,6 +26,8 @@
 #include "widgets/screens/FrameEx.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,9 +71,11 @@ private Q_SLOTS:
     void addTicketAfterTheIdWasRetyped();
     void checkoutTabGuard_data();
     void checkoutTabGuard();
-    void pointOfSaleOffersATicketWhenItsTicketHasGone();
+    void offersATicketWhenItsTicketHasGone_data();
+    void offersATicketWhenItsTicketHasGone();
     void boxesFollowTheLines_data();
     void boxesFollowTheLines();
+    void totalsHeadingsStandOverTheirColumns();
     void lineCellChecks_data();
     void lineCellChecks();
     void employeePickList();
@@ -326,9 +330,16 @@ void TestTicketPanels::checkoutTabGuard() {
     QVERIFY(s->fraNav->contentsEnabled());
 }
 
-void TestTicketPanels::pointOfSaleOffersATicketWhenItsTicketHasGone() {
+void TestTicketPanels::offersATicketWhenItsTicketHasGone_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("point of sale") << kPos;
+    QTest::newRow("customer screen") << kDesk;
+}
+
+void TestTicketPanels::offersATicketWhenItsTicketHasGone() {
+    QFETCH(QString, screen);
     const qint64 gone = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
-    CustomerScreen* s = open(kPos);
+    CustomerScreen* s = open(screen);
     QVERIFY(s);
     QCOMPARE(s->currentTicketId().toLongLong(), gone);
     // Another desk deletes the ticket while it is listed here.
@@ -409,6 +420,39 @@ void TestTicketPanels::boxesFollowTheLines() {
              money("95.20"));
     QCOMPARE(services->model()->index(0, model->columnOf(QStringLiteral("Quantity"))).data().toString(),
              QStringLiteral("2"));
+}
+
+// "Subtotal" stands over the subtotals (boxes 0, 3, 6) and "Sales Tax" over the taxes (1, 4, 7).
+void TestTicketPanels::totalsHeadingsStandOverTheirColumns() {
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    TicketLinesPanel* panel = lines(s);
+    const auto columnOf = [](QWidget* w) {
+        QWidget* parent = w->parentWidget();
+        for (QGridLayout* grid : parent->findChildren<QGridLayout*>()) {
+            const int at = grid->indexOf(w);
+            if (at < 0)
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            return column;
+        }
+        return -1;
+    };
+    QLabel* subtotal = nullptr;
+    QLabel* tax = nullptr;
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->text().trimmed() == QLatin1String("Subtotal"))
+            subtotal = label;
+        else if (label->text() == QLatin1String("Sales Tax"))
+            tax = label;
+    }
+    QVERIFY(subtotal && tax);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(columnOf(subtotal), columnOf(panel->txtticketfields[row * 3]));
+        QCOMPARE(columnOf(tax), columnOf(panel->txtticketfields[row * 3 + 1]));
+    }
+    QVERIFY(columnOf(subtotal) >= 0);
 }
 
 void TestTicketPanels::lineCellChecks_data() {

@@ -137,9 +137,11 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
         layout->addWidget(grdDetails[i], 1);
     }
 
+    // Each row holds a subtotal, its tax and its total, captioned on the right; the headings stand over
+    // the first two columns.
     auto* boxes = new QGridLayout;
-    boxes->addWidget(new QLabel(QStringLiteral("Subtotal ")), 0, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("Sales Tax")), 0, 2);
+    boxes->addWidget(new QLabel(QStringLiteral("Subtotal ")), 0, 0);
+    boxes->addWidget(new QLabel(QStringLiteral("Sales Tax")), 0, 1);
     const QString totals[] = {QStringLiteral("Product Total"), QStringLiteral("Services Total"),
                               QStringLiteral("BackBar Total")};
     for (int i = 0; i < 9; ++i) {
@@ -334,14 +336,12 @@ void TicketLinesPanel::tabChanged(int index) {
     const Result<bool> shown = closed ? RecalcTicket() : Result<bool>(Failure{closed.error()});
     if (!shown || !shown.value()) {
         back();
-        if (m_screen.profile().isPointOfSale()) {
-            // The ticket may have gone meanwhile (another desk deleted it): with none left, the point of sale
-            // offers to add one.
-            m_screen.refreshTickets();
-            if (ticketId() == 0) {
-                offerTicket();
-                return;
-            }
+        // The ticket may have gone meanwhile (another desk deleted it): with none left, the screen offers
+        // to add one.
+        m_screen.refreshTickets();
+        if (ticketId() == 0) {
+            offerTicket();
+            return;
         }
         prompts.message({.text = shown ? noLinesMessage() : shown.error(),
                          .title = m_screen.profile().caption,
