@@ -113,6 +113,22 @@ Result<void> recalc(qint64 ticketId) {
 
 } // namespace
 
+bool IsQuantityText(const QString& text) {
+    const std::optional<Quantity> quantity = Quantity::parse(QStringView(text).trimmed());
+    return quantity && *quantity > Quantity();
+}
+
+bool IsDiscountText(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return true;
+    const std::optional<Quantity> discount = Quantity::parse(QStringView(text).trimmed());
+    return discount && *discount >= Quantity();
+}
+
+QString typedValueMessage() {
+    return QStringLiteral("Values must be numeric and more than zero.");
+}
+
 QString quantityMessage() {
     return QStringLiteral("To Enter a Product the Quantity must be greater then zero.");
 }

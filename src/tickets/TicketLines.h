@@ -22,7 +22,13 @@ struct LineRequest {
     QString discountText;
 };
 
+// What a quantity or discount box checks as it is left: a quantity is a number above 0 ("2.5"; not
+// "", "0", "-1" or "5x"); a discount is empty or a number from 0 up.
+bool IsQuantityText(const QString& text);
+bool IsDiscountText(const QString& text);
+
 // The texts the screens show for a refusal.
+QString typedValueMessage();                // a quantity or discount box left holding no such number
 QString quantityMessage();                  // a quantity that is not above 0
 QString discountRangeMessage();             // a discount below 0 or above 100 per cent
 QString closedTicketMessage(ItemKind kind); // a ticket whose "Closed" mark is stored

@@ -13,6 +13,7 @@
 #include "tickets/screens/TicketFindScreen.h"
 #include "users/Auth.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void searches();
     void longCatalogueShowsAWindow();
     void serviceDialog();
+    void leavingATypedBoxChecksIt_data();
+    void leavingATypedBoxChecksIt();
     void reviewRemovesUnderRights_data();
     void reviewRemovesUnderRights();
     void ticketFinder();
@@ -359,6 +362,70 @@ void TestTicketScreens::serviceDialog() {
     QCOMPARE(
         valueOf(QStringLiteral("SELECT ServiceName || '|' || UnitsInStock FROM OrderDetails2")).toString(),
         QStringLiteral("Color|5"));
+}
+
+void TestTicketScreens::leavingATypedBoxChecksIt_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("box"); // 3 the quantity, 4 the discount
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    const int product = int(ItemKind::Product);
+    const int service = int(ItemKind::Service);
+    QTest::newRow("quantity emptied") << product << 3 << "" << true;
+    QTest::newRow("quantity 0") << product << 3 << "0" << true;
+    QTest::newRow("quantity below 0") << product << 3 << "-1" << true;
+    QTest::newRow("quantity of a point") << product << 3 << "." << true;
+    QTest::newRow("quantity 2.5") << product << 3 << "2.5" << false;
+    QTest::newRow("discount emptied") << product << 4 << "" << false;
+    QTest::newRow("discount 0") << product << 4 << "0" << false;
+    QTest::newRow("discount below 0") << product << 4 << "-5" << true;
+    QTest::newRow("service quantity emptied") << service << 3 << "" << true;
+    QTest::newRow("service quantity 2") << service << 3 << "2" << false;
+}
+
+void TestTicketScreens::leavingATypedBoxChecksIt() {
+    QFETCH(int, kind);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    addProduct({.name = QStringLiteral("Gel"), .sales = "10", .onHand = 10});
+    addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 5});
+    AddLinesDialog dialog(ItemKind(kind), m_ticket);
+    dialog.show();
+    dialog.activateWindow();
+    QLineEdit* typedBox = dialog.txtfields.value(box);
+    QLineEdit* other = dialog.txtfields.value(box == 3 ? 4 : 3);
+    typedBox->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), typedBox);
+    typedBox->selectAll();
+    QTest::keyClick(typedBox, Qt::Key_Delete);
+    QTest::keyClicks(typedBox, typed);
+    QCOMPARE(typedBox->text(), typed);
+    other->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (refused) {
+        const ScriptedPrompts::Shown said = prompts().shown().value(0);
+        QCOMPARE(said.text, QStringLiteral("Values must be numeric and more than zero."));
+        QCOMPARE(said.title, dialog.windowTitle());
+        QCOMPARE(said.icon, PromptIcon::Warning);
+        QTRY_COMPARE(QApplication::focusWidget(), typedBox);
+    } else {
+        QVERIFY(prompts().shown().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), other);
+    }
+    QCOMPARE(typedBox->text(), typed);
+    // Leaving it again: a text refused is refused again, one passed is not asked about.
+    prompts().clearShown();
+    other->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts().shown().size(), refused ? 1 : 0);
+    prompts().clearShown();
+    // Leaving it for Close asks nothing.
+    typedBox->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), typedBox);
+    dialog.cmdClose->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(prompts().shown().isEmpty());
 }
 
 void TestTicketScreens::reviewRemovesUnderRights_data() {

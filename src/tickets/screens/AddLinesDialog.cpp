@@ -90,6 +90,7 @@ AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
         } else {
             box->setText(QStringLiteral("0"));
             KeyPressFilter(*box, QStringLiteral("Real"));
+            box->installEventFilter(this);
         }
         txtfields.insert(b.index, box);
         fields->addWidget(label, line, 0);
@@ -513,6 +514,33 @@ void AddLinesDialog::searchIdOrName() {
     }
     if (moveToFound(FindLineItem(m_kind, LineItemSearch::IdOrName, text, category()), text) && !products)
         Picture1->hide();
+}
+
+bool AddLinesDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu of the box's own or another window does not leave the box. The check runs once the
+        // focus has moved, so that the message and the focus's return do not meet the move itself.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && box->isModified())
+            QTimer::singleShot(0, box, [this, box] { checkLeftBox(box); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AddLinesDialog::checkLeftBox(QLineEdit* box) {
+    // Leaving for Close checks nothing: nothing typed is kept.
+    if (!isVisible() || !box->isModified() || QApplication::focusWidget() == cmdClose)
+        return;
+    const bool quantity = box == txtfields.value(3);
+    if (quantity ? IsQuantityText(box->text()) : IsDiscountText(box->text())) {
+        box->setModified(false);
+        return;
+    }
+    app().prompts().message(
+        {.text = typedValueMessage(), .title = windowTitle(), .icon = PromptIcon::Warning});
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void AddLinesDialog::keyPressEvent(QKeyEvent* event) {

@@ -81,8 +81,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A quantity or discount typed and left is checked as the focus goes: what is no such number is
+    // said, and the focus goes back to it.
+    void checkLeftBox(QLineEdit* box);
     void loadCategories();
     void chooseCategory(int index);
     void loadItems(const QVariant& categoryId);
