@@ -34,6 +34,8 @@ private Q_SLOTS:
     void closeKeepsTheUserAndForgetsTheSession();
     void managementLogin_data();
     void managementLogin();
+    void enterInThePasswordLogsIn_data();
+    void enterInThePasswordLogsIn();
     void helpPictures_data();
     void helpPictures();
 
@@ -270,6 +272,41 @@ void TestLoginWindows::managementLogin() {
         QVERIFY(!QFile::exists(sessionFile()));
         QCOMPARE(control<QLineEdit>(kManagerLogin, "suname")->text(), name);
     }
+}
+
+void TestLoginWindows::enterInThePasswordLogsIn_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("userBox");
+    QTest::addColumn<QString>("passwordBox");
+    QTest::newRow("user login") << kUserLogin << "ann"
+                                << "Pw1"
+                                << "SUname"
+                                << "SUPass";
+    QTest::newRow("management login") << kManagerLogin << "boss"
+                                      << "Boss1"
+                                      << "suname"
+                                      << "supass";
+}
+
+void TestLoginWindows::enterInThePasswordLogsIn() {
+    QFETCH(QString, window);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, userBox);
+    QFETCH(QString, passwordBox);
+    open(window);
+    type(window, qPrintable(userBox), user);
+    // Enter in the name box is no login: the password is still to come.
+    QTest::keyClick(control<QLineEdit>(window, qPrintable(userBox)), Qt::Key_Return);
+    QVERIFY(registry().isOpen(window));
+    QVERIFY(app().currentUserName().isEmpty());
+    type(window, qPrintable(passwordBox), password);
+    QTest::keyClick(control<QLineEdit>(window, qPrintable(passwordBox)), Qt::Key_Return);
+    QVERIFY(prompts().messages().isEmpty());
+    QCOMPARE(app().currentUserName(), user);
+    QVERIFY(!registry().isOpen(window));
 }
 
 void TestLoginWindows::helpPictures_data() {

@@ -6,6 +6,7 @@
 #include "users/screens/ClickableLabel.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 
 namespace braidmere {
@@ -45,6 +46,13 @@ QLineEdit* LoginWindow::passwordBox(const char* name, QWidget* parent) {
     QLineEdit* box = textBox(name, parent);
     box->setEchoMode(QLineEdit::Password);
     return box;
+}
+
+void LoginWindow::enterPresses(QLineEdit& box, QPushButton& button) {
+    connect(&box, &QLineEdit::returnPressed, &button, [&button] {
+        if (button.isEnabled())
+            button.click();
+    });
 }
 
 ClickableLabel* LoginWindow::helpPicture(const char* name, QWidget* parent) {

@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+class QPushButton;
+
 namespace braidmere {
 
 class ClickableLabel;
@@ -27,6 +29,8 @@ protected:
 
     static QLineEdit* textBox(const char* name, QWidget* parent);
     static QLineEdit* passwordBox(const char* name, QWidget* parent);
+    // Enter in the box presses the button, as in a dialog whose default button it is.
+    static void enterPresses(QLineEdit& box, QPushButton& button);
     // A picture that shows a help box when clicked.
     static ClickableLabel* helpPicture(const char* name, QWidget* parent);
 };

@@ -76,6 +76,7 @@ ManagementLoginScreen::ManagementLoginScreen(QWidget* parent)
     layout->addLayout(side);
 
     connect(cmdOk, &QPushButton::clicked, this, &ManagementLoginScreen::login);
+    enterPresses(*supass, *cmdOk);
     connect(cmdCancel, &QPushButton::clicked, this, &ManagementLoginScreen::logOut);
     connect(Label5, &ClickableLabel::clicked, this, &ManagementLoginScreen::logOut);
     connect(Command1, &QPushButton::clicked, this, &ManagementLoginScreen::closeAndForgetSession);

@@ -97,6 +97,7 @@ UserLoginScreen::UserLoginScreen(QWidget* parent)
     layout->addWidget(fraNew);
 
     connect(Label4, &QPushButton::clicked, this, &UserLoginScreen::login);
+    enterPresses(*SUPass, *Label4);
     connect(Label5, &QPushButton::clicked, this, &UserLoginScreen::logOut);
     connect(Label6, &QPushButton::clicked, this, &UserLoginScreen::closeAndForgetSession);
     connect(cmdRefresh, &QPushButton::clicked, this, &UserLoginScreen::refresh);
