@@ -1018,7 +1018,7 @@ void TestCustomerScreens::openersFollowTheirScreens_data() {
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("opens");
     QTest::newRow("desk GiftLog") << kDesk << QStringLiteral("Command24") << QStringLiteral("GiftLog")
-                                  << QString() << QStringLiteral("GiftLog");
+                                  << QStringLiteral("Gift Certificate Log") << QStringLiteral("GiftLog");
     QTest::newRow("desk add to gift")
         << kDesk << QStringLiteral("Command30") << QStringLiteral("A")
         << QStringLiteral("Add more $ to Gifts- It is cumulative") << QStringLiteral("frmaddtogift");
@@ -1029,10 +1029,10 @@ void TestCustomerScreens::openersFollowTheirScreens_data() {
         << kDesk << QStringLiteral("Command6") << QStringLiteral("Gift Bal")
         << QStringLiteral("Gift Certificate") << QStringLiteral("frmCustBalances");
     QTest::newRow("desk ticket finder")
-        << kDesk << QStringLiteral("Command33") << QString()
+        << kDesk << QStringLiteral("Command33") << QStringLiteral("Tickets")
         << QStringLiteral("View And Find Tickets on Grid by dates") << QStringLiteral("FrmOpenClosedTickets");
     QTest::newRow("pos GiftLog") << kPos << QStringLiteral("Command2") << QStringLiteral("GiftLog")
-                                 << QString() << QStringLiteral("GiftLog2");
+                                 << QStringLiteral("Gift Certificate Log") << QStringLiteral("GiftLog2");
     QTest::newRow("pos view balances")
         << kPos << QStringLiteral("Command6") << QStringLiteral("View Balances")
         << QStringLiteral("Gift Certificate") << QStringLiteral("frmCustBalances");

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void browseButtonsLockWithTheBrowsePanel();
     void helpPictures_data();
     void helpPictures();
+    void everyButtonSaysWhatItDoes_data();
+    void everyButtonSaysWhatItDoes();
 
 private:
     void setUp() override;
@@ -279,6 +281,36 @@ void TestCustomerSideButtons::helpPictures() {
     // The point of sale has two help pictures, both on the checkout tab.
     if (screen == kSidePos)
         QVERIFY(!s->findChild<QAbstractButton*>(QStringLiteral("Picture2")));
+}
+
+void TestCustomerSideButtons::everyButtonSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kSideDesk;
+    QTest::newRow("point of sale") << kSidePos;
+}
+
+// Each side button and help picture shows a text or a picture of its own (never a bare "?") and says
+// what it does when pointed at.
+void TestCustomerSideButtons::everyButtonSaysWhatItDoes() {
+    QFETCH(QString, screen);
+    CustomerScreen* s = open(screen);
+    QStringList checked;
+    for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
+        const QString name = b->objectName();
+        if (!name.startsWith(QLatin1String("Command")) && !name.startsWith(QLatin1String("Picture")))
+            continue;
+        checked << name;
+        QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
+        QVERIFY2(b->text() != QLatin1String("?"), qPrintable(name));
+        QVERIFY2(!b->text().isEmpty() || !b->icon().isNull(), qPrintable(name));
+    }
+    // The buttons that had no caption, and a help picture, are among them.
+    const QStringList expected = screen == kSideDesk
+                                     ? QStringList{"Command1",  "Command5",  "Command15", "Command23",
+                                                   "Command32", "Command33", "Picture1",  "Picture4"}
+                                     : QStringList{"Command12", "Command32", "Picture3"};
+    for (const QString& name : expected)
+        QVERIFY2(checked.contains(name), qPrintable(name));
 }
 
 BRAIDMERE_TEST(TestCustomerSideButtons)

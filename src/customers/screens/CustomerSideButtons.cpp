@@ -11,8 +11,11 @@
 #include "widgets/screens/FrameEx.h"
 
 #include <QBoxLayout>
+#include <QIcon>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace braidmere {
 
@@ -21,6 +24,23 @@ namespace {
 const QString kHelpTip = QStringLiteral("Click ? for quick tip.");
 const QString kMoreTip = QStringLiteral("Click me for more information");
 const QString kCrLf = QStringLiteral("\r\n");
+
+// What a button without a caption of its own shows: a short text, and the icon theme's picture beside it
+// where the theme has one.
+struct Picture {
+    const char* name;
+    const char* theme;
+    const char* text;
+};
+constexpr Picture kPictures[] = {
+    {"Command1", "system-search", "Find"},
+    {"Command5", "mail-send", "Email"},
+    {"Command15", "phone", "Text"},
+    {"Command23", "contact-new", "Add Child"},
+    {"Command32", "system-users", "Children"},
+    {"Command33", "view-list-details", "Tickets"},
+    {"Command12", "view-list-details", "Tickets"},
+};
 
 QString payment() {
     return QStringLiteral(
@@ -71,8 +91,9 @@ const QList<CustomerSideButtons::Opener>& CustomerSideButtons::deskOpeners() {
         {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, screens::frmPrintCert},
         {"Command15", "", "SMS text message customer", Place::CustomerTab, screens::frmSMS2},
         {"Command23", "", "Add Children to this Customer", Place::CustomerTab, screens::AddMultipleChild2},
-        {"Command24", "GiftLog", "", Place::Browse, screens::GiftLog},
-        {"Command25", "Remind", "", Place::Browse, screens::RenewalPackages},
+        {"Command24", "GiftLog", "Gift Certificate Log", Place::Browse, screens::GiftLog},
+        {"Command25", "Remind", "Renewal Packages and their reminders", Place::Browse,
+         screens::RenewalPackages},
         {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, screens::FrmPackagesRpt},
         {"Command30", "A", "Add more $ to Gifts- It is cumulative", Place::CustomerTab,
          screens::frmaddtogift},
@@ -87,11 +108,12 @@ const QList<CustomerSideButtons::Opener>& CustomerSideButtons::deskOpeners() {
 
 const QList<CustomerSideButtons::Opener>& CustomerSideButtons::posOpeners() {
     static const QList<Opener> rows = {
-        {"Command2", "GiftLog", "", Place::Browse, screens::GiftLog2},
+        {"Command2", "GiftLog", "Gift Certificate Log", Place::Browse, screens::GiftLog2},
         {"Command24", "Gift Bal", "Gift Certificate", Place::CheckoutTab, screens::frmCustBalances},
         {"Command6", "View Balances", "Gift Certificate", Place::CheckoutTab, screens::frmCustBalances},
         {"Command7", "G", "Print Gift Certificate", Place::CheckoutTab, screens::frmPrintCert},
-        {"Command25", "Remind", "", Place::Browse, screens::RenewalPackages},
+        {"Command25", "Remind", "Renewal Packages and their reminders", Place::Browse,
+         screens::RenewalPackages},
         {"Command29", "Pkg Bal", "Package Balance", Place::CheckoutTab, screens::FrmPackagesRpt},
         {"Command32", "", "View Children", Place::CustomerTab, screens::FrmChildView2},
         {"Command12", "", "View And Find Tickets on Grid by dates", Place::CustomerTab,
@@ -108,7 +130,9 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
     for (const Opener& row : screen.profile().isPointOfSale() ? posOpeners() : deskOpeners())
         addOpener(row);
     if (!screen.profile().isPointOfSale()) {
-        QAbstractButton* help = makeButton(&screen, "Picture1", QStringLiteral("?"), {});
+        QAbstractButton* help = makeButton(&screen, "Picture1", {}, QStringLiteral("Help with add products"));
+        help->setIcon(QIcon::fromTheme(QStringLiteral("help-contents"),
+                                       screen.style()->standardIcon(QStyle::SP_DialogHelpButton)));
         addButton(help, Place::CustomerTab, screens::Form1);
         addHelp("Picture2", kHelpTip, Place::CustomerTab, caption, PromptIcon::Information,
                 QStringLiteral(
@@ -118,7 +142,8 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
                     "Button (R)"));
         addHelp("Picture3", kMoreTip, Place::CheckoutTab, QStringLiteral("Payment Types"),
                 PromptIcon::Question, payment());
-        addHelp("Picture4", {}, Place::CheckoutTab, caption, PromptIcon::Information,
+        addHelp("Picture4", QStringLiteral("What the subtotal holds"), Place::CheckoutTab, caption,
+                PromptIcon::Information,
                 QStringLiteral("Subtotal is Sales or Product total after discount, but before tax is added.\r"
                                "BackBar items are added separately."));
         addHelp("Picture6", kHelpTip, Place::CustomerTab, QStringLiteral("TextMessage"), PromptIcon::Warning,
@@ -230,10 +255,19 @@ QAbstractButton* CustomerSideButtons::makeButton(QWidget* parent, const char* na
     auto* button = named<QToolButton>(parent, QLatin1String(name));
     button->setText(caption);
     button->setToolTip(tip);
-    if (caption.isEmpty()) {
-        button->setIcon(m_screen.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        button->setAccessibleName(tip);
+    if (!caption.isEmpty())
+        return button;
+    const auto* picture = std::find_if(std::begin(kPictures), std::end(kPictures),
+                                       [name](const Picture& p) { return qstrcmp(p.name, name) == 0; });
+    if (picture != std::end(kPictures)) {
+        button->setText(QString::fromLatin1(picture->text));
+        const QString theme = QString::fromLatin1(picture->theme);
+        if (QIcon::hasThemeIcon(theme)) {
+            button->setIcon(QIcon::fromTheme(theme));
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
     }
+    button->setAccessibleName(tip);
     return button;
 }
 
@@ -265,7 +299,10 @@ void CustomerSideButtons::addOpener(const Opener& row) {
 
 void CustomerSideButtons::addHelp(const char* name, const QString& tip, Place place, const QString& title,
                                   PromptIcon icon, const QString& text) {
-    QAbstractButton* button = makeButton(&m_screen, name, QStringLiteral("?"), tip);
+    // A help picture: the theme's, else the style's own.
+    QAbstractButton* button = makeButton(&m_screen, name, {}, tip.isEmpty() ? title : tip);
+    button->setIcon(QIcon::fromTheme(QStringLiteral("help-contextual"),
+                                     m_screen.style()->standardIcon(QStyle::SP_DialogHelpButton)));
     if (tip == kHelpTip)
         button->setCursor(Qt::WhatsThisCursor);
     m_buttons.append({button, place, {}});
