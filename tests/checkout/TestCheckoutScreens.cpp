@@ -45,6 +45,7 @@ private Q_SLOTS:
     void drawerKickWithoutAPortDoesNothing();
     void receiptPrinterChoice_data();
     void receiptPrinterChoice();
+    void receiptWithoutAPrinter();
     void receiptReadBack();
     void drawerReportReadBack();
     void cashDrawerScreen();
@@ -116,6 +117,34 @@ void TestCheckoutScreens::receiptPrinterChoice() {
     QFETCH(QString, configured);
     QFETCH(QString, chosen);
     QCOMPARE(ChooseReceiptPrinter(installed, configured), chosen);
+}
+
+// No receipt printer and no default printer on this machine: the receipt is offered in the print dialog
+// and saved as a PDF; a printer that is named and missing is said once.
+void TestCheckoutScreens::receiptWithoutAPrinter() {
+    const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14), QStringLiteral("Baker"));
+    const qint64 cut = addService({.name = QStringLiteral("Cut & Style"), .sales = "30", .onHand = 10});
+    QVERIFY(AddTicketLine(ItemKind::Service, {ticket, cut, QStringLiteral("1"), {}}).ok());
+    const Result<Receipt> receipt = Receipt::load(ticket);
+    QVERIFY2(receipt.ok(), qPrintable(receipt.error()));
+
+    const QString pdf = homeFile(QStringLiteral("saved receipt.pdf"));
+    prompts().answerPrint(PrintTarget::pdf(pdf));
+    const Result<void> saved = PrintReceipt(receipt.value(), PrintTarget::printer(QString()));
+    QVERIFY2(saved.ok(), qPrintable(saved.error()));
+    QCOMPARE(prompts().shown().value(0).kind, QStringLiteral("print"));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Salon Receipt")));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("1 Cut & Style")));
+
+    prompts().answerPrint(std::nullopt);
+    const Result<void> cancelled = PrintReceipt(receipt.value(), PrintTarget::printer(QString()));
+    QCOMPARE(cancelled.error(), QStringLiteral("no printer was chosen."));
+
+    prompts().clearShown();
+    const Result<void> missing =
+        PrintReceipt(receipt.value(), PrintTarget::printer(QStringLiteral("Front Desk")));
+    QCOMPARE(missing.error(), QStringLiteral("the printer \"Front Desk\" is not available."));
+    QVERIFY(prompts().shown().isEmpty());
 }
 
 void TestCheckoutScreens::receiptReadBack() {

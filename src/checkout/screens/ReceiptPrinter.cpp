@@ -29,10 +29,22 @@ PrintTarget receiptTarget() {
 Result<void> PrintReceipt(const Receipt& r, const PrintTarget& target) {
     std::unique_ptr<QPrinter> device = createPrinter(target);
     LinePrinter out(*device);
-    if (!out.isActive())
-        return Failure{
-            QStringLiteral("The receipt could not be printed: the printer \"%1\" is not available.")
-                .arg(target.isPdf() ? target.pdfPath : target.printerName)};
+    if (!out.isActive()) {
+        if (!target.isPdf() && target.printerName.isEmpty()) {
+            // No receipt printer named or found, and no default printer to take the job: the receipt is
+            // offered as any document is, to a printer or a PDF file of the user's choosing.
+            const std::optional<PrintTarget> chosen =
+                app().prompts().print({.title = QStringLiteral("Receipt")});
+            if (!chosen)
+                return Failure{QStringLiteral("no printer was chosen.")};
+            if (!chosen->isPdf() && chosen->printerName.isEmpty())
+                return Failure{QStringLiteral("there is no printer to print it on.")};
+            return PrintReceipt(r, *chosen);
+        }
+        // The caller says what could not be done; these say why.
+        return Failure{QStringLiteral("the printer \"%1\" is not available.")
+                           .arg(target.isPdf() ? target.pdfPath : target.printerName)};
+    }
     out.setFont(QStringLiteral("Arial"), 10, true);
     const PrintItem at30 = PrintItem::tab(30);
     for (int i = 0; i < 4; ++i)
@@ -82,7 +94,7 @@ Result<void> PrintReceipt(const Receipt& r, const PrintTarget& target) {
     out.print({QStringLiteral("TicketID: ") + QString::number(r.ticketId)});
     out.print({PrintItem::tab(15), "Thank You !"});
     if (Result<void> ended = out.endDoc(); !ended)
-        return Failure{QStringLiteral("The receipt could not be printed: %1").arg(ended.error())};
+        return ended;
     return success();
 }
 
