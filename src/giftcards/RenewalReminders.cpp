@@ -1,6 +1,7 @@
 #include "giftcards/RenewalReminders.h"
 
 #include "core/Dates.h"
+#include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
@@ -89,6 +90,10 @@ Result<int> RenewalReminders::move(const QList<qint64>& keys, QDate day) {
     if (!dates::isStorable(day))
         return Failure{dates::unstorableText(day)};
     QSqlDatabase db = GetConnection();
+    // A listed reminder may stand for several stored rows: all of them move, or none.
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
     int moved = 0;
     for (qint64 key : keys) {
         Result<QSqlQuery> query =
@@ -100,6 +105,8 @@ Result<int> RenewalReminders::move(const QList<qint64>& keys, QDate day) {
             return Failure{query.error()};
         moved += query.value().numRowsAffected();
     }
+    if (Result<void> done = scope.commit(); !done)
+        return Failure{done.error()};
     return moved;
 }
 

@@ -3,6 +3,7 @@
 // stays, and the reminder report read back from PDF.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
+#include "data/Schema.h"
 #include "giftcards/GiftcardsTesting.h"
 #include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/GiftcardsScreens.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void pickListsFillBoxes();
     void timerAsksOnTheDay();
     void moveOneReminder();
+    void moveIsAllOrNothing();
     void reports_data();
     void reports();
 
@@ -236,6 +238,35 @@ void TestRenewalReminders::moveOneReminder() {
     QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT count(*) FROM RenewalPackages WHERE "
                                                     "DateRenewalReminder = '2026-03-20'")),
              QVariant(1));
+}
+
+// A listed reminder stands for several stored rows: when one of them cannot be written, none moves.
+void TestRenewalReminders::moveIsAllOrNothing() {
+    QSqlDatabase db = GetConnection();
+    const QString key = QString::fromLatin1(schema::kHiddenKey);
+    const QStringList keys =
+        column(db, QStringLiteral("SELECT %1 FROM RenewalPackages ORDER BY %1").arg(key));
+    QCOMPARE(keys.size(), 3);
+    RUN_OK(db, QStringLiteral("CREATE TRIGGER refuse_last BEFORE UPDATE ON RenewalPackages WHEN OLD.%1 = %2 "
+                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                   .arg(key, keys.last()));
+    const QString before = scalar(db, QStringLiteral("SELECT group_concat(DateRenewalReminder, '|') FROM "
+                                                     "RenewalPackages"))
+                               .toString();
+    const Result<int> moved = RenewalReminders::move(
+        {keys.at(0).toLongLong(), keys.at(1).toLongLong(), keys.at(2).toLongLong()}, QDate(2026, 3, 20));
+    QVERIFY(!moved.ok());
+    QVERIFY2(moved.error().contains(QStringLiteral("disk full")), qPrintable(moved.error()));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT group_concat(DateRenewalReminder, '|') FROM RenewalPackages"))
+                 .toString(),
+             before);
+    // Without the refusal all three move.
+    RUN_OK(db, QStringLiteral("DROP TRIGGER refuse_last"));
+    QCOMPARE(
+        RenewalReminders::move({keys.at(0).toLongLong(), keys.at(1).toLongLong(), keys.at(2).toLongLong()},
+                               QDate(2026, 3, 20))
+            .valueOr(-1),
+        3);
 }
 
 void TestRenewalReminders::reports_data() {
