@@ -47,6 +47,16 @@ Result<std::optional<QString>> StepBookCustomer(CustomerStep step, const QString
     return std::optional<QString>();
 }
 
+Result<qint64> BookCustomerPosition(const QString& customer) {
+    const Result<QVariant> counted = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT count(DISTINCT Customer) FROM tbl_Appointments WHERE "
+                                         "Customer IS NOT NULL AND Customer <= ?"),
+                          {customer}});
+    if (!counted)
+        return Failure{counted.error()};
+    return counted.value().toLongLong();
+}
+
 Result<std::optional<QString>> FindBookCustomer(const QString& typed) {
     // Read in name order on the index, so the first name that holds the text ends the search.
     return lookupName(GetConnection(),

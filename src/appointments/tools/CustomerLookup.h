@@ -16,6 +16,10 @@ enum class CustomerStep { First, Previous, Next, Last };
 // The customer a step leads to from `from` (Previous and Next; First and Last ignore it); nothing when
 // there is none that way.
 Result<std::optional<QString>> StepBookCustomer(CustomerStep step, const QString& from = {});
+// The customer's place among the book's customers in name order, 1 for the first. It counts the names up
+// to this one on the index: the screen asks it only on a jump (a pick, a find, Last), and counts its
+// steps itself.
+Result<qint64> BookCustomerPosition(const QString& customer);
 // The first customer, in name order, whose name contains the typed text anywhere, letter case ignored;
 // nothing when none does.
 Result<std::optional<QString>> FindBookCustomer(const QString& typed);

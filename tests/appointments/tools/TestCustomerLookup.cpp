@@ -62,7 +62,8 @@ void TestCustomerLookup::customersAndTheirAppointments() {
     const int before = appointmentCount();
     CustomerLookupScreen* s = open();
     QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
-    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: Ada Marsh"));
+    // The status tells the customer's place among the book's customers in name order.
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 1"));
     QCOMPARE(shown(*s), QStringList{QStringLiteral("3/10/2026 9:00 AM Color")});
     // The grid's caption bar above it, and its light yellow.
     QCOMPARE(s->grdDataGridCaption->text(), QStringLiteral("Customer Lookup"));
@@ -77,6 +78,7 @@ void TestCustomerLookup::customersAndTheirAppointments() {
     QTest::keyClick(s->DataCombo1, Qt::Key_Return);
     QCOMPARE(s->Text1->text(), QStringLiteral("Cy O'Doe"));
     QCOMPARE(s->customer(), QStringLiteral("Cy O'Doe"));
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 2"));
     QCOMPARE(shown(*s),
              (QStringList{QStringLiteral("3/10/2026 9:30 AM Wash"), QStringLiteral("3/10/2026 10:00 AM Cut"),
                           QStringLiteral("3/17/2026 9:00 AM Perm")}));
@@ -86,15 +88,19 @@ void TestCustomerLookup::customersAndTheirAppointments() {
     QVERIFY(s->DataCombo1->text().isEmpty());
     s->cmdNext->click(); // past the end: stays on the last
     QCOMPARE(s->customer(), QStringLiteral("Zed Park"));
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 3"));
     QTest::keyClick(s, Qt::Key_Home);
     QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
     s->cmdPrevious->click();
     QCOMPARE(s->customer(), QStringLiteral("Ada Marsh"));
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 1"));
     QTest::keyClick(s, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(s->customer(), QStringLiteral("Zed Park"));
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 3"));
     QCOMPARE(shown(*s), QStringList{QStringLiteral("3/10/2026 11:00 AM Cut")});
     QTest::keyClick(s, Qt::Key_Up);
     QCOMPARE(s->customer(), QStringLiteral("Cy O'Doe"));
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: 2"));
     // Nothing to change here: no button adds, edits or deletes.
     QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdAdd")));
     QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdDelete")));
@@ -134,6 +140,10 @@ void TestCustomerLookup::find() {
     s->Command1->click();
     QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(s->customer(), customer);
+    // Found, the customer's place is counted: Ada Marsh, Cy O'Doe, Zed Park.
+    const QStringList order{QStringLiteral("Ada Marsh"), QStringLiteral("Cy O'Doe"),
+                            QStringLiteral("Zed Park")};
+    QCOMPARE(s->lblStatus->text(), QStringLiteral("Record: %1").arg(order.indexOf(customer) + 1));
     s->close();
 }
 

@@ -126,8 +126,9 @@ void CustomerLookupScreen::refresh() {
         step(First);
 }
 
-void CustomerLookupScreen::showCustomer(const QString& customer) {
+void CustomerLookupScreen::showCustomer(const QString& customer, std::optional<qint64> position) {
     m_customer = customer;
+    m_position = 0;
     if (customer.isEmpty()) {
         m_rows->clearRows();
         lblStatus->clear();
@@ -137,7 +138,17 @@ void CustomerLookupScreen::showCustomer(const QString& customer) {
         app().prompts().inform(read.error());
         return;
     }
-    lblStatus->setText(QStringLiteral("Record: %1").arg(customer));
+    if (!position) {
+        const Result<qint64> counted = BookCustomerPosition(customer);
+        if (!counted) {
+            app().prompts().inform(counted.error());
+            lblStatus->clear();
+            return;
+        }
+        position = counted.value();
+    }
+    m_position = *position;
+    lblStatus->setText(QStringLiteral("Record: %1").arg(m_position));
 }
 
 void CustomerLookupScreen::picked() {
@@ -183,7 +194,15 @@ void CustomerLookupScreen::step(int kind) {
         showCustomer({});
         return;
     } else {
-        showCustomer(*to.value());
+        // A step from a known place is counted here; First is the first, Last is counted.
+        std::optional<qint64> position;
+        if (kind == First)
+            position = 1;
+        else if (m_position > 0 && kind == Next)
+            position = m_position + 1;
+        else if (m_position > 1 && kind == Previous)
+            position = m_position - 1;
+        showCustomer(*to.value(), position);
     }
     if (!DataCombo1->text().isEmpty())
         DataCombo1->clear();

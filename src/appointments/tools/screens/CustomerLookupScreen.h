@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,13 +58,15 @@ protected:
 
 private:
     void refresh();
-    void showCustomer(const QString& customer);
+    // Shows the customer at its place in the list, counted when not given.
+    void showCustomer(const QString& customer, std::optional<qint64> position = {});
     void find();
     void picked();
     // A step among the customers. Next and Previous beep at the ends and stay there.
     void step(int kind);
 
     QString m_customer;
+    qint64 m_position = 0; // the customer's place in name order, 1 for the first
     AutoComplete* m_names;
     bool m_namesOpened = false;
     GridModel* m_rows;
