@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void actsOnTheStoredCustomer_data();
     void actsOnTheStoredCustomer();
     void creditedCustomerKeepsItsId();
+    void creditFromTwoDesks();
 
 private:
     void setUp() override;
@@ -732,4 +734,45 @@ void TestGiftLog::creditedCustomerKeepsItsId() {
         onFile(QStringLiteral("SELECT CreditedTo FROM GiftCertificates WHERE GiftCertificateID3 = '1001'"))
             .toString(),
         QStringLiteral("ada1"));
+}
+
+// Two desks show the same certificate: the one that credits it second, from a screen read before the
+// first credit, is refused and adds nothing.
+void TestGiftLog::creditFromTwoDesks() {
+    CustomerScreen* customers = customerScreen(QStringLiteral("Customers"));
+    showCustomer(customers, QStringLiteral("Adams"));
+    GiftLogScreen* s = log(QStringLiteral("GiftLog"));
+    showCertificate(s, QStringLiteral("1003"));
+    {
+        // The other desk: its own connection to the same file, crediting O'Neil as the log does.
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherDesk"));
+        other.setDatabaseName(DatabasePath());
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QSqlQuery mark(other);
+        QVERIFY(
+            mark.exec(QStringLiteral("UPDATE GiftCertificates SET CreditedTo = 'ONE01', CreditedBy = 'bo', "
+                                     "CreditedOn = '2026-03-14 10:29:00' WHERE GiftCertificateID3 = '1003' "
+                                     "AND CreditedOn IS NULL")));
+        QCOMPARE(mark.numRowsAffected(), 1);
+        QVERIFY(mark.exec(QStringLiteral(
+            "UPDATE Customers SET GiftCardBalance = coalesce(GiftCardBalance, 0) + 125000 WHERE CustomerID = "
+            "'ONE01'")));
+        mark.finish();
+        QVERIFY(other.commit());
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otherDesk"));
+    prompts().answer(PromptButton::Ok);
+    s->Command1->click();
+    QCOMPARE(takeShown().constLast().text,
+             QStringLiteral("This gift certificate was already credited to ONE01 on 3/14/2026."));
+    QCOMPARE(giftTotalOf(QStringLiteral("ada1")), QStringLiteral("12500000"));
+    QCOMPARE(shownAmount(customers->fields().box(17)), 12500000);
+    QCOMPARE(giftTotalOf(QStringLiteral("ONE01")), QStringLiteral("125000"));
+    QCOMPARE(
+        onFile(QStringLiteral("SELECT CreditedTo FROM GiftCertificates WHERE GiftCertificateID3 = '1003'"))
+            .toString(),
+        QStringLiteral("ONE01"));
 }

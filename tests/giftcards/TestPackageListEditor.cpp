@@ -95,6 +95,9 @@ void TestPackageListEditor::add_data() {
             << before + QStringList{QStringLiteral("Tanning")} << none;
         QTest::addRow("%s cancel", qPrintable(screen))
             << screen << table << std::optional<QString>() << before << none;
+        QTest::addRow("%s exactly 50 characters", qPrintable(screen))
+            << screen << table << std::optional<QString>(QString(50, u'x'))
+            << before + QStringList{QString(50, u'x')} << none;
         QTest::addRow("%s 51 characters", qPrintable(screen))
             << screen << table << std::optional<QString>(QString(51, u'x')) << before
             << QStringList{QStringLiteral(
@@ -156,6 +159,13 @@ void TestPackageListEditor::renameKeepsKey() {
     prompts().answerInput(std::nullopt);
     button(editor, "cmdEdit")->click();
     QCOMPARE(stored(table), (QStringList{QStringLiteral("Airbrush"), QStringLiteral("Facials")}));
+
+    // A name of exactly 50 characters is the longest taken.
+    click(grid(editor), 0);
+    prompts().answerInput(QString(50, u'z'));
+    button(editor, "cmdEdit")->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(stored(table), (QStringList{QString(50, u'z'), QStringLiteral("Facials")}));
 }
 
 void TestPackageListEditor::renameFailures_data() {
