@@ -32,6 +32,7 @@ private Q_SLOTS:
     void linesFindTheirAccountTypes();
     void drawerBalance();
     void drawerBalanceDaysWithoutBothSides();
+    void ledgerInsertFailingOnTheThirdLinePostsNothing();
 
 private:
     void setUp() override {
@@ -335,6 +336,29 @@ void TestTicketCheckout::drawerBalanceDaysWithoutBothSides() {
     QCOMPARE(rows.value()[0].allTotals, std::optional<Money>(dollars("80")));
     QCOMPARE(rows.value()[0].cashIn, dollars("160"));
     QVERIFY(CashDrawerBalanceRow::read(QDate(2026, 3, 12), QDate(2026, 3, 10)).value().empty());
+}
+
+// A ticket posted before, then changed: when the database refuses the third of its new rows, the post
+// fails whole: neither the first two new rows nor the removal of the earlier ones remain.
+void TestTicketCheckout::ledgerInsertFailingOnTheThirdLinePostsNothing() {
+    productLine(m_ticket, "Gel", "Hair", "10", "0", 1, 0, 0, 0);
+    QVERIFY(PostTicket(m_ticket).ok());
+    const QStringList before = ledger();
+    QCOMPARE(before.size(), 1);
+    productLine(m_ticket, "Spray", "Hair", "12", "0", 1, 0, 0, 0);
+    serviceLine(m_ticket, "Cut", "Cuts & Styles", "30", 1);
+    RUN_OK(GetConnection(),
+           QStringLiteral("CREATE TRIGGER refuse_third BEFORE INSERT ON BusinessLedger WHEN (SELECT count(*) "
+                          "FROM BusinessLedger WHERE TicketID = NEW.TicketID) >= 2 BEGIN SELECT RAISE(ABORT, "
+                          "'disk full'); END"));
+    const Result<int> posted = PostTicket(m_ticket);
+    QVERIFY(!posted.ok());
+    QVERIFY2(posted.error().contains(QStringLiteral("disk full")), qPrintable(posted.error()));
+    QCOMPARE(ledger(), before);
+    // Without the refusal the three lines post.
+    RUN_OK(GetConnection(), QStringLiteral("DROP TRIGGER refuse_third"));
+    QCOMPARE(PostTicket(m_ticket).value(), 3);
+    QCOMPARE(ledger().size(), 3);
 }
 
 BRAIDMERE_TEST(TestTicketCheckout)
