@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "data/KindProxyModel.h"
+#include "platform/screens/BoxWidth.h"
 #include "record/RecordFind.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -81,6 +82,9 @@ RentalPeriodsScreen::RentalPeriodsScreen(QWidget* parent)
     Command6 = ui.Command6;
     Txtfields48 = ui.Txtfields_48_;
     Txtfields49 = ui.Txtfields_49_;
+    // The range's dates stay whole however small the window is made.
+    for (QLineEdit* date : {Txtfields48, Txtfields49})
+        KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));
     Picture3 = ui.Picture3;
     CmdDeleteTicket = ui.CmdDeleteTicket;
     grdDataGrid = ui.grdDataGrid;
