@@ -23,6 +23,7 @@ Result<void> addTicketLinePaths(Paths& paths);
 Result<void> addCataloguePaths(Paths& paths);
 Result<void> addChildrenPaths(Paths& paths);
 Result<void> addGiftPaths(Paths& paths);
+Result<void> addStaffPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 
