@@ -1,18 +1,13 @@
 // The gift certificate log opened on every certificate of the salon (built; its first row, its count and
 // the first page of its grid and list read, beside the same SQL run bare; shown), and the last
 // certificate picked from its list (the cells the grid then shows read, beside the same SQL run bare;
-// painted). The gift log's report of a month's certificates and the reminder report of the busiest
-// reminder day, each as its screen shows it.
+// painted).
 #include "paths/AllPaths.h"
-#include "paths/ReportPath.h"
 
 #include "BareStatement.h"
 
-#include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "giftcards/GiftLogReports.h"
-#include "giftcards/RenewalReminders.h"
 #include "giftcards/screens/GiftLogScreen.h"
 #include "record/screens/RecordFrame.h"
 
@@ -32,8 +27,6 @@ namespace {
 
 qint64 g_certificates = 0;
 QString g_lastNumber; // the gift number of the last certificate in the log's order
-QDate g_lastSale;     // the day the last certificate was sold
-QDate g_reminderDay;  // the day with the most renewal reminders
 
 const QString kGiftColumns = QStringLiteral("DatePurchased, GiftCertificateID3, GiftCertificateSoldAmount, "
                                             "PurchasedFor, SoldBy, TicketID, PurchasedBy");
@@ -161,71 +154,19 @@ Result<void> giftFloor(Laps& laps) {
     return nothingAsked();
 }
 
-// The month of certificates up to the last sale, as the log's report by dates reads them.
-QDate giftMonthStart() {
-    return g_lastSale.addMonths(-1).addDays(1);
-}
-
-void giftReportFloor() {
-    BareStatement month(floorDb(),
-                        QStringLiteral("SELECT * FROM GiftCertificates WHERE DatePurchased >= ? AND "
-                                       "DatePurchased < ? ORDER BY RowKey"));
-    month.bind(1, dates::toIso(giftMonthStart())).bind(2, dates::toIso(g_lastSale.addDays(1)));
-    int rows = 0;
-    for (; month.step(); ++rows)
-        month.readRow();
-    if (rows == 0)
-        throw BareError("the floor found no certificate in the month");
-}
-
-// The reminders of the day, identical rows once, the type first.
-void reminderReportFloor() {
-    const QString columns = QStringLiteral("DateBegin, DateEnd, DateRenewalReminder, FirstName, LastName, "
-                                           "PackageName, PackagePrice, PackageSoldBy, PackageType, Notes, "
-                                           "TicketID");
-    const QString grouping =
-        QStringLiteral("PackageType, DateBegin, DateEnd, DateRenewalReminder, FirstName, "
-                       "LastName, PackageName, PackagePrice, PackageSoldBy, Notes, TicketID");
-    BareStatement due(floorDb(),
-                      QStringLiteral("SELECT %1, group_concat(RowKey) AS RowKeys FROM RenewalPackages "
-                                     "WHERE DateRenewalReminder >= ? AND DateRenewalReminder < ? "
-                                     "GROUP BY %2 ORDER BY %2")
-                          .arg(columns, grouping));
-    due.bind(1, dates::toIso(g_reminderDay)).bind(2, dates::toIso(g_reminderDay.addDays(1)));
-    int rows = 0;
-    for (; due.step(); ++rows)
-        due.readRow();
-    if (rows == 0)
-        throw BareError("the floor found no reminder on the day");
-}
-
-Result<void> holdsRows(const ReportData& rows) {
-    if (rows.rowCount() == 0)
-        return Failure{QStringLiteral("the report has no rows")};
-    return success();
-}
-
 } // namespace
 
 Result<void> addGiftPaths(Paths& paths) {
     Result<QSqlQuery> span = RunBound(
         GetConnection(),
-        QStringLiteral(
-            "SELECT (SELECT count(*) FROM GiftCertificates), (SELECT GiftCertificateID3 FROM "
-            "GiftCertificates ORDER BY PurchasedFor DESC, RowKey DESC LIMIT 1), (SELECT "
-            "max(DatePurchased) FROM GiftCertificates), (SELECT substr(DateRenewalReminder, 1, 10) AS "
-            "day FROM RenewalPackages WHERE DateRenewalReminder IS NOT NULL GROUP BY day ORDER BY count(*) "
-            "DESC, day LIMIT 1)"));
+        QStringLiteral("SELECT (SELECT count(*) FROM GiftCertificates), (SELECT GiftCertificateID3 FROM "
+                       "GiftCertificates ORDER BY PurchasedFor DESC, RowKey DESC LIMIT 1)"));
     if (!span || !span.value().next())
         return Failure{QStringLiteral("The gift certificates cannot be read.")};
     g_certificates = span.value().value(0).toLongLong();
     g_lastNumber = span.value().value(1).toString();
     if (g_certificates == 0)
         return Failure{QStringLiteral("The salon has no gift certificate.")};
-    g_lastSale = dates::fromIso(span.value().value(2).toString().left(10)).value_or(QDate());
-    g_reminderDay = dates::fromIso(span.value().value(3).toString()).value_or(QDate());
-    if (!g_lastSale.isValid() || !g_reminderDay.isValid())
-        return Failure{QStringLiteral("The salon has no dated certificate or reminder.")};
 
     paths.run(QStringLiteral("giftlog/ours"), {.run = giftOurs});
     paths.run(QStringLiteral("giftlog/floor"), floorSide(giftFloor));
@@ -234,22 +175,6 @@ Result<void> addGiftPaths(Paths& paths) {
     paths.workLines({{"gift log: shown and painted", "giftlog.shown"}});
     paths.waitLines({{"gift log, the last certificate picked from its list", "giftlog.pick"}});
     paths.workLines({{"gift log: the pick painted", "giftlog.pickShown"}});
-    // The log's report of the certificates sold in a month.
-    addReportPath(paths, {.name = QStringLiteral("gift_log_report"),
-                          .key = QStringLiteral("giftlogreport"),
-                          .title = QStringLiteral("gift log report, one month's certificates"),
-                          .rows = [] { return GiftLogReports::byDates(giftMonthStart(), g_lastSale); },
-                          .layout = [] { return GiftLogReports::byDateLayout(); },
-                          .check = holdsRows,
-                          .floor = giftReportFloor});
-    // The reminder report of the busiest day, as the reminder list prints it.
-    addReportPath(paths, {.name = QStringLiteral("reminder_report"),
-                          .key = QStringLiteral("reminders"),
-                          .title = QStringLiteral("reminder report, the busiest day"),
-                          .rows = [] { return RenewalReminders::due(g_reminderDay); },
-                          .layout = [] { return RenewalReminders::layout(); },
-                          .check = holdsRows,
-                          .floor = reminderReportFloor});
     return success();
 }
 
