@@ -1,6 +1,7 @@
 #include "staff/StaffReports.h"
 
 #include "data/Connections.h"
+#include "report/ReportItems.h"
 
 namespace braidmere::StaffReports {
 
@@ -19,18 +20,16 @@ Result<ReportData> rowsOf(const QString& sql, const QVariantList& values = {}) {
     return ReportData::read(GetConnection(), {sql, values});
 }
 
+// The employee and contractor reports' captions and values: bold, at 9.75 points.
+const ReportFont kPairFont{.size = 9.75, .bold = true};
+
 // One caption and its value box of the employee report's detail band, one under the other.
 void employeePair(std::vector<ReportItem>& items, int top, const char* label, const char* caption,
-                  const char* field, int height = 240) {
-    const ReportFont bold{.size = 9.75, .bold = true};
-    items.push_back(Label{.name = QString::fromLatin1(label),
-                          .caption = QString::fromLatin1(caption),
-                          .rect = {0, top, 1296, 240},
-                          .font = bold});
-    items.push_back(Field{.name = QStringLiteral("txt") + QString::fromLatin1(field),
-                          .field = QString::fromLatin1(field),
-                          .rect = {1440, top, 4320, height},
-                          .font = bold});
+                  const char* column, int height = 240) {
+    items.push_back(
+        heading(caption, {0, top, 1296, 240}, {.name = QString::fromLatin1(label), .font = kPairFont}));
+    items.push_back(field(column, {1440, top, 4320, height},
+                          {.name = QStringLiteral("txt") + QString::fromLatin1(column), .font = kPairFont}));
 }
 
 struct ContractorPair {
@@ -46,6 +45,14 @@ struct ContractorPair {
     ValueFormat format = {};
     int height = 240;
 };
+
+// The contractor and rental reports' page captions: Verdana, navy (the contractors' bold).
+Label navyCaption(const char* name, const char* caption, TwipRect rect, bool bold) {
+    return label(caption, rect,
+                 {.name = QString::fromLatin1(name),
+                  .font = {.family = QStringLiteral("Verdana"), .size = 9.75, .bold = bold},
+                  .color = QColor(0, 0, 64)});
+}
 
 } // namespace
 
@@ -66,7 +73,6 @@ ReportDefinition employeesLayout() {
     employeePair(detail, 5040, "Label13", "ReportsTo:", "ReportsTo");
     employeePair(detail, 5472, "Label14", "Notes:", "Notes", 1152);
     detail.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 5904, 6336, 0}});
-    const ReportFont bold{.size = 9.75, .bold = true};
     return ReportDefinition{
         .name = kEmployees,
         .title = QStringLiteral("Employee Report"),
@@ -75,20 +81,15 @@ ReportDefinition employeesLayout() {
                          .items = {Shape{.name = QStringLiteral("Shape1"),
                                          .rect = {288, 0, 5910, 435},
                                          .fill = QColor(139, 170, 228)},
-                                   Label{.name = QStringLiteral("Label18"),
-                                         .caption = QStringLiteral("Employee Database Report"),
-                                         .rect = {2160, 144, 3165, 240},
-                                         .font = bold}}},
+                                   heading("Employee Database Report", {2160, 144, 3165, 240},
+                                           {.name = QStringLiteral("Label18"), .font = kPairFont})}},
         .pageHeader = {.name = QStringLiteral("Section2"),
                        .height = 390,
-                       .items = {Label{.name = QStringLiteral("Label17"),
-                                       .caption = QStringLiteral("%d"),
-                                       .rect = {288, 144, 1440, 240},
-                                       .font = bold},
-                                 Label{.name = QStringLiteral("Label16"),
-                                       .caption = QStringLiteral("%p"),
-                                       .rect = {2736, 144, 1440, 240},
-                                       .font = {.size = 8.25, .bold = true, .italic = true}}}},
+                       .items = {label("%d", {288, 144, 1440, 240},
+                                       {.name = QStringLiteral("Label17"), .font = kPairFont}),
+                                 label("%p", {2736, 144, 1440, 240},
+                                       {.name = QStringLiteral("Label16"),
+                                        .font = {.size = 8.25, .bold = true, .italic = true}})}},
         .detail = {.name = QStringLiteral("Section1"), .height = 6675, .items = std::move(detail)},
         .pageFooter = {.name = QStringLiteral("Section3"), .height = 360},
         .reportFooter = {.name = QStringLiteral("Section5"), .height = 360},
@@ -113,59 +114,32 @@ ReportDefinition contractorsLayout() {
         {1872, "Label15", 144, 1305, "Rental Rate:", "Text1", 1584, 1140, "RentalRate", fmt::dollars},
         {2160, "Label14", 144, 1290, "Notes:", "txtNotes", 1584, 4320, "Notes", {}, 720},
     };
-    const ReportFont bold{.size = 9.75, .bold = true};
     std::vector<ReportItem> detail;
     for (const ContractorPair& p : pairs) {
-        detail.push_back(Label{.name = QString::fromLatin1(p.label),
-                               .caption = QString::fromLatin1(p.caption),
-                               .rect = {p.labelLeft, p.top, p.labelWidth, 240},
-                               .font = bold});
-        detail.push_back(Field{.name = QString::fromLatin1(p.box),
-                               .field = QString::fromLatin1(p.field),
-                               .rect = {p.boxLeft, p.top, p.boxWidth, p.height},
-                               .format = p.format,
-                               .font = bold});
+        detail.push_back(heading(p.caption, {p.labelLeft, p.top, p.labelWidth, 240},
+                                 {.name = QString::fromLatin1(p.label), .font = kPairFont}));
+        detail.push_back(field(p.field, {p.boxLeft, p.top, p.boxWidth, p.height},
+                               {.name = QString::fromLatin1(p.box), .format = p.format, .font = kPairFont}));
     }
     detail.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 2880, 8496, 0}});
-    const ReportFont header{.family = QStringLiteral("Verdana"), .size = 9.75, .bold = true};
-    const QColor navy(0, 0, 64);
     return ReportDefinition{
         .name = kContractors,
         .title = QStringLiteral("Database of Contractors"),
         .reportHeader = {.name = QStringLiteral("Section4"),
                          .height = 315,
-                         .items = {Label{.name = QStringLiteral("Label18"),
-                                         .caption = QStringLiteral("Contractor Database Report"),
-                                         .rect = {2016, 0, 4320, 288},
-                                         .font = {.size = 11.25, .bold = true},
-                                         .color = QColor(33, 72, 165),
-                                         .align = Align::Center}}},
+                         .items = {heading("Contractor Database Report", {2016, 0, 4320, 288},
+                                           {.name = QStringLiteral("Label18"),
+                                            .font = {.size = 11.25},
+                                            .color = QColor(33, 72, 165),
+                                            .align = Align::Center})}},
         .pageHeader = {.name = QStringLiteral("Section2"),
                        .height = 558,
-                       .items = {Label{.name = QStringLiteral("Label26"),
-                                       .caption = QStringLiteral("Pg#"),
-                                       .rect = {288, 0, 1440, 240},
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label13"),
-                                       .caption = QStringLiteral("%p"),
-                                       .rect = {1872, 0, 1440, 240},
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label27"),
-                                       .caption = QStringLiteral("Total Pgs"),
-                                       .rect = {288, 288, 1290, 270},
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label16"),
-                                       .caption = QStringLiteral("%P"),
-                                       .rect = {1872, 288, 1440, 240},
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label17"),
-                                       .caption = QStringLiteral("%d"),
-                                       .rect = {5616, 0, 1440, 240},
-                                       .font = bold}}},
+                       .items = {navyCaption("Label26", "Pg#", {288, 0, 1440, 240}, true),
+                                 navyCaption("Label13", "%p", {1872, 0, 1440, 240}, true),
+                                 navyCaption("Label27", "Total Pgs", {288, 288, 1290, 270}, true),
+                                 navyCaption("Label16", "%P", {1872, 288, 1440, 240}, true),
+                                 label("%d", {5616, 0, 1440, 240},
+                                       {.name = QStringLiteral("Label17"), .font = kPairFont})}},
         .detail = {.name = QStringLiteral("Section1"), .height = 2964, .items = std::move(detail)},
         .pageFooter = {.name = QStringLiteral("Section3")},
         .reportFooter = {.name = QStringLiteral("Section5")},
@@ -174,79 +148,50 @@ ReportDefinition contractorsLayout() {
 
 ReportDefinition rentalsLayout() {
     const ReportFont bold{.size = 8.25, .bold = true};
-    const ReportFont header{.family = QStringLiteral("Verdana"), .size = 9.75};
-    const QColor navy(0, 0, 64);
-    const QColor blue(33, 72, 165);
     const ValueFormat day = fmt::datePattern(QStringLiteral("M/d/yyyy"));
-    const auto label = [&bold](const char* name, const char* caption, TwipRect rect) {
-        return Label{.name = QString::fromLatin1(name),
-                     .caption = QString::fromLatin1(caption),
-                     .rect = rect,
-                     .font = bold};
+    // A caption of the detail band, and the value under it.
+    const auto caption = [&bold](const char* name, const char* text, TwipRect rect) {
+        return label(text, rect, {.name = QString::fromLatin1(name), .font = bold});
     };
-    const auto field = [&bold](const char* name, const char* column, TwipRect rect, ValueFormat format = {}) {
-        return Field{.name = QString::fromLatin1(name),
-                     .field = QString::fromLatin1(column),
-                     .rect = rect,
-                     .format = std::move(format),
-                     .font = bold};
+    const auto value = [&bold](const char* name, const char* column, TwipRect rect, ValueFormat format = {}) {
+        return field(column, rect,
+                     {.name = QString::fromLatin1(name), .format = std::move(format), .font = bold});
     };
+    const QColor blue(33, 72, 165);
     return ReportDefinition{
         .name = kRentals,
         .title = QStringLiteral("Booth Rental Report"),
         .reportHeader = {.name = QStringLiteral("Section4"),
                          .height = qRound(0.27 * kInch),
-                         .items = {Label{.name = QStringLiteral("Label1"),
-                                         .caption = QStringLiteral("Booth Rental Report"),
-                                         .rect = inches(1.76, 0, 1.70, 0.17),
-                                         .font = {.size = 12, .bold = true}}}},
+                         .items = {heading("Booth Rental Report", inches(1.76, 0, 1.70, 0.17),
+                                           {.name = QStringLiteral("Label1"), .font = {.size = 12}})}},
         .pageHeader = {.name = QStringLiteral("Section2"),
                        .height = qRound(0.48 * kInch),
-                       .items = {Label{.name = QStringLiteral("Label26"),
-                                       .caption = QStringLiteral("Pg#"),
-                                       .rect = inches(0.10, 0, 1.00, 0.17),
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label17"),
-                                       .caption = QStringLiteral("%p"),
-                                       .rect = inches(1.10, 0, 1.00, 0.17),
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label27"),
-                                       .caption = QStringLiteral("Total Pgs"),
-                                       .rect = inches(0.10, 0.20, 0.90, 0.19),
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label18"),
-                                       .caption = QStringLiteral("%P"),
-                                       .rect = inches(1.10, 0.20, 1.00, 0.17),
-                                       .font = header,
-                                       .color = navy},
-                                 Label{.name = QStringLiteral("Label14"),
-                                       .caption = QStringLiteral("%D"),
-                                       .rect = inches(2.10, 0, 2.50, 0.17),
-                                       .font = header}}},
+                       .items = {navyCaption("Label26", "Pg#", inches(0.10, 0, 1.00, 0.17), false),
+                                 navyCaption("Label17", "%p", inches(1.10, 0, 1.00, 0.17), false),
+                                 navyCaption("Label27", "Total Pgs", inches(0.10, 0.20, 0.90, 0.19), false),
+                                 navyCaption("Label18", "%P", inches(1.10, 0.20, 1.00, 0.17), false),
+                                 label("%D", inches(2.10, 0, 2.50, 0.17),
+                                       {.name = QStringLiteral("Label14"),
+                                        .font = {.family = QStringLiteral("Verdana"), .size = 9.75}})}},
         .detail = {.name = QStringLiteral("Section1"),
                    .height = qRound(0.77 * kInch),
-                   .items = {label("Label4", "LastName:", inches(0.10, 0, 0.90, 0.17)),
-                             field("Text1", "LastName", inches(0.10, 0.20, 0.90, 0.17)),
-                             label("Label5", "FirstName:", inches(1.00, 0, 1.00, 0.17)),
-                             field("Text2", "FirstName", inches(1.00, 0.20, 1.00, 0.17)),
-                             label("Label6", "Rental Begin Period:", inches(2.10, 0, 1.00, 0.17)),
-                             field("Text3", "RentalDateBegin", inches(2.10, 0.20, 1.00, 0.17), day),
-                             label("Label7", "Rental End Period:", inches(3.20, 0, 1.00, 0.17)),
-                             field("Text4", "RentalDateEnd", inches(3.20, 0.20, 1.00, 0.17), day),
-                             label("Label2", "Rental Amount:", inches(2.10, 0.50, 1.00, 0.17)),
-                             field("Text5", "RentalAmount", inches(3.20, 0.50, 1.00, 0.17), fmt::dollars)}},
+                   .items = {caption("Label4", "LastName:", inches(0.10, 0, 0.90, 0.17)),
+                             value("Text1", "LastName", inches(0.10, 0.20, 0.90, 0.17)),
+                             caption("Label5", "FirstName:", inches(1.00, 0, 1.00, 0.17)),
+                             value("Text2", "FirstName", inches(1.00, 0.20, 1.00, 0.17)),
+                             caption("Label6", "Rental Begin Period:", inches(2.10, 0, 1.00, 0.17)),
+                             value("Text3", "RentalDateBegin", inches(2.10, 0.20, 1.00, 0.17), day),
+                             caption("Label7", "Rental End Period:", inches(3.20, 0, 1.00, 0.17)),
+                             value("Text4", "RentalDateEnd", inches(3.20, 0.20, 1.00, 0.17), day),
+                             caption("Label2", "Rental Amount:", inches(2.10, 0.50, 1.00, 0.17)),
+                             value("Text5", "RentalAmount", inches(3.20, 0.50, 1.00, 0.17), fmt::dollars)}},
         .pageFooter = {.name = QStringLiteral("Section3"), .height = qRound(0.04 * kInch)},
         .reportFooter = {.name = QStringLiteral("Section5"),
                          .height = qRound(0.33 * kInch),
                          .items = {Line{.name = QStringLiteral("Line1"), .rect = inches(1.80, 0, 2.40, 0)},
-                                   Label{.name = QStringLiteral("Label3"),
-                                         .caption = QStringLiteral("Sum total this period:"),
-                                         .rect = inches(1.80, 0.10, 1.39, 0.17),
-                                         .font = bold,
-                                         .color = blue},
+                                   label("Sum total this period:", inches(1.80, 0.10, 1.39, 0.17),
+                                         {.name = QStringLiteral("Label3"), .font = bold, .color = blue}),
                                    Function{.name = QStringLiteral("Function1"),
                                             .field = QStringLiteral("RentalAmount"),
                                             .function = Aggregate::Sum,
