@@ -2,9 +2,6 @@
 
 #include "core/TypedValues.h"
 
-#include <QSqlQueryModel>
-#include <QSqlRecord>
-
 namespace braidmere {
 
 KindProxyModel::KindProxyModel(QObject* parent)
@@ -82,11 +79,6 @@ void KindProxyModel::forgetKinds() {
 }
 
 QString KindProxyModel::sourceColumnName(int column) const {
-    if (const auto* sql = qobject_cast<const QSqlQueryModel*>(sourceModel())) {
-        const QSqlRecord record = sql->record();
-        if (column < record.count())
-            return record.fieldName(column);
-    }
     return sourceModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 

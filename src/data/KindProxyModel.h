@@ -16,7 +16,7 @@ namespace braidmere {
 // kind is refused and the stored value stays.
 //
 // A column's kind comes, first, from setColumnKind; else from the tables or queries given by setTables,
-// looked up by the source column's name (a QSqlQueryModel's field name, else its header text); else Text.
+// looked up by the source column's name (its header text); else Text.
 class KindProxyModel : public QIdentityProxyModel {
     Q_OBJECT
 public:

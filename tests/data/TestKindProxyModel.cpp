@@ -7,7 +7,6 @@
 #include "support/TestCase.h"
 
 #include <QLineEdit>
-#include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -88,6 +87,35 @@ struct Grid {
         proxy.setTable(table);
     }
     QModelIndex cell(const QString& column) { return proxy.index(0, source.fieldIndex(column)); }
+};
+
+// Rows of stored values under column names, as the record grids' table model gives them: a flat table,
+// whose header texts are the names the kinds are looked up by.
+class StoredRows : public QAbstractTableModel {
+public:
+    StoredRows(QStringList names, QList<QVariantList> rows)
+        : m_names(std::move(names))
+        , m_rows(std::move(rows)) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_names.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_rows.at(index.row()).value(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_names.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList m_names;
+    QList<QVariantList> m_rows;
 };
 
 } // namespace
@@ -329,37 +357,38 @@ void TestKindProxyModel::yesNoAsCheckBox() {
 }
 
 void TestKindProxyModel::explicitKindsAndRenamedColumns() {
-    QSqlDatabase db = GetConnection();
-    RUN_OK(db, QStringLiteral("UPDATE Orders SET AllTotal = 125000, OrderDate = '2026-03-05'"));
-    QSqlQueryModel query;
-    query.setQuery(QStringLiteral("SELECT o.AllTotal AS Total, o.OrderDate, c.Active, o.AllTotal "
-                                  "FROM Orders o JOIN Customers c ON c.CustomerID = o.CustomerID"),
-                   db);
-    // A caption set for the screen does not hide the column's name.
-    query.setHeaderData(1, Qt::Horizontal, QStringLiteral("Appt Date"));
+    // An order's total under a name of the screen's own, its date, its customer's flag and the total again,
+    // as the tables store them.
+    StoredRows rows({QStringLiteral("Total"), QStringLiteral("OrderDate"), QStringLiteral("Active"),
+                     QStringLiteral("AllTotal")},
+                    {{125000, QStringLiteral("2026-03-05"), 0, 125000},
+                     {-50000, QStringLiteral("2025-12-31"), 1, QVariant()}});
     KindProxyModel proxy;
-    proxy.setSourceModel(&query);
+    proxy.setSourceModel(&rows);
     proxy.setTables({QStringLiteral("Customers"), QStringLiteral("Orders")});
     proxy.setColumnKind(QStringLiteral("Total"), ColumnKind::Money);
     QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("$12.50"));
     QCOMPARE(proxy.index(0, 1).data().toString(), QStringLiteral("3/5/2026"));
     QCOMPARE(proxy.index(0, 2).data().toString(), QStringLiteral("No"));
     QCOMPARE(proxy.index(0, 3).data().toString(), QStringLiteral("$12.50"));
-    // By position, over a model that is not a query; a position wins over a name.
+    QCOMPARE(proxy.index(1, 0).data().toString(), QStringLiteral("($5.00)"));
+    QCOMPARE(proxy.index(1, 2).data().toString(), QStringLiteral("Yes"));
+    QCOMPARE(proxy.index(1, 3).data().toString(), QString());
+    // By position; a position wins over a name.
     proxy.setColumnKind(3, ColumnKind::Number);
     QCOMPARE(proxy.index(0, 3).data().toString(), QStringLiteral("125000"));
     // A table's cells map to the source's own, and none lies outside its rows and columns.
-    const int rows = query.rowCount();
-    QVERIFY(rows > 0);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < query.columnCount(); ++column) {
+    const int count = rows.rowCount();
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < rows.columnCount(); ++column) {
             const QModelIndex cell = proxy.index(row, column);
-            QCOMPARE(proxy.mapToSource(cell), query.index(row, column));
-            QCOMPARE(proxy.mapFromSource(query.index(row, column)), cell);
+            QCOMPARE(proxy.mapToSource(cell), rows.index(row, column));
+            QCOMPARE(proxy.mapFromSource(rows.index(row, column)), cell);
+            QVERIFY(!proxy.parent(cell).isValid());
         }
     }
     for (const auto& [row, column] :
-         {std::pair{-1, 0}, std::pair{0, -1}, std::pair{rows, 0}, std::pair{0, int(query.columnCount())}})
+         {std::pair{-1, 0}, std::pair{0, -1}, std::pair{count, 0}, std::pair{0, int(rows.columnCount())}})
         QVERIFY(!proxy.index(row, column).isValid());
     QVERIFY(!proxy.index(0, 0, proxy.index(0, 0)).isValid());
 

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 using namespace braidmere;
