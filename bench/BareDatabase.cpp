@@ -16,7 +16,36 @@ BareDatabase::BareDatabase(const QString& path) {
 }
 
 BareDatabase::~BareDatabase() {
+    for (const Kept& kept : std::as_const(m_kept))
+        sqlite3_finalize(kept.statement);
     sqlite3_close_v2(m_db);
+}
+
+sqlite3_stmt* BareDatabase::takeKept(const QString& sql) {
+    Kept& kept = m_kept[sql];
+    if (kept.inUse)
+        return nullptr;
+    if (!kept.statement) {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                               &kept.statement, nullptr) != SQLITE_OK) {
+            m_kept.remove(sql);
+            fail(QStringLiteral("prepare %1").arg(sql));
+        }
+    }
+    kept.inUse = true;
+    return kept.statement;
+}
+
+void BareDatabase::giveBack(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    for (Kept& kept : m_kept) {
+        if (kept.statement == statement) {
+            kept.inUse = false;
+            return;
+        }
+    }
 }
 
 void BareDatabase::exec(const char* sql) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace braidmere::bench {
 
@@ -30,8 +32,19 @@ public:
     // Throws the connection's last error, prefixed by what was being done.
     [[noreturn]] void fail(const QString& what) const;
 
+    // The statement of this text, prepared once and kept for the connection's life, as the program keeps
+    // its own: a floor's next run only binds and steps. Null while the kept one is in use (a nested read
+    // of the same text prepares its own). Given back, it is reset and its values unbound.
+    sqlite3_stmt* takeKept(const QString& sql);
+    void giveBack(sqlite3_stmt* statement);
+
 private:
+    struct Kept {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
     sqlite3* m_db = nullptr;
+    QHash<QString, Kept> m_kept;
 };
 
 } // namespace braidmere::bench

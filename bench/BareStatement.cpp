@@ -9,13 +9,20 @@ namespace braidmere::bench {
 BareStatement::BareStatement(BareDatabase& db, const QString& sql)
     : m_db(db)
     , m_sql(sql) {
+    m_stmt = db.takeKept(sql);
+    m_kept = m_stmt != nullptr;
+    if (m_kept)
+        return;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK)
         db.fail(QStringLiteral("prepare %1").arg(sql));
 }
 
 BareStatement::~BareStatement() {
-    sqlite3_finalize(m_stmt);
+    if (m_kept)
+        m_db.giveBack(m_stmt);
+    else
+        sqlite3_finalize(m_stmt);
 }
 
 BareStatement& BareStatement::bind(int index, qint64 value) {

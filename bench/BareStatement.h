@@ -10,8 +10,9 @@ namespace braidmere::bench {
 
 class BareDatabase;
 
-// One prepared statement of a BareDatabase: bind by position (from 1), step, read columns (from 0), reset
-// to run it again. Every failure throws BareError.
+// One prepared statement of a BareDatabase, kept by the connection from one use to the next (see
+// BareDatabase::takeKept): bind by position (from 1), step, read columns (from 0), reset to run it again.
+// Every failure throws BareError.
 class BareStatement {
 public:
     BareStatement(BareDatabase& db, const QString& sql);
@@ -47,6 +48,7 @@ public:
 private:
     BareDatabase& m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_kept = false;
     QString m_sql;
 };
 

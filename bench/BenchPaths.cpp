@@ -8,7 +8,6 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/DatabaseStartup.h"
-#include "data/Schema.h"
 
 #include <QSqlDatabase>
 
@@ -59,14 +58,15 @@ void useSalon(const BenchSalon& salon, BenchPrompts& prompts) {
     g_prompts = &prompts;
 }
 
-void Paths::add(const QString& key, const QString& title, double budgetMs, Side ours, Side floor) {
+void Paths::add(const QString& key, const QString& title, double budgetMs, Side ours, Side floor,
+                double maxRatio) {
     const bool floored = bool(floor.run);
     const QString oursKey = key + QStringLiteral("/ours");
     const QString floorKey = floored ? key + QStringLiteral("/floor") : QString();
     run(oursKey, std::move(ours));
     if (floored)
         run(floorKey, std::move(floor));
-    line({title, oursKey, floorKey, budgetMs, floored ? kMaxRatio : 0});
+    line({title, oursKey, floorKey, budgetMs, floored ? maxRatio : 0});
 }
 
 void Paths::run(const QString& name, Side side) {
@@ -94,21 +94,21 @@ void Paths::line(const PathLine& line) {
     m_lines << line;
 }
 
-void Paths::waitLines(std::initializer_list<Titled> lines) {
+void Paths::waitLines(double budgetMs, std::initializer_list<Titled> lines, double maxRatio) {
     for (const Titled& titled : lines) {
         const QString key = QLatin1String(titled.key);
         line({QLatin1String(titled.title), key + QStringLiteral("/ours"), key + QStringLiteral("/floor"),
-              kWaitMs, kMaxRatio});
+              budgetMs, maxRatio});
     }
 }
 
-void Paths::workLines(std::initializer_list<Titled> lines) {
+void Paths::workLines(double budgetMs, std::initializer_list<Titled> lines) {
     for (const Titled& titled : lines)
         line({QLatin1String(titled.title),
               QLatin1String(titled.key) + QStringLiteral("/ours"),
               {},
-              kWaitMs,
-              kMaxRatio});
+              budgetMs,
+              0});
 }
 
 const BenchSalon& salon() {
@@ -132,13 +132,6 @@ Result<void> restartProgram() {
     if (Result<void> started = StartDatabase(); !started)
         return started;
     return nothingAsked();
-}
-
-QList<QPair<QString, QString>> programViews() {
-    QList<QPair<QString, QString>> views;
-    for (const schema::View& view : schema::views())
-        views.append({QString::fromLatin1(view.name), view.createStatement()});
-    return views;
 }
 
 std::unique_ptr<BareDatabase> connectBare() {

@@ -20,6 +20,19 @@ namespace braidmere::bench {
 
 class BenchPrompts;
 
+// The budgets, of the whole wait (from the input event to the last repaint): every click, key, move, find,
+// save and post within one frame; every screen's opening; a report to its first page on screen (or to PDF
+// for a month's data); the start, from exec to the painted main window. The part of a path that reads data
+// stays within kMaxRatio of its floor where the floor takes PathBook::kLeastFloorMs or more.
+constexpr double kStepMs = 16;
+constexpr double kOpenMs = 100;
+constexpr double kReportMs = 1000;
+constexpr double kStartMs = 300;
+constexpr double kMaxRatio = 3;
+// The ratio of a whole step's figure, which holds Qt's layout and paint beside the SQL: its floor is shown
+// beside it, not held to a ratio (a step's budget is its whole wait).
+constexpr double kNoRatio = 0;
+
 // One side of a path, the program's or its floor's. `run` is one timed run: its laps say what is
 // measured, and a lap without a key counts under the side's own key ("recalc/ours"). `setUp` and
 // `tearDown` run once around a benchmark's runs, untimed. Every side leaves the program's connections
@@ -38,7 +51,8 @@ public:
     // A path with one line: `ours` and `floor` are registered as "<key>/ours" and "<key>/floor", and
     // their laps' samples fill the line. A path that runs no SQL (Qt's work alone) gives no floor run
     // and is held to its budget alone.
-    void add(const QString& key, const QString& title, double budgetMs, Side ours, Side floor = {});
+    void add(const QString& key, const QString& title, double budgetMs, Side ours, Side floor = {},
+             double maxRatio = kMaxRatio);
     // A run whose laps fill several lines (a screen opened, then moved): the laps name the lines' keys.
     void run(const QString& name, Side side);
     void line(const PathLine& line);
@@ -48,23 +62,17 @@ public:
         const char* title;
         const char* key;
     };
-    // Lines of what a person waits on, each "<key>/ours" beside "<key>/floor", held to kWaitMs and
+    // Lines of what a person waits on, each "<key>/ours" beside "<key>/floor", held to the budget and
     // kMaxRatio.
-    void waitLines(std::initializer_list<Titled> lines);
-    // Lines of Qt's work alone (widgets built, painted), each "<key>/ours" held to kWaitMs.
-    void workLines(std::initializer_list<Titled> lines);
+    void waitLines(double budgetMs, std::initializer_list<Titled> lines, double maxRatio = kMaxRatio);
+    // Lines of Qt's work alone (widgets built, painted), each "<key>/ours" held to the budget.
+    void workLines(double budgetMs, std::initializer_list<Titled> lines);
 
     const QList<PathLine>& lines() const { return m_lines; }
 
 private:
     QList<PathLine> m_lines;
 };
-
-// The budgets of design.md: what a person waits on, a report or a start, and the ratio to the floor.
-constexpr double kWaitMs = 100;
-constexpr double kReportMs = 1000;
-constexpr double kStartMs = 1000;
-constexpr double kMaxRatio = 3;
 
 // The salon every path runs on, and the prompts that record what a path asked; set once, before the
 // areas add their paths.
@@ -77,9 +85,6 @@ Result<void> nothingAsked();
 void dropProgramConnections();
 // The program's start on the salon again (connections, upgrade, views), after a side dropped them.
 Result<void> restartProgram();
-
-// The saved queries as the program makes them from its schema: name and CREATE statement.
-QList<QPair<QString, QString>> programViews();
 
 // A connection through the SQLite C API as the program opens its own: write-ahead log, foreign keys,
 // the busy timeout.

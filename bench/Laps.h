@@ -43,9 +43,20 @@ public:
 
     double lap() { return lap(m_key); }
 
+    // Where a lap without a key of its own counts.
+    const QString& key() const { return m_key; }
+
     // A sample timed elsewhere (by another process), as a lap of this run.
     void add(double ms) {
         PathBook::instance().add(m_key, ms);
+        m_total += ms;
+    }
+
+    // A sample timed by another clock (the whole wait of a step), with the statements it ran, as a lap of
+    // this run under `key`.
+    void add(const QString& key, double ms, long long statements) {
+        PathBook::instance().add(key, ms);
+        PathBook::instance().setStatements(key, statements);
         m_total += ms;
     }
 

@@ -1,5 +1,8 @@
 #include "PathBook.h"
 
+#include <QFile>
+#include <QTextStream>
+
 #include <algorithm>
 
 namespace braidmere::bench {
@@ -80,8 +83,26 @@ QString PathBook::statements(const QString& key) const {
     return it == m_statements.cend() ? QStringLiteral("-") : QString::number(*it);
 }
 
+PathBook::Verdict PathBook::verdict(const PathLine& line, int leastSamples, double budgetScale) const {
+    Verdict v;
+    v.ours = median(line.ours);
+    if (!line.floor.isEmpty())
+        v.floor = median(line.floor);
+    v.measured = v.ours && (line.floor.isEmpty() || v.floor);
+    if (!v.measured)
+        return v;
+    const bool enough =
+        samples(line.ours) >= leastSamples && (line.floor.isEmpty() || samples(line.floor) >= leastSamples);
+    if (v.floor && *v.floor >= kLeastFloorMs)
+        v.ratio = *v.ours / *v.floor;
+    const bool inBudget = line.budgetMs <= 0 || *v.ours < line.budgetMs * budgetScale;
+    v.holds =
+        enough && inBudget && (!v.ratio || line.maxRatio <= 0 || *v.ratio <= line.maxRatio * budgetScale);
+    return v;
+}
+
 bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, int leastSamples,
-                     double memoryBudgetMegabytes) const {
+                     double memoryBudgetMegabytes, double budgetScale) const {
     bool allHold = true;
     auto row = [out](const QString& path, const QString& median, const QString& floor, const QString& ratio,
                      const QString& budget, const QString& holds, const QString& sql) {
@@ -89,43 +110,32 @@ bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, int leastSamp
                      qPrintable(floor), qPrintable(ratio), qPrintable(budget), qPrintable(holds),
                      qPrintable(sql));
     };
-    row(QStringLiteral("path"), QStringLiteral("median"), QStringLiteral("floor"), QStringLiteral("ratio"),
+    row(QStringLiteral("path"), QStringLiteral("whole"), QStringLiteral("floor"), QStringLiteral("ratio"),
         QStringLiteral("budget"), QStringLiteral("holds"), QStringLiteral("SQL ours/floor (runs)"));
     for (const PathLine& line : lines) {
-        const std::optional<double> ours = median(line.ours);
-        const bool enough = samples(line.ours) >= leastSamples &&
-                            (line.floor.isEmpty() || samples(line.floor) >= leastSamples);
-        if (line.floor.isEmpty()) {
-            const bool holds = ours && *ours < line.budgetMs && enough;
-            allHold = allHold && holds;
-            row(line.path, ours ? milliseconds(*ours) : QStringLiteral("-"), QStringLiteral("-"),
-                QStringLiteral("-"), QStringLiteral("< %1").arg(budgetText(line.budgetMs)),
-                holds ? QStringLiteral("yes") : QStringLiteral("NO"),
-                QStringLiteral("%1 (%2)").arg(statements(line.ours)).arg(samples(line.ours)));
-            continue;
-        }
-        const std::optional<double> floor = median(line.floor);
-        const QString budget =
-            QStringLiteral("< %1, <= %2x floor").arg(budgetText(line.budgetMs)).arg(line.maxRatio);
-        if (!ours || !floor) {
-            allHold = false;
-            row(line.path, ours ? milliseconds(*ours) : QStringLiteral("-"),
-                floor ? milliseconds(*floor) : QStringLiteral("-"), QStringLiteral("-"), budget,
-                QStringLiteral("no"), QStringLiteral("not measured"));
-            continue;
-        }
-        const double ratio = *floor > 0 ? *ours / *floor : 0;
-        const bool holds = *ours < line.budgetMs && ratio <= line.maxRatio && enough;
-        allHold = allHold && holds;
-        const QString sql = QStringLiteral("%1/%2 (%3/%4)")
-                                .arg(statements(line.ours), statements(line.floor))
-                                .arg(samples(line.ours))
-                                .arg(samples(line.floor));
-        row(line.path, milliseconds(*ours), milliseconds(*floor), QString::number(ratio, 'f', 2), budget,
-            holds ? QStringLiteral("yes") : QStringLiteral("NO"), sql);
+        const Verdict v = verdict(line, leastSamples, budgetScale);
+        allHold = allHold && v.holds;
+        QStringList budgets;
+        if (line.budgetMs > 0)
+            budgets << QStringLiteral("< %1").arg(budgetText(line.budgetMs * budgetScale));
+        if (!line.floor.isEmpty() && line.maxRatio > 0)
+            budgets << QStringLiteral("<= %1x floor").arg(line.maxRatio * budgetScale);
+        const QString budget = budgets.isEmpty() ? QStringLiteral("-") : budgets.join(QStringLiteral(", "));
+        const QString sql = line.floor.isEmpty()
+                                ? QStringLiteral("%1 (%2)").arg(statements(line.ours)).arg(samples(line.ours))
+                                : QStringLiteral("%1/%2 (%3/%4)")
+                                      .arg(statements(line.ours), statements(line.floor))
+                                      .arg(samples(line.ours))
+                                      .arg(samples(line.floor));
+        row(line.path, v.ours ? milliseconds(*v.ours) : QStringLiteral("-"),
+            v.floor ? milliseconds(*v.floor) : QStringLiteral("-"),
+            v.ratio ? QString::number(*v.ratio, 'f', 2) : QStringLiteral("-"), budget,
+            v.holds ? QStringLiteral("yes") : QStringLiteral("NO"),
+            v.measured ? sql : QStringLiteral("not measured"));
     }
     if (leastSamples > 0)
         std::fprintf(out, "(a path holds only with at least %d runs on each side)\n", leastSamples);
+    std::fprintf(out, "(the ratio applies where the floor takes %g ms or more)\n", kLeastFloorMs);
     for (const auto& [process, peak] : m_peaks) {
         const bool memoryHolds = peak > 0 && peak < memoryBudgetMegabytes;
         allHold = allHold && memoryHolds;
@@ -134,6 +144,91 @@ bool PathBook::print(std::FILE* out, const QList<PathLine>& lines, int leastSamp
             memoryHolds ? QStringLiteral("yes") : QStringLiteral("NO"), QString());
     }
     return allHold;
+}
+
+bool PathBook::writeResults(const QString& file, const QList<PathLine>& lines, int leastSamples,
+                            double memoryBudgetMegabytes) const {
+    QFile results(file);
+    if (!results.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream to(&results);
+    const auto figure = [](const std::optional<double>& ms) {
+        return ms ? QString::number(*ms, 'g', 6) : QStringLiteral("-");
+    };
+    for (const PathLine& line : lines) {
+        const Verdict v = verdict(line, leastSamples, 1);
+        to << line.path << '\t' << figure(v.ours) << '\t' << figure(v.floor) << '\t' << line.budgetMs << '\t'
+           << (line.floor.isEmpty() ? 0 : line.maxRatio) << '\t' << (line.showsHistory ? 1 : 0) << '\t'
+           << (v.holds ? 1 : 0) << '\n';
+    }
+    for (const auto& [process, peak] : m_peaks) {
+        to << QStringLiteral("peak memory, %1 (MB)").arg(process) << '\t' << peak << "\t-\t"
+           << memoryBudgetMegabytes << "\t0\t0\t" << (peak > 0 && peak < memoryBudgetMegabytes ? 1 : 0)
+           << '\n';
+    }
+    return true;
+}
+
+bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& second) {
+    struct Result {
+        QString whole, floor, budget, ratioAllowed, showsHistory, holds;
+    };
+    const auto readResults = [](const QString& name,
+                                QList<QString>& order) -> std::optional<QHash<QString, Result>> {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return std::nullopt;
+        QHash<QString, Result> results;
+        for (const QString& text : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList f = text.split(u'\t');
+            if (f.size() != 7)
+                return std::nullopt;
+            if (!results.contains(f[0]))
+                order << f[0];
+            results.insert(f[0], {f[1], f[2], f[3], f[4], f[5], f[6]});
+        }
+        return results;
+    };
+    QList<QString> order;
+    QList<QString> unused;
+    const auto a = readResults(first, order);
+    const auto b = readResults(second, unused);
+    if (!a || !b)
+        return false;
+    const auto shown = [](const QString& ms, bool memory) {
+        bool ok = false;
+        const double value = ms.toDouble(&ok);
+        if (!ok)
+            return QStringLiteral("-");
+        return memory ? QStringLiteral("%1 MB").arg(value, 0, 'f', 1) : milliseconds(value);
+    };
+    std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", "path", "size 1", "size 2", "growth",
+                 "floor 2", "ratio", "budget", "holds", "");
+    for (const QString& path : order) {
+        const Result& one = a->value(path);
+        const Result two = b->value(path);
+        const bool memory = path.startsWith(QStringLiteral("peak memory"));
+        bool okA = false, okB = false, okFloor = false;
+        const double wholeA = one.whole.toDouble(&okA);
+        const double wholeB = two.whole.toDouble(&okB);
+        const double floorB = two.floor.toDouble(&okFloor);
+        const double growth = okA && okB && wholeA > 0 ? wholeB / wholeA : 0;
+        const bool ratioApplies = okFloor && floorB >= kLeastFloorMs;
+        // Twice the data, and twice the time, for the same screenful: a cost that grows with history.
+        const bool grows = !memory && growth >= 2 && one.showsHistory != QLatin1String("1");
+        const bool holds = one.holds == QLatin1String("1") && two.holds == QLatin1String("1");
+        std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", qPrintable(path),
+                     qPrintable(shown(one.whole, memory)), qPrintable(shown(two.whole, memory)),
+                     growth > 0 ? qPrintable(QStringLiteral("%1x").arg(growth, 0, 'f', 2)) : "-",
+                     qPrintable(shown(two.floor, false)),
+                     ratioApplies ? qPrintable(QString::number(wholeB / floorB, 'f', 2)) : "-",
+                     qPrintable(one.budget.toDouble() <= 0
+                                    ? QStringLiteral("-")
+                                    : QStringLiteral("< %1").arg(memory ? one.budget + QStringLiteral(" MB")
+                                                                        : budgetText(one.budget.toDouble()))),
+                     holds ? "yes" : "NO", grows ? "grows with history" : "");
+    }
+    return true;
 }
 
 } // namespace braidmere::bench

@@ -1,11 +1,16 @@
 // braidmere_bench: the program's paths on a generated salon, each beside its floor, and the table of
 // medians against the budgets.
 //
-//   braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] [Google Benchmark options]
+//   braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] [--budget-scale F] [--least-runs N]
+//                   [--results FILE] [Google Benchmark options]
+//   braidmere_bench --growth FIRST SECOND
 //
-// DIR is a salon that make_salon made; the benchmarks run on a copy of it. Exit status: 0 when every
-// benchmark ran (and, with --enforce-budgets, every budget holds), 1 when a benchmark broke, 2 for bad
-// arguments, 3 when a budget is missed.
+// DIR is a salon that make_salon made; the benchmarks run on a copy of it. --budget-scale multiplies every
+// time budget and ratio (the smallest salon on a debug build, as CI runs it); --least-runs is the number of
+// runs a path needs to hold (20 by default); --results writes the figures for the table of two sizes,
+// which --growth prints from two such files. Exit status: 0 when every benchmark ran (and, with
+// --enforce-budgets, every budget holds), 1 when a benchmark broke, 2 for bad arguments, 3 when a budget
+// is missed.
 #include "BenchPaths.h"
 #include "BenchPrompts.h"
 #include "BenchSalon.h"
@@ -70,8 +75,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    if (argc == 4 && std::strcmp(argv[1], "--growth") == 0) {
+        QCoreApplication application(argc, argv);
+        return PathBook::printGrowth(stdout, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]))
+                   ? 0
+                   : usage("--growth needs two files that --results wrote");
+    }
+
     QString salonFolder;
     QString workFolder;
+    QString resultsFile;
+    double budgetScale = 1;
+    int leastRuns = kLeastSamples;
     bool enforce = false;
     bool filtered = false; // only some benchmarks run
     std::vector<char*> rest{argv[0]};
@@ -82,6 +97,12 @@ int main(int argc, char** argv) {
             workFolder = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--enforce-budgets") == 0)
             enforce = true;
+        else if (std::strcmp(argv[i], "--budget-scale") == 0 && i + 1 < argc)
+            budgetScale = QByteArray(argv[++i]).toDouble();
+        else if (std::strcmp(argv[i], "--least-runs") == 0 && i + 1 < argc)
+            leastRuns = QByteArray(argv[++i]).toInt();
+        else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc)
+            resultsFile = QString::fromLocal8Bit(argv[++i]);
         else {
             filtered = filtered || std::strncmp(argv[i], "--benchmark_filter", 18) == 0;
             rest.push_back(argv[i]);
@@ -91,6 +112,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&benchArgc, rest.data());
     if (benchmark::ReportUnrecognizedArguments(benchArgc, rest.data()))
         return 2;
+    if (!(budgetScale > 0))
+        return usage("--budget-scale must be a number above 0");
     if (salonFolder.isEmpty() || !QFileInfo::exists(QDir(salonFolder).filePath(QStringLiteral("BRDX.db"))))
         return usage("--salon must name a folder that make_salon filled");
 
@@ -145,10 +168,19 @@ int main(int argc, char** argv) {
         held << QStringLiteral("%1 %2").arg(table).arg(rows);
     std::printf("salon: %s\n", qPrintable(held.join(QStringLiteral(", "))));
     std::printf(
-        "medians of every run; the floor is the same SQL run bare through the SQLite C API on the same file, "
-        "in the same run. A shared machine makes figures noisy.\n\n");
-    const bool holds = PathBook::instance().print(stdout, paths.lines(), enforce ? kLeastSamples : 0,
-                                                  kMemoryBudgetMegabytes);
+        "medians of every run: the whole wait, from the input event to the end of the last repaint it "
+        "causes; "
+        "the floor is the least SQL that yields what the screen shows, run bare through the SQLite C API on "
+        "the same file, in the same run. A shared machine makes figures noisy.\n\n");
+    if (budgetScale != 1)
+        std::printf("every time budget multiplied by %g for this salon and build\n\n", budgetScale);
+    const int leastSamples = enforce ? leastRuns : 0;
+    const bool holds =
+        PathBook::instance().print(stdout, paths.lines(), leastSamples, kMemoryBudgetMegabytes, budgetScale);
+    if (!resultsFile.isEmpty() &&
+        !PathBook::instance().writeResults(resultsFile, paths.lines(), leastSamples, kMemoryBudgetMegabytes))
+        PathBook::instance().fail(QStringLiteral("results"),
+                                  QStringLiteral("cannot write %1").arg(resultsFile));
     // The ledger screen's moves, step by step.
     const PathBook& book = PathBook::instance();
     for (const auto& [step, key] :

@@ -1,7 +1,9 @@
 # The benchmarks' test: a salon of the smallest size is made (or taken from the cache), then every
 # benchmark and its floor run a few times on it. It fails when the generator fails or a benchmark breaks
 # (a path that fails, prompts, gives a wrong result, measures nothing, or leaves a transaction or a
-# reading statement behind); the budgets are scripts/bench's, on the full size.
+# reading statement behind), or when a path misses its budget scaled to this run: the smallest salon holds
+# little, but CI builds for debugging, checks memory and runs the tests side by side, so each budget (and
+# ratio) is taken BUDGET_SCALE times.
 foreach(var MAKE_SALON BENCH CACHE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "smoke.cmake needs -D${var}=...")
@@ -16,9 +18,15 @@ endif()
 
 # In random order, twice, as scripts/bench runs them: a path that leaves something behind for the next one
 # breaks it whichever comes first.
+if(NOT DEFINED BUDGET_SCALE)
+  set(BUDGET_SCALE 10)
+endif()
 execute_process(COMMAND ${BENCH} --salon ${salon} --work ${CACHE} --benchmark_min_time=0.01
                         --benchmark_repetitions=2 --benchmark_enable_random_interleaving=true
+                        --enforce-budgets --budget-scale ${BUDGET_SCALE} --least-runs 2
                 RESULT_VARIABLE ran)
-if(NOT ran EQUAL 0)
+if(ran EQUAL 3)
+  message(FATAL_ERROR "braidmere_bench: a path misses its budget, even taken ${BUDGET_SCALE} times")
+elseif(NOT ran EQUAL 0)
   message(FATAL_ERROR "braidmere_bench failed (${ran})")
 endif()

@@ -6,6 +6,7 @@
 #include "paths/ReportPath.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "appointments/screens/DayBookScreen.h"
 #include "appointments/screens/WeekBookScreen.h"
@@ -39,20 +40,22 @@ QDate g_lastDay;
 const QString kAppointmentColumns =
     QStringLiteral("\"Index\", \"Date\", Employee, StartMinutes, Length, Complete, Customer, Task, FreeText");
 
-// Opened on the day before (not timed), then the busy date chosen, then the date after it, as clicks
-// on the calendar's days do: each a whole refill of every staff member's column.
+// Opened and shown on the day before (not timed), then the busy date clicked on the calendar, then the
+// date after it, as a person picks the days: each a whole refill of every staff member's column, timed
+// from the click to the book painted.
 Result<void> dayOurs(Laps& laps) {
     auto screen = std::make_unique<DayBookScreen>();
+    screen->resize(1200, 800);
     screen->load();
+    screen->show();
     screen->showDate(g_bookDay.addDays(-1));
-    laps.restart();
-    screen->showDate(g_bookDay);
-    laps.lap(QStringLiteral("daybook.fill/ours"));
-    if (screen->model().columnCount() == 0)
-        return Failure{QStringLiteral("the day book shows no staff")};
-    laps.restart();
-    screen->showDate(g_bookDay.addDays(1));
-    laps.lap(QStringLiteral("daybook.next/ours"));
+    for (const auto& [key, day] : {std::pair{QStringLiteral("daybook.fill/ours"), g_bookDay},
+                                   std::pair{QStringLiteral("daybook.next/ours"), g_bookDay.addDays(1)}}) {
+        if (Result<void> clicked = clickCalendarDay(laps, key, *screen, *screen->MonthView1, day); !clicked)
+            return clicked;
+        if (screen->model().columnCount() == 0)
+            return Failure{QStringLiteral("the day book shows no staff")};
+    }
     screen.reset();
     return nothingAsked();
 }
@@ -240,11 +243,11 @@ Result<void> addAppointmentPaths(Paths& paths) {
     paths.run(QStringLiteral("day_book/ours"), {.run = dayOurs});
     paths.run(QStringLiteral("day_book/floor"), floorSide(dayFloor));
     paths.line({QStringLiteral("day book: fill a busy date"), QStringLiteral("daybook.fill/ours"),
-                QStringLiteral("daybook.fill/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("daybook.fill/floor"), kStepMs, kNoRatio});
     paths.line({QStringLiteral("day book: the next date"), QStringLiteral("daybook.next/ours"),
-                QStringLiteral("daybook.next/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("daybook.next/floor"), kStepMs, kNoRatio});
     paths.add(QStringLiteral("weekbook.fill"), QStringLiteral("week book: seven days of one staff member"),
-              kWaitMs, {.run = weekOurs}, floorSide(weekFloor));
+              kStepMs, {.run = weekOurs}, floorSide(weekFloor));
     // The appointment report of every staff member for the month up to the busy day.
     addReportPath(
         paths,
@@ -276,12 +279,12 @@ Result<void> addAppointmentPaths(Paths& paths) {
     paths.run(QStringLiteral("lookup/ours"), {.run = lookupOurs});
     paths.run(QStringLiteral("lookup/floor"), floorSide(lookupFloor));
     paths.line({QStringLiteral("customer look-up: open on the first customer (data read)"),
-                QStringLiteral("lookup.open/ours"), QStringLiteral("lookup.open/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("lookup.open/ours"), QStringLiteral("lookup.open/floor"), kOpenMs, kMaxRatio});
     // The opening's parts that run no SQL.
     paths.line({QStringLiteral("customer look-up: widgets built"), QStringLiteral("lookup.open.build/ours"),
-                QString(), kWaitMs, kMaxRatio});
+                QString(), kOpenMs, kMaxRatio});
     paths.line({QStringLiteral("customer look-up: shown and painted"),
-                QStringLiteral("lookup.open.shown/ours"), QString(), kWaitMs, kMaxRatio});
+                QStringLiteral("lookup.open.shown/ours"), QString(), kOpenMs, kMaxRatio});
     return success();
 }
 

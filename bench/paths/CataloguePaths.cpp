@@ -488,7 +488,7 @@ Result<void> addCataloguePaths(Paths& paths) {
     paths.run(QStringLiteral("catalogue.vendors/ours"), {.run = vendorsOpen});
     paths.run(QStringLiteral("catalogue.vendors/floor"), floorSide(vendorsOpenFloor));
     paths.add(QStringLiteral("catalogue.vendors.find"), QStringLiteral("vendors screen: find by company"),
-              kWaitMs, {.run = vendorsFind}, floorSide(vendorsFindFloor));
+              kStepMs, {.run = vendorsFind}, floorSide(vendorsFindFloor));
     paths.run(QStringLiteral("catalogue.services/ours"), {.run = servicesMenuOpen});
     paths.run(QStringLiteral("catalogue.services/floor"), floorSide(servicesMenuOpenFloor));
     paths.run(QStringLiteral("catalogue.servicelist/ours"), {.run = serviceListOpen});
@@ -518,11 +518,11 @@ Result<void> addCataloguePaths(Paths& paths) {
     }
     paths.run(QStringLiteral("catalogue.orders/ours"), {.run = orderScreenOpen});
     paths.run(QStringLiteral("catalogue.orders/floor"), floorSide(orderScreenOpenFloor));
-    paths.workLines({{"purchase order screen: built", "catalogue.orders.build"}});
-    paths.waitLines(
-        {{"purchase order screen: vendors listed, a vendor's products shown", "catalogue.orders.open"}});
+    paths.workLines(kOpenMs, {{"purchase order screen: built", "catalogue.orders.build"}});
+    paths.waitLines(kOpenMs, {{"purchase order screen: vendors listed, a vendor's products shown",
+                               "catalogue.orders.open"}});
     paths.add(QStringLiteral("catalogue.orders.find"),
-              QStringLiteral("order finder: ten years' orders found, the first page listed"), kWaitMs,
+              QStringLiteral("order finder: ten years' orders found, the first page listed"), kStepMs,
               {.run = orderFind,
                .tearDown =
                    [] {
@@ -533,7 +533,7 @@ Result<void> addCataloguePaths(Paths& paths) {
     paths.run(QStringLiteral("catalogue.assets/ours"), withAssets({.run = assetsOpen}));
     paths.run(QStringLiteral("catalogue.assets/floor"), withAssets(floorSide(assetsOpenFloor)));
     paths.add(QStringLiteral("catalogue.assets.next"), QStringLiteral("asset screen: the next asset"),
-              kWaitMs,
+              kStepMs,
               withAssets({.run = assetsNext,
                           .tearDown =
                               [] {
@@ -541,20 +541,20 @@ Result<void> addCataloguePaths(Paths& paths) {
                                   return success();
                               }}),
               withAssets(floorSide(assetsNextFloor)));
-    paths.workLines({
-        {"vendors screen: built", "catalogue.vendors.build"},
-        {"services menu: built", "catalogue.services.build"},
-        {"service list: built", "catalogue.servicelist.build"},
-        {"all products: built", "catalogue.allproducts.build"},
-        {"asset screen: built", "catalogue.assets.build"},
-    });
-    paths.waitLines({
-        {"vendors screen: first screenful", "catalogue.vendors.open"},
-        {"services menu: first screenful", "catalogue.services.open"},
-        {"service list: first screenful", "catalogue.servicelist.open"},
-        {"all products: first screenful", "catalogue.allproducts.open"},
-        {"asset screen: first screenful", "catalogue.assets.open"},
-    });
+    paths.workLines(kOpenMs, {
+                                 {"vendors screen: built", "catalogue.vendors.build"},
+                                 {"services menu: built", "catalogue.services.build"},
+                                 {"service list: built", "catalogue.servicelist.build"},
+                                 {"all products: built", "catalogue.allproducts.build"},
+                                 {"asset screen: built", "catalogue.assets.build"},
+                             });
+    paths.waitLines(kOpenMs, {
+                                 {"vendors screen: first screenful", "catalogue.vendors.open"},
+                                 {"services menu: first screenful", "catalogue.services.open"},
+                                 {"service list: first screenful", "catalogue.servicelist.open"},
+                                 {"all products: first screenful", "catalogue.allproducts.open"},
+                                 {"asset screen: first screenful", "catalogue.assets.open"},
+                             });
     return success();
 }
 

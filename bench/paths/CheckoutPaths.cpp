@@ -142,7 +142,7 @@ Result<void> addCheckoutPaths(Paths& paths) {
     g_posting.lastAccountId = last.value().value(0).toLongLong();
     g_posting.paymentId = last.value().value(1).toLongLong();
 
-    paths.add(QStringLiteral("post"), QStringLiteral("PostTransaction"), kWaitMs,
+    paths.add(QStringLiteral("post"), QStringLiteral("PostTransaction"), kStepMs,
               {.run = postOurs, .tearDown = removeOurs}, floorSide(postFloor, removeFloor));
     return success();
 }

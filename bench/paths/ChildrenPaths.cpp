@@ -5,6 +5,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "customers/BirthMonthList.h"
 #include "customers/screens/BirthMonthListScreen.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -28,7 +30,8 @@ namespace braidmere::bench {
 
 namespace {
 
-const QString kMonth = QStringLiteral("ju");
+// The first key typed in the empty box: the box completes it to the first month it begins.
+const QString kMonth = QStringLiteral("January");
 
 QVariant g_lookupFirst;
 
@@ -47,36 +50,48 @@ void fetchChildrenShown(QTableView* view) {
     }
 }
 
+// Opening, one figure from the command to the painted list (both page caches emptied first), with its
+// three parts kept beside it: the widgets built (no SQL), the data read (beside its floor) and the list
+// shown and painted (no SQL).
 Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key) {
-    // Opening, in its three parts: the widgets built (no SQL), the data read (beside the same SQL bare)
-    // and the screen shown and painted (no SQL).
-    laps.restart();
-    auto screen = std::make_unique<BirthMonthListScreen>(kind);
-    laps.lap(key + QStringLiteral(".build/ours"));
+    std::unique_ptr<BirthMonthListScreen> screen;
     emptyOursPageCache();
-    laps.restart();
-    screen->load();
-    fetchChildrenShown(screen->lstList);
-    laps.lap(key + QStringLiteral("/ours"));
-    laps.restart();
-    screen->show();
-    fetchChildrenShown(screen->lstList);
-    QApplication::processEvents();
-    laps.lap(key + QStringLiteral(".shown/ours"));
+    const Result<void> opened = timeOpen(laps, key + QStringLiteral(".whole/ours"), [&]() -> QWidget* {
+        laps.restart();
+        screen = std::make_unique<BirthMonthListScreen>(kind);
+        laps.lap(key + QStringLiteral(".build/ours"));
+        laps.restart();
+        screen->load();
+        fetchChildrenShown(screen->lstList);
+        laps.lap(key + QStringLiteral("/ours"));
+        laps.restart();
+        screen->show();
+        fetchChildrenShown(screen->lstList);
+        QApplication::processEvents();
+        laps.lap(key + QStringLiteral(".shown/ours"));
+        return screen.get();
+    });
+    if (!opened)
+        return opened;
     // Every customer; a small salon may have no children.
     if (kind == BirthMonthList::Kind::Customers && screen->lstList->model()->rowCount() == 0)
         return Failure{QStringLiteral("the customers' birth-month list opened empty")};
     if (kind == BirthMonthList::Kind::Children)
         return nothingAsked();
 
-    laps.restart();
-    screen->Combo10->setEditText(kMonth);
-    fetchChildrenShown(screen->lstList);
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("birthdays.month/ours"));
-    if (screen->txtBirthdayReminder->text() != kMonth ||
-        screen->list().rowsRead() > 4 * RecordTableModel::kPageSize)
-        return Failure{QStringLiteral("the month did not narrow the list a page at a time")};
+    // The month typed: its first letter, which the box completes to the month.
+    QLineEdit* typed = screen->Combo10->lineEdit();
+    typed->setFocus();
+    const qint64 readBefore = screen->list().rowsRead();
+    if (Result<void> keyed = timeStep(laps, QStringLiteral("birthdays.month/ours"), *screen,
+                                      [&] { QTest::keyClick(typed, kMonth.front().toLatin1()); });
+        !keyed)
+        return keyed;
+    if (screen->txtBirthdayReminder->text().compare(kMonth, Qt::CaseInsensitive) != 0)
+        return Failure{
+            QStringLiteral("the typed month reads \"%1\"").arg(screen->txtBirthdayReminder->text())};
+    if (const qint64 read = screen->list().rowsRead() - readBefore; read > 2 * RecordTableModel::kPageSize)
+        return Failure{QStringLiteral("the month read %1 rows, not a page at a time").arg(read)};
     return nothingAsked();
 }
 
@@ -90,19 +105,26 @@ Result<void> childrenOurs(Laps& laps) {
         !children)
         return children;
 
-    laps.restart();
-    auto lookup = std::make_unique<BookingLookupScreen>();
-    laps.lap(QStringLiteral("bookinglookup.open.build/ours"));
+    std::unique_ptr<BookingLookupScreen> lookup;
     emptyOursPageCache();
-    laps.restart();
-    lookup->load();
-    fetchChildrenShown(lookup->grdDataGrid);
-    laps.lap(QStringLiteral("bookinglookup.open/ours"));
-    laps.restart();
-    lookup->show();
-    fetchChildrenShown(lookup->grdDataGrid);
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("bookinglookup.open.shown/ours"));
+    const Result<void> opened =
+        timeOpen(laps, QStringLiteral("bookinglookup.open.whole/ours"), [&]() -> QWidget* {
+            laps.restart();
+            lookup = std::make_unique<BookingLookupScreen>();
+            laps.lap(QStringLiteral("bookinglookup.open.build/ours"));
+            laps.restart();
+            lookup->load();
+            fetchChildrenShown(lookup->grdDataGrid);
+            laps.lap(QStringLiteral("bookinglookup.open/ours"));
+            laps.restart();
+            lookup->show();
+            fetchChildrenShown(lookup->grdDataGrid);
+            QApplication::processEvents();
+            laps.lap(QStringLiteral("bookinglookup.open.shown/ours"));
+            return lookup.get();
+        });
+    if (!opened)
+        return opened;
     if (lookup->frame().session().cursor().currentKey() != g_lookupFirst)
         return Failure{QStringLiteral("the look-up did not open on the first customer")};
     lookup.reset();
@@ -117,6 +139,14 @@ const QString kCustomerColumns = QStringLiteral(
 const QString kCustomerOrder =
     QStringLiteral(" ORDER BY \"CompanyName\", \"ContactName\", \"CustomerID\" LIMIT ? OFFSET ?");
 const QString kMonthFilter = QStringLiteral(" WHERE instr(lower(\"BirthdayReminder\"), lower(?)) > 0");
+// The customers of a typed month counted by the few month texts, each reached by a step through the
+// month index and tested once: a count of every customer's row would cost the salon's whole history.
+const QString kMonthCount = QStringLiteral(
+    "WITH RECURSIVE texts(t) AS (SELECT (SELECT min(BirthdayReminder) FROM Customers) UNION ALL SELECT "
+    "(SELECT "
+    "min(BirthdayReminder) FROM Customers WHERE BirthdayReminder > texts.t) FROM texts WHERE texts.t IS NOT "
+    "NULL) SELECT count(*) FROM Customers WHERE BirthdayReminder IN (SELECT t FROM texts WHERE "
+    "instr(lower(t), lower(?)) > 0)");
 const QString kLookupColumns =
     QStringLiteral("SELECT \"CustomerID\", \"CompanyName\", \"ContactName\", \"Phone\" FROM \"Customers\" "
                    "ORDER BY \"CompanyName\", \"CustomerID\" LIMIT ");
@@ -150,8 +180,7 @@ Result<void> childrenFloor(Laps& laps) {
         laps.lap(QStringLiteral("birthdays.open/floor"));
 
         laps.restart();
-        readList(QStringLiteral("SELECT count(*) FROM \"Customers\"") + kMonthFilter,
-                 kCustomerColumns + kMonthFilter + kCustomerOrder, {kMonth});
+        readList(kMonthCount, kCustomerColumns + kMonthFilter + kCustomerOrder, {kMonth});
         laps.lap(QStringLiteral("birthdays.month/floor"));
 
         emptyFloorPageCache();
@@ -200,21 +229,26 @@ Result<void> addChildrenPaths(Paths& paths) {
 
     paths.run(QStringLiteral("children/ours"), {.run = childrenOurs});
     paths.run(QStringLiteral("children/floor"), floorSide(childrenFloor));
-    paths.waitLines({
-        {"customers' birth months: open, every customer (data read)", "birthdays.open"},
-        {"customers' birth months: a typed month", "birthdays.month"},
-        {"children's birth months: open, every child (data read)", "childbirthdays.open"},
-        {"booking look-up: open on the first customer (data read)", "bookinglookup.open"},
-    });
-    // The openings' parts that run no SQL.
-    paths.workLines({
-        {"customers' birth months: widgets built", "birthdays.open.build"},
-        {"customers' birth months: shown and painted", "birthdays.open.shown"},
-        {"children's birth months: widgets built", "childbirthdays.open.build"},
-        {"children's birth months: shown and painted", "childbirthdays.open.shown"},
-        {"booking look-up: widgets built", "bookinglookup.open.build"},
-        {"booking look-up: shown and painted", "bookinglookup.open.shown"},
-    });
+    paths.workLines(kOpenMs, {
+                                 {"customers' birth months: open, every customer", "birthdays.open.whole"},
+                                 {"children's birth months: open, every child", "childbirthdays.open.whole"},
+                                 {"booking look-up: open on the first customer", "bookinglookup.open.whole"},
+                             });
+    paths.waitLines(kStepMs, {{"customers' birth months: a typed month", "birthdays.month"}}, kNoRatio);
+    // The openings' parts: their data read against its floor, and the widgets built and painted.
+    paths.waitLines(0, {
+                           {"  customers' birth months: its data read", "birthdays.open"},
+                           {"  children's birth months: its data read", "childbirthdays.open"},
+                           {"  booking look-up: its data read", "bookinglookup.open"},
+                       });
+    paths.workLines(0, {
+                           {"  customers' birth months: widgets built", "birthdays.open.build"},
+                           {"  customers' birth months: shown and painted", "birthdays.open.shown"},
+                           {"  children's birth months: widgets built", "childbirthdays.open.build"},
+                           {"  children's birth months: shown and painted", "childbirthdays.open.shown"},
+                           {"  booking look-up: widgets built", "bookinglookup.open.build"},
+                           {"  booking look-up: shown and painted", "bookinglookup.open.shown"},
+                       });
     return success();
 }
 

@@ -4,6 +4,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "customers/CustomerFinds.h"
 #include "customers/CustomerNameList.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +30,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
-#include <QTimer>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -92,14 +92,6 @@ Result<void> readyScreen() {
     return giveTitles();
 }
 
-// Runs the event loop until the screen's pending repaint is made: Qt paints a window at its next frame,
-// some milliseconds after the change, so a repaint asked for by one step lands in the next step's time.
-void paintPending() {
-    QEventLoop wait;
-    QTimer::singleShot(30, &wait, &QEventLoop::quit);
-    wait.exec();
-}
-
 Result<void> takeTitles() {
     const QVariantList keys{g_houseKey, g_nextKey};
     for (int i = 0; i < g_titles.size(); ++i) {
@@ -148,42 +140,52 @@ Result<void> cleanUp() {
 }
 
 Result<void> customerOurs(Laps& laps) {
-    // Opening, in its three parts: the screen's widgets built (no SQL), the data read into them (beside
-    // the same SQL bare), and the screen shown and painted (no SQL).
-    laps.restart();
-    auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
-    screen->resize(1200, 800);
-    laps.lap(QStringLiteral("customers.build/ours"));
+    // Opening, one figure from the command to the painted screen (the page cache emptied first), with its
+    // three parts kept beside it: the widgets built (no SQL), the data read into them (beside the same SQL
+    // bare), and the screen shown and painted (no SQL).
+    std::unique_ptr<CustomerScreen> screen;
     emptyOursPageCache();
-    laps.restart();
-    screen->load();
-    laps.lap(QStringLiteral("customers.open/ours"));
-    laps.restart();
-    screen->show();
-    fetchCustomersShown(screen->grdTickets);
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("customers.shown/ours"));
+    if (Result<void> opened = timeOpen(laps, QStringLiteral("customers.whole/ours"),
+                                       [&]() -> QWidget* {
+                                           laps.restart();
+                                           screen =
+                                               std::make_unique<CustomerScreen>(CustomerProfile::customers());
+                                           screen->resize(1200, 800);
+                                           laps.lap(QStringLiteral("customers.build/ours"));
+                                           laps.restart();
+                                           screen->load();
+                                           laps.lap(QStringLiteral("customers.open/ours"));
+                                           laps.restart();
+                                           screen->show();
+                                           fetchCustomersShown(screen->grdTickets);
+                                           QApplication::processEvents();
+                                           laps.lap(QStringLiteral("customers.shown/ours"));
+                                           return screen.get();
+                                       });
+        !opened)
+        return opened;
     if (screen->session().cursor().currentKey() != g_firstKey)
         return Failure{QStringLiteral("the customer screen did not open on the first customer")};
 
     // A pick is a click on a name the list shows: the list has read it as it showed it (the drop-down's
     // own path), before the click.
     (void)screen->cmbList->itemText(g_houseRow);
-    laps.restart();
-    screen->cmbList->setCurrentIndex(g_houseRow);
-    Q_EMIT screen->cmbList->activated(g_houseRow);
-    fetchCustomersShown(screen->grdTickets);
-    laps.lap(QStringLiteral("customers.pick/ours"));
+    if (Result<void> picked = timeStep(laps, QStringLiteral("customers.pick/ours"), *screen,
+                                       [&] {
+                                           screen->cmbList->setCurrentIndex(g_houseRow);
+                                           Q_EMIT screen->cmbList->activated(g_houseRow);
+                                       });
+        !picked)
+        return picked;
     if (screen->session().cursor().currentKey() != g_houseKey || screen->grdTickets->model()->rowCount() == 0)
         return Failure{QStringLiteral("the name list did not show the house account and its tickets")};
 
     // A change typed on the house account is stored as the key moves on.
     screen->fields().box(10)->setText(QStringLiteral("555-0188"));
-    laps.restart();
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(screen.get(), &down);
-    fetchCustomersShown(screen->grdTickets);
-    laps.lap(QStringLiteral("customers.next/ours"));
+    if (Result<void> moved = timeStep(laps, QStringLiteral("customers.next/ours"), *screen,
+                                      [&] { QTest::keyClick(screen.get(), Qt::Key_Down); });
+        !moved)
+        return moved;
     if (screen->session().cursor().currentKey() != g_nextKey)
         return Failure{QStringLiteral("the key did not move to the next customer")};
     if (Result<void> back = run(QStringLiteral("UPDATE Customers SET Fax = ? WHERE CustomerID = ?"),
@@ -191,24 +193,23 @@ Result<void> customerOurs(Laps& laps) {
         !back)
         return back;
 
-    laps.restart();
-    screen->cmdAddCustomer->click();
+    // A new customer typed (untimed), then Save clicked.
+    QTest::mouseClick(screen->cmdAddCustomer, Qt::LeftButton);
     const char* typed[] = {"Benchley", "Ann", "Ms.", "BENCH1"};
     for (int i = 0; i < 4; ++i)
         screen->fields().box(i)->setText(QLatin1String(typed[i]));
-    screen->cmdSaveChanges->click();
-    laps.lap(QStringLiteral("customers.save/ours"));
+    if (Result<void> saved = timeStep(laps, QStringLiteral("customers.save/ours"), *screen,
+                                      [&] { QTest::mouseClick(screen->cmdSaveChanges, Qt::LeftButton); });
+        !saved)
+        return saved;
     if (screen->isNewCustomer() || screen->session().cursor().currentKey() != kNewId)
         return Failure{QStringLiteral("the new customer was not saved and shown")};
 
-    // The saved customer painted first (the whole screen, its buttons turned on and off): the drop-down's
-    // lap paints only what dropping down shows.
-    paintPending();
     const qint64 readBefore = screen->names().rowsRead();
-    laps.restart();
-    screen->cmbList->showPopup();
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("customers.list/ours"));
+    if (Result<void> dropped = timeStep(laps, QStringLiteral("customers.list/ours"), *screen,
+                                        [&] { screen->cmbList->showPopup(); });
+        !dropped)
+        return dropped;
     screen->cmbList->hidePopup();
     if (const qint64 read = screen->names().rowsRead() - readBefore; read > 4 * 128)
         return Failure{QStringLiteral("the name list read %1 names to drop down").arg(read)};
@@ -244,29 +245,6 @@ void readTickets(const QVariant& customer) {
     const KeysetQueries tickets(source);
     if (const qint64 count = countOf(tickets.count()); count > 0)
         readAllCustomers(tickets.page(0, std::min<qint64>(count, RecordTableModel::kPageSize), false));
-}
-
-// A customer's place in the name order among `total`, counted as the screen counts it: walks of the index
-// toward each end, each stopping at a bound that grows until one walk ends within it.
-void countPlace(const KeysetQueries& customers, const QVariantList& terms, qint64 total) {
-    // Whether the walk ended within the bound (none: walk to the first row).
-    auto walk = [&](bool after, qint64 bound) {
-        const std::vector<KeysetQueries::Statement> steps =
-            bound < 0 ? customers.countBeforeSteps(terms) : customers.countSteps(terms, after, bound);
-        qint64 counted = 0;
-        for (KeysetQueries::Statement step : steps) {
-            if (bound >= 0)
-                step.values.last() = bound - counted;
-            counted += countOf(step);
-            if (bound >= 0 && counted >= bound)
-                return false;
-        }
-        return true;
-    };
-    for (qint64 bound = RecordCursor::kFirstCountLimit;; bound *= RecordCursor::kCountLimitGrowth) {
-        if (walk(false, bound >= total ? -1 : bound) || walk(true, bound))
-            return;
-    }
 }
 
 // The row after the one with these order values, as a move reads it: the nearest range first, on to the
@@ -336,38 +314,18 @@ Result<void> customerFloor(Laps& laps) {
         readTickets(g_nextKey);
         laps.lap(QStringLiteral("customers.next/floor"));
 
+        // Saving a new customer: the least that shows it saved is its row stored and read back. What the
+        // screen runs beyond that is its own cost.
         laps.restart();
-        // New starts from the first customer, with its tickets.
-        readAllCustomers(customers.edge(false));
-        readTickets(g_firstKey);
-        readAllCustomers({QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"), {kNewId}});
         storeNew();
         readAllCustomers(customers.byKey(kNewId));
-        const qint64 customersNow = countOf(customers.count());
-        countPlace(customers, {QStringLiteral("Benchley"), kNewId}, customersNow);
-        readTickets(kNewId);
         laps.lap(QStringLiteral("customers.save/floor"));
+        const qint64 customersNow = countOf(customers.count());
 
-        // The drop's read follows the same untimed work as the screen's drop: the customer screen shown
-        // and painted whole, which leaves the processor's caches holding Qt's drawing rather than SQLite;
-        // read straight after the save's statements, the floor's read found them warm, which the screen's
-        // never does. That work is timed under a key no line shows, so that the floor runs about as often
-        // as the screen.
+        // The names in sight: the first page, warm as the screen's are.
         laps.restart();
-        auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
-        screen->resize(1200, 800);
-        screen->load();
-        screen->show();
-        QApplication::processEvents();
-        paintPending();
-        laps.lap(QStringLiteral("customers.list.around/floor"));
-        laps.restart();
-        // The names in sight: the first page.
         readAllCustomers(names.page(0, std::min<qint64>(customersNow, RecordTableModel::kPageSize), false));
         laps.lap(QStringLiteral("customers.list/floor"));
-        laps.restart();
-        screen.reset();
-        laps.lap(QStringLiteral("customers.list.around/floor"));
     });
     if (!ran)
         return ran;
@@ -441,17 +399,21 @@ Result<void> addCustomerPaths(Paths& paths) {
         });
     };
     paths.run(QStringLiteral("customers/floor"), std::move(floor));
-    paths.waitLines({
-        {"customer screen: open (its data read)", "customers.open"},
-        {"customer screen: the house account by the name list", "customers.pick"},
-        {"customer screen: the next customer by key, a change stored", "customers.next"},
-        {"customer screen: save a new customer", "customers.save"},
-        {"customer screen: drop the name list down", "customers.list"},
-    });
-    paths.workLines({
-        {"customer screen: its widgets built", "customers.build"},
-        {"customer screen: shown and painted", "customers.shown"},
-    });
+    paths.workLines(kOpenMs, {{"customer screen: open", "customers.whole"}});
+    paths.waitLines(kStepMs,
+                    {
+                        {"customer screen: the house account by the name list", "customers.pick"},
+                        {"customer screen: the next customer by key, a change stored", "customers.next"},
+                        {"customer screen: save a new customer", "customers.save"},
+                        {"customer screen: drop the name list down", "customers.list"},
+                    },
+                    kNoRatio);
+    // The opening's parts: its data read against its floor, its widgets built and painted.
+    paths.waitLines(0, {{"  customer screen: its data read", "customers.open"}});
+    paths.workLines(0, {
+                           {"  customer screen: its widgets built", "customers.build"},
+                           {"  customer screen: shown and painted", "customers.shown"},
+                       });
     return success();
 }
 
@@ -671,13 +633,15 @@ Result<void> addCustomerFindPaths(Paths& paths) {
     paths.run(QStringLiteral("customerFinds/ours"),
               {.run = findOurs, .setUp = giveFindTitles, .tearDown = takeFindTitles});
     paths.run(QStringLiteral("customerFinds/floor"), floorSide(findFloor));
-    paths.waitLines({
-        {"customer screen: find by last name (the last in name order)", "customers.findName"},
-        {"customer screen: find by phone (the last in name order)", "customers.findPhone"},
-        {"customer screen: find by six digits from inside a phone", "customers.findPhoneMiddle"},
-        {"customer screen: find by three digits thousands of phones hold", "customers.findPhoneThree"},
-        {"customer screen: find a ticket of the house account", "customers.findTicket"},
-    });
+    paths.waitLines(
+        kStepMs,
+        {
+            {"customer screen: find by last name (the last in name order)", "customers.findName"},
+            {"customer screen: find by phone (the last in name order)", "customers.findPhone"},
+            {"customer screen: find by six digits from inside a phone", "customers.findPhoneMiddle"},
+            {"customer screen: find by three digits thousands of phones hold", "customers.findPhoneThree"},
+            {"customer screen: find a ticket of the house account", "customers.findTicket"},
+        });
     return success();
 }
 

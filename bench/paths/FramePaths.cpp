@@ -4,6 +4,7 @@
 
 #include "BareStatement.h"
 #include "LedgerScreen.h"
+#include "Steps.h"
 
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -21,9 +22,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace braidmere::bench {
 
@@ -78,31 +81,10 @@ Result<void> frameOpen(std::unique_ptr<LedgerScreen>& screen) {
     return success();
 }
 
-// The bar, standing for every row, dragged to the middle: the grid's window moves there and the new
-// screenful's cells are fetched and formatted.
-void frameDrag(LedgerScreen& screen) {
-    screen.frame()->gridScrollBar()->setValue(int(g_middle));
-    screen.fetchShown();
-}
-
-// The grid's row of the middle row once the drag's screenful has been painted (not timed).
-Result<int> framePainted(LedgerScreen& screen) {
-    QApplication::processEvents();
-    const int row = screen.frame()->gridRows()->rowOf(g_middle);
-    if (row < 0)
-        return Failure{QStringLiteral("the bar did not bring the middle row into the grid")};
-    return row;
-}
-
-// The middle row clicked in the grid, until the status shows it as current.
-bool frameClick(LedgerScreen& screen, int row) {
-    screen.grid()->setCurrentIndex(screen.grid()->model()->index(row, 0));
-    return settle(screen, QStringLiteral("Record: %1").arg(g_middle + 1));
-}
-
-// Opened (not timed), the bar dragged to the middle row, then: the middle row clicked (its cells are on
-// screen already), its description changed and saved, and the grid scrolled on from it, each new screenful's
-// cells fetched and formatted.
+// Opened (not timed), then, each timed from the input to the end of its last repaint: the bar dragged to the
+// middle row (the grid's window moves there, the new screenful's cells are fetched, formatted and painted),
+// the middle row clicked, its description changed (not timed) and saved, and the grid scrolled on from it a
+// screenful at a time.
 Result<void> frameOurs(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
@@ -110,18 +92,22 @@ Result<void> frameOurs(Laps& laps) {
     if (Result<void> opened = frameOpen(screen); !opened)
         return opened;
     QScrollBar* bar = screen->frame()->gridScrollBar();
-    laps.restart();
-    frameDrag(*screen);
-    laps.lap(QStringLiteral("frame.drag/ours"));
-    const Result<int> painted = framePainted(*screen);
-    if (!painted)
-        return Failure{painted.error()};
-    const int row = painted.value();
+    if (Result<void> dragged =
+            timeStep(laps, QStringLiteral("frame.drag/ours"), *screen, [&] { bar->setValue(int(g_middle)); });
+        !dragged)
+        return dragged;
+    const int row = screen->frame()->gridRows()->rowOf(g_middle);
+    if (row < 0)
+        return Failure{QStringLiteral("the bar did not bring the middle row into the grid")};
 
-    laps.restart();
-    const bool clicked = frameClick(*screen, row);
-    laps.lap(QStringLiteral("frame.click/ours"));
-    if (!clicked)
+    QTableView* grid = screen->grid();
+    const QPoint cell = grid->visualRect(grid->model()->index(row, 0)).center();
+    if (Result<void> clicked =
+            timeStep(laps, QStringLiteral("frame.click/ours"), *screen,
+                     [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell); });
+        !clicked)
+        return clicked;
+    if (!settle(*screen, QStringLiteral("Record: %1").arg(g_middle + 1)))
         return Failure{QStringLiteral("the middle row did not become current: %1")
                            .arg(screen->frame()->lblStatus->text())};
     if (screen->frame()->session().cursor().currentKey() != g_key)
@@ -130,21 +116,22 @@ Result<void> frameOurs(Laps& laps) {
     auto* description = screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(8)"));
     if (!description)
         return Failure{QStringLiteral("the description box is missing")};
-    laps.restart();
-    screen->frame()->cmdEdit->click();
+    QTest::mouseClick(screen->frame()->cmdEdit, Qt::LeftButton);
     description->setText(changedDescription());
-    screen->frame()->cmdUpdate->click();
-    laps.lap(QStringLiteral("frame.save/ours"));
+    if (Result<void> saved = timeStep(laps, QStringLiteral("frame.save/ours"), *screen,
+                                      [&] { QTest::mouseClick(screen->frame()->cmdUpdate, Qt::LeftButton); });
+        !saved)
+        return saved;
     if (!screen->frame()->cmdUpdate->isHidden())
         return Failure{QStringLiteral("the save did not end the edit")};
 
-    laps.restart();
     const int step = std::max(1, LedgerScreen::shownRows());
     for (int screenful = 1; screenful <= kScreenfuls; ++screenful) {
-        bar->setValue(int(g_middle) + screenful * step);
-        screen->fetchShown();
+        if (Result<void> scrolled = timeStep(laps, QStringLiteral("frame.scroll/ours"), *screen,
+                                             [&] { bar->setValue(int(g_middle) + screenful * step); });
+            !scrolled)
+            return scrolled;
     }
-    laps.lap(QStringLiteral("frame.scroll/ours"));
 
     screen.reset();
     if (Result<void> restored = restoreDescription(); !restored)
@@ -200,8 +187,8 @@ void readAfter(const KeysetQueries& queries, const QVariantList& terms, qint64 s
     }
 }
 
-// The same SQL bare: the row read by its key; the write in its transaction and the row read back twice
-// (the boxes and the grid's row); the rows after the middle row read on from its order values.
+// The least SQL bare: the screenful at the middle read; the row read by its key; the write in its
+// transaction and the row read back; the rows after the middle row read on from its order values.
 Result<void> frameFloor(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
@@ -229,24 +216,9 @@ Result<void> frameFloor(Laps& laps) {
         pageEnds << lastOfPage.value();
     }
 
-    // Each of the screen's steps starts from the caches its step before leaves: the drag from the opened
-    // screen, the click from the paint of the screenful the drag brought, the save from the click's showing
-    // of the row, all Qt's work rather than SQLite's. Run back to back, the floor's reads would find the
-    // caches warm from each other and measure less than the screen can ever start from. So the same screen
-    // is opened here and taken through the same steps, untimed, and each floor step runs where the screen's
-    // own would. The scroll alone follows the floor's own save: the screen's save would write through the
-    // program's connection and so drop the floor connection's pages, which the screen's own save keeps.
-    // The screen's work is timed under a key no line shows, so that the floor runs about as often as the
-    // screen.
+    // Each step's reads run back to back, warm from the step before, as the screen's own are: the least
+    // SQL each step needs, with nothing else between.
     const KeysetQueries::Statement byKey = queries.byKey(g_key);
-    const QString around = QStringLiteral("frame.around/floor");
-    laps.restart();
-    std::unique_ptr<LedgerScreen> screen;
-    Result<void> opened = frameOpen(screen);
-    laps.lap(around);
-    if (!opened)
-        return opened;
-
     Result<void> dragged = bare([&] {
         laps.restart();
         if (fromSample)
@@ -267,13 +239,6 @@ Result<void> frameFloor(Laps& laps) {
     if (!dragged)
         return dragged;
 
-    laps.restart();
-    frameDrag(*screen);
-    const Result<int> painted = framePainted(*screen);
-    laps.lap(around);
-    if (!painted)
-        return Failure{painted.error()};
-
     Result<void> keyed = bare([&] {
         laps.restart();
         readAllFrame(byKey);
@@ -281,12 +246,6 @@ Result<void> frameFloor(Laps& laps) {
     });
     if (!keyed)
         return keyed;
-
-    laps.restart();
-    const bool clicked = frameClick(*screen, painted.value());
-    laps.lap(around);
-    if (!clicked)
-        return Failure{QStringLiteral("the middle row did not become current")};
 
     Result<void> ran = bare([&] {
         laps.restart();
@@ -301,27 +260,38 @@ Result<void> frameFloor(Laps& laps) {
         }
         floorDb().exec("COMMIT");
         readAllFrame(byKey);
-        readAllFrame(byKey);
         laps.lap(QStringLiteral("frame.save/floor"));
 
-        laps.restart();
-        qint64 wanted = qint64(kScreenfuls + 1) * std::max(1, LedgerScreen::shownRows());
-        for (const KeysetQueries::Statement& s : queries.neighbourSteps(g_terms, true, wanted)) {
-            BareStatement read(floorDb(), s.sql);
-            for (int i = 0; i < s.values.size(); ++i)
-                read.bind(i + 1, s.values[i]);
-            while (wanted > 0 && read.step()) {
-                read.readRow();
-                --wanted;
+        // A screenful (`shown` rows) at a time, each read on from where the one before stopped.
+        const std::vector<KeysetQueries::Statement> steps =
+            queries.neighbourSteps(g_terms, true, qint64(kScreenfuls + 1) * shown);
+        size_t next = 0;
+        std::unique_ptr<BareStatement> reading;
+        const auto readOn = [&](qint64 rows) {
+            while (rows > 0) {
+                if (!reading) {
+                    if (next == steps.size())
+                        return;
+                    reading = std::make_unique<BareStatement>(floorDb(), steps[next].sql);
+                    for (int i = 0; i < steps[next].values.size(); ++i)
+                        reading->bind(i + 1, steps[next].values[i]);
+                    ++next;
+                }
+                if (reading->step()) {
+                    reading->readRow();
+                    --rows;
+                } else {
+                    reading.reset();
+                }
             }
-            if (wanted == 0)
-                break;
+        };
+        readOn(shown); // the screenful the save left in view
+        for (int screenful = 1; screenful <= kScreenfuls; ++screenful) {
+            laps.restart();
+            readOn(shown);
+            laps.lap(QStringLiteral("frame.scroll/floor"));
         }
-        laps.lap(QStringLiteral("frame.scroll/floor"));
     });
-    laps.restart();
-    screen.reset();
-    laps.lap(around);
     if (!ran)
         return ran;
     return restoreDescription();
@@ -360,14 +330,14 @@ Result<void> addFramePaths(Paths& paths) {
     paths.run(QStringLiteral("frame_middle/ours"), {.run = frameOurs});
     paths.run(QStringLiteral("frame_middle/floor"), floorSide(frameFloor));
     paths.line({QStringLiteral("ledger screen: drag the bar to the middle"),
-                QStringLiteral("frame.drag/ours"), QStringLiteral("frame.drag/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("frame.drag/ours"), QStringLiteral("frame.drag/floor"), kStepMs, kNoRatio});
     paths.line({QStringLiteral("ledger screen: click a middle row"), QStringLiteral("frame.click/ours"),
-                QStringLiteral("frame.click/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("frame.click/floor"), kStepMs, kNoRatio});
     paths.line({QStringLiteral("ledger screen: save a middle row"), QStringLiteral("frame.save/ours"),
-                QStringLiteral("frame.save/floor"), kWaitMs, kMaxRatio});
-    paths.line({QStringLiteral("ledger screen: scroll ten screenfuls on"),
-                QStringLiteral("frame.scroll/ours"), QStringLiteral("frame.scroll/floor"), kWaitMs,
-                kMaxRatio});
+                QStringLiteral("frame.save/floor"), kStepMs, kNoRatio});
+    paths.line({QStringLiteral("ledger screen: scroll on a screenful (ten in a row)"),
+                QStringLiteral("frame.scroll/ours"), QStringLiteral("frame.scroll/floor"), kStepMs,
+                kNoRatio});
     return success();
 }
 

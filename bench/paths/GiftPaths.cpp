@@ -170,11 +170,11 @@ Result<void> addGiftPaths(Paths& paths) {
 
     paths.run(QStringLiteral("giftlog/ours"), {.run = giftOurs});
     paths.run(QStringLiteral("giftlog/floor"), floorSide(giftFloor));
-    paths.workLines({{"gift log: widgets built", "giftlog.build"}});
-    paths.waitLines({{"gift log opened on every certificate (data read)", "giftlog.open"}});
-    paths.workLines({{"gift log: shown and painted", "giftlog.shown"}});
-    paths.waitLines({{"gift log, the last certificate picked from its list", "giftlog.pick"}});
-    paths.workLines({{"gift log: the pick painted", "giftlog.pickShown"}});
+    paths.workLines(kOpenMs, {{"gift log: widgets built", "giftlog.build"}});
+    paths.waitLines(kOpenMs, {{"gift log opened on every certificate (data read)", "giftlog.open"}});
+    paths.workLines(kOpenMs, {{"gift log: shown and painted", "giftlog.shown"}});
+    paths.waitLines(kStepMs, {{"gift log, the last certificate picked from its list", "giftlog.pick"}});
+    paths.workLines(kStepMs, {{"gift log: the pick painted", "giftlog.pickShown"}});
     return success();
 }
 

@@ -228,12 +228,12 @@ Result<void> addLedgerPaths(Paths& paths) {
     paths.run(QStringLiteral("ledger_frame/ours"), {.run = ledgerOurs});
     paths.run(QStringLiteral("ledger_frame/floor"), floorSide(ledgerFloor));
     paths.line({QStringLiteral("ledger screen: open"), QStringLiteral("frame.open/ours"),
-                QStringLiteral("frame.open/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("frame.open/floor"), kOpenMs, kMaxRatio});
     paths.line({QStringLiteral("ledger screen: to the last row and back"), QStringLiteral("frame.move/ours"),
-                QStringLiteral("frame.move/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("frame.move/floor"), kStepMs, kMaxRatio});
     // Qt drawing the rows after each of those steps: no SQL, so no floor.
     paths.line({QStringLiteral("ledger screen: painting after each step"), QStringLiteral("frame.paint/ours"),
-                QString(), kWaitMs, 0});
+                QString(), kStepMs, 0});
     return success();
 }
 

@@ -1,6 +1,7 @@
 // The whole start, as a person sees it: from exec to the painted main window of a fresh process on the
-// salon's file, offscreen and under a virtual X display, beside a bare Qt program that runs the same SQL
-// and paints an empty main window of the same size. And the first open of a screen in a fresh process.
+// salon's file, offscreen and under a virtual X display, beside a bare Qt program that opens the file,
+// reads its schema version and paints an empty main window of the same size. And the first open of a screen
+// in a fresh process.
 #include "paths/AllPaths.h"
 
 #include "ChildProcess.h"
@@ -19,7 +20,6 @@ namespace braidmere::bench {
 
 namespace {
 
-QString g_views;  // the floor's file of saved queries
 QString g_config; // the children's settings folder
 
 // The screens whose first open in a fresh process is measured: screens a person opens first thing.
@@ -62,6 +62,15 @@ std::optional<double> reported(const ChildRun& run, const char* what) {
     return std::nullopt;
 }
 
+// The peak memory a child reported of itself ("peak KB"), in megabytes.
+std::optional<double> reportedPeak(const ChildRun& run) {
+    for (const QByteArray& line : run.output.split('\n')) {
+        if (line.startsWith("peak "))
+            return line.mid(5).toDouble() / 1024;
+    }
+    return std::nullopt;
+}
+
 Result<ChildRun> start(const QString& program, const QStringList& arguments, bool x11) {
     Result<QString> shown = display(x11);
     if (!shown)
@@ -69,10 +78,19 @@ Result<ChildRun> start(const QString& program, const QStringList& arguments, boo
     Result<ChildRun> run = runChild(program, arguments, environment(x11, shown.value()), 30000);
     if (!run)
         return run;
-    PathBook::instance().notePeak(QStringLiteral("program start-up (child)"), run.value().peakMegabytes);
     if (run.value().exitCode != 0)
         return Failure{QStringLiteral("%1 ended with %2").arg(program).arg(run.value().exitCode)};
     return run;
+}
+
+// The program's own peak, as it measured it: a figure taken from outside would count what posix_spawn
+// left it of the benchmark process.
+Result<void> notePeak(const ChildRun& run) {
+    const std::optional<double> peak = reportedPeak(run);
+    if (!peak)
+        return Failure{QStringLiteral("the program did not report its peak memory")};
+    PathBook::instance().notePeak(QStringLiteral("program start-up (child, its own VmHWM)"), *peak);
+    return success();
 }
 
 std::function<Result<void>(Laps&)> oursStart(bool x11) {
@@ -84,15 +102,14 @@ std::function<Result<void>(Laps&)> oursStart(bool x11) {
         if (!painted)
             return Failure{QStringLiteral("the program's main window never painted")};
         laps.add(*painted);
-        return success();
+        return notePeak(run.value());
     };
 }
 
 std::function<Result<void>(Laps&)> floorStart(bool x11) {
     return [x11](Laps& laps) -> Result<void> {
         const QStringList args{
-            salon().database, g_views,
-            QString::number(keys::MainWidth.defaultValue / WindowPlacement::kTwipsPerPixel),
+            salon().database, QString::number(keys::MainWidth.defaultValue / WindowPlacement::kTwipsPerPixel),
             QString::number(keys::MainHeight.defaultValue / WindowPlacement::kTwipsPerPixel)};
         Result<ChildRun> run = start(sibling("braidmere_start_floor"), args, x11);
         if (!run)
@@ -137,14 +154,7 @@ Side child(std::function<Result<void>(Laps&)> run) {
 Result<void> addProcessPaths(Paths& paths) {
     const QDir work = QFileInfo(salon().home).dir();
     g_config = work.filePath(QStringLiteral("probe-config"));
-    g_views = work.filePath(QStringLiteral("probe-views.txt"));
     QDir().mkpath(g_config);
-    QFile views(g_views);
-    if (!views.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Failure{QStringLiteral("Cannot write %1.").arg(g_views)};
-    for (const auto& [name, sql] : programViews())
-        views.write(name.toUtf8() + '\t' + sql.toUtf8() + '\n');
-    views.close();
 
     for (const bool x11 : {false, true}) {
         const QString key =
@@ -157,7 +167,7 @@ Result<void> addProcessPaths(Paths& paths) {
     // Qt building and painting a screen for the first time in a process: no floor of its own.
     for (const QString& screen : kFirstOpens) {
         paths.add(QStringLiteral("open.") + screen,
-                  QStringLiteral("first open of %1 in a fresh process").arg(screen), kWaitMs,
+                  QStringLiteral("first open of %1 in a fresh process").arg(screen), kOpenMs,
                   child(firstOpen(screen)));
     }
     return success();

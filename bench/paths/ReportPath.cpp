@@ -1,8 +1,12 @@
 #include "paths/ReportPath.h"
 
+#include "Steps.h"
+
 #include "report/screens/ReportWindow.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace braidmere::bench {
 
@@ -10,26 +14,38 @@ void addReportPath(Paths& paths, ReportPath path) {
     const QString data = path.key + QStringLiteral(".data");
     const QString open = path.key + QStringLiteral(".open/ours");
     const QString whole = path.key + QStringLiteral(".whole/ours");
+    // One figure from the command to the report's first page painted in its window; its rows read and its
+    // window made are kept beside it, the rows against the floor.
     const auto ours = [path, data, open, whole](Laps& laps) -> Result<void> {
-        laps.restart();
-        Result<ReportData> rows = path.rows();
-        laps.lap(data + QStringLiteral("/ours"));
-        if (!rows)
-            return Failure{rows.error()};
-        if (path.check) {
-            if (Result<void> checked = path.check(rows.value()); !checked)
-                return checked;
-        }
-        laps.restart();
-        ReportWindow window(path.layout(), std::move(rows).value());
-        window.show();
-        window.repaint();
-        QApplication::processEvents();
-        const int pages = window.pageCount();
-        laps.lap(open);
-        PathBook::instance().addSum(whole, {data + QStringLiteral("/ours"), open});
-        if (pages < 1)
+        Result<void> fault = success();
+        std::unique_ptr<ReportWindow> window;
+        const Result<void> shown = timeOpen(laps, whole, [&]() -> QWidget* {
+            laps.restart();
+            Result<ReportData> rows = path.rows();
+            laps.lap(data + QStringLiteral("/ours"));
+            if (!rows) {
+                fault = Failure{rows.error()};
+                return nullptr;
+            }
+            if (path.check) {
+                if (Result<void> checked = path.check(rows.value()); !checked) {
+                    fault = checked;
+                    return nullptr;
+                }
+            }
+            laps.restart();
+            window = std::make_unique<ReportWindow>(path.layout(), std::move(rows).value());
+            window->show();
+            laps.lap(open);
+            return window.get();
+        });
+        if (!fault)
+            return fault;
+        if (!shown)
+            return shown;
+        if (window->pageCount() < 1)
             return Failure{QStringLiteral("the report has no page")};
+        window.reset();
         return nothingAsked();
     };
     const auto floor = [floor = path.floor, data](Laps& laps) {
@@ -41,13 +57,26 @@ void addReportPath(Paths& paths, ReportPath path) {
     };
     paths.run(path.name + QStringLiteral("/ours"), {.run = ours});
     paths.run(path.name + QStringLiteral("/floor"), floorSide(floor));
-    paths.line({path.title + QStringLiteral(": rows"), data + QStringLiteral("/ours"),
-                data + QStringLiteral("/floor"), kReportMs, kMaxRatio});
-    // Laying the pages out and painting the window: no SQL, so no floor.
-    paths.line({path.title + QStringLiteral(": window opened"), open, QString(), kReportMs, 0});
-    // The rows and the window with its first page, beside the report's statements bare.
-    paths.line({path.title + QStringLiteral(": in all"), whole, data + QStringLiteral("/floor"), kReportMs,
-                kMaxRatio});
+    // The report to its first page on screen, the figure its budget holds.
+    paths.line({.path = path.title + QStringLiteral(": to its first page on screen"),
+                .ours = whole,
+                .floor = QString(),
+                .budgetMs = kReportMs,
+                .maxRatio = 0,
+                .showsHistory = path.showsHistory});
+    // Its parts: the rows, beside the report's statements bare, and the window made (no SQL).
+    paths.line({.path = QStringLiteral("  ") + path.title + QStringLiteral(": rows"),
+                .ours = data + QStringLiteral("/ours"),
+                .floor = data + QStringLiteral("/floor"),
+                .budgetMs = 0,
+                .maxRatio = kMaxRatio,
+                .showsHistory = path.showsHistory});
+    paths.line({.path = QStringLiteral("  ") + path.title + QStringLiteral(": window made"),
+                .ours = open,
+                .floor = QString(),
+                .budgetMs = 0,
+                .maxRatio = 0,
+                .showsHistory = path.showsHistory});
 }
 
 } // namespace braidmere::bench

@@ -11,10 +11,9 @@
 
 namespace braidmere::bench {
 
-// A report's path, as its screen runs it: the rows its rules read, then its window opened on them and
-// painted (which counts the pages and paints those in view); beside the report's statements run bare.
-// It makes three lines, each held to kReportMs: "<title>: rows" against the floor, "<title>: window
-// opened" (Qt's work alone) and "<title>: in all", the rows and the window, against the floor.
+// A report's path, as its screen runs it: one figure from the command to its first page painted in its
+// window, held to kReportMs; beside it its parts, the rows its rules read (against the report's statements
+// run bare) and the window made.
 struct ReportPath {
     QString name;  // the runs: "<name>/ours" and "<name>/floor"
     QString key;   // the laps: "<key>.data", "<key>.open", "<key>.whole"
@@ -25,6 +24,8 @@ struct ReportPath {
     std::function<Result<void>(const ReportData&)> check = {};
     // The report's statements bare, every row read; a fault throws BareError.
     std::function<void()> floor;
+    // It lists what grows with the salon's history (every customer with tickets), not a fixed span.
+    bool showsHistory = false;
 };
 
 void addReportPath(Paths& paths, ReportPath path);

@@ -116,24 +116,25 @@ Result<void> addReportsPaths(Paths& paths) {
     g_busiest = busiest.value().value(0).toString();
 
     paths.add(QStringLiteral("prepaid_balance"), QStringLiteral("prepaid balances, the busiest customer"),
-              kWaitMs, {.run = balanceOurs}, floorSide(balanceFloor));
+              kStepMs, {.run = balanceOurs}, floorSide(balanceFloor));
     // Each report as its balances screen runs it with no customer chosen.
     addReportPath(
-        paths,
-        {.name = QStringLiteral("gift_balances"),
-         .key = QStringLiteral("giftbal"),
-         .title = QStringLiteral("gift balances report, every customer"),
-         .rows = [] { return GiftBalancesReport::data(QString(), g_from, g_to); },
-         .layout = [] { return GiftBalancesReport::layout(); },
-         .check = listsEveryCustomer,
-         .floor = [] { readBalancesFloor(QStringLiteral("CashBalance, PaymentGiftCertificateAMT")); }});
+        paths, {.name = QStringLiteral("gift_balances"),
+                .key = QStringLiteral("giftbal"),
+                .title = QStringLiteral("gift balances report, every customer"),
+                .rows = [] { return GiftBalancesReport::data(QString(), g_from, g_to); },
+                .layout = [] { return GiftBalancesReport::layout(); },
+                .check = listsEveryCustomer,
+                .floor = [] { readBalancesFloor(QStringLiteral("CashBalance, PaymentGiftCertificateAMT")); },
+                .showsHistory = true});
     addReportPath(paths, {.name = QStringLiteral("package_balances"),
                           .key = QStringLiteral("pkgbal"),
                           .title = QStringLiteral("package balances report, every customer"),
                           .rows = [] { return PackageBalancesReport::data(QString(), g_from, g_to); },
                           .layout = [] { return PackageBalancesReport::layout(); },
                           .check = listsEveryCustomer,
-                          .floor = [] { readBalancesFloor(QStringLiteral("PaymentPkgAmt")); }});
+                          .floor = [] { readBalancesFloor(QStringLiteral("PaymentPkgAmt")); },
+                          .showsHistory = true});
     return success();
 }
 

@@ -1,9 +1,9 @@
 // The start's database part inside a running process: connections, the upgrade's look at a current file,
-// the saved queries made again, the phone fill. The whole start, exec to a painted window, is in
+// the saved queries checked, the phone fill. The whole start, exec to a painted window, is in
 // ProcessPaths.cpp.
 #include "paths/AllPaths.h"
 
-#include "FloorStart.h"
+#include "BareStatement.h"
 
 #include "data/DatabaseStartup.h"
 #include "shell/PhoneFill.h"
@@ -26,15 +26,16 @@ Result<void> databaseStartOurs(Laps& laps) {
     return nothingAsked();
 }
 
-// The same SQL bare on two connections. The program's connections are closed meanwhile: an open
-// connection would leave the file's shared memory and schema warm for the floor.
+// The least a start needs of its file: a connection opened as the program opens its own, and the schema
+// version read (the program's connections are closed meanwhile: an open one would leave the file's shared
+// memory and schema warm for the floor). What the program runs beyond it is its own cost.
 Result<void> databaseStartFloor(Laps& laps) {
-    static const QList<QPair<QString, QString>> views = programViews();
     return bare([&] {
         laps.restart();
         auto main = connectBare();
-        auto second = connectBare();
-        runStartSql(*main, views);
+        BareStatement version(*main, QStringLiteral("PRAGMA schema_version"));
+        if (!version.step())
+            throw BareError("the schema version cannot be read");
         laps.lap();
     });
 }

@@ -5,6 +5,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "checkout/CashDrawerBalance.h"
 #include "checkout/CashDrawerBalanceReport.h"
@@ -36,11 +37,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -312,20 +313,21 @@ Result<void> postTicketFloor(Laps& laps) {
     });
 }
 
-// The finder a person keeps open while finding day after day: made before a benchmark's runs and closed
-// after them, since its grid keeps its query reading the rows not yet shown.
+// The finder a person keeps open while finding day after day: made and shown before a benchmark's runs and
+// closed after them, since its grid keeps its query reading the rows not yet shown.
 std::unique_ptr<OpenClosedTicketsScreen> g_ticketFinder;
 
-// The open and closed tickets finder over a range: the screen's query, up to its first screenful.
+// The open and closed tickets finder over a range: the dates typed (untimed), then Find clicked, timed
+// from the click to the grid's first screenful painted.
 Result<void> finder(Laps& laps, QDate first, QDate last) {
     OpenClosedTicketsScreen* screen = g_ticketFinder.get();
     screen->Txtfields48->setText(dates::toUs(first));
     screen->Txtfields49->setText(dates::toUs(last));
-    laps.restart();
-    screen->Command1->click();
-    const int rows = screen->rows()->rowCount();
-    laps.lap();
-    if (rows == 0)
+    if (Result<void> found =
+            timeStep(laps, laps.key(), *screen, [&] { QTest::mouseClick(screen->Command1, Qt::LeftButton); });
+        !found)
+        return found;
+    if (screen->rows()->rowCount() == 0)
         return Failure{QStringLiteral("the finder found no ticket from %1 to %2")
                            .arg(dates::toUs(first), dates::toUs(last))};
     return nothingAsked();
@@ -336,6 +338,10 @@ Side finderSide(QDate first, QDate last) {
             .setUp =
                 [] {
                     g_ticketFinder = std::make_unique<OpenClosedTicketsScreen>();
+                    g_ticketFinder->resize(1000, 700);
+                    g_ticketFinder->show();
+                    if (Result<void> settled = WholeWait::settle(); !settled)
+                        return settled;
                     return nothingAsked();
                 },
             .tearDown =
@@ -513,19 +519,6 @@ int walkOn(int& row, int& step) {
     return row;
 }
 
-// Asks a grid's model for every cell the grid shows, as painting it will.
-void readShownCells(QTableView* grid) {
-    QAbstractItemModel* model = grid->model();
-    const int first = std::max(0, grid->rowAt(0));
-    int last = grid->rowAt(grid->viewport()->height() - 1);
-    if (last < 0)
-        last = model->rowCount() - 1;
-    for (int row = first; row <= last && row < model->rowCount(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column)
-            (void)model->data(model->index(row, column));
-    }
-}
-
 Result<void> runSql(const QString& sql, const QVariantList& values) {
     const Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
     return done ? success() : Failure{done.error()};
@@ -605,14 +598,13 @@ Result<void> walkTickets(Laps& laps) {
     CustomerScreen& screen = *g_walkScreen;
     const int before = g_walk.row;
     const int row = walkOn(g_walk.row, g_walk.rowStep);
-    QKeyEvent key(QEvent::KeyPress, row > before ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     TicketLinesPanel& panel = *TicketLinesPanel::of(screen);
-    laps.restart();
-    QApplication::sendEvent(screen.grdTickets, &key);
-    readShownCells(screen.grdTickets);
-    for (QTableView* grid : panel.grdDetails)
-        readShownCells(grid);
-    laps.lap();
+    // From the key to the ticket list, the ticket's lines and its panels painted.
+    if (Result<void> moved =
+            timeStep(laps, laps.key(), screen,
+                     [&] { QTest::keyClick(screen.grdTickets, row > before ? Qt::Key_Down : Qt::Key_Up); });
+        !moved)
+        return moved;
     const qint64 expected = g_walk.tickets[row];
     if (screen.currentTicketId().toLongLong() != expected ||
         panel.lines(ItemKind::Service).ticketId() != expected ||
@@ -685,10 +677,10 @@ Result<void> addProductsTearDown() {
 
 Result<void> addProductsAll(Laps& laps) {
     AddLinesDialog& dialog = *g_addProducts;
-    laps.restart();
-    Q_EMIT dialog.cmbCat->activated(0);
-    readShownCells(dialog.grdDataGrid);
-    laps.lap();
+    // From the choice to the grid's first screenful painted.
+    if (Result<void> chosen = timeStep(laps, laps.key(), dialog, [&] { Q_EMIT dialog.cmbCat->activated(0); });
+        !chosen)
+        return chosen;
     if (dialog.currentRow() != 0 || dialog.txtfields.value(1)->text().isEmpty())
         return Failure{QStringLiteral("the add-products dialog does not show its first product")};
     return nothingAsked();
@@ -723,36 +715,36 @@ Result<void> addProductsAllFloor(Laps& laps) {
 Result<void> addTicketLinePaths(Paths& paths) {
     if (Result<void> prepared = prepare(); !prepared)
         return prepared;
-    paths.add(QStringLiteral("addline"), QStringLiteral("add a line to a ticket"), kWaitMs, {.run = addLine},
+    paths.add(QStringLiteral("addline"), QStringLiteral("add a line to a ticket"), kStepMs, {.run = addLine},
               floorSide(addLineFloor));
-    paths.add(QStringLiteral("panel.edit"), QStringLiteral("checkout panel after a line edit"), kWaitMs,
+    paths.add(QStringLiteral("panel.edit"), QStringLiteral("checkout panel after a line edit"), kStepMs,
               {.run = panelAfterEdit}, floorSide(panelAfterEditFloor));
-    paths.add(QStringLiteral("panel.ticket"), QStringLiteral("checkout panel, another ticket"), kWaitMs,
+    paths.add(QStringLiteral("panel.ticket"), QStringLiteral("checkout panel, another ticket"), kStepMs,
               {.run = panelForTicket}, floorSide(panelForTicketFloor));
     if (Result<void> walk = prepareWalk(); !walk)
         return walk;
     paths.add(
         QStringLiteral("ticketwalk"),
         QStringLiteral("customer screen: the next of a customer's %1 tickets").arg(g_walk.tickets.size()),
-        kWaitMs, {.run = walkTickets, .setUp = walkSetUp, .tearDown = walkTearDown},
-        floorSide(walkTicketsFloor));
+        kStepMs, {.run = walkTickets, .setUp = walkSetUp, .tearDown = walkTearDown},
+        floorSide(walkTicketsFloor), kNoRatio);
     paths.add(QStringLiteral("addproducts.all"), QStringLiteral("add products: every product listed"),
-              kWaitMs, {.run = addProductsAll, .setUp = addProductsSetUp, .tearDown = addProductsTearDown},
-              floorSide(addProductsAllFloor));
-    paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kWaitMs,
+              kStepMs, {.run = addProductsAll, .setUp = addProductsSetUp, .tearDown = addProductsTearDown},
+              floorSide(addProductsAllFloor), kNoRatio);
+    paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kStepMs,
               {.run = postTicket}, floorSide(postTicketFloor));
-    paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kWaitMs,
+    paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kStepMs,
               finderSide(g_ticketDay, g_ticketDay),
-              floorSide([](Laps& laps) { return finderFloor(laps, g_ticketDay, g_ticketDay); }));
-    paths.add(QStringLiteral("finder.month"), QStringLiteral("tickets finder: one month"), kWaitMs,
+              floorSide([](Laps& laps) { return finderFloor(laps, g_ticketDay, g_ticketDay); }), kNoRatio);
+    paths.add(QStringLiteral("finder.month"), QStringLiteral("tickets finder: one month"), kStepMs,
               finderSide(g_monthStart, g_monthEnd),
-              floorSide([](Laps& laps) { return finderFloor(laps, g_monthStart, g_monthEnd); }));
+              floorSide([](Laps& laps) { return finderFloor(laps, g_monthStart, g_monthEnd); }), kNoRatio);
     // One run fills two lines: the report's query against its floor, and laying it out into a PDF (no SQL,
     // so no floor; a report's budget).
     paths.run(QStringLiteral("drawer_report/ours"), {.run = drawerReport});
     paths.run(QStringLiteral("drawer_report/floor"), floorSide(drawerReportFloor));
     paths.line({QStringLiteral("drawer report, one month: query"), QStringLiteral("drawer.query/ours"),
-                QStringLiteral("drawer.query/floor"), kWaitMs, kMaxRatio});
+                QStringLiteral("drawer.query/floor"), kReportMs, kMaxRatio});
     paths.line({QStringLiteral("drawer report, one month: PDF"), QStringLiteral("drawer.render/ours"),
                 QString(), kReportMs, 0});
     return success();

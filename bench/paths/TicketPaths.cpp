@@ -104,7 +104,7 @@ Result<void> addTicketPaths(Paths& paths) {
     for (int c = 0; c < 9; ++c)
         g_totals << ticket.value().value(c).toLongLong();
 
-    paths.add(QStringLiteral("recalc"), QStringLiteral("RecalcTicketTotals, 10 lines, stale totals"), kWaitMs,
+    paths.add(QStringLiteral("recalc"), QStringLiteral("RecalcTicketTotals, 10 lines, stale totals"), kStepMs,
               {.run = ticketOurs}, floorSide(ticketFloor));
     return success();
 }

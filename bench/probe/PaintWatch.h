@@ -26,6 +26,22 @@ inline void report(const char* what, long long nanoseconds) {
     std::fflush(stdout);
 }
 
+// Reports "peak KB" with this process's own peak resident memory (VmHWM of /proc/self/status): the
+// parent's figure for a child it spawned would count what the child inherited from it.
+inline void reportPeakMemory() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            long long kilobytes = 0;
+            if (std::sscanf(line, "VmHWM: %lld kB", &kilobytes) == 1) {
+                report("peak", kilobytes);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+}
+
 // Watches every paint of the application. Once the main window has painted, and again once a widget
 // named `screen` (or inside one) has painted, calls the matching handler when that paint and its flush
 // to the screen are over.

@@ -1,16 +1,14 @@
-// braidmere_start_floor: the floor of the program's start, a bare Qt program that does what any start
-// must: opens the database file twice through the SQLite C API, runs the start's SQL, and paints an empty
-// main window of the program's size. Reports "painted NS" (monotonic clock) and ends.
+// braidmere_start_floor: the floor of the program's start, a bare Qt program that does the least any
+// start must: opens the database file through the SQLite C API, reads its schema version and paints an
+// empty main window of the program's size. Reports "painted NS" (monotonic clock) and its own peak
+// memory ("peak KB"), and ends.
 //
-//   braidmere_start_floor DATABASE VIEWS WIDTH HEIGHT
-//
-// VIEWS is a file of the saved queries, one a line: the name, a tab, the CREATE statement.
+//   braidmere_start_floor DATABASE WIDTH HEIGHT
 #include "BareDatabase.h"
-#include "FloorStart.h"
+#include "BareStatement.h"
 #include "PaintWatch.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 
@@ -18,39 +16,24 @@ int main(int argc, char** argv) {
     using namespace braidmere::bench;
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: braidmere_start_floor DATABASE VIEWS WIDTH HEIGHT\n");
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: braidmere_start_floor DATABASE WIDTH HEIGHT\n");
         return 2;
     }
-    QList<QPair<QString, QString>> views;
-    QFile file(args[2]);
-    if (!file.open(QIODevice::ReadOnly))
-        return 2;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const qsizetype tab = line.indexOf('\t');
-        if (tab > 0)
-            views.append({QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1))});
-    }
-
     try {
-        auto open = [&] {
-            auto db = std::make_unique<BareDatabase>(args[1]);
-            db->exec("PRAGMA journal_mode=WAL");
-            db->exec("PRAGMA foreign_keys=ON");
-            db->exec("PRAGMA busy_timeout=5000");
-            return db;
-        };
-        auto main = open();
-        auto second = open();
-        runStartSql(*main, views);
+        BareDatabase db(args[1]);
+        BareStatement version(db, QStringLiteral("PRAGMA schema_version"));
+        if (!version.step())
+            throw BareError("the schema version cannot be read");
 
         QMainWindow window;
         window.setCentralWidget(new QMdiArea(&window));
-        window.resize(args[3].toInt(), args[4].toInt());
+        window.resize(args[2].toInt(), args[3].toInt());
         PaintWatch watch(
             QString(),
             [] {
                 report("painted", monotonicNanoseconds());
+                reportPeakMemory();
                 QApplication::exit(0);
             },
             [] {});

@@ -1,7 +1,8 @@
 // braidmere_start_probe: the program itself, started as its own main() starts it, reporting on its
 // standard output the moment its main window has painted ("painted NS", monotonic clock) and ending
 // there. With --open NAME it then asks the screen registry for that screen, reports the moment it asked
-// ("asked NS") and the moment the screen has painted ("opened NS"), and ends.
+// ("asked NS") and the moment the screen has painted ("opened NS"). Last it reports its own peak memory
+// ("peak KB") and ends.
 #include "PaintWatch.h"
 
 #include "app/Program.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         [&] {
             report("painted", monotonicNanoseconds());
             if (screen.isEmpty()) {
+                reportPeakMemory();
                 QApplication::exit(0);
                 return;
             }
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
         },
         [] {
             report("opened", monotonicNanoseconds());
+            reportPeakMemory();
             QApplication::exit(0);
         });
     watch->setParent(&application);
