@@ -214,8 +214,10 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
         const double floorB = two.floor.toDouble(&okFloor);
         const double growth = okA && okB && wholeA > 0 ? wholeB / wholeA : 0;
         const bool ratioApplies = okFloor && floorB >= kLeastFloorMs;
-        // Twice the data, and twice the time, for the same screenful: a cost that grows with history.
-        const bool grows = !memory && growth >= 2 && one.showsHistory != QLatin1String("1");
+        // Twice the data, and twice the time, for the same screenful: a cost that grows with history (a
+        // figure below a millisecond moves as much with the machine's caches).
+        const bool grows =
+            !memory && growth >= 2 && wholeB >= kLeastFloorMs && one.showsHistory != QLatin1String("1");
         const bool holds = one.holds == QLatin1String("1") && two.holds == QLatin1String("1");
         std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", qPrintable(path),
                      qPrintable(shown(one.whole, memory)), qPrintable(shown(two.whole, memory)),

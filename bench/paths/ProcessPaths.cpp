@@ -24,6 +24,14 @@ QString g_config; // the children's settings folder
 
 // The screens whose first open in a fresh process is measured: screens a person opens first thing.
 const QStringList kFirstOpens{screens::Form15};
+// A long session: ten screens open at once, and steps taken round them, each a screenful scrolled on (the
+// grids read rows as they come into view) or a move of the focus.
+const QStringList kSessionScreens{screens::Form15,          screens::Form9,
+                                  screens::Form13,          screens::FrmService,
+                                  screens::frmSuppliers,    screens::FrmInventory,
+                                  screens::Birthdays,       screens::FrmChildBirthday,
+                                  screens::frmAppointments, screens::FrmOpenClosedTickets};
+constexpr int kSessionSteps = 300;
 
 QString sibling(const char* program) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(program));
@@ -71,11 +79,12 @@ std::optional<double> reportedPeak(const ChildRun& run) {
     return std::nullopt;
 }
 
-Result<ChildRun> start(const QString& program, const QStringList& arguments, bool x11) {
+Result<ChildRun> start(const QString& program, const QStringList& arguments, bool x11,
+                       int timeoutMs = 30000) {
     Result<QString> shown = display(x11);
     if (!shown)
         return Failure{shown.error()};
-    Result<ChildRun> run = runChild(program, arguments, environment(x11, shown.value()), 30000);
+    Result<ChildRun> run = runChild(program, arguments, environment(x11, shown.value()), timeoutMs);
     if (!run)
         return run;
     if (run.value().exitCode != 0)
@@ -85,12 +94,29 @@ Result<ChildRun> start(const QString& program, const QStringList& arguments, boo
 
 // The program's own peak, as it measured it: a figure taken from outside would count what posix_spawn
 // left it of the benchmark process.
-Result<void> notePeak(const ChildRun& run) {
+Result<void> notePeak(const ChildRun& run, const QString& what = QStringLiteral("program start-up")) {
     const std::optional<double> peak = reportedPeak(run);
     if (!peak)
         return Failure{QStringLiteral("the program did not report its peak memory")};
-    PathBook::instance().notePeak(QStringLiteral("program start-up (child, its own VmHWM)"), *peak);
+    PathBook::instance().notePeak(what + QStringLiteral(" (child, its own VmHWM)"), *peak);
     return success();
+}
+
+// The long session in a fresh process: its time from the painted main window to its last step, and the
+// program's own peak memory.
+Result<void> longSession(Laps& laps) {
+    Result<ChildRun> run =
+        start(sibling("braidmere_start_probe"),
+              {QStringLiteral("--long-session"), kSessionScreens.join(u','), QString::number(kSessionSteps)},
+              false, 60000);
+    if (!run)
+        return Failure{run.error()};
+    const std::optional<double> painted = reported(run.value(), "painted");
+    const std::optional<double> done = reported(run.value(), "session");
+    if (!painted || !done)
+        return Failure{QStringLiteral("the long session did not end")};
+    laps.add(*done - *painted);
+    return notePeak(run.value(), QStringLiteral("program, ten screens and %1 steps").arg(kSessionSteps));
 }
 
 std::function<Result<void>(Laps&)> oursStart(bool x11) {
@@ -170,6 +196,11 @@ Result<void> addProcessPaths(Paths& paths) {
                   QStringLiteral("first open of %1 in a fresh process").arg(screen), kOpenMs,
                   child(firstOpen(screen)));
     }
+    // Its time is Qt's and the screens' over many steps, shown for what it is; its peak memory is held to
+    // the memory budget.
+    paths.add(QStringLiteral("session"),
+              QStringLiteral("long session: ten screens open, %1 steps round them").arg(kSessionSteps), 0,
+              child(longSession));
     return success();
 }
 
