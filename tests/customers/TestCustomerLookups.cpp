@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void birthMonthListLong();
     void birthMonthCounts_data();
     void birthMonthCounts();
+    void birthMonthListClosedWithAMonthTyped();
     void addressBook();
     void addressBookSearchNeedsTextAndField();
     void lookupMovesAndChildren();
@@ -217,6 +219,20 @@ void TestCustomerLookups::birthMonthCounts() {
     // The count the label shows is the number of rows the list holds.
     QCOMPARE(list.count().value(), qint64(count));
     QCOMPARE(list.lines().value().size(), count);
+}
+
+void TestCustomerLookups::birthMonthListClosedWithAMonthTyped() {
+    // A whole month typed, the box still holding the focus, then the list closed: the box takes the month as
+    // chosen as it loses the focus, which must not reach the screen that is going.
+    auto* s = new BirthMonthListScreen(BirthMonthList::Kind::Customers);
+    s->load();
+    s->show();
+    s->Combo10->lineEdit()->setFocus();
+    QTest::keyClicks(s->Combo10->lineEdit(), QStringLiteral("June"));
+    QCOMPARE(s->LblLstInfo->text(), QStringLiteral("Total in list: 1"));
+    QPointer<BirthMonthListScreen> gone(s);
+    delete s;
+    QVERIFY(gone.isNull());
 }
 
 void TestCustomerLookups::birthMonthListPrinted() {

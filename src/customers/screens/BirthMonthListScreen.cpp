@@ -103,6 +103,10 @@ BirthMonthListScreen::BirthMonthListScreen(BirthMonthList::Kind kind, QWidget* p
     resize(640, 480);
 }
 
+BirthMonthListScreen::~BirthMonthListScreen() {
+    Combo10->disconnect(this);
+}
+
 void BirthMonthListScreen::load() {
     if (Result<void> opened = m_list.open(); !opened) {
         app().prompts().inform(opened.error());

@@ -25,6 +25,9 @@ public:
     static inline const QString& kChildrenName = screens::FrmChildBirthday;
 
     explicit BirthMonthListScreen(BirthMonthList::Kind kind, QWidget* parent = nullptr);
+    // The month box lets go of the screen first: closed while the box holds a whole month typed, its box
+    // takes the month as chosen as it loses the focus, after the screen itself has gone.
+    ~BirthMonthListScreen() override;
 
     void load() override;
     BirthMonthList& list() { return m_list; }
