@@ -155,12 +155,12 @@ Result<void> addStaffPaths(Paths& paths) {
         return found;
     paths.run(QStringLiteral("staff/ours"), {.run = staffOpenOurs});
     paths.run(QStringLiteral("staff/floor"), floorSide(staffOpenFloor));
-    paths.workLines({{"employee screen built", "staff.open.build"}});
-    paths.waitLines({{"employee screen opened", "staff.open"}});
-    paths.add(QStringLiteral("staff.find"), QStringLiteral("employee found by part of the number"), kWaitMs,
+    paths.workLines(kOpenMs, {{"employee screen built", "staff.open.build"}});
+    paths.waitLines(kOpenMs, {{"employee screen opened", "staff.open"}});
+    paths.add(QStringLiteral("staff.find"), QStringLiteral("employee found by part of the number"), kStepMs,
               {.run = staffFindOurs}, floorSide(staffFindFloor));
     paths.add(QStringLiteral("staff.deleteRefusal"),
-              QStringLiteral("employee with paychecks kept from delete"), kWaitMs, {.run = staffRefusalOurs},
+              QStringLiteral("employee with paychecks kept from delete"), kStepMs, {.run = staffRefusalOurs},
               floorSide(staffRefusalFloor));
     return success();
 }
