@@ -1,5 +1,7 @@
 #include "checkout/TicketTender.h"
 
+#include "checkout/PrepaidBalances.h"
+#include "core/TransactionScope.h"
 #include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -14,6 +16,23 @@ const QString kColumns = QStringLiteral(
     "CreditCard, Cash, \"Check\", DebitCard, PaymentGiftCertificate, PaymentPkg, CreditCardAMT, CashAMT, "
     "CheckAMT, DebitAMT, PaymentGiftCertificateAMT, PaymentPkgAmt, AmountTendered, Tips, Change, ChangeDue, "
     "CashBalance");
+
+const QString kNotChanged = QStringLiteral("The payment was not changed.");
+
+// The amounts a person types that are never below zero, each with the caption of its box.
+struct TypedAmount {
+    Money TicketTender::*amount;
+    const char* caption;
+};
+constexpr std::array<TypedAmount, 7> kTypedAmounts{{
+    {&TicketTender::creditCardAmount, "Credit Card Amount"},
+    {&TicketTender::cashAmount, "Cash Amount"},
+    {&TicketTender::checkAmount, "Check Amount"},
+    {&TicketTender::debitAmount, "Debit Amount"},
+    {&TicketTender::giftCertificateAmount, "Gift Certificate Amount"},
+    {&TicketTender::packageAmount, "Redeem Pkg Amt"},
+    {&TicketTender::cashBalance, "Gift Cert Cash Balance"},
+}};
 
 } // namespace
 
@@ -95,14 +114,59 @@ Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId) {
                                                 values::storedMoney(q.value(3))});
 }
 
+Result<void> CheckTenderSpend(QSqlDatabase db, qint64 ticketId, const TicketTender& tender) {
+    for (const TypedAmount& typed : kTypedAmounts) {
+        if ((tender.*typed.amount).isNegative())
+            return Failure{QStringLiteral("The %1 may not be below zero. %2")
+                               .arg(QLatin1String(typed.caption), kNotChanged)};
+    }
+    Result<QSqlQuery> ticket = RunBound(
+        db,
+        QStringLiteral(
+            "SELECT CustomerID, PaymentGiftCertificateAMT, PaymentPkgAmt FROM Orders WHERE TicketID = ?"),
+        {ticketId});
+    if (!ticket)
+        return Failure{ticket.error()};
+    if (!ticket.value().next())
+        return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
+    const QString customerId = ticket.value().value(0).toString();
+    // What this ticket already paid from the balance counts in it: only more than that is spent now.
+    const Money moreGift = tender.giftCertificateAmount - values::storedMoney(ticket.value().value(1));
+    const Money morePackage = tender.packageAmount - values::storedMoney(ticket.value().value(2));
+    ticket.value().finish();
+    if (moreGift <= Money() && morePackage <= Money())
+        return success();
+    const Result<std::vector<PrepaidBalance>> balances = PrepaidBalances(db, customerId);
+    if (!balances)
+        return Failure{balances.error()};
+    const PrepaidBalance held = balances.value().empty() ? PrepaidBalance{} : balances.value().front();
+    const QString name = held.companyName.trimmed().isEmpty() ? customerId : held.companyName.trimmed();
+    const auto refuse = [&](const char* caption, Money asked, const char* kind, Money balance) {
+        return Failure{QStringLiteral("The %1 of %2 is more than the %3 balance of %4 that %5 holds. %6")
+                           .arg(QLatin1String(caption), asked.toCurrency(), QLatin1String(kind),
+                                balance.toCurrency(), name, kNotChanged)};
+    };
+    if (moreGift > Money() && moreGift > held.giftBalance())
+        return refuse("Gift Certificate Amount", moreGift, "gift", held.giftBalance());
+    if (morePackage > Money() && morePackage > held.packageBalance())
+        return refuse("Redeem Pkg Amt", morePackage, "package", held.packageBalance());
+    return success();
+}
+
 Result<void> TicketTender::store(qint64 ticketId) const {
+    QSqlDatabase db = GetConnection();
+    // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    if (Result<void> checked = CheckTenderSpend(db, ticketId, *this); !checked)
+        return checked;
     QStringList sets;
     for (const QString& column : kColumns.split(QStringLiteral(", ")))
         sets << column + QStringLiteral(" = ?");
     // An unused tender keeps an empty word, as the boxes show it.
     Result<QSqlQuery> update = RunBound(
-        GetConnection(),
-        QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(sets.join(QStringLiteral(", "))),
+        db, QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(sets.join(QStringLiteral(", "))),
         {creditCard, cash, check, debitCard, giftCertificate, package, creditCardAmount.units(),
          cashAmount.units(), checkAmount.units(), debitAmount.units(), giftCertificateAmount.units(),
          packageAmount.units(), tendered.units(), tips.units(), change.units(), changeDue.units(),
@@ -111,7 +175,7 @@ Result<void> TicketTender::store(qint64 ticketId) const {
         return Failure{update.error()};
     if (update.value().numRowsAffected() != 1)
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    return success();
+    return scope.commit();
 }
 
 Result<Money> ChangeForBalance(const TicketChange& change) {

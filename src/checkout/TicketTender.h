@@ -4,6 +4,7 @@
 #include "core/Result.h"
 #include "tickets/TicketPanel.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -57,7 +58,7 @@ struct TicketTender {
     TicketChange settle(Money allTotal);
 
     static Result<TicketTender> load(qint64 ticketId);
-    // Stores every column above on the ticket.
+    // Stores every column above on the ticket, once CheckTenderSpend allows it, in one transaction.
     Result<void> store(qint64 ticketId) const;
 };
 
@@ -71,6 +72,12 @@ struct TicketSale {
 };
 // Nothing when there is no such ticket.
 Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId);
+
+// What a ticket's tender may not do, checked on `db` in the caller's transaction: no typed amount (the six
+// tenders and the credit "B" keeps) below zero, and no more paid by gift certificate or package than the
+// customer holds, the amounts the ticket already paid counted as held. The refusal names the box and the
+// balance; nothing is written.
+Result<void> CheckTenderSpend(QSqlDatabase db, qint64 ticketId, const TicketTender& tender);
 
 // The tender words the payment-type options write.
 inline const QString kCreditCardWord = QStringLiteral("CreditCard");

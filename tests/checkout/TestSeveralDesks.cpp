@@ -1,15 +1,19 @@
 // Several copies of the program selling on one database file at once, each a process of its own: every step
-// of every desk's checkouts is done (a desk waits its turn for the file, never fails for it), and every
-// number the desks take from the file (ticket, payment) is taken once.
+// of every desk's checkouts is done (a desk waits its turn for the file, never fails for it), every number
+// the desks take from the file (ticket, payment) is taken once, and one gift balance is spent once.
 #include "data/Connections.h"
+#include "data/DataTesting.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/Sanitized.h"
 #include "support/TestCase.h"
+#include "tickets/TicketCreation.h"
+#include "tickets/TicketLines.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -21,6 +25,7 @@ class TestSeveralDesks : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void eightDesksSellAtOnce();
+    void twoDesksSpendOneGiftBalance();
 
 private:
     void setUp() override {
@@ -107,6 +112,67 @@ void TestSeveralDesks::eightDesksSellAtOnce() {
     QCOMPARE(
         valueOf(QStringLiteral("SELECT StartingQuantity FROM Services WHERE ServiceID = ?"), {cut}).toInt(),
         1000 - kDesks * kCheckouts);
+}
+
+void TestSeveralDesks::twoDesksSpendOneGiftBalance() {
+    // Pat holds $50 of gift value; each desk has a $50 ticket of Pat's to sell by gift certificate.
+    const qint64 color = addService({.name = QStringLiteral("Color"), .sales = "50", .onHand = 10});
+    addCustomer(QStringLiteral("C9"), QStringLiteral("O'Neil"));
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE Customers SET GiftCardBalance = 500000 WHERE CustomerID = 'C9'"));
+    QList<qint64> tickets;
+    for (int desk = 0; desk < 2; ++desk) {
+        const Result<qint64> ticket = CreateTicket({.customerId = QStringLiteral("C9"),
+                                                    .orderDate = QDate(2026, 3, 14),
+                                                    .employee = QStringLiteral("HOUSE")});
+        QVERIFY2(ticket.ok(), qPrintable(ticket.error()));
+        const Result<qint64> line =
+            AddTicketLine(ItemKind::Service, {ticket.value(), color, QStringLiteral("1"), QString()});
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+        tickets << ticket.value();
+    }
+    CloseConnections();
+
+    std::vector<std::unique_ptr<QProcess>> desks;
+    for (const qint64 ticket : tickets) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment());
+        process->start(QStringLiteral(BRAIDMERE_PROGRAMS_DIR "/checkout_worker"),
+                       {QStringLiteral("gift"), QString::number(ticket)});
+        QVERIFY(process->waitForStarted());
+        desks.push_back(std::move(process));
+    }
+    // Both desks are open on the file before either sells.
+    QThread::msleep(300);
+    for (const auto& process : desks)
+        process->write("go\n");
+    int sold = 0;
+    QString refusal;
+    for (const auto& process : desks) {
+        QVERIFY2(process->waitForFinished(kSanitized ? 600000 : 120000), qPrintable(process->errorString()));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        const QString errors = QString::fromUtf8(process->readAllStandardError()).trimmed();
+        if (process->exitCode() == 0) {
+            ++sold;
+            QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        } else {
+            QVERIFY2(process->exitCode() == 3, qPrintable(errors));
+            refusal = errors;
+        }
+    }
+    QCOMPARE(sold, 1);
+    QVERIFY2(refusal.contains(QStringLiteral("Gift Certificate Amount")), qPrintable(refusal));
+
+    QVERIFY(OpenConnections().ok());
+    // Pat's $50 paid one ticket; the other holds no gift payment and was not closed.
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT sum(PaymentGiftCertificateAMT) FROM Orders WHERE CustomerID = 'C9'"))
+            .toLongLong(),
+        500000);
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT count(*) FROM Orders WHERE CustomerID = 'C9' AND Memo = 'Closed'"))
+            .toInt(),
+        1);
 }
 
 BRAIDMERE_TEST(TestSeveralDesks)

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void tender_data();
     void tender();
     void tenderIsStoredAndRead();
+    void tenderSpendsNoMoreThanIsHeld_data();
+    void tenderSpendsNoMoreThanIsHeld();
     void changeForBalance();
     void closeTicket();
     void postTicket();
@@ -146,6 +148,8 @@ void TestTicketCheckout::tenderIsStoredAndRead() {
     t.change = dollars("1.75");
     t.changeDue = dollars("-0.25");
     t.cashBalance = dollars("0.5");
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Customers SET GiftCardBalance = ?, PackageIssuedAmt = ?"),
+           {money("3"), money("4")});
     QVERIFY(t.store(m_ticket).ok());
     QCOMPARE(valueOf(QStringLiteral("SELECT AmountTendered FROM Orders WHERE TicketID = ?"), {m_ticket})
                  .toLongLong(),
@@ -161,6 +165,81 @@ void TestTicketCheckout::tenderIsStoredAndRead() {
         QList<Money>({t.creditCardAmount, t.cashAmount, t.checkAmount, t.debitAmount, t.giftCertificateAmount,
                       t.packageAmount, t.tendered, t.tips, t.change, t.changeDue, t.cashBalance}));
     QVERIFY(!TicketTender::load(m_ticket + 100).ok());
+}
+
+void TestTicketCheckout::tenderSpendsNoMoreThanIsHeld_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("refusal"); // the start of the message; empty when stored
+    // O'Neil holds $50 of gift value and a $30 package; this ticket already paid $10 of each.
+    QTest::newRow("gift: the whole balance") << "gift"
+                                             << "60"
+                                             << "";
+    QTest::newRow("gift: a cent more") << "gift"
+                                       << "60.01"
+                                       << "The Gift Certificate Amount of $50.01 is more than the gift "
+                                          "balance of $50.00 that O'Neil holds.";
+    QTest::newRow("gift: less than paid before") << "gift"
+                                                 << "4"
+                                                 << "";
+    QTest::newRow("package: the whole balance") << "package"
+                                                << "40"
+                                                << "";
+    QTest::newRow("package: more") << "package"
+                                   << "41"
+                                   << "The Redeem Pkg Amt of $31.00 is more than the package balance of "
+                                      "$30.00 that O'Neil holds.";
+    QTest::newRow("gift below zero") << "gift"
+                                     << "-50"
+                                     << "The Gift Certificate Amount may not be below zero.";
+    QTest::newRow("cash below zero") << "cash"
+                                     << "-0.01"
+                                     << "The Cash Amount may not be below zero.";
+    QTest::newRow("card below zero") << "card"
+                                     << "-5"
+                                     << "The Credit Card Amount may not be below zero.";
+    QTest::newRow("kept credit below zero") << "kept"
+                                            << "-20"
+                                            << "The Gift Cert Cash Balance may not be below zero.";
+}
+
+void TestTicketCheckout::tenderSpendsNoMoreThanIsHeld() {
+    QFETCH(QString, box);
+    QFETCH(QString, amount);
+    QFETCH(QString, refusal);
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db, QStringLiteral("UPDATE Customers SET GiftCardBalance = ?, PackageIssuedAmt = ?"),
+           {money("60"), money("40")});
+    RUN_OK(db,
+           QStringLiteral(
+               "UPDATE Orders SET PaymentGiftCertificateAMT = ?, PaymentPkgAmt = ? WHERE TicketID = ?"),
+           {money("10"), money("10"), m_ticket});
+    Result<TicketTender> tender = TicketTender::load(m_ticket);
+    QVERIFY(tender.ok());
+    TicketTender t = tender.value();
+    Money& typed = box == QStringLiteral("gift")      ? t.giftCertificateAmount
+                   : box == QStringLiteral("package") ? t.packageAmount
+                   : box == QStringLiteral("cash")    ? t.cashAmount
+                   : box == QStringLiteral("card")    ? t.creditCardAmount
+                                                      : t.cashBalance;
+    typed = dollars(qPrintable(amount));
+    const QStringList before = column(
+        db, QStringLiteral("SELECT quote(PaymentGiftCertificateAMT) || quote(PaymentPkgAmt) || "
+                           "quote(CashAMT) || quote(CreditCardAMT) || quote(CashBalance) FROM Orders"));
+    const Result<void> stored = t.store(m_ticket);
+    if (refusal.isEmpty()) {
+        QVERIFY2(stored.ok(), qPrintable(stored.error()));
+        QCOMPARE(TicketTender::load(m_ticket).value().amount(
+                     box == QStringLiteral("gift") ? TenderAmount::GiftCertificate : TenderAmount::Package),
+                 dollars(qPrintable(amount)));
+        return;
+    }
+    QVERIFY(!stored.ok());
+    QCOMPARE(stored.error(), refusal + QStringLiteral(" The payment was not changed."));
+    QCOMPARE(column(db, QStringLiteral(
+                            "SELECT quote(PaymentGiftCertificateAMT) || quote(PaymentPkgAmt) || "
+                            "quote(CashAMT) || quote(CreditCardAMT) || quote(CashBalance) FROM Orders")),
+             before);
 }
 
 void TestTicketCheckout::changeForBalance() {

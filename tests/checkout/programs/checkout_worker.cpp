@@ -2,11 +2,16 @@
 // while other desks do the same:
 //
 //     checkout_worker sell <desk> <checkouts> <customer> <product> <service>
+//     checkout_worker gift <ticket>
 //
 // "sell" rings up and sells tickets as fast as it can. Each checkout is the front desk's whole round: a
 // new ticket for the customer, a product line and a service line, the cash tender of the ticket's total,
 // the sale's closing mark, and Post. Prints each step that failed on standard error and the tickets it
 // made on standard output, one number a line; exits 0 when every step of every checkout was done.
+//
+// "gift" sells one ticket paid whole by gift certificate, the moment a line arrives on standard input
+// (so that two desks can be started together): prints "sold" and exits 0, or prints the refusal on
+// standard error and exits 3.
 #include "checkout/PostTicket.h"
 #include "checkout/TicketTender.h"
 #include "core/TypedValues.h"
@@ -79,7 +84,8 @@ Result<qint64> checkout(const QString& customer, qint64 product, qint64 service)
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: checkout_worker sell <desk> <checkouts> <customer> <product> <service>\n");
+    std::fprintf(stderr, "usage: checkout_worker sell <desk> <checkouts> <customer> <product> <service>\n"
+                         "       checkout_worker gift <ticket>\n");
     return 2;
 }
 
@@ -106,19 +112,34 @@ int sellMany(const QStringList& arguments) {
     return failed == 0 ? 0 : 1;
 }
 
+int sellByGift(const QStringList& arguments) {
+    const qint64 ticket = arguments.value(2).toLongLong();
+    if (ticket < 1)
+        return usage();
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return usage();
+    if (Result<void> sold = sell(ticket, kGiftCertificateWord, TenderAmount::GiftCertificate); !sold) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(sold.error()));
+        return 3;
+    }
+    std::printf("sold\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1);
-    if (mode != QStringLiteral("sell"))
+    if (mode != QStringLiteral("sell") && mode != QStringLiteral("gift"))
         return usage();
     if (Result<void> opened = OpenConnections(); !opened) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(opened.error()));
         return 1;
     }
-    const int exitCode = sellMany(arguments);
+    const int exitCode = mode == QStringLiteral("sell") ? sellMany(arguments) : sellByGift(arguments);
     CloseConnections();
     return exitCode;
 }
