@@ -743,15 +743,20 @@ private:
                 i == tickets / 2 ? 10 : 1 + m_random.weighted({11, 21, 22, 16, 11, 7, 5, 3, 2, 2});
             std::vector<Line> products;
             std::vector<Line> services;
-            std::vector<TicketLine> forTotals;
             for (int n = 0; n < lines; ++n) {
                 QString lineEmployee = employee;
                 if (employee == QLatin1String("SplitTicket"))
                     lineEmployee = staff[size_t(m_random.below(qint64(staff.size())))]->last;
                 const bool service = i == tickets / 2 ? n % 2 == 0 : m_random.percent(55);
                 Line line = makeLine(dayIndex, service, lineEmployee);
-                forTotals.push_back(totalsLine(line));
                 (service ? services : products).push_back(line);
+            }
+            // Totalled by the program's own rule, in the order it reads a ticket's lines: the products as
+            // they were entered, then the services.
+            std::vector<TicketLine> forTotals;
+            for (const std::vector<Line>* list : {&products, &services}) {
+                for (const Line& line : *list)
+                    forTotals.push_back(totalsLine(line));
             }
             const TicketTotals totals = TicketTotals::fromLines(forTotals).valueOr(TicketTotals{});
             const qint64 ticketId = i + 1;
@@ -803,16 +808,18 @@ private:
             }
 
             // Post: one ledger row per product line, then per service line, each with the next payment
-            // number.
+            // number, holding what the ticket charged for the line (its sale and back bar, and its share
+            // of the ticket's taxes), as the program's Post writes it.
             if (closed && m_random.percent(96)) {
+                std::size_t at = 0;
                 for (const bool service : {false, true}) {
                     const std::vector<Category>& categories =
                         service ? m_serviceCategories : m_productCategories;
                     for (const Line& line : service ? services : products) {
                         const Category& category = categories[size_t(line.item->category)];
-                        const Money amount = Money::fromCents(line.salesCents + line.wholesaleCents)
-                                                 .scaled(qint64(line.quantity) * (100 - line.discount), 100);
-                        const Money tax = amount.scaled(line.rates.sum(), 10000);
+                        const LineMoney& money = totals.lines[at++];
+                        const Money amount = money.amount();
+                        const Money tax = money.tax();
                         ledger.bind(1, ticketId).bind(2, line.item->name).bind(3, nextPayment++);
                         ledger.bind(4, category.accountTypeId)
                             .bind(5, category.accountType)

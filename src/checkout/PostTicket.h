@@ -1,29 +1,26 @@
 #pragma once
 
-#include "core/Money.h"
 #include "core/Result.h"
 
+#include <QSqlDatabase>
 #include <QtGlobal>
 
 namespace braidmere {
 
-struct TicketLine;
-
-// One ticket line's ledger amounts: the deposit is the line's sales amount plus its back-bar amount
-// (price x quantity x (1 - discount)), and the withdrawal the tax on that deposit at the line's three
-// rates; each rounded once to four places, half to even. A service line's back bar is not posted.
-struct LineLedgerAmounts {
-    Money deposit;
-    Money withdrawal;
-
-    static LineLedgerAmounts of(const TicketLine& line);
-};
-
 // Post: replaces the ticket's own sales rows in the business ledger (rows another Post of it wrote, never
 // payables, checks or paychecks that share its number) with one row per product line, then per service
-// line: the line's name, the next payment number, its amounts, account type "Sales - " and its category,
-// the ticket's date, marked as the ticket's. All of it in one transaction: when any line cannot be posted
-// nothing changes and the failure says which line. Returns the number of rows posted.
+// line: the line's name, the next payment number, account type "Sales - " and its category, the ticket's
+// date, marked as the ticket's. Each row holds exactly what the ticket charged for its line (TicketTotals):
+// the deposit is the line's sale and back bar, of a service as of a product, and the withdrawal its share
+// of the ticket's three taxes; so the rows' deposits add up to the ticket's SubTotal and their
+// withdrawals to its TaxTotal. All of it in one transaction: when any line cannot be posted nothing
+// changes and the failure says which line. Returns the number of rows posted.
 Result<int> PostTicket(qint64 ticketId);
+
+// The same in the caller's transaction (a sale that posts its ticket again).
+Result<int> PostTicketRows(QSqlDatabase& db, qint64 ticketId);
+
+// Whether the ticket has sales rows in the ledger, that is whether it was posted.
+Result<bool> IsTicketPosted(QSqlDatabase& db, qint64 ticketId);
 
 } // namespace braidmere

@@ -23,8 +23,7 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
     QSqlDatabase db = GetConnection();
     Result<QSqlQuery> ticket = RunBound(
         db,
-        QStringLiteral(
-            "SELECT CustomerID, EmployeeID1, ShipName, OrderDate, AllTotal FROM Orders WHERE TicketID = ?"),
+        QStringLiteral("SELECT CustomerID, EmployeeID1, ShipName, OrderDate FROM Orders WHERE TicketID = ?"),
         {ticketId});
     if (!ticket)
         return Failure{ticket.error()};
@@ -37,7 +36,6 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
     receipt.employee = t.value(1).toString();
     receipt.customerName = t.value(2).toString();
     receipt.orderDate = dates::fromIso(t.value(3).toString()).value_or(QDate());
-    receipt.allTotal = values::storedMoney(t.value(4));
 
     for (const auto& [sql, lines] :
          {std::pair{QStringLiteral(
@@ -61,6 +59,9 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
     if (!panel)
         return Failure{panel.error()};
     receipt.panel = panel.value();
+    // The total the customer was shown and charged: the sum of the printed rows, which the ticket's
+    // stored total equals once it has been totalled in cents.
+    receipt.allTotal = receipt.panel.productTotal + receipt.panel.serviceTotal + receipt.panel.backBarTotal;
     Result<TicketTender> tender = TicketTender::load(ticketId);
     if (!tender)
         return Failure{tender.error()};

@@ -3,6 +3,7 @@
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "tickets/LineTables.h"
 
 #include <QVariant>
 
@@ -18,16 +19,16 @@ Failure failed(qint64 ticketId, const QString& why) {
         QStringLiteral("The totals of ticket %1 could not be computed: %2").arg(ticketId).arg(why)};
 }
 
-// Appends the ticket's lines of one table.
-Result<void> readLines(QSqlDatabase& db, const QString& table, ItemKind kind, qint64 ticketId,
-                       std::vector<TicketLine>& lines) {
+// Appends the ticket's lines of one kind, in the order they were entered.
+Result<void> readLines(QSqlDatabase& db, ItemKind kind, qint64 ticketId, std::vector<TicketLine>& lines) {
+    const LineTables& t = LineTables::of(kind);
     std::optional<TicketLine::Columns> columns;
     QString failed;
     const Result<void> read =
         Read(db,
              {QStringLiteral("SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-                             "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID = ?")
-                  .arg(table),
+                             "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID = ? ORDER BY %2")
+                  .arg(t.lines, t.lineKey),
               {ticketId}},
              [&](const DataRow& row) {
                  if (!columns)
@@ -73,9 +74,8 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
 
 Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId) {
     std::vector<TicketLine> lines;
-    for (const auto& [table, kind] : {std::pair{QStringLiteral("OrderDetails"), ItemKind::Product},
-                                      std::pair{QStringLiteral("OrderDetails2"), ItemKind::Service}}) {
-        if (const Result<void> read = readLines(db, table, kind, ticketId, lines); !read)
+    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
+        if (const Result<void> read = readLines(db, kind, ticketId, lines); !read)
             return Failure{read.error()};
     }
     return lines;

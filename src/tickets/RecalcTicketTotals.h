@@ -18,7 +18,8 @@ namespace braidmere {
 // no number, a database error) nothing is written and the stored totals stay as they were.
 Result<TicketTotals> RecalcTicketTotals(qint64 ticketId);
 
-// The money side of a ticket's product lines, then of its service lines.
+// The money side of a ticket's product lines, then of its service lines, each in the order they were
+// entered: the order its taxes are shared out in.
 Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId);
 
 // Stores computed totals, with TicketID1 = TicketID, in the ticket's Orders row, and with them, when

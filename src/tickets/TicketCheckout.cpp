@@ -11,10 +11,12 @@
 
 namespace braidmere {
 
-Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Money tendered, Money tips) {
+Result<TicketCheckout> ReadTicketCheckout(QSqlDatabase& db, qint64 ticketId) {
     TicketCheckout shown;
     shown.ticketId = ticketId;
-    // The lines are read once: the grids show them and the totals are summed from them.
+    if (ticketId == 0)
+        return shown;
+    // The lines are read once: the grids show them and the totals are summed from them, products first.
     std::vector<TicketLine> lines;
     for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
         Result<QList<QVariantList>> rows = TicketLinesModel::readRows(db, kind, ticketId, lines);
@@ -26,17 +28,29 @@ Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Mo
     if (!totals)
         return Failure{totals.error()};
     shown.totals = totals.value();
-    const Result<TicketPanel> panel = TicketPanel::fromLines(
-        lines, shown.totals.retailTotal, shown.totals.serviceTotal, shown.totals.wholesaleTotal);
-    if (!panel)
-        return Failure{panel.error()};
-    shown.panel = panel.value();
+    TicketLinesModel::fillTotals(shown.productRows, ItemKind::Product, shown.totals, 0);
+    TicketLinesModel::fillTotals(shown.serviceRows, ItemKind::Service, shown.totals,
+                                 std::size_t(shown.productRows.size()));
+    shown.panel = TicketPanel::of(lines, shown.totals);
+    return shown;
+}
+
+Result<TicketCheckout> ReadTicketCheckout(qint64 ticketId) {
+    QSqlDatabase db = GetConnection();
+    return ReadTicketCheckout(db, ticketId);
+}
+
+Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Money tendered, Money tips) {
+    Result<TicketCheckout> read = ReadTicketCheckout(db, ticketId);
+    if (!read)
+        return read;
+    TicketCheckout& shown = read.value();
     shown.change = TicketChange::compute(shown.totals.allTotal, tendered, tips);
     if (Result<void> stored =
             StoreTicketTotals(db, ticketId, shown.totals, shown.hasLines() ? &shown.change : nullptr);
         !stored)
         return Failure{stored.error()};
-    return shown;
+    return read;
 }
 
 Result<TicketCheckout> RecalcTicketCheckout(qint64 ticketId) {

@@ -32,6 +32,12 @@ struct TicketCheckout {
     }
 };
 
+// A ticket's lines as the grids show them, with its totals and panel made from them; nothing is stored
+// and the change is left empty. Ticket 0 has no lines.
+Result<TicketCheckout> ReadTicketCheckout(QSqlDatabase& db, qint64 ticketId);
+// The same on the main connection.
+Result<TicketCheckout> ReadTicketCheckout(qint64 ticketId);
+
 // Makes and stores a ticket's checkout view in one transaction; on failure nothing is stored.
 Result<TicketCheckout> RecalcTicketCheckout(qint64 ticketId);
 

@@ -93,26 +93,16 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, ItemKin
               {ticketId}},
              [&](const DataRow& r) {
                  const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, kind);
-                 const Result<TicketTotals> amounts = line ? TicketTotals::fromLines({line.value()})
-                                                           : Result<TicketTotals>(Failure{line.error()});
-                 if (!amounts) {
-                     rowError = amounts.error();
+                 if (!line) {
+                     rowError = line.error();
                      return false;
                  }
                  lines.push_back(line.value());
                  QVariantList row;
                  row.reserve(shownColumns.size());
-                 for (qsizetype c = 0; c < shownColumns.size(); ++c) {
-                     const Column& col = shownColumns[c];
-                     if (!col.source.isEmpty())
-                         row << r.value(at[c]);
-                     else if (col.caption == QLatin1String("Backbar Total"))
-                         row << QVariant::fromValue(amounts.value().wholesaleTotal.units());
-                     else if (kind == ItemKind::Product)
-                         row << QVariant::fromValue(amounts.value().retailTotal.units());
-                     else
-                         row << QVariant::fromValue(amounts.value().serviceTotal.units());
-                 }
+                 // The taxed totals wait for the whole ticket's (fillTotals).
+                 for (qsizetype c = 0; c < shownColumns.size(); ++c)
+                     row << (shownColumns[c].source.isEmpty() ? QVariant() : r.value(at[c]));
                  rows << row;
                  return true;
              });
@@ -123,18 +113,23 @@ Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, ItemKin
     return rows;
 }
 
-Result<void> TicketLinesModel::load(qint64 ticketId) {
-    QList<QVariantList> rows;
-    if (ticketId != 0) {
-        QSqlDatabase db = GetConnection();
-        std::vector<TicketLine> lines;
-        Result<QList<QVariantList>> read = readRows(db, m_kind, ticketId, lines);
-        if (!read)
-            return Failure{read.error()};
-        rows = std::move(read.value());
+void TicketLinesModel::fillTotals(QList<QVariantList>& rows, ItemKind kind, const TicketTotals& totals,
+                                  std::size_t firstLine) {
+    const QList<Column>& shownColumns = columnsOf(kind);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const std::size_t line = firstLine + std::size_t(r);
+        if (line >= totals.lines.size())
+            return;
+        const LineMoney& money = totals.lines[line];
+        for (qsizetype c = 0; c < shownColumns.size(); ++c) {
+            const Column& col = shownColumns[c];
+            if (!col.source.isEmpty())
+                continue;
+            const Money total =
+                col.caption == QLatin1String("Backbar Total") ? money.backBarTotal() : money.saleTotal();
+            rows[r][c] = QVariant::fromValue(total.units());
+        }
     }
-    showRows(ticketId, std::move(rows));
-    return success();
 }
 
 void TicketLinesModel::showRows(qint64 ticketId, QList<QVariantList> rows) {

@@ -24,7 +24,8 @@ struct TicketLine;
 // CostPerUnit, SalesPrice, BackBar, Discount, the three tax rates, "Retail Total", "Backbar Total",
 // TicketDate, EmployeeID; for services OrderDetail2ID, TicketID, ServiceID, ServiceName, CategoryName,
 // Quantity, ServicePrice, Discount, the three tax rates, "Service Total", "Service_Total", TicketDate,
-// EmployeeID. The totals are each line's taxed amounts, computed exactly. An edited cell is stored at
+// EmployeeID. The totals are each line's taxed amounts in cents, its share of its ticket's taxes
+// included (TicketTotals), so the grid's totals add up to the panel's. An edited cell is stored at
 // once with the ticket's recomputed totals (EditTicketLine); a refusal is said through editRefused and the
 // cell keeps its value.
 class TicketLinesModel : public QAbstractTableModel {
@@ -33,12 +34,14 @@ public:
     explicit TicketLinesModel(ItemKind kind, QObject* parent = nullptr);
 
     ItemKind kind() const { return m_kind; }
-    // Reads the ticket's lines again (none for ticket 0).
-    Result<void> load(qint64 ticketId);
     // A ticket's lines of a kind as the grid shows them, read on the connection (in the caller's
-    // transaction, if any); the money side of each is appended to `lines`, for the ticket's totals.
+    // transaction, if any); the money side of each is appended to `lines`, for the ticket's totals. The
+    // taxed totals are left empty until fillTotals.
     static Result<QList<QVariantList>> readRows(QSqlDatabase& db, ItemKind kind, qint64 ticketId,
                                                 std::vector<TicketLine>& lines);
+    // Fills rows' taxed totals from the ticket's totals, whose lines from firstLine on are these rows'.
+    static void fillTotals(QList<QVariantList>& rows, ItemKind kind, const TicketTotals& totals,
+                           std::size_t firstLine);
     // Shows rows readRows gave for the ticket.
     void showRows(qint64 ticketId, QList<QVariantList> rows);
     qint64 ticketId() const { return m_ticketId; }

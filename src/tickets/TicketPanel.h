@@ -11,12 +11,12 @@
 namespace braidmere {
 
 struct TicketLine;
+struct TicketTotals;
 
 // What the checkout page's totals panel shows for one ticket (boxes 0 to 8 of txtticketfields): per row
-// (products, services, back bar) the untaxed sub-total, the tax and the taxed total. The taxed totals are
-// the ticket's stored RetailTotal, ServiceTotal and WholesaleTotal; the sub-totals are summed exactly from
-// the lines; each tax is the taxed total less the sub-total as the boxes show them, in cents, so the
-// three boxes of a row always agree.
+// (products, services, back bar) the untaxed sub-total, the tax and the taxed total, in whole cents as
+// the ticket's totals make them (the taxed totals are its RetailTotal, ServiceTotal and WholesaleTotal).
+// The three boxes of a row add up, and so do the rows to the ticket's AllTotal.
 struct TicketPanel {
     Money productSubTotal;
     Money productTax;
@@ -32,16 +32,16 @@ struct TicketPanel {
 
     bool hasLines() const { return productLines + serviceLines > 0; }
 
-    // Reads the ticket's lines and stored totals (run RecalcTicketTotals first for fresh totals).
+    // From the ticket's lines, as they are now.
     static Result<TicketPanel> load(qint64 ticketId);
-    // From the ticket's lines and its taxed totals (RetailTotal, ServiceTotal, WholesaleTotal).
-    static Result<TicketPanel> fromLines(const std::vector<TicketLine>& lines, Money productTotal,
-                                         Money serviceTotal, Money backBarTotal);
+    // From the ticket's lines and the totals made from them.
+    static TicketPanel of(const std::vector<TicketLine>& lines, const TicketTotals& totals);
 };
 
 // The change of a ticket from its total, the amount tendered and the tip: tendering more than the total
 // gives the excess as change, less or exactly the total gives 0; the change less the tip may be negative.
-// An empty amount counts as 0.
+// An empty amount counts as 0. The amount due is the total in whole cents (half away from zero), so a
+// total stored to four places by an older version is paid by the amount the customer was shown.
 struct TicketChange {
     Money change;
     Money tips;

@@ -1,78 +1,112 @@
 #include "tickets/TicketTotals.h"
 
+#include "tickets/TaxShare.h"
+
+#include <array>
 #include <optional>
-#include <utility>
 
 namespace braidmere {
 
 namespace {
 
-// Exact sums of one ticket: nothing is rounded until a sum is complete.
-class ExactSums {
-public:
-    void addLine(const TicketLine& line) {
-        addAmount(line.salesPrice, line, line.kind == ItemKind::Product ? m_retail : m_service);
-        addAmount(line.wholesalePrice, line, m_wholesale);
-    }
+Failure tooLarge() {
+    return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
+}
 
-    // Nothing when a total does not fit in an amount.
-    std::optional<TicketTotals> totals() const {
-        TicketTotals t;
-        for (auto [sum, total] :
-             {std::pair{&m_retail, &t.retailTotal}, std::pair{&m_wholesale, &t.wholesaleTotal},
-              std::pair{&m_service, &t.serviceTotal}, std::pair{&m_state, &t.salesTaxState},
-              std::pair{&m_county, &t.salesTaxCounty}, std::pair{&m_city, &t.salesTaxCity},
-              std::pair{&m_all, &t.allTotal}}) {
-            // The one rounding: to four places, half to even.
-            const std::optional<Money> amount = sum->rounded(RoundTo::FourPlacesHalfEven);
-            if (!amount)
-                return std::nullopt;
-            *total = *amount;
-        }
-        const auto stateAndCounty = t.salesTaxState.plus(t.salesTaxCounty);
-        const auto taxes = stateAndCounty ? stateAndCounty->plus(t.salesTaxCity) : std::nullopt;
-        const auto beforeTax = taxes ? t.allTotal.minus(*taxes) : std::nullopt;
-        if (!beforeTax)
-            return std::nullopt;
-        t.taxTotal = *taxes;
-        t.subTotal = *beforeTax;
-        return t;
+// price x quantity x (1 - discount), to whole cents.
+std::optional<Money> lineAmount(Money price, const TicketLine& line) {
+    const ExactMoney gross = ExactMoney(price).times(line.quantity);
+    return (gross - gross.times(line.discount)).rounded(RoundTo::CentsHalfAwayFromZero);
+}
+
+// A sum that says when it no longer fits.
+class CheckedSum {
+public:
+    void add(Money amount) {
+        if (m_sum)
+            m_sum = m_sum->plus(amount);
     }
+    const std::optional<Money>& value() const { return m_sum; }
 
 private:
-    // Adds one amount (a price times the line's quantity, less its discount) with its taxes.
-    void addAmount(Money price, const TicketLine& line, ExactMoney& taxedSum) {
-        const ExactMoney gross = ExactMoney(price).times(line.quantity);
-        const ExactMoney base = gross - gross.times(line.discount);
-        const ExactMoney state = base.times(line.stateTax);
-        const ExactMoney county = base.times(line.countyTax);
-        const ExactMoney city = base.times(line.cityTax);
-        const ExactMoney taxed = base + state + county + city;
-        taxedSum += taxed;
-        m_all += taxed;
-        m_state += state;
-        m_county += county;
-        m_city += city;
-    }
-
-    ExactMoney m_retail;
-    ExactMoney m_wholesale;
-    ExactMoney m_service;
-    ExactMoney m_state;
-    ExactMoney m_county;
-    ExactMoney m_city;
-    ExactMoney m_all;
+    std::optional<Money> m_sum = Money();
 };
 
 } // namespace
 
 Result<TicketTotals> TicketTotals::fromLines(const std::vector<TicketLine>& lines) {
-    ExactSums sums;
-    for (const TicketLine& line : lines)
-        sums.addLine(line);
-    if (const auto totals = sums.totals())
-        return *totals;
-    return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
+    TicketTotals t;
+    t.lines.reserve(lines.size());
+    for (const TicketLine& line : lines) {
+        const std::optional<Money> sale = lineAmount(line.salesPrice, line);
+        const std::optional<Money> backBar = lineAmount(line.wholesalePrice, line);
+        if (!sale || !backBar)
+            return tooLarge();
+        t.lines.push_back({.sale = *sale, .backBar = *backBar});
+    }
+
+    // Each tax over every amount, the sale then the back bar of each line, shared back out in that order.
+    const std::array<Percent TicketLine::*, 3> rates = {&TicketLine::stateTax, &TicketLine::countyTax,
+                                                        &TicketLine::cityTax};
+    const std::array<Money LineTaxes::*, 3> shares = {&LineTaxes::state, &LineTaxes::county,
+                                                      &LineTaxes::city};
+    for (std::size_t k = 0; k < rates.size(); ++k) {
+        std::vector<ExactMoney> exact;
+        exact.reserve(2 * lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Percent rate = lines[i].*rates[k];
+            exact.push_back(ExactMoney(t.lines[i].sale).times(rate));
+            exact.push_back(ExactMoney(t.lines[i].backBar).times(rate));
+        }
+        const std::optional<std::vector<Money>> shared = ShareTax(exact);
+        if (!shared)
+            return tooLarge();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            t.lines[i].saleTax.*shares[k] = (*shared)[2 * i];
+            t.lines[i].backBarTax.*shares[k] = (*shared)[2 * i + 1];
+        }
+    }
+
+    CheckedSum productSales, productTax, serviceSales, serviceTax, backBar, backBarTax, state, county, city;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineMoney& m = t.lines[i];
+        const bool product = lines[i].kind == ItemKind::Product;
+        (product ? productSales : serviceSales).add(m.sale);
+        backBar.add(m.backBar);
+        for (const LineTaxes* taxes : {&m.saleTax, &m.backBarTax}) {
+            state.add(taxes->state);
+            county.add(taxes->county);
+            city.add(taxes->city);
+            (taxes == &m.backBarTax ? backBarTax : product ? productTax : serviceTax).add(taxes->sum());
+        }
+    }
+    for (const auto& [sum, total] :
+         {std::pair{&productSales, &t.productSubTotal}, std::pair{&productTax, &t.productTax},
+          std::pair{&serviceSales, &t.serviceSubTotal}, std::pair{&serviceTax, &t.serviceTax},
+          std::pair{&backBar, &t.backBarSubTotal}, std::pair{&backBarTax, &t.backBarTax},
+          std::pair{&state, &t.salesTaxState}, std::pair{&county, &t.salesTaxCounty},
+          std::pair{&city, &t.salesTaxCity}}) {
+        if (!sum->value())
+            return tooLarge();
+        *total = *sum->value();
+    }
+    const std::optional<Money> retail = t.productSubTotal.plus(t.productTax);
+    const std::optional<Money> service = t.serviceSubTotal.plus(t.serviceTax);
+    const std::optional<Money> wholesale = t.backBarSubTotal.plus(t.backBarTax);
+    const std::optional<Money> stateAndCounty = t.salesTaxState.plus(t.salesTaxCounty);
+    const std::optional<Money> taxes = stateAndCounty ? stateAndCounty->plus(t.salesTaxCity) : std::nullopt;
+    const std::optional<Money> sales = t.productSubTotal.plus(t.serviceSubTotal);
+    const std::optional<Money> beforeTax = sales ? sales->plus(t.backBarSubTotal) : std::nullopt;
+    const std::optional<Money> all = beforeTax && taxes ? beforeTax->plus(*taxes) : std::nullopt;
+    if (!retail || !service || !wholesale || !all)
+        return tooLarge();
+    t.retailTotal = *retail;
+    t.serviceTotal = *service;
+    t.wholesaleTotal = *wholesale;
+    t.subTotal = *beforeTax;
+    t.taxTotal = *taxes;
+    t.allTotal = *all;
+    return t;
 }
 
 } // namespace braidmere

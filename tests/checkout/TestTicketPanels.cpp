@@ -522,10 +522,10 @@ void TestTicketPanels::lineCellChecks() {
     }
     if (column == QLatin1String("SalesPrice")) {
         QCOMPARE(stored(select, {line}).toLongLong(), money("12.50"));
-        // 12.50 and the 2.00 back bar, taxed at 5%.
+        // 12.50 and the 2.00 back bar, taxed at 5%: 0.725 of tax, charged as 0.73.
         QCOMPARE(
             stored(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {ticket}).toLongLong(),
-            money("15.225"));
+            money("15.23"));
         QCOMPARE(box(s, 0), QStringLiteral("$12.50"));
     } else {
         QCOMPARE(stored(select, {line}).toString(), text);

@@ -125,10 +125,11 @@ void TestTicketLines::productLineCopiesTheItem() {
                                 QStringLiteral("Hair Care & Sty"), 2.0};
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(row.value(i).toString(), expected[i].toString());
-    // The ticket's totals: (10 + 4) x 2 x 0.9 = 25.2, taxed at 6.5% = 26.838.
+    // The ticket's totals: (10 + 4) x 2 x 0.9 = 25.20; its taxes each in cents over the ticket, 5% state
+    // 1.26, 1% city 0.252 -> 0.25, 0.5% county 0.126 -> 0.13: 26.84 in all.
     QCOMPARE(
         valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {m_ticket}).toLongLong(),
-        money("26.838"));
+        money("26.84"));
 }
 
 void TestTicketLines::serviceLineKeepsItsCountBefore() {

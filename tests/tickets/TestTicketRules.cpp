@@ -103,9 +103,9 @@ void TestTicketRules::panel_data() {
                                      << "0 0 0 0 0 0 0 0 0";
     QTest::newRow("integer discount divides exactly") << "S 40 0 1 #10 0"
                                                       << "0 0 0 36 0 36 0 0 0";
-    // 3.3333 x 3 = 9.9999 shows as $10.00; taxed 7.25% it is 10.7249 and shows $10.72: the tax shows $0.72.
-    QTest::newRow("taxes are the difference of the shown amounts") << "P 3.3333 0 3 0 7.25"
-                                                                   << "9.9999 0.72 10.7249 0 0 0 0 0 0";
+    // 3.3333 x 3 = 9.9999 is charged as $10.00, and its tax at 7.25%, 0.725, as $0.73: the row adds up.
+    QTest::newRow("a row of whole cents that adds up") << "P 3.3333 0 3 0 7.25"
+                                                       << "10 0.73 10.73 0 0 0 0 0 0";
 }
 
 void TestTicketRules::panel() {

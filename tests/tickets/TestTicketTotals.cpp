@@ -6,6 +6,7 @@
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 #include "tickets/RecalcTicketTotals.h"
+#include "tickets/TaxShare.h"
 
 #include <limits>
 
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void readScaled();
     void storedExtremes();
     void totalsBeyondAnAmountAreRefused();
+    void shareTax_data();
+    void shareTax();
 
 private:
     void setUp() override {
@@ -124,28 +127,33 @@ void TestTicketTotals::totals_data() {
                                                         << "10.5 9.5 31.8 2.8 0 0 49 2.8 51.8";
     QTest::newRow("discount of 100 adds nothing") << "P 25 3 2 100 7 1 1; S 20 0 1 0 0 0 0"
                                                   << "0 0 20 0 0 0 20 0 20";
-    // An integer discount must not divide as integers (10/100 would be 0).
+    // An integer discount must not divide as integers (10/100 would be 0). 19.99 x 3 less 10% is 53.973,
+    // charged as 53.97; 6.25% of that is 3.373125, charged as 3.37.
     QTest::newRow("integer discount") << "P 19.99 0 3 #10 6.25 0 0"
-                                      << "57.3463 0 0 3.3733 0 0 53.973 3.3733 57.3463";
+                                      << "57.34 0 0 3.37 0 0 53.97 3.37 57.34";
     QTest::newRow("integer rates") << "S 40 0 1 0 #7 #1 #0"
                                    << "0 0 43.2 2.8 0 0.4 40 3.2 43.2";
+    // 3.3333 x 3 is 9.9999, charged as 10.00; its state tax 0.725 is half a cent, which goes up.
     QTest::newRow("sub-cent digits") << "P 3.3333 0 3 0 7.25 0.5 0"
-                                     << "10.7749 0 0 0.725 0 0.05 9.9999 0.775 10.7749";
+                                     << "10.78 0 0 0.73 0 0.05 10 0.78 10.78";
     QTest::newRow("fraction of a per cent") << "P 12.34 0 1 0 8.875 0 0"
-                                            << "13.4352 0 0 1.0952 0 0 12.34 1.0952 13.4352";
-    // Taxed at 0.5%, 0.01 gives 0.01005 and 0.00005, 0.03 gives 0.03015 and 0.00015: ties at the fifth
-    // place, which go to the even digit, down for the first and up for the second.
-    QTest::newRow("ties go down to even") << "P 0.01 0 1 0 0.5 0 0"
-                                          << "0.01 0 0 0 0 0 0.01 0 0.01";
-    QTest::newRow("ties go up to even") << "P 0.03 0 1 0 0.5 0 0"
-                                        << "0.0302 0 0 0.0002 0 0 0.03 0.0002 0.0302";
-    // The state and the city tax each tie at the fifth place and go down to 0; the taxed amount is not
-    // rounded that way, so the subtotal keeps the whole 0.0101.
-    QTest::newRow("state and city taxes both tie") << "P 0.01 0 1 0 0.5 0.5 0"
-                                                   << "0.0101 0 0 0 0 0 0.0101 0 0.0101";
-    // Each line's tax is half a ten-thousandth; rounded per line it would vanish, rounded once it is 0.0001.
-    QTest::newRow("rounded once on the sums") << "P 0.01 0 1 0 0.5 0 0; P 0.01 0 1 0 0.5 0 0"
-                                              << "0.0201 0 0 0.0001 0 0 0.02 0.0001 0.0201";
+                                            << "13.44 0 0 1.1 0 0 12.34 1.1 13.44";
+    QTest::newRow("a price of a fraction of a cent, charged whole: 1.115") << "P 1.115 0 1 0 0 0 0"
+                                                                           << "1.12 0 0 0 0 0 1.12 0 1.12";
+    // Half a cent goes away from zero, for a return as for its sale.
+    QTest::newRow("half a cent of tax") << "P 1 0 1 0 0.5 0 0"
+                                        << "1.01 0 0 0.01 0 0 1 0.01 1.01";
+    QTest::newRow("half a cent of tax on a return") << "P 1 0 -1 0 0.5 0 0"
+                                                    << "-1.01 0 0 -0.01 0 0 -1 -0.01 -1.01";
+    QTest::newRow("state and city taxes each half a cent") << "P 1 0 1 0 0.5 0.5 0"
+                                                           << "1.02 0 0 0.01 0 0.01 1 0.02 1.02";
+    // Each line's tax is 0.4 of a cent: rounded per line it would vanish, over the ticket it is a cent.
+    QTest::newRow("a tax rounded once over the ticket") << "P 1 0 1 0 0.4 0 0; P 1 0 1 0 0.4 0 0"
+                                                        << "2.01 0 0 0.01 0 0 2 0.01 2.01";
+    // The sale's and the back bar's taxes are both 0.4 of a cent: the ticket's one cent goes to the
+    // earlier, the sale.
+    QTest::newRow("a cent of tax shared to the earlier amount") << "P 1 1 1 0 0.4 0 0"
+                                                                << "1.01 1 0 0.01 0 0 2 0.01 2.01";
     QTest::newRow("empty discount and rates count as 0") << "P 10 - 1 - 5 - -"
                                                          << "10.5 0 0 0.5 0 0 10 0.5 10.5";
     QTest::newRow("empty price and quantity count as 0") << "P - 4 1 0 5 0 0; S 30 0 - 0 5 0 0"
@@ -275,10 +283,10 @@ void TestTicketTotals::storedExtremes() {
     discounted.salesPrice = Money::fromDollars(1);
     discounted.quantity = Quantity::fromUnits(Quantity::kScale);
     discounted.discount = Percent::fromUnits(smallest); // -9,223,372,036,854.775808 %
-    // $1 x (1 + 92,233,720,368.54775808) = $92,233,720,369.54775808, to four places half to even.
+    // $1 x (1 + 92,233,720,368.54775808) = $92,233,720,369.54775808, in cents.
     const Result<TicketTotals> a = TicketTotals::fromLines({discounted});
     QVERIFY2(a, qPrintable(a.error()));
-    QCOMPARE(a.value().retailTotal.toExact(), QStringLiteral("92233720369.5478"));
+    QCOMPARE(a.value().retailTotal.toExact(), QStringLiteral("92233720369.55"));
     QCOMPARE(a.value().allTotal, a.value().retailTotal);
     QCOMPARE(a.value().subTotal, a.value().retailTotal);
     QVERIFY(a.value().taxTotal.isZero());
@@ -289,18 +297,17 @@ void TestTicketTotals::storedExtremes() {
     taxed.quantity = Quantity::fromUnits(Quantity::kScale);
     taxed.stateTax = taxed.cityTax = taxed.countyTax =
         Percent::fromUnits(largest); // 9,223,372,036,854.775807 % each
-    // Each tax: $1 x 92,233,720,368.54775807 = $92,233,720,368.5478.
-    // All: $1 x (1 + 3 x 92,233,720,368.54775807) = $276,701,161,106.64327421 -> $276,701,161,106.6433.
+    // Each tax: $1 x 92,233,720,368.54775807 = $92,233,720,368.55 in cents; the total is $1 and the three.
     const Result<TicketTotals> b = TicketTotals::fromLines({taxed});
     QVERIFY2(b, qPrintable(b.error()));
     const TicketTotals& t = b.value();
-    QCOMPARE(t.salesTaxState.toExact(), QStringLiteral("92233720368.5478"));
+    QCOMPARE(t.salesTaxState.toExact(), QStringLiteral("92233720368.55"));
     QCOMPARE(t.salesTaxCity, t.salesTaxState);
     QCOMPARE(t.salesTaxCounty, t.salesTaxState);
-    QCOMPARE(t.taxTotal.toExact(), QStringLiteral("276701161105.6434"));
-    QCOMPARE(t.allTotal.toExact(), QStringLiteral("276701161106.6433"));
+    QCOMPARE(t.taxTotal.toExact(), QStringLiteral("276701161105.65"));
+    QCOMPARE(t.allTotal.toExact(), QStringLiteral("276701161106.65"));
     QCOMPARE(t.serviceTotal, t.allTotal);
-    QCOMPARE(t.subTotal.toExact(), QStringLiteral("0.9999"));
+    QCOMPARE(t.subTotal.toExact(), QStringLiteral("1"));
 }
 
 void TestTicketTotals::totalsBeyondAnAmountAreRefused() {
@@ -312,6 +319,43 @@ void TestTicketTotals::totalsBeyondAnAmountAreRefused() {
     const Result<TicketTotals> totals = TicketTotals::fromLines({line});
     QVERIFY(!totals);
     QCOMPARE(totals.error(), QStringLiteral("The ticket's amounts are too large to total."));
+}
+
+void TestTicketTotals::shareTax_data() {
+    // The amounts' exact taxes, in hundredths of a cent; the shares, in cents.
+    QTest::addColumn<QList<qint64>>("exact");
+    QTest::addColumn<QList<qint64>>("shares");
+    QTest::newRow("no amounts") << QList<qint64>{} << QList<qint64>{};
+    QTest::newRow("half a cent goes up") << QList<qint64>{50} << QList<qint64>{1};
+    QTest::newRow("half a cent of a return goes down") << QList<qint64>{-50} << QList<qint64>{-1};
+    QTest::newRow("the largest remainder takes the cent")
+        << QList<qint64>{30, 90, 20} << QList<qint64>{0, 1, 0};
+    QTest::newRow("a tie goes to the earlier") << QList<qint64>{40, 40, 40} << QList<qint64>{1, 0, 0};
+    QTest::newRow("two cents over three") << QList<qint64>{70, 70, 70} << QList<qint64>{1, 1, 0};
+    QTest::newRow("whole cents stay whole") << QList<qint64>{125, 300, 75} << QList<qint64>{1, 3, 1};
+    // 0.6 and -0.4 of a cent make 0.2, which is none: the sale keeps its cent, the return gives one.
+    QTest::newRow("a sale and a return") << QList<qint64>{60, -40} << QList<qint64>{1, -1};
+}
+
+void TestTicketTotals::shareTax() {
+    QFETCH(QList<qint64>, exact);
+    QFETCH(QList<qint64>, shares);
+    std::vector<ExactMoney> taxes;
+    Money exactSum;
+    for (qint64 hundredths : exact) {
+        taxes.push_back(ExactMoney(Money::fromUnits(hundredths)));
+        exactSum += Money::fromUnits(hundredths);
+    }
+    const std::optional<std::vector<Money>> shared = ShareTax(taxes);
+    QVERIFY(shared);
+    QList<qint64> cents;
+    Money sum;
+    for (Money share : *shared) {
+        cents << share.units() / 100;
+        sum += share;
+    }
+    QCOMPARE(cents, shares);
+    QCOMPARE(sum, exactSum.roundedToCents(Rounding::HalfAwayFromZero));
 }
 
 BRAIDMERE_TEST(TestTicketTotals)

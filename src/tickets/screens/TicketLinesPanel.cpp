@@ -245,11 +245,8 @@ bool TicketLinesPanel::checkoutShowing() const {
 Result<bool> TicketLinesPanel::RecalcTicket() {
     const qint64 ticket = ticketId();
     if (!checkoutShowing() || ticket == 0) {
-        for (ItemKind kind : {ItemKind::Service, ItemKind::Product}) {
-            if (Result<void> loaded = lines(kind).load(ticket); !loaded)
-                return Failure{loaded.error()};
-        }
-        showRemoveButtons();
+        if (Result<void> shown = showLines(ticket); !shown)
+            return Failure{shown.error()};
         return true;
     }
     // The lines are read once: the grids, the stored totals and change, and the boxes all come from them.
@@ -290,13 +287,19 @@ QString TicketLinesPanel::noLinesMessage() const {
                : QStringLiteral("Ticket must have Products and or Services before Check out.");
 }
 
+Result<void> TicketLinesPanel::showLines(qint64 ticket) {
+    const Result<TicketCheckout> read = ReadTicketCheckout(ticket);
+    if (!read)
+        return Failure{read.error()};
+    for (ItemKind kind : {ItemKind::Service, ItemKind::Product})
+        lines(kind).showRows(ticket, read.value().rows(kind));
+    showRemoveButtons();
+    return success();
+}
+
 bool TicketLinesPanel::showsLines(qint64 ticket) {
-    bool any = false;
-    for (ItemKind kind : {ItemKind::Service, ItemKind::Product}) {
-        if (lines(kind).load(ticket))
-            any = any || lines(kind).rowCount() > 0;
-    }
-    return any;
+    return showLines(ticket) &&
+           (lines(ItemKind::Service).rowCount() > 0 || lines(ItemKind::Product).rowCount() > 0);
 }
 
 void TicketLinesPanel::tabChanged(int index) {

@@ -88,6 +88,8 @@ private:
     void offerTicket();
     QString noLinesMessage() const;
     // Reads the ticket's lines into the grids, storing nothing; whether it has any.
+    // Shows the ticket's lines in both grids (none for ticket 0), outside the checkout tab.
+    Result<void> showLines(qint64 ticket);
     bool showsLines(qint64 ticket);
 
     CustomerScreen& m_screen;
