@@ -7,18 +7,30 @@
 
 namespace braidmere {
 
+namespace {
+
+// A stored amount (whole ten-thousandths) in whole cents, half away from zero, in integer SQL; empty is 0.
+QString cents(const char* column) {
+    const QString c = QStringLiteral("coalesce(%1, 0)").arg(QLatin1String(column));
+    return QStringLiteral("(CASE WHEN %1 >= 0 THEN (%1 + 50) / 100 ELSE (%1 - 50) / 100 END * 100)").arg(c);
+}
+
+} // namespace
+
 Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from, QDate to) {
     // The day's tickets are summed once per day, then met with each drawer row of that day.
     Result<QSqlQuery> query = RunBound(
         GetConnection(),
         QStringLiteral(
-            "WITH day AS (SELECT OrderDate, sum(AllTotal) AS AllTotals, sum(Change) AS ChangeTotals, "
-            "sum(AmountTendered) AS TenderedTotals FROM Orders WHERE OrderDate >= ? AND OrderDate <= ? "
-            "GROUP BY OrderDate) "
+            "WITH day AS (SELECT OrderDate, sum(%1) AS AllTotals, sum(%2) AS ChangeTotals, sum(%3) AS "
+            "TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS ChangeHandedBack FROM Orders "
+            "WHERE OrderDate >= ? AND OrderDate <= ? GROUP BY OrderDate) "
             "SELECT d.CashDrawerDate, d.CashDrawer, d.PettyCash, day.AllTotals, day.ChangeTotals, "
-            "day.TenderedTotals "
+            "day.TenderedTotals, day.CashTendered, day.ChangeHandedBack "
             "FROM CashDrawer d JOIN day ON day.OrderDate = d.CashDrawerDate "
-            "WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY d.CashDrawerDate, d.RowKey"),
+            "WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY d.CashDrawerDate, d.RowKey")
+            .arg(cents("AllTotal"), cents("Change"), cents("AmountTendered"), cents("CashAMT"),
+                 cents("ChangeDue"), cents("CashBalance")),
         {dates::toIso(from), dates::toIso(to), dates::toIso(from), dates::toIso(to)});
     if (!query)
         return Failure{query.error()};
@@ -35,7 +47,9 @@ Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from,
             row.allTotals = values::storedMoney(q.value(3));
             row.changeTotals = values::storedMoney(q.value(4));
             row.tenderedTotals = values::storedMoney(q.value(5));
-            row.cashIn += *row.allTotals;
+            row.cashTendered = values::storedMoney(q.value(6));
+            row.changeHandedBack = values::storedMoney(q.value(7));
+            row.cashIn += *row.cashTendered - *row.changeHandedBack;
         }
         rows.push_back(row);
     }

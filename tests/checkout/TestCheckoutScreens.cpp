@@ -214,13 +214,15 @@ void TestCheckoutScreens::drawerReportReadBack() {
         insertRow(
             QStringLiteral("INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, ?)"),
             {money(cash), money(petty), QString::fromLatin1(date)});
-    for (const auto& [date, total, change, tendered] :
-         {std::tuple{"2026-03-14", "50", "0", "50"}, std::tuple{"2026-03-14", "30", "5", "35"},
-          std::tuple{"2026-03-14", "12.5", "0", "12.5"}, std::tuple{"2026-03-15", "40", "1", "41"}})
-        insertRow(QStringLiteral(
-                      "INSERT INTO Orders (CustomerID, OrderDate, AllTotal, Change, AmountTendered) VALUES "
-                      "('ONEIL1', ?, ?, ?, ?)"),
-                  {QString::fromLatin1(date), money(total), money(change), money(tendered)});
+    // date, AllTotal, Change (handed back), AmountTendered, CashAMT: the 12.50 was paid by card.
+    for (const auto& [date, total, change, tendered, cash] :
+         {std::tuple{"2026-03-14", "50", "0", "50", "50"}, std::tuple{"2026-03-14", "30", "5", "35", "35"},
+          std::tuple{"2026-03-14", "12.5", "0", "12.5", "0"},
+          std::tuple{"2026-03-15", "40", "1", "41", "41"}})
+        insertRow(QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, AllTotal, Change, ChangeDue, "
+                                 "AmountTendered, CashAMT) VALUES ('ONEIL1', ?, ?, ?, ?, ?, ?)"),
+                  {QString::fromLatin1(date), money(total), money(change), money(change), money(tendered),
+                   money(cash)});
 
     CashDrawerBalanceScreen screen;
     screen.dtBeginDate->setDate(QDate(2026, 3, 1));
@@ -231,16 +233,17 @@ void TestCheckoutScreens::drawerReportReadBack() {
 
     const QStringList lines = printed.lines();
     QVERIFY(lines.contains(QStringLiteral("Daily Cash Balances from Cash Drawer")));
+    // The drawer holds the cash only: on the 14th 100 + 85 in cash - 5 handed back, the card's 12.50 not.
     const qsizetype first =
-        lines.indexOf(QStringLiteral("3/14/2026 $100.00 $0.00 $92.50 $97.50 $5.00 $192.50"));
+        lines.indexOf(QStringLiteral("3/14/2026 $100.00 $0.00 $92.50 $97.50 $5.00 $180.00"));
     QVERIFY2(first > 0, qPrintable(lines.join(u'\n')));
     QCOMPARE(lines.value(first + 1), QStringLiteral("3/14/2026 $0.00 $20.00 ($20.00)"));
     QCOMPARE(lines.value(first + 2), QStringLiteral("3/15/2026 $150.00 $5.00 $40.00 $41.00 $1.00 $185.00"));
-    // Sum 357.50 over two dates: an average of 178.75; petty cash 25.
+    // Sum 345.00 over two dates: an average of 172.50; petty cash 25.
     const QString footer = lines.mid(first + 3).join(u'\n');
-    QVERIFY2(footer.contains(QStringLiteral("Totals: Cash Balance In Drawer By Date(s) $357.50")),
+    QVERIFY2(footer.contains(QStringLiteral("Totals: Cash Balance In Drawer By Date(s) $345.00")),
              qPrintable(footer));
-    QVERIFY(footer.contains(QStringLiteral("Totals:Cash Balance Averages In Drawer By Date(s) $178.75")));
+    QVERIFY(footer.contains(QStringLiteral("Totals:Cash Balance Averages In Drawer By Date(s) $172.50")));
     QVERIFY(footer.contains(QStringLiteral("Count Of all Dates 2")));
     QVERIFY(footer.contains(QStringLiteral("Sum Petty Cash $25.00")));
 }

@@ -367,29 +367,39 @@ void TestTicketCheckout::drawerBalance() {
         insertRow(
             QStringLiteral("INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, ?)"),
             {money(cash), money(petty), QString::fromLatin1(date)});
-    for (const auto& [date, total, change, tendered] :
-         {std::tuple{"2026-03-14", "50", "0", "50"}, std::tuple{"2026-03-14", "30", "5", "35"},
-          std::tuple{"2026-03-14", "12.5", "0", "12.5"}, std::tuple{"2026-03-15", "40", "1", "41"}}) {
-        insertRow(
-            QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, AllTotal, Change, AmountTendered) "
-                           "VALUES ('ONEIL1', ?, ?, ?, ?)"),
-            {QString::fromLatin1(date), money(total), money(change), money(tendered)});
+    // date, AllTotal, Change, AmountTendered, CashAMT, Tips, ChangeDue, CashBalance
+    for (const auto& [date, total, change, tendered, cash, tips, changeDue, kept] :
+         {std::tuple{"2026-03-14", "50", "0", "50", "50", "0", "0", "0"},
+          // 35 in cash for 30 with a tip of 2: 3 handed back.
+          std::tuple{"2026-03-14", "30", "5", "35", "35", "2", "3", "0"},
+          // By card, the tip on the card: nothing handed back from the drawer.
+          std::tuple{"2026-03-14", "12.5", "1", "13.5", "0", "1", "0", "0"},
+          // 20 in cash for 19.9999 of an older version, charged 20.00; 1.01 of change kept by "B".
+          std::tuple{"2026-03-15", "19.9999", "0", "20", "20", "0", "0", "0"},
+          std::tuple{"2026-03-15", "18.99", "1.01", "20", "20", "0", "1.01", "1.01"}}) {
+        insertRow(QStringLiteral(
+                      "INSERT INTO Orders (CustomerID, OrderDate, AllTotal, Change, AmountTendered, "
+                      "CashAMT, Tips, ChangeDue, CashBalance) VALUES ('ONEIL1', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {QString::fromLatin1(date), money(total), money(change), money(tendered), money(cash),
+                   money(tips), money(changeDue), money(kept)});
     }
     const Result<std::vector<CashDrawerBalanceRow>> rows =
         CashDrawerBalanceRow::read(QDate(2026, 3, 1), QDate(2026, 3, 31));
     QVERIFY2(rows.ok(), qPrintable(rows.error()));
     QStringList shown;
+    const auto optional = [](const std::optional<Money>& m) {
+        return m ? m->toExact() : QStringLiteral("-");
+    };
     for (const CashDrawerBalanceRow& r : rows.value()) {
-        shown << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+        shown << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
                      .arg(r.date.toString(Qt::ISODate), r.startingCash.toExact(), r.pettyCash.toExact(),
-                          r.allTotals ? r.allTotals->toExact() : QStringLiteral("-"),
-                          r.changeTotals ? r.changeTotals->toExact() : QStringLiteral("-"),
-                          r.tenderedTotals ? r.tenderedTotals->toExact() : QStringLiteral("-"),
-                          r.cashIn.toExact());
+                          optional(r.allTotals), optional(r.changeTotals), optional(r.tenderedTotals),
+                          optional(r.cashTendered), optional(r.changeHandedBack), r.cashIn.toExact());
     }
-    // The 14th's tickets (92.50) count once: 100 + 92.50 on the first row, -20 on the second.
-    QCOMPARE(shown, QStringList({"2026-03-14 100 0 92.5 5 97.5 192.5", "2026-03-14 0 20 - - - -20",
-                                 "2026-03-15 150 5 40 1 41 185"}));
+    // The 14th's tickets count once, on the first row: 100 + 85 of cash - 3 handed back; -20 on the
+    // second. The 15th: 150 - 5 + 40 of cash, nothing handed back.
+    QCOMPARE(shown, QStringList({"2026-03-14 100 0 92.5 6 98.5 85 3 182", "2026-03-14 0 20 - - - - - -20",
+                                 "2026-03-15 150 5 38.99 1.01 40 40 0 185"}));
 }
 
 void TestTicketCheckout::drawerBalanceDaysWithoutBothSides() {
@@ -401,11 +411,12 @@ void TestTicketCheckout::drawerBalanceDaysWithoutBothSides() {
         QStringLiteral(
             "INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, 0, '2026-03-11')"),
         {money("80")});
+    // Both paid in cash.
     for (const char* total : {"50", "30"})
         insertRow(
-            QStringLiteral(
-                "INSERT INTO Orders (CustomerID, OrderDate, AllTotal) VALUES ('ONEIL1', '2026-03-10', ?)"),
-            {money(total)});
+            QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, AllTotal, AmountTendered, CashAMT) "
+                           "VALUES ('ONEIL1', '2026-03-10', ?, ?, ?)"),
+            {money(total), money(total), money(total)});
     insertRow(QStringLiteral(
                   "INSERT INTO Orders (CustomerID, OrderDate, AllTotal) VALUES ('ONEIL1', '2026-03-12', ?)"),
               {money("9")});
