@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "core/Result.h"
+#include "tickets/GiftCredit.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -27,7 +28,7 @@ struct PrepaidBalance {
     Money packageIssued;   // PackageIssuedAmt
     Money packageRedeemed; // the tickets' PaymentPkgAmt
 
-    Money giftBalance() const { return giftIssued - giftRedeemed + carriedOver; }
+    Money giftBalance() const { return GiftBalance(giftIssued, giftRedeemed, carriedOver); }
     // Carry-over does not enter the package balance.
     Money packageBalance() const { return packageIssued - packageRedeemed; }
 };

@@ -1,10 +1,12 @@
 #include "checkout/TicketTender.h"
 
+#include "checkout/PostTicket.h"
 #include "checkout/PrepaidBalances.h"
 #include "core/TransactionScope.h"
 #include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "tickets/GiftCredit.h"
 
 #include <array>
 
@@ -153,13 +155,15 @@ Result<void> CheckTenderSpend(QSqlDatabase db, qint64 ticketId, const TicketTend
     return success();
 }
 
-Result<void> TicketTender::store(qint64 ticketId) const {
+Result<void> TicketTender::store(qint64 ticketId, const QString& refused) const {
     QSqlDatabase db = GetConnection();
-    // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    if (Result<void> checked = CheckTenderSpend(db, ticketId, *this); !checked)
+    // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
+    if (Result<void> spent = CheckTenderSpend(db, ticketId, *this); !spent)
+        return spent;
+    if (Result<void> checked = CheckTender(db, ticketId, *this, refused); !checked)
         return checked;
     QStringList sets;
     for (const QString& column : kColumns.split(QStringLiteral(", ")))
@@ -175,6 +179,40 @@ Result<void> TicketTender::store(qint64 ticketId) const {
         return Failure{update.error()};
     if (update.value().numRowsAffected() != 1)
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
+    return scope.commit();
+}
+
+Result<Money> TypedTenderAmount(TenderAmount, QStringView text) {
+    const std::optional<Money> typed = Money::parse(text);
+    if (!typed)
+        return Failure{QStringLiteral("Not a Valid Value Format.")};
+    return typed->roundedToCents(Rounding::HalfAwayFromZero);
+}
+
+Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
+                         const QString& refused) {
+    return CheckGiftCreditKept(db, ticketId, tender.cashBalance, tender.giftCertificateAmount, refused);
+}
+
+Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QString& refused) {
+    QSqlDatabase db = GetConnection();
+    return CheckTender(db, ticketId, tender, refused);
+}
+
+Result<void> StoreSale(qint64 ticketId, const TicketTender& tender) {
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    if (Result<void> stored = tender.store(ticketId); !stored)
+        return stored;
+    const Result<bool> posted = IsTicketPosted(db, ticketId);
+    if (!posted)
+        return Failure{posted.error()};
+    if (posted.value()) {
+        if (const Result<int> again = PostTicketRows(db, ticketId); !again)
+            return Failure{again.error()};
+    }
     return scope.commit();
 }
 

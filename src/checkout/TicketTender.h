@@ -6,8 +6,10 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
 
 namespace braidmere {
@@ -26,6 +28,7 @@ enum class TenderAmount {
     ChangeDue,       // ChangeDue: the change less the tip
     CashBalance,     // CashBalance: the change "B" kept on the customer's gift value
 };
+constexpr std::size_t kTenderAmounts = std::size_t(TenderAmount::CashBalance) + 1;
 
 // How a ticket is paid: the six tenders (a word naming the type, empty when not used, and an amount),
 // the amount tendered, the tip, the change, the change less the tip and the gift-certificate cash balance
@@ -58,9 +61,29 @@ struct TicketTender {
     TicketChange settle(Money allTotal);
 
     static Result<TicketTender> load(qint64 ticketId);
-    // Stores every column above on the ticket, once CheckTenderSpend allows it, in one transaction.
-    Result<void> store(qint64 ticketId) const;
+    // Stores every column above on the ticket, after the checks every tender meets before it is stored
+    // (CheckTenderSpend and CheckTender); `refused` ends a refusal's message. In the caller's transaction, if
+    // any.
+    Result<void> store(qint64 ticketId,
+                       const QString& refused = QStringLiteral("The payment was not changed.")) const;
 };
+
+// What a typed tender amount is taken as: whole cents, half away from zero, as its box then shows it;
+// "Not a Valid Value Format." for text that is no amount. Empty text is no amount either: the caller
+// decides what an empty box means.
+Result<Money> TypedTenderAmount(TenderAmount which, QStringView text);
+
+// The checks a ticket's tender meets before it is stored, in the caller's transaction: the gift credit
+// "B" kept on the ticket may not be taken back once the customer has spent it (CheckGiftCreditKept).
+Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
+                         const QString& refused);
+// The same on the main connection, before a screen changes anything.
+Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QString& refused);
+
+// The sale ("$", and the settling "B" and "Clear All" share): stores the tender with its change and, when
+// the ticket was posted, posts it again in the same transaction, so that a ticket re-opened, changed and
+// sold again never leaves its earlier version in the ledger.
+Result<void> StoreSale(qint64 ticketId, const TicketTender& tender);
 
 // What the checkout panel shows of a ticket beside its tender: its totals, its employee and the gift
 // balance stored on it.

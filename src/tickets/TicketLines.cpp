@@ -5,6 +5,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
+#include "tickets/GiftCredit.h"
 #include "tickets/RecalcTicketTotals.h"
 
 #include <QSqlRecord>
@@ -317,6 +318,11 @@ Result<void> DeleteTicket(qint64 ticketId) {
     TransactionScope scope(db);
     if (!scope.started())
         return notDone(what, scope.error());
+    // Its gift amounts go with it: the credit "B" kept on it may not be taken back once it is spent.
+    if (Result<void> kept = CheckGiftCreditKept(db, ticketId, Money(), Money(),
+                                                QStringLiteral("The ticket was not deleted."));
+        !kept)
+        return kept;
 
     for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
         const LineTables& t = LineTables::of(kind);

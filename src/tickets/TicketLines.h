@@ -55,7 +55,8 @@ Result<void> RemoveTicketLine(ItemKind kind, qint64 lineId);
 Statement TicketLineList(ItemKind kind, qint64 ticketId);
 
 // Deletes the ticket with its lines (giving back their stock as removing each would), its own sales rows
-// of the business ledger and its Orders row, all of it or nothing.
+// of the business ledger and its Orders row, all of it or nothing. Refused, naming the customer and the
+// amount, when the gift credit "B" kept on the ticket has been spent (CheckGiftCreditKept).
 Result<void> DeleteTicket(qint64 ticketId);
 
 } // namespace braidmere

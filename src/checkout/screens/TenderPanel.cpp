@@ -77,6 +77,24 @@ const QString kShortPayment = QStringLiteral(
     "Your customer did not give you the correct amount. The amount tendered must be larger or equal "
     "to the ticket total. Check your input again.");
 
+// Marks the panel as showing what it holds, for as long as it lives: what it writes into its boxes is
+// not taken as typed.
+class Filling {
+public:
+    explicit Filling(bool& filling)
+        : m_filling(filling)
+        , m_was(filling) {
+        m_filling = true;
+    }
+    ~Filling() { m_filling = m_was; }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+private:
+    bool& m_filling;
+    bool m_was;
+};
+
 } // namespace
 
 TenderPanel::TenderPanel(CustomerScreen& screen)
@@ -142,6 +160,20 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     for (int index : txtticketfields.keys()) {
         QLineEdit* edit = txtticketfields.value(index);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { leaveBox(edit); });
+    }
+    // What is typed (or pasted, or set by a test) is taken into the tender at once; what the panel itself
+    // shows is never read back.
+    for (const AmountBox& a : kAmountBoxes) {
+        if (QLineEdit* edit = box(a.index); edit && a.typed)
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, a](const QString& text) { typed(a.amount, text); });
+    }
+    for (const WordBox& w : kWordBoxes) {
+        if (QLineEdit* edit = box(w.index))
+            connect(edit, &QLineEdit::textChanged, this, [this, w](const QString& text) {
+                if (!m_filling)
+                    m_tender.*w.word = text;
+            });
     }
 
     auto* frame3 = named<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Payment Type"));
@@ -242,10 +274,10 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     connect(Command19, &QPushButton::clicked, this, [this] { empty({TenderAmount::CashBalance}); });
     connect(Command28, &QPushButton::clicked, this, [this] { empty({TenderAmount::Package}); });
     connect(Command11, &QPushButton::clicked, this,
-            [this] { wordBox(&TicketTender::giftCertificate)->setText(kGiftCertificateWord); });
+            [this] { setWord(&TicketTender::giftCertificate, kGiftCertificateWord); });
     if (Command27)
         connect(Command27, &QPushButton::clicked, this,
-                [this] { wordBox(&TicketTender::package)->setText(kPackageWord); });
+                [this] { setWord(&TicketTender::package, kPackageWord); });
     connect(cmdClear, &QPushButton::clicked, this, &TenderPanel::clearTendered);
     connect(Command21, &QPushButton::clicked, this, &TenderPanel::total);
     connect(cmdSale, &QPushButton::clicked, this, [this] { settle(true); });
@@ -288,10 +320,12 @@ void TenderPanel::showTicket(qint64 ticketId) {
         return;
     }
     m_ticketId = ticketId;
-    const TicketTender& t = tender.value();
     const TicketSale& s = *sale.value();
     m_allTotal = s.allTotal;
-    m_filling = true;
+    m_tender = tender.value();
+    m_unread.reset();
+    m_blank.reset();
+    const Filling filling(m_filling);
     box(kAllTotalBox)->setText(m_allTotal.toCurrency());
     box(kSubTotalBox)->setText(s.subTotal.toCurrency());
     box(kTicketBox)->setText(QString::number(ticketId));
@@ -300,14 +334,14 @@ void TenderPanel::showTicket(qint64 ticketId) {
         storedBalance->setText(s.storedBalance.toCurrency());
     for (const WordBox& w : kWordBoxes) {
         if (QLineEdit* b = box(w.index))
-            b->setText(t.*w.word);
+            b->setText(m_tender.*w.word);
     }
     for (const AmountBox& a : kAmountBoxes)
-        setMoney(a.amount, t.amount(a.amount));
-    const int option = PaymentOptionFor(t.creditCard, t.check, t.cash, t.giftCertificate);
+        setMoney(a.amount, m_tender.amount(a.amount));
+    const int option =
+        PaymentOptionFor(m_tender.creditCard, m_tender.check, m_tender.cash, m_tender.giftCertificate);
     if (option >= 0)
         optPayment[size_t(option)]->setChecked(true);
-    m_filling = false;
 }
 
 QLineEdit* TenderPanel::amountBox(TenderAmount amount) const {
@@ -326,14 +360,42 @@ QLineEdit* TenderPanel::wordBox(QString TicketTender::*word) const {
     return nullptr;
 }
 
+void TenderPanel::typed(TenderAmount amount, const QString& text) {
+    if (m_filling)
+        return;
+    const std::size_t at = std::size_t(amount);
+    const QString trimmed = text.trimmed();
+    m_blank[at] = trimmed.isEmpty();
+    m_unread[at] = false;
+    if (trimmed.isEmpty()) {
+        m_tender.amount(amount) = Money();
+        return;
+    }
+    if (const Result<Money> value = TypedTenderAmount(amount, trimmed))
+        m_tender.amount(amount) = value.value();
+    else
+        m_unread[at] = true;
+}
+
 void TenderPanel::setMoney(TenderAmount amount, Money value) {
+    m_tender.amount(amount) = value;
+    m_blank[std::size_t(amount)] = false;
+    m_unread[std::size_t(amount)] = false;
     // The boxes one types amounts into take digits and a point only, so they show amounts plainly.
+    const Filling filling(m_filling);
     for (const AmountBox& a : kAmountBoxes) {
         if (a.amount != amount)
             continue;
         if (QLineEdit* b = box(a.index))
             b->setText(a.typed ? value.toPlain() : value.toCurrency());
     }
+}
+
+void TenderPanel::setWord(QString TicketTender::*word, const QString& text) {
+    m_tender.*word = text;
+    const Filling filling(m_filling);
+    if (QLineEdit* b = wordBox(word))
+        b->setText(text);
 }
 
 void TenderPanel::clearOptions() {
@@ -358,48 +420,50 @@ void TenderPanel::optionClicked(int index) {
         {&TicketTender::check, kCheckWord},
         {&TicketTender::debitCard, kDebitCardWord},
         {&TicketTender::giftCertificate, kGiftCertificateWord}};
-    wordBox(words[index].first)->setText(words[index].second);
+    setWord(words[index].first, words[index].second);
     if (Result<TicketTender> tender = read())
         store(tender.value());
 }
 
 Result<TicketTender> TenderPanel::read(bool quiet) {
-    TicketTender t;
-    for (const WordBox& w : kWordBoxes) {
-        if (QLineEdit* b = box(w.index))
-            t.*w.word = b->text();
-    }
     for (const AmountBox& a : kAmountBoxes) {
-        Money* amount = &t.amount(a.amount);
-        QLineEdit* b = box(a.index);
-        const QString text = b->text().trimmed();
-        if (text.isEmpty()) {
-            *amount = Money();
+        if (!m_unread[std::size_t(a.amount)])
             continue;
+        if (!quiet) {
+            app().prompts().message({.text = QStringLiteral("Not a Valid Value Format."),
+                                     .title = m_screen.profile().caption,
+                                     .icon = PromptIcon::Warning});
+            box(a.index)->setFocus();
         }
-        const std::optional<Money> value = Money::parse(text);
-        if (!value) {
-            if (!quiet) {
-                app().prompts().message({.text = QStringLiteral("Not a Valid Value Format."),
-                                         .title = m_screen.profile().caption,
-                                         .icon = PromptIcon::Warning});
-                b->setFocus();
-            }
-            return Failure{QStringLiteral("Not a Valid Value Format.")};
-        }
-        *amount = *value;
+        return Failure{QStringLiteral("Not a Valid Value Format.")};
     }
-    return t;
+    return m_tender;
+}
+
+bool TenderPanel::allowed(const TicketTender& tender, const QString& refused) {
+    const Result<void> checked = CheckTender(m_ticketId, tender, refused);
+    if (checked)
+        return true;
+    // Nothing is stored; what was typed stays to be mended.
+    app().prompts().message(
+        {.text = checked.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
+    return false;
 }
 
 bool TenderPanel::store(const TicketTender& tender) {
+    if (!allowed(tender, QStringLiteral("The payment was not changed.")))
+        return false;
     if (Result<void> done = tender.store(m_ticketId); !done) {
         failed(done.error());
         return false;
     }
+    refreshTicketRow();
+    return true;
+}
+
+void TenderPanel::refreshTicketRow() {
     if (RecordTableModel* rows = m_screen.tickets().rows())
         rows->refreshRow(QVariant(m_ticketId));
-    return true;
 }
 
 bool TenderPanel::leaveBox(QLineEdit* edit) {
@@ -408,23 +472,24 @@ bool TenderPanel::leaveBox(QLineEdit* edit) {
     Result<TicketTender> tender = read();
     if (!tender)
         return false;
-    TicketTender& t = tender.value();
     if (edit == amountBox(TenderAmount::Tendered))
-        setMoney(TenderAmount::Tendered, t.tendered);
-    t.settle(m_allTotal);
-    setMoney(TenderAmount::Change, t.change);
+        setMoney(TenderAmount::Tendered, m_tender.tendered);
+    m_tender.settle(m_allTotal);
+    setMoney(TenderAmount::Change, m_tender.change);
     // The change less the tip waits for the sale, as it shows.
-    t.changeDue = Money::parse(amountBox(TenderAmount::ChangeDue)->text()).value_or(Money());
-    return store(t);
+    return store(m_tender);
 }
 
 void TenderPanel::emptyWord(QString TicketTender::*word) {
-    if (QLineEdit* b = wordBox(word))
-        b->clear();
+    setWord(word, QString());
 }
 
 void TenderPanel::empty(std::initializer_list<TenderAmount> amounts) {
+    const Filling filling(m_filling);
     for (TenderAmount amount : amounts) {
+        m_tender.amount(amount) = Money();
+        m_blank[std::size_t(amount)] = true;
+        m_unread[std::size_t(amount)] = false;
         if (QLineEdit* b = amountBox(amount))
             b->clear();
     }
@@ -432,9 +497,8 @@ void TenderPanel::empty(std::initializer_list<TenderAmount> amounts) {
 
 void TenderPanel::zeroEmpty(std::initializer_list<TenderAmount> amounts) {
     for (TenderAmount amount : amounts) {
-        QLineEdit* b = amountBox(amount);
-        if (b && b->text().trimmed().isEmpty())
-            b->setText(QStringLiteral("0.00"));
+        if (m_blank[std::size_t(amount)])
+            setMoney(amount, Money());
     }
 }
 
@@ -446,27 +510,30 @@ void TenderPanel::total() {
     Result<TicketTender> tender = read();
     if (!tender)
         return;
-    const TicketTender& t = tender.value();
-    setMoney(TenderAmount::Tips, t.tips);
-    setMoney(TenderAmount::Tendered, t.tenderTotal());
+    setMoney(TenderAmount::Tips, m_tender.tips);
+    setMoney(TenderAmount::Tendered, m_tender.tenderTotal());
 }
 
 void TenderPanel::settle(bool closing) {
     if (m_ticketId == 0)
         return;
-    Result<TicketTender> tender = read(true);
-    if (!tender) {
+    if (Result<TicketTender> tender = read(true); !tender) {
         failed(tender.error());
         return;
     }
     zeroEmpty({TenderAmount::Tips, TenderAmount::CashBalance, TenderAmount::GiftCertificate,
                TenderAmount::Check, TenderAmount::Cash, TenderAmount::CreditCard, TenderAmount::DebitCard});
-    TicketTender& t = tender.value();
-    const TicketChange change = t.settle(m_allTotal);
-    setMoney(TenderAmount::Change, t.change);
-    setMoney(TenderAmount::ChangeDue, t.changeDue);
-    if (!store(t))
+    const TicketChange change = m_tender.settle(m_allTotal);
+    setMoney(TenderAmount::Change, m_tender.change);
+    setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
+    if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
         return;
+    // A ticket that was posted is posted again with the sale, in its transaction.
+    if (Result<void> sold = StoreSale(m_ticketId, m_tender); !sold) {
+        failed(sold.error());
+        return;
+    }
+    refreshTicketRow();
     Prompts& prompts = app().prompts();
     if (change.shortPayment)
         prompts.message({.text = kShortPayment,
@@ -522,6 +589,13 @@ void TenderPanel::clearAll() {
                            "will clear Tendered and any tips as well.\r\n"),
             QStringLiteral("Clear All Payment Types"), PromptIcon::Warning))
         return;
+    // Clearing empties the gift certificate and the credit "B" kept: refused before anything is cleared
+    // when that credit has been spent.
+    TicketTender cleared = m_tender;
+    cleared.cashBalance = Money();
+    cleared.giftCertificateAmount = Money();
+    if (!allowed(cleared, QStringLiteral("The payment types were not cleared.")))
+        return;
     if (isPos()) {
         for (QPushButton* b : {Command16, Command17, Command18, Command19, cmdClearDebit, Command8})
             b->click();
@@ -541,7 +615,7 @@ void TenderPanel::clearAll() {
 
 void TenderPanel::zeroTenderedAndPackage() {
     for (TenderAmount amount : {TenderAmount::Tendered, TenderAmount::Package})
-        amountBox(amount)->setText(QStringLiteral("0.00"));
+        setMoney(amount, Money());
 }
 
 void TenderPanel::post() {
@@ -550,12 +624,11 @@ void TenderPanel::post() {
     Result<TicketTender> tender = read();
     if (!tender)
         return;
-    TicketTender& t = tender.value();
-    const TicketChange change = t.settle(m_allTotal);
+    const TicketChange change = m_tender.settle(m_allTotal);
     zeroEmpty({TenderAmount::Tips});
-    setMoney(TenderAmount::Change, t.change);
-    setMoney(TenderAmount::ChangeDue, t.changeDue);
-    if (!store(t))
+    setMoney(TenderAmount::Change, m_tender.change);
+    setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
+    if (!store(m_tender))
         return;
     Prompts& prompts = app().prompts();
     if (change.shortPayment)
@@ -574,7 +647,7 @@ void TenderPanel::post() {
 void TenderPanel::printReceipt() {
     if (m_ticketId == 0)
         return;
-    // What the boxes show is what prints.
+    // What the panel holds is what prints.
     if (Result<TicketTender> tender = read(); !tender || !store(tender.value()))
         return;
     const Result<Receipt> receipt = Receipt::load(m_ticketId);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 
@@ -74,9 +75,15 @@ private:
     void clearOptions();
     void uncheck(int option);
     void optionClicked(int index);
-    // The boxes as money and words; on a box that does not read, says so and focuses it.
+    // The tender as the panel holds it; when a typed amount does not read, says so and focuses its box.
     Result<TicketTender> read(bool quiet = false);
+    // Runs the checks a tender meets before it is stored; a refusal is said, and the stored ticket shown.
+    bool allowed(const TicketTender& tender, const QString& refused);
     bool store(const TicketTender& tender);
+    void refreshTicketRow();
+    // A typed amount, taken into the tender (nothing while the panel fills its boxes itself).
+    void typed(TenderAmount amount, const QString& text);
+    void setWord(QString TicketTender::*word, const QString& text);
     bool leaveBox(QLineEdit* box);
     QLineEdit* amountBox(TenderAmount amount) const;
     QLineEdit* wordBox(QString TicketTender::*word) const;
@@ -102,6 +109,12 @@ private:
     qint64 m_ticketId = 0;
     qint64 m_closing = 0;
     Money m_allTotal;
+    // What the panel holds: every amount as typed or worked out, never read back from a box. An amount
+    // box left empty is blank (0, and "0.00" once "Total" or the sale fills it); one whose text is no
+    // amount is unread until it is typed again.
+    TicketTender m_tender;
+    std::bitset<kTenderAmounts> m_blank;
+    std::bitset<kTenderAmounts> m_unread;
     bool m_filling = false;
 };
 
