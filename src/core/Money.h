@@ -44,14 +44,14 @@ public:
     static constexpr Money fromUnits(qint64 tenThousandths) { return Money(tenThousandths); }
     static constexpr Money fromCents(qint64 cents) { return Money(cents * 100); }
     static constexpr Money fromDollars(qint64 dollars) { return Money(dollars * kScale); }
-    // Rounds half to even at four places, as the original's conversion to currency did.
+    // Rounds half to even at four places, as the original's conversion to currency did. For the value
+    // layer alone (core): money never passes through a double elsewhere, which the source checks hold.
     static Money fromDouble(double value);
     // Reads typed text: "$1,234.50", "12", "(5.00)", "-$5", ".5". More than four decimals round half to even.
     // Empty text or anything that is not an amount gives nothing.
     static std::optional<Money> parse(QStringView text);
 
     constexpr qint64 units() const { return m_units; }
-    double toDouble() const { return double(m_units) / kScale; }
     constexpr bool isZero() const { return m_units == 0; }
     constexpr bool isNegative() const { return m_units < 0; }
 

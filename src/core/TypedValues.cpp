@@ -208,8 +208,10 @@ std::optional<QVariant> fromText(ColumnKind kind, const QVariant& typed) {
     case ColumnKind::Money: {
         if (holds<Money>(typed))
             return typed;
-        const QString text = isFloating(typed) ? QString::number(typed.toDouble(), 'f', 4) : typed.toString();
-        if (const auto amount = Money::parse(text))
+        // An amount is typed as text; a floating number is no amount (money never passes through double).
+        if (isFloating(typed))
+            return std::nullopt;
+        if (const auto amount = Money::parse(typed.toString()))
             return QVariant::fromValue(*amount);
         return std::nullopt;
     }

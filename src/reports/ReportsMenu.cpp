@@ -1,5 +1,6 @@
 #include "reports/ReportsMenu.h"
 
+#include "core/Money.h"
 #include "core/ScreenNames.h"
 #include "data/Connections.h"
 #include "data/FileConnection.h"
@@ -48,13 +49,23 @@ ScreenStep hide(const char* control, bool afterShow = false) {
     return {QString::fromLatin1(control), false, afterShow};
 }
 
-// Stock value at cost, and the products below their reorder level, share their columns.
+// Stock value at cost, and the products below their reorder level, share their columns; the value,
+// GrossTotals, is worked out from each row (stockValue).
 #define BRAIDMERE_STOCK_COLUMNS                                                                              \
-    "SELECT ProductID, ReorderLevel, ProductName, SupplierID, StartingQuantity, WholesaleAmount, "           \
-    "WholesaleAmount * StartingQuantity AS GrossTotals FROM Products "
+    "SELECT ProductID, ReorderLevel, ProductName, SupplierID, StartingQuantity, WholesaleAmount FROM "       \
+    "Products "
+
+Entry withProducts(Entry entry, std::vector<MoneyTimesQuantity> products) {
+    entry.products = std::move(products);
+    return entry;
+}
+
+MoneyTimesQuantity stockValue() {
+    return {QStringLiteral("GrossTotals"), QStringLiteral("WholesaleAmount"),
+            QStringLiteral("StartingQuantity")};
+}
 
 std::vector<Entry> build() {
-    const QHash<QString, ColumnKind> grossTotals{{QStringLiteral("GrossTotals"), ColumnKind::Money}};
     std::vector<Entry> all{
         screen("Label32", "Employee History of Customers", Employees, screens::frmEmpHistory),
         screen("Label34", "Employee History of Customers W/O TX  and +  WO Discounts", Employees,
@@ -108,21 +119,23 @@ std::vector<Entry> build() {
                "UnitPrice, UnitsInStock, UnitSize, WholesalePrice, WholesaleAmount FROM Products "
                "ORDER BY SupplierID",
                {}, Below),
-        report("Label25", "Totals of Inventory", SalonMiddle, screens::DataReport9,
-               BRAIDMERE_STOCK_COLUMNS "ORDER BY ProductID", grossTotals),
-        report(
-            "Label22", "Inventory Markups", SalonMiddle, screens::DTRProductsNet,
-            "SELECT ProductID, ProductName, SupplierID, CategoryID, StartingQuantity, WholesaleAmount, "
-            "SalesPrice, SalesPrice - WholesaleAmount AS Markup, "
-            "SalesPrice * StartingQuantity - WholesaleAmount * StartingQuantity AS NetProfit FROM Products "
-            "ORDER BY ProductID",
-            {{QStringLiteral("Markup"), ColumnKind::Money}, {QStringLiteral("NetProfit"), ColumnKind::Money}},
-            Below),
+        withProducts(report("Label25", "Totals of Inventory", SalonMiddle, screens::DataReport9,
+                            BRAIDMERE_STOCK_COLUMNS "ORDER BY ProductID"),
+                     {stockValue()}),
+        // The markup is a difference of two amounts, exact in integer SQL; the profit over the stock is the
+        // markup times the on-hand count, which may hold a fraction.
+        withProducts(
+            report("Label22", "Inventory Markups", SalonMiddle, screens::DTRProductsNet,
+                   "SELECT ProductID, ProductName, SupplierID, CategoryID, StartingQuantity, "
+                   "WholesaleAmount, SalesPrice, SalesPrice - WholesaleAmount AS Markup FROM Products "
+                   "ORDER BY ProductID",
+                   {{QStringLiteral("Markup"), ColumnKind::Money}}, Below),
+            {{QStringLiteral("NetProfit"), QStringLiteral("Markup"), QStringLiteral("StartingQuantity")}}),
         screen("Label6", "Report Of Products sold by dates", SalonMiddle, screens::frmCRReports5),
-        report("Label26", "Reorder Levels", SalonMiddle, screens::DataReport9,
-               BRAIDMERE_STOCK_COLUMNS
-               "WHERE StartingQuantity < ReorderLevel ORDER BY ProductID, ProductName",
-               grossTotals),
+        withProducts(report("Label26", "Reorder Levels", SalonMiddle, screens::DataReport9,
+                            BRAIDMERE_STOCK_COLUMNS
+                            "WHERE StartingQuantity < ReorderLevel ORDER BY ProductID, ProductName"),
+                     {stockValue()}),
         screen("Label48", "Bulk Emailer", SalonMiddle, screens::frmSendMail),
 
         screen("Label36", "Gift Log Reports", Customers, screens::frmSearch),
@@ -196,7 +209,20 @@ const Entry* find(QStringView label) {
 
 Result<ReportData> runQuery(const Entry& entry) {
     const auto read = [&](QSqlDatabase db) -> Result<ReportData> {
-        return ReportData::read(db, {entry.query}, entry.kinds);
+        Result<ReportData> data = ReportData::read(db, {entry.query}, entry.kinds);
+        if (!data)
+            return data;
+        for (const MoneyTimesQuantity& p : entry.products)
+            data.value().addComputedColumn(p.name, [p](const ReportData& rows, qsizetype row) {
+                const QVariant amount = rows.value(row, p.money);
+                const QVariant count = rows.value(row, p.quantity);
+                const std::optional<Quantity> quantity = Quantity::fromStored(count);
+                if (amount.isNull() || count.isNull() || !quantity)
+                    return QVariant();
+                return QVariant::fromValue(
+                    amount.value<Money>().times(*quantity, RoundTo::FourPlacesHalfEven));
+            });
+        return data;
     };
     if (entry.action != Action::CountReport)
         return read(GetConnection());

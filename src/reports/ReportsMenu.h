@@ -44,6 +44,15 @@ struct ScreenStep {
     bool afterShow = false;
 };
 
+// A money column the report works out from each row, exactly: an amount times a quantity (the stock's
+// value at cost, its profit), to four places half to even. Money is never multiplied in SQL, where a
+// fractional quantity would make it a REAL.
+struct MoneyTimesQuantity {
+    QString name;
+    QString money;    // a money column of the query
+    QString quantity; // a quantity column of the query
+};
+
 struct Entry {
     QString label; // the clickable label's given name ("Label32")
     QString caption;
@@ -54,6 +63,8 @@ struct Entry {
     QString query;  // the report's SQL (no values)
     // The kinds of the query's computed columns (sums, counts, expressions).
     QHash<QString, ColumnKind> kinds = {};
+    // Columns worked out from each row after the query.
+    std::vector<MoneyTimesQuantity> products = {};
     std::vector<ScreenStep> steps = {};
     // Screens or reports closed after the screen is shown (the gross-margin and net-profit screens
     // close each other).

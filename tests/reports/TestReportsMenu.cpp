@@ -2,6 +2,7 @@
 // entry does: open a screen (setting its frames or buttons), run a query into a report modal, and count
 // into a report on a connection of its own, only when something was found.
 #include "core/AppContext.h"
+#include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void queryEntryShowsEveryRowModal();
     void queryEntryWithNoRowsStillShowsTheReport();
     void failingQueryIsReported();
+    void markupsOverAFractionalStock();
 
 private:
     void setUp() override {
@@ -461,6 +463,27 @@ void TestReportsMenu::failingQueryIsReported() {
              qPrintable(messages.first()));
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Salon Suppliers"));
     QVERIFY(ScreenRegistry::instance().isOpen(ReportsMenuScreen::kName));
+}
+
+// The profit over a stock of 2.5 is worked out exactly, (10 - 4) x 2.5 = 15, where money times a REAL
+// stock in SQL was no amount ("The column NetProfit holds a value that cannot be read").
+void TestReportsMenu::markupsOverAFractionalStock() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Products (ProductName, SalesPrice, WholesaleAmount, StartingQuantity) "
+                          "VALUES ('Shine', ?, ?, 2.5)"),
+           {Money::parse(u"10")->units(), Money::parse(u"4")->units()});
+    const reportsmenu::Entry* markups = reportsmenu::find(u"Label22");
+    QVERIFY(markups);
+    QCOMPARE(markups->caption, QStringLiteral("Inventory Markups"));
+    const Result<ReportData> rows = reportsmenu::runQuery(*markups);
+    QVERIFY2(rows.ok(), qPrintable(rows.error()));
+    QCOMPARE(rows.value().rowCount(), 1);
+    QCOMPARE(rows.value().value(0, u"Markup").value<Money>().toCurrency(), QStringLiteral("$6.00"));
+    QCOMPARE(rows.value().value(0, u"NetProfit").value<Money>().toCurrency(), QStringLiteral("$15.00"));
+    // The stock's value at cost, 4 x 2.5, the same way.
+    const Result<ReportData> stock = reportsmenu::runQuery(*reportsmenu::find(u"Label25"));
+    QVERIFY2(stock.ok(), qPrintable(stock.error()));
+    QCOMPARE(stock.value().value(0, u"GrossTotals").value<Money>().toCurrency(), QStringLiteral("$10.00"));
 }
 
 BRAIDMERE_TEST(TestReportsMenu)

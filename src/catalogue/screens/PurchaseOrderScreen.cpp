@@ -51,9 +51,13 @@ void warn(const QString& text) {
     app().prompts().message({.text = text, .icon = PromptIcon::Warning});
 }
 
-// Whether a number read from a price box is an amount of money (the largest is $922,337,203,685,477).
-bool isPrice(double dollars) {
-    return std::isfinite(dollars) && std::abs(dollars) < 922337203685477.0;
+// A price box's whole text as an amount of 0 or more (digits and a point, an exponent allowed, to four
+// places half to even); nothing for anything else.
+std::optional<Money> priceOf(const QString& text) {
+    const std::optional<qint64> units = decimal::parseScaled(text.trimmed(), 4);
+    if (!units || *units < 0)
+        return std::nullopt;
+    return Money::fromUnits(*units);
 }
 
 QLabel* legend(QWidget* parent, const char* name, const char* caption, QColor colour) {
@@ -359,15 +363,15 @@ void PurchaseOrderScreen::applyEntry() {
         QLineEdit* box;
         int cell;
         const char* refused;
-        std::optional<double> price;
+        std::optional<Money> price;
     };
-    PriceBox prices[] = {{txtRate, int(Wholesale), "Please Enter Valid Wholesale Price", 0.0},
-                         {txtRetailPrice, int(Retail), "Please Enter Valid Retail Price", 0.0}};
+    PriceBox prices[] = {{txtRate, int(Wholesale), "Please Enter Valid Wholesale Price", Money()},
+                         {txtRetailPrice, int(Retail), "Please Enter Valid Retail Price", Money()}};
     for (PriceBox& p : prices) {
         if (p.box->text().trimmed().isEmpty())
             continue;
-        p.price = WholeNumber(p.box->text());
-        if (!p.price || *p.price < 0 || !isPrice(*p.price)) {
+        p.price = priceOf(p.box->text());
+        if (!p.price) {
             warn(QLatin1String(p.refused));
             p.box->setFocus();
             return;
@@ -375,8 +379,8 @@ void PurchaseOrderScreen::applyEntry() {
     }
     line->setText(Qty, quantity->toText());
     for (const PriceBox& p : prices) {
-        if (*p.price != 0)
-            line->setText(p.cell, Money::fromDouble(*p.price).toExact());
+        if (!p.price->isZero())
+            line->setText(p.cell, p.price->toExact());
     }
     cmdAddProduct->setEnabled(false);
     LVMain->setFocus();

@@ -1,5 +1,6 @@
 #include "record/screens/FieldBindings.h"
 
+#include "core/TypedValues.h"
 #include "data/Schema.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
@@ -11,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -185,6 +187,12 @@ void FieldBindings::edited(int index) {
         typed = binding.shown;
     } else if (auto* rich = qobject_cast<QTextEdit*>(box); rich && !rich->acceptRichText()) {
         typed = rich->toPlainText();
+    } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(box);
+               spin && m_session.kind(binding.field) == ColumnKind::Money) {
+        // An amount is what the box shows, digits and a point, read as an amount: never its double.
+        typed = spin->cleanText()
+                    .remove(spin->locale().groupSeparator())
+                    .replace(spin->locale().decimalPoint(), QStringLiteral("."));
     } else {
         typed = binding.property.read(box);
     }
@@ -304,8 +312,15 @@ void FieldBindings::showBox(Binding& binding) {
         property.write(box, stored.toInt());
         break;
     case QMetaType::Double:
-        // A spin box shows money in dollars.
-        property.write(box, kind == ColumnKind::Money ? stored.toLongLong() / 10000.0 : stored.toDouble());
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(box); spin && kind == ColumnKind::Money) {
+            // An amount is given to the box as the text it shows, never worked out as a double.
+            const QString plain =
+                stored.isNull() ? QStringLiteral("0") : values::storedMoney(stored).toExact();
+            spin->setValue(spin->valueFromText(
+                QString(plain).replace(QStringLiteral("."), spin->locale().decimalPoint())));
+        } else {
+            property.write(box, stored.toDouble());
+        }
         break;
     default:
         break;
