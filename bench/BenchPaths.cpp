@@ -122,6 +122,10 @@ Result<void> nothingAsked() {
     return Failure{QStringLiteral("it prompted: ") + asked.join(QStringLiteral(" | "))};
 }
 
+QStringList takeAsked() {
+    return g_prompts->take();
+}
+
 void dropProgramConnections() {
     CloseConnections();
     for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection})

@@ -80,6 +80,8 @@ void useSalon(const BenchSalon& salon, BenchPrompts& prompts);
 const BenchSalon& salon();
 // Nothing may have been asked while a path ran.
 Result<void> nothingAsked();
+// What was asked while a path ran ("title: text" each), for a path whose step says something.
+QStringList takeAsked();
 
 // The program's two named connections closed and forgotten, as before the program starts.
 void dropProgramConnections();

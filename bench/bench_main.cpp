@@ -18,6 +18,7 @@
 #include "StatementCounter.h"
 #include "paths/AllPaths.h"
 
+#include "checkout/BooksReconciliation.h"
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "platform/HeapMemory.h"
@@ -148,6 +149,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "braidmere_bench: the first start prompted: %s\n",
                      qPrintable(first.join(QStringLiteral(" | "))));
         return 1;
+    }
+
+    // The salon's books as the program's own rules make them: 0 differences, or the run stops.
+    if (!filtered) {
+        const Result<BooksReconciliation> books = ReconcileBooks(GetConnection());
+        if (!books) {
+            std::fprintf(stderr, "braidmere_bench: the books could not be reconciled: %s\n",
+                         qPrintable(books.error()));
+            return 1;
+        }
+        std::printf("books reconciled: %lld tickets, %lld lines, %lld ledger rows, %lld differences\n",
+                    books.value().tickets, books.value().lines, books.value().ledgerRows,
+                    books.value().differenceCount);
+        if (books.value().differenceCount != 0) {
+            for (const QString& difference : books.value().differences)
+                std::fprintf(stderr, "braidmere_bench: %s\n", qPrintable(difference));
+            return 1;
+        }
     }
 
     useSalon(salon, asked);

@@ -10,6 +10,7 @@
 #include "checkout/CashDrawerBalance.h"
 #include "checkout/CashDrawerBalanceReport.h"
 #include "checkout/PostTicket.h"
+#include "checkout/TicketTender.h"
 #include "checkout/screens/TenderPanel.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
@@ -264,49 +265,53 @@ Result<void> postTicket(Laps& laps) {
     return nothingAsked();
 }
 
+// Post's statements bare, in the caller's transaction: the ticket's date, its earlier rows deleted, the
+// next payment number, then a row per line under its account type.
+void postTicketBare(BareDatabase& db) {
+    BareStatement date(db, QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"));
+    date.bind(1, g_postTicket).step();
+    const QString day = date.text(0);
+    BareStatement earlier(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"));
+    earlier.bind(1, g_postTicket).run();
+    BareStatement last(db, QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger"));
+    last.step();
+    qint64 payment = last.int64(0) + 1;
+    BareStatement type(db,
+                       QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM "
+                                      "AccountType WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"));
+    BareStatement insert(
+        db, QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, "
+                           "PaymentID, AccountNumber, AccountType, AccountTypeID, CreditDebit, "
+                           "TransactionAmount, TransactionAmountNeg, DepositAmount, WithdrawalAmount, "
+                           "TransactionDate, TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const char* sql :
+         {"SELECT ProductName, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+          "CitySalesTax, CountySalesTax FROM OrderDetails WHERE TicketID = ? ORDER BY OrderDetailID",
+          "SELECT ServiceName, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+          "CitySalesTax, CountySalesTax FROM OrderDetails2 WHERE TicketID = ? ORDER BY OrderDetail2ID"}) {
+        BareStatement lines(db, QString::fromLatin1(sql));
+        lines.bind(1, g_postTicket);
+        while (lines.step()) {
+            type.reset();
+            type.bind(1, QStringLiteral("Sales - ") + lines.text(1));
+            if (!type.step())
+                throw BareError("an account type is missing");
+            insert.reset();
+            insert.bind(1, g_postTicket).bind(2, lines.text(0)).bind(3, payment++).bind(4, type.int64(3));
+            insert.bind(5, type.text(1)).bind(6, type.int64(0)).bind(7, type.text(2));
+            const qint64 amount = lines.int64(2) * lines.int64(4);
+            insert.bind(8, amount).bind(9, qint64(0)).bind(10, amount).bind(11, qint64(0)).bind(12, day);
+            insert.bind(13, g_postTicket).run();
+        }
+    }
+}
+
 Result<void> postTicketFloor(Laps& laps) {
     return bare([&] {
         BareDatabase& db = floorDb();
         laps.restart();
         db.exec("BEGIN");
-        BareStatement date(db, QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"));
-        date.bind(1, g_postTicket).step();
-        const QString day = date.text(0);
-        BareStatement earlier(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"));
-        earlier.bind(1, g_postTicket).run();
-        BareStatement last(db, QStringLiteral("SELECT max(PaymentID) FROM BusinessLedger"));
-        last.step();
-        qint64 payment = last.int64(0) + 1;
-        BareStatement type(
-            db, QStringLiteral("SELECT AccountTypeID, AccountType, CreditDebit, AccountNumber FROM "
-                               "AccountType WHERE AccountType = ? ORDER BY AccountTypeID LIMIT 1"));
-        BareStatement insert(
-            db, QStringLiteral("INSERT INTO BusinessLedger (TransactionID, TransactionDescription, "
-                               "PaymentID, AccountNumber, AccountType, AccountTypeID, CreditDebit, "
-                               "TransactionAmount, TransactionAmountNeg, DepositAmount, WithdrawalAmount, "
-                               "TransactionDate, TicketID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const char* sql :
-             {"SELECT ProductName, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, "
-              "StateSalesTax, "
-              "CitySalesTax, CountySalesTax FROM OrderDetails WHERE TicketID = ? ORDER BY OrderDetailID",
-              "SELECT ServiceName, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, "
-              "StateSalesTax, "
-              "CitySalesTax, CountySalesTax FROM OrderDetails2 WHERE TicketID = ? ORDER BY OrderDetail2ID"}) {
-            BareStatement lines(db, QString::fromLatin1(sql));
-            lines.bind(1, g_postTicket);
-            while (lines.step()) {
-                type.reset();
-                type.bind(1, QStringLiteral("Sales - ") + lines.text(1));
-                if (!type.step())
-                    throw BareError("an account type is missing");
-                insert.reset();
-                insert.bind(1, g_postTicket).bind(2, lines.text(0)).bind(3, payment++).bind(4, type.int64(3));
-                insert.bind(5, type.text(1)).bind(6, type.int64(0)).bind(7, type.text(2));
-                const qint64 amount = lines.int64(2) * lines.int64(4);
-                insert.bind(8, amount).bind(9, qint64(0)).bind(10, amount).bind(11, qint64(0)).bind(12, day);
-                insert.bind(13, g_postTicket).run();
-            }
-        }
+        postTicketBare(db);
         // Kept, as the program's own post keeps its rows: the next post of the ticket replaces them.
         db.exec("COMMIT");
         laps.lap();
@@ -710,6 +715,134 @@ Result<void> addProductsAllFloor(Laps& laps) {
     });
 }
 
+// The tender panel's "$" on the ticket of ten lines, shown on the customer screen's checkout tab: the
+// tender stored with its change, the ticket posted again in the same transaction (it was posted), the
+// panel and the line grids reloaded, and the sale's message. The ticket is re-opened for the runs, and
+// its tender, its mark and its ledger rows are put back after them.
+struct SaleScreen {
+    std::unique_ptr<CustomerScreen> screen;
+    TicketTender tender; // the ticket's tender as generated
+    QVariant memo;
+    QString due;          // the total, as typed into the cash box
+    QVariant openedOn;    // the customer the screen opens on, moved off to the ticket's
+    QVariant openedTitle; // its contact title as the salon has it
+};
+SaleScreen g_sale;
+
+const QString kSaleMessage = QStringLiteral(
+    "Ticket Is Closed.: Ticket will close when you leave this screen. Make any corrections now.");
+
+Result<void> saleSetUp() {
+    Result<QSqlQuery> ticket =
+        RunBound(GetConnection(), QStringLiteral("SELECT Memo, CustomerID FROM Orders WHERE TicketID = ?"),
+                 {g_postTicket});
+    if (!ticket || !ticket.value().next())
+        return Failure{QStringLiteral("the ticket of ten lines cannot be read")};
+    g_sale.memo = ticket.value().value(0);
+    const QVariant customer = ticket.value().value(1);
+    const Result<TicketTender> tender = TicketTender::load(g_postTicket);
+    if (!tender)
+        return Failure{tender.error()};
+    g_sale.tender = tender.value();
+    if (Result<void> reopened =
+            runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {g_postTicket});
+        !reopened)
+        return reopened;
+    // The screen checks the customer it moves off for a contact title, as the walk's does.
+    RecordCursor cursor;
+    if (Result<void> opened =
+            cursor.open(CustomerScreen::source(CustomerProfile::customers()), GetConnection());
+        !opened)
+        return opened;
+    if (!cursor.first().valueOr(false))
+        return Failure{QStringLiteral("the salon has no customers")};
+    g_sale.openedOn = cursor.currentKey();
+    g_sale.openedTitle = cursor.value(QStringLiteral("ContactTitle"));
+    if (Result<void> given = runSql(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE "
+                                                   "CustomerID = ? AND trim(ifnull(ContactTitle, '')) = ''"),
+                                    {g_sale.openedOn});
+        !given)
+        return given;
+    CustomerPanels::add(CustomerPanelPlace::TicketButtons, &TicketButtons::make);
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TicketLinesPanel::make);
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
+    g_sale.screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
+    CustomerPanels::clear();
+    CustomerScreen& screen = *g_sale.screen;
+    screen.resize(1200, 800);
+    screen.load();
+    screen.show();
+    QApplication::processEvents();
+    screen.showFound(customer);
+    screen.showTicket(g_postTicket);
+    screen.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* panel = screen.findChild<TenderPanel*>();
+    if (!panel || panel->ticketId() != g_postTicket)
+        return Failure{QStringLiteral("the checkout tab does not show the ticket of ten lines")};
+    g_sale.due = panel->txtticketfields.value(9)->text().remove(u'$').remove(u',');
+    // Paid in cash, exactly: its generated tenders and tip are typed over with 0.
+    for (int box : {12, 20, 21, 23, 27, 31})
+        panel->txtticketfields.value(box)->setText(QStringLiteral("0"));
+    panel->txtticketfields.value(22)->setText(g_sale.due);
+    panel->Command21->click();
+    return nothingAsked();
+}
+
+Result<void> saleTearDown() {
+    g_sale.screen.reset();
+    if (Result<void> title =
+            runSql(QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
+                   {g_sale.openedTitle, g_sale.openedOn});
+        !title)
+        return title;
+    if (Result<void> stored = g_sale.tender.store(g_postTicket); !stored)
+        return stored;
+    if (Result<void> memo = runSql(QStringLiteral("UPDATE Orders SET Memo = ? WHERE TicketID = ?"),
+                                   {g_sale.memo, g_postTicket});
+        !memo)
+        return memo;
+    // Its ledger rows as the other paths find them: posted once more, as they were.
+    if (const Result<int> posted = PostTicket(g_postTicket); !posted)
+        return Failure{posted.error()};
+    return nothingAsked();
+}
+
+Result<void> sale(Laps& laps) {
+    CustomerScreen& screen = *g_sale.screen;
+    TenderPanel& panel = *screen.findChild<TenderPanel*>();
+    laps.restart();
+    panel.cmdSale->click();
+    screen.repaint();
+    laps.lap();
+    if (panel.txtticketfields.value(10)->text() != QStringLiteral("$0.00"))
+        return Failure{QStringLiteral("the sale of the ticket of ten lines gave change: ") +
+                       panel.txtticketfields.value(10)->text()};
+    const QStringList asked = takeAsked();
+    if (asked != QStringList{kSaleMessage})
+        return Failure{QStringLiteral("the sale asked: ") + asked.join(QStringLiteral(" | "))};
+    return success();
+}
+
+// The sale's statements bare: the ticket's tender stored, its ledger rows replaced as Post writes them,
+// then the checkout tab's pass over the ticket (its lines read, its totals and change stored).
+Result<void> saleFloor(Laps& laps) {
+    return bare([&] {
+        BareDatabase& db = floorDb();
+        laps.restart();
+        db.exec("BEGIN IMMEDIATE");
+        BareStatement tender(db,
+                             QStringLiteral("UPDATE Orders SET CashAMT = ?, AmountTendered = ?, Change = 0, "
+                                            "ChangeDue = 0 WHERE TicketID = ?"));
+        const qint64 due = Money::parse(g_sale.due).value_or(Money()).units();
+        tender.bind(1, due).bind(2, due).bind(3, g_postTicket).run();
+        postTicketBare(db);
+        checkoutFloor(db, g_postTicket, true, g_ticketStored);
+        db.exec("COMMIT");
+        laps.lap();
+    });
+}
+
 } // namespace
 
 Result<void> addTicketLinePaths(Paths& paths) {
@@ -733,6 +866,9 @@ Result<void> addTicketLinePaths(Paths& paths) {
               floorSide(addProductsAllFloor), kNoRatio);
     paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kStepMs,
               {.run = postTicket}, floorSide(postTicketFloor));
+    paths.add(QStringLiteral("sale"),
+              QStringLiteral("tender panel: \"$\", ticket of 10 lines (posted again)"), kStepMs,
+              {.run = sale, .setUp = saleSetUp, .tearDown = saleTearDown}, floorSide(saleFloor));
     paths.add(QStringLiteral("finder.day"), QStringLiteral("tickets finder: one day"), kStepMs,
               finderSide(g_ticketDay, g_ticketDay),
               floorSide([](Laps& laps) { return finderFloor(laps, g_ticketDay, g_ticketDay); }), kNoRatio);
