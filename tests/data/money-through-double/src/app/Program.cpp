@@ -1,0 +1,1 @@
+// The start-up registers no screens here.

@@ -1,0 +1,3 @@
+Money priceOf(double typed) {
+    return Money::fromDouble(typed);
+}
