@@ -500,14 +500,59 @@ Result<void> prepare() {
 // up from the last), and the line grids show the new ticket's lines.
 constexpr int kWalkTickets = 200;
 
+Result<void> runSql(const QString& sql, const QVariantList& values) {
+    const Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
+    return done ? success() : Failure{done.error()};
+}
+
+// The customer the customer screen opens on: the screen checks the customer it moves off for a contact
+// title, as a salon kept with the program has one, so it gets one for a path's runs and its own back after.
+struct OpeningCustomer {
+    QVariant key;
+    QVariant title; // as the salon has it
+
+    Result<void> titled() {
+        RecordCursor cursor;
+        if (Result<void> opened =
+                cursor.open(CustomerScreen::source(CustomerProfile::customers()), GetConnection());
+            !opened)
+            return opened;
+        if (!cursor.first().valueOr(false))
+            return Failure{QStringLiteral("the salon has no customers")};
+        key = cursor.currentKey();
+        title = cursor.value(QStringLiteral("ContactTitle"));
+        return runSql(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE CustomerID = ? AND "
+                                     "trim(ifnull(ContactTitle, '')) = ''"),
+                      {key});
+    }
+    Result<void> restored() const {
+        return runSql(QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
+                      {title, key});
+    }
+};
+
+// A customer screen with the panels start-up plugs into it, shown: only a path's own screen gets them, the
+// other paths' screens are built as they were.
+std::unique_ptr<CustomerScreen> shownCheckoutScreen() {
+    CustomerPanels::add(CustomerPanelPlace::TicketButtons, &TicketButtons::make);
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TicketLinesPanel::make);
+    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
+    auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
+    CustomerPanels::clear();
+    screen->resize(1200, 800);
+    screen->load();
+    screen->show();
+    QApplication::processEvents();
+    return screen;
+}
+
 struct TicketWalk {
     QVariant customer;
-    QVariant house;        // the customer with the most tickets, which lends some
-    QList<qint64> lent;    // the house account's tickets the walked customer has for the runs
-    QList<qint64> tickets; // the customer's tickets in the list's order
-    QVariant openedOn;     // the customer the screen opens on, moved off to the walked one
-    QVariant openedTitle;  // its contact title as the salon has it
-    int row = 0;           // the program's current row
+    QVariant house;           // the customer with the most tickets, which lends some
+    QList<qint64> lent;       // the house account's tickets the walked customer has for the runs
+    QList<qint64> tickets;    // the customer's tickets in the list's order
+    OpeningCustomer openedOn; // moved off to the walked one
+    int row = 0;              // the program's current row
     int rowStep = 1;
     int floorRow = 0; // the floor's
     int floorStep = 1;
@@ -522,11 +567,6 @@ int walkOn(int& row, int& step) {
         step = -step;
     row += step;
     return row;
-}
-
-Result<void> runSql(const QString& sql, const QVariantList& values) {
-    const Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
-    return done ? success() : Failure{done.error()};
 }
 
 // The lent tickets moved from one customer to the other, in one transaction.
@@ -546,35 +586,12 @@ Result<void> lendTickets(const QVariant& from, const QVariant& to) {
 }
 
 Result<void> walkSetUp() {
-    // The screen checks the customer it moves off for a contact title, as a salon kept with the program
-    // has: the first customer gets one for the runs.
-    RecordCursor cursor;
-    if (Result<void> opened =
-            cursor.open(CustomerScreen::source(CustomerProfile::customers()), GetConnection());
-        !opened)
-        return opened;
-    if (!cursor.first().valueOr(false))
-        return Failure{QStringLiteral("the salon has no customers")};
-    g_walk.openedOn = cursor.currentKey();
-    g_walk.openedTitle = cursor.value(QStringLiteral("ContactTitle"));
-    if (Result<void> given = runSql(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE "
-                                                   "CustomerID = ? AND trim(ifnull(ContactTitle, '')) = ''"),
-                                    {g_walk.openedOn});
-        !given)
+    if (Result<void> given = g_walk.openedOn.titled(); !given)
         return given;
     if (Result<void> lent = lendTickets(g_walk.house, g_walk.customer); !lent)
         return lent;
-    // Only this screen gets the panels start-up plugs in: the other paths' screens are built as they were.
-    CustomerPanels::add(CustomerPanelPlace::TicketButtons, &TicketButtons::make);
-    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TicketLinesPanel::make);
-    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
-    g_walkScreen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
-    CustomerPanels::clear();
+    g_walkScreen = shownCheckoutScreen();
     CustomerScreen& screen = *g_walkScreen;
-    screen.resize(1200, 800);
-    screen.load();
-    screen.show();
-    QApplication::processEvents();
     screen.showFound(g_walk.customer);
     QAbstractItemModel* list = screen.grdTickets->model();
     if (screen.shownCustomerKey() != g_walk.customer || list->rowCount() != g_walk.tickets.size())
@@ -595,8 +612,7 @@ Result<void> walkTearDown() {
     g_walkScreen.reset();
     if (Result<void> back = lendTickets(g_walk.customer, g_walk.house); !back)
         return back;
-    return runSql(QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
-                  {g_walk.openedTitle, g_walk.openedOn});
+    return g_walk.openedOn.restored();
 }
 
 Result<void> walkTickets(Laps& laps) {
@@ -723,9 +739,8 @@ struct SaleScreen {
     std::unique_ptr<CustomerScreen> screen;
     TicketTender tender; // the ticket's tender as generated
     QVariant memo;
-    QString due;          // the total, as typed into the cash box
-    QVariant openedOn;    // the customer the screen opens on, moved off to the ticket's
-    QVariant openedTitle; // its contact title as the salon has it
+    QString due;              // the total, as typed into the cash box
+    OpeningCustomer openedOn; // moved off to the ticket's
 };
 SaleScreen g_sale;
 
@@ -748,31 +763,10 @@ Result<void> saleSetUp() {
             runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {g_postTicket});
         !reopened)
         return reopened;
-    // The screen checks the customer it moves off for a contact title, as the walk's does.
-    RecordCursor cursor;
-    if (Result<void> opened =
-            cursor.open(CustomerScreen::source(CustomerProfile::customers()), GetConnection());
-        !opened)
-        return opened;
-    if (!cursor.first().valueOr(false))
-        return Failure{QStringLiteral("the salon has no customers")};
-    g_sale.openedOn = cursor.currentKey();
-    g_sale.openedTitle = cursor.value(QStringLiteral("ContactTitle"));
-    if (Result<void> given = runSql(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE "
-                                                   "CustomerID = ? AND trim(ifnull(ContactTitle, '')) = ''"),
-                                    {g_sale.openedOn});
-        !given)
+    if (Result<void> given = g_sale.openedOn.titled(); !given)
         return given;
-    CustomerPanels::add(CustomerPanelPlace::TicketButtons, &TicketButtons::make);
-    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TicketLinesPanel::make);
-    CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
-    g_sale.screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
-    CustomerPanels::clear();
+    g_sale.screen = shownCheckoutScreen();
     CustomerScreen& screen = *g_sale.screen;
-    screen.resize(1200, 800);
-    screen.load();
-    screen.show();
-    QApplication::processEvents();
     screen.showFound(customer);
     screen.showTicket(g_postTicket);
     screen.SSTab1->setCurrentIndex(1);
@@ -791,10 +785,7 @@ Result<void> saleSetUp() {
 
 Result<void> saleTearDown() {
     g_sale.screen.reset();
-    if (Result<void> title =
-            runSql(QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
-                   {g_sale.openedTitle, g_sale.openedOn});
-        !title)
+    if (Result<void> title = g_sale.openedOn.restored(); !title)
         return title;
     if (Result<void> stored = g_sale.tender.store(g_postTicket); !stored)
         return stored;
