@@ -732,9 +732,9 @@ Result<void> addProductsAllFloor(Laps& laps) {
 }
 
 // The tender panel's "$" on the ticket of ten lines, shown on the customer screen's checkout tab: the
-// tender stored with its change, the ticket posted again in the same transaction (it was posted), the
-// panel and the line grids reloaded, and the sale's message. The ticket is re-opened for the runs, and
-// its tender, its mark and its ledger rows are put back after them.
+// tender stored with its change, the ticket posted again (it was posted) and its totals and change stored
+// again in one transaction, the panel and the line grids shown afresh, and the sale's message. The ticket is
+// re-opened for the runs, and its tender, its mark and its ledger rows are put back after them.
 struct SaleScreen {
     std::unique_ptr<CustomerScreen> screen;
     TicketTender tender; // the ticket's tender as generated
@@ -804,7 +804,8 @@ Result<void> sale(Laps& laps) {
     TenderPanel& panel = *screen.findChild<TenderPanel*>();
     laps.restart();
     panel.cmdSale->click();
-    screen.repaint();
+    // What the sale changed painted, as the event loop paints it.
+    QApplication::processEvents();
     laps.lap();
     if (panel.txtticketfields.value(10)->text() != QStringLiteral("$0.00"))
         return Failure{QStringLiteral("the sale of the ticket of ten lines gave change: ") +

@@ -199,13 +199,13 @@ Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QStr
     return CheckTender(db, ticketId, tender, refused);
 }
 
-Result<void> StoreSale(qint64 ticketId, const TicketTender& tender) {
+Result<TicketCheckout> StoreSale(qint64 ticketId, const TicketTender& tender) {
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
     if (Result<void> stored = tender.store(ticketId); !stored)
-        return stored;
+        return stored.failure();
     const Result<bool> posted = IsTicketPosted(db, ticketId);
     if (!posted)
         return Failure{posted.error()};
@@ -213,7 +213,12 @@ Result<void> StoreSale(qint64 ticketId, const TicketTender& tender) {
         if (const Result<int> again = PostTicketRows(db, ticketId); !again)
             return Failure{again.error()};
     }
-    return scope.commit();
+    Result<TicketCheckout> shown = RecalcTicketCheckout(ticketId);
+    if (!shown)
+        return shown;
+    if (Result<void> committed = scope.commit(); !committed)
+        return Failure{committed.error()};
+    return shown;
 }
 
 Result<Money> ChangeForBalance(const TicketChange& change) {

@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "core/Result.h"
+#include "tickets/TicketCheckout.h"
 #include "tickets/TicketPanel.h"
 
 #include <QSqlDatabase>
@@ -80,10 +81,11 @@ Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& 
 // The same on the main connection, before a screen changes anything.
 Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QString& refused);
 
-// The sale ("$", and the settling "B" and "Clear All" share): stores the tender with its change and, when
-// the ticket was posted, posts it again in the same transaction, so that a ticket re-opened, changed and
-// sold again never leaves its earlier version in the ledger.
-Result<void> StoreSale(qint64 ticketId, const TicketTender& tender);
+// The sale ("$", and the settling "B" and "Clear All" share), one write: stores the tender with its change,
+// when the ticket was posted posts it again (so that a ticket re-opened, changed and sold again never
+// leaves its earlier version in the ledger), and stores the ticket's totals and change made again from its
+// lines (RecalcTicketCheckout), which it returns for the checkout tab to show.
+Result<TicketCheckout> StoreSale(qint64 ticketId, const TicketTender& tender);
 
 // What the checkout panel shows of a ticket beside its tender: its totals, its employee and the gift
 // balance stored on it.

@@ -528,8 +528,10 @@ void TenderPanel::settle(bool closing) {
     setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
     if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
         return;
-    // A ticket that was posted is posted again with the sale, in its transaction.
-    if (Result<void> sold = StoreSale(m_ticketId, m_tender); !sold) {
+    // A ticket that was posted is posted again with the sale, and its totals and change are stored again
+    // from its lines, in one transaction.
+    const Result<TicketCheckout> sold = StoreSale(m_ticketId, m_tender);
+    if (!sold) {
         failed(sold.error());
         return;
     }
@@ -541,10 +543,8 @@ void TenderPanel::settle(bool closing) {
                          .icon = PromptIcon::Warning});
     if (closing)
         m_closing = m_ticketId;
-    if (TicketLinesPanel* lines = TicketLinesPanel::of(m_screen)) {
-        if (const Result<bool> shown = lines->RecalcTicket(); !shown)
-            failed(shown.error());
-    }
+    if (TicketLinesPanel* lines = TicketLinesPanel::of(m_screen))
+        lines->showCheckout(sold.value());
     if (isPos())
         m_kick->OpenDrawer();
     prompts.message(

@@ -48,6 +48,9 @@ public:
     // recomputes and stores the ticket's totals, fills the boxes and stores the change (tendered over the
     // total) and the change less the tip. False when the checkout tab shows a ticket without lines.
     Result<bool> RecalcTicket();
+    // Shows a ticket's checkout view in the grids and boxes, as RecalcTicket does once it has stored it (a
+    // sale stores it in its own transaction); false when it has no lines.
+    bool showCheckout(const TicketCheckout& shown);
     const TicketPanel& panel() const { return m_panel; }
     TicketLinesModel& lines(ItemKind kind) const;
 
@@ -72,8 +75,6 @@ private:
     void removeLine(ItemKind kind);
     void lineRefused(ItemKind kind, LineEditFault fault, const QString& error, int column);
     void lineEdited(TicketLinesModel& model);
-    // Shows a ticket's checkout view in the grids and boxes; false when it has no lines.
-    bool showCheckout(const TicketCheckout& shown);
     void showRemoveButtons();
     void showEmployees(ItemKind kind, const QModelIndex& index);
     void pickEmployee();
