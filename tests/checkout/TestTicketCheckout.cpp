@@ -31,6 +31,7 @@ private Q_SLOTS:
     void postTicket();
     void repostKeepsRowsThatShareTheNumber();
     void failedLinePostsNothing();
+    void saleIsOneWrite();
     void linesFindTheirAccountTypes();
     void drawerBalance();
     void drawerBalanceDaysWithoutBothSides();
@@ -319,6 +320,42 @@ void TestTicketCheckout::failedLinePostsNothing() {
     QCOMPARE(PostTicket(m_ticket).error(),
              QStringLiteral("The ticket was not posted: the ticket has no date."));
     QCOMPARE(ledger(), before);
+}
+
+// The sale stores the tender, posts the posted ticket again and stores its totals and change, all of it
+// or nothing: a ticket that can no longer be posted keeps its earlier tender, totals and rows.
+void TestTicketCheckout::saleIsOneWrite() {
+    productLine(m_ticket, "Gel", "Hair", "10", "0", 1, 0, 0, 0);
+    QVERIFY(PostTicket(m_ticket).ok());
+    const QStringList before = ledger();
+    serviceLine(m_ticket, "Cut", "Hair", "30", 1);
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET OrderDate = NULL"));
+    const QVariant totalBefore = valueOf(QStringLiteral("SELECT AllTotal FROM Orders"));
+    TicketTender tender;
+    tender.cash = QStringLiteral("Cash");
+    tender.cashAmount = dollars("50");
+    tender.tendered = dollars("50");
+    tender.settle(dollars("40"));
+    const Result<TicketCheckout> refused = StoreSale(m_ticket, tender);
+    QCOMPARE(refused.error(), QStringLiteral("The ticket was not posted: the ticket has no date."));
+    QCOMPARE(ledger(), before);
+    QCOMPARE(valueOf(QStringLiteral("SELECT ifnull(CashAMT, 0) FROM Orders")).toLongLong(), 0);
+    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal FROM Orders")), totalBefore);
+
+    // Dated again, the sale stores it all: the tender, the $10 and $30 lines posted, the $40 total and the
+    // $10 of change.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET OrderDate = '2026-03-14'"));
+    const Result<TicketCheckout> sold = StoreSale(m_ticket, tender);
+    QVERIFY2(sold.ok(), qPrintable(sold.error()));
+    QCOMPARE(sold.value().totals.allTotal, dollars("40"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT CashAMT FROM Orders")).toLongLong(), money("50"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal FROM Orders")).toLongLong(), money("40"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT Change FROM Orders")).toLongLong(), money("10"));
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral("SELECT TransactionDescription || ' ' || DepositAmount FROM BusinessLedger "
+                              "ORDER BY AccountID")),
+        QStringList({QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
 }
 
 // Each line's row carries its category's account type: found without regard to case in its stored form,
