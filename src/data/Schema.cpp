@@ -503,6 +503,8 @@ std::vector<Index> buildIndexes() {
         {"idx_BoothRental1_LastName", "BoothRental1", "LastName", false, "44"},
         // A customer whose ID changes or who is deleted: the gift certificates credited to the customer.
         {"idx_GiftCertificates_CreditedTo", "GiftCertificates", "CreditedTo", false, "45"},
+        // The schedule searches: the periods of a range of first days, and those of one day by employee.
+        {"idx_EmpSchedule_DateScheduledBegin", "EmpSchedule", "DateScheduledBegin,EmployeeID", false, "46"},
     };
 }
 
@@ -753,6 +755,7 @@ const std::vector<KeyCopy>& keyCopies() {
         {"Suppliers", "SupplierID", "SupplierID1", "45"},
         {"SuppliersS", "SupplierID", "SupplierID1", "45"},
         {"TblProducts", "ItemID", "ItemID1", "45"},
+        {"EmpSchedule", "EmpSchedID", "EmpSchedID1", "46"},
     };
     return all;
 }

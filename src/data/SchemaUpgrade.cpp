@@ -375,6 +375,7 @@ const Step kSteps[] = {
     {"43", keepCustomerTicketTotals},
     {"44", nullptr, nullptr, copyEmployeeIds},
     {"45"},
+    {"46"},
 };
 
 bool isStep(const char* a, const char* b) {
