@@ -756,6 +756,8 @@ const std::vector<KeyCopy>& keyCopies() {
         {"SuppliersS", "SupplierID", "SupplierID1", "45"},
         {"TblProducts", "ItemID", "ItemID1", "45"},
         {"EmpSchedule", "EmpSchedID", "EmpSchedID1", "46"},
+        // The paycheck entry screen's find by payroll ID.
+        {"Payroll", "PayrollID", "PayrollID1", "46"},
     };
     return all;
 }

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void existingUsersTableGetsNoSecondAccount();
     void removedTablesAndColumnsComeBack();
     void keyCopiesFollowEveryRow();
+    void paychecksGainTheirKeyCopy();
     void startOnAnUpgradedFileIsQuick();
     void upgradeGrowsWithTheFile();
 
@@ -350,6 +351,24 @@ void TestSchemaUpgrade::keyCopiesFollowEveryRow() {
     QCOMPARE(outcome.failed, QStringList());
     QCOMPARE(outcome.applied, QStringList{"45"});
     QCOMPARE(scalar(db, copies).toString(), QStringLiteral("1,2,3|5,6|4,30"));
+}
+
+// Paychecks stored before their ID's copy was kept (the copy left empty when the row was first written)
+// are found by it after the upgrade, and so is every paycheck written from then on.
+void TestSchemaUpgrade::paychecksGainTheirKeyCopy() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO Payroll (PayrollID, PayrollID1, EmployeeID) VALUES (12, NULL, 3), "
+                              "(40, '', 4)"));
+    });
+    start();
+    QSqlDatabase db = GetConnection();
+    const QString copies =
+        QStringLiteral("SELECT group_concat(PayrollID1) FROM (SELECT PayrollID1 FROM Payroll "
+                       "ORDER BY PayrollID)");
+    QCOMPARE(scalar(db, copies).toString(), QStringLiteral("12,40"));
+    RUN_OK(db, QStringLiteral("INSERT INTO Payroll (EmployeeID) VALUES (5)"));
+    QCOMPARE(scalar(db, copies).toString(), QStringLiteral("12,40,41"));
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {

@@ -131,6 +131,17 @@ void TestCrashSafety::makeUsedFile() {
                                                        .date = QDate(2026, 3, 1)});
         QVERIFY2(posted.ok(), qPrintable(posted.error()));
     }
+    // Paycheck 1, posted as a ledger row of its own.
+    const Result<qint64> paycheckPosted = PostTransaction({.description = QStringLiteral("3"),
+                                                           .paymentId = QStringLiteral("1"),
+                                                           .withdrawal = Money::fromUnits(923500),
+                                                           .accountType = QStringLiteral("Payroll"),
+                                                           .date = QDate(2026, 3, 2)});
+    QVERIFY2(paycheckPosted.ok(), qPrintable(paycheckPosted.error()));
+    RUN_OK(db, QStringLiteral(
+                   "INSERT INTO Payroll (PayrollID, EmployeeID, DatePaid, TaxableThisPeriod, ledgerid) "
+                   "VALUES (1, 3, '2026-03-02', 923500, %1)")
+                   .arg(paycheckPosted.value()));
     RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('O''Neil Supply')"));
     const qint64 hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
     const qint64 cuts = addCategory(QStringLiteral("ServiceCategory"), QStringLiteral("Cuts"));
@@ -236,6 +247,7 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("removing a product line") << QStringLiteral("unline") << false;
     QTest::newRow("deleting a posted ticket") << QStringLiteral("delete ticket") << false;
     QTest::newRow("posting a ticket again") << QStringLiteral("post ticket") << false;
+    QTest::newRow("posting a paycheck again") << QStringLiteral("repost paycheck") << false;
     QTest::newRow("crediting a gift log row") << QStringLiteral("credit") << false;
     QTest::newRow("restocking a product") << QStringLiteral("restock") << false;
     QTest::newRow("saving a new product") << QStringLiteral("product") << false;

@@ -30,6 +30,31 @@ PostOutcome showPost(const QString& kind, const QString& description, const QStr
     return dialog.showPostTransaction(kind, description, paymentId, amount, Money(), kind, date);
 }
 
+Result<PostOutcome> showRepost(const QString& kind, const LedgerItem& item, std::optional<qint64> earlierRow,
+                               const QString& description, const QString& paymentId, Money amount,
+                               QDate date) {
+    PostTransactionDialog dialog(dialogParent());
+    const bool confirmed = dialog.confirm(kind, description, paymentId, amount, kind, date);
+    if (!confirmed && !earlierRow)
+        return PostOutcome{PostResult::Cancelled, 0};
+    std::optional<LedgerPosting> posting;
+    if (confirmed)
+        posting = LedgerPosting{.transactionId = std::nullopt,
+                                .description = description,
+                                .paymentId = paymentId,
+                                .withdrawal = amount,
+                                .deposit = Money(),
+                                .accountType = kind,
+                                .date = date};
+    const Result<qint64> written = RepostLedgerItem(item, earlierRow, posting);
+    if (!written)
+        return written.failure();
+    if (!confirmed)
+        return PostOutcome{PostResult::Cancelled, 0};
+    dialog.sayPosted();
+    return PostOutcome{PostResult::Posted, written.value()};
+}
+
 } // namespace
 
 PostTransactionDialog::PostTransactionDialog(QWidget* parent)
@@ -73,10 +98,8 @@ PostTransactionDialog::PostTransactionDialog(QWidget* parent)
     layout->addLayout(buttons);
 }
 
-PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, const QString& description,
-                                                       const QString& paymentId, Money withdrawal,
-                                                       Money deposit, const QString& accountType,
-                                                       QDate date) {
+bool PostTransactionDialog::confirm(const QString& kind, const QString& description, const QString& paymentId,
+                                    Money withdrawal, const QString& accountType, QDate date) {
     m_cancelled = true;
     setWindowTitle(QStringLiteral("Post ") + kind + QStringLiteral(" Transaction."));
     txtFields[0]->setText(description);
@@ -86,13 +109,27 @@ PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, cons
     txtFields[4]->setText(date.isValid() ? dates::toUs(date) : QString());
 
     const int answer = app().prompts().exec(*this);
-    const QString caption = windowTitle();
     if (m_cancelled || answer != QDialog::Accepted) {
         app().prompts().message({.text = QStringLiteral("Cancelled transaction posting."),
-                                 .title = caption,
+                                 .title = windowTitle(),
                                  .icon = PromptIcon::Information});
-        return {PostResult::Cancelled, 0};
+        return false;
     }
+    return true;
+}
+
+void PostTransactionDialog::sayPosted() {
+    app().prompts().message({.text = QStringLiteral("Transaction has been posted."),
+                             .title = windowTitle(),
+                             .icon = PromptIcon::Information});
+}
+
+PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, const QString& description,
+                                                       const QString& paymentId, Money withdrawal,
+                                                       Money deposit, const QString& accountType,
+                                                       QDate date) {
+    if (!confirm(kind, description, paymentId, withdrawal, accountType, date))
+        return {PostResult::Cancelled, 0};
 
     // The values posted are the ones given, never the boxes' text.
     const Result<qint64> posted = PostTransaction({.transactionId = std::nullopt,
@@ -103,12 +140,11 @@ PostOutcome PostTransactionDialog::showPostTransaction(const QString& kind, cons
                                                    .accountType = accountType,
                                                    .date = date});
     if (!posted) {
-        app().prompts().message({.text = posted.error(), .title = caption, .icon = PromptIcon::Warning});
+        app().prompts().message(
+            {.text = posted.error(), .title = windowTitle(), .icon = PromptIcon::Warning});
         return {PostResult::Failed, 0};
     }
-    app().prompts().message({.text = QStringLiteral("Transaction has been posted."),
-                             .title = caption,
-                             .icon = PromptIcon::Information});
+    sayPosted();
     return {PostResult::Posted, posted.value()};
 }
 
@@ -122,6 +158,12 @@ PostOutcome ShowPostChecks(const QString& description, const QString& paymentId,
 
 PostOutcome ShowPostPayroll(const QString& description, const QString& paymentId, Money amount, QDate date) {
     return showPost(QStringLiteral("Payroll"), description, paymentId, amount, date);
+}
+
+Result<PostOutcome> ShowRepostPayroll(const LedgerItem& item, std::optional<qint64> earlierRow,
+                                      const QString& description, const QString& paymentId, Money amount,
+                                      QDate date) {
+    return showRepost(QStringLiteral("Payroll"), item, earlierRow, description, paymentId, amount, date);
 }
 
 } // namespace braidmere

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "books/LedgerRepost.h"
 #include "core/Money.h"
+#include "core/Result.h"
 #include "core/ScreenNames.h"
 
 #include <QDate>
@@ -9,6 +11,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -41,6 +44,12 @@ public:
     // A failure shows its reason.
     PostOutcome showPostTransaction(const QString& kind, const QString& description, const QString& paymentId,
                                     Money withdrawal, Money deposit, const QString& accountType, QDate date);
+    // The question alone: shows the values under the caption and asks; Cancel (or closing the window) says
+    // "Cancelled transaction posting." and gives false. Writes nothing: the caller posts after a true.
+    bool confirm(const QString& kind, const QString& description, const QString& paymentId, Money withdrawal,
+                 const QString& accountType, QDate date);
+    // "Transaction has been posted.", under the caption of the last question.
+    void sayPosted();
 
 private:
     std::array<QLabel*, 5> lblLabels{};
@@ -56,5 +65,15 @@ private:
 PostOutcome ShowPostPayables(const QString& description, const QString& paymentId, Money amount, QDate date);
 PostOutcome ShowPostChecks(const QString& description, const QString& paymentId, Money amount, QDate date);
 PostOutcome ShowPostPayroll(const QString& description, const QString& paymentId, Money amount, QDate date);
+
+// Posts an item again through the dialog (after its screen's own question whether to remove the earlier
+// row): the dialog asks, with nothing written meanwhile; then one transaction removes the earlier row
+// (when given), writes the new row when the user confirmed, and sets the item's ledger column to the new
+// row's AccountID or 0 (see RepostLedgerItem); then "Transaction has been posted." when it was. A failure
+// has changed nothing and is returned unsaid, for the screen's own box. Not posted and cancelled: nothing
+// is written.
+Result<PostOutcome> ShowRepostPayroll(const LedgerItem& item, std::optional<qint64> earlierRow,
+                                      const QString& description, const QString& paymentId, Money amount,
+                                      QDate date);
 
 } // namespace braidmere

@@ -12,6 +12,7 @@
 // (Kim), without end, printing "ready" once it has begun: it is killed at a moment of the caller's
 // choosing.
 #include "appointments/RecurringSeries.h"
+#include "books/LedgerRepost.h"
 #include "books/PostTransaction.h"
 #include "catalogue/ProductEntry.h"
 #include "catalogue/ProductStock.h"
@@ -25,6 +26,7 @@
 #include "data/DatabaseStartup.h"
 #include "giftcards/CarryOverPurge.h"
 #include "giftcards/GiftCredits.h"
+#include "payroll/PaycheckRecords.h"
 #include "tickets/TicketLines.h"
 #include "users/Auth.h"
 
@@ -240,6 +242,8 @@ qint64 productNamed(const QString& name) {
 
 // The first ticket of the file in use, which holds a product line, a service line and its posted rows.
 constexpr qint64 kTicket = 1;
+// The paycheck of the file in use, posted to the ledger.
+constexpr qint64 kPaycheck = 1;
 
 // The users the file holds, and the same with one more, written in turn.
 [[noreturn]] void rewriteUsersForever() {
@@ -319,6 +323,25 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
         {QStringLiteral("delete ticket"), [] { return opened([] { return DeleteTicket(kTicket); }); }},
         // The ticket posted again: its own ledger rows replaced.
         {QStringLiteral("post ticket"), [] { return opened([] { return dropValue(PostTicket(kTicket)); }); }},
+        // A paycheck posted again: its earlier ledger row removed, the new one written, the paycheck linked
+        // to it.
+        {QStringLiteral("repost paycheck"),
+         [] {
+             return opened([] {
+                 const Result<std::optional<StoredPaycheck>> stored = PaycheckRecords::read(kPaycheck);
+                 if (!stored || !stored.value())
+                     return Result<void>(
+                         Failure{QStringLiteral("paycheck %1 is not on file").arg(kPaycheck)});
+                 const StoredPaycheck& paycheck = *stored.value();
+                 return dropValue(
+                     RepostLedgerItem(PaycheckRecords::ledgerItem(paycheck.payrollId), paycheck.ledgerId,
+                                      LedgerPosting{.description = paycheck.employeeId,
+                                                    .paymentId = QString::number(paycheck.payrollId),
+                                                    .withdrawal = paycheck.net,
+                                                    .accountType = QStringLiteral("Payroll"),
+                                                    .date = paycheck.datePaid}));
+             });
+         }},
         // A gift log row credited to a customer's gift total and marked.
         {QStringLiteral("credit"),
          [] {

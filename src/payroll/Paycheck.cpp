@@ -1,0 +1,121 @@
+#include "payroll/Paycheck.h"
+
+#include "core/Dates.h"
+#include "core/TypedValues.h"
+
+namespace braidmere {
+
+namespace {
+
+// The caption of each box a paycheck's computation reads, as the entry screen shows it.
+QString boxCaption(const QString& column) {
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("DatePaid"), QStringLiteral("PayPeriod From")},
+        {QStringLiteral("PayPeriodEnd"), QStringLiteral("PayPeriod To")},
+        {QStringLiteral("HoursWorked"), QStringLiteral("HoursWorked:")},
+        {QStringLiteral("OverTime"), QStringLiteral("OT")},
+        {QStringLiteral("PayRate"), QStringLiteral("PayRate:")},
+        {QStringLiteral("Dependents"), QStringLiteral("Allowances (ie. Dependents):")},
+        {QStringLiteral("StateTax"), QStringLiteral("State Income Tax:")},
+        {QStringLiteral("MiscDed"), QStringLiteral("MiscDed:")},
+        {QStringLiteral("CityTax"), QStringLiteral("City Income Tax:")},
+        {QStringLiteral("Medical"), QStringLiteral("Medical:")},
+        {QStringLiteral("XtraWitholding"), QStringLiteral("Addtional Taxes")},
+    };
+    return captions.value(column, column);
+}
+
+Failure notReadable(const QString& column, const QString& typed, const QString& kind) {
+    return Failure{
+        QStringLiteral("The box \"%1\" holds \"%2\", which is not %3. Correct it and compute again.")
+            .arg(boxCaption(column), typed, kind)};
+}
+
+} // namespace
+
+Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString& column)>& box) {
+    PaycheckInput input;
+    const auto text = [&](const QString& column) { return box(column).stored.toString(); };
+    const auto date = [&](const QString& column, QDate& into) -> Result<void> {
+        const Box held = box(column);
+        if (!held.valid)
+            return notReadable(column, held.typed, QStringLiteral("a date"));
+        if (const std::optional<QDate> read = dates::fromIso(held.stored.toString()))
+            into = *read;
+        return success();
+    };
+    const auto quantity = [&](const QString& column) -> Result<std::optional<Quantity>> {
+        const Box held = box(column);
+        if (!held.valid)
+            return notReadable(column, held.typed, QStringLiteral("a number"));
+        if (held.stored.isNull() || held.stored.toString().trimmed().isEmpty())
+            return std::optional<Quantity>();
+        const std::optional<Quantity> read = Quantity::fromStored(held.stored);
+        if (!read)
+            return notReadable(column, held.stored.toString(), QStringLiteral("a number"));
+        return read;
+    };
+    const auto money = [&](const QString& column, Money& into) -> Result<void> {
+        const Box held = box(column);
+        if (!held.valid)
+            return notReadable(column, held.typed, QStringLiteral("an amount"));
+        into = values::storedMoney(held.stored);
+        return success();
+    };
+
+    input.employeeId = text(QStringLiteral("EmployeeID"));
+    if (Result<void> read = date(QStringLiteral("DatePaid"), input.datePaid); !read)
+        return read.failure();
+    if (Result<void> read = date(QStringLiteral("PayPeriodEnd"), input.payPeriodEnd); !read)
+        return read.failure();
+    const Result<std::optional<Quantity>> hours = quantity(QStringLiteral("HoursWorked"));
+    if (!hours)
+        return hours.failure();
+    input.hours = hours.value();
+    const Result<std::optional<Quantity>> overtime = quantity(QStringLiteral("OverTime"));
+    if (!overtime)
+        return overtime.failure();
+    input.overtime = overtime.value().value_or(Quantity());
+    const Result<std::optional<Quantity>> dependents = quantity(QStringLiteral("Dependents"));
+    if (!dependents)
+        return dependents.failure();
+    input.dependents = dependents.value().value_or(Quantity());
+    input.rateType = text(QStringLiteral("TypeRate"));
+    input.status = filingStatusOf(text(QStringLiteral("Single")), text(QStringLiteral("Married")));
+    const std::pair<QString, Money*> amounts[] = {
+        {QStringLiteral("PayRate"), &input.rate},
+        {QStringLiteral("StateTax"), &input.stateTax},
+        {QStringLiteral("MiscDed"), &input.miscDed},
+        {QStringLiteral("CityTax"), &input.cityTax},
+        {QStringLiteral("Medical"), &input.medical},
+        {QStringLiteral("XtraWitholding"), &input.xtraWitholding},
+    };
+    for (const auto& [column, into] : amounts) {
+        if (Result<void> read = money(column, *into); !read)
+            return read.failure();
+    }
+    return input;
+}
+
+QList<std::pair<QString, QVariant>> PaycheckAmounts::columns() const {
+    const auto stored = [](Money amount) { return QVariant::fromValue(amount); };
+    return {
+        {QStringLiteral("HoursWorked"), hours.toText()},
+        {QStringLiteral("OverTime"), overtime.toText()},
+        {QStringLiteral("Totals"), stored(totals)},
+        {QStringLiteral("Medicare"), stored(medicare)},
+        {QStringLiteral("FICA"), stored(fica)},
+        {QStringLiteral("FedTax"), stored(fedTax)},
+        {QStringLiteral("SubjecttoWithholding"), stored(subjectToWithholding)},
+        {QStringLiteral("FederalIncomeTax"), stored(federal.amount)},
+        {QStringLiteral("StateTax"), stored(stateTax)},
+        {QStringLiteral("MiscDed"), stored(miscDed)},
+        {QStringLiteral("CityTax"), stored(cityTax)},
+        {QStringLiteral("Medical"), stored(medical)},
+        {QStringLiteral("XtraWitholding"), stored(xtraWitholding)},
+        {QStringLiteral("DeductionTotals"), stored(deductionTotals)},
+        {QStringLiteral("TaxableThisPeriod"), stored(net)},
+    };
+}
+
+} // namespace braidmere

@@ -1,0 +1,49 @@
+#include "payroll/PaycheckRecords.h"
+
+#include "core/Dates.h"
+#include "core/TypedValues.h"
+#include "data/Connections.h"
+#include "data/DataAccess.h"
+#include "record/RecordFind.h"
+
+namespace braidmere {
+
+RecordSource PaycheckRecords::source(const QStringList& columns) {
+    return {.table = QStringLiteral("Payroll"),
+            .key = QStringLiteral("PayrollID"),
+            .columns = columns,
+            .order = {{QStringLiteral("EmployeeID")}}};
+}
+
+Result<std::optional<QVariant>> PaycheckRecords::findByPayrollId(const RecordSource& source,
+                                                                 const QString& typed) {
+    return FirstRowContaining(GetConnection(), source, QStringLiteral("PayrollID"), typed);
+}
+
+Result<std::optional<StoredPaycheck>> PaycheckRecords::read(qint64 payrollId) {
+    std::optional<StoredPaycheck> paycheck;
+    const Result<void> read = Read(
+        GetConnection(),
+        {QStringLiteral(
+             "SELECT EmployeeID, TaxableThisPeriod, DatePaid, ledgerid FROM Payroll WHERE PayrollID = ?"),
+         {payrollId}},
+        [&](const DataRow& row) {
+            paycheck = StoredPaycheck{.payrollId = payrollId,
+                                      .employeeId = row.text(0),
+                                      .net = values::storedMoney(row.value(1)),
+                                      .datePaid = dates::fromIso(row.text(2)).value_or(QDate()),
+                                      .ledgerId = row.isNull(3) ? 0 : row.int64(3)};
+        });
+    if (!read)
+        return read.failure();
+    return paycheck;
+}
+
+LedgerItem PaycheckRecords::ledgerItem(qint64 payrollId) {
+    return {.table = QStringLiteral("Payroll"),
+            .key = QStringLiteral("PayrollID"),
+            .id = payrollId,
+            .ledgerColumn = QStringLiteral("ledgerid")};
+}
+
+} // namespace braidmere

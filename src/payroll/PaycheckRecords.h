@@ -1,0 +1,44 @@
+#pragma once
+
+#include "books/LedgerRepost.h"
+#include "core/Money.h"
+#include "core/Result.h"
+#include "record/RecordSource.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace braidmere {
+
+// A paycheck as stored, as its Post takes it: the net pay and date it posts and the ledger row it was
+// posted as (0: not posted).
+struct StoredPaycheck {
+    qint64 payrollId = 0;
+    QString employeeId;
+    Money net;
+    QDate datePaid;
+    qint64 ledgerId = 0;
+};
+
+// The paychecks' rows: the entry screen's source, its find, and what its Post reads and writes.
+class PaycheckRecords {
+public:
+    // Every paycheck in `EmployeeID` order (the index on Payroll(EmployeeID)), the key breaking ties.
+    static RecordSource source(const QStringList& columns);
+
+    // The key of the first paycheck, in the source's order, whose payroll ID holds the typed digits
+    // anywhere, every character standing for itself; nothing when none does or the text is empty.
+    static Result<std::optional<QVariant>> findByPayrollId(const RecordSource& source, const QString& typed);
+
+    // The stored paycheck; nothing when it is no longer on file.
+    static Result<std::optional<StoredPaycheck>> read(qint64 payrollId);
+
+    // The paycheck as the re-post rule knows it: `Payroll` by `PayrollID`, its `ledgerid`.
+    static LedgerItem ledgerItem(qint64 payrollId);
+};
+
+} // namespace braidmere
