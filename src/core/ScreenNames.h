@@ -121,11 +121,11 @@
     OWN(rptcontractor)                                                                                       \
     SCREEN(frmPostRentals)                                                                                   \
     OWN(rptRental)                                                                                           \
-    LATER(EmpSched)                                                                                          \
-    LATER(Form3)                                                                                             \
-    LATER(frmEmpSchedule)                                                                                    \
-    LATER(Form7)                                                                                             \
-    LATER(DataReport5)                                                                                       \
+    SCREEN(EmpSched)                                                                                         \
+    SCREEN(Form3)                                                                                            \
+    SCREEN(frmEmpSchedule)                                                                                   \
+    SCREEN(Form7)                                                                                            \
+    OWN(DataReport5)                                                                                         \
     LATER(Form20)                                                                                            \
     LATER(DTReportTotals)                                                                                    \
     LATER(DTRservices)                                                                                       \

@@ -1,0 +1,132 @@
+#include "staff/screens/ScheduleGridScreen.h"
+
+#include "core/AppContext.h"
+#include "core/Dates.h"
+#include "data/GridModel.h"
+#include "platform/screens/NamedControls.h"
+#include "staff/Schedules.h"
+#include "widgets/screens/ColumnDragSort.h"
+#include "widgets/screens/MakeTopmost.h"
+
+#include "ui_ScheduleGridScreen.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace braidmere {
+
+namespace {
+
+struct GridColumn {
+    const char* caption;
+    int twips;
+};
+
+// In the query's order.
+constexpr GridColumn kScheduleGridColumns[] = {
+    {"EmpSchedID", 1565},     {"EmployeeID", 1455},   {"LastName", 1215}, {"Total Hours", 1905},
+    {"Begin Schedule", 1665}, {"End Schedule", 1220}, {"Sunday", 1230},   {"Sunday End", 750},
+    {"Monday", 1260},         {"Monday End", 795},    {"Tuesday", 1380},  {"Tuesday End", 1080},
+    {"Wednesday", 1620},      {"Wednesday End", 900}, {"Thursday", 1350}, {"Thursday End", 705},
+    {"Friday", 1125},         {"Friday End", 1355},   {"Saturday", 1395}, {"Saturday End", 1350}};
+
+} // namespace
+
+ScheduleGridScreen::ScheduleGridScreen(QWidget* parent)
+    : QDialog(parent) {
+    Ui::ScheduleGridScreen().setupUi(this);
+    restoreGivenNames(*this);
+    setObjectName(kName);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+
+    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
+    from = findChild<QLineEdit*>(QStringLiteral("txtfields(48)"));
+    to = findChild<QLineEdit*>(QStringLiteral("txtfields(49)"));
+    Command7 = findChild<QPushButton*>(QStringLiteral("Command7"));
+    Command8 = findChild<QPushButton*>(QStringLiteral("Command8"));
+    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    cmdClose = findChild<QPushButton*>(QStringLiteral("cmdClose"));
+    MSHFlexGrid1 = findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
+
+    m_rows = new GridModel(this);
+    QList<GridModel::Column> columns;
+    const QStringList& names = Schedules::GridColumns();
+    for (int c = 0; c < names.size(); ++c) {
+        GridModel::Column column{.name = names.at(c),
+                                 .caption = QString::fromLatin1(kScheduleGridColumns[c].caption)};
+        if (c == 3)
+            column.format = fmt::number(2);
+        columns.append(column);
+    }
+    m_rows->setColumns(columns);
+    MSHFlexGrid1->setModel(m_rows);
+    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSHFlexGrid1->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: rgb(188, 207, 239); font-weight: bold; }"));
+    m_drag = new ColumnDragSort(*MSHFlexGrid1, [this](int column) { sortOn(column); });
+
+    connect(Command7, &QPushButton::clicked, this, &ScheduleGridScreen::find);
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        from->clear();
+        to->clear();
+    });
+    connect(Command1, &QPushButton::clicked, this, &ScheduleGridScreen::reset);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ScheduleGridScreen::~ScheduleGridScreen() = default;
+
+void ScheduleGridScreen::load() {
+    MakeTopmost(*this);
+    Label3->setText(QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
+    // Each opening starts afresh: empty boxes, every period, the columns in the query's order.
+    from->clear();
+    to->clear();
+    reset();
+    cmdClose->setFocus(Qt::OtherFocusReason);
+}
+
+void ScheduleGridScreen::reset() {
+    m_range.reset();
+    m_drag->restoreModelOrder();
+    fill(0);
+}
+
+void ScheduleGridScreen::find() {
+    if (from->text().isEmpty() && to->text().isEmpty()) {
+        app().prompts().inform(
+            QStringLiteral(" You must enter a range of dates,\ror if searching one date enter "
+                           "the same date into both textboxes."));
+        return;
+    }
+    const auto range = Schedules::ReadRange(from->text(), to->text());
+    if (!range) {
+        app().prompts().inform(range.error());
+        return;
+    }
+    m_range = *range.value();
+    m_drag->restoreModelOrder();
+    fill(0);
+}
+
+void ScheduleGridScreen::sortOn(int column) {
+    const QString& name = Schedules::GridColumns().value(column);
+    const Statement rows = m_range ? Schedules::PeriodsWithin(m_range->first, m_range->second, name)
+                                   : Schedules::AllPeriods(name);
+    if (const Result<void> read = m_rows->setQuery(rows); !read)
+        app().prompts().inform(read.error());
+}
+
+void ScheduleGridScreen::fill(int sortColumn) {
+    MSHFlexGrid1->setUpdatesEnabled(false);
+    sortOn(sortColumn);
+    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    for (int c = 0; c < header.count(); ++c)
+        header.resizeSection(c, kScheduleGridColumns[c].twips / 15);
+    MSHFlexGrid1->setUpdatesEnabled(true);
+}
+
+} // namespace braidmere

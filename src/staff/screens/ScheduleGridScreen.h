@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ScreenNames.h"
+#include "platform/screens/ScreenHost.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <optional>
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace braidmere {
+
+class ColumnDragSort;
+class GridModel;
+
+// The schedule search grid `frmEmpSchedule`: every time-clock period, read-only, or those lying wholly inside
+// a range of days. Its columns are reordered by dragging a header onto another, the rows then sorted on the
+// column standing first; Reset and Find show the columns in the query's order again. A modal window over the
+// program's others.
+class ScheduleGridScreen : public QDialog, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString& kName = screens::frmEmpSchedule;
+
+    explicit ScheduleGridScreen(QWidget* parent = nullptr);
+    ~ScheduleGridScreen() override;
+
+    void load() override;
+
+    GridModel& rows() { return *m_rows; }
+    ColumnDragSort& columnDrag() { return *m_drag; }
+
+    QLabel* Label3;
+    QLineEdit* from;
+    QLineEdit* to;
+    QPushButton* Command7; // Find
+    QPushButton* Command8; // Clear
+    QPushButton* Command1; // Reset
+    QPushButton* cmdClose;
+    QTableView* MSHFlexGrid1;
+
+private:
+    void find();
+    void reset();
+    // The current list (every period, or the range found) sorted on the model's column.
+    void fill(int sortColumn);
+    void sortOn(int column);
+
+    GridModel* m_rows;
+    ColumnDragSort* m_drag;
+    std::optional<std::pair<QDate, QDate>> m_range; // none: every period
+};
+
+} // namespace braidmere
