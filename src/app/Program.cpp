@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "customers/screens/CustomersScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
+#include "mail/screens/MailScreens.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/screens/BusyCursor.h"
 #include "platform/screens/QtPrompts.h"
@@ -41,6 +42,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerAppttoolsScreens(registry);
     registerStaffScreens(registry);
     registerReportsScreens(registry);
+    registerMailScreens(registry);
 }
 
 void installDesktopServices() {

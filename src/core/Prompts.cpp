@@ -34,6 +34,14 @@ bool Prompts::ask(const QString& text, const QString& title, PromptIcon icon, Pr
                     .defaultButton = defaultButton}) == PromptButton::Yes;
 }
 
+std::optional<QStringList> Prompts::files(FileRequest request) {
+    request.mode = FileRequest::Mode::OpenMany;
+    const std::optional<QString> picked = file(request);
+    if (!picked || picked->isEmpty())
+        return std::nullopt;
+    return picked->split(QChar(u'\0'), Qt::SkipEmptyParts);
+}
+
 std::optional<QString> Prompts::saveOver(FileRequest request) {
     request.mode = FileRequest::Mode::Save;
     request.confirmOverwrite = false;

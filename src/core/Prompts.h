@@ -43,7 +43,9 @@ struct InputRequest {
 };
 
 struct FileRequest {
-    enum class Mode { Open, Save };
+    // OpenMany: one or more files to read; file() gives their full paths joined by NUL characters
+    // (files() splits them).
+    enum class Mode { Open, Save, OpenMany };
     Mode mode = Mode::Open;
     QString caption;
     QString directory; // starting folder, or a file path to preselect
@@ -80,6 +82,10 @@ public:
     // A Yes/No question; true for Yes.
     bool ask(const QString& text, const QString& title = {}, PromptIcon icon = PromptIcon::Question,
              PromptButton defaultButton = PromptButton::Yes);
+
+    // Files to read, one or more (a dialog that lets several be picked): their full paths in order. None
+    // when the user cancels.
+    std::optional<QStringList> files(FileRequest request);
 
     // A file to save to, for an export: when the one picked exists, asks "File Exists. Overwrite?"; No
     // offers the save dialog again. None when the user cancels a dialog.

@@ -217,9 +217,9 @@
     LATER(rptEmp2)                                                                                           \
     LATER(rptEmpDaily)                                                                                       \
     /* mail */                                                                                               \
-    LATER(frmSendMail)                                                                                       \
-    LATER(frmSMS2)                                                                                           \
-    LATER(frmExportLabels)
+    SCREEN(frmSendMail)                                                                                      \
+    SCREEN(frmSMS2)                                                                                          \
+    SCREEN(frmExportLabels)
 
 namespace braidmere::screens {
 

@@ -79,5 +79,12 @@ inline const SettingKey<QString> MailResolverFile{"MailSettings", "ResolverFile"
                                                   QStringLiteral("/etc/resolv.conf")};
 inline const SettingKey<int> MailDnsPort{"MailSettings", "DnsPort", 53};
 
+// The text-message screen's mail server (section "SETTINGS"). Its password is kept in the system keychain,
+// never here; "AUTH" is 1 when the server is marked as asking for a log-in.
+inline const SettingKey<QString> SmsSmtpHost{"SETTINGS", "SMTPHost", QString()};
+inline const SettingKey<QString> SmsUser{"SETTINGS", "USER", QString()};
+inline const SettingKey<QString> SmsSender{"SETTINGS", "SENDER", QString()};
+inline const SettingKey<int> SmsAuthentication{"SETTINGS", "AUTH", 0};
+
 } // namespace keys
 } // namespace braidmere

@@ -13,6 +13,9 @@ void ScriptedPrompts::answerInput(std::optional<QString> text) {
 void ScriptedPrompts::answerFile(std::optional<QString> path) {
     m_queue.push_back({QStringLiteral("file"), std::move(path)});
 }
+void ScriptedPrompts::answerFiles(const QStringList& paths) {
+    answerFile(paths.join(QChar(u'\0')));
+}
 void ScriptedPrompts::answerFolder(std::optional<QString> path) {
     m_queue.push_back({QStringLiteral("folder"), std::move(path)});
 }
@@ -54,7 +57,13 @@ std::optional<QString> ScriptedPrompts::showInput(const InputRequest& request) {
 }
 
 std::optional<QString> ScriptedPrompts::file(const FileRequest& request) {
-    m_shown.push_back({QStringLiteral("file"), request.caption, {}, {}, PromptIcon::None});
+    m_shown.push_back({QStringLiteral("file"),
+                       request.caption,
+                       {},
+                       {},
+                       PromptIcon::None,
+                       request.directory,
+                       request.filter});
     if (auto a = take(QStringLiteral("file"), request.caption))
         return std::get<std::optional<QString>>(*a);
     return std::nullopt;

@@ -21,6 +21,8 @@ public:
         QString title;
         PromptButtons buttons;
         PromptIcon icon = PromptIcon::None;
+        QString directory = {}; // a file dialog's starting folder or proposed file
+        QString filter = {};    // a file dialog's filter
     };
     using DialogScript = std::function<int(QDialog&)>;
 
@@ -28,6 +30,8 @@ public:
     void answer(PromptButton button);
     void answerInput(std::optional<QString> text);
     void answerFile(std::optional<QString> path);
+    // Several files picked in one dialog (Prompts::files).
+    void answerFiles(const QStringList& paths);
     void answerFolder(std::optional<QString> path);
     void answerPrint(std::optional<PrintTarget> target);
     // The script fills or clicks the dialog's controls and returns its result code.

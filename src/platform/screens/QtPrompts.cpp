@@ -87,6 +87,13 @@ std::optional<QString> QtPrompts::showInput(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompts::file(const FileRequest& request) {
+    if (request.mode == FileRequest::Mode::OpenMany) {
+        const QStringList paths =
+            QFileDialog::getOpenFileNames(owner(), request.caption, request.directory, request.filter);
+        if (paths.isEmpty())
+            return std::nullopt;
+        return paths.join(QChar(u'\0'));
+    }
     const QString path =
         request.mode == FileRequest::Mode::Open
             ? QFileDialog::getOpenFileName(owner(), request.caption, request.directory, request.filter)
