@@ -16,6 +16,9 @@ constexpr int kGroupsPerLine = 19;
 // Encoded words carry at most this many characters' bytes, so that a word stays within 75 characters.
 constexpr int kWordBytes = 42;
 constexpr qsizetype kMaxLine = 998;
+// A plain text longer than this is sent as encoded words too: its header line, with the header's name and
+// an address beside it, would pass the line length a server takes.
+constexpr qsizetype kPlainHeaderMost = 700;
 
 bool plainAscii(const QString& text) {
     for (QChar c : text)
@@ -131,7 +134,7 @@ QString QuotedHeaderText(const QString& text) {
 }
 
 QString EncodeHeaderText(const QString& text, bool quote) {
-    if (plainAscii(text))
+    if (plainAscii(text) && text.size() <= kPlainHeaderMost)
         return quote ? QuotedHeaderText(text) : text;
     const MailCharset charset = CharsetFor(text);
     const QString prefix =

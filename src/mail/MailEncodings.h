@@ -29,8 +29,8 @@ QString DecodeBase64String(const QString& str2Decode);
 // The text in double quotes, its quotes and backslashes escaped, as a header's quoted string.
 QString QuotedHeaderText(const QString& text);
 // A display name or a subject for a header: the text itself (in double quotes when `quote`, with quotes
-// and backslashes escaped) while it is plain ASCII; otherwise encoded words of at most 42 characters'
-// bytes each, joined by CR LF TAB so that the header folds at every word.
+// and backslashes escaped) while it is plain ASCII of at most 700 characters; otherwise encoded words of
+// at most 42 characters' bytes each, joined by CR LF TAB so that the header folds at every word.
 QString EncodeHeaderText(const QString& text, bool quote);
 // One uuencode line of at most 63 bytes, without its line end; "" for more. A last group of one or two
 // bytes is filled out with "==" or "=".

@@ -102,6 +102,14 @@ void TestMailEncodings::headerText_data() {
         << QStringLiteral("=?ISO-8859-1?B?") + QString::fromLatin1(fifty.left(42).toLatin1().toBase64()) +
                QStringLiteral("?=\r\n\t=?ISO-8859-1?B?") +
                QString::fromLatin1(fifty.mid(42).toLatin1().toBase64()) + QStringLiteral("?=");
+    // Plain text too long for one header line goes as encoded words, folded: 701 characters make 17 words.
+    const QString tooLong(701, u'9');
+    QString words;
+    for (qsizetype at = 0; at < tooLong.size(); at += 42)
+        words += (at ? QStringLiteral("\r\n\t") : QString()) + QStringLiteral("=?ISO-8859-1?B?") +
+                 QString::fromLatin1(tooLong.mid(at, 42).toLatin1().toBase64()) + QStringLiteral("?=");
+    QTest::newRow("plain, too long for a line") << tooLong << true << words;
+    QTest::newRow("plain, 700 characters") << QString(700, u'9') << false << QString(700, u'9');
     QTest::newRow("outside Latin-1") << QStringLiteral("Zo\u00eb \u20ac") << false
                                      << QStringLiteral("=?UTF-8?B?Wm/DqyDigqw=?=");
     // 14 characters of three bytes each: whole characters in each word, at most 42 bytes to a word.

@@ -16,6 +16,7 @@
 #include "record/RecordCursor.h"
 #include "record/RecordSession.h"
 #include "support/FreshDatabase.h"
+#include "support/InputSweep.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void clearSettingsLeavesTheStoredOnes();
     void thePasswordGoesToTheKeychainNotTheFile();
     void helpText();
+    void settingsBoxesKeepWhatTheyTook_data();
+    void settingsBoxesKeepWhatTheyTook();
     // Last: it takes the keychain away for the rest of the run.
     void withoutAKeychainThePasswordIsKeptForTheRun();
 
@@ -364,6 +367,42 @@ void TestTextMessageScreen::helpText() {
                             "click the send button. "));
     QCOMPARE(pieces.last(), QStringLiteral("You will receive a message that it has been sent."));
     prompts().takeMessages();
+}
+
+void TestTextMessageScreen::settingsBoxesKeepWhatTheyTook_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const char* box : {"txtSMTPHost", "txtUser", "txtPass", "txtSender"})
+        addSweepRows(QString::fromLatin1(box), QString::fromLatin1(box));
+}
+
+// Whatever a settings box took is what the next opening shows, the password read back from the keychain.
+void TestTextMessageScreen::settingsBoxesKeepWhatTheyTook() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    TextMessageScreen* s = showLoaded();
+    QVERIFY(s);
+    for (QLineEdit* each : {s->txtSMTPHost, s->txtUser, s->txtPass, s->txtSender})
+        each->setText(QStringLiteral("kept"));
+    auto* swept = s->findChild<QLineEdit*>(box);
+    QVERIFY(swept);
+    pasteInto(swept, text);
+    const QString took = swept->text();
+    QVERIFY(save(*s));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    ScreenRegistry::instance().release(screens::frmSMS2);
+    s = showLoaded();
+    QVERIFY(s);
+    QVERIFY2(s->findChild<QLineEdit*>(box)->text() == took,
+             qPrintable(sweptWith(box, text) + QStringLiteral(": shown again as \"%1\"")
+                                                   .arg(s->findChild<QLineEdit*>(box)->text().left(20))));
+    for (QLineEdit* each : {s->txtSMTPHost, s->txtUser, s->txtPass, s->txtSender}) {
+        if (each->objectName() != box)
+            QCOMPARE(each->text(), QStringLiteral("kept"));
+    }
+    if (box != QLatin1String("txtPass") || took.isEmpty())
+        return;
+    QVERIFY2(!settingsFileBytes().contains(took.toUtf8()), qPrintable(sweptWith(box, text)));
 }
 
 void TestTextMessageScreen::withoutAKeychainThePasswordIsKeptForTheRun() {

@@ -156,6 +156,10 @@ BulkMailScreen::BulkMailScreen(QWidget* parent)
 
 BulkMailScreen::~BulkMailScreen() = default;
 
+clsSendMail* BulkMailScreen::mail() const {
+    return m_mail;
+}
+
 void BulkMailScreen::load() {
     // A screen opened again starts as it was built: the last opening's texts, options and list are gone.
     releaseMail();

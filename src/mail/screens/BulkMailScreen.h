@@ -45,7 +45,7 @@ public:
     void ClearTextBoxesOnForm();
 
     // The screen's mail sender while the screen is open (none once it has closed).
-    clsSendMail* mail() const { return m_mail; }
+    clsSendMail* mail() const;
     CustomerMailList& customers() const { return *m_customers; }
     // The options frame's height as its twips say it.
     int optionsTwips() const { return m_optionsTwips; }

@@ -40,7 +40,8 @@ void KeychainPassword::read() {
             Q_EMIT passwordRead(sessionOnlyPasswords().value(m_key));
             return;
         }
-        Q_EMIT passwordRead(job->error() == QKeychain::NoError ? job->textData() : QString());
+        Q_EMIT passwordRead(job->error() == QKeychain::NoError ? QString::fromUtf8(job->binaryData())
+                                                               : QString());
     });
     job->start();
 }
@@ -51,7 +52,8 @@ void KeychainPassword::write(const QString& password) {
         job = new QKeychain::DeletePasswordJob(kService);
     } else {
         auto* writing = new QKeychain::WritePasswordJob(kService);
-        writing->setTextData(password);
+        // As bytes: a text entry ends at the first NUL, and a password may hold one.
+        writing->setBinaryData(password.toUtf8());
         job = writing;
     }
     job->setKey(m_key);

@@ -112,6 +112,10 @@ TextMessageScreen::TextMessageScreen(QWidget* parent)
 
 TextMessageScreen::~TextMessageScreen() = default;
 
+clsSendMail* TextMessageScreen::mail() const {
+    return m_mail;
+}
+
 void TextMessageScreen::load() {
     releaseMail();
     m_mail = new clsSendMail(this);

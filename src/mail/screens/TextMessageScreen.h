@@ -38,7 +38,7 @@ public:
     void load() override;
 
     // The screen's mail sender while the screen is open (none once it has closed).
-    clsSendMail* mail() const { return m_mail; }
+    clsSendMail* mail() const;
 
     QLineEdit* txtEmployee;
     QLineEdit* txtSmsNumber;
