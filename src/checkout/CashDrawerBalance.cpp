@@ -18,20 +18,22 @@ QString cents(const char* column) {
 } // namespace
 
 Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from, QDate to) {
-    // The day's tickets are summed once per day, then met with each drawer row of that day.
+    // The day's tickets are summed once per day, then met with each drawer row of that day. Both end days
+    // are whole, also for a ticket whose date carries a time of day: before the day after, and counted on
+    // its day.
     Result<QSqlQuery> query = RunBound(
         GetConnection(),
         QStringLiteral(
-            "WITH day AS (SELECT OrderDate, sum(%1) AS AllTotals, sum(%2) AS ChangeTotals, sum(%3) AS "
-            "TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS ChangeHandedBack FROM Orders "
-            "WHERE OrderDate >= ? AND OrderDate <= ? GROUP BY OrderDate) "
+            "WITH day AS (SELECT substr(OrderDate, 1, 10) AS OrderDay, sum(%1) AS AllTotals, sum(%2) AS "
+            "ChangeTotals, sum(%3) AS TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS "
+            "ChangeHandedBack FROM Orders WHERE OrderDate >= ? AND OrderDate < ? GROUP BY OrderDay) "
             "SELECT d.CashDrawerDate, d.CashDrawer, d.PettyCash, day.AllTotals, day.ChangeTotals, "
             "day.TenderedTotals, day.CashTendered, day.ChangeHandedBack "
-            "FROM CashDrawer d JOIN day ON day.OrderDate = d.CashDrawerDate "
+            "FROM CashDrawer d JOIN day ON day.OrderDay = d.CashDrawerDate "
             "WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY d.CashDrawerDate, d.RowKey")
             .arg(cents("AllTotal"), cents("Change"), cents("AmountTendered"), cents("CashAMT"),
                  cents("ChangeDue"), cents("CashBalance")),
-        {dates::toIso(from), dates::toIso(to), dates::toIso(from), dates::toIso(to)});
+        {dates::toIso(from), dates::toIso(to.addDays(1)), dates::toIso(from), dates::toIso(to)});
     if (!query)
         return Failure{query.error()};
     std::vector<CashDrawerBalanceRow> rows;

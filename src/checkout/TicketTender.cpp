@@ -1,13 +1,14 @@
 #include "checkout/TicketTender.h"
 
 #include "checkout/PostTicket.h"
-#include "checkout/PrepaidBalances.h"
 #include "core/TransactionScope.h"
 #include "core/TypedValues.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "tickets/GiftCredit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace braidmere {
@@ -21,20 +22,27 @@ const QString kColumns = QStringLiteral(
 
 const QString kNotChanged = QStringLiteral("The payment was not changed.");
 
-// The amounts a person types that are never below zero, each with the caption of its box.
+// The amounts a person types, none ever below zero, each with the caption of its box.
 struct TypedAmount {
-    Money TicketTender::*amount;
+    TenderAmount amount;
     const char* caption;
 };
-constexpr std::array<TypedAmount, 7> kTypedAmounts{{
-    {&TicketTender::creditCardAmount, "Credit Card Amount"},
-    {&TicketTender::cashAmount, "Cash Amount"},
-    {&TicketTender::checkAmount, "Check Amount"},
-    {&TicketTender::debitAmount, "Debit Amount"},
-    {&TicketTender::giftCertificateAmount, "Gift Certificate Amount"},
-    {&TicketTender::packageAmount, "Redeem Pkg Amt"},
-    {&TicketTender::cashBalance, "Gift Cert Cash Balance"},
+constexpr std::array<TypedAmount, 9> kTypedAmounts{{
+    {TenderAmount::CreditCard, "Credit Card Amount"},
+    {TenderAmount::Cash, "Cash Amount"},
+    {TenderAmount::Check, "Check Amount"},
+    {TenderAmount::DebitCard, "Debit Amount"},
+    {TenderAmount::GiftCertificate, "Gift Certificate Amount"},
+    {TenderAmount::Package, "Redeem Pkg Amt"},
+    {TenderAmount::CashBalance, "Gift Cert Cash Balance"},
+    // A negative tendered amount or tip would raise the change "B" keeps as gift credit.
+    {TenderAmount::Tendered, "Amount Tendered"},
+    {TenderAmount::Tips, "Tip Amount"},
 }};
+
+QString belowZero(const char* caption, const QString& refused) {
+    return QStringLiteral("The %1 may not be below zero. %2").arg(QLatin1String(caption), refused);
+}
 
 } // namespace
 
@@ -101,57 +109,66 @@ Result<TicketTender> TicketTender::load(qint64 ticketId) {
 }
 
 Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId) {
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(),
-                 QStringLiteral(
-                     "SELECT AllTotal, SubTotal, EmployeeID1, StoredBalance FROM Orders WHERE TicketID = ?"),
-                 {ticketId});
-    if (!query)
-        return Failure{query.error()};
-    QSqlQuery& q = query.value();
-    if (!q.next())
-        return std::optional<TicketSale>();
-    return std::optional<TicketSale>(TicketSale{values::storedMoney(q.value(0)),
-                                                values::storedMoney(q.value(1)), q.value(2).toString(),
-                                                values::storedMoney(q.value(3))});
+    static const QString sql = QStringLiteral(
+        "SELECT o.AllTotal, o.SubTotal, o.EmployeeID1, o.StoredBalance, o.CustomerID, c.ContactName, "
+        "c.CompanyName FROM Orders AS o LEFT JOIN Customers AS c ON c.CustomerID = o.CustomerID WHERE "
+        "o.TicketID = ?");
+    std::optional<TicketSale> found;
+    const Result<void> read = Read(GetConnection(), {sql, {ticketId}}, [&](const DataRow& row) {
+        TicketSale sale{values::storedMoney(row.value(0)),
+                        values::storedMoney(row.value(1)),
+                        row.text(2),
+                        values::storedMoney(row.value(3)),
+                        {}};
+        sale.customer = (row.text(5).trimmed() + u' ' + row.text(6).trimmed()).trimmed();
+        if (sale.customer.isEmpty())
+            sale.customer = row.text(4);
+        found = sale;
+        return false;
+    });
+    if (!read)
+        return Failure{read.error()};
+    return found;
 }
 
-Result<void> CheckTenderSpend(QSqlDatabase db, qint64 ticketId, const TicketTender& tender) {
+Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
+                         const QString& refused) {
     for (const TypedAmount& typed : kTypedAmounts) {
-        if ((tender.*typed.amount).isNegative())
-            return Failure{QStringLiteral("The %1 may not be below zero. %2")
-                               .arg(QLatin1String(typed.caption), kNotChanged)};
+        if (tender.amount(typed.amount).isNegative())
+            return Failure{belowZero(typed.caption, refused)};
     }
-    Result<QSqlQuery> ticket = RunBound(
-        db,
-        QStringLiteral(
-            "SELECT CustomerID, PaymentGiftCertificateAMT, PaymentPkgAmt FROM Orders WHERE TicketID = ?"),
-        {ticketId});
-    if (!ticket)
-        return Failure{ticket.error()};
-    if (!ticket.value().next())
+    // The ticket's row and its customer's balances are read once for every check below.
+    const Result<std::optional<TicketPrepaid>> read = ReadTicketPrepaid(db, ticketId);
+    if (!read)
+        return Failure{read.error()};
+    if (!read.value())
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    const QString customerId = ticket.value().value(0).toString();
+    const TicketPrepaid& stored = *read.value();
     // What this ticket already paid from the balance counts in it: only more than that is spent now.
-    const Money moreGift = tender.giftCertificateAmount - values::storedMoney(ticket.value().value(1));
-    const Money morePackage = tender.packageAmount - values::storedMoney(ticket.value().value(2));
-    ticket.value().finish();
-    if (moreGift <= Money() && morePackage <= Money())
+    const Money moreGift = tender.giftCertificateAmount - stored.giftPaid;
+    const Money morePackage = tender.packageAmount - stored.packagePaid;
+    const std::optional<Money> takenBack =
+        GiftCreditTakenBack(stored, tender.cashBalance, tender.giftCertificateAmount);
+    if (moreGift <= Money() && morePackage <= Money() && !takenBack)
         return success();
-    const Result<std::vector<PrepaidBalance>> balances = PrepaidBalances(db, customerId);
-    if (!balances)
-        return Failure{balances.error()};
-    const PrepaidBalance held = balances.value().empty() ? PrepaidBalance{} : balances.value().front();
-    const QString name = held.companyName.trimmed().isEmpty() ? customerId : held.companyName.trimmed();
+    const Result<std::optional<CustomerPrepaid>> customer = ReadCustomerPrepaid(db, stored.customerId);
+    if (!customer)
+        return Failure{customer.error()};
+    // A customer not on file holds nothing to spend.
+    const CustomerPrepaid held = customer.value().value_or(CustomerPrepaid{});
+    const QString name =
+        held.lastName.trimmed().isEmpty() ? stored.customerId.toString() : held.lastName.trimmed();
     const auto refuse = [&](const char* caption, Money asked, const char* kind, Money balance) {
         return Failure{QStringLiteral("The %1 of %2 is more than the %3 balance of %4 that %5 holds. %6")
                            .arg(QLatin1String(caption), asked.toCurrency(), QLatin1String(kind),
-                                balance.toCurrency(), name, kNotChanged)};
+                                balance.toCurrency(), name, refused)};
     };
-    if (moreGift > Money() && moreGift > held.giftBalance())
-        return refuse("Gift Certificate Amount", moreGift, "gift", held.giftBalance());
-    if (morePackage > Money() && morePackage > held.packageBalance())
-        return refuse("Redeem Pkg Amt", morePackage, "package", held.packageBalance());
+    if (moreGift > Money() && moreGift > held.giftBalance)
+        return refuse("Gift Certificate Amount", moreGift, "gift", held.giftBalance);
+    if (morePackage > Money() && morePackage > held.packageBalance)
+        return refuse("Redeem Pkg Amt", morePackage, "package", held.packageBalance);
+    if (takenBack)
+        return KeepsSpentGiftCredit(customer.value(), stored.customerId, ticketId, *takenBack, refused);
     return success();
 }
 
@@ -161,8 +178,6 @@ Result<void> TicketTender::store(qint64 ticketId, const QString& refused) const 
     if (!scope.started())
         return Failure{scope.error()};
     // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
-    if (Result<void> spent = CheckTenderSpend(db, ticketId, *this); !spent)
-        return spent;
     if (Result<void> checked = CheckTender(db, ticketId, *this, refused); !checked)
         return checked;
     QStringList sets;
@@ -182,16 +197,18 @@ Result<void> TicketTender::store(qint64 ticketId, const QString& refused) const 
     return scope.commit();
 }
 
-Result<Money> TypedTenderAmount(TenderAmount, QStringView text) {
+Result<Money> TypedTenderAmount(TenderAmount which, QStringView text) {
     const std::optional<Money> typed = Money::parse(text);
     if (!typed)
         return Failure{QStringLiteral("Not a Valid Value Format.")};
-    return typed->roundedToCents(Rounding::HalfAwayFromZero);
-}
-
-Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
-                         const QString& refused) {
-    return CheckGiftCreditKept(db, ticketId, tender.cashBalance, tender.giftCertificateAmount, refused);
+    const Money cents = typed->roundedToCents(Rounding::HalfAwayFromZero);
+    if (cents.isNegative()) {
+        for (const TypedAmount& t : kTypedAmounts) {
+            if (t.amount == which)
+                return Failure{belowZero(t.caption, kNotChanged)};
+        }
+    }
+    return cents;
 }
 
 Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QString& refused) {
@@ -228,6 +245,10 @@ Result<Money> ChangeForBalance(const TicketChange& change) {
                            "tip is %1.")
                 .arg(change.changeDue.toCurrency())};
     return change.changeDue;
+}
+
+bool CashFarAboveTotal(Money cash, Money allTotal) {
+    return cash > Money() && cash > std::max(allTotal, Money()) * 10;
 }
 
 Result<void> CloseTicket(qint64 ticketId) {

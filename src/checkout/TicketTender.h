@@ -63,19 +63,22 @@ struct TicketTender {
 
     static Result<TicketTender> load(qint64 ticketId);
     // Stores every column above on the ticket, after the checks every tender meets before it is stored
-    // (CheckTenderSpend and CheckTender); `refused` ends a refusal's message. In the caller's transaction, if
-    // any.
+    // (CheckTender); `refused` ends a refusal's message. In the caller's transaction, if any.
     Result<void> store(qint64 ticketId,
                        const QString& refused = QStringLiteral("The payment was not changed.")) const;
 };
 
 // What a typed tender amount is taken as: whole cents, half away from zero, as its box then shows it;
-// "Not a Valid Value Format." for text that is no amount. Empty text is no amount either: the caller
-// decides what an empty box means.
+// "Not a Valid Value Format." for text that is no amount, and an amount below zero refused naming its box.
+// Empty text is no amount either: the caller decides what an empty box means.
 Result<Money> TypedTenderAmount(TenderAmount which, QStringView text);
 
-// The checks a ticket's tender meets before it is stored, in the caller's transaction: the gift credit
-// "B" kept on the ticket may not be taken back once the customer has spent it (CheckGiftCreditKept).
+// The checks a ticket's tender meets before it is stored, in the caller's transaction, on one read of the
+// ticket's row and of its customer's balances: no typed amount (the six tenders, the amount tendered, the
+// tip and the credit "B" keeps) below zero; no more paid by gift certificate or package than the customer
+// holds, the amounts the ticket already paid counted as held; and the gift credit "B" kept on the ticket
+// not taken back once the customer has spent it. The refusal names the box and the balance, or the customer
+// and what was spent, then `refused`; nothing is written.
 Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
                          const QString& refused);
 // The same on the main connection, before a screen changes anything.
@@ -94,15 +97,11 @@ struct TicketSale {
     Money subTotal;
     QString employee;
     Money storedBalance;
+    // The ticket's customer as a question names them: first and last name, else the customer ID.
+    QString customer;
 };
 // Nothing when there is no such ticket.
 Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId);
-
-// What a ticket's tender may not do, checked on `db` in the caller's transaction: no typed amount (the six
-// tenders and the credit "B" keeps) below zero, and no more paid by gift certificate or package than the
-// customer holds, the amounts the ticket already paid counted as held. The refusal names the box and the
-// balance; nothing is written.
-Result<void> CheckTenderSpend(QSqlDatabase db, qint64 ticketId, const TicketTender& tender);
 
 // The tender words the payment-type options write.
 inline const QString kCreditCardWord = QStringLiteral("CreditCard");
@@ -115,6 +114,10 @@ inline const QString kPackageWord = QStringLiteral("Package Pymnt");
 // "B": the change less the tip goes to the customer's gift-certificate cash balance; refused (with the
 // reason) when it is not above zero, since a negative amount would lower the customer's gift balance.
 Result<Money> ChangeForBalance(const TicketChange& change);
+
+// Whether a cash tender is far above what the ticket asks, more than ten times its total (any cash, for a
+// ticket of no total or a return): "Total" confirms such an amount before it takes it.
+bool CashFarAboveTotal(Money cash, Money allTotal);
 
 // Stores the ticket's "Closed" mark.
 Result<void> CloseTicket(qint64 ticketId);

@@ -1,7 +1,7 @@
 #include "tickets/GiftCredit.h"
 
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -9,49 +9,60 @@ Money GiftBalance(Money issued, Money redeemed, Money carriedOver) {
     return issued - redeemed + carriedOver;
 }
 
-Result<void> CheckGiftCreditKept(QSqlDatabase& db, qint64 ticketId, Money cashBalance, Money giftPaid,
-                                 const QString& refused) {
-    Result<QSqlQuery> ticket = RunBound(
-        db,
-        QStringLiteral(
-            "SELECT CustomerID, CashBalance, PaymentGiftCertificateAMT FROM Orders WHERE TicketID = ?"),
-        {ticketId});
-    if (!ticket)
-        return Failure{ticket.error()};
-    if (!ticket.value().next())
-        return success();
-    const QVariant customerId = ticket.value().value(0);
-    const Money keptBefore = values::storedMoney(ticket.value().value(1));
-    const Money paidBefore = values::storedMoney(ticket.value().value(2));
-    // Only credit "B" kept and now taken back is checked here; what the ticket pays by gift certificate
-    // instead counts with it (paying less gives credit back).
-    if (cashBalance >= keptBefore)
-        return success();
-    const Money change = (cashBalance - keptBefore) - (giftPaid - paidBefore);
-    if (!change.isNegative())
-        return success();
+Result<std::optional<TicketPrepaid>> ReadTicketPrepaid(QSqlDatabase& db, qint64 ticketId) {
+    static const QString sql = QStringLiteral(
+        "SELECT CustomerID, CashBalance, PaymentGiftCertificateAMT, PaymentPkgAmt FROM Orders WHERE "
+        "TicketID = ?");
+    std::optional<TicketPrepaid> found;
+    const Result<void> read = Read(db, {sql, {ticketId}}, [&](const DataRow& row) {
+        found = TicketPrepaid{row.value(0), values::storedMoney(row.value(1)),
+                              values::storedMoney(row.value(2)), values::storedMoney(row.value(3))};
+        return false;
+    });
+    if (!read)
+        return Failure{read.error()};
+    return found;
+}
 
-    Result<QSqlQuery> customer =
-        RunBound(db,
-                 // The customer's tickets' sums are kept beside them (CustomerTicketTotals): one row, however
-                 // many tickets.
-                 QStringLiteral(
-                     "SELECT c.GiftCardBalance, c.CompanyName, c.ContactName, t.Redeemed, t.CarriedOver FROM "
-                     "Customers AS c LEFT JOIN CustomerTicketTotals AS t ON t.CustomerID = c.CustomerID "
-                     "WHERE c.CustomerID = ?"),
-                 {customerId});
+Result<std::optional<CustomerPrepaid>> ReadCustomerPrepaid(QSqlDatabase& db, const QVariant& customerId) {
+    static const QString sql = QStringLiteral(
+        "SELECT c.CompanyName, c.ContactName, c.GiftCardBalance, c.PackageIssuedAmt, t.Redeemed, "
+        "t.CarriedOver, t.PackageUsed FROM Customers AS c LEFT JOIN CustomerTicketTotals AS t ON "
+        "t.CustomerID = c.CustomerID WHERE c.CustomerID = ?");
+    std::optional<CustomerPrepaid> found;
+    const Result<void> read = Read(db, {sql, {customerId}}, [&](const DataRow& row) {
+        CustomerPrepaid c;
+        c.lastName = row.text(0);
+        c.firstName = row.text(1);
+        c.giftBalance = GiftBalance(values::storedMoney(row.value(2)), values::storedMoney(row.value(4)),
+                                    values::storedMoney(row.value(5)));
+        c.packageBalance = values::storedMoney(row.value(3)) - values::storedMoney(row.value(6));
+        found = c;
+        return false;
+    });
+    if (!read)
+        return Failure{read.error()};
+    return found;
+}
+
+std::optional<Money> GiftCreditTakenBack(const TicketPrepaid& stored, Money cashBalance, Money giftPaid) {
+    // Only credit "B" kept and now taken back is checked here.
+    if (cashBalance >= stored.kept)
+        return std::nullopt;
+    const Money change = (cashBalance - stored.kept) - (giftPaid - stored.giftPaid);
+    if (!change.isNegative())
+        return std::nullopt;
+    return change;
+}
+
+Result<void> KeepsSpentGiftCredit(const std::optional<CustomerPrepaid>& customer, const QVariant& customerId,
+                                  qint64 ticketId, Money takenBack, const QString& refused) {
     if (!customer)
-        return Failure{customer.error()};
-    QSqlQuery& c = customer.value();
-    // A ticket of no customer on file: there is no balance to keep.
-    if (!c.next())
         return success();
-    const Money balance = GiftBalance(values::storedMoney(c.value(0)), values::storedMoney(c.value(3)),
-                                      values::storedMoney(c.value(4)));
-    const Money after = balance + change;
+    const Money after = customer->giftBalance + takenBack;
     if (!after.isNegative())
         return success();
-    QString name = (c.value(2).toString().trimmed() + u' ' + c.value(1).toString().trimmed()).trimmed();
+    QString name = (customer->firstName.trimmed() + u' ' + customer->lastName.trimmed()).trimmed();
     if (name.isEmpty())
         name = customerId.toString();
     return Failure{QStringLiteral("%1 has already spent %2 of the gift credit kept on ticket %3, which this "
@@ -59,6 +70,23 @@ Result<void> CheckGiftCreditKept(QSqlDatabase& db, qint64 ticketId, Money cashBa
                        .arg(name, (-after).toCurrency())
                        .arg(ticketId)
                        .arg(refused)};
+}
+
+Result<void> CheckGiftCreditKept(QSqlDatabase& db, qint64 ticketId, Money cashBalance, Money giftPaid,
+                                 const QString& refused) {
+    const Result<std::optional<TicketPrepaid>> ticket = ReadTicketPrepaid(db, ticketId);
+    if (!ticket)
+        return Failure{ticket.error()};
+    if (!ticket.value())
+        return success();
+    const std::optional<Money> takenBack = GiftCreditTakenBack(*ticket.value(), cashBalance, giftPaid);
+    if (!takenBack)
+        return success();
+    const Result<std::optional<CustomerPrepaid>> customer =
+        ReadCustomerPrepaid(db, ticket.value()->customerId);
+    if (!customer)
+        return Failure{customer.error()};
+    return KeepsSpentGiftCredit(customer.value(), ticket.value()->customerId, ticketId, *takenBack, refused);
 }
 
 } // namespace braidmere

@@ -144,7 +144,7 @@ void TestOneTicket::fromTheCustomerScreenToTheLedger() {
     tender->optPayment[1]->click();
     type(box(22), QStringLiteral("50"));
     tender->Command21->click();
-    QCOMPARE(box(11)->text(), QStringLiteral("50.00"));
+    QCOMPARE(box(11)->text(), QStringLiteral("$50.00"));
     tender->cmdSale->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{"Ticket will close when you leave this screen. Make any corrections now."});

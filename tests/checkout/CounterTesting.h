@@ -53,9 +53,9 @@ public:
 
     // The customer screen on the ticket's checkout tab, its customer shown and its tickets read afresh
     // (a ticket made after the screen was opened is in the list); null when the ticket cannot be shown.
-    CustomerScreen* show(const QString& customerId, qint64 ticket) {
-        auto* screen =
-            qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(QStringLiteral("Customers")));
+    CustomerScreen* show(const QString& customerId, qint64 ticket,
+                         const QString& screenName = QStringLiteral("Customers")) {
+        auto* screen = qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(screenName));
         if (!screen)
             return nullptr;
         QTest::qWait(0);
@@ -72,9 +72,11 @@ public:
         return screen;
     }
     TenderPanel& panel() const { return *m_screen->findChild<TenderPanel*>(); }
-    QString box(int index) const {
-        return m_screen->findChild<QLineEdit*>(QStringLiteral("txtticketfields(%1)").arg(index))->text();
+    QLineEdit* edit(int index) const {
+        return m_screen->findChild<QLineEdit*>(QStringLiteral("txtticketfields(%1)").arg(index));
     }
+    QString box(int index) const { return edit(index)->text(); }
+    QWidget* host() const { return m_host; }
     // Types the text over the box's, as a person selecting it all and typing would.
     void type(int index, const QString& text) const {
         QLineEdit* edit = m_screen->findChild<QLineEdit*>(QStringLiteral("txtticketfields(%1)").arg(index));

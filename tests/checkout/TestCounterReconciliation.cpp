@@ -78,12 +78,17 @@ private:
     Money dollarsBetween(int low, int high) {
         return Money::fromDollars(low + m_random.bounded(high - low + 1));
     }
-    // Types the tender into its boxes (every other amount 0), then "Total"; the tip is typed first.
-    void typeTender(Counter& desk, const std::map<int, Money>& amounts, Money tip) {
+    // Types the tender into its boxes (every other amount 0), then "Total"; the tip is typed first. Cash far
+    // above a small ticket is confirmed as the desk would.
+    void typeTender(Counter& desk, const std::map<int, Money>& amounts, Money tip, Money due) {
         desk.type(12, tip.toPlain());
         for (int box : {20, 21, 22, 23, 27, 31})
             desk.type(box, amounts.count(box) ? amounts.at(box).toPlain() : QStringLiteral("0"));
+        const bool confirm = amounts.count(22) && CashFarAboveTotal(amounts.at(22), due);
+        if (confirm)
+            prompts().answer(PromptButton::Yes);
         desk.panel().Command21->click();
+        QCOMPARE(prompts().takeMessages().size(), confirm ? 1 : 0);
     }
     // A line of an item picked at random, with a quantity and a discount as the desk types them.
     bool addLine(RungUp& t, const std::vector<CatalogueItem>& items) {
@@ -152,17 +157,22 @@ void TestCounterReconciliation::payAtTheCounter(Counter& desk, RungUp& t, Prepai
         }
         }
     }
-    typeTender(desk, amounts, tip);
+    typeTender(desk, amounts, tip, due);
     Money tendered;
     for (const auto& [box, amount] : amounts)
         tendered += amount;
     const Money changeLessTip = (tendered > due ? tendered - due : Money()) - tip;
     const bool keep = mayKeep && changeLessTip > Money() && chance(30);
-    if (keep)
+    QStringList said;
+    if (keep) {
+        prompts().answer(PromptButton::Yes);
         desk.panel().Command9->click();
-    else
+        said << QStringLiteral("Keep the change less the tip, %1, on the gift certificate balance of %2?")
+                    .arg(changeLessTip.toCurrency(), QStringLiteral("First%1 Last%1").arg(t.customer.mid(4)));
+    } else {
         desk.panel().cmdSale->click();
-    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    }
+    QCOMPARE(prompts().takeMessages(), said << kSaleDone);
     log.giftRedeemed += t.giftPaid;
     log.packageRedeemed += t.packagePaid;
     if (keep) {

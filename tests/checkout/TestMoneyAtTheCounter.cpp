@@ -5,6 +5,8 @@
 
 #include "checkout/CashDrawerBalance.h"
 #include "checkout/TicketTender.h"
+#include "core/TypedValues.h"
+#include "data/DataAccess.h"
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
 #include "support/SalonFixture.h"
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void drawerCountsCashOnly();
     void spentCreditIsNotTakenBack();
     void resoldTicketIsPostedAgain();
+    void taxBoxesAndPostedTaxInCents_data();
+    void taxBoxesAndPostedTaxInCents();
 
 private:
     void setUp() override {
@@ -231,8 +235,12 @@ void TestMoneyAtTheCounter::keptChangeAfterAReceipt() {
     counter().panel().receiptTargetFor = [pdf] { return PrintTarget::pdf(pdf); };
     for (int twice = 0; twice < 2; ++twice)
         counter().panel().cmdPrintReceipt->click();
+    prompts().answer(PromptButton::Yes);
     counter().panel().Command9->click();
-    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList({"Keep the change less the tip, $4.53, on the gift certificate balance of Ann Adams?",
+                     kSaleDone}));
     QCOMPARE(storedAmount("CashBalance", ticket), QStringLiteral("4.53"));
     QCOMPARE(storedAmount("Change", ticket), QStringLiteral("4.53"));
     QCOMPARE(storedAmount("ChangeDue", ticket), QStringLiteral("4.53"));
@@ -272,8 +280,12 @@ void TestMoneyAtTheCounter::spentCreditIsNotTakenBack() {
     QCOMPARE(prompts().takeMessages(), QStringList());
     counter().type(22, QStringLiteral("25"));
     counter().panel().Command21->click();
+    prompts().answer(PromptButton::Yes);
     counter().panel().Command9->click();
-    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList({"Keep the change less the tip, $5.00, on the gift certificate balance of Ann Adams?",
+                     kSaleDone}));
     QCOMPARE(storedAmount("CashBalance", kept), QStringLiteral("5"));
     const qint64 spent = addTicket(QStringLiteral("ADA1"), kCounterDay);
     insertRow(QStringLiteral("UPDATE Orders SET PaymentGiftCertificate = 'GiftCertificate', "
@@ -337,6 +349,71 @@ void TestMoneyAtTheCounter::resoldTicketIsPostedAgain() {
     QCOMPARE(pay({{22, "2.61"}}), QStringList{kSaleDone});
     QCOMPARE(ledgerOf(ticket), QStringList{"Comb 2.61 0"});
     QCOMPARE(storedAmount("AllTotal", ticket), QStringLiteral("2.61"));
+}
+
+void TestMoneyAtTheCounter::taxBoxesAndPostedTaxInCents_data() {
+    QTest::addColumn<QStringList>("products"); // each "sales back-bar state-rate"
+    QTest::addColumn<QString>("boxes");        // the panel's nine boxes: products, services, back bar
+    QTest::addColumn<QStringList>("posted");   // each line's ledger row: deposit and withdrawal
+    // 10.10 at 5 per cent is 0.505 of tax: half a cent, which goes up.
+    QTest::newRow("half a cent of tax")
+        << QStringList{"10.10 0 5"} << "$10.10 $0.51 $10.61 $0.00 $0.00 $0.00 $0.00 $0.00 $0.00"
+        << QStringList{"$10.10 $0.51"};
+    // Two lines of 0.005 of tax each: the ticket's tax is 0.01 (not a cent on each), and the tie between
+    // the two lines' shares goes to the earlier.
+    QTest::newRow("two half cents on two lines")
+        << QStringList{"0.10 0 5", "0.10 0 5"} << "$0.20 $0.01 $0.21 $0.00 $0.00 $0.00 $0.00 $0.00 $0.00"
+        << QStringList{"$0.10 $0.01", "$0.10 $0.00"};
+    // 0.055 and 0.155 make 0.21: each line has its whole cents (0.05 and 0.15) and the cent left goes to
+    // the earlier line, their remainders being equal.
+    QTest::newRow("a tie goes to the earlier line")
+        << QStringList{"1.10 0 5", "3.10 0 5"} << "$4.20 $0.21 $4.41 $0.00 $0.00 $0.00 $0.00 $0.00 $0.00"
+        << QStringList{"$1.10 $0.06", "$3.10 $0.15"};
+    // The sale's 0.50 and the back bar's 0.105 make 0.605, charged 0.61: the cent goes to the back bar,
+    // whose remainder is the larger.
+    QTest::newRow("half a cent on the back bar")
+        << QStringList{"10 2.10 5"} << "$10.00 $0.50 $10.50 $0.00 $0.00 $0.00 $2.10 $0.11 $2.21"
+        << QStringList{"$12.10 $0.61"};
+}
+
+void TestMoneyAtTheCounter::taxBoxesAndPostedTaxInCents() {
+    QFETCH(QStringList, products);
+    QFETCH(QString, boxes);
+    QFETCH(QStringList, posted);
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), kCounterDay);
+    for (int i = 0; i < products.size(); ++i) {
+        const QStringList p = products[i].split(u' ');
+        const QByteArray sales = p[0].toLatin1();
+        const QByteArray backBar = p[1].toLatin1();
+        const qint64 product = addProduct({.name = QStringLiteral("Product %1").arg(i),
+                                           .sales = sales.constData(),
+                                           .backBar = backBar.constData(),
+                                           .state = p[2].toDouble(),
+                                           .onHand = 10});
+        lineOf(ItemKind::Product, ticket, product);
+    }
+    QVERIFY(counter().show(kAnn, ticket));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QStringList shown;
+    for (int i = 0; i < 9; ++i)
+        shown << counter().box(i);
+    QCOMPARE(shown.join(u' '), boxes);
+    // Paid exactly, then posted: each line's row holds its amount and its share of the ticket's tax.
+    counter().type(11, counter().box(9));
+    counter().panel().cmdPost->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QStringList rows;
+    const Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT DepositAmount, WithdrawalAmount FROM BusinessLedger WHERE TicketID = ? "
+                             "ORDER BY AccountID"),
+              {ticket}},
+             [&](const DataRow& row) {
+                 rows << QStringLiteral("%1 %2").arg(values::storedMoney(row.value(0)).toCurrency(),
+                                                     values::storedMoney(row.value(1)).toCurrency());
+             });
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(rows, posted);
 }
 
 BRAIDMERE_TEST(TestMoneyAtTheCounter)

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void linesFindTheirAccountTypes();
     void drawerBalance();
     void drawerBalanceDaysWithoutBothSides();
+    void drawerBalanceLastDayIsWhole_data();
+    void drawerBalanceLastDayIsWhole();
     void ledgerInsertFailingOnTheThirdLinePostsNothing();
 
 private:
@@ -202,6 +204,13 @@ void TestTicketCheckout::tenderSpendsNoMoreThanIsHeld_data() {
     QTest::newRow("kept credit below zero") << "kept"
                                             << "-20"
                                             << "The Gift Cert Cash Balance may not be below zero.";
+    // Either would raise the change "B" keeps as gift credit.
+    QTest::newRow("tip below zero") << "tip"
+                                    << "-100"
+                                    << "The Tip Amount may not be below zero.";
+    QTest::newRow("tendered below zero") << "tendered"
+                                         << "-1"
+                                         << "The Amount Tendered may not be below zero.";
 }
 
 void TestTicketCheckout::tenderSpendsNoMoreThanIsHeld() {
@@ -218,15 +227,18 @@ void TestTicketCheckout::tenderSpendsNoMoreThanIsHeld() {
     Result<TicketTender> tender = TicketTender::load(m_ticket);
     QVERIFY(tender.ok());
     TicketTender t = tender.value();
-    Money& typed = box == QStringLiteral("gift")      ? t.giftCertificateAmount
-                   : box == QStringLiteral("package") ? t.packageAmount
-                   : box == QStringLiteral("cash")    ? t.cashAmount
-                   : box == QStringLiteral("card")    ? t.creditCardAmount
-                                                      : t.cashBalance;
+    Money& typed = box == QStringLiteral("gift")       ? t.giftCertificateAmount
+                   : box == QStringLiteral("package")  ? t.packageAmount
+                   : box == QStringLiteral("cash")     ? t.cashAmount
+                   : box == QStringLiteral("card")     ? t.creditCardAmount
+                   : box == QStringLiteral("tip")      ? t.tips
+                   : box == QStringLiteral("tendered") ? t.tendered
+                                                       : t.cashBalance;
     typed = dollars(qPrintable(amount));
-    const QStringList before = column(
-        db, QStringLiteral("SELECT quote(PaymentGiftCertificateAMT) || quote(PaymentPkgAmt) || "
-                           "quote(CashAMT) || quote(CreditCardAMT) || quote(CashBalance) FROM Orders"));
+    const QStringList before =
+        column(db, QStringLiteral("SELECT quote(PaymentGiftCertificateAMT) || quote(PaymentPkgAmt) || "
+                                  "quote(CashAMT) || quote(CreditCardAMT) || quote(CashBalance) || "
+                                  "quote(Tips) || quote(AmountTendered) FROM Orders"));
     const Result<void> stored = t.store(m_ticket);
     if (refusal.isEmpty()) {
         QVERIFY2(stored.ok(), qPrintable(stored.error()));
@@ -237,9 +249,9 @@ void TestTicketCheckout::tenderSpendsNoMoreThanIsHeld() {
     }
     QVERIFY(!stored.ok());
     QCOMPARE(stored.error(), refusal + QStringLiteral(" The payment was not changed."));
-    QCOMPARE(column(db, QStringLiteral(
-                            "SELECT quote(PaymentGiftCertificateAMT) || quote(PaymentPkgAmt) || "
-                            "quote(CashAMT) || quote(CreditCardAMT) || quote(CashBalance) FROM Orders")),
+    QCOMPARE(column(db, QStringLiteral("SELECT quote(PaymentGiftCertificateAMT) || quote(PaymentPkgAmt) || "
+                                       "quote(CashAMT) || quote(CreditCardAMT) || quote(CashBalance) || "
+                                       "quote(Tips) || quote(AmountTendered) FROM Orders")),
              before);
 }
 
@@ -463,6 +475,46 @@ void TestTicketCheckout::drawerBalanceDaysWithoutBothSides() {
     QCOMPARE(rows.value()[0].allTotals, std::optional<Money>(dollars("80")));
     QCOMPARE(rows.value()[0].cashIn, dollars("160"));
     QVERIFY(CashDrawerBalanceRow::read(QDate(2026, 3, 12), QDate(2026, 3, 10)).value().empty());
+}
+
+void TestTicketCheckout::drawerBalanceLastDayIsWhole_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("the range ends on the day") << QDate(2026, 3, 10) << QDate(2026, 3, 15) << true;
+    QTest::newRow("the range is the day") << QDate(2026, 3, 15) << QDate(2026, 3, 15) << true;
+    QTest::newRow("the range ends the day before") << QDate(2026, 3, 10) << QDate(2026, 3, 14) << false;
+    QTest::newRow("the range starts the day after") << QDate(2026, 3, 16) << QDate(2026, 3, 31) << false;
+}
+
+// The 15th: a drawer of 100.00 with 20.00 of petty cash, and two tickets paid in cash, one stored with a
+// time of day: 50.00 and 30.00, the drawer then holding 160.00.
+void TestTicketCheckout::drawerBalanceLastDayIsWhole() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(bool, listed);
+    insertRow(
+        QStringLiteral(
+            "INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, '2026-03-15')"),
+        {money("100"), money("20")});
+    for (const auto& [date, total] : {std::pair{"2026-03-15", "50"}, std::pair{"2026-03-15 18:30:00", "30"},
+                                      std::pair{"2026-03-16", "7"}})
+        insertRow(
+            QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, AllTotal, AmountTendered, CashAMT) "
+                           "VALUES ('ONEIL1', ?, ?, ?, ?)"),
+            {QString::fromLatin1(date), money(total), money(total), money(total)});
+    const Result<std::vector<CashDrawerBalanceRow>> rows = CashDrawerBalanceRow::read(from, to);
+    QVERIFY2(rows.ok(), qPrintable(rows.error()));
+    if (!listed) {
+        QVERIFY(rows.value().empty());
+        return;
+    }
+    QCOMPARE(rows.value().size(), size_t(1));
+    const CashDrawerBalanceRow& day = rows.value().front();
+    QCOMPARE(day.date, QDate(2026, 3, 15));
+    QCOMPARE(day.allTotals, std::optional<Money>(dollars("80")));
+    QCOMPARE(day.cashTendered, std::optional<Money>(dollars("80")));
+    QCOMPARE(day.cashIn, dollars("160"));
 }
 
 // A ticket posted before, then changed: when the database refuses the third of its new rows, the post

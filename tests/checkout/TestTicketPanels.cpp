@@ -100,6 +100,7 @@ private Q_SLOTS:
     void totalAndClearAll();
     void postFromThePanel();
     void deleteTicketFromTheList();
+    void failedLineReadIsSaid();
 
 private:
     void setUp() override;
@@ -1009,8 +1010,10 @@ void TestTicketPanels::keepChangeOnBalance() {
     QCOMPARE(checkout(s), QStringList());
     setBox(s, 11, tendered);
     setBox(s, 12, tip);
+    if (!balance.isEmpty())
+        prompts().answer(PromptButton::Yes);
     tender(s)->Command9->click();
-    const QStringList messages = prompts().takeMessages();
+    QStringList messages = prompts().takeMessages();
     if (balance.isEmpty()) {
         QCOMPARE(messages.size(), 1);
         QVERIFY(
@@ -1019,6 +1022,10 @@ void TestTicketPanels::keepChangeOnBalance() {
             stored(QStringLiteral("SELECT CashBalance FROM Orders WHERE TicketID = ?"), {ticket}).isNull());
         return;
     }
+    QCOMPARE(
+        messages.takeFirst(),
+        QStringLiteral("Keep the change less the tip, $%1, on the gift certificate balance of Ann Adams?")
+            .arg(balance));
     QCOMPARE(messages, QStringList{kSaleMessage});
     QCOMPARE(box(s, 19), balance);
     QCOMPARE(
@@ -1032,7 +1039,8 @@ void TestTicketPanels::totalAndClearAll_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("tenderedAfterTotal");
     QTest::addColumn<QString>("balanceAfterTotal");
-    QTest::newRow("customer screen") << kDesk << "15.50"
+    // The customer screen writes the amount tendered in the currency form, the point of sale as a number.
+    QTest::newRow("customer screen") << kDesk << "$15.50"
                                      << "0.00";
     QTest::newRow("point of sale") << kPos << "15.50"
                                    << "";
@@ -1136,6 +1144,23 @@ void TestTicketPanels::deleteTicketFromTheList() {
     QCOMPARE(
         stored(QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {m_gel}).toInt(),
         10);
+}
+
+// Another ticket chosen in the list reads its lines again: a read that fails is said, never dropped.
+void TestTicketPanels::failedLineReadIsSaid() {
+    const qint64 first = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    addLine(ItemKind::Service, first, m_colour);
+    const qint64 second = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 13));
+    addLine(ItemKind::Service, second, m_colour);
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    RUN_OK(GetConnection(), QStringLiteral("DROP TABLE OrderDetails2"));
+    selectTicket(s, s->currentTicketId().toLongLong() == first ? 1 : 0);
+    QCOMPARE(prompts().shown().value(0).icon, PromptIcon::Warning);
+    const QStringList messages = prompts().takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("OrderDetails2")), qPrintable(messages[0]));
 }
 
 BRAIDMERE_TEST(TestTicketPanels)

@@ -12,9 +12,11 @@
 #include "ui_EmployeeForm.h"
 
 #include <QAbstractItemModel>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 
 #include <memory>
@@ -60,6 +62,24 @@ void addEmployee(const QVariantList& values) {
            values);
 }
 
+// A box of a screen's own whose value is a number: a dial or gauge a screen might bind.
+class AmountGauge : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double amount READ amount WRITE setAmount NOTIFY amountChanged USER true)
+public:
+    using QWidget::QWidget;
+    double amount() const { return m_amount; }
+    void setAmount(double amount) {
+        m_amount = amount;
+        Q_EMIT amountChanged();
+    }
+Q_SIGNALS:
+    void amountChanged();
+
+private:
+    double m_amount = 0;
+};
+
 } // namespace
 
 class TestFormBinding : public TestCase {
@@ -70,6 +90,8 @@ private Q_SLOTS:
     void newRowIsAddedThroughTheForm();
     void boxOverAColumnNotReadIsRefused_data();
     void boxOverAColumnNotReadIsRefused();
+    void moneyThroughANumberIsRefused_data();
+    void moneyThroughANumberIsRefused();
 
 private:
     void setUp() override {
@@ -229,6 +251,58 @@ void TestFormBinding::boxOverAColumnNotReadIsRefused() {
         QCOMPARE(prompts().takeMessages(), QStringList{refusal});
         QCOMPARE(box->text(), QString());
     }
+}
+
+void TestFormBinding::moneyThroughANumberIsRefused_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("refusal"); // empty: it opens
+    const QString refused = QStringLiteral(
+        "The box txtFields(21) is bound to the money column PayRate through its number %1: money is shown "
+        "in a text box or a QDoubleSpinBox, never as a number.");
+    QTest::newRow("money in a double spin box") << "double spin box"
+                                                << "PayRate"
+                                                << "";
+    QTest::newRow("money in a text box") << "text box"
+                                         << "PayRate"
+                                         << "";
+    QTest::newRow("money in a box of a double") << "gauge"
+                                                << "PayRate" << refused.arg(QStringLiteral("amount"));
+    QTest::newRow("money in a spin box") << "spin box"
+                                         << "PayRate" << refused.arg(QStringLiteral("value"));
+    QTest::newRow("a count in a spin box") << "spin box"
+                                           << "Dependents"
+                                           << "";
+}
+
+void TestFormBinding::moneyThroughANumberIsRefused() {
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    QFETCH(QString, refusal);
+    auto* screen = new QWidget;
+    const std::unique_ptr<QWidget> owner(screen);
+    QWidget* bound = nullptr;
+    if (box == u"double spin box")
+        bound = new QDoubleSpinBox(screen);
+    else if (box == u"text box")
+        bound = new RecordTextBox(screen);
+    else if (box == u"gauge")
+        bound = new AmountGauge(screen);
+    else
+        bound = new QSpinBox(screen);
+    bound->setObjectName(QStringLiteral("txtFields(21)"));
+    bound->setProperty("column", column);
+    auto* frame = new RecordFrame(
+        *screen, {.table = kEmployees, .key = QStringLiteral("EmployeeID"), .columns = {column}});
+    bindForm(*screen, *frame);
+    if (refusal.isEmpty()) {
+        QVERIFY(frame->load());
+        QCOMPARE(prompts().takeMessages(), QStringList());
+        return;
+    }
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(refusal));
+    QVERIFY(!frame->load());
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
 }
 
 BRAIDMERE_TEST(TestFormBinding)

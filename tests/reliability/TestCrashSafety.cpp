@@ -13,6 +13,7 @@
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
 #include "support/TestCase.h"
+#include "tickets/GiftCredit.h"
 #include "tickets/TicketLines.h"
 #include "users/Auth.h"
 
@@ -73,6 +74,8 @@ private:
     QStringList contents(bool withSchema);
     // The backup the write left, if any, as text.
     QStringList backupContents();
+    // The gift balance of the first ticket's customer, as a sale checks it.
+    QString giftBalance();
 };
 
 QProcessEnvironment TestCrashSafety::environment() const {
@@ -224,6 +227,17 @@ QStringList TestCrashSafety::contents(bool withSchema) {
     return text;
 }
 
+QString TestCrashSafety::giftBalance() {
+    if (!OpenConnections().ok())
+        return QStringLiteral("<the file does not open>");
+    QSqlDatabase db = GetConnection();
+    const Result<std::optional<CustomerPrepaid>> held = ReadCustomerPrepaid(db, QStringLiteral("C1"));
+    CloseConnections();
+    if (!held || !held.value())
+        return QStringLiteral("<no balance: %1>").arg(held.error());
+    return held.value()->giftBalance.toCurrency();
+}
+
 QStringList TestCrashSafety::backupContents() {
     QDirIterator found(QDir(home()).filePath(QStringLiteral("backups")), {QStringLiteral("BRDX.db")},
                        QDir::Files, QDirIterator::Subdirectories);
@@ -248,6 +262,7 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("deleting a posted ticket") << QStringLiteral("delete ticket") << false;
     QTest::newRow("posting a ticket again") << QStringLiteral("post ticket") << false;
     QTest::newRow("posting a paycheck again") << QStringLiteral("repost paycheck") << false;
+    QTest::newRow("selling with a gift certificate") << QStringLiteral("sale") << false;
     QTest::newRow("crediting a gift log row") << QStringLiteral("credit") << false;
     QTest::newRow("restocking a product") << QStringLiteral("restock") << false;
     QTest::newRow("saving a new product") << QStringLiteral("product") << false;
@@ -282,6 +297,7 @@ void TestCrashSafety::killedWriteIsAllOrNothing() {
         }
     };
     const QStringList before = contents(delivered);
+    const QString balanceBefore = giftBalance();
 
     // The write run whole: what it changes, and how many changes to files it makes.
     const Outcome whole = runWriter(write, 0);
@@ -290,6 +306,10 @@ void TestCrashSafety::killedWriteIsAllOrNothing() {
     const QStringList after = contents(delivered);
     QVERIFY(!after.isEmpty() && !after.first().startsWith(QStringLiteral("<")));
     const QStringList backupAfter = backupContents();
+    const QString balanceAfter = giftBalance();
+    // The customer's $15.00, $25.00 and $7.00 of kept change, less the $20.00 the sale paid from it.
+    if (write == QStringLiteral("sale"))
+        QCOMPARE(QStringList({balanceBefore, balanceAfter}), QStringList({"$47.00", "$27.00"}));
     if (write == QStringLiteral("backup"))
         QVERIFY(backupAfter.isEmpty() && QFileInfo::exists(home() + QStringLiteral("/backups")));
 
@@ -316,6 +336,12 @@ void TestCrashSafety::killedWriteIsAllOrNothing() {
             QVERIFY2(now == (delivered ? after : before), qPrintable(where));
         else
             QVERIFY2(now == before || now == after, qPrintable(where));
+        // The balance is spent whole or not at all, as the rows are.
+        if (write == QStringLiteral("sale")) {
+            const QString balance = giftBalance();
+            QVERIFY2(balance == (now == after ? balanceAfter : balanceBefore),
+                     qPrintable(where + u' ' + balance));
+        }
         // A backup that reached its place is whole.
         QVERIFY2(backupContents().isEmpty(), qPrintable(where));
     }

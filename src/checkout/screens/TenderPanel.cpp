@@ -13,6 +13,7 @@
 #include "tickets/screens/TicketLinesPanel.h"
 #include "widgets/screens/KeyPressFilter.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -77,21 +78,22 @@ const QString kShortPayment = QStringLiteral(
     "Your customer did not give you the correct amount. The amount tendered must be larger or equal "
     "to the ticket total. Check your input again.");
 
-// Marks the panel as showing what it holds, for as long as it lives: what it writes into its boxes is
-// not taken as typed.
-class Filling {
+// Raises one of the panel's marks for as long as it lives: while the panel shows what it holds, what it
+// writes into its boxes is not taken as typed; while it says a refusal, the boxes it moves the focus off
+// are not checked again.
+class MarkWhile {
 public:
-    explicit Filling(bool& filling)
-        : m_filling(filling)
-        , m_was(filling) {
-        m_filling = true;
+    explicit MarkWhile(bool& mark)
+        : m_mark(mark)
+        , m_was(mark) {
+        m_mark = true;
     }
-    ~Filling() { m_filling = m_was; }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
+    ~MarkWhile() { m_mark = m_was; }
+    MarkWhile(const MarkWhile&) = delete;
+    MarkWhile& operator=(const MarkWhile&) = delete;
 
 private:
-    bool& m_filling;
+    bool& m_mark;
     bool m_was;
 };
 
@@ -226,6 +228,31 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     Command20 = button("Command20", QStringLiteral("Clear All"));
     cmdPost = button(pos ? "Command3" : "Command14", QStringLiteral("Post"));
     cmdPrintReceipt = button("cmdPrintReceipt", QStringLiteral("Print Receipt"));
+    // The buttons' captions are one letter or a sign: each says what it does when pointed at.
+    const std::pair<QPushButton*, QString> tips[] = {
+        {Command16, QStringLiteral("Clear the credit card payment")},
+        {Command17, QStringLiteral("Clear the cash payment")},
+        {Command18, QStringLiteral("Clear the check payment")},
+        {cmdClearDebit, QStringLiteral("Clear the debit card payment")},
+        {Command8, QStringLiteral("Clear the gift certificate payment")},
+        {Command19, QStringLiteral("Clear the gift certificate cash balance")},
+        {Command28, QStringLiteral("Clear the package amount redeemed")},
+        {Command11, QStringLiteral("Pay by gift certificate")},
+        {Command27, QStringLiteral("Pay from the customer's package")},
+        {cmdClear, QStringLiteral("Set the amount tendered, the change and the tip to zero")},
+        {Command21, QStringLiteral("Total the payments into the amount tendered")},
+        {cmdSale, QStringLiteral("Settle the sale: work out and store the change, and close the ticket")},
+        {Command9,
+         QStringLiteral("Keep the change less the tip on the customer's gift certificate balance, then "
+                        "settle the sale")},
+        {Command20, QStringLiteral("Clear every payment type, the amount tendered and the tip")},
+        {cmdPost, QStringLiteral("Post the ticket to the business ledger")},
+        {cmdPrintReceipt, QStringLiteral("Print the customer's receipt")},
+    };
+    for (const auto& [b, tip] : tips) {
+        if (b)
+            b->setToolTip(tip);
+    }
 
     auto* clears = new QHBoxLayout;
     clears->addWidget(new QLabel(QStringLiteral("Clear:")));
@@ -322,10 +349,11 @@ void TenderPanel::showTicket(qint64 ticketId) {
     m_ticketId = ticketId;
     const TicketSale& s = *sale.value();
     m_allTotal = s.allTotal;
+    m_customer = s.customer;
     m_tender = tender.value();
     m_unread.reset();
     m_blank.reset();
-    const Filling filling(m_filling);
+    const MarkWhile filling(m_filling);
     box(kAllTotalBox)->setText(m_allTotal.toCurrency());
     box(kSubTotalBox)->setText(s.subTotal.toCurrency());
     box(kTicketBox)->setText(QString::number(ticketId));
@@ -367,33 +395,39 @@ void TenderPanel::typed(TenderAmount amount, const QString& text) {
     const QString trimmed = text.trimmed();
     m_blank[at] = trimmed.isEmpty();
     m_unread[at] = false;
+    m_refusals[at].clear();
     if (trimmed.isEmpty()) {
         m_tender.amount(amount) = Money();
         return;
     }
-    if (const Result<Money> value = TypedTenderAmount(amount, trimmed))
+    if (const Result<Money> value = TypedTenderAmount(amount, trimmed)) {
         m_tender.amount(amount) = value.value();
-    else
+    } else {
+        // Kept as typed, to be mended: the panel holds no amount for the box until then.
         m_unread[at] = true;
+        m_refusals[at] = value.error();
+    }
 }
 
-void TenderPanel::setMoney(TenderAmount amount, Money value) {
+void TenderPanel::setMoney(TenderAmount amount, Money value, bool asCurrency) {
     m_tender.amount(amount) = value;
     m_blank[std::size_t(amount)] = false;
     m_unread[std::size_t(amount)] = false;
-    // The boxes one types amounts into take digits and a point only, so they show amounts plainly.
-    const Filling filling(m_filling);
+    m_refusals[std::size_t(amount)].clear();
+    // The boxes one types amounts into take digits and a point only, so they show amounts plainly unless
+    // told otherwise; the worked-out ones show the currency form.
+    const MarkWhile filling(m_filling);
     for (const AmountBox& a : kAmountBoxes) {
         if (a.amount != amount)
             continue;
         if (QLineEdit* b = box(a.index))
-            b->setText(a.typed ? value.toPlain() : value.toCurrency());
+            b->setText(a.typed && !asCurrency ? value.toPlain() : value.toCurrency());
     }
 }
 
 void TenderPanel::setWord(QString TicketTender::*word, const QString& text) {
     m_tender.*word = text;
-    const Filling filling(m_filling);
+    const MarkWhile filling(m_filling);
     if (QLineEdit* b = wordBox(word))
         b->setText(text);
 }
@@ -425,33 +459,42 @@ void TenderPanel::optionClicked(int index) {
         store(tender.value());
 }
 
-Result<TicketTender> TenderPanel::read(bool quiet) {
+Result<TicketTender> TenderPanel::read(Say say) {
+    const QString notValid = QStringLiteral("Not a Valid Value Format.");
     for (const AmountBox& a : kAmountBoxes) {
-        if (!m_unread[std::size_t(a.amount)])
+        const std::size_t at = std::size_t(a.amount);
+        if (!m_unread[at])
             continue;
-        if (!quiet) {
-            app().prompts().message({.text = QStringLiteral("Not a Valid Value Format."),
-                                     .title = m_screen.profile().caption,
-                                     .icon = PromptIcon::Warning});
+        // An amount refused for what it is (below zero) is said naming its box; text that is no amount
+        // may be left to the caller to say in its own words.
+        const bool refused = m_refusals[at] != notValid;
+        if (say == Say::Everything || (say == Say::Refusals && refused)) {
+            // The box the focus is taken from is not left in turn: it would say the same again.
+            const MarkWhile refusing(m_refusing);
+            app().prompts().message(
+                {.text = m_refusals[at], .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
             box(a.index)->setFocus();
         }
-        return Failure{QStringLiteral("Not a Valid Value Format.")};
+        if (refused)
+            return alreadySaid(m_refusals[at]);
+        return Failure{notValid};
     }
     return m_tender;
 }
 
-bool TenderPanel::allowed(const TicketTender& tender, const QString& refused) {
+bool TenderPanel::allowed(const TicketTender& tender, const QString& refused, bool sayRefusal) {
     const Result<void> checked = CheckTender(m_ticketId, tender, refused);
     if (checked)
         return true;
     // Nothing is stored; what was typed stays to be mended.
-    app().prompts().message(
-        {.text = checked.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
+    if (sayRefusal)
+        app().prompts().message(
+            {.text = checked.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
     return false;
 }
 
-bool TenderPanel::store(const TicketTender& tender) {
-    if (!allowed(tender, QStringLiteral("The payment was not changed.")))
+bool TenderPanel::store(const TicketTender& tender, bool sayRefusal) {
+    if (!allowed(tender, QStringLiteral("The payment was not changed."), sayRefusal))
         return false;
     if (Result<void> done = tender.store(m_ticketId); !done) {
         failed(done.error());
@@ -467,17 +510,28 @@ void TenderPanel::refreshTicketRow() {
 }
 
 bool TenderPanel::leaveBox(QLineEdit* edit) {
-    if (m_filling || m_ticketId == 0 || edit->isReadOnly() || !edit->isVisible())
+    if (m_filling || m_refusing || m_ticketId == 0 || edit->isReadOnly() || !edit->isVisible())
         return true;
-    Result<TicketTender> tender = read();
+    // Moving on to one of the panel's buttons, the button reads the tender itself and says what stops it.
+    const QWidget* next = QApplication::focusWidget();
+    const bool toButton = qobject_cast<const QPushButton*>(next) && isAncestorOf(next);
+    Result<TicketTender> tender = read(toButton ? Say::Nothing : Say::Everything);
     if (!tender)
         return false;
+    // The amount tendered is written again in the currency form as the box is left.
     if (edit == amountBox(TenderAmount::Tendered))
-        setMoney(TenderAmount::Tendered, m_tender.tendered);
+        setMoney(TenderAmount::Tendered, m_tender.tendered, true);
     m_tender.settle(m_allTotal);
     setMoney(TenderAmount::Change, m_tender.change);
-    // The change less the tip waits for the sale, as it shows.
-    return store(m_tender);
+    // The change less the tip waits for the sale, as it shows. A refusal keeps the focus in the box to mend
+    // it.
+    if (store(m_tender, !toButton))
+        return true;
+    if (!toButton) {
+        const MarkWhile refusing(m_refusing);
+        edit->setFocus();
+    }
+    return false;
 }
 
 void TenderPanel::emptyWord(QString TicketTender::*word) {
@@ -485,11 +539,12 @@ void TenderPanel::emptyWord(QString TicketTender::*word) {
 }
 
 void TenderPanel::empty(std::initializer_list<TenderAmount> amounts) {
-    const Filling filling(m_filling);
+    const MarkWhile filling(m_filling);
     for (TenderAmount amount : amounts) {
         m_tender.amount(amount) = Money();
         m_blank[std::size_t(amount)] = true;
         m_unread[std::size_t(amount)] = false;
+        m_refusals[std::size_t(amount)].clear();
         if (QLineEdit* b = amountBox(amount))
             b->clear();
     }
@@ -510,15 +565,42 @@ void TenderPanel::total() {
     Result<TicketTender> tender = read();
     if (!tender)
         return;
+    // A cash amount far above the ticket is most likely mistyped (a missing point): confirmed before it is
+    // taken into the amount tendered, and left to mend when it is not.
+    if (!cashConfirmed())
+        return;
     setMoney(TenderAmount::Tips, m_tender.tips);
-    setMoney(TenderAmount::Tendered, m_tender.tenderTotal());
+    // The customer screen writes the amount tendered in the currency form, the point of sale as a number.
+    setMoney(TenderAmount::Tendered, m_tender.tenderTotal(), !isPos());
+}
+
+bool TenderPanel::cashConfirmed() {
+    const Money cash = m_tender.cashAmount;
+    if (!CashFarAboveTotal(cash, m_allTotal))
+        return true;
+    const PromptButton answer = app().prompts().message(
+        {.text = QStringLiteral("The Cash Amount of %1 is more than ten times the ticket total of %2.\r\n"
+                                "Is this the amount the customer gave?")
+                     .arg(cash.toCurrency(), m_allTotal.toCurrency()),
+         .title = QStringLiteral("Cash Amount"),
+         .buttons = PromptButton::Yes | PromptButton::No,
+         .icon = PromptIcon::Question,
+         .defaultButton = PromptButton::No});
+    if (answer == PromptButton::Yes)
+        return true;
+    if (QLineEdit* b = amountBox(TenderAmount::Cash)) {
+        b->setFocus();
+        b->selectAll();
+    }
+    return false;
 }
 
 void TenderPanel::settle(bool closing) {
     if (m_ticketId == 0)
         return;
-    if (Result<TicketTender> tender = read(true); !tender) {
-        failed(tender.error());
+    if (Result<TicketTender> tender = read(Say::Refusals); !tender) {
+        if (!tender.failure().said)
+            failed(tender.error());
         return;
     }
     zeroEmpty({TenderAmount::Tips, TenderAmount::CashBalance, TenderAmount::GiftCertificate,
@@ -577,6 +659,16 @@ void TenderPanel::keepChange() {
             {.text = kept.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
         return;
     }
+    // The credit is the customer's gift value: asked first, naming the amount and the customer.
+    const PromptButton answer = app().prompts().message(
+        {.text = QStringLiteral("Keep the change less the tip, %1, on the gift certificate balance of %2?")
+                     .arg(kept.value().toCurrency(), m_customer),
+         .title = QStringLiteral("Gift Cert Cash Balance"),
+         .buttons = PromptButton::Yes | PromptButton::No,
+         .icon = PromptIcon::Question,
+         .defaultButton = PromptButton::No});
+    if (answer != PromptButton::Yes)
+        return;
     setMoney(TenderAmount::CashBalance, kept.value());
     settle(false);
 }

@@ -75,11 +75,13 @@ private:
     void clearOptions();
     void uncheck(int option);
     void optionClicked(int index);
-    // The tender as the panel holds it; when a typed amount does not read, says so and focuses its box.
-    Result<TicketTender> read(bool quiet = false);
-    // Runs the checks a tender meets before it is stored; a refusal is said, and the stored ticket shown.
-    bool allowed(const TicketTender& tender, const QString& refused);
-    bool store(const TicketTender& tender);
+    // The tender as the panel holds it. When a typed amount was not taken, says why as `say` asks (a
+    // refusal said is marked so) and focuses its box.
+    enum class Say { Everything, Refusals, Nothing };
+    Result<TicketTender> read(Say say = Say::Everything);
+    // Runs the checks a tender meets before it is stored; a refusal is said unless the caller will say it.
+    bool allowed(const TicketTender& tender, const QString& refused, bool sayRefusal = true);
+    bool store(const TicketTender& tender, bool sayRefusal = true);
     void refreshTicketRow();
     // A typed amount, taken into the tender (nothing while the panel fills its boxes itself).
     void typed(TenderAmount amount, const QString& text);
@@ -91,7 +93,9 @@ private:
     void empty(std::initializer_list<TenderAmount> amounts);
     void zeroEmpty(std::initializer_list<TenderAmount> amounts);
     void zeroTenderedAndPackage();
-    void setMoney(TenderAmount amount, Money value);
+    void setMoney(TenderAmount amount, Money value, bool asCurrency = false);
+    // Whether the cash amount may be totalled: asked when it is far above the ticket's total.
+    bool cashConfirmed();
     void total();
     // "$" (closing) and the settling that "B" and "Clear All" share.
     void settle(bool closing);
@@ -115,7 +119,10 @@ private:
     TicketTender m_tender;
     std::bitset<kTenderAmounts> m_blank;
     std::bitset<kTenderAmounts> m_unread;
+    std::array<QString, kTenderAmounts> m_refusals; // why an unread amount was not taken
+    QString m_customer;                             // the ticket's customer, as "B" names them
     bool m_filling = false;
+    bool m_refusing = false; // saying a refusal and taking the focus back to its box
 };
 
 } // namespace braidmere

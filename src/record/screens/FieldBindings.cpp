@@ -328,6 +328,23 @@ void FieldBindings::showBox(Binding& binding) {
     m_syncing = was;
 }
 
+Result<void> FieldBindings::checkMoneyBoxes() const {
+    for (const Binding& binding : m_bindings) {
+        const QWidget* box = binding.box;
+        if (!box || binding.rtf || binding.lookup >= 0 || qobject_cast<const QDoubleSpinBox*>(box))
+            continue;
+        const int type = binding.property.metaType().id();
+        if ((type != QMetaType::Double && type != QMetaType::Int) ||
+            m_session.kind(binding.column) != ColumnKind::Money)
+            continue;
+        return Failure{QStringLiteral("The box %1 is bound to the money column %2 through its number %3: "
+                                      "money is shown in a text box or a QDoubleSpinBox, never as a "
+                                      "number.")
+                           .arg(box->objectName(), binding.column, QLatin1String(binding.property.name()))};
+    }
+    return success();
+}
+
 QWidget* FieldBindings::firstTypingBox() const {
     for (const Binding& binding : m_bindings) {
         QWidget* box = binding.box;

@@ -46,6 +46,10 @@ public:
     QList<QWidget*> boxes() const;
     // The column a box shows; empty for a box not bound here.
     QString columnOf(const QWidget& box) const;
+    // Money is never taken through a double: a money column bound to a box that holds a number (a double
+    // or whole-number user property) other than a QDoubleSpinBox, whose amount is read from its text, is
+    // refused, naming the box and the column. The frame runs it under strict checks.
+    Result<void> checkMoneyBoxes() const;
 
 private:
     struct Binding {

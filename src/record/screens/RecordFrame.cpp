@@ -247,6 +247,14 @@ bool RecordFrame::load() {
             app().prompts().inform(opened.error());
         }
     }
+    // A money box that would take its amount through a number is refused loudly in tests.
+    if (app().strictChecks()) {
+        if (Result<void> money = m_fields->checkMoneyBoxes(); !money) {
+            qCritical().noquote() << money.error();
+            app().prompts().inform(money.error());
+            return false;
+        }
+    }
     // The grid takes its rows as the session announces them.
     const bool loaded = m_session.load().ok();
     updateEnabled();

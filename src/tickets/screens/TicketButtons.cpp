@@ -106,7 +106,7 @@ void TicketButtons::addLines(ItemKind kind) {
     }
     AddLinesDialog::showFor(kind, ticket, &m_screen);
     if (TicketLinesPanel* panel = TicketLinesPanel::of(m_screen))
-        (void)panel->RecalcTicket();
+        panel->RecalcTicketOrSay();
 }
 
 void TicketButtons::checkout() {

@@ -180,7 +180,7 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
         hideReopen();
         hideEmployees();
         if (!checkoutShowing())
-            (void)RecalcTicket();
+            RecalcTicketOrSay();
     };
     connect(&screen, &CustomerScreen::currentTicketChanged, this, follow);
     connect(&screen, &CustomerScreen::customerShown, this, follow);
@@ -254,6 +254,12 @@ Result<bool> TicketLinesPanel::RecalcTicket() {
     if (!shown)
         return Failure{shown.error()};
     return showCheckout(shown.value());
+}
+
+void TicketLinesPanel::RecalcTicketOrSay() {
+    if (const Result<bool> shown = RecalcTicket(); !shown)
+        app().prompts().message(
+            {.text = shown.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
 }
 
 bool TicketLinesPanel::showCheckout(const TicketCheckout& shown) {
@@ -385,7 +391,12 @@ void TicketLinesPanel::removeLine(ItemKind kind) {
     const qint64 line = model.lineIdAt(current.isValid() ? current.row() : 0);
     OrderLinesDialog::removeLine(kind, line);
     const Result<bool> shown = RecalcTicket();
-    if (!shown || !shown.value()) {
+    if (!shown) {
+        prompts.message(
+            {.text = shown.error(), .title = m_screen.profile().caption, .icon = PromptIcon::Warning});
+        return;
+    }
+    if (!shown.value()) {
         m_screen.SSTab1->setCurrentIndex(0);
         prompts.message({.text = QStringLiteral("Order must have Products and or Services to Check out."),
                          .title = m_screen.profile().caption,
@@ -401,8 +412,7 @@ void TicketLinesPanel::lineEdited(TicketLinesModel& model) {
         (void)showCheckout(*stored);
         return;
     }
-    if (const Result<bool> shown = RecalcTicket(); !shown)
-        app().prompts().inform(shown.error());
+    RecalcTicketOrSay();
 }
 
 void TicketLinesPanel::lineRefused(ItemKind kind, LineEditFault fault, const QString& error, int column) {

@@ -48,6 +48,9 @@ public:
     // recomputes and stores the ticket's totals, fills the boxes and stores the change (tendered over the
     // total) and the change less the tip. False when the checkout tab shows a ticket without lines.
     Result<bool> RecalcTicket();
+    // RecalcTicket for a caller with nothing else to do on a failure: a failure to read or store the
+    // ticket is said, never dropped.
+    void RecalcTicketOrSay();
     // Shows a ticket's checkout view in the grids and boxes, as RecalcTicket does once it has stored it (a
     // sale stores it in its own transaction); false when it has no lines.
     bool showCheckout(const TicketCheckout& shown);

@@ -18,6 +18,7 @@
 #include "catalogue/ProductStock.h"
 #include "catalogue/PurchaseOrders.h"
 #include "checkout/PostTicket.h"
+#include "checkout/TicketTender.h"
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -321,6 +322,26 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
          }},
         // The ticket with its lines, their stock, its ledger rows and its Orders row.
         {QStringLiteral("delete ticket"), [] { return opened([] { return DeleteTicket(kTicket); }); }},
+        // The posted ticket sold, $20.00 of it by gift certificate from its customer's balance and the rest
+        // in
+        // cash: the tender, the ticket posted again, its totals and change stored again.
+        {QStringLiteral("sale"),
+         [] {
+             return opened([]() -> Result<void> {
+                 const Result<TicketTender> loaded = TicketTender::load(kTicket);
+                 const Result<std::optional<TicketSale>> sale = TicketSaleOf(kTicket);
+                 if (!loaded || !sale || !sale.value())
+                     return Failure{QStringLiteral("no ticket to sell")};
+                 TicketTender tender = loaded.value();
+                 tender.giftCertificate = kGiftCertificateWord;
+                 tender.giftCertificateAmount = Money::fromDollars(20);
+                 tender.cash = kCashWord;
+                 tender.cashAmount = Money::fromDollars(120);
+                 tender.tendered = tender.tenderTotal();
+                 tender.settle(sale.value()->allTotal);
+                 return dropValue(StoreSale(kTicket, tender));
+             });
+         }},
         // The ticket posted again: its own ledger rows replaced.
         {QStringLiteral("post ticket"), [] { return opened([] { return dropValue(PostTicket(kTicket)); }); }},
         // A paycheck posted again: its earlier ledger row removed, the new one written, the paycheck linked

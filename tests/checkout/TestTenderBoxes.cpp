@@ -1,0 +1,303 @@
+// The tender panel's boxes and buttons as a person uses them, on both customer screens shown in an active
+// window: keys typed into the boxes, the focus moved on with Tab, the buttons clicked. An amount below
+// zero is refused as it is typed, naming its box, the text kept and nothing stored; a payment beyond what
+// the customer holds is refused at the sale in words, not as an error; "B" asks before it puts change on
+// the customer's gift value; a cash amount far above the ticket is confirmed as it is totalled; and every
+// button says what it does.
+#include "CounterTesting.h"
+
+#include "support/FreshDatabase.h"
+#include "support/InputSweep.h"
+#include "support/SalonFixture.h"
+#include "support/TestCase.h"
+#include "tickets/TicketLines.h"
+
+#include <QApplication>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kAnnId = QStringLiteral("ADA1");
+const QString kCustomers = QStringLiteral("Customers");
+const QString kPointOfSale = QStringLiteral("FRMPOS");
+
+} // namespace
+
+class TestTenderBoxes : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void belowZeroIsRefusedAsTyped_data();
+    void belowZeroIsRefusedAsTyped();
+    void moreThanHeldIsRefusedAtTheSale_data();
+    void moreThanHeldIsRefusedAtTheSale();
+    void keepingChangeAsks_data();
+    void keepingChangeAsks();
+    void cashFarAboveTheTotalIsConfirmed_data();
+    void cashFarAboveTheTotalIsConfirmed();
+    void everyButtonSaysWhatItDoes_data();
+    void everyButtonSaysWhatItDoes();
+
+private:
+    void setUp() override {
+        const Result<void> started = startFreshDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        addCustomer(kAnnId, QStringLiteral("Adams"), QStringLiteral("Ann"));
+        // The screen checks a customer it moves off for a contact title.
+        insertRow(QStringLiteral("UPDATE Customers SET ContactTitle = 'Ms.'"), {});
+        addEmployee(QStringLiteral("Young"));
+        const qint64 colour = addService({.name = QStringLiteral("Colour"), .sales = "21", .onHand = 0});
+        m_ticket = addTicket(kAnnId, QDate(2026, 3, 14), QStringLiteral("Young"));
+        QVERIFY(AddTicketLine(ItemKind::Service, {m_ticket, colour, QStringLiteral("1"), QString()}).ok());
+        m_counter = std::make_unique<Counter>(home());
+    }
+    void tearDown() override { m_counter.reset(); }
+
+    // The ticket of $21.00 on the screen's checkout tab, its window active.
+    bool showTicket(const QString& screen) {
+        if (!m_counter->show(kAnnId, m_ticket, screen))
+            return false;
+        m_counter->host()->activateWindow();
+        return QTest::qWaitForWindowActive(m_counter->host()) && prompts().takeMessages().isEmpty();
+    }
+    // Types the text into the box from the keyboard, over what it held.
+    void typeInto(int index, const QString& text) {
+        QLineEdit* box = m_counter->edit(index);
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    RowKey ticketRow() const { return {QStringLiteral("Orders"), QStringLiteral("TicketID"), m_ticket}; }
+    QString stored(const char* column) const {
+        return Money::fromUnits(
+                   valueOf(
+                       QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(QLatin1String(column)),
+                       {m_ticket})
+                       .toLongLong())
+            .toCurrency();
+    }
+
+    std::unique_ptr<Counter> m_counter;
+    qint64 m_ticket = 0;
+};
+
+void TestTenderBoxes::belowZeroIsRefusedAsTyped_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("caption");
+    for (const QString& screen : {kCustomers, kPointOfSale}) {
+        for (const auto& [box, caption] :
+             {std::pair{20, "Gift Certificate Amount"}, std::pair{22, "Cash Amount"},
+              std::pair{23, "Credit Card Amount"}, std::pair{31, "Redeem Pkg Amt"},
+              std::pair{19, "Gift Cert Cash Balance"}, std::pair{12, "Tip Amount"},
+              std::pair{11, "Amount Tendered"}})
+            QTest::addRow("%s: %s", qPrintable(screen), caption)
+                << screen << box << QString::fromLatin1(caption);
+    }
+}
+
+// "-50" in the gift box once raised the customer's gift balance by $50; a negative tip raised the change
+// "B" keeps.
+void TestTenderBoxes::belowZeroIsRefusedAsTyped() {
+    QFETCH(QString, screen);
+    QFETCH(int, box);
+    QFETCH(QString, caption);
+    QVERIFY(showTicket(screen));
+    const QVariantMap before = rowOf(ticketRow());
+    const QString refusal =
+        QStringLiteral("The %1 may not be below zero. The payment was not changed.").arg(caption);
+
+    typeInto(box, QStringLiteral("-50"));
+    QCOMPARE(m_counter->box(box), QStringLiteral("-50"));
+    // Leaving the box: refused, naming it, and the focus stays to mend it.
+    QTest::keyClick(m_counter->edit(box), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts().shown().size(), 1);
+    QCOMPARE(prompts().shown().value(0).text, refusal);
+    QCOMPARE(prompts().shown().value(0).icon, PromptIcon::Warning);
+    prompts().clearShown();
+    QTRY_COMPARE(QApplication::focusWidget(), m_counter->edit(box));
+    QCOMPARE(m_counter->box(box), QStringLiteral("-50"));
+    QCOMPARE(rowOf(ticketRow()), before);
+
+    // The sale is refused the same way: no sale, nothing stored, the text kept.
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    QCOMPARE(m_counter->box(box), QStringLiteral("-50"));
+    QCOMPARE(rowOf(ticketRow()), before);
+    QCOMPARE(m_counter->panel().closingTicket(), 0);
+
+    // Mended, the sale goes through.
+    typeInto(box, QStringLiteral("0"));
+    typeInto(11, QStringLiteral("21"));
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    QCOMPARE(stored("AmountTendered"), QStringLiteral("$21.00"));
+}
+
+void TestTenderBoxes::moreThanHeldIsRefusedAtTheSale_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: sold
+    // Ann holds $15.00 of gift value and a $10.00 package.
+    QTest::newRow("customer screen: the whole gift balance") << kCustomers << 20 << "15"
+                                                             << "";
+    QTest::newRow("customer screen: a cent more than the gift balance")
+        << kCustomers << 20 << "15.01"
+        << "The Gift Certificate Amount of $15.01 is more than the gift balance of $15.00 that Adams holds. "
+           "The payment was not changed.";
+    QTest::newRow("point of sale: more than the package")
+        << kPointOfSale << 31 << "12"
+        << "The Redeem Pkg Amt of $12.00 is more than the package balance of $10.00 that Adams holds. The "
+           "payment was not changed.";
+}
+
+void TestTenderBoxes::moreThanHeldIsRefusedAtTheSale() {
+    QFETCH(QString, screen);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    insertRow(QStringLiteral("UPDATE Customers SET GiftCardBalance = ?, PackageIssuedAmt = ?"),
+              {money("15"), money("10")});
+    QVERIFY(showTicket(screen));
+    typeInto(23, QStringLiteral("10"));
+    typeInto(box, typed);
+    QTest::mouseClick(m_counter->panel().Command21, Qt::LeftButton);
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    if (refusal.isEmpty()) {
+        QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+        QCOMPARE(stored("PaymentGiftCertificateAMT"), QStringLiteral("$15.00"));
+        return;
+    }
+    // Said as a refusal, a warning: no error box, no sale, and nothing paid from the balance.
+    QCOMPARE(prompts().shown().size(), 1);
+    QCOMPARE(prompts().shown().value(0).icon, PromptIcon::Warning);
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    QCOMPARE(stored("PaymentGiftCertificateAMT"), QStringLiteral("$0.00"));
+    QCOMPARE(stored("PaymentPkgAmt"), QStringLiteral("$0.00"));
+    QCOMPARE(stored("AmountTendered"), QStringLiteral("$0.00"));
+    QCOMPARE(m_counter->panel().closingTicket(), 0);
+    QCOMPARE(m_counter->box(box), typed);
+}
+
+void TestTenderBoxes::keepingChangeAsks_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("customer screen, Yes") << kCustomers << true;
+    QTest::newRow("customer screen, No") << kCustomers << false;
+    QTest::newRow("point of sale, Yes") << kPointOfSale << true;
+    QTest::newRow("point of sale, No") << kPointOfSale << false;
+}
+
+// $25 in cash with a tip of $1.50 on the $21.00 ticket: "B" would keep $2.50 on Ann's gift value.
+void TestTenderBoxes::keepingChangeAsks() {
+    QFETCH(QString, screen);
+    QFETCH(bool, yes);
+    QVERIFY(showTicket(screen));
+    typeInto(22, QStringLiteral("25"));
+    typeInto(12, QStringLiteral("1.50"));
+    QTest::mouseClick(m_counter->panel().Command21, Qt::LeftButton);
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    const QVariantMap before = rowOf(ticketRow());
+    const QString boxBefore = m_counter->box(19);
+
+    prompts().answer(yes ? PromptButton::Yes : PromptButton::No);
+    QTest::mouseClick(m_counter->panel().Command9, Qt::LeftButton);
+    const ScriptedPrompts::Shown asked = prompts().shown().value(0);
+    QCOMPARE(
+        asked.text,
+        QStringLiteral("Keep the change less the tip, $2.50, on the gift certificate balance of Ann Adams?"));
+    QCOMPARE(asked.title, QStringLiteral("Gift Cert Cash Balance"));
+    QCOMPARE(asked.buttons, PromptButton::Yes | PromptButton::No);
+    const QStringList messages = prompts().takeMessages();
+    if (!yes) {
+        // No changes nothing.
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(rowOf(ticketRow()), before);
+        QCOMPARE(m_counter->box(19), boxBefore);
+        return;
+    }
+    QCOMPARE(messages.mid(1), QStringList{kSaleDone});
+    QCOMPARE(stored("CashBalance"), QStringLiteral("$2.50"));
+    QCOMPARE(m_counter->box(19), QStringLiteral("2.50"));
+}
+
+void TestTenderBoxes::cashFarAboveTheTotalIsConfirmed_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("cash");
+    QTest::addColumn<int>("answer");       // 0: not asked
+    QTest::addColumn<QString>("tendered"); // the box after "Total"; empty: as it was
+    // The ticket is $21.00: ten times is $210.00.
+    QTest::newRow("customer screen, ten times") << kCustomers << "210" << 0 << "$210.00";
+    QTest::newRow("point of sale, ten times") << kPointOfSale << "210" << 0 << "210.00";
+    QTest::newRow("customer screen, a cent more, Yes")
+        << kCustomers << "210.01" << int(PromptButton::Yes) << "$210.01";
+    QTest::newRow("customer screen, a million, No") << kCustomers << "1000000" << int(PromptButton::No) << "";
+    QTest::newRow("point of sale, a million, Yes")
+        << kPointOfSale << "1000000" << int(PromptButton::Yes) << "1000000.00";
+    QTest::newRow("point of sale, a million, No") << kPointOfSale << "1000000" << int(PromptButton::No) << "";
+}
+
+void TestTenderBoxes::cashFarAboveTheTotalIsConfirmed() {
+    QFETCH(QString, screen);
+    QFETCH(QString, cash);
+    QFETCH(int, answer);
+    QFETCH(QString, tendered);
+    QVERIFY(showTicket(screen));
+    typeInto(22, cash);
+    const QString tenderedBefore = m_counter->box(11);
+    if (answer != 0)
+        prompts().answer(PromptButton(answer));
+    QTest::mouseClick(m_counter->panel().Command21, Qt::LeftButton);
+    if (answer == 0) {
+        QCOMPARE(prompts().takeMessages(), QStringList());
+    } else {
+        const ScriptedPrompts::Shown asked = prompts().shown().value(0);
+        QCOMPARE(asked.text,
+                 QStringLiteral("The Cash Amount of %1 is more than ten times the ticket total of "
+                                "$21.00.\r\nIs this the amount the customer gave?")
+                     .arg(Money::parse(cash)->toCurrency()));
+        QCOMPARE(asked.buttons, PromptButton::Yes | PromptButton::No);
+        QCOMPARE(prompts().takeMessages().size(), 1);
+    }
+    // Totalling stores no amount tendered.
+    QCOMPARE(stored("AmountTendered"), QStringLiteral("$0.00"));
+    if (tendered.isEmpty()) {
+        // Not taken: the amount tendered is as it was, and the cash waits to be mended.
+        QCOMPARE(m_counter->box(11), tenderedBefore);
+        QCOMPARE(m_counter->box(22), cash);
+        QTRY_COMPARE(QApplication::focusWidget(), m_counter->edit(22));
+        return;
+    }
+    QCOMPARE(m_counter->box(11), tendered);
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    QCOMPARE(stored("AmountTendered"), Money::parse(cash)->toCurrency());
+}
+
+void TestTenderBoxes::everyButtonSaysWhatItDoes_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("customer screen") << kCustomers;
+    QTest::newRow("point of sale") << kPointOfSale;
+}
+
+void TestTenderBoxes::everyButtonSaysWhatItDoes() {
+    QFETCH(QString, screen);
+    QVERIFY(showTicket(screen));
+    TenderPanel& panel = m_counter->panel();
+    QCOMPARE(panel.cmdSale->toolTip(),
+             QStringLiteral("Settle the sale: work out and store the change, and close the ticket"));
+    QCOMPARE(panel.Command9->toolTip(), QStringLiteral("Keep the change less the tip on the customer's gift "
+                                                       "certificate balance, then settle the sale"));
+    const QList<QPushButton*> buttons = panel.findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 15);
+    for (const QPushButton* button : buttons)
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+}
+
+BRAIDMERE_TEST(TestTenderBoxes)
+#include "TestTenderBoxes.moc"
