@@ -181,10 +181,10 @@
     LATER(DTRBBBreakdown)                                                                                    \
     LATER(frmnetprofit)                                                                                      \
     LATER(rptNetProfit2)                                                                                     \
-    LATER(frmRpt1)                                                                                           \
-    LATER(Margins)                                                                                           \
-    LATER(frmProductsRpt)                                                                                    \
-    LATER(DSRProducts)                                                                                       \
+    SCREEN(frmRpt1)                                                                                          \
+    LAYOUT(Margins)                                                                                          \
+    SCREEN(frmProductsRpt)                                                                                   \
+    LAYOUT(DSRProducts)                                                                                      \
     LATER(Frmdatabases)                                                                                      \
     LATER(CustomersGrid)                                                                                     \
     LATER(SuppliersDatabase)                                                                                 \

@@ -213,12 +213,13 @@ void TestReportsMenu::boardHoldsEveryEntry() {
 }
 
 void TestReportsMenu::onlyBuiltEntriesAreOpen() {
-    // Of the screens the menu opens, this folder has built the balances screen; no report layout of the
-    // board's queries exists yet.
+    // Of the screens the menu opens, this folder has built the balances, gross margin and products by
+    // category screens; no report layout of the board's queries exists yet.
     ReportsMenuScreen* menu = openMenu();
+    const QStringList builtHere{"frmCustBalances", "frmRpt1", "frmProductsRpt"};
     for (const Expected& expected : kEntries) {
         QPushButton* button = entry(menu, expected.label);
-        const bool built = qstrcmp(expected.target, "frmCustBalances") == 0;
+        const bool built = builtHere.contains(QLatin1String(expected.target));
         QCOMPARE(button->isEnabled(), built);
         QCOMPARE(button->toolTip(), built ? QString() : ReportsMenuScreen::notAvailableText());
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ScreenNames.h"
+#include "platform/screens/ScreenHost.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace braidmere {
+
+// "Gross Margin/Net Profit Report for Products" (frmRpt1): a range of ticket dates typed as
+// "mm/dd/yyyy", and "&ShowRpt" shows the gross margin report of the product lines of those dates,
+// modeless; the screen stays open for further runs. It writes nothing.
+class GrossMarginScreen : public QWidget, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString& kName = screens::frmRpt1;
+
+    explicit GrossMarginScreen(QWidget* parent = nullptr);
+
+    // Both boxes get today's date.
+    void load() override;
+
+    QLineEdit* txtFromDate;
+    QLineEdit* txtToDate;
+    QPushButton* cmdShow;
+
+private:
+    void run();
+};
+
+} // namespace braidmere
