@@ -1253,6 +1253,12 @@ private:
     // posted to the ledger and paid by check.
     void writePayroll() {
         progress("payroll");
+        // The tax rates the paychecks are computed with: paid every two weeks.
+        BareStatement rates(m_db,
+                            QStringLiteral("INSERT INTO SetTaxRate (Weekly, WitholdingAllowance, SSTaxRate, "
+                                           "MedicareTaxRate) VALUES ('Bi-Weekly', 1346200, 6.2, 1.45)"));
+        rates.run();
+        count("SetTaxRate", 1);
         BareStatement insert(
             m_db, QStringLiteral(
                       "INSERT INTO Payroll (PayrollID1, EmployeeID, LastName, FirstName, DatePaid, "

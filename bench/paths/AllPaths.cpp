@@ -8,7 +8,7 @@ Result<void> addAllPaths(Paths& paths) {
     for (auto* add : {addTicketLinePaths, addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths,
                       addCustomerPaths, addCustomerFindPaths, addTicketPaths, addCheckoutPaths, addUsersPaths,
                       addReportsPaths, addAppointmentPaths, addCataloguePaths, addChildrenPaths, addGiftPaths,
-                      addStaffPaths, addMailPaths}) {
+                      addStaffPaths, addMailPaths, addPayrollPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

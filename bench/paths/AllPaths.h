@@ -25,6 +25,7 @@ Result<void> addChildrenPaths(Paths& paths);
 Result<void> addGiftPaths(Paths& paths);
 Result<void> addStaffPaths(Paths& paths);
 Result<void> addMailPaths(Paths& paths);
+Result<void> addPayrollPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

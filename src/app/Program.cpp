@@ -8,6 +8,7 @@
 #include "customers/screens/CustomersScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "mail/screens/MailScreens.h"
+#include "payroll/screens/PayrollScreens.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/screens/BusyCursor.h"
 #include "platform/screens/QtPrompts.h"
@@ -41,6 +42,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerAppointmentsScreens(registry);
     registerAppttoolsScreens(registry);
     registerStaffScreens(registry);
+    registerPayrollScreens(registry);
     registerReportsScreens(registry);
     registerMailScreens(registry);
 }

@@ -131,8 +131,8 @@
     LATER(DTRservices)                                                                                       \
     LATER(DTRBackbar)                                                                                        \
     /* payroll */                                                                                            \
-    LATER(frmPayroll2)                                                                                       \
-    LATER(frmEmployees1a)                                                                                    \
+    SCREEN(frmPayroll2)                                                                                      \
+    SCREEN(frmEmployees1a)                                                                                   \
     LATER(PP)                                                                                                \
     LATER(frmPayroll)                                                                                        \
     LATER(PayrollByDate)                                                                                     \
