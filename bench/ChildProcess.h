@@ -23,7 +23,9 @@ struct ChildRun {
 Result<ChildRun> runChild(const QString& program, const QStringList& arguments,
                           const QStringList& environment, int timeoutMs);
 
-// A virtual X display (Xvfb) of this process's own, for the runs under X11.
+// A virtual X display (Xvfb) of this process's own, for the runs under X11. The server ends with the
+// thread that started it, even one killed: start it from the thread that lives as long as the display
+// is needed.
 class VirtualDisplay {
 public:
     VirtualDisplay() = default;
@@ -36,6 +38,8 @@ public:
     void stop();
     // ":N", once started.
     QString name() const { return m_name; }
+    // The server's process, once started.
+    int pid() const { return m_pid; }
 
 private:
     int m_pid = -1;
