@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtDebug>
 
 #include <sqlite3.h>
 
@@ -21,6 +22,8 @@ namespace braidmere {
 namespace {
 
 FileAccess g_access = FileAccess::ReadWrite;
+// Whether the connections are open, the second one at its first use.
+bool g_open = false;
 
 // One wait for another desk's hold, from the first refusal of a statement to its end: SQLite counts the
 // calls of one wait from 0. A thread waits on one connection at a time.
@@ -104,14 +107,20 @@ QString DatabaseOpenFailureText(const QString& path, const QString& error) {
 }
 
 Result<void> OpenConnections(FileAccess access) {
-    for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection}) {
-        Result<void> opened = openNamed(name, access);
-        if (!opened) {
-            CloseConnections();
-            return opened;
-        }
+    Result<void> opened = openNamed(AppContext::kMainConnection, access);
+    if (!opened) {
+        CloseConnections();
+        return opened;
     }
+    // The second connection waits for its first use: a start has no use for it. Its object is made now,
+    // so both names stand from here on, as before.
+    if (!QSqlDatabase::contains(AppContext::kJetConnection))
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), AppContext::kJetConnection);
+    QSqlDatabase jet = QSqlDatabase::database(AppContext::kJetConnection, false);
+    if (jet.isOpen() && (jet.databaseName() != DatabasePath() || access != g_access))
+        jet.close();
     g_access = access;
+    g_open = true;
     return success();
 }
 
@@ -124,10 +133,16 @@ QSqlDatabase GetConnection() {
 }
 
 QSqlDatabase GetJetConnection() {
-    return QSqlDatabase::database(AppContext::kJetConnection, false);
+    QSqlDatabase jet = QSqlDatabase::database(AppContext::kJetConnection, false);
+    if (g_open && !jet.isOpen()) {
+        if (Result<void> opened = openNamed(AppContext::kJetConnection, g_access); !opened)
+            qWarning().noquote() << opened.error();
+    }
+    return jet;
 }
 
 void CloseConnections() {
+    g_open = false;
     for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection}) {
         if (QSqlDatabase::contains(name))
             QSqlDatabase::database(name, false).close();
@@ -135,13 +150,12 @@ void CloseConnections() {
 }
 
 Result<void> ReopenConnections() {
-    for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection}) {
-        if (QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen())
-            continue;
-        Result<void> opened = openNamed(name, g_access);
-        if (!opened)
+    const QString& name = AppContext::kMainConnection;
+    if (!QSqlDatabase::contains(name) || !QSqlDatabase::database(name, false).isOpen()) {
+        if (Result<void> opened = openNamed(name, g_access); !opened)
             return opened;
     }
+    g_open = true;
     return success();
 }
 

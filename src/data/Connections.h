@@ -18,11 +18,11 @@ enum class FileAccess { ReadWrite, ReadOnly };
 // The database file: BRDX.db in the program folder.
 QString DatabasePath();
 
-// Opens the main and the second connection on the database file, with foreign keys on and the wait for
-// other desks (WaitForOtherDesks). To read and write, a missing file is created, readable and writable by
-// its owner alone, and the file is put in write-ahead logging; read only, nothing is created or changed.
-// A file that cannot be opened or is not a database gives a failure naming the file and the error, and
-// leaves both connections closed.
+// Opens the main connection on the database file (the second one at its first use), with foreign keys on
+// and the wait for other desks (WaitForOtherDesks). To read and write, a missing file is created, readable
+// and writable by its owner alone, and the file is put in write-ahead logging; read only, nothing is created
+// or changed. A file that cannot be opened or is not a database gives a failure naming the file and the
+// error, and leaves both connections closed.
 Result<void> OpenConnections(FileAccess access = FileAccess::ReadWrite);
 // How the connections were last opened.
 FileAccess ConnectionsAccess();
@@ -35,7 +35,8 @@ void WaitForOtherDesks(const QSqlDatabase& db);
 // The main connection; an invalid QSqlDatabase before OpenConnections has created it. Never opens,
 // tests or re-creates it.
 QSqlDatabase GetConnection();
-// The second connection, as GetConnection.
+// The second connection: opened at its first use while the connections are open (a start has no use
+// for it), else as GetConnection. A failure to open it leaves it closed, and its statements fail.
 QSqlDatabase GetJetConnection();
 
 // Closes the main connection, then the second one (the objects stay for a later reopen).

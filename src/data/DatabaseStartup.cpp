@@ -27,16 +27,25 @@ namespace {
 // What the start finds in the file before it writes anything.
 struct FileState {
     int applicationId = 0;
-    QSet<QString> tables; // in lower case
+    // Whether the file carries the mark of a start that left it wholly as this program makes it.
+    bool current = false;
+    QSet<QString> tables; // in lower case; not read from a current file, which holds them all
 };
 
 Result<FileState> readState(QSqlDatabase& db) {
     FileState state;
-    Result<QSqlQuery> id = RunBound(db, QStringLiteral("PRAGMA application_id"));
-    if (!id)
-        return Failure{id.error()};
-    if (id.value().next())
-        state.applicationId = id.value().value(0).toInt();
+    const Result<void> header = Read(
+        db,
+        {QStringLiteral("SELECT * FROM pragma_application_id, pragma_user_version, pragma_schema_version")},
+        [&](const DataRow& row) {
+            state.applicationId = row.value(0).toInt();
+            state.current = state.applicationId == kApplicationId &&
+                            row.value(1).toInt() == SchemaStamp(row.value(2).toLongLong());
+        });
+    if (!header)
+        return Failure{header.error()};
+    if (state.current)
+        return state;
     Result<QSqlQuery> tables =
         RunBound(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     if (!tables)
@@ -56,7 +65,7 @@ bool shapedLikeOurs(const FileState& state) {
 }
 
 bool isOurs(const FileState& state) {
-    if (state.applicationId == kApplicationId || state.tables.isEmpty())
+    if (state.current || state.applicationId == kApplicationId || state.tables.isEmpty())
         return true;
     return state.applicationId == 0 && shapedLikeOurs(state);
 }
@@ -156,7 +165,7 @@ Result<void> StartDatabase() {
         if (!isOurs(state))
             return Failure{ForeignDatabaseText(path)};
         if (!mayWrite(path)) {
-            if (state.tables.isEmpty())
+            if (!state.current && state.tables.isEmpty())
                 return Failure{DatabaseOpenFailureText(path, QStringLiteral("the file cannot be written"))};
             if (Result<void> opened = OpenConnections(FileAccess::ReadOnly); !opened)
                 return opened;
@@ -176,6 +185,10 @@ Result<void> StartDatabase() {
     QSqlDatabase db = GetConnection();
     if (!folderOk)
         warn(ReadOnlyFolderText(folder));
+
+    // A file marked as this program left it needs no upgrade and no look at its saved queries.
+    if (state.current)
+        return success();
 
     // The start holds the file's write lock from here until the schema is up to date, waiting for
     // another desk's write to end: no desk writes into a file that is being upgraded, and the program
@@ -205,7 +218,8 @@ Result<void> StartDatabase() {
     // connection then reads again.
     const Result<bool> current = SavedQueriesCurrent(db);
     const bool keep = upgrade.applied.isEmpty() && upgrade.failed.isEmpty() && current && current.value();
-    if (Result<void> queries = keep ? success() : CreateSavedQueries(true, db); !queries) {
+    const Result<void> queries = keep ? success() : CreateSavedQueries(true, db);
+    if (!queries) {
         app().prompts().message({.text = queries.error(),
                                  .title = SavedQueriesErrorTitle(),
                                  .buttons = PromptButton::Ok,
@@ -213,6 +227,12 @@ Result<void> StartDatabase() {
     }
     DropProductRelation();
     DropServiceRelation();
+    // Marked only when nothing is left to do: a step that failed is tried again at the next start, and
+    // saved queries that could not be made are made again.
+    if (upgrade.failed.isEmpty() && queries) {
+        if (Result<void> stamped = StampSchema(db); !stamped)
+            qWarning().noquote() << "The database could not be marked as up to date:" << stamped.error();
+    }
     // Statements kept while the schema changed would still see the tables and views as they were.
     ForgetKeptStatements(db);
     return success();

@@ -528,4 +528,78 @@ UpgradeOutcome UpgradeSchema() {
     return UpgradeSchema(GetConnection());
 }
 
+namespace {
+
+// FNV-1a, 32 bits: the same in every process, where qHash is seeded afresh.
+class Fingerprint {
+public:
+    void add(const char* text) {
+        for (const char* c = text ? text : "\x01"; *c; ++c)
+            addByte(quint8(*c));
+        addByte(0);
+    }
+    void add(const QString& text) { add(text.toUtf8().constData()); }
+    void add(qint64 number) {
+        for (int shift = 0; shift < 64; shift += 8)
+            addByte(quint8(quint64(number) >> shift));
+    }
+    quint32 value() const { return m_hash; }
+
+private:
+    void addByte(quint8 byte) { m_hash = (m_hash ^ byte) * 16777619u; }
+    quint32 m_hash = 2166136261u;
+};
+
+} // namespace
+
+qint32 SchemaStamp(qint64 schemaCookie) {
+    // What the upgrade looks for, worked out once a run from the schema's own tables: every name and type
+    // the steps make, and the saved queries' statements, which the start compares whole.
+    static const quint32 made = [] {
+        Fingerprint print;
+        print.add("stamp 1");
+        for (const schema::Table& table : schema::tables()) {
+            print.add(table.name);
+            print.add(table.step);
+            for (const schema::Column& column : table.columns) {
+                print.add(column.name);
+                print.add(column.step);
+                print.add(qint64(column.type));
+                print.add(qint64(column.key));
+                print.add(column.references);
+            }
+        }
+        for (const schema::Index& index : schema::indexes()) {
+            for (const char* part : {index.name, index.table, index.columns, index.step, index.where})
+                print.add(part);
+            print.add(qint64(index.unique));
+        }
+        for (const schema::TrigramIndex& grams : schema::trigramIndexes()) {
+            for (const char* part : {grams.name, grams.table, grams.column, grams.step})
+                print.add(part);
+        }
+        for (const schema::KeyCopy& copy : schema::keyCopies()) {
+            for (const char* part : {copy.table, copy.key, copy.copy, copy.step})
+                print.add(part);
+        }
+        for (const schema::View& view : schema::views())
+            print.add(view.createStatement());
+        for (const Step& step : kSteps)
+            print.add(step.id);
+        return print.value();
+    }();
+    Fingerprint stamp;
+    stamp.add(qint64(made));
+    stamp.add(schemaCookie);
+    return stamp.value() == 0 ? 1 : qint32(stamp.value());
+}
+
+Result<void> StampSchema(QSqlDatabase db) {
+    const Result<QVariant> cookie = ReadValue(db, {QStringLiteral("PRAGMA schema_version")});
+    if (!cookie)
+        return Failure{cookie.error()};
+    // A pragma takes no bound value; the stamp is a number the program worked out.
+    return exec(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaStamp(cookie.value().toLongLong())));
+}
+
 } // namespace braidmere

@@ -25,4 +25,15 @@ struct UpgradeOutcome {
 UpgradeOutcome UpgradeSchema(QSqlDatabase db);
 UpgradeOutcome UpgradeSchema();
 
+// The mark a file carries (its header's user version) once a start has brought it wholly to this
+// program's schema, saved queries included: a fingerprint of everything the program makes (tables,
+// columns, indexes, triggers, views, the upgrade's steps) joined with the file's schema cookie, which
+// SQLite changes at every change of the schema, whoever makes it. A file whose mark matches is already
+// as the upgrade would leave it, so the start skips the upgrade and the look at the saved queries; a
+// column dropped by hand, another version's start or a new step all change the mark. Never 0, which
+// a file never marked holds.
+qint32 SchemaStamp(qint64 schemaCookie);
+// Marks the file as the start left it: its schema cookie read and the stamp written, on `db`.
+Result<void> StampSchema(QSqlDatabase db);
+
 } // namespace braidmere

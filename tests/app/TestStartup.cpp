@@ -25,7 +25,8 @@ void TestStartup::mainWindowShowsAndQuits() {
     QVERIFY(window->startUp());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(QFile::exists(homeFile(QStringLiteral("BRDX.db"))));
-    QVERIFY(ScreenRegistry::instance().isOpen(QStringLiteral("frmTip1"))); // tips are on by default
+    // Tips are on by default; they open once the main window has painted.
+    QTRY_VERIFY(ScreenRegistry::instance().isOpen(QStringLiteral("frmTip1")));
     // The reports menu is built, so the toolbar's Create Reports button is open.
     QVERIFY(window->isEntryEnabled(QStringLiteral("Command5")));
     QVERIFY(window->close());

@@ -105,6 +105,8 @@ void TestConnections::openSetsUpBothConnections() {
     const Result<void> opened = OpenConnections();
     QVERIFY2(opened.ok(), qPrintable(opened.error()));
     QVERIFY(QFile::exists(DatabasePath())); // a missing file is created
+    // The second connection opens at its first use, not before.
+    QVERIFY(!QSqlDatabase::database(AppContext::kJetConnection, false).isOpen());
     for (QSqlDatabase db : {GetConnection(), GetJetConnection()}) {
         QVERIFY(db.isOpen());
         QCOMPARE(db.databaseName(), DatabasePath());

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void keyCopiesFollowEveryRow();
     void paychecksGainTheirKeyCopy();
     void startOnAnUpgradedFileIsQuick();
+    void startTrustsTheFilesMarkAlone_data();
+    void startTrustsTheFilesMarkAlone();
     void upgradeGrowsWithTheFile();
 
 private:
@@ -279,6 +281,10 @@ void TestSchemaUpgrade::failedStepIsSaidAtStart() {
                  said.first().contains(QStringLiteral("blocked")),
              qPrintable(said.first()));
     QVERIFY(GetConnection().isOpen());
+    // The file is not marked as up to date: the next start tries the step again, and says so again.
+    CloseConnections();
+    start();
+    QCOMPARE(prompts().takeMessages().size(), 1);
 }
 
 void TestSchemaUpgrade::existingUsersTableGetsNoSecondAccount() {
@@ -378,6 +384,46 @@ void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {
     timer.start();
     start();
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+}
+
+// A start that leaves the file wholly up to date marks it; the next start takes the mark at its word and
+// skips the upgrade, and any change to the schema since, by any hand, voids the mark.
+void TestSchemaUpgrade::startTrustsTheFilesMarkAlone_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("markedAgain"); // the mark written again over the changed schema, by hand
+    QTest::addColumn<bool>("putBack");     // the next start puts back what was dropped
+    QTest::newRow("a column dropped") << "ALTER TABLE Customers DROP COLUMN Email" << false << true;
+    QTest::newRow("a saved query dropped") << "DROP VIEW SelOrderDetails" << false << true;
+    QTest::newRow("an index dropped") << "DROP INDEX idx_Customers_Phone" << false << true;
+    QTest::newRow("a column dropped, the mark forged")
+        << "ALTER TABLE Customers DROP COLUMN Email" << true << false;
+}
+
+void TestSchemaUpgrade::startTrustsTheFilesMarkAlone() {
+    QFETCH(QString, change);
+    QFETCH(bool, markedAgain);
+    QFETCH(bool, putBack);
+    start();
+    QSqlDatabase db = GetConnection();
+    // What the file holds, and the customers' columns (one dropped comes back at the end of the row).
+    const QString schema = QStringLiteral(
+        "SELECT group_concat(x, char(10)) FROM (SELECT type || ' ' || name AS x FROM sqlite_master UNION ALL "
+        "SELECT 'column ' || name FROM pragma_table_info('Customers') ORDER BY x)");
+    const QString before = scalar(db, schema).toString();
+    QVERIFY(scalar(db, QStringLiteral("PRAGMA user_version")).toInt() != 0);
+    RUN_OK(db, change);
+    if (markedAgain) {
+        const qint64 cookie = scalar(db, QStringLiteral("PRAGMA schema_version")).toLongLong();
+        RUN_OK(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaStamp(cookie)));
+    }
+    const QString changed = scalar(db, schema).toString();
+    QVERIFY(changed != before);
+    CloseConnections();
+
+    start();
+    db = GetConnection();
+    QCOMPARE(scalar(db, schema).toString(), putBack ? before : changed);
+    QCOMPARE(prompts().takeMessages(), QStringList());
 }
 
 void TestSchemaUpgrade::upgradeUsedFile(int ledgerRows, qint64& milliseconds) {

@@ -7,6 +7,7 @@
 #include "shell/screens/MainWindow.h"
 #include "shell/screens/RepairWindow.h"
 #include "shell/screens/ShellScreens.h"
+#include "shell/screens/TipsWindow.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 #include "users/NavigationLock.h"
@@ -53,6 +54,7 @@ class TestMainWindow : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void startUpFillsBlankPhones();
+    void startUpTipsFollowTheMainWindow();
     void databaseThatCannotBeUsedEndsTheStart();
     void startRemovesWhatKilledSavesLeft();
     void placementRestoredAndStored();
@@ -170,6 +172,20 @@ void TestMainWindow::startUpFillsBlankPhones() {
     QCOMPARE(phones, (QStringList{QStringLiteral("A=000-0000"), QStringLiteral("B=000-0000"),
                                   QStringLiteral("C=000-0000"), QStringLiteral("D=555-1234"),
                                   QStringLiteral("E= 555-9876 ")}));
+}
+
+// The start-up tips open once the main window has painted, so the main window is not kept waiting on them.
+void TestMainWindow::startUpTipsFollowTheMainWindow() {
+    app().settings().setValue(keys::ShowTipsAtStartup, true);
+    QVERIFY(startWindow());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!open(TipsWindow::kStartUpName));
+    QTRY_VERIFY(open(TipsWindow::kStartUpName));
+    const QList<QWidget*> shown = ScreenRegistry::instance().openInstances(TipsWindow::kStartUpName);
+    QCOMPARE(shown.size(), 1);
+    auto* tips = qobject_cast<TipsWindow*>(shown.first());
+    QVERIFY(tips && tips->isVisible());
+    QVERIFY(!tips->tipText().isEmpty());
 }
 
 void TestMainWindow::databaseThatCannotBeUsedEndsTheStart() {

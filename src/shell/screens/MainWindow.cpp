@@ -30,12 +30,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <functional>
 
 static void initNavigationPictures() {
     Q_INIT_RESOURCE(navigation); // resources in a static library register only when asked
@@ -52,6 +54,29 @@ QIcon entryIcon(const NavigationEntry& entry) {
         return {};
     return QIcon::fromTheme(entry.icon, QIcon(QStringLiteral(":/navigation/%1.svg").arg(entry.icon)));
 }
+
+// Calls `then` once, a turn of the event loop after `widget` first painted, and goes.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* widget, std::function<void()> then)
+        : QObject(widget)
+        , m_then(std::move(then)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, m_then);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 void reportStartupStep(const QString& step, const QString& error) {
     std::fprintf(stderr, "Braidmere start-up: %s: %s\n", qUtf8Printable(step), qUtf8Printable(error));
@@ -287,7 +312,9 @@ bool MainWindow::startUp() {
     move(placement.topLeft());
     resize(placement.size());
     show();
-    ScreenRegistry::instance().show(TipsWindow::kStartUpName);
+    // The start-up tips come once the main window has painted: the window a person waits for comes first.
+    new AfterFirstPaint(m_mdiArea->viewport(),
+                        [] { ScreenRegistry::instance().show(TipsWindow::kStartUpName); });
     return true;
 }
 
