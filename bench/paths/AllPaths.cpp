@@ -8,7 +8,7 @@ Result<void> addAllPaths(Paths& paths) {
     for (auto* add : {addTicketLinePaths, addStartupPaths, addProcessPaths, addLedgerPaths, addFramePaths,
                       addCustomerPaths, addCustomerFindPaths, addTicketPaths, addCheckoutPaths, addUsersPaths,
                       addReportsPaths, addAppointmentPaths, addCataloguePaths, addChildrenPaths, addGiftPaths,
-                      addStaffPaths, addMailPaths, addPayrollPaths}) {
+                      addStaffPaths, addMailPaths, addPayrollPaths, addSalesReportsPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

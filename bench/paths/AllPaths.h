@@ -26,6 +26,7 @@ Result<void> addGiftPaths(Paths& paths);
 Result<void> addStaffPaths(Paths& paths);
 Result<void> addMailPaths(Paths& paths);
 Result<void> addPayrollPaths(Paths& paths);
+Result<void> addSalesReportsPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

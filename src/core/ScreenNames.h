@@ -162,16 +162,16 @@
     LATER(Form2)                                                                                             \
     LATER(RptTips)                                                                                           \
     LATER(DataReport1)                                                                                       \
-    LATER(Form8)                                                                                             \
-    LATER(DataReport4)                                                                                       \
-    LATER(DataReport6)                                                                                       \
-    LATER(DataReport7)                                                                                       \
-    LATER(frminvoicereport)                                                                                  \
-    LATER(Form10)                                                                                            \
-    LATER(frmCRReports5)                                                                                     \
-    LATER(Rpt1)                                                                                              \
-    LATER(Rpt2)                                                                                              \
-    LATER(Rpt3)                                                                                              \
+    SCREEN(Form8)                                                                                            \
+    LAYOUT(DataReport4)                                                                                      \
+    LAYOUT(DataReport6)                                                                                      \
+    LAYOUT(DataReport7)                                                                                      \
+    SCREEN(frminvoicereport)                                                                                 \
+    SCREEN(Form10)                                                                                           \
+    SCREEN(frmCRReports5)                                                                                    \
+    LAYOUT(Rpt1)                                                                                             \
+    LAYOUT(Rpt2)                                                                                             \
+    LAYOUT(Rpt3)                                                                                             \
     LATER(frmBRDX)                                                                                           \
     LATER(FrmPaymentTypeOLD)                                                                                 \
     LATER(rptPmtTypes)                                                                                       \

@@ -213,10 +213,10 @@ void TestReportsMenu::boardHoldsEveryEntry() {
 }
 
 void TestReportsMenu::onlyBuiltEntriesAreOpen() {
-    // Of the screens the menu opens, this folder has built the balances, gross margin and products by
-    // category screens; no report layout of the board's queries exists yet.
+    // Of the screens the menu opens, this folder has built the balances, gross margin, products by category,
+    // sales-by-dates and sales counts screens; no report layout of the board's queries exists yet.
     ReportsMenuScreen* menu = openMenu();
-    const QStringList builtHere{"frmCustBalances", "frmRpt1", "frmProductsRpt"};
+    const QStringList builtHere{"frmCustBalances", "frmRpt1", "frmProductsRpt", "Form8", "frmCRReports5"};
     for (const Expected& expected : kEntries) {
         QPushButton* button = entry(menu, expected.label);
         const bool built = builtHere.contains(QLatin1String(expected.target));

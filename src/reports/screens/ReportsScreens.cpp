@@ -5,10 +5,15 @@
 #include "reports/GiftBalancesReport.h"
 #include "reports/GrossMarginReport.h"
 #include "reports/ProductsByCategoryReport.h"
+#include "reports/SalesByDatesReport.h"
+#include "reports/SalesCountReports.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/GrossMarginScreen.h"
 #include "reports/screens/ProductsByCategoryScreen.h"
 #include "reports/screens/ReportsMenuScreen.h"
+#include "reports/screens/SalesByDatesScreen.h"
+#include "reports/screens/SalesCountScreen.h"
+#include "reports/screens/TicketListScreen.h"
 
 namespace braidmere {
 
@@ -17,6 +22,15 @@ void registerReportsScreens(ScreenRegistry& registry) {
                   [] { return new ReportsMenuScreen; }});
     registry.add({GiftBalancesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new GiftBalancesScreen; }});
+    registry.add({SalesByDatesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new SalesByDatesScreen; }});
+    registry.add({SalesCountScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new SalesCountScreen; }});
+    // Complete, but nothing in the program opens them.
+    registry.add({screens::frminvoicereport, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new TicketListScreen(TicketListScreen::Profile::Invoices); }});
+    registry.add({screens::Form10, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new TicketListScreen(TicketListScreen::Profile::FindByDates); }});
 
     registry.add({GrossMarginScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new GrossMarginScreen; }});
@@ -26,6 +40,12 @@ void registerReportsScreens(ScreenRegistry& registry) {
     ReportLayouts::instance().add(GiftBalancesReport::kName, &GiftBalancesReport::layout);
     ReportLayouts::instance().add(GrossMarginReport::kName, &GrossMarginReport::layout);
     ReportLayouts::instance().add(ProductsByCategoryReport::kName, &ProductsByCategoryReport::layout);
+    ReportLayouts::instance().add(screens::DataReport4, &SalesByDatesReport::productsLayout);
+    ReportLayouts::instance().add(screens::DataReport6, &SalesByDatesReport::servicesLayout);
+    ReportLayouts::instance().add(screens::DataReport7, &SalesByDatesReport::allLayout);
+    ReportLayouts::instance().add(screens::Rpt1, &SalesCountReports::retentionLayout);
+    ReportLayouts::instance().add(screens::Rpt2, &SalesCountReports::servicesLayout);
+    ReportLayouts::instance().add(screens::Rpt3, &SalesCountReports::productsLayout);
 }
 
 } // namespace braidmere

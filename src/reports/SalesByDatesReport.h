@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Result.h"
+#include "core/ScreenNames.h"
+#include "report/ReportData.h"
+#include "report/ReportDefinition.h"
+
+#include <QDate>
+#include <QString>
+
+namespace braidmere {
+
+// What the sales-by-dates screen reports: the product lines, the service lines, or every ticket.
+enum class SalesKind { Products, Services, All };
+
+// The three sales-by-dates reports, ticket by ticket with their totals and sales taxes, and the grand totals
+// at the end: "DataReport4" (product lines), "DataReport6" (service lines) and "DataReport7" (tickets with
+// their stored totals and the taxes of their lines).
+//
+// Each line's amounts and tax shares are its ticket's, as the ticket's totals work them out from all its
+// lines (TicketTotals), so that the figures agree to the cent with the receipt, the ticket's stored totals
+// and the ledger: a total is the line's amount with its share of the ticket's three taxes.
+class SalesByDatesReport {
+public:
+    static const QString& name(SalesKind kind);
+    static ReportDefinition layout(SalesKind kind);
+    static ReportDefinition productsLayout() { return layout(SalesKind::Products); }
+    static ReportDefinition servicesLayout() { return layout(SalesKind::Services); }
+    static ReportDefinition allLayout() { return layout(SalesKind::All); }
+    // The layout with the page header's range caption lblRptDateRange filled (empty for one day).
+    static Result<ReportDefinition> layoutFor(SalesKind kind, const QString& rangeCaption);
+
+    // The rows of the days from the first to the last, both whole.
+    // Products and Services: one row per ticket and line date of the lines of that kind dated in the range
+    // (TicketID, TicketDate, and retail_total, retail_tax, wholesale_total, wholesale_tax for products,
+    // service_total, service_tax for services). All: one row per ticket dated in the range and date of its
+    // service lines (an empty date for a ticket without any), with the ticket's stored RetailTotal,
+    // WholesaleTotal and ServiceTotal and its lines' retail_tax, wholesale_tax and service_tax.
+    static Result<ReportData> data(SalesKind kind, QDate from, QDate to);
+};
+
+} // namespace braidmere
