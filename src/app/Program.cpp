@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "customers/screens/CustomersScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
+#include "ledger/screens/LedgerScreens.h"
 #include "mail/screens/MailScreens.h"
 #include "payroll/screens/PayrollScreens.h"
 #include "platform/DesktopShellOpen.h"
@@ -43,6 +44,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerAppttoolsScreens(registry);
     registerStaffScreens(registry);
     registerPayrollScreens(registry);
+    registerLedgerScreens(registry);
     registerReportsScreens(registry);
     registerMailScreens(registry);
 }

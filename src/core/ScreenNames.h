@@ -138,13 +138,13 @@
     LATER(PayrollByDate)                                                                                     \
     LATER(DataReport2)                                                                                       \
     /* ledger: the books, payables, checks */                                                                \
-    LATER(BusinessLedger)                                                                                    \
-    LATER(AccountType)                                                                                       \
-    LATER(frmfindledger)                                                                                     \
-    LATER(DTRLedgerTotals)                                                                                   \
-    LATER(rptAccountSummary)                                                                                 \
-    LATER(rptAccountSummaryByType)                                                                           \
-    LATER(rptTransactionListReport)                                                                          \
+    SCREEN(BusinessLedger)                                                                                   \
+    SCREEN(AccountType)                                                                                      \
+    SCREEN(frmfindledger)                                                                                    \
+    LAYOUT(DTRLedgerTotals)                                                                                  \
+    LAYOUT(rptAccountSummary)                                                                                \
+    LAYOUT(rptAccountSummaryByType)                                                                          \
+    LAYOUT(rptTransactionListReport)                                                                         \
     LATER(Frmpayables)                                                                                       \
     LATER(Addressbook)                                                                                       \
     LATER(SuppliersAddress)                                                                                  \

@@ -407,6 +407,11 @@ std::vector<Table> buildTables() {
                       .with({textKey("CustomerID", 255), integer("Tickets"), date("FirstOn"),
                              money("Redeemed"), money("CarriedOver"), money("PackageUsed")})
                       .table());
+    // What the whole ledger adds up to, one row kept by triggers on BusinessLedger (LedgerTotals.h), so the
+    // ledger screen's totals and row count are one row's read instead of a sum of every row.
+    all.push_back(Builder("LedgerTotals", "47")
+                      .with({integer("RowCount"), money("Credits"), money("Debits"), hiddenKey()})
+                      .table());
     return all;
 }
 
@@ -505,6 +510,10 @@ std::vector<Index> buildIndexes() {
         {"idx_GiftCertificates_CreditedTo", "GiftCertificates", "CreditedTo", false, "45"},
         // The schedule searches: the periods of a range of first days, and those of one day by employee.
         {"idx_EmpSchedule_DateScheduledBegin", "EmpSchedule", "DateScheduledBegin,EmployeeID", false, "46"},
+        // Saving an account type rewrites its ledger rows, found by its key; the account types' screen
+        // lists them by name.
+        {"idx_BusinessLedger_AccountTypeID", "BusinessLedger", "AccountTypeID", false, "47"},
+        {"idx_AccountType_AccountType", "AccountType", "AccountType", false, "47"},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/CustomerTicketTotals.h"
+#include "data/LedgerTotals.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
 
@@ -320,6 +321,11 @@ Result<void> copyEmployeeIds(QSqlDatabase& db) {
                                    "WHERE EmployeeID1 IS NOT CAST(EmployeeID AS TEXT)"));
 }
 
+// The ledger's totals and row count are kept from now on, worked out once from the rows the file holds.
+Result<void> keepLedgerTotals(QSqlDatabase& db) {
+    return ledgertotals::Create(db);
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -376,6 +382,7 @@ const Step kSteps[] = {
     {"44", nullptr, nullptr, copyEmployeeIds},
     {"45"},
     {"46"},
+    {"47", keepLedgerTotals},
 };
 
 bool isStep(const char* a, const char* b) {

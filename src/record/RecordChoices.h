@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace braidmere {
 
@@ -38,8 +39,10 @@ struct RecordChoices {
     std::function<bool(RecordSession&)> beforeAdd;
     std::function<void(RecordSession&)> afterAdd;
 
-    // Edit: whether Edit switches the buttons to edit mode.
+    // Edit: whether Edit switches the buttons to edit mode, and whether any change of a field of the row
+    // shown (typed, picked, or set by the screen) runs Edit first.
     bool editSwitchesMode = true;
+    bool changeStartsEdit = false;
 
     // Delete: a question first (only `deleteAnswer` deletes), the report of a failure, whether Cancel runs
     // after a failure, and further steps after a delete that succeeded.
@@ -55,7 +58,13 @@ struct RecordChoices {
     // A check after the question (a row that other rows still name may stay); false keeps the row, and the
     // check has said why.
     std::function<bool(RecordSession&)> deleteGuard;
+    // Further writes of a delete (other rows that name the deleted one), in the transaction that deletes
+    // it: a failure keeps the row.
+    std::function<Result<void>(QSqlDatabase db, const QVariant& key)> alsoOnDelete;
     std::function<void(RecordSession&)> afterDelete;
+    // After a delete the row before the deleted one is current (the new first row when the first went);
+    // otherwise the row after it (the last row when the last went).
+    bool deleteMovesBack = false;
 
     // Refresh: the report of a failure, and whether it ends on the last row instead of the first.
     Report refreshReport = Report::Description;
@@ -68,6 +77,9 @@ struct RecordChoices {
     // Further writes of a new row, in the transaction that inserts it (the key's text copy the finds
     // search): a failure takes the new row back.
     std::function<Result<void>(QSqlDatabase db, const QVariant& key)> alsoOnInsert;
+    // Further writes of a stored change to a row (the rows that copy its values), in the transaction that
+    // writes it: a failure writes nothing.
+    std::function<Result<void>(QSqlDatabase db, const QVariant& key)> alsoOnUpdate;
     Report updateReport = Report::Description;
     QString updateFailure;
     // The fixed sentence's box: its title (empty: the application's) and icon.
@@ -112,6 +124,9 @@ struct RecordChoices {
         .icon = PromptIcon::Warning,
         .defaultButton = PromptButton::No};
     std::function<bool(RecordSession&)> canClose;
+
+    // The number of the table's rows when it is kept beside them (see RecordCursor::setKnownCount).
+    std::function<std::optional<qint64>()> knownCount;
 
     // A column's kind where it is not the table's (by column name, any case).
     QHash<QString, ColumnKind> kinds;

@@ -20,14 +20,20 @@ namespace braidmere {
 
 namespace {
 
-// Runs one write in its own transaction: what it did.
-Result<Written> write(QSqlDatabase db, const Statement& statement) {
+// Runs one write in its own transaction, with the further writes given its key: what it did.
+Result<Written> write(QSqlDatabase db, const Statement& statement,
+                      const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite = {},
+                      const QVariant& key = {}) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
     Result<Written> written = Write(db, statement);
     if (!written)
         return written;
+    if (alsoWrite && written.value().changed > 0) {
+        if (Result<void> also = alsoWrite(db, key); !also)
+            return Failure{also.error()};
+    }
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return written;
@@ -446,6 +452,9 @@ Result<qint64> RecordCursor::count() {
         return qint64(0);
     if (!m_count && filterMatchesNothing())
         m_count = 0;
+    if (!m_count && m_knownCount && m_queries->source().filter.isEmpty())
+        if (const std::optional<qint64> known = m_knownCount())
+            m_count = *known;
     if (!m_count) {
         Result<qint64> counted = fetchCount(m_queries->count());
         if (!counted)
@@ -603,7 +612,9 @@ RecordCursor::insert(const QVariantMap& values,
     return key;
 }
 
-Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values) {
+Result<void>
+RecordCursor::update(const QVariant& key, const QVariantMap& values,
+                     const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite) {
     if (!m_queries)
         return Failure{noCurrentRowText()};
     if (values.isEmpty())
@@ -625,7 +636,7 @@ Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values
                             .arg(schema::quoted(source().table), sets.join(QStringLiteral(", ")),
                                  schema::quoted(source().key));
     // A screen stores the same boxes row after row: the statement is kept prepared for the next.
-    const Result<Written> changed = write(m_db, {sql, bound});
+    const Result<Written> changed = write(m_db, {sql, bound}, alsoWrite, newKey);
     if (!changed)
         return Failure{changed.error()};
     if (changed.value().changed == 0)
@@ -638,12 +649,14 @@ Result<void> RecordCursor::update(const QVariant& key, const QVariantMap& values
     return success();
 }
 
-Result<void> RecordCursor::remove(const QVariant& key) {
+Result<void>
+RecordCursor::remove(const QVariant& key,
+                     const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite) {
     if (!m_queries || key.isNull())
         return Failure{noCurrentRowText()};
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                             .arg(schema::quoted(source().table), schema::quoted(source().key));
-    const Result<Written> changed = write(m_db, {sql, {key}});
+    const Result<Written> changed = write(m_db, {sql, {key}}, alsoWrite, key);
     if (!changed)
         return Failure{changed.error()};
     if (changed.value().changed == 0)

@@ -85,6 +85,9 @@ public:
     // The number of rows, known from another cursor over the same rows (a list beside a record screen):
     // kept until the next forget() or write that changes it.
     void setCount(qint64 rows) { m_count = rows; }
+    // Where the number of all the rows is kept beside the table (by triggers): asked instead of counting
+    // them whenever the count is not known, while no filter narrows the rows. Nothing from it counts.
+    void setKnownCount(std::function<std::optional<qint64>()> known) { m_knownCount = std::move(known); }
     // Whether an index serves the order (and the filter): a walk then reads a row per move, where
     // otherwise every move would sort the whole table. The failure names the table and the order.
     Result<void> checkOrderServed();
@@ -94,11 +97,15 @@ public:
     Result<QVariant> insert(const QVariantMap& values,
                             const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite = {});
     // Writes the values into the row with this key; a key that matches no row is a failure. A write that
-    // leaves the order, the key and the filter's columns alone keeps the count and the position.
-    Result<void> update(const QVariant& key, const QVariantMap& values);
+    // leaves the order, the key and the filter's columns alone keeps the count and the position. The
+    // further writes, given the key, run in the update's transaction: when they fail, nothing is written.
+    Result<void> update(const QVariant& key, const QVariantMap& values,
+                        const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite = {});
     // Deletes the row with this key. The count drops by one; the current row keeps its place, so the
-    // move after deleting it lands on the right position.
-    Result<void> remove(const QVariant& key);
+    // move after deleting it lands on the right position. The further writes run in the delete's
+    // transaction: when they fail, the row stays.
+    Result<void> remove(const QVariant& key,
+                        const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite = {});
 
     // Rows read from the table so far (counts are not rows): moving never reads the rows it passes.
     qint64 rowsRead() const { return m_rowsRead; }
@@ -138,6 +145,7 @@ private:
     std::optional<KeysetQueries> m_queries;
     QVariantList m_current;
     std::optional<qint64> m_count;
+    std::function<std::optional<qint64>()> m_knownCount;
     std::optional<qint64> m_position;
     qint64 m_rowsRead = 0;
     qint64 m_countsRun = 0;

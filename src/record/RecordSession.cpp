@@ -146,6 +146,8 @@ bool RecordSession::setValue(const QString& column, const QVariant& typed) {
     const bool changed = wasValid != isValid(column) || !sameValue(k, before, value(column));
     if (changed)
         Q_EMIT fieldChanged(column);
+    if (changed && m_choices.changeStartsEdit && isBrowsing() && m_cursor.hasCurrent())
+        (void)edit();
     return stored.has_value();
 }
 
@@ -208,7 +210,8 @@ Result<RecordSession::Written> RecordSession::storeChanges() {
     Result<QVariantMap> values = pendingValues();
     if (!values)
         return Failure{values.error()};
-    if (Result<void> written = m_cursor.update(m_cursor.currentKey(), values.value()); !written)
+    if (Result<void> written = m_cursor.update(m_cursor.currentKey(), values.value(), m_choices.alsoOnUpdate);
+        !written)
         return Failure{written.error()};
     m_pending.clear();
     return m_cursor.queries().touchesOrder(values.value().keys()) ? Written::Moved : Written::InPlace;
@@ -278,6 +281,7 @@ Result<void> RecordSession::load() {
     for (Field& field : m_fields)
         field.place = kUnplaced;
     Result<void> opened = m_cursor.open(m_source);
+    m_cursor.setKnownCount(m_choices.knownCount);
     // Every move of a screen whose order no index serves would sort the table: tests refuse it loudly.
     // A box bound to a column the rows are read without would show nothing and store nothing, silently.
     if (opened && app().strictChecks()) {
@@ -472,7 +476,8 @@ Result<void> RecordSession::update() {
         written = Failure{RecordCursor::noCurrentRowText()};
     } else if (!m_pending.isEmpty()) {
         Result<QVariantMap> values = pendingValues();
-        written = values ? m_cursor.update(m_cursor.currentKey(), values.value()) : Failure{values.error()};
+        written = values ? m_cursor.update(m_cursor.currentKey(), values.value(), m_choices.alsoOnUpdate)
+                         : Failure{values.error()};
         orderTouched = values && m_cursor.queries().touchesOrder(values.value().keys());
     }
     if (!written) {
@@ -532,13 +537,16 @@ void RecordSession::cancel() {
 Result<void> RecordSession::deleteCurrent() {
     if (m_adding || !m_cursor.hasCurrent())
         return Failure{RecordCursor::noCurrentRowText()};
-    if (Result<void> removed = m_cursor.remove(m_cursor.currentKey()); !removed)
+    if (Result<void> removed = m_cursor.remove(m_cursor.currentKey(), m_choices.alsoOnDelete); !removed)
         return removed;
     m_pending.clear();
     // The cursor still knows the deleted row's place: on to the row after it, else to the last row.
     Result<bool> after = m_cursor.next();
     if (after && !after.value())
         after = m_cursor.last();
+    // From the row after, back one: the row before the deleted one, or none when the first went.
+    else if (after && m_choices.deleteMovesBack)
+        (void)m_cursor.previous();
     Q_EMIT rowsChanged();
     moved();
     if (!after)

@@ -51,7 +51,8 @@ const char* const kKindedColumns =
     "GiftCertificates: $GiftCertificateSoldAmount @ExpirationDate $CurrentBalance @DatePurchased "
     "&CreditedOn\n"
     "RenewalPackages: $PackagePrice @DateBegin @DateEnd @DateRenewalReminder\n"
-    "CustomerTicketTotals: @FirstOn $Redeemed $CarriedOver $PackageUsed\n";
+    "CustomerTicketTotals: @FirstOn $Redeemed $CarriedOver $PackageUsed\n"
+    "LedgerTotals: $Credits $Debits\n";
 
 struct KindedColumn {
     QString table;

@@ -145,6 +145,9 @@ void TestCrashSafety::makeUsedFile() {
                    "INSERT INTO Payroll (PayrollID, EmployeeID, DatePaid, TaxableThisPeriod, ledgerid) "
                    "VALUES (1, 3, '2026-03-02', 923500, %1)")
                    .arg(paycheckPosted.value()));
+    // The first ledger row is what a check, a paycheck and a payable were posted as.
+    for (const char* table : {"Echeck", "Payroll", "Supplier"})
+        RUN_OK(db, QStringLiteral("INSERT INTO %1 (ledgerid) VALUES (1), (2)").arg(QLatin1String(table)));
     RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('O''Neil Supply')"));
     const qint64 hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
     const qint64 cuts = addCategory(QStringLiteral("ServiceCategory"), QStringLiteral("Cuts"));
@@ -264,6 +267,9 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("posting a paycheck again") << QStringLiteral("repost paycheck") << false;
     QTest::newRow("selling with a gift certificate") << QStringLiteral("sale") << false;
     QTest::newRow("crediting a gift log row") << QStringLiteral("credit") << false;
+    QTest::newRow("deleting a posted ledger row with its links")
+        << QStringLiteral("delete ledger row") << false;
+    QTest::newRow("renaming an account type with its rows") << QStringLiteral("rename account type") << false;
     QTest::newRow("restocking a product") << QStringLiteral("restock") << false;
     QTest::newRow("saving a new product") << QStringLiteral("product") << false;
     QTest::newRow("deleting two products") << QStringLiteral("delete products") << false;

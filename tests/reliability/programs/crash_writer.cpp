@@ -22,12 +22,16 @@
 #include "core/AppContext.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/DatabaseStartup.h"
 #include "giftcards/CarryOverPurge.h"
 #include "giftcards/GiftCredits.h"
 #include "payroll/PaycheckRecords.h"
+#include "ledger/AccountTypeRecords.h"
+#include "ledger/BusinessLedgerRecords.h"
+#include "record/RecordCursor.h"
 #include "tickets/TicketLines.h"
 #include "users/Auth.h"
 
@@ -361,6 +365,28 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                                                     .withdrawal = paycheck.net,
                                                     .accountType = QStringLiteral("Payroll"),
                                                     .date = paycheck.datePaid}));
+             });
+         }},
+        // The first ledger row, posted as a check, a paycheck and a payable, whose links go with it.
+        {QStringLiteral("delete ledger row"),
+         [] { return opened([] { return BusinessLedgerRecords::deleteRow(GetConnection(), 1); }); }},
+        // An account type renamed as its screen saves it: the type and every ledger row that carries its key.
+        {QStringLiteral("rename account type"),
+         [] {
+             return opened([] {
+                 RecordCursor types;
+                 if (Result<void> open = types.open(AccountTypeRecords::source()); !open)
+                     return open;
+                 const QVariant key =
+                     ReadValue(GetConnection(), {QStringLiteral("SELECT AccountTypeID FROM "
+                                                                "AccountType WHERE AccountType = ?"),
+                                                 {QStringLiteral("Sales - Cuts")}})
+                         .valueOr(QVariant());
+                 return types.update(key,
+                                     {{QStringLiteral("AccountType"), QStringLiteral("Sales - Haircuts")}},
+                                     [](QSqlDatabase db, const QVariant& type) {
+                                         return AccountTypeRecords::rewriteLedgerRows(db, type);
+                                     });
              });
          }},
         // A gift log row credited to a customer's gift total and marked.

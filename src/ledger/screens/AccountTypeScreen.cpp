@@ -1,0 +1,74 @@
+#include "ledger/screens/AccountTypeScreen.h"
+
+#include "core/AppContext.h"
+#include "ledger/AccountTypeRecords.h"
+#include "record/screens/FormBinding.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "widgets/screens/KeyPressFilter.h"
+
+#include "ui_AccountTypeScreen.h"
+
+#include <QComboBox>
+
+namespace braidmere {
+
+AccountTypeScreen::AccountTypeScreen(QWidget* parent)
+    : QDialog(parent) {
+    Ui::AccountTypeScreen().setupUi(this);
+    setObjectName(kName);
+
+    RecordChoices choices;
+    choices.changeStartsEdit = true;
+    choices.beforeUpdate = [this](RecordSession&) { return passesChecks(); };
+    choices.beforeStore = [this](RecordSession&) { return passesChecks(); };
+    choices.alsoOnUpdate = [](QSqlDatabase db, const QVariant& key) {
+        return AccountTypeRecords::rewriteLedgerRows(db, key);
+    };
+    choices.updateReport = RecordChoices::Report::Fixed;
+    choices.updateFailure = QStringLiteral(
+        "There has been an error in updating the information. Please cancel operation and try again");
+    choices.deleteReport = RecordChoices::Report::Fixed;
+    choices.deleteFailure = QStringLiteral("You have deleted the last record.");
+    m_frame = new RecordFrame(*this, AccountTypeRecords::source(), std::move(choices));
+    bindForm(*this, *m_frame);
+
+    if (auto* id = findChild<RecordTextBox*>(QStringLiteral("txtFields(0)")))
+        id->setReadOnly(true);
+    if (auto* number = findChild<RecordTextBox*>(QStringLiteral("txtFields(2)")))
+        KeyPressFilter(*number->editor(), QStringLiteral("Real"));
+    if (auto* side = findChild<RecordTextBox*>(QStringLiteral("txtFields(4)")))
+        side->showValue(QStringLiteral("Credit/Debit"));
+    Combo1 = findChild<QComboBox*>(QStringLiteral("Combo1"));
+    Combo1->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::activated, this, [this](int entry) {
+        RecordSession& rows = session();
+        if (entry >= 0 && (rows.isAdding() || rows.cursor().hasCurrent()))
+            rows.setText(QStringLiteral("CreditDebit"), Combo1->itemText(entry));
+    });
+}
+
+AccountTypeScreen::~AccountTypeScreen() = default;
+
+void AccountTypeScreen::load() {
+    m_frame->load();
+}
+
+RecordSession& AccountTypeScreen::session() {
+    return m_frame->session();
+}
+
+bool AccountTypeScreen::passesChecks() {
+    RecordSession& rows = session();
+    if (rows.text(QStringLiteral("AccountNumber")).trimmed().isEmpty()) {
+        app().prompts().inform(QStringLiteral("You must enter an account number"));
+        return false;
+    }
+    if (rows.text(QStringLiteral("AccountType")).trimmed().isEmpty()) {
+        app().prompts().inform(QStringLiteral("You must enter an account name."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace braidmere

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/ScreenNames.h"
+#include "platform/screens/ScreenHost.h"
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace braidmere {
+
+class RecordFrame;
+class RecordSession;
+
+// The account types `AccountType`: the ledger's chart of accounts, one record at a time, by name. Any
+// change of a field (typed, or "Credit" or "Debit" chosen in Combo1) puts the screen into edit mode.
+// Saving a type rewrites its name, number and side in every ledger row that carries its key, in the same
+// transaction; its name is stored as typed.
+class AccountTypeScreen : public QDialog, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString& kName = screens::AccountType;
+
+    explicit AccountTypeScreen(QWidget* parent = nullptr);
+    ~AccountTypeScreen() override;
+
+    void load() override;
+    RecordFrame& frame() { return *m_frame; }
+    RecordSession& session();
+
+    QComboBox* Combo1;
+
+private:
+    bool passesChecks();
+
+    RecordFrame* m_frame;
+};
+
+} // namespace braidmere

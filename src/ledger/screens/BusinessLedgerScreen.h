@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/ScreenNames.h"
+#include "ledger/BusinessLedgerRecords.h"
+#include "platform/screens/ScreenHost.h"
+
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace braidmere {
+
+class RecordFrame;
+class RecordSession;
+class RecordTextBox;
+
+// The business ledger `BusinessLedger`: every ledger row in a grid by account name, the current row in
+// the field boxes beside it, and the ledger's total credits, debits and balance, which the database keeps
+// beside the rows. The caption carries the place ("Business Ledger, Viewing 3 of 40 transactions.").
+// Any change of a field puts the screen into edit mode; Update's checks guard every write of what was
+// typed (a pick in the grid, Refresh, closing). Deleting a row marks the check, paycheck or payable posted
+// as it not posted, in the delete's transaction.
+class BusinessLedgerScreen : public QWidget, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString& kName = screens::BusinessLedger;
+
+    explicit BusinessLedgerScreen(QWidget* parent = nullptr);
+    ~BusinessLedgerScreen() override;
+
+    void load() override;
+
+    RecordFrame& frame() { return *m_frame; }
+    RecordSession& session();
+    // The box txtFields(n), 1 to 9.
+    QWidget* box(int index) const { return m_boxes.value(index); }
+
+    QTableView* grdDataGrid;
+    QComboBox* cmbList;
+    QLabel* lblCredit;
+    QLabel* lblDebit;
+    QLabel* lblBalance;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command12;
+    QToolButton* Picture1;
+    QToolButton* Picture3;
+    QToolButton* Picture4;
+    QMenu* mnuReports;
+
+    // Reads the ledger's totals into the three labels (SumGrid).
+    void SumGrid();
+    // Fills the account list from the account types.
+    void FillAccountList();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString boxText(int index) const;
+    // The column the box txtFields(n) shows.
+    QString columnOf(int index) const;
+    // Update's checks on what the boxes hold; false after the message. Empty amounts become zero.
+    bool passesChecks();
+    void chooseAccount(int entry);
+    // Box 3 or 4 left: the deposit and withdrawal follow the two amounts.
+    void amountLeft(int index);
+    void showTitle(const QString& status);
+    void openAccountTypes();
+    void addReportEntries();
+
+    RecordFrame* m_frame;
+    QList<QWidget*> m_boxes;
+    QList<LedgerAccount> m_accounts;
+    // The totals as last shown: a return to the screen reads the rows again only when they changed.
+    QString m_totalsShown;
+};
+
+} // namespace braidmere

@@ -1,0 +1,30 @@
+#include "ledger/screens/LedgerScreens.h"
+
+#include "ledger/AccountSummaryByTypeReport.h"
+#include "ledger/AccountSummaryReport.h"
+#include "ledger/LedgerTotalsReport.h"
+#include "ledger/TransactionListReport.h"
+#include "ledger/screens/AccountTypeScreen.h"
+#include "ledger/screens/BusinessLedgerScreen.h"
+#include "ledger/screens/LedgerDatesDialog.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
+
+namespace braidmere {
+
+void registerLedgerScreens(ScreenRegistry& registry) {
+    registry.add({BusinessLedgerScreen::kName, ScreenMode::MdiChild, ScreenInstances::Shared,
+                  [] { return new BusinessLedgerScreen; }});
+    registry.add({AccountTypeScreen::kName, ScreenMode::Modal, ScreenInstances::Shared,
+                  [] { return new AccountTypeScreen; }});
+    // One date dialog for the run: it keeps the dates typed last.
+    registry.add({LedgerDatesDialog::kName, ScreenMode::Modal, ScreenInstances::Shared,
+                  [] { return new LedgerDatesDialog; }});
+    ReportLayouts& layouts = ReportLayouts::instance();
+    layouts.add(LedgerTotalsReport::kName, &LedgerTotalsReport::layout);
+    layouts.add(AccountSummaryReport::kName, &AccountSummaryReport::layout);
+    layouts.add(AccountSummaryByTypeReport::kName, &AccountSummaryByTypeReport::layout);
+    layouts.add(TransactionListReport::kName, &TransactionListReport::layout);
+}
+
+} // namespace braidmere

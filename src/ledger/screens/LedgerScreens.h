@@ -1,0 +1,10 @@
+#pragma once
+
+namespace braidmere {
+
+class ScreenRegistry;
+
+// The ledger folder's screens (the business ledger, the account types) and its report layouts.
+void registerLedgerScreens(ScreenRegistry& registry);
+
+} // namespace braidmere
