@@ -20,6 +20,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -3,11 +3,12 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
-#include "LedgerScreen.h"
+#include "LedgerProbe.h"
 #include "Steps.h"
 
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "ledger/screens/BusinessLedgerScreen.h"
 #include "record/KeysetQueries.h"
 #include "record/RecordCursor.h"
 #include "record/RecordTableModel.h"
@@ -56,17 +57,17 @@ Result<void> restoreDescription() {
     return restored ? success() : Failure{restored.error()};
 }
 
-bool settle(const LedgerScreen& screen, const QString& status) {
-    for (int pass = 0; pass < 100 && screen.frame()->lblStatus->text() != status; ++pass)
+bool settle(const LedgerProbe& screen, const QString& status) {
+    for (int pass = 0; pass < 100 && screen.screen().windowTitle() != status; ++pass)
         QApplication::processEvents();
-    return screen.frame()->lblStatus->text() == status;
+    return screen.screen().windowTitle() == status;
 }
 
 // The ledger screen as a person finds it before reaching for the bar (not timed): built, loaded, shown and
 // painted, and the order sampled, as the grid does in idle time after opening.
-Result<void> frameOpen(std::unique_ptr<LedgerScreen>& screen) {
-    screen = std::make_unique<LedgerScreen>();
-    if (!screen->frame()->load())
+Result<void> frameOpen(std::unique_ptr<LedgerProbe>& screen) {
+    screen = std::make_unique<LedgerProbe>();
+    if (!screen->load())
         return Failure{QStringLiteral("the ledger did not load")};
     screen->show();
     RecordTableModel* rows = screen->frame()->gridRows();
@@ -88,12 +89,12 @@ Result<void> frameOpen(std::unique_ptr<LedgerScreen>& screen) {
 Result<void> frameOurs(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
-    std::unique_ptr<LedgerScreen> screen;
+    std::unique_ptr<LedgerProbe> screen;
     if (Result<void> opened = frameOpen(screen); !opened)
         return opened;
     QScrollBar* bar = screen->frame()->gridScrollBar();
-    if (Result<void> dragged =
-            timeStep(laps, QStringLiteral("frame.drag/ours"), *screen, [&] { bar->setValue(int(g_middle)); });
+    if (Result<void> dragged = timeStep(laps, QStringLiteral("frame.drag/ours"), screen->screen(),
+                                        [&] { bar->setValue(int(g_middle)); });
         !dragged)
         return dragged;
     const int row = screen->frame()->gridRows()->rowOf(g_middle);
@@ -103,31 +104,31 @@ Result<void> frameOurs(Laps& laps) {
     QTableView* grid = screen->grid();
     const QPoint cell = grid->visualRect(grid->model()->index(row, 0)).center();
     if (Result<void> clicked =
-            timeStep(laps, QStringLiteral("frame.click/ours"), *screen,
+            timeStep(laps, QStringLiteral("frame.click/ours"), screen->screen(),
                      [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell); });
         !clicked)
         return clicked;
-    if (!settle(*screen, QStringLiteral("Record: %1").arg(g_middle + 1)))
-        return Failure{QStringLiteral("the middle row did not become current: %1")
-                           .arg(screen->frame()->lblStatus->text())};
+    if (!settle(*screen, LedgerProbe::viewing(g_middle + 1, g_frameRows)))
+        return Failure{
+            QStringLiteral("the middle row did not become current: %1").arg(screen->screen().windowTitle())};
     if (screen->frame()->session().cursor().currentKey() != g_key)
         return Failure{QStringLiteral("the grid's middle row is not the ledger's")};
 
-    auto* description = screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(8)"));
+    auto* description = screen->screen().findChild<RecordTextBox*>(QStringLiteral("txtFields(8)"));
     if (!description)
         return Failure{QStringLiteral("the description box is missing")};
     QTest::mouseClick(screen->frame()->cmdEdit, Qt::LeftButton);
     description->setText(changedDescription());
-    if (Result<void> saved = timeStep(laps, QStringLiteral("frame.save/ours"), *screen,
+    if (Result<void> saved = timeStep(laps, QStringLiteral("frame.save/ours"), screen->screen(),
                                       [&] { QTest::mouseClick(screen->frame()->cmdUpdate, Qt::LeftButton); });
         !saved)
         return saved;
     if (!screen->frame()->cmdUpdate->isHidden())
         return Failure{QStringLiteral("the save did not end the edit")};
 
-    const int step = std::max(1, LedgerScreen::shownRows());
+    const int step = std::max(1, LedgerProbe::shownRows());
     for (int screenful = 1; screenful <= kScreenfuls; ++screenful) {
-        if (Result<void> scrolled = timeStep(laps, QStringLiteral("frame.scroll/ours"), *screen,
+        if (Result<void> scrolled = timeStep(laps, QStringLiteral("frame.scroll/ours"), screen->screen(),
                                              [&] { bar->setValue(int(g_middle) + screenful * step); });
             !scrolled)
             return scrolled;
@@ -197,7 +198,7 @@ Result<void> frameFloor(Laps& laps) {
     const KeysetQueries& queries = g_queries;
     const qint64 pageSize = RecordTableModel::kPageSize;
     const qint64 spacing = RecordTableModel::kSampleSpacing;
-    const qint64 shown = std::max(1, LedgerScreen::shownRows());
+    const qint64 shown = std::max(1, LedgerProbe::shownRows());
     const qint64 firstPage = g_middle / pageSize;
     const qint64 lastPage = (g_middle + shown - 1) / pageSize;
     // A ledger too small to be sampled has its far pages read from the nearer end.
@@ -300,7 +301,7 @@ Result<void> frameFloor(Laps& laps) {
 // The middle row as the ledger stands now: other paths may have added rows since the last run.
 Result<void> findMiddle() {
     RecordCursor cursor;
-    if (Result<void> opened = cursor.open(LedgerScreen::source(), GetConnection()); !opened)
+    if (Result<void> opened = cursor.open(LedgerProbe::source(), GetConnection()); !opened)
         return opened;
     g_queries = cursor.queries();
     Result<qint64> rows = cursor.count();

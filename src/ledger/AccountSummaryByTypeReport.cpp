@@ -15,14 +15,10 @@ constexpr int kSideWithdrawals = 7000, kSideDeposits = 9500, kSideBalance = 1200
 
 // The three sums of a group footer or the report footer, at this height.
 void addSideSums(std::vector<ReportItem>& items, int top, bool boxed) {
-    for (const auto& [name, left] :
-         {std::pair{"WithdrawalTotal", kSideWithdrawals}, std::pair{"DepositTotal", kSideDeposits},
-          std::pair{"Balance", kSideBalance}})
-        items.push_back(Function{.field = QLatin1String(name),
-                                 .rect = {left, top, kSideAmountWidth, 280},
-                                 .format = fmt::dollars,
-                                 .align = Align::Right,
-                                 .border = boxed});
+    ledgerreports::addSums(
+        items,
+        {{"WithdrawalTotal", kSideWithdrawals}, {"DepositTotal", kSideDeposits}, {"Balance", kSideBalance}},
+        kSideAmountWidth, top, boxed);
 }
 
 } // namespace

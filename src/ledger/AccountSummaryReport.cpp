@@ -34,14 +34,10 @@ ReportDefinition AccountSummaryReport::layout() {
                                money("Balance", {kBalanceLeft, 0, kAmountWidth, 260}, right)}};
     ReportSection footer{.name = QStringLiteral("ReportFooter"), .height = 480};
     footer.items.push_back(heading("Grand Total", {kNameLeft, 100, 2000, 260}));
-    for (const auto& [name, left] :
-         {std::pair{"WithdrawalTotal", kWithdrawalsLeft}, std::pair{"DepositTotal", kDepositsLeft},
-          std::pair{"Balance", kBalanceLeft}})
-        footer.items.push_back(Function{.field = QLatin1String(name),
-                                        .rect = {left, 100, kAmountWidth, 280},
-                                        .format = fmt::dollars,
-                                        .align = Align::Right,
-                                        .border = true});
+    ledgerreports::addSums(
+        footer.items,
+        {{"WithdrawalTotal", kWithdrawalsLeft}, {"DepositTotal", kDepositsLeft}, {"Balance", kBalanceLeft}},
+        kAmountWidth, 100, true);
     report.reportFooter = std::move(footer);
     return report;
 }

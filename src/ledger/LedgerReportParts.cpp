@@ -57,6 +57,16 @@ ReportSection pageHeader(std::vector<ReportItem> headings) {
     return header;
 }
 
+void addSums(std::vector<ReportItem>& items, std::initializer_list<SumColumn> columns, int width, int top,
+             bool boxed) {
+    for (const SumColumn& column : columns)
+        items.push_back(Function{.field = QLatin1String(column.field),
+                                 .rect = {column.left, top, width, 280},
+                                 .format = fmt::dollars,
+                                 .align = Align::Right,
+                                 .border = boxed});
+}
+
 Result<ReportDefinition> withRange(ReportDefinition report, QDate from, QDate to) {
     const QString range =
         QStringLiteral("For Transactions Between: %1 and %2").arg(dates::toUs(from), dates::toUs(to));

@@ -14,14 +14,10 @@ constexpr int kIdLeft = 0, kAccountLeft = 1100, kDateLeft = 3800, kTranLeft = 51
 constexpr int kListWithdrawal = 8900, kListDeposit = 10700, kListBalance = 12500, kListAmountWidth = 1800;
 
 void addListSums(std::vector<ReportItem>& items, int top, bool boxed) {
-    for (const auto& [name, left] :
-         {std::pair{"WithdrawalAmount", kListWithdrawal}, std::pair{"DepositAmount", kListDeposit},
-          std::pair{"Balance", kListBalance}})
-        items.push_back(Function{.field = QLatin1String(name),
-                                 .rect = {left, top, kListAmountWidth, 280},
-                                 .format = fmt::dollars,
-                                 .align = Align::Right,
-                                 .border = boxed});
+    ledgerreports::addSums(
+        items,
+        {{"WithdrawalAmount", kListWithdrawal}, {"DepositAmount", kListDeposit}, {"Balance", kListBalance}},
+        kListAmountWidth, top, boxed);
 }
 
 } // namespace

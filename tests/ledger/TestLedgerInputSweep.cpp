@@ -70,6 +70,14 @@ QString storedFault(SweptHolds holds, const QVariant& stored, const QString& too
     return fault;
 }
 
+// The rows a case may not change: all but the swept one, and but the ledger's totals, which follow the
+// amounts they are summed from.
+QStringList othersThan(const RowKey& row) {
+    QStringList rows = dumpWithout({row});
+    rows.removeIf([](const QString& line) { return line.startsWith(QLatin1String("LedgerTotals:")); });
+    return rows;
+}
+
 QString boxTextOf(QWidget* box) {
     if (auto* text = qobject_cast<RecordTextBox*>(box))
         return text->text();
@@ -127,7 +135,7 @@ void TestLedgerInputSweep::everyBoxTakesOrRefuses() {
                            ? RowKey{QStringLiteral("BusinessLedger"), QStringLiteral("AccountID"), m_row}
                            : RowKey{QStringLiteral("AccountType"), QStringLiteral("AccountTypeID"), m_type};
     const QVariantMap before = rowOf(row);
-    const QStringList othersBefore = dumpWithout({row});
+    const QStringList othersBefore = othersThan(row);
     prompts().answerEveryQuestion(PromptButton::Yes);
 
     QWidget* screen = nullptr;
@@ -156,7 +164,7 @@ void TestLedgerInputSweep::everyBoxTakesOrRefuses() {
     const QStringList messages = prompts().takeMessages();
 
     const QString where = sweptWith(column, took);
-    QCOMPARE(dumpWithout({row}), othersBefore);
+    QCOMPARE(othersThan(row), othersBefore);
     const QVariantMap after = rowOf(row);
     if (after == before) {
         // Nothing stored: the box took nothing new, or the screen said why and kept the text to mend.

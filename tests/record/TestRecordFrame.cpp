@@ -143,8 +143,6 @@ private:
     void setUp() override {
         const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
-        // The test screen lists the accounts by name, so it needs their index.
-        RUN_OK(GetConnection(), QStringLiteral("CREATE INDEX testAccountName ON AccountType (AccountType)"));
     }
     // Four accounts, entered out of name order, and a database that refuses the name "Refused" and the
     // deletion of "Charlie".
@@ -1033,7 +1031,8 @@ void TestRecordFrame::childWindowGoesWithItsScreen() {
 
 void TestRecordFrame::orderWithoutAnIndexIsRefused() {
     fillAccounts();
-    RUN_OK(GetConnection(), QStringLiteral("DROP INDEX testAccountName"));
+    // The test screen lists the accounts by name, served by the database's index of their names.
+    RUN_OK(GetConnection(), QStringLiteral("DROP INDEX idx_AccountType_AccountType"));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^No index serves")));
     auto* s = new AccountScreen;
     QVERIFY(!s->frame->load());

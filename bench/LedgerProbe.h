@@ -2,31 +2,37 @@
 
 #include "record/RecordSource.h"
 
-#include <QWidget>
+#include <QObject>
+#include <QString>
 
-class QPlainTextEdit;
 class QTableView;
 
 namespace braidmere {
+class BusinessLedgerScreen;
 class RecordFrame;
-class RecordTextBox;
 } // namespace braidmere
 
 namespace braidmere::bench {
 
-// A record screen over the whole business ledger as the ledger screen shows it: the grid of every row in
-// account-type order beside the field boxes of the current row, on the record-screen frame. What a person
-// opening the ledger waits for is this screen built, loaded, shown and painted.
-class LedgerScreen : public QWidget {
+// The program's business ledger screen as the benchmarks time it: made, sized, loaded and shown as the
+// main window opens it, with a count of the paints its grid gets and a fetch of the cells the grid shows.
+class LedgerProbe : public QObject {
     Q_OBJECT
 public:
     // The rows it shows: BusinessLedger by account type, keyed by AccountID.
     static RecordSource source();
+    // Its caption on the row at this place of this many: "Business Ledger, Viewing 3 of 40 transactions."
+    static QString viewing(qint64 position, qint64 rows);
 
-    LedgerScreen();
+    LedgerProbe();
+    ~LedgerProbe() override;
 
-    RecordFrame* frame() const { return m_frame; }
-    QTableView* grid() const { return m_grid; }
+    BusinessLedgerScreen& screen() const { return *m_screen; }
+    RecordFrame* frame() const;
+    QTableView* grid() const;
+    // The screen's load: its account list, its first row and its totals; false when its rows did not open.
+    bool load();
+    void show();
     // Paint events the grid has had: proof that what was measured reached the screen.
     int gridPaints() const { return m_gridPaints; }
     // Asks the grid's model for every cell the grid shows, formatted, as painting it will: the frame's
@@ -40,10 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    RecordFrame* m_frame;
-    RecordTextBox* m_boxes[8];
-    QPlainTextEdit* m_notes;
-    QTableView* m_grid;
+    BusinessLedgerScreen* m_screen;
     int m_gridPaints = 0;
 };
 

@@ -1,0 +1,81 @@
+#include "LedgerProbe.h"
+
+#include "ledger/BusinessLedgerRecords.h"
+#include "ledger/screens/BusinessLedgerScreen.h"
+#include "record/RecordSession.h"
+#include "record/screens/RecordFrame.h"
+
+#include <QEvent>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace braidmere::bench {
+
+namespace {
+int g_probeShownRows = 20;
+}
+
+RecordSource LedgerProbe::source() {
+    return BusinessLedgerRecords::source();
+}
+
+QString LedgerProbe::viewing(qint64 position, qint64 rows) {
+    return QStringLiteral("Business Ledger, Viewing %1 of %2 transactions.").arg(position).arg(rows);
+}
+
+LedgerProbe::LedgerProbe()
+    : m_screen(new BusinessLedgerScreen) {
+    m_screen->resize(1100, 700);
+    m_screen->grdDataGrid->viewport()->installEventFilter(this);
+}
+
+LedgerProbe::~LedgerProbe() {
+    delete m_screen;
+}
+
+RecordFrame* LedgerProbe::frame() const {
+    return &m_screen->frame();
+}
+
+QTableView* LedgerProbe::grid() const {
+    return m_screen->grdDataGrid;
+}
+
+bool LedgerProbe::load() {
+    m_screen->load();
+    return m_screen->session().cursor().isOpen();
+}
+
+void LedgerProbe::show() {
+    m_screen->show();
+}
+
+int LedgerProbe::fetchShown() const {
+    QTableView* view = grid();
+    QAbstractItemModel* model = view->model();
+    if (!model || model->rowCount() == 0)
+        return 0;
+    const int top = std::max(0, view->rowAt(0));
+    int bottom = view->rowAt(view->viewport()->height() - 1);
+    if (bottom < 0)
+        bottom = std::min(model->rowCount(), top + g_probeShownRows) - 1;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            (void)model->data(model->index(row, column), Qt::DisplayRole);
+    }
+    g_probeShownRows = bottom - top + 1;
+    return g_probeShownRows;
+}
+
+int LedgerProbe::shownRows() {
+    return g_probeShownRows;
+}
+
+bool LedgerProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid()->viewport() && event->type() == QEvent::Paint)
+        ++m_gridPaints;
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace braidmere::bench
