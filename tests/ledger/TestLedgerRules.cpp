@@ -4,6 +4,7 @@
 #include "LedgerTesting.h"
 
 #include "books/LedgerPoster.h"
+#include "books/LedgerRepost.h"
 #include "books/PostTransaction.h"
 #include "core/TransactionScope.h"
 #include "data/SchemaUpgrade.h"
@@ -43,13 +44,8 @@ void postTicket(qint64 ticket, const QList<std::pair<const char*, const char*>>&
 }
 
 // A payable, check or paycheck posted as one withdrawal under its account; the item keeps the row's
-// AccountID. Posting it again takes its earlier row away first and posts it afresh.
-qint64 postItem(const QString& account, const char* amount, qint64 paymentId, qint64 previous = 0) {
-    if (previous > 0) {
-        const Result<void> deleted = BusinessLedgerRecords::deleteRow(GetConnection(), previous);
-        if (!deleted)
-            QTest::qFail(qPrintable(deleted.error()), __FILE__, __LINE__);
-    }
+// AccountID in its ledgerid.
+qint64 postItem(const QString& account, const char* amount, qint64 paymentId) {
     const Result<qint64> posted = PostTransaction({.description = account,
                                                    .paymentId = QString::number(paymentId),
                                                    .withdrawal = dollars(amount),
@@ -58,6 +54,18 @@ qint64 postItem(const QString& account, const char* amount, qint64 paymentId, qi
     if (!posted)
         QTest::qFail(qPrintable(posted.error()), __FILE__, __LINE__);
     return posted.valueOr(0);
+}
+
+// The item of that account (a row the test writes in its table) linked to the ledger row it was posted as.
+LedgerItem itemOf(const QString& account, qint64 ledgerRow) {
+    const QString table = account == u"Payables" ? QStringLiteral("Supplier")
+                          : account == u"Checks" ? QStringLiteral("Echeck")
+                                                 : QStringLiteral("Payroll");
+    const QString key = account == u"Payables" ? QStringLiteral("BusinessID")
+                        : account == u"Checks" ? QStringLiteral("RowKey")
+                                               : QStringLiteral("PayrollID");
+    writeOrFail(QStringLiteral("INSERT INTO %1 (ledgerid) VALUES (?)").arg(table), {ledgerRow});
+    return {table, key, scalar(GetConnection(), QStringLiteral("SELECT max(%1) FROM %2").arg(key, table))};
 }
 
 } // namespace
@@ -117,9 +125,21 @@ void TestLedgerRules::keptTotalsFollowEveryWrite() {
     } else if (write == u"ticket again") {
         postTicket(40, {{"45.00", "3.15"}});
     } else if (write.endsWith(u" again")) {
+        // Posted again by the re-post rule: its earlier row removed, a new one posted, the item linked to it.
         const QString account = write.section(u' ', 0, 0);
         const qint64 previous = account == u"Payables" ? payable : account == u"Checks" ? check : paycheck;
-        postItem(account, "99.99", 55, previous);
+        const LedgerItem item = itemOf(account, previous);
+        const Result<qint64> reposted = RepostLedgerItem(item, previous,
+                                                         LedgerPosting{.description = account,
+                                                                       .paymentId = QStringLiteral("55"),
+                                                                       .withdrawal = dollars("99.99"),
+                                                                       .accountType = account,
+                                                                       .date = kDay});
+        QVERIFY2(reposted.ok(), qPrintable(reposted.error()));
+        QCOMPARE(scalar(db, QStringLiteral("SELECT ledgerid FROM %1 WHERE %2 = ?").arg(item.table, item.key),
+                        {item.id})
+                     .toLongLong(),
+                 reposted.value());
     } else if (write.startsWith(u'P') || write.startsWith(u'C')) {
         postItem(write, "10.01", 56);
     } else if (write == u"added" || write == u"edited") {
