@@ -16,6 +16,7 @@
 #include "data/Connections.h"
 #include "data/DatabaseStartup.h"
 #include "data/PhoneDigits.h"
+#include "staff/ScheduleHours.h"
 #include "tickets/TicketTotals.h"
 
 #include <QFileInfo>
@@ -156,6 +157,7 @@ public:
         writePurchaseOrders();
         writePayroll();
         writeChecks();
+        writeSchedules();
         m_db.exec("COMMIT");
         return m_counts;
     }
@@ -1320,6 +1322,56 @@ private:
     }
 
     // The checks the salon wrote: rent and utilities, its vendors' bills, its paychecks.
+    // The time clock: a period of a week (Sunday to Saturday) for each employee for every week employed,
+    // in at 8, 9 or 10 and out eight and a half hours later, each day but the day off. The hours come from
+    // the time clock's own rule.
+    void writeSchedules() {
+        progress("schedules");
+        BareStatement insert(
+            m_db,
+            QStringLiteral("INSERT INTO EmpSchedule (EmployeeID, EmployeeID1, LastName, DateScheduledBegin, "
+                           "DateScheduledEnd, SundayTime, SundayTimeE, MondayTime, MondayTimeE, TuesdayTime, "
+                           "TuesdayTimeE, WednesdayTime, WednesdayTimeE, ThursdayTime, ThursdayTimeE, "
+                           "FridayTime, FridayTimeE, SaturdayTime, SaturdayTimeE, AllTotalHours) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const Employee& emp : m_employees) {
+            SchedulePeriod week;
+            const int in = (8 + int(emp.id % 3)) * 60;
+            for (int day = 0; day < 7; ++day) {
+                // dayOff counts Monday 1 to Sunday 7, as QDate does.
+                if ((day == 0 ? 7 : day) == emp.dayOff)
+                    continue;
+                week.in[size_t(day)] = timeofday::label(in);
+                week.out[size_t(day)] = timeofday::label(in + 510);
+            }
+            QDate sunday = std::max(emp.hired, m_plan.firstDay);
+            sunday = sunday.addDays(-(sunday.dayOfWeek() % 7));
+            const QDate last = emp.left.isValid() ? std::min(emp.left, m_plan.lastDay) : m_plan.lastDay;
+            for (; sunday <= last; sunday = sunday.addDays(7)) {
+                week.begin = sunday;
+                week.end = sunday.addDays(6);
+                const Result<ScheduledHours> hours = compute2(week);
+                if (!hours)
+                    throw BareError(hours.error().toStdString());
+                insert.bind(1, emp.id).bind(2, QString::number(emp.id)).bind(3, emp.last);
+                insert.bind(4, iso(week.begin)).bind(5, iso(week.end));
+                for (int day = 0; day < 7; ++day) {
+                    for (const auto& [place, time] : {std::pair{6 + day * 2, &week.in[size_t(day)]},
+                                                      std::pair{7 + day * 2, &week.out[size_t(day)]}}) {
+                        if (time->isEmpty())
+                            insert.bindNull(place);
+                        else
+                            insert.bind(place, *time);
+                    }
+                }
+                insert.bind(20, hours.value().stored());
+                insert.run();
+                insert.reset();
+                count("EmpSchedule", 1);
+            }
+        }
+    }
+
     void writeChecks() {
         BareStatement insert(
             m_db, QStringLiteral(

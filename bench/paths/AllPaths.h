@@ -27,6 +27,7 @@ Result<void> addStaffPaths(Paths& paths);
 Result<void> addMailPaths(Paths& paths);
 Result<void> addPayrollPaths(Paths& paths);
 Result<void> addSalesReportsPaths(Paths& paths);
+Result<void> addTimeClockPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

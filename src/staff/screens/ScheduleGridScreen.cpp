@@ -64,9 +64,21 @@ ScheduleGridScreen::ScheduleGridScreen(QWidget* parent)
     m_rows->setColumns(columns);
     MSHFlexGrid1->setModel(m_rows);
     MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHFlexGrid1->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: rgb(188, 207, 239); font-weight: bold; }"));
+    // One header row and no fixed column.
+    MSHFlexGrid1->verticalHeader()->hide();
+    // Colours by palette: a style sheet would make every cell's paint go through the style sheet's style.
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(silver);
+    setAutoFillBackground(true);
+    BoldHeader(*MSHFlexGrid1, QColor(188, 207, 239));
     m_drag = new ColumnDragSort(*MSHFlexGrid1, [this](int column) { sortOn(column); });
+    // The model names its columns from the start: their widths are set once and kept, in the query's
+    // order, for every new search.
+    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    for (int c = 0; c < header.count(); ++c)
+        header.resizeSection(c, kScheduleGridColumns[c].twips / 15);
+    m_queryColumns = header.saveState();
 
     connect(Command7, &QPushButton::clicked, this, &ScheduleGridScreen::find);
     connect(Command8, &QPushButton::clicked, this, [this] {
@@ -91,7 +103,6 @@ void ScheduleGridScreen::load() {
 
 void ScheduleGridScreen::reset() {
     m_range.reset();
-    m_drag->restoreModelOrder();
     fill(0);
 }
 
@@ -108,7 +119,6 @@ void ScheduleGridScreen::find() {
         return;
     }
     m_range = *range.value();
-    m_drag->restoreModelOrder();
     fill(0);
 }
 
@@ -123,9 +133,8 @@ void ScheduleGridScreen::sortOn(int column) {
 void ScheduleGridScreen::fill(int sortColumn) {
     MSHFlexGrid1->setUpdatesEnabled(false);
     sortOn(sortColumn);
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
-    for (int c = 0; c < header.count(); ++c)
-        header.resizeSection(c, kScheduleGridColumns[c].twips / 15);
+    // The columns in the query's order at their widths, in one step.
+    MSHFlexGrid1->horizontalHeader()->restoreState(m_queryColumns);
     MSHFlexGrid1->setUpdatesEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDialog>
 
@@ -55,6 +56,7 @@ private:
     GridModel* m_rows;
     ColumnDragSort* m_drag;
     std::optional<std::pair<QDate, QDate>> m_range; // none: every period
+    QByteArray m_queryColumns;                      // the header in the query's order and widths
 };
 
 } // namespace braidmere

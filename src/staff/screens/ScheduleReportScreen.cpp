@@ -68,8 +68,7 @@ ScheduleReportScreen::ScheduleReportScreen(QWidget* parent)
     // The day's list shows every column under its own name.
     m_dayRows = new GridModel(this);
     MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHFlexGrid1->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { font-weight: bold; }"));
+    BoldHeader(*MSHFlexGrid1);
     ShadeEverySecondColumn(*MSHFlexGrid1);
 
     MonthView2->setFirstDayOfWeek(Qt::Sunday);

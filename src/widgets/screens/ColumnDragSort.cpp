@@ -35,6 +35,19 @@ private:
 
 } // namespace
 
+void BoldHeader(QTableView& grid, const QColor& background) {
+    QHeaderView& header = *grid.horizontalHeader();
+    QFont bold = header.font();
+    bold.setBold(true);
+    header.setFont(bold);
+    if (background.isValid()) {
+        QPalette shade = header.palette();
+        shade.setColor(QPalette::Button, background);
+        shade.setColor(QPalette::Window, background);
+        header.setPalette(shade);
+    }
+}
+
 void ShadeEverySecondColumn(QTableView& grid) {
     grid.setItemDelegate(new PositionShading(*grid.horizontalHeader(), &grid));
 }
@@ -127,13 +140,6 @@ void ColumnDragSort::DoSort() {
     m_sort(columnAt(0));
     m_header.restoreState(places);
     m_grid.setUpdatesEnabled(updates);
-}
-
-void ColumnDragSort::restoreModelOrder() {
-    for (int column = 0; column < m_header.count(); ++column) {
-        if (m_header.visualIndex(column) != column)
-            m_header.moveSection(m_header.visualIndex(column), column);
-    }
 }
 
 } // namespace braidmere

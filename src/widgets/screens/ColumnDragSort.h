@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 
@@ -9,6 +10,10 @@ class QHeaderView;
 class QTableView;
 
 namespace braidmere {
+
+// The grid's header row in bold, on this background when one is given (by palette: a style sheet would
+// slow every cell's paint).
+void BoldHeader(QTableView& grid, const QColor& background = {});
 
 // Data cells at places 0, 2, 4... of a grid silver (red, green and blue 192), whichever column stands there.
 void ShadeEverySecondColumn(QTableView& grid);
@@ -34,8 +39,6 @@ public:
 
     // Sorts the rows on the column that stands first; the columns keep their places and widths.
     void DoSort();
-    // The columns back in the model's order (a new search shows the query's order).
-    void restoreModelOrder();
 
     // The model's column at a place, from 0 at the left.
     int columnAt(int place) const;
