@@ -68,6 +68,7 @@ private Q_SLOTS:
     void pickerCloseCancelsIt();
     void pickerDefaultsFirstDependents();
     void otherScreensFollowTheirRegistration();
+    void storedRatesShownToTwoPlaces();
 
 private:
     void setUp() override { startPayroll(); }
@@ -575,6 +576,19 @@ void TestPaycheckScreen::otherScreensFollowTheirRegistration() {
     QVERIFY(screen->Command3->isEnabled());
     QVERIFY(!screen->Command2->isEnabled());
     QVERIFY(!screen->Command9->isEnabled());
+}
+
+void TestPaycheckScreen::storedRatesShownToTwoPlaces() {
+    // 1.005 has no exact double: read through one it would show 1.00.
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE SetTaxRate SET SSTaxRate = 6.2, MedicareTaxRate = '1.005'"));
+    PaycheckScreen* screen = openPaycheck();
+    QVERIFY(screen);
+    auto* socialSecurity = screen->findChild<QLineEdit*>(QStringLiteral("txtfields(15)"));
+    auto* medicare = screen->findChild<QLineEdit*>(QStringLiteral("txtfields(16)"));
+    QVERIFY(socialSecurity && medicare);
+    QCOMPARE(socialSecurity->text(), QStringLiteral("6.20"));
+    QCOMPARE(medicare->text(), QStringLiteral("1.01"));
 }
 
 BRAIDMERE_TEST(TestPaycheckScreen)

@@ -40,6 +40,19 @@ int paycheckBoxIndex(const QObject& control) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// A stored rate shown to two places, rounded half away from zero on its exact digits (never through a
+// double).
+QString rateText(Percent rate) {
+    constexpr qint64 kHundredths = Percent::kScale / 100;
+    const qint64 units = rate.units();
+    const qint64 hundredths = (units >= 0 ? units + kHundredths / 2 : units - kHundredths / 2) / kHundredths;
+    const qint64 whole = hundredths < 0 ? -hundredths : hundredths;
+    return QStringLiteral("%1%2.%3")
+        .arg(hundredths < 0 ? QStringLiteral("-") : QString())
+        .arg(whole / 100)
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 PaycheckScreen::PaycheckScreen(QWidget* parent)
@@ -187,8 +200,8 @@ void PaycheckScreen::showSettings() {
 
 void PaycheckScreen::showSettings(const PayrollSettings& settings) {
     const bool stored = !settings.schedule.isEmpty();
-    m_settings[15]->setText(stored ? QString::number(settings.socialSecurity.toDouble(), 'f', 2) : QString());
-    m_settings[16]->setText(stored ? QString::number(settings.medicare.toDouble(), 'f', 2) : QString());
+    m_settings[15]->setText(stored ? rateText(settings.socialSecurity) : QString());
+    m_settings[16]->setText(stored ? rateText(settings.medicare) : QString());
     m_settings[17]->setText(stored ? settings.allowance.toDollars() : QString());
     m_settings[31]->setText(settings.schedule);
 }
