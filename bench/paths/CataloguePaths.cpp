@@ -1,13 +1,14 @@
 // The catalogue's screens on the salon's vendors, products and services: the vendors screen opened with
 // its first vendor's products, a vendor found by company, the services menu and the appointment book's
-// service list opened, and the all-products window opened. Each opening is timed in two steps: the
-// screen built (Qt's work alone, held to the budget) and its first screenful read and shown, beside the
-// same statements run bare. Then the orders and assets: the purchase order screen opened and a vendor
-// chosen (its products listed), the order finder's search over every order, and the asset screen opened
-// and moved a row on.
+// service list opened, and the all-products window opened. Each opening is timed whole, from the command
+// to the painted screen, with its parts beside it: the screen built (Qt's work alone) and its first
+// screenful read, beside the same statements run bare. Then the orders and assets: the purchase order screen
+// opened and a vendor chosen (its products listed), the order finder's search over every order, and the asset
+// screen opened and moved a row on.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "catalogue/screens/AllProductsScreen.h"
 #include "catalogue/screens/AssetScreen.h"
@@ -120,6 +121,7 @@ Result<void> floorBetweenBuilds(Laps& laps, const QString& key, Read read) {
     auto screen = std::make_unique<Screen>();
     laps.lap(key + QStringLiteral(".around/floor"));
     Result<void> ran = bare([&] {
+        emptyFloorPageCache();
         laps.restart();
         read();
         laps.lap(key + QStringLiteral(".open/floor"));
@@ -130,16 +132,25 @@ Result<void> floorBetweenBuilds(Laps& laps, const QString& key, Read read) {
     return ran;
 }
 
-// A screen built, then loaded and its first screenful read: two laps.
+// A screen opened, one figure from the command to the painted screen (both page caches emptied first),
+// with its parts kept beside it: the widgets built, then loaded and its first screenful read.
 template <class Screen, class Check>
 Result<void> openInSteps(Laps& laps, const QString& key, QTableView* Screen::*grid, Check check) {
-    laps.restart();
-    auto screen = std::make_unique<Screen>();
-    laps.lap(key + QStringLiteral(".build/ours"));
-    laps.restart();
-    screen->load();
-    fetchCatalogueShown(*((*screen).*grid));
-    laps.lap(key + QStringLiteral(".open/ours"));
+    std::unique_ptr<Screen> screen;
+    emptyOursPageCache();
+    const Result<void> opened = timeOpen(laps, key + QStringLiteral(".whole/ours"), [&]() -> QWidget* {
+        laps.restart();
+        screen = std::make_unique<Screen>();
+        laps.lap(key + QStringLiteral(".build/ours"));
+        laps.restart();
+        screen->load();
+        fetchCatalogueShown(*((*screen).*grid));
+        laps.lap(key + QStringLiteral(".open/ours"));
+        screen->show();
+        return screen.get();
+    });
+    if (!opened)
+        return opened;
     if (Result<void> checked = check(*screen); !checked)
         return checked;
     screen.reset();
@@ -267,15 +278,24 @@ QDate g_lastOrder;
 int g_orders = 0;
 
 Result<void> orderScreenOpen(Laps& laps) {
-    laps.restart();
-    auto screen = std::make_unique<PurchaseOrderScreen>();
-    laps.lap(QStringLiteral("catalogue.orders.build/ours"));
-    laps.restart();
-    screen->load();
-    const int index = screen->cmbSup->findData(g_orderVendor);
-    screen->cmbSup->setCurrentIndex(index);
-    Q_EMIT screen->cmbSup->activated(index);
-    laps.lap(QStringLiteral("catalogue.orders.open/ours"));
+    std::unique_ptr<PurchaseOrderScreen> screen;
+    emptyOursPageCache();
+    const Result<void> opened =
+        timeOpen(laps, QStringLiteral("catalogue.orders.whole/ours"), [&]() -> QWidget* {
+            laps.restart();
+            screen = std::make_unique<PurchaseOrderScreen>();
+            laps.lap(QStringLiteral("catalogue.orders.build/ours"));
+            laps.restart();
+            screen->load();
+            const int index = screen->cmbSup->findData(g_orderVendor);
+            screen->cmbSup->setCurrentIndex(index);
+            Q_EMIT screen->cmbSup->activated(index);
+            laps.lap(QStringLiteral("catalogue.orders.open/ours"));
+            screen->show();
+            return screen.get();
+        });
+    if (!opened)
+        return opened;
     if (screen->LVLookUp->model()->rowCount() != g_orderVendorProducts)
         return Failure{QStringLiteral("the order screen lists %1 products of the vendor, not %2")
                            .arg(screen->LVLookUp->model()->rowCount())
@@ -519,9 +539,11 @@ Result<void> addCataloguePaths(Paths& paths) {
     }
     paths.run(QStringLiteral("catalogue.orders/ours"), {.run = orderScreenOpen});
     paths.run(QStringLiteral("catalogue.orders/floor"), floorSide(orderScreenOpenFloor));
-    paths.workLines(kOpenMs, {{"purchase order screen: built", "catalogue.orders.build"}});
-    paths.waitLines(kOpenMs, {{"purchase order screen: vendors listed, a vendor's products shown",
-                               "catalogue.orders.open"}});
+    paths.workLines(kOpenMs,
+                    {{"purchase order screen: open, a vendor's products shown", "catalogue.orders.whole"}});
+    paths.workLines(0, {{"  purchase order screen: built", "catalogue.orders.build"}});
+    paths.waitLines(
+        0, {{"  purchase order screen: vendors listed, a vendor's products read", "catalogue.orders.open"}});
     paths.add(QStringLiteral("catalogue.orders.find"),
               QStringLiteral("order finder: ten years' orders found, the first page listed"), kStepMs,
               {.run = orderFind,
@@ -543,19 +565,27 @@ Result<void> addCataloguePaths(Paths& paths) {
                               }}),
               withAssets(floorSide(assetsNextFloor)));
     paths.workLines(kOpenMs, {
-                                 {"vendors screen: built", "catalogue.vendors.build"},
-                                 {"services menu: built", "catalogue.services.build"},
-                                 {"service list: built", "catalogue.servicelist.build"},
-                                 {"all products: built", "catalogue.allproducts.build"},
-                                 {"asset screen: built", "catalogue.assets.build"},
+                                 {"vendors screen: open, its first vendor", "catalogue.vendors.whole"},
+                                 {"services menu: open", "catalogue.services.whole"},
+                                 {"service list: open", "catalogue.servicelist.whole"},
+                                 {"all products: open", "catalogue.allproducts.whole"},
+                                 {"asset screen: open", "catalogue.assets.whole"},
                              });
-    paths.waitLines(kOpenMs, {
-                                 {"vendors screen: first screenful", "catalogue.vendors.open"},
-                                 {"services menu: first screenful", "catalogue.services.open"},
-                                 {"service list: first screenful", "catalogue.servicelist.open"},
-                                 {"all products: first screenful", "catalogue.allproducts.open"},
-                                 {"asset screen: first screenful", "catalogue.assets.open"},
-                             });
+    // The openings' parts: the widgets built, and the first screenful read against its floor.
+    paths.workLines(0, {
+                           {"  vendors screen: built", "catalogue.vendors.build"},
+                           {"  services menu: built", "catalogue.services.build"},
+                           {"  service list: built", "catalogue.servicelist.build"},
+                           {"  all products: built", "catalogue.allproducts.build"},
+                           {"  asset screen: built", "catalogue.assets.build"},
+                       });
+    paths.waitLines(0, {
+                           {"  vendors screen: first screenful read", "catalogue.vendors.open"},
+                           {"  services menu: first screenful read", "catalogue.services.open"},
+                           {"  service list: first screenful read", "catalogue.servicelist.open"},
+                           {"  all products: first screenful read", "catalogue.allproducts.open"},
+                           {"  asset screen: first screenful read", "catalogue.assets.open"},
+                       });
     return success();
 }
 

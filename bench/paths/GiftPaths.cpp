@@ -1,10 +1,11 @@
-// The gift certificate log opened on every certificate of the salon (built; its first row, its count and
-// the first page of its grid and list read, beside the same SQL run bare; shown), and the last
-// certificate picked from its list (the cells the grid then shows read, beside the same SQL run bare;
-// painted).
+// The gift certificate log opened on every certificate of the salon, timed whole to the painted log (built;
+// its first row, its count and the first page of its grid and list read, beside the same SQL run bare;
+// shown), and the last certificate picked from its list by a key, timed whole to the last repaint (the
+// cells the grid then shows read, beside the same SQL run bare).
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -45,37 +47,46 @@ void readCellsOnScreen(const QTableView& grid) {
 }
 
 Result<void> giftOurs(Laps& laps) {
-    // Opening, in three parts: the widgets built (no SQL), the data read as the grid's first page and the
-    // list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL): the grid
-    // keeps its rows as SQLite gives them, and the cells of the rows it shows are formatted as they are
-    // painted.
-    laps.restart();
-    auto screen = std::make_unique<GiftLogScreen>(GiftLogScreen::customers());
-    laps.lap(QStringLiteral("giftlog.build/ours"));
+    // Opening, one figure from the command to the painted log (the page cache emptied first), with its
+    // three parts kept beside it: the widgets built (no SQL), the data read as the grid's first page and
+    // the list's first entry ask for it (beside the same SQL bare), then shown and painted (no SQL): the
+    // grid keeps its rows as SQLite gives them, and the cells of the rows it shows are formatted as they
+    // are painted.
+    std::unique_ptr<GiftLogScreen> screen;
     emptyOursPageCache();
-    laps.restart();
-    screen->load();
-    (void)screen->cmbCustomer->currentText();
-    laps.lap(QStringLiteral("giftlog.open/ours"));
-    laps.restart();
-    screen->show();
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("giftlog.shown/ours"));
+    const Result<void> opened = timeOpen(laps, QStringLiteral("giftlog.whole/ours"), [&]() -> QWidget* {
+        laps.restart();
+        screen = std::make_unique<GiftLogScreen>(GiftLogScreen::customers());
+        laps.lap(QStringLiteral("giftlog.build/ours"));
+        laps.restart();
+        screen->load();
+        (void)screen->cmbCustomer->currentText();
+        laps.lap(QStringLiteral("giftlog.open/ours"));
+        laps.restart();
+        screen->show();
+        QApplication::processEvents();
+        laps.lap(QStringLiteral("giftlog.shown/ours"));
+        return screen.get();
+    });
+    if (!opened)
+        return opened;
     if (screen->frame().lblStatus->text() != QStringLiteral("Record: 1"))
         return Failure{QStringLiteral("the log opened at %1").arg(screen->frame().lblStatus->text())};
 
-    // The pick, as the other screens' picks are timed: the list's entry read, the certificate made
-    // current, and the cells the grid then shows read and formatted; then painted (no SQL).
-    laps.restart();
-    const int last = screen->cmbCustomer->count() - 1;
-    screen->cmbCustomer->setCurrentIndex(last);
-    Q_EMIT screen->cmbCustomer->activated(last);
-    readCellsOnScreen(*screen->grdDataGrid);
-    laps.lap(QStringLiteral("giftlog.pick/ours"));
-    laps.restart();
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("giftlog.pickShown/ours"));
-    if (last + 1 != g_certificates || screen->txtFields[1]->text() != g_lastNumber)
+    // The pick, a key on the list that takes its last entry, timed whole to the last repaint; inside it,
+    // as the other screens' picks are timed, the list's entry read, the certificate made current and the
+    // cells the grid then shows read and formatted (the data part, beside its floor).
+    screen->cmbCustomer->setFocus();
+    const Result<void> picked = timeStep(laps, QStringLiteral("giftlog.pickWhole/ours"), *screen, [&] {
+        laps.restart();
+        QTest::keyClick(screen->cmbCustomer, Qt::Key_End);
+        readCellsOnScreen(*screen->grdDataGrid);
+        laps.lap(QStringLiteral("giftlog.pick/ours"));
+    });
+    if (!picked)
+        return picked;
+    if (screen->cmbCustomer->currentIndex() + 1 != g_certificates ||
+        screen->txtFields[1]->text() != g_lastNumber)
         return Failure{
             QStringLiteral("the last pick shows %1, not %2").arg(screen->txtFields[1]->text(), g_lastNumber)};
     screen->close();
@@ -170,11 +181,13 @@ Result<void> addGiftPaths(Paths& paths) {
 
     paths.run(QStringLiteral("giftlog/ours"), {.run = giftOurs});
     paths.run(QStringLiteral("giftlog/floor"), floorSide(giftFloor));
-    paths.workLines(kOpenMs, {{"gift log: widgets built", "giftlog.build"}});
-    paths.waitLines(kOpenMs, {{"gift log opened on every certificate (data read)", "giftlog.open"}});
-    paths.workLines(kOpenMs, {{"gift log: shown and painted", "giftlog.shown"}});
-    paths.waitLines(kStepMs, {{"gift log, the last certificate picked from its list", "giftlog.pick"}});
-    paths.workLines(kStepMs, {{"gift log: the pick painted", "giftlog.pickShown"}});
+    paths.workLines(kOpenMs, {{"gift log: open on every certificate", "giftlog.whole"}});
+    paths.workLines(kStepMs, {{"gift log: the last certificate picked from its list", "giftlog.pickWhole"}});
+    // The parts: the widgets built, the data read against its floor, shown and painted; the pick's data.
+    paths.workLines(0, {{"  gift log: widgets built", "giftlog.build"}});
+    paths.waitLines(0, {{"  gift log: its data read", "giftlog.open"}});
+    paths.workLines(0, {{"  gift log: shown and painted", "giftlog.shown"}});
+    paths.waitLines(0, {{"  gift log: the pick's data read", "giftlog.pick"}});
     return success();
 }
 

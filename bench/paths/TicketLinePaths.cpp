@@ -816,6 +816,22 @@ Result<void> sale(Laps& laps) {
     return success();
 }
 
+// Post clicked on the checkout tab of the ticket of ten lines, cash typed as the sale's set-up types it,
+// timed from the click to the last repaint: the tender stored, the ticket posted, its lines and totals
+// shown again. Its statements are the sale's, so the sale's floor is its floor.
+Result<void> postClicked(Laps& laps) {
+    CustomerScreen& screen = *g_sale.screen;
+    TenderPanel& panel = *screen.findChild<TenderPanel*>();
+    if (Result<void> clicked =
+            timeStep(laps, laps.key(), screen, [&] { QTest::mouseClick(panel.cmdPost, Qt::LeftButton); });
+        !clicked)
+        return clicked;
+    if (panel.txtticketfields.value(10)->text() != QStringLiteral("$0.00"))
+        return Failure{QStringLiteral("Post of the ticket of ten lines gave change: ") +
+                       panel.txtticketfields.value(10)->text()};
+    return nothingAsked();
+}
+
 // The sale's statements bare: the ticket's tender stored, its ledger rows replaced as Post writes them,
 // then the checkout tab's pass over the ticket (its lines read, its totals and change stored).
 Result<void> saleFloor(Laps& laps) {
@@ -856,8 +872,10 @@ Result<void> addTicketLinePaths(Paths& paths) {
     paths.add(QStringLiteral("addproducts.all"), QStringLiteral("add products: every product listed"),
               kStepMs, {.run = addProductsAll, .setUp = addProductsSetUp, .tearDown = addProductsTearDown},
               floorSide(addProductsAllFloor), kNoRatio);
-    paths.add(QStringLiteral("postticket"), QStringLiteral("Post, ticket of 10 lines"), kStepMs,
-              {.run = postTicket}, floorSide(postTicketFloor));
+    paths.add(QStringLiteral("post.click"), QStringLiteral("Post clicked, ticket of 10 lines"), kStepMs,
+              {.run = postClicked, .setUp = saleSetUp, .tearDown = saleTearDown}, floorSide(saleFloor));
+    paths.add(QStringLiteral("postticket"), QStringLiteral("  Post's ledger rows alone, ticket of 10 lines"),
+              kStepMs, {.run = postTicket}, floorSide(postTicketFloor));
     paths.add(QStringLiteral("sale"),
               QStringLiteral("tender panel: \"$\", ticket of 10 lines (posted again)"), kStepMs,
               {.run = sale, .setUp = saleSetUp, .tearDown = saleTearDown}, floorSide(saleFloor));
