@@ -1,6 +1,7 @@
 // A drop-down over a long list read as it is shown: sizing it and dropping it down ask only for the rows
-// in sight.
+// in sight. Its tall scroll bar, as a grid's given bands, looks as the style draws it.
 #include "support/TestCase.h"
+#include "widgets/screens/BandedScrollBars.h"
 #include "widgets/screens/LongDropList.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTableView>
 #include <QWheelEvent>
 
 using namespace braidmere;
@@ -285,18 +287,24 @@ BRAIDMERE_TEST(TestLongDropList)
 
 void TestLongDropList::scrollBarLooksAsTheStyleDrawsIt_data() {
     QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("grid"); // a grid's bar given bands, else the drop-down list's
     // Short bars are drawn at once; taller ones in bands, whose edges the handle crosses as it moves.
-    QTest::newRow("short") << 80;
-    QTest::newRow("as tall as twenty rows") << 360;
-    QTest::newRow("taller, in uneven bands") << 503;
+    QTest::newRow("short") << 80 << false;
+    QTest::newRow("as tall as twenty rows") << 360 << false;
+    QTest::newRow("taller, in uneven bands") << 503 << false;
+    QTest::newRow("a grid's, short") << 80 << true;
+    QTest::newRow("a grid's, as tall as a screen") << 703 << true;
 }
 
 void TestLongDropList::scrollBarLooksAsTheStyleDrawsIt() {
     QFETCH(int, height);
+    QFETCH(bool, grid);
     CountedRows rows;
     LongListBox fixture(rows);
-    // The style the list's scroll bar is given, on a bar beside one of the application's style.
-    QStyle* given = fixture.list()->verticalScrollBar()->style();
+    QTableView view;
+    DrawScrollBarsInBands(view);
+    // The style the bar is given, on a bar beside one of the application's style.
+    QStyle* given = (grid ? view.verticalScrollBar() : fixture.list()->verticalScrollBar())->style();
     QVERIFY(given != QApplication::style());
     QWidget holder;
     QScrollBar ours(Qt::Vertical, &holder);

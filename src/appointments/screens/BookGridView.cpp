@@ -1,6 +1,7 @@
 #include "appointments/screens/BookGridView.h"
 
 #include "appointments/BookModel.h"
+#include "widgets/screens/BandedScrollBars.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@ BookGridView::BookGridView(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->viewport()->installEventFilter(this);
+    // The bar beside a day's rows is as tall as the book and repaints with every date shown.
+    DrawScrollBarsInBands(*this);
 }
 
 BookModel* BookGridView::bookModel() const {

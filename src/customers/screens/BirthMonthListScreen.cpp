@@ -4,6 +4,7 @@
 #include "platform/LinePrinter.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
+#include "widgets/screens/BandedScrollBars.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -70,6 +71,8 @@ BirthMonthListScreen::BirthMonthListScreen(BirthMonthList::Kind kind, QWidget* p
     // Rows of one height: the view never asks every row for its size.
     lstList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     lstList->verticalHeader()->setDefaultSectionSize(lstList->fontMetrics().height() + 4);
+    // The list's bar is as tall as the list and repaints with every month typed.
+    DrawScrollBarsInBands(*lstList);
     // The list's model for the screen's life: opening adds its rows.
     lstList->setModel(m_list.rows());
 
