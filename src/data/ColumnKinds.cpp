@@ -23,10 +23,17 @@ QString keyOf(QStringView table, QStringView column) {
 
 // The kind of a column of a saved query or table, found in the schema's own tables. A saved query's
 // column is its table's column's kind (Text when that column is not there); a union's are its first
-// query's. A saved query's name comes before a table's of the same name.
+// query's; a join's are its sources'. A saved query's name comes before a table's of the same name.
 std::optional<ColumnKind> kindInSchema(QStringView table, QStringView column) {
     if (const schema::View* view = schema::findView(table)) {
-        if (!view->table) {
+        if (view->from) {
+            for (const schema::ViewColumn& c : view->columns) {
+                if (column.compare(QLatin1String(c.name), Qt::CaseInsensitive) != 0)
+                    continue;
+                const auto [source, sourceColumn] = view->joinedSource(c);
+                return kindInSchema(source, sourceColumn).value_or(ColumnKind::Text);
+            }
+        } else if (!view->table) {
             if (!view->unionOf.empty()) {
                 if (const auto kind = kindInSchema(QString::fromLatin1(view->unionOf.front()), column))
                     return kind;

@@ -37,10 +37,12 @@ Result<void> CreateSavedQueries(bool rebuild, QSqlDatabase db) {
                            "Erro No:\nDescription:The database is not open.")};
     TransactionScope scope(db);
     if (rebuild) {
-        for (const char* name :
-             {"EmployeeHistory", "SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}) {
+        // The last made first: a query over another goes before it.
+        const std::vector<schema::View>& all = schema::views();
+        for (auto view = all.rbegin(); view != all.rend(); ++view) {
             QSqlQuery drop(db);
-            drop.exec(QStringLiteral("DROP VIEW IF EXISTS ") + schema::quoted(QString::fromLatin1(name)));
+            drop.exec(QStringLiteral("DROP VIEW IF EXISTS ") +
+                      schema::quoted(QString::fromLatin1(view->name)));
         }
     }
     Result<void> result = success();
@@ -76,8 +78,6 @@ Result<bool> SavedQueriesCurrent(QSqlDatabase db) {
              [&](const DataRow& row) { stored.insert(row.text(0).toLower(), row.text(1)); });
     if (!read)
         return Failure{read.error()};
-    if (stored.contains(QStringLiteral("employeehistory")))
-        return false;
     for (const schema::View& view : schema::views()) {
         const auto kept = stored.constFind(QString::fromLatin1(view.name).toLower());
         if (kept == stored.cend() || kept.value() != view.createStatement())

@@ -559,6 +559,44 @@ std::vector<View> buildViews() {
         // Every line of both kinds under the product lines' column names. Two identical lines of one
         // ticket are two sales, so no row is merged away.
         {"SelOrderDetailTot", nullptr, {}, {"SelOrderDetails", "SelOrderDetails2"}},
+        // Every customer with each ticket and each of its lines: a customer without tickets, and a ticket
+        // without lines, is one row with the rest empty. It carries every column the employee histories
+        // read, the line's three tax rates included.
+        {"EmployeeHistory",
+         nullptr,
+         {{"CustomerID", "Customers.CustomerID"},
+          {"CompanyName", "Customers.CompanyName"},
+          {"ContactTitle", "Customers.ContactTitle"},
+          {"ContactName", "Customers.ContactName"},
+          {"Address", "Customers.Address"},
+          {"City", "Customers.City"},
+          {"Region", "Customers.Region"},
+          {"PostalCode", "Customers.PostalCode"},
+          {"Country", "Customers.Country"},
+          {"Phone", "Customers.Phone"},
+          {"BirthdayReminder", "Customers.BirthdayReminder"},
+          {"CreditCardNumber", "Customers.CreditCardNumber"},
+          {"Email", "Customers.Email"},
+          {"TicketID", "SelOrderDetailTot.TicketID"},
+          {"ProductName", "SelOrderDetailTot.ProductName"},
+          {"SalesPrice", "SelOrderDetailTot.SalesPrice"},
+          {"WholesalePrice", "SelOrderDetailTot.WholesalePrice"},
+          {"Od_Qun", "SelOrderDetailTot.Od_Qun"},
+          {"EmployeeID", "SelOrderDetailTot.EmployeeID"},
+          {"Discount", "SelOrderDetailTot.Discount"},
+          {"StateSalesTax", "SelOrderDetailTot.StateSalesTax"},
+          {"CitySalesTax", "SelOrderDetailTot.CitySalesTax"},
+          {"CountySalesTax", "SelOrderDetailTot.CountySalesTax"},
+          {"OrderDate", "Orders.OrderDate"},
+          {"Cash", "Orders.Cash"},
+          {"Check", "Orders.Check"},
+          {"CreditCard", "Orders.CreditCard"},
+          {"DebitCard", "Orders.DebitCard"},
+          {"PaymentGiftCertificate", "Orders.PaymentGiftCertificate"}},
+         {},
+         "\"Customers\" LEFT JOIN \"Orders\" ON \"Orders\".\"CustomerID\" = \"Customers\".\"CustomerID\" "
+         "LEFT JOIN "
+         "\"SelOrderDetailTot\" ON \"SelOrderDetailTot\".\"TicketID\" = \"Orders\".\"TicketID\""},
     };
 }
 
@@ -729,7 +767,18 @@ QStringList TrigramIndex::createStatements() const {
 
 QString View::createStatement() const {
     QString select;
-    if (table) {
+    if (from) {
+        QStringList list;
+        for (const ViewColumn& c : columns) {
+            const auto [source, column] = joinedSource(c);
+            QString item = quoted(source) + u'.' + quoted(column);
+            if (column != QLatin1String(c.name))
+                item += QStringLiteral(" AS ") + quoted(QString::fromLatin1(c.name));
+            list << item;
+        }
+        select = QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                 QString::fromLatin1(from);
+    } else if (table) {
         const QString t = quoted(QString::fromLatin1(table));
         QStringList list;
         for (const ViewColumn& c : columns) {
@@ -747,6 +796,14 @@ QString View::createStatement() const {
     }
     return QStringLiteral("CREATE VIEW ") + quoted(QString::fromLatin1(name)) + QStringLiteral(" AS ") +
            select;
+}
+
+std::pair<QString, QString> View::joinedSource(const ViewColumn& column) const {
+    if (!from)
+        return {};
+    const QString source = QString::fromLatin1(column.source);
+    const qsizetype dot = source.indexOf(u'.');
+    return {source.left(dot), source.mid(dot + 1)};
 }
 
 const std::vector<Table>& tables() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 // The database's schema as data: every table and column with its type, kind, key and the upgrade step
@@ -103,17 +104,21 @@ struct KeyCopy {
     QStringList createStatements() const;
 };
 
-// A saved query: a view over one table with its columns renamed, or the union of other views.
+// A saved query: a view over one table with its columns renamed, the union of other views, or a join
+// of tables and views whose columns each name their source ("Orders.OrderDate").
 struct ViewColumn {
     const char* name;   // the column's name in the view
-    const char* source; // the table's column
+    const char* source; // the table's column; in a join, the source's name, a dot and its column
 };
 struct View {
     const char* name;
-    const char* table; // nullptr for a union
+    const char* table; // nullptr for a union or a join
     std::vector<ViewColumn> columns;
-    std::vector<const char*> unionOf; // views whose rows it holds, every row kept
+    std::vector<const char*> unionOf = {}; // views whose rows it holds, every row kept
+    const char* from = nullptr;            // a join's FROM clause
     QString createStatement() const;
+    // The source (a table or a view) and its column that a join's column reads; empty for the others.
+    std::pair<QString, QString> joinedSource(const ViewColumn& column) const;
 };
 
 const std::vector<Table>& tables();

@@ -1,4 +1,5 @@
-// The saved queries over the ticket lines, rebuilt at every start.
+// The saved queries over the ticket lines and the employee histories' join, made again at a start that
+// needs them.
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
@@ -9,12 +10,20 @@
 using namespace braidmere;
 using namespace braidmere::test;
 
+namespace {
+
+const QStringList kSavedQueryNames = {"EmployeeHistory", "SelOrderDetails", "SelOrderDetails2",
+                                      "SelOrderDetailTot"};
+
+} // namespace
+
 class TestSavedQueries : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void queriesHaveTheirColumns_data();
     void queriesHaveTheirColumns();
     void everyLineCountsEvenWhenTwoAreAlike();
+    void employeeHistoryJoinsCustomersTicketsAndLines();
     void everyStartRebuildsThem();
     void aStartThatChangesNothingKeepsThem();
     void aQueryThatCannotBeMadeIsReported();
@@ -48,6 +57,36 @@ void TestSavedQueries::queriesHaveTheirColumns_data() {
                                                    "CitySalesTax", "CountySalesTax"});
     QTest::newRow("all lines") << "SelOrderDetailTot" << productLines;
     QTest::newRow("names without case") << "selorderdetailtot" << productLines;
+    QTest::newRow("every customer's lines") << "EmployeeHistory"
+                                            << QStringList({"CustomerID",
+                                                            "CompanyName",
+                                                            "ContactTitle",
+                                                            "ContactName",
+                                                            "Address",
+                                                            "City",
+                                                            "Region",
+                                                            "PostalCode",
+                                                            "Country",
+                                                            "Phone",
+                                                            "BirthdayReminder",
+                                                            "CreditCardNumber",
+                                                            "Email",
+                                                            "TicketID",
+                                                            "ProductName",
+                                                            "SalesPrice",
+                                                            "WholesalePrice",
+                                                            "Od_Qun",
+                                                            "EmployeeID",
+                                                            "Discount",
+                                                            "StateSalesTax",
+                                                            "CitySalesTax",
+                                                            "CountySalesTax",
+                                                            "OrderDate",
+                                                            "Cash",
+                                                            "Check",
+                                                            "CreditCard",
+                                                            "DebitCard",
+                                                            "PaymentGiftCertificate"});
 }
 
 void TestSavedQueries::queriesHaveTheirColumns() {
@@ -77,10 +116,32 @@ void TestSavedQueries::everyLineCountsEvenWhenTwoAreAlike() {
              QStringList({"Gel:125000:Lee", "Trim:300000:Lee", "Trim:300000:Lee"}));
 }
 
+void TestSavedQueries::employeeHistoryJoinsCustomersTicketsAndLines() {
+    QSqlDatabase db = GetConnection();
+    // Ann: a ticket with a product and a service line, and a ticket without lines, whose line columns
+    // (its ticket number among them) are empty. Bob: no ticket.
+    RUN_OK(db, QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('ANN', 'Adams'), "
+                              "('BOB', 'Brown')"));
+    RUN_OK(db, QStringLiteral("INSERT INTO Orders (TicketID, CustomerID, OrderDate, Cash) VALUES "
+                              "(1, 'ANN', '2026-03-01', 'Cash'), (2, 'ANN', '2026-03-02', NULL)"));
+    RUN_OK(db, QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductName, SalesPrice, Quantity, "
+                              "EmployeeID, StateSalesTax) VALUES (1, 'Gel', 125000, 2, 'Lee', 5)"));
+    RUN_OK(db, QStringLiteral("INSERT INTO OrderDetails2 (TicketID, ServiceName, SalesPrice, Quantity, "
+                              "EmployeeID, CountySalesTax) VALUES (1, 'Trim', 300000, 1, 'Kim', 1.5)"));
+    QCOMPARE(column(db, QStringLiteral("SELECT CustomerID || ':' || ifnull(TicketID, '-') || ':' || "
+                                       "ifnull(ProductName, '-') || ':' || ifnull(EmployeeID, '-') || ':' || "
+                                       "ifnull(StateSalesTax, '-') || ':' || ifnull(CountySalesTax, '-') || "
+                                       "':' || ifnull(Cash, '-') || ':' || ifnull(OrderDate, '-') "
+                                       "FROM EmployeeHistory ORDER BY CustomerID, TicketID, ProductName")),
+             QStringList({"ANN:-:-:-:-:-:-:2026-03-02", "ANN:1:Gel:Lee:5.0:-:Cash:2026-03-01",
+                          "ANN:1:Trim:Kim:-:1.5:Cash:2026-03-01", "BOB:-:-:-:-:-:-:-"}));
+}
+
 void TestSavedQueries::everyStartRebuildsThem() {
     QSqlDatabase db = GetConnection();
-    // The history reports make EmployeeHistory when they need it; an old text of a line query.
-    RUN_OK(db, QStringLiteral("CREATE VIEW EmployeeHistory AS SELECT * FROM Customers"));
+    // An EmployeeHistory made without the tax columns, and an old text of a line query.
+    RUN_OK(db, QStringLiteral("DROP VIEW EmployeeHistory"));
+    RUN_OK(db, QStringLiteral("CREATE VIEW EmployeeHistory AS SELECT CustomerID FROM Customers"));
     RUN_OK(db, QStringLiteral("DROP VIEW SelOrderDetails"));
     RUN_OK(db, QStringLiteral("CREATE VIEW SelOrderDetails AS SELECT TicketID FROM OrderDetails"));
     // Without the rebuild flag an existing query counts as made and keeps its text.
@@ -90,8 +151,11 @@ void TestSavedQueries::everyStartRebuildsThem() {
     CloseConnections();
     QVERIFY(StartDatabase().ok());
     db = GetConnection();
-    QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
+    QCOMPARE(views(), kSavedQueryNames);
     QCOMPARE(columnNames(db, QStringLiteral("SelOrderDetails")).size(), 10);
+    const QStringList history = columnNames(db, QStringLiteral("EmployeeHistory"));
+    for (const char* tax : {"StateSalesTax", "CitySalesTax", "CountySalesTax"})
+        QVERIFY2(history.contains(QString::fromLatin1(tax)), tax);
     QVERIFY(prompts().shown().isEmpty());
 }
 
@@ -103,14 +167,14 @@ void TestSavedQueries::aStartThatChangesNothingKeepsThem() {
     CloseConnections();
     QVERIFY(StartDatabase().ok());
     QCOMPARE(scalar(GetConnection(), version).toInt(), before);
-    QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
+    QCOMPARE(views(), kSavedQueryNames);
     QVERIFY(SavedQueriesCurrent(GetConnection()).value());
     // A query missing is made again at the next start.
     RUN_OK(GetConnection(), QStringLiteral("DROP VIEW SelOrderDetailTot"));
     QVERIFY(!SavedQueriesCurrent(GetConnection()).value());
     CloseConnections();
     QVERIFY(StartDatabase().ok());
-    QCOMPARE(views(), QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
+    QCOMPARE(views(), kSavedQueryNames);
     QVERIFY(prompts().shown().isEmpty());
 }
 

@@ -72,7 +72,7 @@ void TestSchema::newFileHasTheFullSchema() {
     QCOMPARE(
         column(db, QStringLiteral(
                        "SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name COLLATE NOCASE")),
-        QStringList({"SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
+        QStringList({"EmployeeHistory", "SelOrderDetails", "SelOrderDetails2", "SelOrderDetailTot"}));
     // The manager account of the lock screens, created with the Users table.
     QCOMPARE(column(db, QStringLiteral("SELECT Username FROM Users")), QStringList{"vexil"});
 }

@@ -308,6 +308,8 @@ void TestSchemaUpgrade::removedTablesAndColumnsComeBack() {
     RUN_OK(db, QStringLiteral("INSERT INTO BusinessLedger (AccountID, PaymentID, AccountType) VALUES "
                               "(2, 8, 'Sales - Color')"));
     RUN_OK(db, QStringLiteral("INSERT INTO Tanning (CustomerID) VALUES ('C1')"));
+    // A file from before the employee histories' saved query, which reads the customers' e-mail.
+    RUN_OK(db, QStringLiteral("DROP VIEW EmployeeHistory"));
     RUN_OK(db, QStringLiteral("ALTER TABLE Customers DROP COLUMN Email"));
     RUN_OK(db, QStringLiteral("ALTER TABLE tbl_WaitList DROP COLUMN Comments"));
     RUN_OK(db, QStringLiteral("ALTER TABLE Payroll DROP COLUMN ledgerid"));
