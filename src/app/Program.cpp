@@ -14,6 +14,7 @@
 #include "platform/screens/BusyCursor.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "reports/history/screens/HistoryScreens.h"
 #include "reports/screens/ReportsScreens.h"
 #include "shell/screens/MainWindow.h"
 #include "shell/screens/ShellScreens.h"
@@ -46,6 +47,7 @@ void registerScreens(ScreenRegistry& registry) {
     registerPayrollScreens(registry);
     registerLedgerScreens(registry);
     registerReportsScreens(registry);
+    registerHistoryScreens(registry);
     registerMailScreens(registry);
 }
 

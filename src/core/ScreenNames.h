@@ -206,16 +206,16 @@
     LATER(DTRProductsNet)                                                                                    \
     LATER(DataReport3)                                                                                       \
     /* history */                                                                                            \
-    LATER(frmDataEnv)                                                                                        \
-    LATER(frmCustHistoryWOTX)                                                                                \
-    LATER(history)                                                                                           \
-    LATER(frmEmpHistory)                                                                                     \
-    LATER(FrmCustHistEmp)                                                                                    \
-    LATER(frmCustHistEmp2)                                                                                   \
-    LATER(frmCustHistEmp3)                                                                                   \
-    LATER(rptEmp)                                                                                            \
-    LATER(rptEmp2)                                                                                           \
-    LATER(rptEmpDaily)                                                                                       \
+    SCREEN(frmDataEnv)                                                                                       \
+    SCREEN(frmCustHistoryWOTX)                                                                               \
+    LAYOUT(history)                                                                                          \
+    SCREEN(frmEmpHistory)                                                                                    \
+    SCREEN(FrmCustHistEmp)                                                                                   \
+    SCREEN(frmCustHistEmp2)                                                                                  \
+    SCREEN(frmCustHistEmp3)                                                                                  \
+    LAYOUT(rptEmp)                                                                                           \
+    LAYOUT(rptEmp2)                                                                                          \
+    LAYOUT(rptEmpDaily)                                                                                      \
     /* mail */                                                                                               \
     SCREEN(frmSendMail)                                                                                      \
     SCREEN(frmSMS2)                                                                                          \

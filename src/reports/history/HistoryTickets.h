@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Result.h"
+#include "data/Statement.h"
+#include "reports/history/HistoryAmounts.h"
+#include "tickets/TicketLine.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace braidmere {
+
+// The customer columns the histories print, as stored (a null is a null QString).
+struct HistoryCustomer {
+    QString customerId;
+    QString companyName; // last name
+    QString contactTitle;
+    QString contactName; // first name
+    QString address;
+    QString city;
+    QString region;
+    QString postalCode;
+    QString country;
+    QString phone;
+    QString birthdayReminder;
+    QString creditCardNumber;
+    QString email;
+};
+
+// One line of a ticket as a history shows it.
+struct HistoryLine {
+    QString productName;  // the product's or the service's name
+    QVariant salesPrice;  // Money; null when the line holds none
+    QVariant backBar;     // Money (WholesalePrice); null when the line holds none
+    QVariant quantity;    // its text ("2", "1.5"); null when the line holds none
+    QString employeeId;   // the line's employee
+    bool shown = true;    // one of the lines the history lists (the employee's, on an employee history)
+    HistoryAmount amount; // its sales and back-bar amounts as the history counts them
+};
+
+// The tenders a ticket was paid with, in the order the histories mark them.
+enum class Tender { Cash, Check, DebitCard, CreditCard, GiftCertificate };
+inline constexpr std::size_t kTenderCount = 5;
+
+// A ticket with every one of its lines, products first, then services, each in the order entered.
+struct HistoryTicket {
+    HistoryCustomer customer;
+    qint64 ticketId = 0;
+    QVariant orderDate; // a QDate; the stored text when it is no date
+    // Each tender's mark as stored (Cash, Check, DebitCard, CreditCard, PaymentGiftCertificate): a name,
+    // a certificate's code, or empty when the tender was not used.
+    std::array<QString, kTenderCount> tenders;
+    std::vector<HistoryLine> lines; // empty for a ticket without lines
+};
+
+// The customer's tickets dated from the first day to the last, both whole, by date and number.
+Statement CustomerHistoryTickets(const QString& customerId, QDate from, QDate to);
+
+// The tickets dated from the first day to the last, both whole, by customer (last name, first name, ID),
+// date and number. With an employee, the tickets on which the employee sold a line that day, each with
+// every line (the employee's marked shown); with none, every ticket of those days, also those without
+// lines. The employee's lines are found by the day each line carries, which is its ticket's date.
+Statement EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to);
+
+// Reads the tickets the statement gives, in its order, and hands each on whole, its lines' amounts
+// worked out as the totals say. The handler may stop the read with a failure, which is returned.
+Result<void> ReadHistoryTickets(const Statement& tickets, HistoryTotals totals,
+                                const std::function<Result<void>(const HistoryTicket&)>& each);
+
+} // namespace braidmere

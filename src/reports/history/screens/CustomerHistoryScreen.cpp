@@ -1,0 +1,141 @@
+#include "reports/history/screens/CustomerHistoryScreen.h"
+
+#include "core/AppContext.h"
+#include "platform/screens/BoxWidth.h"
+#include "report/screens/ReportWindow.h"
+#include "reports/history/CustomerHistoryReport.h"
+#include "reports/history/HistoryInput.h"
+#include "reports/history/HistoryViews.h"
+#include "widgets/screens/PrefixListCombo.h"
+
+#include "ui_CustomerHistoryForm.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace braidmere {
+
+namespace {
+
+// The title of the screens' own failure messages.
+const QString kCustomersTitle = QStringLiteral("Customers");
+
+} // namespace
+
+const CustomerHistoryProfile& CustomerHistoryProfile::withTaxes() {
+    static const CustomerHistoryProfile profile{screens::frmDataEnv,
+                                                QStringLiteral("Customer History"),
+                                                QStringLiteral("Totals Reflect Discounts and sales taxes."),
+                                                HistoryTotals::DiscountAndTaxes,
+                                                QColor(0xE0, 0xE0, 0xE0),
+                                                false};
+    return profile;
+}
+
+const CustomerHistoryProfile& CustomerHistoryProfile::withoutTaxes() {
+    static const CustomerHistoryProfile profile{
+        screens::frmCustHistoryWOTX,
+        QStringLiteral("Customer History report Without sales tax/discounts"),
+        QStringLiteral("Totals Reflect sales without taxes and discounts"),
+        HistoryTotals::Plain,
+        QColor(0xC0, 0xC0, 0xC0),
+        true};
+    return profile;
+}
+
+CustomerHistoryScreen::CustomerHistoryScreen(const CustomerHistoryProfile& profile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_profile(profile) {
+    Ui::CustomerHistoryForm ui;
+    ui.setupUi(this);
+    setObjectName(profile.name);
+    setWindowTitle(profile.caption);
+    cmbName = ui.cmbName;
+    txtDate1 = ui.txtDate1;
+    txtDate2 = ui.txtDate2;
+    Command2 = ui.Command2;
+    Picture8 = ui.Picture8;
+    Label5 = ui.Label5;
+    Label5->setText(profile.note);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, profile.background);
+    setPalette(back);
+    setAutoFillBackground(true);
+    KeepWideEnoughFor(*txtDate1, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*txtDate2, QStringLiteral("12/31/2026"));
+    if (profile.buttonFirst) {
+        setTabOrder(Command2, txtDate2);
+        setTabOrder(txtDate2, txtDate1);
+        setTabOrder(txtDate1, cmbName);
+    } else {
+        setTabOrder(cmbName, txtDate1);
+        setTabOrder(txtDate1, txtDate2);
+        setTabOrder(txtDate2, Command2);
+    }
+    txtDate1->installEventFilter(this);
+    txtDate2->installEventFilter(this);
+    connect(Command2, &QPushButton::clicked, this, &CustomerHistoryScreen::showReport);
+    connect(Picture8, &QToolButton::clicked, this, &CustomerHistoryScreen::showHelp);
+}
+
+void CustomerHistoryScreen::load() {
+    (m_profile.buttonFirst ? static_cast<QWidget*>(Command2) : cmbName)->setFocus();
+    if (Result<void> found = EnsureSavedQueries(); !found) {
+        app().prompts().message({.text = found.error(), .title = kCustomersTitle});
+        return;
+    }
+    // The IDs that start with what is typed, read as the box is typed in: never every customer at once.
+    if (Result<void> listed = cmbName->setSource(QStringLiteral("Customers"), QStringLiteral("CustomerID"));
+        !listed)
+        app().prompts().message({.text = listed.error(), .title = kCustomersTitle});
+}
+
+QString CustomerHistoryScreen::helpText() {
+    return QStringLiteral("Choose a customer by the Customer ID, then enter a range of dates. ");
+}
+
+void CustomerHistoryScreen::showHelp() {
+    app().prompts().message({.text = helpText()});
+}
+
+bool CustomerHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut || (watched != txtDate1 && watched != txtDate2))
+        return QWidget::eventFilter(watched, event);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Another window taking the focus, or a menu, is no move inside the screen.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return QWidget::eventFilter(watched, event);
+    QLineEdit* left = static_cast<QLineEdit*>(watched);
+    QLineEdit* other = left == txtDate1 ? txtDate2 : txtDate1;
+    if (left->text().isEmpty()) {
+        // The move is refused: the focus goes back once the move has been made.
+        QTimer::singleShot(0, left, [left] { left->setFocus(Qt::OtherFocusReason); });
+    } else if (other->text().isEmpty()) {
+        other->setText(left->text());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CustomerHistoryScreen::showReport() {
+    const HistoryInput input =
+        CheckCustomerHistoryInput(cmbName->value(), txtDate1->text(), txtDate2->text());
+    if (const auto* refused = std::get_if<HistoryRefusal>(&input)) {
+        app().prompts().message({.text = refused->message});
+        return;
+    }
+    const HistoryRequest& request = std::get<HistoryRequest>(input);
+    const Result<std::optional<HistoryCustomer>> customer = CustomerHistoryReport::customer(request.person);
+    Result<ReportDefinition> layout = customer ? CustomerHistoryReport::layoutFor(customer.value())
+                                               : Result<ReportDefinition>(Failure{customer.error()});
+    ReportWindow::showReport(
+        std::move(layout),
+        CustomerHistoryReport::data(m_profile.totals, request.person, request.from, request.to),
+        {.failureTitle = kCustomersTitle});
+}
+
+} // namespace braidmere

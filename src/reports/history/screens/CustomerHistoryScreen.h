@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ScreenNames.h"
+#include "platform/screens/ScreenHost.h"
+#include "reports/history/HistoryAmounts.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace braidmere {
+
+class PrefixListCombo;
+
+// What differs between the two customer history screens.
+struct CustomerHistoryProfile {
+    const QString& name;
+    QString caption;
+    QString note; // Label5
+    HistoryTotals totals;
+    QColor background;
+    bool buttonFirst; // the Tab key runs from "Show Report" back to the customer ID
+
+    static const CustomerHistoryProfile& withTaxes();    // frmDataEnv
+    static const CustomerHistoryProfile& withoutTaxes(); // frmCustHistoryWOTX
+};
+
+// A customer history screen: a customer ID typed or picked, a begin and an end date, and "Show Report",
+// which shows the report "history" of the customer's lines of those days, modal. Leaving a date box that
+// is empty is refused; leaving one that holds text fills the other when it is empty.
+class CustomerHistoryScreen : public QWidget, public LoadableScreen {
+    Q_OBJECT
+public:
+    explicit CustomerHistoryScreen(const CustomerHistoryProfile& profile, QWidget* parent = nullptr);
+    void load() override;
+
+    static QString helpText();
+
+    PrefixListCombo* cmbName;
+    QLineEdit* txtDate1;
+    QLineEdit* txtDate2;
+    QPushButton* Command2;
+    QToolButton* Picture8;
+    QLabel* Label5;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showReport();
+    void showHelp();
+
+    const CustomerHistoryProfile& m_profile;
+};
+
+} // namespace braidmere

@@ -1,0 +1,317 @@
+// The customer history screens: one customer's lines of a date range printed with and without discounts
+// and taxes, read back from PDF, the customer's card in the header, and the checks on the three boxes.
+#include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
+#include "reports/history/HistoryTesting.h"
+#include "reports/history/screens/CustomerHistoryScreen.h"
+#include "reports/history/screens/HistoryScreens.h"
+#include "support/FreshDatabase.h"
+#include "support/InputSweep.h"
+#include "support/PrintedReport.h"
+#include "support/TestCase.h"
+#include "widgets/screens/PrefixListCombo.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+namespace {
+
+const QString kCardHeading = QStringLiteral("CUSTOMER INFORMATION");
+const QString kLineHeadings =
+    QStringLiteral("Ticket Number: Date: Product/Service Name: Sales Price (Product) "
+                   "BackBar Quantity (Product) Employee ID (Service)");
+const QString kTopLine = QStringLiteral("Pg# 1 Total Pgs 1 Saturday, March 14, 2026");
+
+// The page header for a customer: the card's lines, as printed.
+QStringList cardLines(const QString& name, const QString& address, const QString& phone, const QString& email,
+                      const QString& month, const QString& card) {
+    QStringList lines{kCardHeading,
+                      QStringLiteral("Customer Name:") + name,
+                      QStringLiteral("Address:") + address,
+                      QStringLiteral("Phone:") + phone,
+                      QStringLiteral("Email:") + email,
+                      QStringLiteral("BirthMonth:") + month,
+                      QStringLiteral("Card Info:") + card,
+                      QStringLiteral("TRANSACTION INFORMATION"),
+                      kLineHeadings};
+    return lines;
+}
+
+} // namespace
+
+class TestCustomerHistoryScreens : public TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void reportWithAndWithoutTaxes_data();
+    void reportWithAndWithoutTaxes();
+    void cardWithEmptyParts();
+    void idNotInTheList();
+    void secondRunShowsTheSecondCustomer();
+    void inputIsCheckedInOrder_data();
+    void inputIsCheckedInOrder();
+    void leavingADateBox();
+    void sweptBoxes_data();
+    void sweptBoxes();
+    void help();
+
+private:
+    void setUp() override {
+        const Result<void> started = startFreshDatabase();
+        QVERIFY2(started.ok(), qPrintable(started.error()));
+        const QString loaded = loadHistorySalon();
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
+        registerHistoryScreens(ScreenRegistry::instance());
+    }
+
+    CustomerHistoryScreen* open(const QString& name = screens::frmDataEnv) {
+        auto* screen = qobject_cast<CustomerHistoryScreen*>(ScreenRegistry::instance().show(name));
+        if (screen) {
+            QApplication::setActiveWindow(screen);
+        }
+        return screen;
+    }
+
+    // Fills the boxes, runs the report and reads it back; empty when none was shown.
+    QStringList report(CustomerHistoryScreen* screen, const QString& customer,
+                       const QString& from = QStringLiteral("3/1/2026"),
+                       const QString& to = QStringLiteral("3/31/2026")) {
+        screen->cmbName->setEditText(customer);
+        screen->txtDate1->setText(from);
+        screen->txtDate2->setText(to);
+        const PrintedReport printed(prompts(), homeFile(QStringLiteral("history.pdf")),
+                                    QStringLiteral("DataReport1"));
+        screen->Command2->click();
+        return printed.lines();
+    }
+};
+
+void TestCustomerHistoryScreens::reportWithAndWithoutTaxes_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("totals");
+    // Gel: 20.00 x 2 less 10 per cent with taxes of 5, 1 and 1 per cent is 38.52, its back bar 3.86 (3.60
+    // and its shares of the ticket's taxes). Ticket 5 has no lines: its number and date, nothing added.
+    QTest::newRow("with taxes") << screens::frmDataEnv << "Customer History"
+                                << "Totals Reflect Discounts and sales taxes."
+                                << QStringList{"1 3/2/2026 Gel $20.00 $2.00 2 Lee",
+                                               "1 3/2/2026 Trim $30.00 1 Lee",
+                                               "1 3/2/2026 Color $50.00 1 Kim",
+                                               "2 3/5/2026 Spray $8.00 3 Lee",
+                                               "2 3/5/2026 Cut $25.00 1 Lee",
+                                               "5 3/12/2026",
+                                               "6 3/15/2026 Color $50.00 1 Kim"}
+                                << QStringList{"Total Sales: $221.62", "BackBarTotal: $3.86"};
+    // Price times quantity: 40.00 + 30.00 + 50.00 + 24.00 + 25.00 + 50.00, back bar 2.00 x 2.
+    QTest::newRow("without")
+        << screens::frmCustHistoryWOTX << "Customer History report Without sales tax/discounts"
+        << "Totals Reflect sales without taxes and discounts"
+        << QStringList{"1 3/2/2026 Gel $20.00 $2.00 2 Lee", "1 3/2/2026 Trim $30.00 1 Lee",
+                       "1 3/2/2026 Color $50.00 1 Kim",     "2 3/5/2026 Spray $8.00 3 Lee",
+                       "2 3/5/2026 Cut $25.00 1 Lee",       "5 3/12/2026",
+                       "6 3/15/2026 Color $50.00 1 Kim"}
+        << QStringList{"Total Sales: $219.00", "BackBarTotal: $4.00"};
+}
+
+void TestCustomerHistoryScreens::reportWithAndWithoutTaxes() {
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    QFETCH(QString, note);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, totals);
+    CustomerHistoryScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(s->windowTitle(), caption);
+    QCOMPARE(s->Label5->text(), note);
+    const QStringList expected =
+        QStringList{kTopLine} +
+        cardLines(QStringLiteral(" Ms. Ann Adams"), QStringLiteral(" 1 Elm St,Springfield,IL,62701"),
+                  QStringLiteral(" 555-0101"), QStringLiteral(" ann@example.com"), QStringLiteral(" March"),
+                  QStringLiteral(" 4242")) +
+        lines + totals;
+    QCOMPARE(report(s, QStringLiteral("ANN")), expected);
+    QVERIFY(prompts().takeMessages().isEmpty());
+    // The screen stays open with its inputs, ready for another run.
+    QVERIFY(ScreenRegistry::instance().isOpen(screen));
+    QCOMPARE(s->txtDate1->text(), QStringLiteral("3/1/2026"));
+}
+
+void TestCustomerHistoryScreens::cardWithEmptyParts() {
+    CustomerHistoryScreen* s = open();
+    // Bob has no title and only a street: the commas stay. Cat has no address at all.
+    QStringList printed = report(s, QStringLiteral("BOB"));
+    QVERIFY(printed.contains(QStringLiteral("Customer Name: Bob O'Neil")));
+    QVERIFY(printed.contains(QStringLiteral("Address: 9 Oak Ave,,,")));
+    QVERIFY(printed.contains(QStringLiteral("3 3/10/2026 Shave $15.00 1 Lee")));
+    QVERIFY(printed.contains(QStringLiteral("Total Sales: $16.24")));
+    printed = report(s, QStringLiteral("CAT"));
+    QVERIFY(printed.contains(QStringLiteral("Customer Name: Mr. Cat Clark")));
+    QVERIFY(printed.contains(QStringLiteral("Address: ,,,")));
+    QVERIFY(printed.contains(QStringLiteral("Total Sales: $0.00")));
+}
+
+void TestCustomerHistoryScreens::idNotInTheList() {
+    CustomerHistoryScreen* s = open();
+    const QStringList expected{kTopLine,
+                               kCardHeading,
+                               QStringLiteral("Customer Name:"),
+                               QStringLiteral("Address:"),
+                               QStringLiteral("Phone:"),
+                               QStringLiteral("Email:"),
+                               QStringLiteral("BirthMonth:"),
+                               QStringLiteral("Card Info:"),
+                               QStringLiteral("TRANSACTION INFORMATION"),
+                               kLineHeadings,
+                               QStringLiteral("Total Sales: $0.00"),
+                               QStringLiteral("BackBarTotal: $0.00")};
+    QCOMPARE(report(s, QStringLiteral("ZED")), expected);
+}
+
+void TestCustomerHistoryScreens::secondRunShowsTheSecondCustomer() {
+    CustomerHistoryScreen* s = open();
+    QVERIFY(report(s, QStringLiteral("ANN")).contains(QStringLiteral("Phone: 555-0101")));
+    const QStringList second = report(s, QStringLiteral("BOB"), QStringLiteral("2/28/2026"));
+    QVERIFY(second.contains(QStringLiteral("Phone:")));
+    QVERIFY(second.contains(QStringLiteral("4 2/28/2026 Trim $30.00 1 Lee")));
+    QVERIFY(!second.join(u'\n').contains(QStringLiteral("Gel")));
+}
+
+void TestCustomerHistoryScreens::inputIsCheckedInOrder_data() {
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no begin") << "ANN"
+                              << ""
+                              << "3/31/2026"
+                              << "You must enter a valid begin date";
+    QTest::newRow("begin no date") << "ANN"
+                                   << "abc"
+                                   << "3/31/2026"
+                                   << "You must enter a valid begin date";
+    QTest::newRow("no end") << "ANN"
+                            << "3/1/2026"
+                            << ""
+                            << "You must enter a valid end date.";
+    QTest::newRow("no customer") << ""
+                                 << "3/1/2026"
+                                 << "3/31/2026"
+                                 << "Please select any customer ID from list";
+}
+
+void TestCustomerHistoryScreens::inputIsCheckedInOrder() {
+    QFETCH(QString, customer);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    CustomerHistoryScreen* s = open(screens::frmCustHistoryWOTX);
+    s->cmbName->setEditText(customer);
+    s->txtDate1->setText(begin);
+    s->txtDate2->setText(end);
+    s->Command2->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    const auto& box = prompts().shown().last();
+    QCOMPARE(box.title, QGuiApplication::applicationDisplayName()); // the application's title
+    QCOMPARE(box.icon, PromptIcon::None);
+    QCOMPARE(box.buttons, PromptButtons(PromptButton::Ok));
+    for (const auto& shown : prompts().shown())
+        QVERIFY(shown.kind != QStringLiteral("exec"));
+}
+
+void TestCustomerHistoryScreens::leavingADateBox() {
+    CustomerHistoryScreen* s = open();
+    // A begin date typed and left fills the empty end date.
+    s->txtDate1->setFocus();
+    QTRY_VERIFY(s->txtDate1->hasFocus());
+    QTest::keyClicks(s->txtDate1, QStringLiteral("3/2/2026"));
+    s->cmbName->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(s->cmbName->hasFocus());
+    QCOMPARE(s->txtDate2->text(), QStringLiteral("3/2/2026"));
+    // An end date that holds a date keeps it; the begin date is not filled when it holds one.
+    s->txtDate2->setFocus();
+    QTRY_VERIFY(s->txtDate2->hasFocus());
+    s->txtDate2->setText(QStringLiteral("3/9/2026"));
+    s->cmbName->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(s->cmbName->hasFocus());
+    QCOMPARE(s->txtDate1->text(), QStringLiteral("3/2/2026"));
+    // The reverse: an end date left fills the empty begin date.
+    s->txtDate1->clear();
+    s->txtDate2->setFocus();
+    QTRY_VERIFY(s->txtDate2->hasFocus());
+    s->Command2->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(s->Command2->hasFocus());
+    QCOMPARE(s->txtDate1->text(), QStringLiteral("3/9/2026"));
+    // An empty box cannot be left: the focus comes back to it.
+    s->txtDate1->clear();
+    s->txtDate1->setFocus();
+    QTRY_VERIFY(s->txtDate1->hasFocus());
+    s->cmbName->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(s->txtDate1->hasFocus());
+    QCOMPARE(s->txtDate2->text(), QStringLiteral("3/9/2026"));
+    // The screen still closes.
+    QVERIFY(ScreenRegistry::instance().close(screens::frmDataEnv));
+    QVERIFY(!ScreenRegistry::instance().isOpen(screens::frmDataEnv));
+}
+
+void TestCustomerHistoryScreens::sweptBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    addSweepRows(QStringLiteral("txtDate1"), QStringLiteral("txtDate1"));
+    addSweepRows(QStringLiteral("txtDate2"), QStringLiteral("txtDate2"));
+    addSweepRows(QStringLiteral("cmbName"), QStringLiteral("cmbName"));
+}
+
+void TestCustomerHistoryScreens::sweptBoxes() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    CustomerHistoryScreen* s = open();
+    s->cmbName->setEditText(QStringLiteral("ANN"));
+    s->txtDate1->setText(QStringLiteral("3/1/2026"));
+    s->txtDate2->setText(QStringLiteral("3/31/2026"));
+    if (box == QLatin1String("cmbName")) {
+        s->cmbName->setEditText(text);
+        const QString typed = s->cmbName->value();
+        if (typed.isEmpty()) {
+            s->Command2->click();
+            QCOMPARE(prompts().takeMessages(),
+                     QStringList{QStringLiteral("Please select any customer ID from list")});
+            return;
+        }
+        // Any other ID is looked up as typed: no customer has it, so the report has no lines.
+        const PrintedReport printed(prompts(), homeFile(QStringLiteral("swept.pdf")),
+                                    QStringLiteral("DataReport1"));
+        s->Command2->click();
+        QVERIFY2(printed.printed(), qPrintable(sweptWith(box, text) + printed.error()));
+        QVERIFY2(printed.lines().contains(QStringLiteral("Total Sales: $0.00")),
+                 qPrintable(sweptWith(box, text)));
+        QCOMPARE(s->cmbName->currentText(), text);
+        return;
+    }
+    QLineEdit* date = box == QLatin1String("txtDate1") ? s->txtDate1 : s->txtDate2;
+    date->setText(text);
+    s->Command2->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{box == QLatin1String("txtDate1")
+                                                       ? QStringLiteral("You must enter a valid begin date")
+                                                       : QStringLiteral("You must enter a valid end date.")});
+    QCOMPARE(date->text(), text);
+}
+
+void TestCustomerHistoryScreens::help() {
+    CustomerHistoryScreen* s = open();
+    s->Picture8->click();
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList{QStringLiteral("Choose a customer by the Customer ID, then enter a range of dates. ")});
+    QCOMPARE(prompts().shown().last().icon, PromptIcon::None);
+    QCOMPARE(prompts().shown().last().title, QGuiApplication::applicationDisplayName());
+}
+
+BRAIDMERE_TEST(TestCustomerHistoryScreens)
+
+#include "TestCustomerHistoryScreens.moc"
