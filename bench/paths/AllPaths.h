@@ -24,6 +24,7 @@ Result<void> addCataloguePaths(Paths& paths);
 Result<void> addChildrenPaths(Paths& paths);
 Result<void> addGiftPaths(Paths& paths);
 Result<void> addStaffPaths(Paths& paths);
+Result<void> addHistoryPaths(Paths& paths);
 Result<void> addMailPaths(Paths& paths);
 Result<void> addPayrollPaths(Paths& paths);
 Result<void> addSalesReportsPaths(Paths& paths);
