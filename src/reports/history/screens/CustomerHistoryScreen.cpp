@@ -85,10 +85,13 @@ CustomerHistoryScreen::CustomerHistoryScreen(const CustomerHistoryProfile& profi
 
 void CustomerHistoryScreen::load() {
     (m_profile.buttonFirst ? static_cast<QWidget*>(Command2) : cmbName)->setFocus();
-    if (Result<void> found = EnsureSavedQueries(); !found) {
+    // The report reads the tables themselves; a missing saved query is said, and the screen still works.
+    if (Result<void> found = EnsureSavedQueries(); !found)
         app().prompts().message({.text = found.error(), .title = kCustomersTitle});
-        return;
-    }
+    loadCmb();
+}
+
+void CustomerHistoryScreen::loadCmb() {
     // The IDs that start with what is typed, read as the box is typed in: never every customer at once.
     if (Result<void> listed = cmbName->setSource(QStringLiteral("Customers"), QStringLiteral("CustomerID"));
         !listed)

@@ -37,6 +37,8 @@ class CustomerHistoryScreen : public QWidget, public LoadableScreen {
 public:
     explicit CustomerHistoryScreen(const CustomerHistoryProfile& profile, QWidget* parent = nullptr);
     void load() override;
+    // Lists the customer IDs in cmbName, those that start with the text typed.
+    void loadCmb();
 
     static QString helpText();
 
