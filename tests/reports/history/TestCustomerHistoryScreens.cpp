@@ -58,6 +58,7 @@ private Q_SLOTS:
     void sweptBoxes_data();
     void sweptBoxes();
     void help();
+    void missingSavedQueryIsSaid();
 
 private:
     void setUp() override {
@@ -310,6 +311,19 @@ void TestCustomerHistoryScreens::help() {
         QStringList{QStringLiteral("Choose a customer by the Customer ID, then enter a range of dates. ")});
     QCOMPARE(prompts().shown().last().icon, PromptIcon::None);
     QCOMPARE(prompts().shown().last().title, QGuiApplication::applicationDisplayName());
+}
+
+void TestCustomerHistoryScreens::missingSavedQueryIsSaid() {
+    RUN_OK(GetConnection(), QStringLiteral("DROP VIEW SelOrderDetailTot"));
+    CustomerHistoryScreen* s = open();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{
+                 QStringLiteral("The saved query SelOrderDetailTot is missing from the database. Start the "
+                                "program again to make it.")});
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Customers"));
+    // The list is filled and the report runs on the tables.
+    QCOMPARE(s->cmbName->count(), 3);
+    QVERIFY(report(s, QStringLiteral("ANN")).contains(QStringLiteral("Total Sales: $221.62")));
 }
 
 BRAIDMERE_TEST(TestCustomerHistoryScreens)
