@@ -394,11 +394,12 @@ void TestSchemaUpgrade::startTrustsTheFilesMarkAlone_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("markedAgain"); // the mark written again over the changed schema, by hand
     QTest::addColumn<bool>("putBack");     // the next start puts back what was dropped
-    QTest::newRow("a column dropped") << "ALTER TABLE Customers DROP COLUMN Email" << false << true;
+    // A column no saved query reads: SQLite refuses to drop one a view reads.
+    QTest::newRow("a column dropped") << "ALTER TABLE Customers DROP COLUMN HeardAboutUs" << false << true;
     QTest::newRow("a saved query dropped") << "DROP VIEW SelOrderDetails" << false << true;
     QTest::newRow("an index dropped") << "DROP INDEX idx_Customers_Phone" << false << true;
     QTest::newRow("a column dropped, the mark forged")
-        << "ALTER TABLE Customers DROP COLUMN Email" << true << false;
+        << "ALTER TABLE Customers DROP COLUMN HeardAboutUs" << true << false;
 }
 
 void TestSchemaUpgrade::startTrustsTheFilesMarkAlone() {
