@@ -141,6 +141,7 @@ public:
         saltManagerAccount();
         writeCategories();
         writeSuppliers();
+        writeAddressBook();
         writeProducts();
         writeServices();
         writeEmployees();
@@ -304,6 +305,29 @@ private:
         salon.bind(12, QStringLiteral("480-555-0143")).bind(13, QStringLiteral("www.example.com"));
         salon.run();
         count("SuppliersS", 1);
+    }
+
+    // The vendor address book: every product supplier copied in, and the salon's other payees typed in.
+    void writeAddressBook() {
+        m_db.exec("INSERT INTO AddressBook (BusinessID, BusinessID1, CompanyName, LastName, Address, City, "
+                  "State, Zip, Phone, Fax, ProductSupplierID) SELECT SupplierID, SupplierID1, CompanyName, "
+                  "ContactName, Address, City, Region, PostalCode, Phone, Fax, SupplierID FROM Suppliers");
+        count("AddressBook", qint64(W::vendors().size()));
+        BareStatement typed(m_db,
+                            QStringLiteral("INSERT INTO AddressBook (CompanyName, Address, City, State, "
+                                           "Zip, Phone) VALUES (?, ?, 'Scottsdale', 'AZ', '85251', ?)"));
+        int n = 0;
+        for (const char* payee :
+             {"Camelback Property Management", "Desert Power & Light", "Valley Water Works",
+              "Sonoran Linen Service", "O'Brien Accounting", "Copper State Insurance"}) {
+            ++n;
+            typed.bind(1, QString::fromUtf8(payee))
+                .bind(2, QStringLiteral("%1 N Scottsdale Rd").arg(4000 + 120 * n))
+                .bind(3, QStringLiteral("480-555-%1").arg(200 + n, 4, 10, QLatin1Char('0')));
+            typed.run();
+            typed.reset();
+            count("AddressBook", 1);
+        }
     }
 
     void writeProducts() {
@@ -1239,7 +1263,8 @@ private:
             bill.bind(9, QStringLiteral("INV-%1").arg(po + 40000))
                 .bind(10, iso(day))
                 .bind(11, iso(day.addDays(30)));
-            bill.bind(12, total.units()).bind(13, (paid ? total : Money()).units());
+            // Paid in one payment on account: the balance is what is left of the amount invoiced.
+            bill.bind(12, total.units()).bind(13, Money().units());
             bill.bind(14, (paid ? Money() : total).units());
             if (paid)
                 bill.bind(15, iso(paidOn)).bind(16, total.units()).bind(17, ledgerId);

@@ -10,7 +10,7 @@ Result<void> addAllPaths(Paths& paths) {
           addCustomerPaths,   addCustomerFindPaths, addTicketPaths,    addCheckoutPaths, addUsersPaths,
           addReportsPaths,    addAppointmentPaths,  addCataloguePaths, addChildrenPaths, addGiftPaths,
           addStaffPaths,      addHistoryPaths,      addMailPaths,      addPayrollPaths,  addSalesReportsPaths,
-          addTimeClockPaths}) {
+          addTimeClockPaths,  addPayablesPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -29,6 +29,7 @@ Result<void> addMailPaths(Paths& paths);
 Result<void> addPayrollPaths(Paths& paths);
 Result<void> addSalesReportsPaths(Paths& paths);
 Result<void> addTimeClockPaths(Paths& paths);
+Result<void> addPayablesPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

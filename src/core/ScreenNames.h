@@ -145,12 +145,12 @@
     LAYOUT(rptAccountSummary)                                                                                \
     LAYOUT(rptAccountSummaryByType)                                                                          \
     LAYOUT(rptTransactionListReport)                                                                         \
-    LATER(Frmpayables)                                                                                       \
-    LATER(Addressbook)                                                                                       \
-    LATER(SuppliersAddress)                                                                                  \
-    LATER(frmfindpayablesreport)                                                                             \
-    LATER(DataReport10)                                                                                      \
-    LATER(DTRSuppliersPayables)                                                                              \
+    SCREEN(Frmpayables)                                                                                      \
+    SCREEN(Addressbook)                                                                                      \
+    SCREEN(SuppliersAddress)                                                                                 \
+    SCREEN(frmfindpayablesreport)                                                                            \
+    LAYOUT(DataReport10)                                                                                     \
+    LAYOUT(DTRSuppliersPayables)                                                                             \
     LATER(frmchecks)                                                                                         \
     LATER(CompanyInformation)                                                                                \
     LATER(FrmCheckregister)                                                                                  \

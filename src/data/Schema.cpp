@@ -312,6 +312,9 @@ std::vector<Table> buildTables() {
             .with({counter("BusinessID"), text("BusinessID1"), text("CompanyName"), text("LastName"),
                    text("FirstName"), text("MI"), text("Address"), text("City"), text("State"), text("Zip"),
                    text("Phone"), text("Fax"), text("Email"), date("Reminder"), memo("Memo")})
+            // The product supplier an entry was copied from (empty for one typed in): a supplier is
+            // copied in once.
+            .added("48", {integer("ProductSupplierID")})
             .table());
     all.push_back(Builder("CompanyInformation")
                       .with({counter("SetupID"), text("CompanyName"), text("Address"), text("City"),
@@ -514,6 +517,11 @@ std::vector<Index> buildIndexes() {
         // lists them by name.
         {"idx_BusinessLedger_AccountTypeID", "BusinessLedger", "AccountTypeID", false, "47"},
         {"idx_AccountType_AccountType", "AccountType", "AccountType", false, "47"},
+        // The payables screen lists the invoices by payee, the payables report by due date; the address
+        // book holds each product supplier once.
+        {"idx_Supplier_Name", "Supplier", "Name", false, "48"},
+        {"idx_Supplier_Due", "Supplier", "Due", false, "48"},
+        {"idx_AddressBook_ProductSupplierID", "AddressBook", "ProductSupplierID", true, "48"},
     };
 }
 
@@ -824,6 +832,9 @@ const std::vector<KeyCopy>& keyCopies() {
         {"EmpSchedule", "EmpSchedID", "EmpSchedID1", "46"},
         // The paycheck entry screen's find by payroll ID.
         {"Payroll", "PayrollID", "PayrollID1", "46"},
+        // The payables' record IDs and the address book's entries, as their screens show them.
+        {"Supplier", "BusinessID", "SupplierID1", "48"},
+        {"AddressBook", "BusinessID", "BusinessID1", "48"},
     };
     return all;
 }

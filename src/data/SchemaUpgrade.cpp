@@ -326,6 +326,14 @@ Result<void> keepLedgerTotals(QSqlDatabase& db) {
     return ledgertotals::Create(db);
 }
 
+// The address-book entries copied from a product supplier (their key and company name the supplier's)
+// are marked as that supplier's, so it is not copied in twice.
+Result<void> markCopiedSuppliers(QSqlDatabase& db) {
+    return exec(db, QStringLiteral("UPDATE AddressBook SET ProductSupplierID = BusinessID WHERE EXISTS "
+                                   "(SELECT 1 FROM Suppliers s WHERE s.SupplierID = AddressBook.BusinessID "
+                                   "AND s.CompanyName = AddressBook.CompanyName)"));
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -383,6 +391,7 @@ const Step kSteps[] = {
     {"45"},
     {"46"},
     {"47", keepLedgerTotals},
+    {"48", markCopiedSuppliers},
 };
 
 bool isStep(const char* a, const char* b) {

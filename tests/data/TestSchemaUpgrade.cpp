@@ -30,6 +30,7 @@ private Q_SLOTS:
     void removedTablesAndColumnsComeBack();
     void keyCopiesFollowEveryRow();
     void paychecksGainTheirKeyCopy();
+    void addressBookKnowsItsCopiedSuppliers();
     void startOnAnUpgradedFileIsQuick();
     void startTrustsTheFilesMarkAlone_data();
     void startTrustsTheFilesMarkAlone();
@@ -377,6 +378,37 @@ void TestSchemaUpgrade::paychecksGainTheirKeyCopy() {
     QCOMPARE(scalar(db, copies).toString(), QStringLiteral("12,40"));
     RUN_OK(db, QStringLiteral("INSERT INTO Payroll (EmployeeID) VALUES (5)"));
     QCOMPARE(scalar(db, copies).toString(), QStringLiteral("12,40,41"));
+}
+
+// Address-book entries copied from a product supplier before the copy was marked (the supplier's number as
+// the entry's key, its company name as the entry's) are marked as that supplier's; an entry typed in, whose
+// key is a supplier's number by chance, is not. Payables and entries gain their key copies.
+void TestSchemaUpgrade::addressBookKnowsItsCopiedSuppliers() {
+    makeDeliveredFile([](QSqlDatabase db) {
+        RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (SupplierID, CompanyName) VALUES (1, 'Acme'), "
+                                  "(2, 'Bolt'), (3, 'Comb Co')"));
+        RUN_OK(db, QStringLiteral("INSERT INTO AddressBook (BusinessID, CompanyName) VALUES (1, 'ACME'), "
+                                  "(2, 'Kent Linen'), (9, 'Comb Co')"));
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO Supplier (BusinessID, Name) VALUES (4, 'Acme'), (15, 'Bolt')"));
+    });
+    start();
+    QSqlDatabase db = GetConnection();
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT group_concat(BusinessID || ':' || ifnull(ProductSupplierID, '-') "
+                                  "|| ':' || BusinessID1) FROM (SELECT * FROM AddressBook ORDER BY "
+                                  "BusinessID)"))
+            .toString(),
+        QStringLiteral("1:1:1,2:-:2,9:-:9"));
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT group_concat(SupplierID1) FROM (SELECT SupplierID1 FROM Supplier "
+                                  "ORDER BY BusinessID)"))
+            .toString(),
+        QStringLiteral("4,15"));
+    // A supplier is held once.
+    QVERIFY(!run(db, QStringLiteral(
+                         "INSERT INTO AddressBook (CompanyName, ProductSupplierID) VALUES ('Acme', 1)"))
+                 .isEmpty());
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {

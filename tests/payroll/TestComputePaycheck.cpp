@@ -1,10 +1,10 @@
 // A paycheck's computation in one pass, from typed inputs: the worked paychecks (federal tax worked by hand
 // from the withholding tables), its refusals, the settings it reads from the stored tax-rate row, and the
 // reading of the boxes it is given.
+#include "books/CurrencyOrZero.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "payroll/ComputePaycheck.h"
-#include "payroll/CurrencyOrZero.h"
 #include "payroll/PayrollSettings.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"

@@ -148,6 +148,10 @@ void TestCrashSafety::makeUsedFile() {
     // The first ledger row is what a check, a paycheck and a payable were posted as.
     for (const char* table : {"Echeck", "Payroll", "Supplier"})
         RUN_OK(db, QStringLiteral("INSERT INTO %1 (ledgerid) VALUES (1), (2)").arg(QLatin1String(table)));
+    // Payable 1 is an invoice of $250.00 due on March 5.
+    RUN_OK(db,
+           QStringLiteral("UPDATE Supplier SET Name = 'Miller', InvoiceNumber = 'INV-7', Due = '2026-03-05', "
+                          "AmountDue = 2500000 WHERE BusinessID = 1"));
     RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('O''Neil Supply')"));
     const qint64 hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
     const qint64 cuts = addCategory(QStringLiteral("ServiceCategory"), QStringLiteral("Cuts"));
@@ -265,6 +269,7 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("deleting a posted ticket") << QStringLiteral("delete ticket") << false;
     QTest::newRow("posting a ticket again") << QStringLiteral("post ticket") << false;
     QTest::newRow("posting a paycheck again") << QStringLiteral("repost paycheck") << false;
+    QTest::newRow("posting a payable again") << QStringLiteral("repost payable") << false;
     QTest::newRow("selling with a gift certificate") << QStringLiteral("sale") << false;
     QTest::newRow("crediting a gift log row") << QStringLiteral("credit") << false;
     QTest::newRow("deleting a posted ledger row with its links")

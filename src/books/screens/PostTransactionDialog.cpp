@@ -160,10 +160,36 @@ PostOutcome ShowPostPayroll(const QString& description, const QString& paymentId
     return showPost(QStringLiteral("Payroll"), description, paymentId, amount, date);
 }
 
+RepostChoice AskToPostAgain(qint64 ledgerId) {
+    if (ledgerId == 0)
+        return {};
+    const PromptButton answer = app().prompts().message(
+        {.text = QStringLiteral("This transaction has already been posted to the ledger. \r\n"
+                                "Would you like to remove the transaction?."),
+         .buttons = PromptButton::Yes | PromptButton::No,
+         .icon = PromptIcon::Question,
+         .defaultButton = PromptButton::No});
+    if (answer != PromptButton::Yes)
+        return {.post = false};
+    return {.post = true, .earlierRow = ledgerId};
+}
+
 Result<PostOutcome> ShowRepostPayroll(const LedgerItem& item, std::optional<qint64> earlierRow,
                                       const QString& description, const QString& paymentId, Money amount,
                                       QDate date) {
     return showRepost(QStringLiteral("Payroll"), item, earlierRow, description, paymentId, amount, date);
+}
+
+Result<PostOutcome> ShowRepostPayables(const LedgerItem& item, std::optional<qint64> earlierRow,
+                                       const QString& description, const QString& paymentId, Money amount,
+                                       QDate date) {
+    return showRepost(QStringLiteral("Payables"), item, earlierRow, description, paymentId, amount, date);
+}
+
+Result<PostOutcome> ShowRepostChecks(const LedgerItem& item, std::optional<qint64> earlierRow,
+                                     const QString& description, const QString& paymentId, Money amount,
+                                     QDate date) {
+    return showRepost(QStringLiteral("Checks"), item, earlierRow, description, paymentId, amount, date);
 }
 
 } // namespace braidmere

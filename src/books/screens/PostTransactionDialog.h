@@ -66,6 +66,15 @@ PostOutcome ShowPostPayables(const QString& description, const QString& paymentI
 PostOutcome ShowPostChecks(const QString& description, const QString& paymentId, Money amount, QDate date);
 PostOutcome ShowPostPayroll(const QString& description, const QString& paymentId, Money amount, QDate date);
 
+// Before an item is posted (again): when it was posted already (its ledger row `ledgerId`, 0 when not),
+// asks whether to remove that transaction, No the default. `post` is false when the user said No (nothing
+// is to be posted); `earlierRow` is the row to remove, when there is one.
+struct RepostChoice {
+    bool post = true;
+    std::optional<qint64> earlierRow;
+};
+RepostChoice AskToPostAgain(qint64 ledgerId);
+
 // Posts an item again through the dialog (after its screen's own question whether to remove the earlier
 // row): the dialog asks, with nothing written meanwhile; then one transaction removes the earlier row
 // (when given), writes the new row when the user confirmed, and sets the item's ledger column to the new
@@ -75,5 +84,12 @@ PostOutcome ShowPostPayroll(const QString& description, const QString& paymentId
 Result<PostOutcome> ShowRepostPayroll(const LedgerItem& item, std::optional<qint64> earlierRow,
                                       const QString& description, const QString& paymentId, Money amount,
                                       QDate date);
+// The same under "Payables" (an invoice's amount invoiced) and "Checks" (a check's amount).
+Result<PostOutcome> ShowRepostPayables(const LedgerItem& item, std::optional<qint64> earlierRow,
+                                       const QString& description, const QString& paymentId, Money amount,
+                                       QDate date);
+Result<PostOutcome> ShowRepostChecks(const LedgerItem& item, std::optional<qint64> earlierRow,
+                                     const QString& description, const QString& paymentId, Money amount,
+                                     QDate date);
 
 } // namespace braidmere

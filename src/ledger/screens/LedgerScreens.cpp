@@ -3,10 +3,15 @@
 #include "ledger/AccountSummaryByTypeReport.h"
 #include "ledger/AccountSummaryReport.h"
 #include "ledger/LedgerTotalsReport.h"
+#include "ledger/PayablesReport.h"
 #include "ledger/TransactionListReport.h"
 #include "ledger/screens/AccountTypeScreen.h"
 #include "ledger/screens/BusinessLedgerScreen.h"
 #include "ledger/screens/LedgerDatesDialog.h"
+#include "ledger/screens/PayablesReportScreen.h"
+#include "ledger/screens/PayablesScreen.h"
+#include "ledger/screens/SuppliersListScreen.h"
+#include "ledger/screens/VendorAddressBookScreen.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "report/ReportLayouts.h"
 
@@ -20,11 +25,21 @@ void registerLedgerScreens(ScreenRegistry& registry) {
     // One date dialog for the run: it keeps the dates typed last.
     registry.add({LedgerDatesDialog::kName, ScreenMode::Modal, ScreenInstances::Shared,
                   [] { return new LedgerDatesDialog; }});
+    registry.add({PayablesScreen::kName, ScreenMode::MdiChild, ScreenInstances::Shared,
+                  [] { return new PayablesScreen; }});
+    registry.add({VendorAddressBookScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new VendorAddressBookScreen; }});
+    registry.add({SuppliersListScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new SuppliersListScreen; }});
+    registry.add({PayablesReportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new PayablesReportScreen; }});
     ReportLayouts& layouts = ReportLayouts::instance();
     layouts.add(LedgerTotalsReport::kName, &LedgerTotalsReport::layout);
     layouts.add(AccountSummaryReport::kName, &AccountSummaryReport::layout);
     layouts.add(AccountSummaryByTypeReport::kName, &AccountSummaryByTypeReport::layout);
     layouts.add(TransactionListReport::kName, &TransactionListReport::layout);
+    layouts.add(PayablesReport::kName, &PayablesReport::layout);
+    layouts.add(SuppliersPayablesReport::kName, &SuppliersPayablesReport::layout);
 }
 
 } // namespace braidmere

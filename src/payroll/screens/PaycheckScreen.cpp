@@ -308,20 +308,11 @@ void PaycheckScreen::post() {
         return;
     }
     const StoredPaycheck& paycheck = *stored.value();
-    std::optional<qint64> earlier;
-    if (paycheck.ledgerId != 0) {
-        const PromptButton answer = app().prompts().message(
-            {.text = QStringLiteral("This transaction has already been posted to the ledger. \r\n"
-                                    "Would you like to remove the transaction?."),
-             .buttons = PromptButton::Yes | PromptButton::No,
-             .icon = PromptIcon::Question,
-             .defaultButton = PromptButton::No});
-        if (answer != PromptButton::Yes)
-            return;
-        earlier = paycheck.ledgerId;
-    }
+    const RepostChoice choice = AskToPostAgain(paycheck.ledgerId);
+    if (!choice.post)
+        return;
     const Result<PostOutcome> posted =
-        ShowRepostPayroll(PaycheckRecords::ledgerItem(payrollId), earlier, paycheck.employeeId,
+        ShowRepostPayroll(PaycheckRecords::ledgerItem(payrollId), choice.earlierRow, paycheck.employeeId,
                           QString::number(payrollId), paycheck.net, paycheck.datePaid);
     if (!posted)
         postError(posted.error());

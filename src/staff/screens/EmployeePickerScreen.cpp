@@ -4,10 +4,10 @@
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "record/screens/RowFindPrompt.h"
 #include "staff/EmployeeRecords.h"
 #include "staff/Schedules.h"
 #include "staff/StaffProfile.h"
-#include "staff/screens/RowFindPrompt.h"
 #include "users/Auth.h"
 #include "widgets/screens/StripSystemMenu.h"
 

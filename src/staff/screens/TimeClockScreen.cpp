@@ -9,10 +9,10 @@
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "record/screens/RowFindPrompt.h"
 #include "staff/ScheduleHours.h"
 #include "staff/Schedules.h"
 #include "staff/screens/EmployeePickerScreen.h"
-#include "staff/screens/RowFindPrompt.h"
 #include "widgets/screens/BoldSundays.h"
 
 #include "ui_TimeClockScreen.h"

@@ -30,6 +30,7 @@
 #include "giftcards/GiftCredits.h"
 #include "ledger/AccountTypeRecords.h"
 #include "ledger/BusinessLedgerRecords.h"
+#include "ledger/PayableRecords.h"
 #include "payroll/PaycheckRecords.h"
 #include "record/RecordCursor.h"
 #include "tickets/TicketLines.h"
@@ -249,6 +250,8 @@ qint64 productNamed(const QString& name) {
 constexpr qint64 kTicket = 1;
 // The paycheck of the file in use, posted to the ledger.
 constexpr qint64 kPaycheck = 1;
+// The payable of the file in use, posted to the ledger.
+constexpr qint64 kPayable = 1;
 
 // The users the file holds, and the same with one more, written in turn.
 [[noreturn]] void rewriteUsersForever() {
@@ -365,6 +368,24 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                                                     .withdrawal = paycheck.net,
                                                     .accountType = QStringLiteral("Payroll"),
                                                     .date = paycheck.datePaid}));
+             });
+         }},
+        // A payable posted again: its earlier ledger row removed, the new one written, the invoice linked to
+        // it.
+        {QStringLiteral("repost payable"),
+         [] {
+             return opened([] {
+                 const Result<std::optional<StoredPayable>> stored = PayableRecords::read(kPayable);
+                 if (!stored || !stored.value() || !stored.value()->due)
+                     return Result<void>(Failure{QStringLiteral("payable %1 is not on file").arg(kPayable)});
+                 const StoredPayable& payable = *stored.value();
+                 return dropValue(
+                     RepostLedgerItem(PayableRecords::ledgerItem(payable.businessId), payable.ledgerId,
+                                      LedgerPosting{.description = payable.invoiceNumber,
+                                                    .paymentId = QString::number(payable.businessId),
+                                                    .withdrawal = payable.amountDue,
+                                                    .accountType = QStringLiteral("Payables"),
+                                                    .date = *payable.due}));
              });
          }},
         // The first ledger row, posted as a check, a paycheck and a payable, whose links go with it.

@@ -1,4 +1,4 @@
-#include "payroll/CurrencyOrZero.h"
+#include "books/CurrencyOrZero.h"
 
 namespace braidmere {
 

@@ -1,4 +1,4 @@
-#include "staff/screens/RowFindPrompt.h"
+#include "record/screens/RowFindPrompt.h"
 
 #include "core/AppContext.h"
 #include "record/RecordFind.h"

@@ -1,0 +1,322 @@
+// The payables screen on the salon's invoices: opened on its first invoice (in payee order), to the last
+// invoice and back, a find by the last invoice's number, Save of a changed payment with its balance, and
+// the post's write (the earlier ledger row removed, the new one written, the invoice linked to it); the
+// vendor address book and the suppliers list opened; each beside the same SQL run bare. The payables
+// report for the last month and the last year of due dates and the payees of every invoice, to their first
+// page. Save and the post write inside a transaction of the run's own, taken back after them, so the salon
+// stays as generated.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+#include "Steps.h"
+#include "paths/ReportPath.h"
+
+#include "books/LedgerRepost.h"
+#include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "data/Connections.h"
+#include "data/DataAccess.h"
+#include "ledger/PayableRecords.h"
+#include "ledger/PayablesReport.h"
+#include "ledger/screens/PayablesScreen.h"
+#include "ledger/screens/SuppliersListScreen.h"
+#include "ledger/screens/VendorAddressBookScreen.h"
+#include "record/RecordCursor.h"
+#include "record/RecordFind.h"
+#include "record/RecordSession.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <memory>
+
+namespace braidmere::bench {
+
+namespace {
+
+qint64 g_payablesFirst = 0;     // the first invoice in payee order
+qint64 g_payablesLast = 0;      // the last
+QString g_payablesInvoice;      // the last invoice's number, found from the first
+QDate g_payablesLastDue;        // the last due date of the salon's invoices
+qint64 g_payablesMonthRows = 0; // invoices due in the last month
+
+template <class Screen>
+Result<void> openPayablesScreen(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
+    emptyOursPageCache();
+    return timeOpen(laps, key + QStringLiteral(".open.whole/ours"), [&]() -> QWidget* {
+        laps.restart();
+        screen = std::make_unique<Screen>();
+        laps.lap(key + QStringLiteral(".open.build/ours"));
+        laps.restart();
+        screen->load();
+        laps.lap(key + QStringLiteral(".open/ours"));
+        screen->show();
+        QApplication::processEvents();
+        return screen.get();
+    });
+}
+
+Result<void> payablesOurs(Laps& laps) {
+    std::unique_ptr<PayablesScreen> screen;
+    if (Result<void> opened = openPayablesScreen(laps, QStringLiteral("payables"), screen); !opened)
+        return opened;
+    RecordSession& rows = screen->session();
+    if (rows.cursor().currentKey().toLongLong() != g_payablesFirst)
+        return Failure{QStringLiteral("the payables screen did not open on the first invoice")};
+    RecordFrame& frame = screen->frame();
+    for (const auto& [key, button] : {std::pair{QStringLiteral("payables.last/ours"), frame.cmdLast},
+                                      std::pair{QStringLiteral("payables.first/ours"), frame.cmdFirst}}) {
+        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+            !stepped)
+            return stepped;
+    }
+    // The find as its button runs it once the number is typed: the first invoice holding it, made current.
+    Result<void> found = success();
+    if (Result<void> stepped = timeStep(laps, QStringLiteral("payables.find/ours"), *screen,
+                                        [&] {
+                                            const Result<std::optional<QVariant>> key = FirstRowContaining(
+                                                GetConnection(), rows.source(),
+                                                QStringLiteral("InvoiceNumber"), g_payablesInvoice);
+                                            found = key && key.value() ? rows.moveTo(*key.value())
+                                                                       : Result<void>(Failure{key.error()});
+                                        });
+        !stepped)
+        return stepped;
+    if (!found || rows.cursor().currentKey().toLongLong() != g_payablesLast)
+        return Failure{QStringLiteral("the find did not find invoice %1").arg(g_payablesInvoice)};
+    frame.cmdFirst->click();
+    {
+        TransactionScope undone(GetConnection());
+        if (!undone.started())
+            return Failure{undone.error()};
+        frame.cmdEdit->click();
+        qobject_cast<RecordTextBox*>(screen->box(6))->setText(QStringLiteral("1.25"));
+        if (Result<void> saved = timeStep(laps, QStringLiteral("payables.save/ours"), *screen,
+                                          [&] { frame.cmdUpdate->click(); });
+            !saved)
+            return saved;
+        if (!rows.isBrowsing())
+            return Failure{QStringLiteral("the payables screen did not save the first invoice")};
+        const Result<std::optional<StoredPayable>> stored = PayableRecords::read(g_payablesFirst);
+        if (!stored || !stored.value() || !stored.value()->due)
+            return Failure{QStringLiteral("the first invoice is not on file with its due date")};
+        const StoredPayable& payable = *stored.value();
+        laps.restart();
+        const Result<qint64> posted =
+            RepostLedgerItem(PayableRecords::ledgerItem(payable.businessId),
+                             payable.ledgerId ? std::optional(payable.ledgerId) : std::nullopt,
+                             LedgerPosting{.description = payable.invoiceNumber,
+                                           .paymentId = QString::number(payable.businessId),
+                                           .withdrawal = payable.amountDue,
+                                           .accountType = QStringLiteral("Payables"),
+                                           .date = *payable.due});
+        laps.lap(QStringLiteral("payables.post/ours"));
+        if (!posted)
+            return posted.failure();
+        undone.rollback();
+    }
+    screen.reset();
+
+    std::unique_ptr<VendorAddressBookScreen> book;
+    if (Result<void> opened = openPayablesScreen(laps, QStringLiteral("addressbook"), book); !opened)
+        return opened;
+    book.reset();
+    std::unique_ptr<SuppliersListScreen> suppliers;
+    if (Result<void> opened = openPayablesScreen(laps, QStringLiteral("supplierslist"), suppliers); !opened)
+        return opened;
+    suppliers.reset();
+    return nothingAsked();
+}
+
+void readPayables(const QString& sql, const QVariantList& values = {}) {
+    BareStatement query(floorDb(), sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bind(i + 1, values[i]);
+    while (query.step())
+        query.readRow();
+}
+
+const QString kInvoiceRow = QStringLiteral("SELECT * FROM Supplier ");
+
+Result<void> payablesFloor(Laps& laps) {
+    return bare([&] {
+        emptyFloorPageCache();
+        laps.restart();
+        readPayables(QStringLiteral("SELECT count(*) FROM Supplier"));
+        readPayables(kInvoiceRow + QStringLiteral("ORDER BY Name, BusinessID LIMIT 1"));
+        laps.lap(QStringLiteral("payables.open/floor"));
+        laps.restart();
+        readPayables(kInvoiceRow + QStringLiteral("ORDER BY Name DESC, BusinessID DESC LIMIT 1"));
+        laps.lap(QStringLiteral("payables.last/floor"));
+        laps.restart();
+        readPayables(kInvoiceRow + QStringLiteral("ORDER BY Name, BusinessID LIMIT 1"));
+        laps.lap(QStringLiteral("payables.first/floor"));
+        laps.restart();
+        readPayables(
+            QStringLiteral("SELECT BusinessID FROM Supplier WHERE instr(lower(InvoiceNumber), lower(?)) > "
+                           "0 ORDER BY Name, BusinessID LIMIT 1"),
+            {g_payablesInvoice});
+        readPayables(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesLast});
+        laps.lap(QStringLiteral("payables.find/floor"));
+        floorDb().exec("BEGIN IMMEDIATE");
+        laps.restart();
+        BareStatement save(floorDb(),
+                           QStringLiteral("UPDATE Supplier SET Paid3 = 12500, Balance = AmountDue - "
+                                          "12500 WHERE BusinessID = ?"));
+        save.bind(1, g_payablesFirst).run();
+        readPayables(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesFirst});
+        laps.lap(QStringLiteral("payables.save/floor"));
+        laps.restart();
+        floorDb().exec("SAVEPOINT post");
+        BareStatement remove(floorDb(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
+                                                       "ledgerid FROM Supplier WHERE BusinessID = ?)"));
+        remove.bind(1, g_payablesFirst).run();
+        BareStatement insert(
+            floorDb(), QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
+                                      "TransactionAmountNeg, AccountType, TransactionDate, "
+                                      "TransactionDescription) SELECT BusinessID, AmountDue, AmountDue, "
+                                      "'Payables', Due, InvoiceNumber FROM Supplier WHERE BusinessID = ?"));
+        insert.bind(1, g_payablesFirst).run();
+        BareStatement link(floorDb(),
+                           QStringLiteral("UPDATE Supplier SET ledgerid = ? WHERE BusinessID = ?"));
+        link.bind(1, floorDb().lastInsertId()).bind(2, g_payablesFirst).run();
+        floorDb().exec("RELEASE post");
+        laps.lap(QStringLiteral("payables.post/floor"));
+        floorDb().exec("ROLLBACK");
+        emptyFloorPageCache();
+        laps.restart();
+        readPayables(QStringLiteral("SELECT count(*) FROM AddressBook"));
+        readPayables(QStringLiteral("SELECT * FROM AddressBook ORDER BY BusinessID LIMIT 1"));
+        laps.lap(QStringLiteral("addressbook.open/floor"));
+        emptyFloorPageCache();
+        laps.restart();
+        readPayables(QStringLiteral("SELECT count(*) FROM Suppliers"));
+        readPayables(QStringLiteral("SELECT * FROM Suppliers ORDER BY SupplierID LIMIT 1"));
+        laps.lap(QStringLiteral("supplierslist.open/floor"));
+    });
+}
+
+Result<void> findPayablesRows() {
+    RecordCursor invoices;
+    if (Result<void> open =
+            invoices.open(PayableRecords::source({QStringLiteral("InvoiceNumber")}), GetConnection());
+        !open)
+        return open;
+    if (!invoices.first().valueOr(false))
+        return Failure{QStringLiteral("the salon has no invoices")};
+    g_payablesFirst = invoices.currentKey().toLongLong();
+    if (!invoices.last().valueOr(false))
+        return Failure{QStringLiteral("the salon's last invoice could not be read")};
+    g_payablesLast = invoices.currentKey().toLongLong();
+    const Result<QVariant> number =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT InvoiceNumber FROM Supplier WHERE BusinessID = ?"),
+                                    {g_payablesLast}});
+    const Result<QVariant> due =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT max(Due) FROM Supplier")});
+    if (!number || !due)
+        return Failure{number.error() + due.error()};
+    g_payablesInvoice = number.value().toString();
+    // The last invoice's number must be found on it and on no invoice before it in payee order.
+    const Result<std::optional<QVariant>> first = FirstRowContaining(
+        GetConnection(), PayableRecords::source({}), QStringLiteral("InvoiceNumber"), g_payablesInvoice);
+    if (!first || !first.value() || first.value()->toLongLong() != g_payablesLast)
+        return Failure{
+            QStringLiteral("invoice number %1 is not the last invoice's alone").arg(g_payablesInvoice)};
+    g_payablesLastDue = dates::fromIso(due.value().toString()).value_or(QDate());
+    if (!g_payablesLastDue.isValid())
+        return Failure{QStringLiteral("the salon's invoices have no due dates")};
+    const Result<QVariant> month = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT count(*) FROM Supplier WHERE Due >= ? AND Due <= ?"),
+                          {g_payablesLastDue.addMonths(-1).addDays(1), g_payablesLastDue}});
+    if (!month)
+        return month.failure();
+    g_payablesMonthRows = month.value().toLongLong();
+    return success();
+}
+
+void readPayablesReportFloor(QDate first, QDate last) {
+    readPayables(
+        QStringLiteral("SELECT SupplierID, SupplierID1, BusinessID, InvoiceNumber, Name, Address, City, "
+                       "State, Zip, Phone, AmountDue, Due, Paid, Paid1, Paid2, Paid3, Date1, Date2, Date3, "
+                       "Balance FROM Supplier WHERE Due >= ? AND Due <= ? ORDER BY Due"),
+        {dates::toIso(first), dates::toIso(last)});
+}
+
+Result<void> payablesReportRows(const ReportData& rows, qint64 atLeast) {
+    return rows.rowCount() >= atLeast && rows.rowCount() > 0
+               ? success()
+               : Failure{QStringLiteral("the report listed %1 invoices").arg(rows.rowCount())};
+}
+
+} // namespace
+
+Result<void> addPayablesPaths(Paths& paths) {
+    if (Result<void> found = findPayablesRows(); !found)
+        return found;
+    paths.run(QStringLiteral("payables/ours"), {.run = payablesOurs});
+    paths.run(QStringLiteral("payables/floor"), floorSide(payablesFloor));
+    paths.workLines(kOpenMs, {
+                                 {"payables: open on the first invoice", "payables.open.whole"},
+                                 {"vendor address book: open", "addressbook.open.whole"},
+                                 {"suppliers list: open", "supplierslist.open.whole"},
+                             });
+    paths.waitLines(kStepMs,
+                    {
+                        {"payables: to the last invoice", "payables.last"},
+                        {"payables: back to the first", "payables.first"},
+                        {"payables: the last invoice found by its number", "payables.find"},
+                        {"payables: Save with its balance", "payables.save"},
+                        {"payables: the post's write", "payables.post"},
+                    },
+                    kNoRatio);
+    paths.waitLines(0, {
+                           {"  payables: its data read", "payables.open"},
+                           {"  vendor address book: its data read", "addressbook.open"},
+                           {"  suppliers list: its data read", "supplierslist.open"},
+                       });
+    paths.workLines(0, {{"  payables: widgets built", "payables.open.build"}});
+    addReportPath(
+        paths,
+        {.name = QStringLiteral("payables_month"),
+         .key = QStringLiteral("payablesmonth"),
+         .title = QStringLiteral("payables report, a month of due dates"),
+         .rows =
+             [] {
+                 return PayablesReport::data(g_payablesLastDue.addMonths(-1).addDays(1), g_payablesLastDue);
+             },
+         .layout = [] { return PayablesReport::layout(); },
+         .check = [](const ReportData& rows) { return payablesReportRows(rows, g_payablesMonthRows); },
+         .floor =
+             [] { readPayablesReportFloor(g_payablesLastDue.addMonths(-1).addDays(1), g_payablesLastDue); }});
+    addReportPath(
+        paths,
+        {.name = QStringLiteral("payables_year"),
+         .key = QStringLiteral("payablesyear"),
+         .title = QStringLiteral("payables report, a year of due dates"),
+         .rows =
+             [] {
+                 return PayablesReport::data(g_payablesLastDue.addYears(-1).addDays(1), g_payablesLastDue);
+             },
+         .layout = [] { return PayablesReport::layout(); },
+         .check = [](const ReportData& rows) { return payablesReportRows(rows, g_payablesMonthRows); },
+         .floor =
+             [] { readPayablesReportFloor(g_payablesLastDue.addYears(-1).addDays(1), g_payablesLastDue); }});
+    addReportPath(
+        paths,
+        {.name = QStringLiteral("payables_payees"),
+         .key = QStringLiteral("payablespayees"),
+         .title = QStringLiteral("payees of every invoice"),
+         .rows =
+             [] {
+                 return ReportData::read(GetConnection(), {QStringLiteral("SELECT * FROM Supplier"), {}});
+             },
+         .layout = [] { return SuppliersPayablesReport::layout(); },
+         .check = [](const ReportData& rows) { return payablesReportRows(rows, 1); },
+         .floor = [] { readPayables(QStringLiteral("SELECT * FROM Supplier")); },
+         .showsHistory = true});
+    return success();
+}
+
+} // namespace braidmere::bench

@@ -1,0 +1,287 @@
+#include "ledger/screens/PayablesScreen.h"
+
+#include "books/screens/PostTransactionDialog.h"
+#include "core/AppContext.h"
+#include "ledger/AddressBookRecords.h"
+#include "ledger/CheckRegisterEntry.h"
+#include "ledger/PayableRecords.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "record/screens/FormBinding.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "record/screens/RowFindPrompt.h"
+#include "widgets/screens/KeyPressFilter.h"
+
+#include "ui_PayablesScreen.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace braidmere {
+
+namespace {
+
+// The boxes Save requires, in the order it checks them, each with its message.
+struct RequiredBox {
+    const char* column;
+    const char* message;
+};
+constexpr RequiredBox kRequiredBoxes[] = {
+    {"InvoiceNumber", " You must enter the invoice number."},
+    {"Name", " You must enter the Name of the Payee."},
+    {"Address", " You must enter the Address of the Payee."},
+    {"City", " You must enter the City of the Payee."},
+    {"State", " You must enter the State of the Payee."},
+    {"Zip", " You must enter the Zip of the Payee."},
+    {"Phone", " You must enter the Phone # of the Payee."},
+    {"Due", " You must enter the Due Date for the Payee."},
+    {"AmountDue", " You must enter the Amount Invoiced by Payee to you."},
+    {"Paid", " You must enter the Amount you have already paid if any. Enter 0 Zero $ if none."},
+};
+
+// The date boxes, by the caption that names them when they hold no date.
+struct DateBox {
+    const char* column;
+    const char* caption;
+};
+constexpr DateBox kDateBoxes[] = {
+    {"Due", "Due Date"},
+    {"Date1", "date paid at 30 Days"},
+    {"Date2", "date paid at 60 Days"},
+    {"Date3", "date paid at 90 Days"},
+};
+
+// The amount boxes: amount invoiced, paid on account and the three payments.
+constexpr int kAmountBoxes[] = {2, 3, 6, 7, 8};
+constexpr int kLockedBoxes[] = {13, 1, 25};
+
+const QString kSaveFailure = QStringLiteral("You have not entered any information. Click cancel.");
+
+// The place in its array of a box named as an array element ("txtFields(19)" is 19); -1 otherwise.
+int payablesBoxIndex(const QObject& control) {
+    static const QRegularExpression element(QStringLiteral("^txtFields\\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = element.match(control.objectName());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+void sayPostError(const QString& why) {
+    app().prompts().message(
+        {.text = QStringLiteral("A value entered is either an incorrect format or empty.\r\n"
+                                "Please check all values and try again.") +
+                 (why.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + why),
+         .title = QStringLiteral("Payable Post Error."),
+         .icon = PromptIcon::Warning});
+}
+
+} // namespace
+
+PayablesScreen::PayablesScreen(QWidget* parent)
+    : QWidget(parent) {
+    Ui::PayablesScreen().setupUi(this);
+    setObjectName(kName);
+
+    RecordChoices choices;
+    choices.updateCaption = QStringLiteral("&Save");
+    choices.selectTextOnFocus = true;
+    choices.confirmDelete = true;
+    choices.deleteQuestion = {.text = QStringLiteral("Do you really want to delete this record?"),
+                              .title = QStringLiteral("Delete Record"),
+                              .buttons = PromptButton::Ok | PromptButton::Cancel,
+                              .icon = PromptIcon::Question,
+                              .defaultButton = PromptButton::Cancel};
+    choices.deleteAnswer = PromptButton::Ok;
+    choices.deleteReport = RecordChoices::Report::Silent;
+    choices.requeryOnCancel = true;
+    // Every write of a new or changed invoice passes Save's checks and stores its balance worked out anew.
+    choices.beforeStore = [this](RecordSession&) { return checkAndCompute(); };
+    choices.updateReport = RecordChoices::Report::Fixed;
+    choices.updateFailure = kSaveFailure;
+    // A new invoice typed in directly has no vendor in the address book.
+    choices.afterAdd = [](RecordSession& rows) {
+        rows.setText(QStringLiteral("SupplierID"), QStringLiteral("0"));
+    };
+    m_frame = new RecordFrame(*this, PayableRecords::source(formColumns(*this)), std::move(choices));
+    bindForm(*this, *m_frame);
+
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (const int index = payablesBoxIndex(*control); index >= 0)
+            m_boxes.insert(index, control);
+    }
+    for (const int index : kLockedBoxes) {
+        if (auto* locked = qobject_cast<RecordTextBox*>(box(index)))
+            locked->setReadOnly(true);
+    }
+    for (const int index : kAmountBoxes) {
+        if (auto* amount = qobject_cast<RecordTextBox*>(box(index)))
+            KeyPressFilter(*amount->editor(), QStringLiteral("Real"));
+    }
+
+    Command6 = findChild<QPushButton*>(QStringLiteral("Command6"));
+    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
+    Command13 = findChild<QPushButton*>(QStringLiteral("Command13"));
+    Command5 = findChild<QToolButton*>(QStringLiteral("Command5"));
+    Command4 = findChild<QToolButton*>(QStringLiteral("Command4"));
+    Command1 = findChild<QToolButton*>(QStringLiteral("Command1"));
+    Command2 = findChild<QToolButton*>(QStringLiteral("Command2"));
+    Picture2 = findChild<QToolButton*>(QStringLiteral("Picture2"));
+
+    connect(Command6, &QPushButton::clicked, this, &PayablesScreen::post);
+    connect(Command5, &QToolButton::clicked, this, &PayablesScreen::writeCheck);
+    connect(Command4, &QToolButton::clicked, this, &PayablesScreen::openRegister);
+    connect(Command1, &QToolButton::clicked, this, [this] { showOther(screens::Addressbook); });
+    connect(Command3, &QPushButton::clicked, this, [this] { showOther(screens::frmfindpayablesreport); });
+    connect(Command2, &QToolButton::clicked, this, &PayablesScreen::findInvoice);
+    connect(Command13, &QPushButton::clicked, this, &PayablesScreen::findRecordId);
+    connect(Picture2, &QToolButton::clicked, this, [] {
+        app().prompts().inform(QStringLiteral(" You will only have a supplier ID\r"
+                                              " if the supplier was added to the address book.\r"
+                                              " Otherwise, you will have zero if you add on the fly."));
+    });
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
+            &PayablesScreen::enableOthers);
+    enableOthers();
+}
+
+PayablesScreen::~PayablesScreen() = default;
+
+void PayablesScreen::load() {
+    m_frame->load();
+}
+
+RecordSession& PayablesScreen::session() {
+    return m_frame->session();
+}
+
+void PayablesScreen::startInvoiceFrom(const VendorEntry& vendor) {
+    if (!session().isBrowsing() || !m_frame->add())
+        return;
+    RecordSession& rows = session();
+    rows.setText(QStringLiteral("Name"), vendor.companyName);
+    rows.setText(QStringLiteral("SupplierID"), vendor.businessId);
+    rows.setText(QStringLiteral("Address"), vendor.address);
+    rows.setText(QStringLiteral("City"), vendor.city);
+    rows.setText(QStringLiteral("State"), vendor.state);
+    rows.setText(QStringLiteral("Zip"), vendor.zip);
+    rows.setText(QStringLiteral("Phone"), vendor.phone);
+}
+
+bool PayablesScreen::checkAndCompute() {
+    RecordSession& rows = session();
+    for (const RequiredBox& required : kRequiredBoxes) {
+        if (rows.text(QString::fromLatin1(required.column)).trimmed().isEmpty()) {
+            app().prompts().inform(QString::fromLatin1(required.message));
+            return false;
+        }
+    }
+    for (const DateBox& date : kDateBoxes) {
+        const QString column = QString::fromLatin1(date.column);
+        if (!rows.isValid(column)) {
+            app().prompts().inform(QStringLiteral(" The %1 \"%2\" is not a date.")
+                                       .arg(QLatin1String(date.caption), rows.text(column)));
+            return false;
+        }
+    }
+    const Result<Money> balance =
+        PayableRecords::balance({.amountDue = rows.text(QStringLiteral("AmountDue")),
+                                 .paid = rows.text(QStringLiteral("Paid")),
+                                 .paid1 = rows.text(QStringLiteral("Paid1")),
+                                 .paid2 = rows.text(QStringLiteral("Paid2")),
+                                 .paid3 = rows.text(QStringLiteral("Paid3"))});
+    if (!balance) {
+        app().prompts().inform(kSaveFailure);
+        return false;
+    }
+    rows.setValue(QStringLiteral("Balance"), QVariant::fromValue(balance.value()));
+    return true;
+}
+
+void PayablesScreen::post() {
+    RecordSession& rows = session();
+    // An invoice not yet stored is saved first; a refusal has been said, and nothing is posted.
+    if ((rows.isAdding() || rows.hasChanges()) && !rows.update())
+        return;
+    if (!rows.cursor().hasCurrent())
+        return;
+    const qint64 businessId = rows.cursor().currentKey().toLongLong();
+    const Result<std::optional<StoredPayable>> stored = PayableRecords::read(businessId);
+    if (!stored || !stored.value()) {
+        sayPostError(stored ? QStringLiteral("The invoice is no longer on file.") : stored.error());
+        return;
+    }
+    const StoredPayable& payable = *stored.value();
+    if (!payable.due) {
+        sayPostError({});
+        return;
+    }
+    const RepostChoice choice = AskToPostAgain(payable.ledgerId);
+    if (!choice.post)
+        return;
+    const Result<PostOutcome> posted =
+        ShowRepostPayables(PayableRecords::ledgerItem(businessId), choice.earlierRow, payable.invoiceNumber,
+                           QString::number(businessId), payable.amountDue, *payable.due);
+    if (!posted)
+        sayPostError(posted.error());
+}
+
+void PayablesScreen::writeCheck() {
+    RecordSession& rows = session();
+    CheckFromInvoice invoice{.payee = rows.text(QStringLiteral("Name")),
+                             .supplierId = rows.text(QStringLiteral("SupplierID"))};
+    // The balance the invoice was saved with: amounts typed since are not the invoice's yet.
+    if (!rows.isAdding() && rows.cursor().hasCurrent()) {
+        const Result<std::optional<StoredPayable>> stored =
+            PayableRecords::read(rows.cursor().currentKey().toLongLong());
+        if (!stored) {
+            app().prompts().inform(stored.error());
+            return;
+        }
+        if (stored.value())
+            invoice.balance = stored.value()->balance;
+    }
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (!registry.isRegistered(CheckRegisterEntry::kScreen))
+        return;
+    registry.show(CheckRegisterEntry::kScreen);
+    for (QWidget* screen : registry.openInstances(CheckRegisterEntry::kScreen)) {
+        if (auto* checks = dynamic_cast<CheckRegisterEntry*>(screen))
+            checks->beginCheckFrom(invoice);
+    }
+}
+
+void PayablesScreen::openRegister() {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (!registry.isRegistered(CheckRegisterEntry::kScreen))
+        return;
+    registry.show(CheckRegisterEntry::kScreen);
+    for (QWidget* screen : registry.openInstances(CheckRegisterEntry::kScreen)) {
+        if (auto* checks = dynamic_cast<CheckRegisterEntry*>(screen))
+            checks->browseRegister();
+    }
+}
+
+void PayablesScreen::findRecordId() {
+    FindRowPrompt(session(), QStringLiteral("BusinessID"), QStringLiteral("Enter an Record ID # Number"),
+                  QStringLiteral("Could not find the Record ID # Number. "));
+}
+
+void PayablesScreen::findInvoice() {
+    FindRowPrompt(session(), QStringLiteral("InvoiceNumber"), QStringLiteral("Enter an Invoice Number "),
+                  QStringLiteral("Could not find the Invoice Number. "));
+}
+
+void PayablesScreen::showOther(const QString& name) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (registry.isRegistered(name))
+        registry.show(name);
+}
+
+void PayablesScreen::enableOthers() {
+    const ScreenRegistry& registry = ScreenRegistry::instance();
+    Command5->setEnabled(registry.isRegistered(CheckRegisterEntry::kScreen));
+    Command4->setEnabled(registry.isRegistered(CheckRegisterEntry::kScreen));
+    Command1->setEnabled(registry.isRegistered(screens::Addressbook));
+    Command3->setEnabled(registry.isRegistered(screens::frmfindpayablesreport));
+}
+
+} // namespace braidmere
