@@ -195,21 +195,29 @@ short CLSConnect::numeric(short Tbox) {
     return ((Tbox >= 46 && Tbox <= 60) || Tbox == 8) ? Tbox : short(0);
 }
 
-QString CLSConnect::NumWord(Money Numval) {
+CLSConnect::WordedAmount CLSConnect::SplitForWords(Money amount) {
     // Whole cents; Money holds at most fifteen digits of dollars. The sign goes before the cents are
     // made positive, so even the smallest amount has a positive twin.
-    const qint64 signedCents = Numval.roundedToCents(Rounding::HalfAwayFromZero).units() / 100;
-    if (signedCents < 0)
-        return QStringLiteral("Minus ") + NumWord(Money::fromCents(-signedCents));
-    const qint64 cents = signedCents;
-    const qint64 dollars = cents / 100;
-    const int decimals = int(cents % 100);
-    int groups[5];
-    qint64 rest = dollars;
+    const qint64 signedCents = amount.roundedToCents(Rounding::HalfAwayFromZero).units() / 100;
+    WordedAmount split;
+    split.negative = signedCents < 0;
+    const qint64 cents = split.negative ? -signedCents : signedCents;
+    split.dollars = cents / 100;
+    split.cents = int(cents % 100);
+    qint64 rest = split.dollars;
     for (int i = 4; i >= 0; --i) {
-        groups[i] = int(rest % 1000);
+        split.groups[i] = int(rest % 1000);
         rest /= 1000;
     }
+    return split;
+}
+
+QString CLSConnect::NumWord(Money Numval) {
+    const WordedAmount split = SplitForWords(Numval);
+    if (split.negative)
+        return QStringLiteral("Minus ") + NumWord(Money::fromCents(split.dollars * 100 + split.cents));
+    const int decimals = split.cents;
+    const int* groups = split.groups;
     QString result;
     for (int i = 0; i < 5; ++i) {
         const int value = groups[i];

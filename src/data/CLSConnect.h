@@ -55,6 +55,16 @@ public:
     // "One Thousand Two Hundred Thirty Four and Point Fifty Six Only". Below zero: "Minus " and the words.
     static QString NumWord(Money Numval);
 
+    // An amount as the words of a check take it: rounded to whole cents (half away from zero), then its
+    // whole dollars in groups of three digits, the highest (trillions) first, and the cents apart.
+    struct WordedAmount {
+        bool negative = false;
+        qint64 dollars = 0; // of the amount's size
+        int cents = 0;      // 0 to 99
+        int groups[5] = {}; // dollars by thousands: trillions, billions, millions, thousands, units
+    };
+    static WordedAmount SplitForWords(Money amount);
+
 private:
     // The table's and the column's names as the database spells them; a failure for a name it lacks.
     Result<QString> checkedTable(const QString& table) const;
