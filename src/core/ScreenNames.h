@@ -133,10 +133,10 @@
     /* payroll */                                                                                            \
     SCREEN(frmPayroll2)                                                                                      \
     SCREEN(frmEmployees1a)                                                                                   \
-    LATER(PP)                                                                                                \
-    LATER(frmPayroll)                                                                                        \
-    LATER(PayrollByDate)                                                                                     \
-    LATER(DataReport2)                                                                                       \
+    SCREEN(PP)                                                                                               \
+    SCREEN(frmPayroll)                                                                                       \
+    SCREEN(PayrollByDate)                                                                                    \
+    LAYOUT(DataReport2)                                                                                      \
     /* ledger: the books, payables, checks */                                                                \
     SCREEN(BusinessLedger)                                                                                   \
     SCREEN(AccountType)                                                                                      \

@@ -522,6 +522,8 @@ std::vector<Index> buildIndexes() {
         {"idx_Supplier_Name", "Supplier", "Name", false, "48"},
         {"idx_Supplier_Due", "Supplier", "Due", false, "48"},
         {"idx_AddressBook_ProductSupplierID", "AddressBook", "ProductSupplierID", true, "48"},
+        // Payroll by dates: the paychecks of a range of dates paid, and those of one day by employee.
+        {"idx_Payroll_DatePaid", "Payroll", "DatePaid,EmployeeID", false, "49"},
     };
 }
 

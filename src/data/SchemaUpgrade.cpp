@@ -392,6 +392,7 @@ const Step kSteps[] = {
     {"46"},
     {"47", keepLedgerTotals},
     {"48", markCopiedSuppliers},
+    {"49"},
 };
 
 bool isStep(const char* a, const char* b) {

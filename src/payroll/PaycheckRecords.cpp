@@ -4,7 +4,6 @@
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
-#include "record/RecordFind.h"
 
 namespace braidmere {
 
@@ -13,11 +12,6 @@ RecordSource PaycheckRecords::source(const QStringList& columns) {
             .key = QStringLiteral("PayrollID"),
             .columns = columns,
             .order = {{QStringLiteral("EmployeeID")}}};
-}
-
-Result<std::optional<QVariant>> PaycheckRecords::findByPayrollId(const RecordSource& source,
-                                                                 const QString& typed) {
-    return FirstRowContaining(GetConnection(), source, QStringLiteral("PayrollID"), typed);
 }
 
 Result<std::optional<StoredPaycheck>> PaycheckRecords::read(qint64 payrollId) {

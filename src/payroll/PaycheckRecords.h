@@ -30,10 +30,6 @@ public:
     // Every paycheck in `EmployeeID` order (the index on Payroll(EmployeeID)), the key breaking ties.
     static RecordSource source(const QStringList& columns);
 
-    // The key of the first paycheck, in the source's order, whose payroll ID holds the typed digits
-    // anywhere, every character standing for itself; nothing when none does or the text is empty.
-    static Result<std::optional<QVariant>> findByPayrollId(const RecordSource& source, const QString& typed);
-
     // The stored paycheck; nothing when it is no longer on file.
     static Result<std::optional<StoredPaycheck>> read(qint64 payrollId);
 

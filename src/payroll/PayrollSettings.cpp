@@ -3,6 +3,7 @@
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/Schema.h"
 
 namespace braidmere {
 
@@ -21,6 +22,31 @@ Result<PayrollSettings> PayrollSettings::read() {
     if (!read)
         return read.failure();
     return settings;
+}
+
+Result<bool> PayrollSettings::stored() {
+    const Result<QVariant> any =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT EXISTS (SELECT 1 FROM SetTaxRate)")});
+    if (!any)
+        return any.failure();
+    return any.value().toLongLong() != 0;
+}
+
+RecordSource PayrollSettings::source(const QStringList& columns) {
+    return {.table = QStringLiteral("SetTaxRate"),
+            .key = QString::fromLatin1(schema::kHiddenKey),
+            .columns = columns};
+}
+
+QString PayrollSettings::rateText(Percent rate) {
+    constexpr qint64 kHundredths = Percent::kScale / 100;
+    const qint64 units = rate.units();
+    const qint64 hundredths = (units >= 0 ? units + kHundredths / 2 : units - kHundredths / 2) / kHundredths;
+    const qint64 whole = hundredths < 0 ? -hundredths : hundredths;
+    return QStringLiteral("%1%2.%3")
+        .arg(hundredths < 0 ? QStringLiteral("-") : QString())
+        .arg(whole / 100)
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace braidmere

@@ -3,6 +3,7 @@
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "core/Result.h"
+#include "record/RecordSource.h"
 
 #include <QString>
 
@@ -19,6 +20,14 @@ struct PayrollSettings {
 
     // On the main connection.
     static Result<PayrollSettings> read();
+
+    // Whether `SetTaxRate` holds a row: a second one is refused, and paychecks need one.
+    static Result<bool> stored();
+    // The tax-rate settings screen's rows, in the order they were added.
+    static RecordSource source(const QStringList& columns);
+    // A stored rate as the settings show it, to two places, rounded half away from zero on its exact
+    // digits (never through a double): 6.2 shows "6.20".
+    static QString rateText(Percent rate);
 };
 
 } // namespace braidmere

@@ -9,6 +9,7 @@
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "record/screens/RowFindPrompt.h"
 #include "widgets/screens/KeyPressFilter.h"
 
 #include "ui_PaycheckScreen.h"
@@ -38,19 +39,6 @@ int paycheckBoxIndex(const QObject& control) {
     static const QRegularExpression element(QStringLiteral("^txtfields\\((\\d+)\\)$"));
     const QRegularExpressionMatch match = element.match(control.objectName());
     return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-// A stored rate shown to two places, rounded half away from zero on its exact digits (never through a
-// double).
-QString rateText(Percent rate) {
-    constexpr qint64 kHundredths = Percent::kScale / 100;
-    const qint64 units = rate.units();
-    const qint64 hundredths = (units >= 0 ? units + kHundredths / 2 : units - kHundredths / 2) / kHundredths;
-    const qint64 whole = hundredths < 0 ? -hundredths : hundredths;
-    return QStringLiteral("%1%2.%3")
-        .arg(hundredths < 0 ? QStringLiteral("-") : QString())
-        .arg(whole / 100)
-        .arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -200,8 +188,8 @@ void PaycheckScreen::showSettings() {
 
 void PaycheckScreen::showSettings(const PayrollSettings& settings) {
     const bool stored = !settings.schedule.isEmpty();
-    m_settings[15]->setText(stored ? rateText(settings.socialSecurity) : QString());
-    m_settings[16]->setText(stored ? rateText(settings.medicare) : QString());
+    m_settings[15]->setText(stored ? PayrollSettings::rateText(settings.socialSecurity) : QString());
+    m_settings[16]->setText(stored ? PayrollSettings::rateText(settings.medicare) : QString());
     m_settings[17]->setText(stored ? settings.allowance.toDollars() : QString());
     m_settings[31]->setText(settings.schedule);
 }
@@ -319,22 +307,8 @@ void PaycheckScreen::post() {
 }
 
 void PaycheckScreen::find() {
-    const std::optional<QString> typed =
-        app().prompts().input({.prompt = QStringLiteral("Enter a Payroll ID # Number")});
-    if (!typed || typed->isEmpty())
-        return;
-    RecordSession& rows = session();
-    const Result<std::optional<QVariant>> found = PaycheckRecords::findByPayrollId(rows.source(), *typed);
-    if (!found) {
-        app().prompts().inform(found.error());
-        return;
-    }
-    if (!found.value()) {
-        app().prompts().inform(QStringLiteral("Could not find the Payroll ID # Number. ") + *typed);
-        return;
-    }
-    if (const Result<void> moved = rows.moveTo(*found.value()); !moved && !moved.failure().said)
-        app().prompts().inform(moved.error());
+    FindRowPrompt(session(), QStringLiteral("PayrollID"), QStringLiteral("Enter a Payroll ID # Number"),
+                  QStringLiteral("Could not find the Payroll ID # Number. "));
 }
 
 void PaycheckScreen::unlockHours() {

@@ -1,0 +1,168 @@
+#include "payroll/screens/TaxRateScreen.h"
+
+#include "core/AppContext.h"
+#include "payroll/PayrollSettings.h"
+#include "record/screens/FormBinding.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "widgets/screens/KeyPressFilter.h"
+
+#include "ui_TaxRateScreen.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace braidmere {
+
+namespace {
+
+const QString kRatesSchedule = QStringLiteral("Weekly");
+const QString kRatesAllowance = QStringLiteral("WitholdingAllowance");
+const QString kRatesMedicare = QStringLiteral("MedicareTaxRate");
+const QString kRatesSocialSecurity = QStringLiteral("SSTaxRate");
+
+// One withholding allowance for each schedule the list offers: $3,500 a year over the periods of a year
+// (52, 26, 24 and 260), to the cent.
+struct ListedSchedule {
+    QString name;
+    QString allowance;
+};
+const QList<ListedSchedule>& listedSchedules() {
+    static const QList<ListedSchedule> all = {{QStringLiteral("Weekly"), QStringLiteral("$67.31")},
+                                              {QStringLiteral("Bi-Weekly"), QStringLiteral("$134.62")},
+                                              {QStringLiteral("Semi-Monthly"), QStringLiteral("$145.83")},
+                                              {QStringLiteral("Daily"), QStringLiteral("$13.46")}};
+    return all;
+}
+
+// A rate box shows its rate to two places ("6.20"); other text as it stands.
+QString rateShown(const QString& text) {
+    const std::optional<Percent> rate = Percent::parse(text);
+    return rate && !text.trimmed().isEmpty() ? PayrollSettings::rateText(*rate) : text;
+}
+
+} // namespace
+
+TaxRateScreen::TaxRateScreen(QWidget* parent)
+    : QWidget(parent) {
+    Ui::TaxRateScreen ui;
+    ui.setupUi(this);
+    setObjectName(kName);
+
+    RecordChoices choices;
+    choices.updateCaption = QStringLiteral("&Save");
+    // One row of settings: a second is refused while one is stored, whatever the boxes show.
+    choices.beforeAdd = [](RecordSession&) {
+        const Result<bool> stored = PayrollSettings::stored();
+        if (!stored) {
+            app().prompts().inform(stored.error());
+            return false;
+        }
+        if (!stored.value())
+            return true;
+        app().prompts().message(
+            {.text = QStringLiteral("You have existing tax information fields in the database.\r"
+                                    "You must delete (or edit) any tax information before you can add new "
+                                    "information!"),
+             .title = QStringLiteral("Set Tax information !"),
+             .icon = PromptIcon::Critical});
+        return false;
+    };
+    choices.beforeUpdate = [](RecordSession& rows) { return checkBoxes(rows); };
+    choices.beforeStore = [](RecordSession& rows) { return checkBoxes(rows); };
+    choices.confirmDelete = true;
+    choices.deleteQuestion = {.text = QStringLiteral("Delete the Current Record? "),
+                              .title = QStringLiteral("Delete Record"),
+                              .buttons = PromptButton::Yes | PromptButton::No,
+                              .icon = PromptIcon::Warning};
+    m_frame = new RecordFrame(*this, PayrollSettings::source(formColumns(*this)), std::move(choices));
+    bindForm(*this, *m_frame);
+
+    m_boxes = {{0, ui.txtfields_0_}, {1, ui.txtfields_1_}, {2, ui.txtfields_2_}, {3, ui.txtfields_3_}};
+    for (const int typed : {1, 2, 3})
+        KeyPressFilter(*m_boxes[typed]->editor(), QStringLiteral("Real"));
+    for (const int rate : {2, 3})
+        m_boxes[rate]->setShownForm(&rateShown);
+    Combo1 = ui.Combo1;
+    Combo1->setCurrentIndex(-1);
+    Command1 = ui.Command1;
+    Picture2 = ui.Picture2;
+
+    connect(&session(), &RecordSession::modeChanged, this, &TaxRateScreen::SetBrowseMode);
+    connect(Combo1, &QComboBox::activated, this, &TaxRateScreen::choose);
+    connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            session().setText(kRatesSchedule, QString());
+    });
+    connect(Command1, &QPushButton::clicked, this, &TaxRateScreen::clear);
+    // Whatever the answer to Delete, the first row is shown (none when the last row went).
+    connect(m_frame->cmdDelete, &QPushButton::clicked, this, [this] {
+        if (session().cursor().hasCurrent())
+            (void)session().first();
+    });
+    connect(Picture2, &QToolButton::clicked, this, [] {
+        app().prompts().message(
+            {.text = QStringLiteral("This is the yearly update for taxes. To update your existing database, "
+                                    "please use the drop down\r\n"
+                                    "box and find the payroll schedule you will be using. Click Edit, then "
+                                    "Save when done."),
+             .title = QStringLiteral("Set Taxes"),
+             .icon = PromptIcon::Warning});
+    });
+}
+
+TaxRateScreen::~TaxRateScreen() = default;
+
+void TaxRateScreen::load() {
+    m_frame->load();
+}
+
+RecordSession& TaxRateScreen::session() {
+    return m_frame->session();
+}
+
+void TaxRateScreen::SetBrowseMode(bool browse) {
+    m_frame->setBrowseMode(browse);
+}
+
+bool TaxRateScreen::checkBoxes(const RecordSession& rows) {
+    const struct {
+        const QString& column;
+        QString message;
+    } checks[] = {
+        {kRatesMedicare, QStringLiteral("You must enter Medicare Tax Rate.")},
+        {kRatesSocialSecurity, QStringLiteral("You must enter SS Tax Rate.")},
+        {kRatesAllowance,
+         QStringLiteral("You must enter Witholding amount for Bi weekly,Weekly Rate,Semi-Monthly "
+                        "or Monthly Rates.")},
+        {kRatesSchedule,
+         QStringLiteral("You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding "
+                        "allowance table.")},
+    };
+    for (const auto& check : checks) {
+        if (rows.text(check.column).trimmed().isEmpty()) {
+            app().prompts().inform(check.message);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TaxRateScreen::choose(int index) {
+    const QString chosen = Combo1->itemText(index);
+    session().setText(kRatesSchedule, chosen);
+    for (const ListedSchedule& schedule : listedSchedules()) {
+        if (schedule.name == chosen) {
+            session().setText(kRatesAllowance, schedule.allowance);
+            session().setText(kRatesSchedule, schedule.name);
+        }
+    }
+}
+
+void TaxRateScreen::clear() {
+    for (const QString& column : {kRatesAllowance, kRatesMedicare, kRatesSocialSecurity, kRatesSchedule})
+        session().setText(column, QString());
+}
+
+} // namespace braidmere
