@@ -1,24 +1,36 @@
-// The paycheck entry screen on the salon's paychecks: opened on its first paycheck (in employee order), to
-// the last paycheck and back, Compute and Save on the first paycheck, and the post's write (the earlier
-// ledger row removed, the new one written, the paycheck linked to it), each beside the same SQL run bare;
-// and the computation alone, the withholding tables' first read included. Save and the post write inside a
-// transaction of the run's own, taken back after them, so the salon stays as generated.
+// The payroll screens on the salon's paychecks. The paycheck entry screen: opened on its first paycheck (in
+// employee order), to the last paycheck and back, Compute and Save on the first paycheck, and the post's
+// write (the earlier ledger row removed, the new one written, the paycheck linked to it), each beside the
+// same SQL run bare; and the computation alone, the withholding tables' first read included. Save and the
+// post write inside a transaction of the run's own, taken back after them, so the salon stays as generated.
+// The tax-rate settings opened and saved. The payroll history opened, the employee with the most paychecks
+// picked, the next employee and back, a month's date search, and the sums alone. Payroll by dates for a month
+// and a year.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
 #include "Steps.h"
+#include "paths/ReportPath.h"
 
 #include "books/LedgerRepost.h"
+#include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "payroll/ComputePaycheck.h"
 #include "payroll/PaycheckRecords.h"
+#include "payroll/PayrollByDateReport.h"
 #include "payroll/screens/PaycheckScreen.h"
+#include "payroll/screens/PayrollHistoryScreen.h"
+#include "payroll/screens/TaxRateScreen.h"
 #include "record/RecordCursor.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -27,7 +39,14 @@ namespace braidmere::bench {
 
 namespace {
 
-qint64 g_payFirst = 0; // the first paycheck in employee order, posted by the generator
+qint64 g_payFirst = 0;         // the first paycheck in employee order, posted by the generator
+qint64 g_payBusiest = 0;       // the employee with the most paychecks
+qint64 g_payFirstEmployee = 0; // the employee the history opens on
+qint64 g_payNextEmployee = 0;  // the one after the busiest (the busiest when it is the last)
+QDate g_payMonthFrom;          // the last month of paychecks
+QDate g_payMonthTo;
+qint64 g_payMonthRows = 0;
+qint64 g_payYearRows = 0;
 
 Result<void> payrollOurs(Laps& laps) {
     std::unique_ptr<PaycheckScreen> screen;
@@ -162,6 +181,206 @@ Result<void> payrollFloor(Laps& laps) {
     });
 }
 
+// A payroll screen made, loaded and shown, timed from a cold page cache to its painting.
+template <class Screen>
+Result<void> timePayrollOpen(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
+    emptyOursPageCache();
+    return timeOpen(laps, key, [&]() -> QWidget* {
+        screen = std::make_unique<Screen>();
+        screen->load();
+        screen->show();
+        QApplication::processEvents();
+        return screen.get();
+    });
+}
+
+// Opened on the stored rates; Edit, a changed Medicare rate and Save, taken back after.
+Result<void> taxRatesOurs(Laps& laps) {
+    std::unique_ptr<TaxRateScreen> screen;
+    const Result<void> opened = timePayrollOpen(laps, QStringLiteral("payrates.open/ours"), screen);
+    if (!opened)
+        return opened;
+    TransactionScope undone(GetConnection());
+    if (!undone.started())
+        return Failure{undone.error()};
+    screen->frame().cmdEdit->click();
+    screen->box(2)->setText(QStringLiteral("1.5"));
+    if (Result<void> saved = timeStep(laps, QStringLiteral("payrates.save/ours"), *screen,
+                                      [&] { screen->frame().cmdUpdate->click(); });
+        !saved)
+        return saved;
+    undone.rollback();
+    screen.reset();
+    return nothingAsked();
+}
+
+Result<void> taxRatesFloor(Laps& laps) {
+    return bare([&] {
+        emptyFloorPageCache();
+        laps.restart();
+        readPaychecks(QStringLiteral("SELECT count(*) FROM SetTaxRate"));
+        readPaychecks(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
+        laps.lap(QStringLiteral("payrates.open/floor"));
+        floorDb().exec("BEGIN IMMEDIATE");
+        laps.restart();
+        BareStatement save(floorDb(),
+                           QStringLiteral("UPDATE SetTaxRate SET MedicareTaxRate = 1.5 WHERE RowKey = "
+                                          "(SELECT min(RowKey) FROM SetTaxRate)"));
+        save.run();
+        readPaychecks(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
+        laps.lap(QStringLiteral("payrates.save/floor"));
+        floorDb().exec("ROLLBACK");
+    });
+}
+
+// The history on the busiest employee, picked from the list.
+Result<void> pickBusiest(PayrollHistoryScreen& screen) {
+    const int index = screen.DataCombo1->findData(g_payBusiest);
+    if (index < 0)
+        return Failure{QStringLiteral("the busiest employee is not in the history's list")};
+    screen.DataCombo1->setCurrentIndex(index);
+    Q_EMIT screen.DataCombo1->activated(index);
+    return success();
+}
+
+Result<void> historyOurs(Laps& laps) {
+    std::unique_ptr<PayrollHistoryScreen> screen;
+    const Result<void> opened = timePayrollOpen(laps, QStringLiteral("payhist.open/ours"), screen);
+    if (!opened)
+        return opened;
+    if (Result<void> picked =
+            timeStep(laps, QStringLiteral("payhist.pick/ours"), *screen, [&] { (void)pickBusiest(*screen); });
+        !picked)
+        return picked;
+    if (screen->session().cursor().currentKey().toLongLong() != g_payBusiest)
+        return Failure{QStringLiteral("the history did not move to the busiest employee")};
+    for (const auto& [key, button] :
+         {std::pair{QStringLiteral("payhist.next/ours"), screen->frame().cmdNext},
+          std::pair{QStringLiteral("payhist.previous/ours"), screen->frame().cmdPrevious}}) {
+        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+            !stepped)
+            return stepped;
+    }
+    // A date search wants the employee picked.
+    if (Result<void> picked = pickBusiest(*screen); !picked)
+        return picked;
+    qobject_cast<QLineEdit*>(screen->box(48))->setText(dates::toUs(g_payMonthFrom));
+    qobject_cast<QLineEdit*>(screen->box(49))->setText(dates::toUs(g_payMonthTo));
+    if (Result<void> found =
+            timeStep(laps, QStringLiteral("payhist.dates/ours"), *screen, [&] { screen->Command7->click(); });
+        !found)
+        return found;
+    if (!screen->range())
+        return Failure{QStringLiteral("the history's date search was refused")};
+    laps.restart();
+    screen->SumGrid();
+    laps.lap(QStringLiteral("payhist.sums/ours"));
+    screen.reset();
+    return nothingAsked();
+}
+
+const QString kHistoryPage = QStringLiteral(
+    "SELECT PayrollID, DatePaid, HoursWorked, PayRate, Medicare, MiscDed, Medical, FICA, StateTax, CityTax, "
+    "FedTax, Totals, TaxableThisPeriod, XtraWitholding, FederalIncomeTax FROM Payroll WHERE EmployeeID = ? ");
+const QString kHistorySums = QStringLiteral("SELECT count(*), sum(TaxableThisPeriod), sum(Totals), "
+                                            "sum(MiscDed), sum(Medicare), sum(Medical), sum(FICA), "
+                                            "sum(StateTax), sum(XtraWitholding), sum(CityTax), "
+                                            "sum(FederalIncomeTax) FROM Payroll WHERE EmployeeID = ? ");
+const QString kHistoryEmployee = QStringLiteral(
+    "SELECT EmployeeID, EmployeeSS, LastName, FirstName, Dependents, Married, Single FROM Employees ");
+
+// One employee shown: the row, the first page of paychecks, the sums.
+void historyEmployeeFloor(const QString& where, qint64 employee) {
+    readPaychecks(kHistoryEmployee + where, {employee});
+    readPaychecks(kHistoryPage + QStringLiteral("ORDER BY PayrollID LIMIT 256"), {employee});
+    readPaychecks(kHistorySums, {employee});
+}
+
+Result<void> historyFloor(Laps& laps) {
+    return bare([&] {
+        emptyFloorPageCache();
+        laps.restart();
+        readPaychecks(QStringLiteral("SELECT count(*) FROM Employees"));
+        readPaychecks(QStringLiteral("SELECT EmployeeID, LastName FROM Employees ORDER BY EmployeeID"));
+        historyEmployeeFloor(QStringLiteral("WHERE EmployeeID = ?"), g_payFirstEmployee);
+        laps.lap(QStringLiteral("payhist.open/floor"));
+        laps.restart();
+        historyEmployeeFloor(QStringLiteral("WHERE EmployeeID = ?"), g_payBusiest);
+        laps.lap(QStringLiteral("payhist.pick/floor"));
+        laps.restart();
+        historyEmployeeFloor(QStringLiteral("WHERE EmployeeID = ?"), g_payNextEmployee);
+        laps.lap(QStringLiteral("payhist.next/floor"));
+        laps.restart();
+        historyEmployeeFloor(QStringLiteral("WHERE EmployeeID = ?"), g_payBusiest);
+        laps.lap(QStringLiteral("payhist.previous/floor"));
+        const QVariantList ranged = {g_payBusiest, dates::toIso(g_payMonthFrom), dates::toIso(g_payMonthTo)};
+        laps.restart();
+        readPaychecks(kHistoryPage +
+                          QStringLiteral("AND DatePaid >= ? AND DatePaid <= ? ORDER BY PayrollID LIMIT 256"),
+                      ranged);
+        readPaychecks(kHistorySums + QStringLiteral("AND DatePaid >= ? AND DatePaid <= ?"), ranged);
+        laps.lap(QStringLiteral("payhist.dates/floor"));
+        laps.restart();
+        readPaychecks(kHistorySums + QStringLiteral("AND DatePaid >= ? AND DatePaid <= ?"), ranged);
+        laps.lap(QStringLiteral("payhist.sums/floor"));
+    });
+}
+
+void readPayrollByDateFloor(QDate from, QDate to) {
+    readPaychecks(
+        QStringLiteral("SELECT EmployeeID, LastName, FirstName, DatePaid, Medicare, Medical, FICA, "
+                       "StateTax, FedTax, MiscDed, FederalIncomeTax, PayRate, HoursWorked, Totals FROM "
+                       "Payroll WHERE DatePaid >= ? AND DatePaid <= ? ORDER BY DatePaid, EmployeeID, "
+                       "PayrollID"),
+        {dates::toIso(from), dates::toIso(to)});
+}
+
+Result<void> payrollByDateRows(const ReportData& rows, qint64 expected) {
+    if (rows.rowCount() != expected)
+        return Failure{
+            QStringLiteral("payroll by dates read %1 paychecks, not %2").arg(rows.rowCount()).arg(expected)};
+    return success();
+}
+
+// The salon's busiest employee, the history's first, and its last month of paychecks.
+Result<void> findHistoryRows() {
+    const Result<RowSet> busiest = ReadAll(
+        GetConnection(), {QStringLiteral("SELECT EmployeeID, max(DatePaid) FROM Payroll GROUP BY EmployeeID "
+                                         "ORDER BY count(*) DESC, EmployeeID LIMIT 1")});
+    if (!busiest)
+        return busiest.failure();
+    if (busiest.value().rows() == 0)
+        return Failure{QStringLiteral("the salon has no paychecks")};
+    g_payBusiest = busiest.value().value(0, 0).toLongLong();
+    g_payMonthTo = dates::fromIso(busiest.value().value(0, 1).toString()).value_or(QDate());
+    if (!g_payMonthTo.isValid())
+        return Failure{QStringLiteral("the busiest employee's paychecks have no date")};
+    g_payMonthFrom = g_payMonthTo.addMonths(-1).addDays(1);
+    const Result<QVariant> first =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT min(EmployeeID) FROM Employees")});
+    if (!first)
+        return first.failure();
+    g_payFirstEmployee = first.value().toLongLong();
+    const Result<QVariant> next =
+        ReadValue(GetConnection(),
+                  {QStringLiteral("SELECT ifnull(min(EmployeeID), ?) FROM Employees WHERE EmployeeID > ?"),
+                   {g_payBusiest, g_payBusiest}});
+    if (!next)
+        return next.failure();
+    g_payNextEmployee = next.value().toLongLong();
+    for (auto [from, count] : {std::pair{g_payMonthFrom, &g_payMonthRows},
+                               std::pair{g_payMonthTo.addYears(-1).addDays(1), &g_payYearRows}}) {
+        const Result<QVariant> rows =
+            ReadValue(GetConnection(),
+                      {QStringLiteral("SELECT count(*) FROM Payroll WHERE DatePaid >= ? AND DatePaid <= ?"),
+                       {dates::toIso(from), dates::toIso(g_payMonthTo)}});
+        if (!rows)
+            return rows.failure();
+        *count = rows.value().toLongLong();
+    }
+    return success();
+}
+
 } // namespace
 
 Result<void> addPayrollPaths(Paths& paths) {
@@ -190,6 +409,45 @@ Result<void> addPayrollPaths(Paths& paths) {
     paths.workLines(0, {{"  paycheck screen: widgets built", "payroll.open.build"}});
     paths.workLines(
         1, {{"paycheck computation alone, the tables' first read included", "payroll.computepaycheck"}});
+
+    paths.run(QStringLiteral("payrates/ours"), {.run = taxRatesOurs});
+    paths.run(QStringLiteral("payrates/floor"), floorSide(taxRatesFloor));
+    paths.waitLines(kOpenMs, {{"tax-rate settings: open", "payrates.open"}}, kNoRatio);
+    paths.waitLines(kStepMs, {{"tax-rate settings: Save", "payrates.save"}}, kNoRatio);
+
+    if (Result<void> found = findHistoryRows(); !found)
+        return found;
+    paths.run(QStringLiteral("payhist/ours"), {.run = historyOurs});
+    paths.run(QStringLiteral("payhist/floor"), floorSide(historyFloor));
+    paths.waitLines(kOpenMs, {{"payroll history: open", "payhist.open"}}, kNoRatio);
+    paths.waitLines(kStepMs,
+                    {
+                        {"payroll history: the busiest employee picked", "payhist.pick"},
+                        {"payroll history: Next, with paychecks and totals", "payhist.next"},
+                        {"payroll history: Previous, back to the busiest", "payhist.previous"},
+                        {"payroll history: a month's date search", "payhist.dates"},
+                    },
+                    kNoRatio);
+    paths.waitLines(0, {{"  payroll history: the sums alone", "payhist.sums"}});
+    const auto byDatePath = [&paths](const char* name, const char* key, const char* title, QDate from,
+                                     const qint64* rows) {
+        addReportPath(paths,
+                      {.name = QString::fromLatin1(name),
+                       .key = QString::fromLatin1(key),
+                       .title = QString::fromLatin1(title),
+                       .rows =
+                           [from] {
+                               return PayrollByDateReport::rangeRows({from, g_payMonthTo},
+                                                                     PayrollByDateReport::Pay::Gross);
+                           },
+                       .layout = [] { return PayrollByDateReport::layout(); },
+                       .check = [rows](const ReportData& read) { return payrollByDateRows(read, *rows); },
+                       .floor = [from] { readPayrollByDateFloor(from, g_payMonthTo); }});
+    };
+    byDatePath("payroll_by_date_month", "paybymonth", "payroll by dates, a month", g_payMonthFrom,
+               &g_payMonthRows);
+    byDatePath("payroll_by_date_year", "paybyyear", "payroll by dates, a year",
+               g_payMonthTo.addYears(-1).addDays(1), &g_payYearRows);
     return success();
 }
 
