@@ -155,6 +155,11 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
     cmdPrintReceipt = ui.cmdPrintReceipt;
     for (QLineEdit* date : {ui.txtFields_48_, ui.txtFields_49_})
         KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));
+    // The readout and the totals keep room for a year of a well-paid employee's amounts.
+    for (const int amount : {5, 6, 8, 9, 10, 11, 15, 16, 18, 19}) {
+        if (auto* line = qobject_cast<QLineEdit*>(box(amount)))
+            KeepWideEnoughFor(*line, QStringLiteral("$999,999.99"));
+    }
 
     m_paychecks = &m_frame->bindDetail(*grdDataGrid, PayrollHistory::Paychecks(historyColumns()),
                                        kHistoryLink, historyColumns(), historyCaptions());
