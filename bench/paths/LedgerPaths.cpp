@@ -10,6 +10,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
+#include "ledger/LedgerTotalsReport.h"
 #include "ledger/screens/AccountTypeScreen.h"
 #include "ledger/screens/BusinessLedgerScreen.h"
 #include "record/KeysetQueries.h"
@@ -17,6 +18,7 @@
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "report/screens/ReportWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -512,6 +514,49 @@ Result<void> renameFloor(Laps& laps, const RenamedType& type, const QString& key
     });
 }
 
+// "Print Ledger" over the whole ledger, from the menu's command to its first page painted: the rows'
+// read started and the first page laid out, then the window made and shown. Its rows are never all read
+// before the first page, nor counted.
+Result<void> printLedgerOurs(Laps& laps) {
+    emptyOursPageCache();
+    std::unique_ptr<ReportWindow> window;
+    Result<void> fault = success();
+    const ReportDefinition layout = LedgerTotalsReport::layout();
+    const Result<void> shown = timeOpen(laps, QStringLiteral("ledger.print/ours"), [&]() -> QWidget* {
+        Result<StreamedRows> rows = LedgerTotalsReport::rows();
+        if (!rows) {
+            fault = Failure{rows.error()};
+            return nullptr;
+        }
+        window = std::make_unique<ReportWindow>(layout, std::move(rows).value());
+        window->show();
+        return window.get();
+    });
+    if (!fault)
+        return fault;
+    if (!shown)
+        return shown;
+    if (window->pagesReady() < 1 || window->laidOut())
+        return Failure{QStringLiteral("the print did not open on its first page alone")};
+    window.reset();
+    return nothingAsked();
+}
+
+// The least that shows the first page: the first rows in the print's order, on the account name's index.
+Result<void> printLedgerFloor(Laps& laps) {
+    emptyFloorPageCache();
+    return bare([&] {
+        laps.restart();
+        BareStatement rows(
+            floorDb(), QStringLiteral("SELECT AccountID, PaymentID, TransactionDate, TransactionAmount, "
+                                      "WithdrawalAmount, DepositAmount, AccountType, TransactionDescription "
+                                      "FROM BusinessLedger ORDER BY AccountType, AccountID LIMIT 60"));
+        while (rows.step())
+            rows.readRow();
+        laps.lap(QStringLiteral("ledger.print/floor"));
+    });
+}
+
 } // namespace
 
 Result<void> addLedgerPaths(Paths& paths) {
@@ -546,6 +591,9 @@ Result<void> addLedgerPaths(Paths& paths) {
             return renameFloor(laps, g_fewHundred, QStringLiteral("ledger.rename/floor"));
         }),
         kNoRatio);
+    paths.add(QStringLiteral("ledger.print"),
+              QStringLiteral("Print Ledger, every ledger row: to its first page on screen"), kReportMs,
+              {.run = printLedgerOurs}, floorSide(printLedgerFloor), kNoRatio);
     // A bulk rewrite of a large share of the ledger, not an interaction: measured, held to no budget.
     paths.add(QStringLiteral("ledger.rename_largest"),
               QStringLiteral("account types: rename the largest type (%1 ledger rows)").arg(g_largest.rows),

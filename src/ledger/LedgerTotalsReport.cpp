@@ -86,17 +86,23 @@ ReportDefinition LedgerTotalsReport::layout() {
     return report;
 }
 
-Result<ReportData> LedgerTotalsReport::data(std::optional<std::pair<QDate, QDate>> range) {
-    QString sql =
-        QStringLiteral("SELECT AccountID, PaymentID, TransactionDate, TransactionAmount, WithdrawalAmount, "
-                       "DepositAmount, AccountType, TransactionDescription FROM BusinessLedger ");
-    QVariantList values;
+StreamedRows::Query LedgerTotalsReport::query(std::optional<std::pair<QDate, QDate>> range) {
+    StreamedRows::Query query{
+        .select = QStringLiteral("SELECT AccountID, PaymentID, TransactionDate, TransactionAmount, "
+                                 "WithdrawalAmount, DepositAmount, AccountType, TransactionDescription "
+                                 "FROM BusinessLedger"),
+        // On idx_BusinessLedger_AccountType, whose entries end in the row's key.
+        .order = {QStringLiteral("AccountType"), QStringLiteral("AccountID")},
+    };
     if (range) {
-        sql += QStringLiteral("WHERE TransactionDate >= ? AND TransactionDate < ? ");
-        values = ledgerreports::rangeValues(range->first, range->second);
+        query.where = QStringLiteral("TransactionDate >= ? AND TransactionDate < ?");
+        query.values = ledgerreports::rangeValues(range->first, range->second);
     }
-    sql += QStringLiteral("ORDER BY AccountType, AccountID");
-    return ReportData::read(GetConnection(), {sql, values});
+    return query;
+}
+
+Result<StreamedRows> LedgerTotalsReport::rows(std::optional<std::pair<QDate, QDate>> range) {
+    return StreamedRows::open(GetConnection(), query(range));
 }
 
 } // namespace braidmere

@@ -4,6 +4,7 @@
 #include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
+#include "report/StreamedRows.h"
 
 #include <QDate>
 #include <optional>
@@ -19,8 +20,10 @@ public:
     static inline const QString& kName = screens::DTRLedgerTotals;
 
     static ReportDefinition layout();
-    // Every ledger row, or those dated from the first day to the last (both whole), by account name.
-    static Result<ReportData> data(std::optional<std::pair<QDate, QDate>> range = std::nullopt);
+    // Every ledger row, or those dated from the first day to the last (both whole), by account name (rows
+    // of one name by their number), read as the print is laid out: the whole ledger is millions of rows.
+    static Result<StreamedRows> rows(std::optional<std::pair<QDate, QDate>> range = std::nullopt);
+    static StreamedRows::Query query(std::optional<std::pair<QDate, QDate>> range = std::nullopt);
 };
 
 } // namespace braidmere

@@ -88,33 +88,47 @@ void ReportData::setChildren(qsizetype row, ReportData children) {
     m_children[size_t(row)] = std::move(children);
 }
 
-Result<ReportData> ReportData::read(QSqlDatabase db, const Statement& statement, const ReportKinds& kinds) {
-    RowReader reader;
-    if (Result<void> started = reader.start(std::move(db), statement); !started)
-        return Failure{started.error()};
-    QStringList columns;
-    std::vector<std::optional<ColumnKind>> columnKinds;
-    for (int i = 0; i < reader.columnCount(); ++i) {
-        columns << reader.columnName(i);
-        columnKinds.push_back(reader.columnKind(i));
-    }
-    ReportData data(columns);
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
-        const int index = data.columnIndex(it.key());
-        if (index < 0)
-            return Failure{QStringLiteral("The query has no column %1").arg(it.key())};
-        columnKinds[size_t(index)] = it.value();
-    }
+ReportData::Reader::Reader() = default;
+ReportData::Reader::~Reader() = default;
+ReportData::Reader::Reader(Reader&&) noexcept = default;
+ReportData::Reader& ReportData::Reader::operator=(Reader&&) noexcept = default;
 
+Result<void> ReportData::Reader::start(QSqlDatabase db, const Statement& statement,
+                                       const ReportKinds& kinds) {
+    m_reader = std::make_unique<RowReader>();
+    m_columns.clear();
+    m_kinds.clear();
+    if (Result<void> started = m_reader->start(std::move(db), statement); !started)
+        return started;
+    for (int i = 0; i < m_reader->columnCount(); ++i) {
+        m_columns << m_reader->columnName(i);
+        m_kinds.push_back(m_reader->columnKind(i));
+    }
+    const ReportData named(m_columns);
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
+        const int index = named.columnIndex(it.key());
+        if (index < 0) {
+            finish();
+            return Failure{QStringLiteral("The query has no column %1").arg(it.key())};
+        }
+        m_kinds[size_t(index)] = it.value();
+    }
+    return success();
+}
+
+Result<bool> ReportData::Reader::next(qint64 rows, ReportData& into,
+                                      const std::function<void(const DataRow&)>& raw) {
+    if (!m_reader)
+        return false;
     QString unread;
-    const Result<bool> read = reader.next(std::numeric_limits<qint64>::max(), [&](const DataRow& row) {
+    const Result<bool> read = m_reader->next(rows, [&](const DataRow& row) {
         if (!unread.isNull())
             return;
         QVariantList values;
-        values.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) {
+        values.reserve(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i) {
             const QVariant stored = row.value(i);
-            const std::optional<ColumnKind>& kind = columnKinds[size_t(i)];
+            const std::optional<ColumnKind>& kind = m_kinds[size_t(i)];
             if (!kind) {
                 values << stored;
                 continue;
@@ -122,17 +136,38 @@ Result<ReportData> ReportData::read(QSqlDatabase db, const Statement& statement,
             Result<QVariant> value = braidmere::values::fromStored(*kind, stored);
             if (!value) {
                 unread = QStringLiteral("The column %1 holds a value that cannot be read: %2")
-                             .arg(columns[i], stored.toString());
+                             .arg(m_columns[i], stored.toString());
                 return;
             }
             values << value.value();
         }
-        data.m_rows.push_back(std::move(values));
+        if (raw)
+            raw(row);
+        into.m_rows.push_back(std::move(values));
+        if (!into.m_children.empty())
+            into.m_children.emplace_back();
     });
     if (!read)
         return Failure{read.error()};
-    if (!unread.isNull())
+    if (!unread.isNull()) {
+        finish();
         return Failure{unread};
+    }
+    return read.value();
+}
+
+void ReportData::Reader::finish() {
+    if (m_reader)
+        m_reader->finish();
+}
+
+Result<ReportData> ReportData::read(QSqlDatabase db, const Statement& statement, const ReportKinds& kinds) {
+    Reader reader;
+    if (Result<void> started = reader.start(std::move(db), statement, kinds); !started)
+        return Failure{started.error()};
+    ReportData data(reader.columns());
+    if (Result<bool> read = reader.next(std::numeric_limits<qint64>::max(), data); !read)
+        return Failure{read.error()};
     return data;
 }
 

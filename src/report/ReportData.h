@@ -2,6 +2,7 @@
 
 #include "core/ColumnKind.h"
 #include "core/Result.h"
+#include "data/DataAccess.h"
 #include "data/Statement.h"
 
 #include <QHash>
@@ -11,6 +12,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace braidmere {
@@ -51,6 +54,29 @@ public:
     // an error, and so is a stored value the kind cannot read.
     static Result<ReportData> read(QSqlDatabase db, const Statement& statement,
                                    const ReportKinds& kinds = {});
+
+    // The same read a batch of rows at a time, for a report too long to hold (StreamedRows): the statement
+    // holds its place between batches.
+    class Reader {
+    public:
+        Reader();
+        ~Reader();
+        Reader(Reader&&) noexcept;
+        Reader& operator=(Reader&&) noexcept;
+
+        // Starts the statement and works out each column's kind as read() does; nothing is read yet.
+        Result<void> start(QSqlDatabase db, const Statement& statement, const ReportKinds& kinds = {});
+        const QStringList& columns() const { return m_columns; }
+        // Up to `rows` more rows added to `into` (made with columns()); `raw` also sees each row as stored.
+        // Whether more may follow.
+        Result<bool> next(qint64 rows, ReportData& into, const std::function<void(const DataRow&)>& raw = {});
+        void finish();
+
+    private:
+        std::unique_ptr<RowReader> m_reader;
+        QStringList m_columns;
+        std::vector<std::optional<ColumnKind>> m_kinds;
+    };
 
     // Adds a column computed from each row (a discounted amount or a commission worked out with Money);
     // the function reads the row's other values through the data and the row's index.

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/Decimal.h"
 #include "core/Money.h"
+#include "report/StreamedRows.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -180,9 +182,10 @@ qsizetype shownLines(const TextLines& lines, const QRectF& rect) {
     return count;
 }
 
-QString withPageCodes(QString text, int page, int pages) {
+// The page count is a number, or what is known of it while a streamed report is still laid out ("12+").
+QString withPageCodes(QString text, int page, const QString& pages) {
     text.replace(QStringLiteral("%p"), QString::number(page));
-    text.replace(QStringLiteral("%P"), QString::number(pages));
+    text.replace(QStringLiteral("%P"), pages);
     return text;
 }
 
@@ -334,6 +337,14 @@ public:
     qreal height(const ReportSection& section, const Context& context) const;
     // The first value that could not be shown as its box asks; empty while every value could.
     const QString& error() const { return m_error; }
+    // A streamed report's whole-report sums and counts, by design item: its rows are not held.
+    void setTotals(const QHash<const void*, QVariant>* totals) { m_totals = totals; }
+    // A function over the rows in scope (the rows of one batch, for a streamed report's totals).
+    QVariant aggregate(const rpt::Function& function, const Scope& scope) const;
+    void noteError(const QString& error) const {
+        if (m_error.isEmpty())
+            m_error = error;
+    }
 
 private:
     // The text of a value in a box's format; a refused value prints "#Error" and is remembered.
@@ -346,7 +357,6 @@ private:
     }
     Band build(const ReportSection& section, const Context& context, const Scope& scope,
                bool growingOnly) const;
-    QVariant aggregate(const rpt::Function& function, const Scope& scope) const;
 
     const ReportDefinition& m_definition;
     const ReportData& m_data;
@@ -362,6 +372,7 @@ private:
     mutable QHash<const void*, Style> m_styles;          // by design item
     mutable QHash<const ReportSection*, bool> m_growing; // whether a band has a box that grows
     mutable QString m_error;
+    const QHash<const void*, QVariant>* m_totals = nullptr;
 };
 
 // Places every band on its page. Only heights are worked out here; a band is built whole only when it
@@ -376,10 +387,17 @@ public:
         , m_body(body) {}
 
     std::vector<Page> run();
+    // The same in steps, for rows that come a batch at a time: the first page (its headers seeing the
+    // first rows), the rows of each batch, and the report footer with the last page footer.
+    void begin(const Context& first);
+    void walk(const ReportData& data, int depth, Context& context);
+    void end();
+    std::vector<Page>& pages() { return m_pages; }
+    // The pages whose every band is placed.
+    int pagesClosed() const { return std::max(0, int(m_pages.size()) - 1); }
 
 private:
     bool prints(const ReportSection& section) const { return section.visible && section.height > 0; }
-    void walk(const ReportData& data, int depth, Context& context);
     void place(const ReportSection& section, const Context& context, const Scope& scope);
     static qreal safeCut(const Band& band, qreal from, qreal cut);
     void startPage(const Context& context);
@@ -525,6 +543,8 @@ Band BandBuilder::build(const ReportSection& section, const Context& context, co
 }
 
 QVariant BandBuilder::aggregate(const rpt::Function& function, const Scope& scope) const {
+    if (m_totals && scope.data == &m_data && scope.row < 0)
+        return m_totals->value(&function);
     if (!scope.data)
         return function.function == rpt::Aggregate::Sum ? QVariant() : QVariant(qint64(0));
     // The field is summed on the deepest level that has it, no deeper than the detail rows.
@@ -703,18 +723,26 @@ void Paginator::walk(const ReportData& data, int depth, Context& context) {
     }
 }
 
+void Paginator::begin(const Context& first) {
+    m_lastContext = first;
+    startPage(first);
+}
+
+void Paginator::end() {
+    place(m_definition.reportFooter, m_lastContext, {&m_data, -1, 0});
+    finishPage();
+}
+
 std::vector<Page> Paginator::run() {
     // The report header and the first page header see the first row of each level.
     Context first;
     for (const ReportData* level = &m_data; level && !level->isEmpty();
          level = level->hasChildLevel() ? &level->children(0) : nullptr)
         first.push_back({level, 0});
-    m_lastContext = first;
-    startPage(first);
+    begin(first);
     Context context;
     walk(m_data, 0, context);
-    place(m_definition.reportFooter, m_lastContext, {&m_data, -1, 0});
-    finishPage();
+    end();
     return std::move(m_pages);
 }
 
@@ -729,7 +757,7 @@ QPen linePen(const QColor& color, qreal thickness, bool dashed) {
 
 // Paints a text box. A band cut over two pages paints on each page only the lines that start in its
 // part (from..to, in the band), so that each line prints once.
-void paintText(QPainter& painter, const TextOp& op, int page, int pages, qreal from, qreal to) {
+void paintText(QPainter& painter, const TextOp& op, int page, const QString& pages, qreal from, qreal to) {
     if (op.back.isValid())
         painter.fillRect(op.rect, op.back);
     const QString text = op.pageCodes ? withPageCodes(op.text, page, pages) : op.text;
@@ -759,7 +787,7 @@ void paintText(QPainter& painter, const TextOp& op, int page, int pages, qreal f
     }
 }
 
-void paintOp(QPainter& painter, const Op& op, int page, int pages, qreal from, qreal to) {
+void paintOp(QPainter& painter, const Op& op, int page, const QString& pages, qreal from, qreal to) {
     std::visit(
         [&](const auto& item) {
             using T = std::decay_t<decltype(item)>;
@@ -788,7 +816,58 @@ void paintOp(QPainter& painter, const Op& op, int page, int pages, qreal from, q
 
 // The bands of one page, built for painting, in the order of its pieces.
 struct ReportRenderer::PageBands {
+    std::vector<Piece> pieces;
     std::vector<Band> bands;
+};
+
+namespace {
+
+// A band placed on a page of a streamed report: where it goes and which row it shows (counted from the
+// page's first row) in a few bytes, so that the layout of millions of rows stays small.
+struct StreamPiece {
+    float y = 0;
+    float sliceTop = 0;
+    float height = 0;
+    qint32 row = -1; // none
+    quint8 section = 0;
+    bool sliced = false;
+};
+
+// A page of a streamed report: the order key of the first row its bands show, and how many rows from it.
+struct StreamPage {
+    QVariantList firstKey;
+    qint64 firstRow = -1;
+    qint32 rows = 0;
+    std::vector<StreamPiece> pieces;
+};
+
+// The sections a streamed report has, by their place in this list.
+std::array<const ReportSection*, 5> streamSections(const ReportDefinition& d) {
+    return {&d.reportHeader, &d.pageHeader, &d.detail, &d.pageFooter, &d.reportFooter};
+}
+
+constexpr int kStreamDetail = 2;
+
+} // namespace
+
+// The first pass of a streamed report, as far as it has come: two batches of rows (the one placed last,
+// and the one before, whose last row the page footer that follows may still show), the pages placed so
+// far, and the whole-report sums as they add up.
+struct ReportRenderer::Stream {
+    std::unique_ptr<Paginator> paginator;
+    std::array<ReportData, 2> batches;
+    std::array<qint64, 2> batchStart = {0, 0};
+    std::array<QList<QVariantList>, 2> batchKeys;
+    int current = 0;
+    qint64 rowsRead = 0;
+    bool started = false;
+    bool done = false;
+    std::vector<StreamPage> pages;
+    size_t openPage = 0;                         // the first page that may still get bands
+    std::vector<const rpt::Function*> functions; // over the whole report
+    std::vector<Accumulator> sums;
+    std::vector<bool> summed;
+    QHash<const void*, QVariant> totals;
 };
 
 struct ReportRenderer::Layout {
@@ -796,13 +875,21 @@ struct ReportRenderer::Layout {
     QSizeF body; // twips
     std::unique_ptr<BandBuilder> builder;
     std::vector<Page> pages;
+    std::unique_ptr<Stream> stream;
     // The last pages built, most recent first: a preview paints the same few pages over and over.
     std::deque<std::pair<int, std::shared_ptr<const PageBands>>> built;
 };
 
 ReportRenderer::ReportRenderer(const ReportDefinition& definition, const ReportData& data)
     : m_definition(definition)
-    , m_data(data) {}
+    , m_data(&data) {}
+
+ReportRenderer::ReportRenderer(const ReportDefinition& definition, StreamedRows& rows)
+    : m_definition(definition)
+    , m_rows(&rows)
+    , m_columns(std::make_unique<ReportData>(rows.columns())) {
+    m_data = m_columns.get();
+}
 
 ReportRenderer::~ReportRenderer() = default;
 
@@ -833,20 +920,170 @@ QPageLayout ReportRenderer::pageLayout() const {
                        QMarginsF(m.left, m.top, m.right, m.bottom) / kTwipsPerPoint, QPageLayout::Point);
 }
 
-const ReportRenderer::Layout& ReportRenderer::layout() {
+ReportRenderer::Layout& ReportRenderer::layout() {
     if (!m_layout) {
         m_layout = std::make_unique<Layout>();
         m_layout->page = pageLayout();
         m_layout->body = m_layout->page.paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
         const QDate today = m_today.isValid() ? m_today : app().clock().today();
-        m_layout->builder = std::make_unique<BandBuilder>(m_definition, m_data, today);
-        m_layout->pages = Paginator(m_definition, m_data, *m_layout->builder, m_layout->body).run();
+        m_layout->builder = std::make_unique<BandBuilder>(m_definition, *m_data, today);
+        if (!m_rows) {
+            m_layout->pages = Paginator(m_definition, *m_data, *m_layout->builder, m_layout->body).run();
+        } else {
+            auto stream = std::make_unique<Stream>();
+            stream->paginator =
+                std::make_unique<Paginator>(m_definition, *m_data, *m_layout->builder, m_layout->body);
+            for (const ReportSection* section : streamSections(m_definition)) {
+                if (section == &m_definition.detail)
+                    continue;
+                for (const ReportItem& item : section->items) {
+                    if (const auto* function = std::get_if<rpt::Function>(&item))
+                        stream->functions.push_back(function);
+                }
+            }
+            stream->sums.resize(stream->functions.size());
+            stream->summed.resize(stream->functions.size());
+            m_layout->builder->setTotals(&stream->totals);
+            m_layout->stream = std::move(stream);
+        }
     }
     return *m_layout;
 }
 
+bool ReportRenderer::isStreamed() const {
+    return m_rows != nullptr;
+}
+
+bool ReportRenderer::laidOut() {
+    Layout& l = layout();
+    return !l.stream || l.stream->done;
+}
+
+qint64 ReportRenderer::rowsLaidOut() {
+    Layout& l = layout();
+    return l.stream ? l.stream->rowsRead : m_data->rowCount();
+}
+
+Result<bool> ReportRenderer::layOutMore(qint64 rows) {
+    Layout& l = layout();
+    if (!l.stream || l.stream->done)
+        return true;
+    Stream& st = *l.stream;
+    if (!st.started) {
+        if (!m_definition.groups.empty())
+            return Failure{
+                QStringLiteral("The report %1 has groups: its rows cannot be read as it is laid out.")
+                    .arg(m_definition.name)};
+        if (Result<void> restarted = m_rows->restart(); !restarted)
+            return Failure{restarted.error()};
+    }
+    const int slot = st.started ? 1 - st.current : 0;
+    ReportData& batch = st.batches[size_t(slot)];
+    batch = ReportData(m_data->columns());
+    st.batchKeys[size_t(slot)].clear();
+    const Result<bool> more = m_rows->next(std::max<qint64>(rows, 1), batch, st.batchKeys[size_t(slot)]);
+    if (!more)
+        return Failure{more.error()};
+    st.batchStart[size_t(slot)] = st.rowsRead;
+    st.rowsRead += batch.rowCount();
+    st.current = slot;
+
+    for (size_t i = 0; i < st.functions.size(); ++i) {
+        const QVariant part = l.builder->aggregate(*st.functions[i], {&batch, -1, 0});
+        if (!part.isNull()) {
+            st.sums[i].add(part);
+            st.summed[i] = true;
+        }
+    }
+    if (!st.started) {
+        // The report header and the first page header see the first row.
+        Context first;
+        if (!batch.isEmpty())
+            first.push_back({&batch, 0});
+        st.paginator->begin(first);
+        st.started = true;
+    }
+    Context context;
+    st.paginator->walk(batch, 0, context);
+    if (!more.value()) {
+        for (size_t i = 0; i < st.functions.size(); ++i) {
+            QVariant total;
+            if (st.summed[i]) {
+                if (const auto sum = st.sums[i].result())
+                    total = *sum;
+                else
+                    l.builder->noteError(
+                        QStringLiteral("The sum of %1 adds amounts of money to bare numbers.")
+                            .arg(st.functions[i]->field));
+            }
+            st.totals.insert(st.functions[i], total);
+        }
+        st.paginator->end();
+        st.done = true;
+        l.built.clear(); // pages shown before held no totals
+    }
+    keepPlaced();
+    return st.done;
+}
+
+// Moves the bands placed since the last batch into the small form, and lets go of the rows they referred to.
+void ReportRenderer::keepPlaced() {
+    Stream& st = *m_layout->stream;
+    const auto sections = streamSections(m_definition);
+    std::vector<Page>& placed = st.paginator->pages();
+    if (st.pages.size() < placed.size())
+        st.pages.resize(placed.size());
+    for (size_t p = st.openPage; p < placed.size(); ++p) {
+        StreamPage& page = st.pages[p];
+        for (const Piece& piece : placed[p].pieces) {
+            StreamPiece kept{float(piece.y), float(piece.sliceTop), float(piece.height), -1, 0, piece.sliced};
+            kept.section =
+                quint8(std::find(sections.begin(), sections.end(), piece.band.section) - sections.begin());
+            if (!piece.band.context.empty()) {
+                const Level& level = piece.band.context.front();
+                const size_t slot = level.data == &st.batches[0] ? 0 : 1;
+                const qint64 ordinal = st.batchStart[slot] + level.row;
+                if (page.firstRow < 0) {
+                    page.firstRow = ordinal;
+                    page.firstKey = st.batchKeys[slot].value(level.row);
+                }
+                // Bands are placed in the rows' order, so no band refers to a row before its page's first.
+                kept.row = qint32(std::max<qint64>(ordinal - page.firstRow, 0));
+                page.rows = std::max(page.rows, kept.row + 1);
+            }
+            page.pieces.push_back(kept);
+        }
+        placed[p].pieces = {};
+    }
+    st.openPage = placed.empty() ? 0 : placed.size() - 1;
+}
+
 int ReportRenderer::pageCount() {
-    return int(layout().pages.size());
+    Layout& l = layout();
+    if (!l.stream)
+        return int(l.pages.size());
+    while (!l.stream->done) {
+        const Result<bool> more = layOutMore(kStreamBatchRows);
+        if (!more) {
+            l.builder->noteError(more.error());
+            break;
+        }
+    }
+    return int(l.stream->pages.size());
+}
+
+int ReportRenderer::pagesReady() {
+    Layout& l = layout();
+    if (!l.stream)
+        return int(l.pages.size());
+    if (l.stream->done)
+        return int(l.stream->pages.size());
+    return l.stream->started ? l.stream->paginator->pagesClosed() : 0;
+}
+
+QString ReportRenderer::pageCountText() {
+    const int ready = pagesReady();
+    return laidOut() ? QString::number(ready) : QString::number(ready) + u'+';
 }
 
 QSizeF ReportRenderer::bodySize() {
@@ -864,8 +1101,8 @@ constexpr size_t kBuiltPagesKept = 8;
 } // namespace
 
 std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int page) {
-    layout();
-    auto& built = m_layout->built;
+    Layout& l = layout();
+    auto& built = l.built;
     for (auto it = built.begin(); it != built.end(); ++it) {
         if (it->first == page) {
             auto found = *it;
@@ -875,8 +1112,45 @@ std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int p
         }
     }
     auto bands = std::make_shared<PageBands>();
-    for (const Piece& piece : m_layout->pages[size_t(page - 1)].pieces)
-        bands->bands.push_back(m_layout->builder->build(piece.band));
+    if (!l.stream) {
+        bands->pieces = l.pages[size_t(page - 1)].pieces;
+    } else {
+        // The page's rows are read again from its first row's key.
+        const StreamPage& kept = l.stream->pages[size_t(page - 1)];
+        ReportData rows(m_data->columns());
+        if (kept.rows > 0) {
+            Result<ReportData> read = m_rows->rowsFrom(kept.firstKey, kept.rows);
+            if (!read)
+                l.builder->noteError(read.error());
+            else
+                rows = std::move(read).value();
+        }
+        if (rows.rowCount() < kept.rows)
+            l.builder->noteError(
+                QStringLiteral("The rows of page %1 changed while the report was open.").arg(page));
+        const auto sections = streamSections(m_definition);
+        for (const StreamPiece& piece : kept.pieces) {
+            Piece full{piece.y,
+                       piece.sliceTop,
+                       piece.height,
+                       piece.sliced,
+                       {sections[piece.section], {}, {m_data, -1, 0}}};
+            if (piece.row >= 0 && piece.row < rows.rowCount()) {
+                full.band.context.push_back({&rows, piece.row});
+                if (piece.section == kStreamDetail)
+                    full.band.scope = {&rows, piece.row, 0};
+            }
+            bands->pieces.push_back(std::move(full));
+        }
+        for (const Piece& piece : bands->pieces)
+            bands->bands.push_back(l.builder->build(piece.band));
+        built.emplace_front(page, bands);
+        if (built.size() > kBuiltPagesKept)
+            built.pop_back();
+        return bands;
+    }
+    for (const Piece& piece : bands->pieces)
+        bands->bands.push_back(l.builder->build(piece.band));
     built.emplace_front(page, bands);
     if (built.size() > kBuiltPagesKept)
         built.pop_back();
@@ -884,11 +1158,12 @@ std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int p
 }
 
 void ReportRenderer::paintPage(QPainter& painter, int page) {
-    const int pages = pageCount();
-    if (page < 1 || page > pages)
+    const int ready = pagesReady();
+    if (page < 1 || page > ready)
         return;
+    const QString pages = pageCountText();
     const std::shared_ptr<const PageBands> bands = pageBands(page);
-    const std::vector<Piece>& pieces = m_layout->pages[size_t(page - 1)].pieces;
+    const std::vector<Piece>& pieces = bands->pieces;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         painter.save();
@@ -906,18 +1181,22 @@ void ReportRenderer::paintPage(QPainter& painter, int page) {
     }
 }
 
-Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int toPage) {
+Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int toPage,
+                                   const PaintProgress& progress) {
     const int pages = pageCount();
+    if (isStreamed() && !error().isEmpty())
+        return Failure{error()}; // the rows could not be read to the end
     const int first = std::clamp(fromPage > 0 ? fromPage : 1, 1, pages);
     const int last = std::clamp(toPage > 0 ? toPage : pages, first, pages);
     // Every value of the pages is checked before any is painted, so that a printer gets a whole job
-    // or none. Only the pages' heights were worked out before.
-    for (int number = first; number <= last && error().isEmpty(); ++number) {
-        for (const Piece& piece : m_layout->pages[size_t(number - 1)].pieces)
-            m_layout->builder->build(piece.band);
+    // or none. Only the pages' heights were worked out before. A streamed report's pages are checked as
+    // each is built (reading them all twice would double a long print); one that fails stops the job.
+    if (!isStreamed()) {
+        for (int number = first; number <= last && error().isEmpty(); ++number)
+            pageBands(number);
+        if (!error().isEmpty())
+            return Failure{error()};
     }
-    if (!error().isEmpty())
-        return Failure{error()};
 
     if (!device.setPageLayout(m_layout->page)) {
         // A device that refuses the margins still gets the paper and the orientation.
@@ -927,11 +1206,22 @@ Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int 
     QPainter painter;
     if (!painter.begin(&device))
         return Failure{QStringLiteral("The report could not be printed.")};
+    const auto stop = [&](Failure failure) -> Result<void> {
+        if (progress.abort)
+            progress.abort();
+        painter.end();
+        return failure;
+    };
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const qreal scaleX = device.logicalDpiX() / kTwipsPerInch;
     const qreal scaleY = device.logicalDpiY() / kTwipsPerInch;
     for (int number = first; number <= last; ++number) {
+        if (isStreamed()) {
+            pageBands(number);
+            if (!error().isEmpty())
+                return stop(Failure{error()});
+        }
         if (number > first && !device.newPage()) {
             painter.end();
             return Failure{QStringLiteral("The report could not be printed.")};
@@ -940,30 +1230,43 @@ Result<void> ReportRenderer::paint(QPagedPaintDevice& device, int fromPage, int 
         painter.scale(scaleX, scaleY);
         paintPage(painter, number);
         painter.restore();
+        if (progress.step && !progress.step(number - first + 1, last - first + 1))
+            return stop(alreadySaid(QStringLiteral("The report was cancelled.")));
     }
     if (!painter.end())
         return Failure{QStringLiteral("The report could not be printed.")};
     return success();
 }
 
-Result<void> writeReportPdf(const ReportDefinition& definition, const ReportData& data, const QString& path) {
-    // Written beside the file and put in its place only when whole: a report that fails keeps an older
-    // file of that name as it was.
+Result<void> writeReportPdf(ReportRenderer& renderer, const QString& path, const PaintProgress& progress) {
+    // Written beside the file and put in its place only when whole: a report that fails or is cancelled
+    // leaves no file, and keeps an older file of that name as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Failure{QStringLiteral("The file %1 could not be written.").arg(path)};
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Braidmere"));
-        writer.setTitle(definition.title);
+        writer.setTitle(renderer.definition().title);
         writer.setResolution(1200);
-        ReportRenderer renderer(definition, data);
-        if (auto painted = renderer.paint(writer); !painted)
+        if (auto painted = renderer.paint(writer, 0, 0, progress); !painted) {
+            file.cancelWriting();
             return painted;
+        }
     }
     if (!file.commit())
         return Failure{QStringLiteral("The file %1 could not be written.").arg(path)};
     return success();
+}
+
+Result<void> writeReportPdf(const ReportDefinition& definition, const ReportData& data, const QString& path) {
+    ReportRenderer renderer(definition, data);
+    return writeReportPdf(renderer, path);
+}
+
+Result<void> writeReportPdf(const ReportDefinition& definition, StreamedRows& rows, const QString& path) {
+    ReportRenderer renderer(definition, rows);
+    return writeReportPdf(renderer, path);
 }
 
 } // namespace braidmere

@@ -312,14 +312,14 @@ void BusinessLedgerScreen::addReportEntries() {
         action->setObjectName(name);
     };
     entry(QStringLiteral("Print Ledger"), QStringLiteral("mnuPrintLedger"), [this] {
-        ReportWindow::showReport(LedgerTotalsReport::layout(), LedgerTotalsReport::data(),
-                                 {.modal = true, .owner = this, .failureTitle = windowTitle()});
+        ReportWindow::showStreamedReport(LedgerTotalsReport::layout(), LedgerTotalsReport::rows(),
+                                         {.modal = true, .owner = this, .failureTitle = windowTitle()});
     });
     entry(QStringLiteral("Print Ledger by Date"), QStringLiteral("mnuPrintLedgerByDate"), [this] {
         const auto range = LedgerDatesDialog::GetDates(QStringLiteral("Enter Date range for Ledger Report."));
         if (range)
-            ReportWindow::showReport(LedgerTotalsReport::layout(), LedgerTotalsReport::data(range),
-                                     {.modal = true, .owner = this, .failureTitle = windowTitle()});
+            ReportWindow::showStreamedReport(LedgerTotalsReport::layout(), LedgerTotalsReport::rows(range),
+                                             {.modal = true, .owner = this, .failureTitle = windowTitle()});
     });
     // The range reports open beside the ledger.
     const auto rangeEntry = [&](const QString& caption, const QString& name, const QString& prompt,

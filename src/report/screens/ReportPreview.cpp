@@ -31,12 +31,22 @@ ReportPreview::ReportPreview(ReportRenderer& renderer, QWidget* parent)
     const QPageLayout layout = renderer.pageLayout();
     m_paper = layout.fullRect(QPageLayout::Point).size() * kTwipsPerPoint;
     m_margins = layout.margins(QPageLayout::Point) * kTwipsPerPoint;
-    m_pages = std::max(1, renderer.pageCount());
+    m_pages = std::max(1, renderer.pagesReady());
     setBackgroundRole(QPalette::Dark);
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     updateScrollBars();
+}
+
+void ReportPreview::pagesChanged() {
+    const int pages = std::max(1, m_renderer.pagesReady());
+    if (pages != m_pages) {
+        m_pages = pages;
+        updateScrollBars();
+    }
+    // "%P" on the pages in view follows the count.
+    viewport()->update();
 }
 
 double ReportPreview::pixelsPerTwip() const {

@@ -22,6 +22,8 @@ public:
     int currentPage() const { return m_current; }
     // Scrolls to the top of the page, kept between the first and the last.
     void setCurrentPage(int page);
+    // A streamed report laid out further: the pages ready to show, and the page count they print.
+    void pagesChanged();
 
     // Pixels per inch of paper over the screen's own; 1 shows the paper at its real size.
     double zoomFactor() const { return m_zoom; }

@@ -6,11 +6,20 @@
 #include "report/screens/ReportPreview.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryFile>
+#include <QTimer>
 
+#include <climits>
 #include <memory>
 
 namespace braidmere {
@@ -24,13 +33,46 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
+// The rows laid out before the window opens (its first page), then at a time while it is idle, for at most
+// a slice of time, so that the window answers between slices.
+constexpr qint64 kFirstRows = 256;
+constexpr qint64 kLayoutBatchRows = 512;
+constexpr qint64 kLayoutSliceMs = 12;
+
 } // namespace
 
 ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget* parent)
     : QDialog(parent)
     , m_definition(std::move(definition))
-    , m_data(std::move(rows))
-    , m_renderer(m_definition, m_data) {
+    , m_data(std::move(rows)) {
+    m_renderer = std::make_unique<ReportRenderer>(m_definition, m_data);
+    setUp();
+}
+
+ReportWindow::ReportWindow(ReportDefinition definition, StreamedRows rows, QWidget* parent)
+    : QDialog(parent)
+    , m_definition(std::move(definition))
+    , m_rows(std::make_unique<StreamedRows>(std::move(rows))) {
+    m_renderer = std::make_unique<ReportRenderer>(m_definition, *m_rows);
+    // The first page is laid out before the window shows; the rest as the window is idle.
+    while (m_renderer->pagesReady() < 1 && !m_layoutFailed) {
+        const Result<bool> more = m_renderer->layOutMore(kFirstRows);
+        if (!more) {
+            m_layoutFailed = true;
+            m_layoutError = more.error();
+        } else if (more.value()) {
+            break;
+        }
+    }
+    setUp();
+    m_layoutTimer = new QTimer(this);
+    m_layoutTimer->setInterval(0);
+    connect(m_layoutTimer, &QTimer::timeout, this, &ReportWindow::layOutStep);
+    if (!m_layoutFailed && !m_renderer->laidOut())
+        m_layoutTimer->start();
+}
+
+void ReportWindow::setUp() {
     setObjectName(m_definition.name);
     setWindowTitle(m_definition.title);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -50,7 +92,13 @@ ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdZoomOut, cmdZoomIn})
         b->setMaximumWidth(40);
 
-    preview = new ReportPreview(m_renderer, this);
+    barProgress = new QProgressBar(this);
+    barProgress->setObjectName(QStringLiteral("barProgress"));
+    barProgress->setVisible(false);
+    cmdCancel = button(this, "cmdCancel", tr("Cancel"));
+    cmdCancel->setVisible(false);
+
+    preview = new ReportPreview(*m_renderer, this);
     preview->setObjectName(QStringLiteral("preview"));
 
     auto* bar = new QHBoxLayout;
@@ -66,6 +114,8 @@ ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget
     bar->addWidget(cmdZoomOut);
     bar->addWidget(cmdZoomIn);
     bar->addStretch();
+    bar->addWidget(barProgress);
+    bar->addWidget(cmdCancel);
     bar->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -84,10 +134,29 @@ ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] { preview->zoomIn(); });
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { preview->zoomOut(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancel, &QPushButton::clicked, this, &ReportWindow::cancel);
     updatePageLabel();
 }
 
 ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    // Closing while a print runs stops the print first; the window closes when it has.
+    if (m_busy) {
+        m_cancelled = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ReportWindow::reject() {
+    if (m_busy) {
+        m_cancelled = true;
+        return;
+    }
+    QDialog::reject();
+}
 
 bool ReportWindow::showReport(ReportDefinition definition, ReportData rows,
                               const ReportShowOptions& options) {
@@ -102,7 +171,11 @@ bool ReportWindow::showReport(ReportDefinition definition, ReportData rows,
             return false;
         }
     }
-    auto window = std::make_unique<ReportWindow>(std::move(definition), std::move(rows), options.owner);
+    return showWindow(std::make_unique<ReportWindow>(std::move(definition), std::move(rows), options.owner),
+                      options);
+}
+
+bool ReportWindow::showWindow(std::unique_ptr<ReportWindow> window, const ReportShowOptions& options) {
     if (window->definition().maximized)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     if (options.modal) {
@@ -128,8 +201,73 @@ bool ReportWindow::showReport(Result<ReportDefinition> definition, Result<Report
     return showReport(std::move(definition).value(), std::move(rows).value(), options);
 }
 
+bool ReportWindow::showStreamedReport(Result<ReportDefinition> definition, Result<StreamedRows> rows,
+                                      const ReportShowOptions& options) {
+    if (!rows || !definition) {
+        const QString failure = !rows ? rows.error() : definition.error();
+        if (options.failureTitle.isEmpty())
+            app().prompts().inform(failure);
+        else
+            app().prompts().unexpectedError(failure, options.failureTitle);
+        return false;
+    }
+    auto window =
+        std::make_unique<ReportWindow>(std::move(definition).value(), std::move(rows).value(), options.owner);
+    if (window->m_layoutFailed) {
+        if (options.failureTitle.isEmpty())
+            app().prompts().inform(window->m_layoutError);
+        else
+            app().prompts().unexpectedError(window->m_layoutError, options.failureTitle);
+        return false;
+    }
+    if (window->m_renderer->laidOut() && window->m_renderer->rowsLaidOut() == 0) {
+        switch (options.whenEmpty) {
+        case WhenEmpty::Show:
+            break;
+        case WhenEmpty::Refuse:
+            app().prompts().message(options.emptyMessage);
+            return false;
+        case WhenEmpty::Tell:
+            return false;
+        }
+    }
+    return showWindow(std::move(window), options);
+}
+
 int ReportWindow::pageCount() {
-    return m_renderer.pageCount();
+    const int pages = m_renderer->pageCount();
+    preview->pagesChanged();
+    updatePageLabel();
+    return pages;
+}
+
+int ReportWindow::pagesReady() {
+    return m_renderer->pagesReady();
+}
+
+bool ReportWindow::laidOut() {
+    return m_renderer->laidOut();
+}
+
+void ReportWindow::layOutStep() {
+    if (m_busy)
+        return; // a print lays out what is left itself
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_renderer->laidOut() && slice.elapsed() < kLayoutSliceMs) {
+        const Result<bool> more = m_renderer->layOutMore(kLayoutBatchRows);
+        if (!more) {
+            m_layoutTimer->stop();
+            m_layoutFailed = true;
+            m_layoutError = more.error();
+            app().prompts().inform(more.error(), m_definition.title);
+            return;
+        }
+    }
+    preview->pagesChanged();
+    updatePageLabel();
+    if (m_renderer->laidOut())
+        m_layoutTimer->stop();
 }
 
 void ReportWindow::goToPage(int page) {
@@ -138,26 +276,129 @@ void ReportWindow::goToPage(int page) {
 }
 
 void ReportWindow::updatePageLabel() {
-    lblPage->setText(tr("Page %1 of %2").arg(preview->currentPage()).arg(preview->pageCount()));
+    lblPage->setText(tr("Page %1 of %2").arg(preview->currentPage()).arg(m_renderer->pageCountText()));
+}
+
+void ReportWindow::cancel() {
+    m_cancelled = true;
+}
+
+bool ReportWindow::stepProgress(int done, int total) {
+    if (total > 0) {
+        barProgress->setRange(0, total);
+        barProgress->setValue(done);
+        barProgress->setFormat(tr("Page %1 of %2").arg(done).arg(total));
+    } else {
+        barProgress->setRange(0, 0); // the count is not known until the last row is read
+        barProgress->setFormat(tr("%1 rows").arg(done));
+    }
+    Q_EMIT progressed(done, total);
+    // Cancel, and the window's repaint, are taken between pages.
+    QCoreApplication::processEvents();
+    return !m_cancelled;
+}
+
+Result<void> ReportWindow::layOutAll(ReportRenderer& renderer) {
+    while (!renderer.laidOut()) {
+        const Result<bool> more = renderer.layOutMore(ReportRenderer::kStreamBatchRows);
+        if (!more)
+            return Failure{more.error()};
+        if (&renderer == m_renderer.get())
+            preview->pagesChanged();
+        if (!stepProgress(int(std::min<qint64>(renderer.rowsLaidOut(), INT_MAX)), 0))
+            return alreadySaid(tr("The report was cancelled."));
+    }
+    if (&renderer == m_renderer.get()) {
+        preview->pagesChanged();
+        updatePageLabel();
+    }
+    return success();
+}
+
+Result<void> ReportWindow::withProgress(const std::function<Result<void>(const PaintProgress&)>& job) {
+    if (m_busy)
+        return alreadySaid();
+    m_busy = true;
+    m_cancelled = false;
+    if (m_layoutTimer)
+        m_layoutTimer->stop();
+    const QList<QPushButton*> held{cmdPrint, cmdSavePdf, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdClose};
+    for (QPushButton* b : held)
+        b->setEnabled(false);
+    barProgress->setRange(0, 0);
+    barProgress->setValue(0);
+    barProgress->setVisible(true);
+    cmdCancel->setVisible(true);
+    PaintProgress progress;
+    progress.step = [this](int done, int total) { return stepProgress(done, total); };
+    const Result<void> done = job(progress);
+    barProgress->setVisible(false);
+    cmdCancel->setVisible(false);
+    for (QPushButton* b : held)
+        b->setEnabled(true);
+    m_busy = false;
+    if (m_layoutTimer && !m_renderer->laidOut() && !m_layoutFailed)
+        m_layoutTimer->start();
+    return done;
 }
 
 Result<void> ReportWindow::printTo(const PrintTarget& target) {
-    ReportDefinition definition = m_definition;
-    definition.orientation = target.orientation;
-    ReportRenderer renderer(definition, m_data);
-    const std::unique_ptr<QPrinter> printer = createPrinter(target);
-    return renderer.paint(*printer, target.fromPage, target.toPage);
+    return withProgress([&](PaintProgress progress) -> Result<void> {
+        ReportDefinition definition = m_definition;
+        definition.orientation = target.orientation;
+        // Another orientation is another layout: a streamed report reads its rows again for it.
+        std::unique_ptr<ReportRenderer> turned;
+        ReportRenderer* renderer = m_renderer.get();
+        if (definition.orientation != m_definition.orientation) {
+            if (Result<void> whole = layOutAll(*m_renderer); !whole)
+                return whole; // its pass holds the rows' read until it ends
+            turned = m_rows ? std::make_unique<ReportRenderer>(definition, *m_rows)
+                            : std::make_unique<ReportRenderer>(definition, m_data);
+            renderer = turned.get();
+        }
+        if (Result<void> whole = layOutAll(*renderer); !whole)
+            return whole;
+        if (!target.isPdf()) {
+            const std::unique_ptr<QPrinter> printer = createPrinter(target);
+            QPrinter* job = printer.get();
+            progress.abort = [job] { job->abort(); };
+            return renderer->paint(*printer, target.fromPage, target.toPage, progress);
+        }
+        // A PDF is written beside its file and takes its name only when whole: a cancelled or failed one
+        // leaves no part of a file, and an older file of that name as it was.
+        const QFileInfo file(target.pdfPath);
+        QTemporaryFile part(file.absoluteDir().filePath(QStringLiteral("report-XXXXXX.pdf")));
+        if (!part.open())
+            return Failure{tr("The file %1 could not be written.").arg(target.pdfPath)};
+        part.close();
+        PrintTarget partTarget = target;
+        partTarget.pdfPath = part.fileName();
+        {
+            const std::unique_ptr<QPrinter> printer = createPrinter(partTarget);
+            if (Result<void> painted = renderer->paint(*printer, target.fromPage, target.toPage, progress);
+                !painted)
+                return painted;
+        }
+        QFile::remove(target.pdfPath);
+        if (!QFile::rename(partTarget.pdfPath, target.pdfPath))
+            return Failure{tr("The file %1 could not be written.").arg(target.pdfPath)};
+        return success();
+    });
 }
 
 void ReportWindow::print() {
     PrintRequest request;
     request.title = m_definition.title;
     request.orientation = m_definition.orientation;
-    request.pageCount = m_renderer.pageCount();
+    // A streamed report's count is known once it is laid out; until then no page range is offered.
+    request.pageCount = m_renderer->laidOut() ? m_renderer->pageCount() : 0;
     const std::optional<PrintTarget> target = app().prompts().print(request);
     if (!target)
         return;
-    if (!printTo(*target))
+    const Result<void> printed = printTo(*target);
+    if (!printed && printed.failure().said)
+        return; // cancelled: a PDF left no file, a print job was withdrawn
+    if (!printed)
         app().prompts().message(
             {.text = QStringLiteral("A printing error has occurred. You may not have a Printer installed.")});
 }
@@ -180,7 +421,12 @@ void ReportWindow::savePdf() {
         return;
     if (QFileInfo(*path).suffix().isEmpty())
         *path += QStringLiteral(".pdf");
-    if (!writeReportPdf(m_definition, m_data, *path))
+    const Result<void> written = withProgress([&](const PaintProgress& progress) -> Result<void> {
+        if (Result<void> whole = layOutAll(*m_renderer); !whole)
+            return whole;
+        return writeReportPdf(*m_renderer, *path, progress);
+    });
+    if (!written && !written.failure().said)
         app().prompts().message(
             {.text = tr("The file %1 could not be written.").arg(*path), .icon = PromptIcon::Critical});
 }

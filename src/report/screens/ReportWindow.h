@@ -4,11 +4,16 @@
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
 #include "report/ReportRenderer.h"
+#include "report/StreamedRows.h"
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace braidmere {
 
@@ -34,10 +39,16 @@ struct ReportShowOptions {
 // The report window: a preview of the report's pages (painted as they come into view), zoom, printing
 // to a print target chosen through Prompts, and saving as a PDF file. Its objectName is the report's given
 // name and its caption the report's title.
+//
+// A report over a whole table comes as StreamedRows: the window opens on its first page and lays the rest
+// out while it is idle, a batch of rows at a time ("Page 1 of 40+" until the count is known). A print or a
+// PDF lays out what is left and then paints page by page, with a progress bar and Cancel: a cancelled PDF
+// leaves no file, a cancelled print job is withdrawn.
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     ReportWindow(ReportDefinition definition, ReportData rows, QWidget* parent = nullptr);
+    ReportWindow(ReportDefinition definition, StreamedRows rows, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     // Shows a report modal (through Prompts) or modeless, maximised when its definition says so. False
@@ -48,22 +59,56 @@ public:
     // rows' first) as the options say, nothing is shown, and false is returned.
     static bool showReport(Result<ReportDefinition> definition, Result<ReportData> rows,
                            const ReportShowOptions& options = {});
+    // The same for a report over a whole table, its rows read as it is laid out. Whether it has rows is
+    // known from its first batch.
+    static bool showStreamedReport(Result<ReportDefinition> definition, Result<StreamedRows> rows,
+                                   const ReportShowOptions& options = {});
 
+    // The number of pages (a streamed report is laid out to its end first).
     int pageCount();
+    // The pages ready to show, and whether the report is laid out to its end.
+    int pagesReady();
+    bool laidOut();
     const ReportDefinition& definition() const { return m_definition; }
 
-    // Sends the report to a target (a printer or a PDF file), laid out in the target's orientation.
+    // Sends the report to a target (a printer or a PDF file), laid out in the target's orientation, with
+    // progress and Cancel. A cancel is a failure already said (Failure::said).
     Result<void> printTo(const PrintTarget& target);
+    // Stops the print or PDF under way, as the Cancel button does.
+    void cancel();
+
+Q_SIGNALS:
+    // A print or PDF under way: the pages painted of the pages in all; while a streamed report is still
+    // laid out first, total is 0 and done the rows read.
+    void progressed(int done, int total);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
+    static bool showWindow(std::unique_ptr<ReportWindow> window, const ReportShowOptions& options);
+    void setUp();
     void print();
     void savePdf();
     void goToPage(int page);
     void updatePageLabel();
+    void layOutStep();
+    // The renderer laid out to its end, with progress; false when cancelled or failed (said).
+    Result<void> layOutAll(ReportRenderer& renderer);
+    // Runs a print or a PDF with the progress bar shown and the other buttons held.
+    Result<void> withProgress(const std::function<Result<void>(const PaintProgress&)>& job);
+    bool stepProgress(int done, int total);
 
     ReportDefinition m_definition;
     ReportData m_data;
-    ReportRenderer m_renderer;
+    std::unique_ptr<StreamedRows> m_rows;
+    std::unique_ptr<ReportRenderer> m_renderer;
+    QTimer* m_layoutTimer = nullptr;
+    bool m_layoutFailed = false;
+    QString m_layoutError;
+    bool m_busy = false;
+    bool m_cancelled = false;
 
     QPushButton* cmdPrint;
     QPushButton* cmdSavePdf;
@@ -75,6 +120,8 @@ private:
     QPushButton* cmdZoomOut;
     QPushButton* cmdZoomIn;
     QPushButton* cmdClose;
+    QProgressBar* barProgress;
+    QPushButton* cmdCancel;
     ReportPreview* preview;
 };
 
