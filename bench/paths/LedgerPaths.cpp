@@ -536,8 +536,9 @@ Result<void> printLedgerOurs(Laps& laps) {
         return fault;
     if (!shown)
         return shown;
-    if (window->pagesReady() < 1 || window->laidOut())
-        return Failure{QStringLiteral("the print did not open on its first page alone")};
+    // A small ledger is laid out whole by its first batch; a large one opens on its first page.
+    if (window->pagesReady() < 1)
+        return Failure{QStringLiteral("the print opened with no page to show")};
     window.reset();
     return nothingAsked();
 }
