@@ -134,6 +134,7 @@ public:
         : m_plan(plan)
         , m_calendar(plan, seed)
         , m_random(seed)
+        , m_rentals(seed ^ 0xB007'4E47ULL)
         , m_db(db) {}
 
     SalonCounts write() {
@@ -159,6 +160,7 @@ public:
         writePayroll();
         writeChecks();
         writeSchedules();
+        writeBoothRentals();
         m_db.exec("COMMIT");
         return m_counts;
     }
@@ -1428,6 +1430,84 @@ private:
         }
     }
 
+    // The booths the salon rents out by the week: each booth's renters follow one another over the ten
+    // years, each charged a rent period a week from its contract's first Monday to its end. The renters
+    // have a random stream of their own, so they leave every other row of the salon as it was.
+    void writeBoothRentals() {
+        progress("booth rentals");
+        BareStatement renter(
+            m_db, QStringLiteral("INSERT INTO BoothRental (Contractor, LastName, FirstName, Address, City, "
+                                 "Region, PostalCode, HomePhone, MobilePhone, EmgContact, EmgPhone, "
+                                 "SocialSecurityNumber, BirthDate, Gender, ContractDate, TerminationDate, "
+                                 "Title, RentalRate, Weekly) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, 'Weekly')"));
+        BareStatement period(m_db,
+                             QStringLiteral("INSERT INTO BoothRental1 (LastName, FirstName, RentalDate, "
+                                            "RentalDateBegin, RentalDateEnd, RentalAmount) VALUES (?, "
+                                            "?, ?, ?, ?, ?)"));
+        SalonRandom& r = m_rentals;
+        int number = 0;
+        for (int booth = 0; booth < m_plan.booths; ++booth) {
+            QDate start = m_plan.firstDay.addDays(-r.between(0, 400));
+            while (start <= m_plan.lastDay) {
+                const QDate end = start.addDays(r.between(300, 4 * 365));
+                const QString last = QString::fromUtf8(r.pick(W::lastNames()));
+                const QString first = QString::fromUtf8(r.pick(W::firstNames()));
+                const W::City& city = W::cities()[size_t(r.below(18))];
+                // The weekly rent rose with the years, in whole dollars.
+                const int dayIndex = int(m_plan.firstDay.daysTo(std::max(start, m_plan.firstDay)));
+                const Money rent =
+                    Money::fromCents((r.between(150, 220) + 60LL * dayIndex / m_plan.days()) * 100);
+                renter.bind(1, QStringLiteral("BR%1").arg(++number, 3, 10, QLatin1Char('0')))
+                    .bind(2, last)
+                    .bind(3, first);
+                renter.bind(4, QStringLiteral("%1 %2")
+                                   .arg(r.between(100, 9999))
+                                   .arg(QString::fromUtf8(r.pick(W::streets()))));
+                renter.bind(5, QString::fromUtf8(city.name))
+                    .bind(6, QString::fromUtf8(city.region))
+                    .bind(7, QString::fromUtf8(city.postalCode));
+                renter.bind(8, rentalPhone()).bind(9, rentalPhone());
+                renter.bind(10, QString::fromUtf8(r.pick(W::firstNames()))).bind(11, rentalPhone());
+                // Numbers of the 9xx area, which are never issued.
+                renter.bind(12, QStringLiteral("9%1-%2-%3")
+                                    .arg(r.between(0, 99), 2, 10, QLatin1Char('0'))
+                                    .arg(r.between(70, 99))
+                                    .arg(r.between(0, 9999), 4, 10, QLatin1Char('0')));
+                renter.bind(
+                    13, iso(QDate(int(r.between(1960, 2000)), int(r.between(1, 12)), int(r.between(1, 28)))));
+                renter.bind(14, r.percent(80) ? QStringLiteral("Female") : QStringLiteral("Male"));
+                renter.bind(15, iso(start));
+                if (end <= m_plan.lastDay)
+                    renter.bind(16, iso(end));
+                else
+                    renter.bindNull(16);
+                renter.bind(17, QString::fromUtf8(r.pick(W::titles()))).bind(18, rent.units());
+                renter.run();
+                renter.reset();
+                count("BoothRental", 1);
+
+                QDate monday = std::max(start, m_plan.firstDay);
+                while (monday.dayOfWeek() != Qt::Monday)
+                    monday = monday.addDays(1);
+                for (; monday.addDays(6) <= std::min(end, m_plan.lastDay); monday = monday.addDays(7)) {
+                    period.bind(1, last).bind(2, first).bind(3, iso(monday)).bind(4, iso(monday));
+                    period.bind(5, iso(monday.addDays(6))).bind(6, rent.units());
+                    period.run();
+                    period.reset();
+                    count("BoothRental1", 1);
+                }
+                start = end.addDays(r.between(1, 30));
+            }
+        }
+    }
+
+    QString rentalPhone() {
+        return QStringLiteral("%1-555-%2")
+            .arg(m_rentals.pick(std::vector<int>{480, 602, 623, 520}))
+            .arg(m_rentals.between(0, 9999), 4, 10, QLatin1Char('0'));
+    }
+
     void writeCustomers() {
         progress("customers");
         BareStatement insert(
@@ -1533,6 +1613,7 @@ private:
     const SalonPlan& m_plan;
     SalonCalendar m_calendar;
     SalonRandom m_random;
+    SalonRandom m_rentals; // the booth renters' own
     BareDatabase& m_db;
     SalonCounts m_counts;
     std::vector<Category> m_productCategories;

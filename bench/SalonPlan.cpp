@@ -28,6 +28,7 @@ std::optional<SalonPlan> SalonPlan::forSize(double size) {
     plan.giftCertificates = scaled(8'000, size, 10);
     plan.packages = scaled(3'000, size, 6);
     plan.purchaseOrders = scaled(600, size, 4);
+    plan.booths = scaled(4, size, 2);
     plan.lastDay = QDate(2025, 12, 31);
     plan.firstDay = plan.lastDay.addYears(-10).addDays(1);
     return plan;

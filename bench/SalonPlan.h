@@ -23,6 +23,7 @@ struct SalonPlan {
     int giftCertificates = 0;
     int packages = 0;
     int purchaseOrders = 0;
+    int booths = 0; // rented by the week to contractors, one after another
     QDate firstDay;
     QDate lastDay;
 

@@ -2,14 +2,11 @@
 
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "platform/screens/ScreenRegistry.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 #include "staff/screens/StaffScreen.h"
 #include "staff/screens/StaffScreens.h"
-#include "support/FreshDatabase.h"
-#include "support/TestCase.h"
-#include "support/TestHostWindow.h"
+#include "support/HostedScreenCase.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -17,23 +14,10 @@
 
 namespace braidmere::test {
 
-// The staff screens over a started database: the rows a test needs, the screens registered and a host
-// window shown for them to open in.
-class StaffScreenCase : public TestCase {
+// The staff screens over a started database, registered, with a host window to open in.
+class StaffScreenCase : public HostedScreenCase {
 protected:
-    void startStaff(const QStringList& statements = {}) {
-        const Result<void> started = startFreshDatabase();
-        QVERIFY2(started.ok(), qPrintable(started.error()));
-        for (const QString& sql : statements)
-            RUN_OK(GetConnection(), sql);
-        registerStaffScreens(registry());
-        m_host = new TestHostWindow;
-        registry().setHost(m_host);
-        m_host->resize(1400, 900);
-        m_host->show();
-    }
-    void tearDown() override { registry().setHost(nullptr); }
-    static ScreenRegistry& registry() { return ScreenRegistry::instance(); }
+    void startStaff(const QStringList& statements = {}) { startHosted(statements, &registerStaffScreens); }
     static StaffScreen* open(const QString& name) {
         return qobject_cast<StaffScreen*>(registry().show(name));
     }
@@ -51,8 +35,6 @@ protected:
         image.save(path, "BMP");
         return path;
     }
-
-    TestHostWindow* m_host = nullptr;
 };
 
 // An employee who passes every Save check, with this key, last name and Social Security number.
