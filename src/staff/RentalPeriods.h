@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "staff/DateRangeText.h"
 
 #include <QDate>
 #include <QList>
@@ -21,10 +22,7 @@ Result<QList<Contractor>> Contractors();
 // Deletes these periods, all of them or, when one cannot be deleted, none.
 Result<void> Delete(const QVariantList& keys);
 
-struct Range {
-    QDate from;
-    QDate to;
-};
+using Range = DateRangeText::Range;
 // The report's range from the two date boxes' texts: both empty asks for a contractor and a range; one
 // empty, or not a date, is named.
 Result<Range> ReadRange(const QString& from, const QString& to);

@@ -146,6 +146,18 @@ ReportDefinition contractorsLayout() {
     };
 }
 
+ReportSection pageCountHeader() {
+    return {.name = QStringLiteral("Section2"),
+            .height = qRound(0.48 * kInch),
+            .items = {navyCaption("Label26", "Pg#", inches(0.10, 0, 1.00, 0.17), false),
+                      navyCaption("Label17", "%p", inches(1.10, 0, 1.00, 0.17), false),
+                      navyCaption("Label27", "Total Pgs", inches(0.10, 0.20, 0.90, 0.19), false),
+                      navyCaption("Label18", "%P", inches(1.10, 0.20, 1.00, 0.17), false),
+                      label("%D", inches(2.10, 0, 2.50, 0.17),
+                            {.name = QStringLiteral("Label14"),
+                             .font = {.family = QStringLiteral("Verdana"), .size = 9.75}})}};
+}
+
 ReportDefinition rentalsLayout() {
     const ReportFont bold{.size = 8.25, .bold = true};
     const ValueFormat day = fmt::datePattern(QStringLiteral("M/d/yyyy"));
@@ -165,15 +177,7 @@ ReportDefinition rentalsLayout() {
                          .height = qRound(0.27 * kInch),
                          .items = {heading("Booth Rental Report", inches(1.76, 0, 1.70, 0.17),
                                            {.name = QStringLiteral("Label1"), .font = {.size = 12}})}},
-        .pageHeader = {.name = QStringLiteral("Section2"),
-                       .height = qRound(0.48 * kInch),
-                       .items = {navyCaption("Label26", "Pg#", inches(0.10, 0, 1.00, 0.17), false),
-                                 navyCaption("Label17", "%p", inches(1.10, 0, 1.00, 0.17), false),
-                                 navyCaption("Label27", "Total Pgs", inches(0.10, 0.20, 0.90, 0.19), false),
-                                 navyCaption("Label18", "%P", inches(1.10, 0.20, 1.00, 0.17), false),
-                                 label("%D", inches(2.10, 0, 2.50, 0.17),
-                                       {.name = QStringLiteral("Label14"),
-                                        .font = {.family = QStringLiteral("Verdana"), .size = 9.75}})}},
+        .pageHeader = pageCountHeader(),
         .detail = {.name = QStringLiteral("Section1"),
                    .height = qRound(0.77 * kInch),
                    .items = {caption("Label4", "LastName:", inches(0.10, 0, 0.90, 0.17)),

@@ -20,6 +20,10 @@ ReportDefinition employeesLayout();
 ReportDefinition contractorsLayout();
 ReportDefinition rentalsLayout();
 
+// The page header of the rental report and of the commissions screen's line reports: the page number and
+// the number of pages in navy Verdana, one under the other, and today's date in its long form beside them.
+ReportSection pageCountHeader();
+
 // Every employee, every contractor, in the order they were entered.
 Result<ReportData> employeeRows();
 Result<ReportData> contractorRows();
