@@ -126,10 +126,10 @@
     SCREEN(frmEmpSchedule)                                                                                   \
     SCREEN(Form7)                                                                                            \
     OWN(DataReport5)                                                                                         \
-    LATER(Form20)                                                                                            \
-    LATER(DTReportTotals)                                                                                    \
-    LATER(DTRservices)                                                                                       \
-    LATER(DTRBackbar)                                                                                        \
+    SCREEN(Form20)                                                                                           \
+    OWN(DTReportTotals)                                                                                      \
+    OWN(DTRservices)                                                                                         \
+    OWN(DTRBackbar)                                                                                          \
     /* payroll */                                                                                            \
     SCREEN(frmPayroll2)                                                                                      \
     SCREEN(frmEmployees1a)                                                                                   \
@@ -159,9 +159,9 @@
     SCREEN(Form4)                                                                                            \
     SCREEN(frmCustBalances)                                                                                  \
     LAYOUT(rptCustOrd)                                                                                       \
-    LATER(Form2)                                                                                             \
-    LATER(RptTips)                                                                                           \
-    LATER(DataReport1)                                                                                       \
+    SCREEN(Form2)                                                                                            \
+    LAYOUT(RptTips)                                                                                          \
+    LAYOUT(DataReport1)                                                                                      \
     SCREEN(Form8)                                                                                            \
     LAYOUT(DataReport4)                                                                                      \
     LAYOUT(DataReport6)                                                                                      \

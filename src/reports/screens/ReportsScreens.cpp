@@ -7,6 +7,7 @@
 #include "reports/ProductsByCategoryReport.h"
 #include "reports/SalesByDatesReport.h"
 #include "reports/SalesCountReports.h"
+#include "reports/TicketsByDates.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/GrossMarginScreen.h"
 #include "reports/screens/ProductsByCategoryScreen.h"
@@ -14,6 +15,7 @@
 #include "reports/screens/SalesByDatesScreen.h"
 #include "reports/screens/SalesCountScreen.h"
 #include "reports/screens/TicketListScreen.h"
+#include "reports/screens/TicketsByDatesScreen.h"
 
 namespace braidmere {
 
@@ -37,6 +39,9 @@ void registerReportsScreens(ScreenRegistry& registry) {
     registry.add({ProductsByCategoryScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ProductsByCategoryScreen; }});
 
+    registry.add({TicketsByDatesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new TicketsByDatesScreen; }});
+
     ReportLayouts::instance().add(GiftBalancesReport::kName, &GiftBalancesReport::layout);
     ReportLayouts::instance().add(GrossMarginReport::kName, &GrossMarginReport::layout);
     ReportLayouts::instance().add(ProductsByCategoryReport::kName, &ProductsByCategoryReport::layout);
@@ -46,6 +51,9 @@ void registerReportsScreens(ScreenRegistry& registry) {
     ReportLayouts::instance().add(screens::Rpt1, &SalesCountReports::retentionLayout);
     ReportLayouts::instance().add(screens::Rpt2, &SalesCountReports::servicesLayout);
     ReportLayouts::instance().add(screens::Rpt3, &SalesCountReports::productsLayout);
+    // The commissions screen shows one employee's tips through it too.
+    ReportLayouts::instance().add(TicketsByDates::kTips, &TicketsByDates::tipsLayout);
+    ReportLayouts::instance().add(TicketsByDates::kTickets, &TicketsByDates::ticketsLayout);
 }
 
 } // namespace braidmere

@@ -4,6 +4,7 @@
 #include "report/ReportLayouts.h"
 #include "staff/StaffProfile.h"
 #include "staff/StaffReports.h"
+#include "staff/screens/CommissionsScreen.h"
 #include "staff/screens/EmployeePickerScreen.h"
 #include "staff/screens/RentalPeriodsScreen.h"
 #include "staff/screens/ScheduleGridScreen.h"
@@ -29,6 +30,8 @@ void registerStaffScreens(ScreenRegistry& registry) {
                   [] { return new ScheduleGridScreen; }});
     registry.add({ScheduleReportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ScheduleReportScreen; }});
+    registry.add({CommissionsScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new CommissionsScreen; }});
     // The reports menu shows every employee through it too.
     ReportLayouts::instance().add(StaffReports::kEmployees, &StaffReports::employeesLayout);
 }
