@@ -25,6 +25,7 @@ Result<void> addChildrenPaths(Paths& paths);
 Result<void> addGiftPaths(Paths& paths);
 Result<void> addStaffPaths(Paths& paths);
 Result<void> addHistoryPaths(Paths& paths);
+Result<void> addCommissionPaths(Paths& paths);
 Result<void> addMailPaths(Paths& paths);
 Result<void> addPayrollPaths(Paths& paths);
 Result<void> addSalesReportsPaths(Paths& paths);
