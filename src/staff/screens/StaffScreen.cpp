@@ -6,10 +6,10 @@
 #include "customers/screens/RecordPhotoView.h"
 #include "data/KindProxyModel.h"
 #include "platform/screens/ScreenRegistry.h"
-#include "record/RecordFind.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "record/screens/RowFindPrompt.h"
 #include "report/screens/ReportWindow.h"
 #include "staff/EmployeeRecords.h"
 #include "staff/StaffProfile.h"
@@ -196,23 +196,8 @@ bool StaffScreen::passesChecks() {
 }
 
 void StaffScreen::find(const QString& column, const QString& prompt, const QString& missing) {
-    const std::optional<QString> typed = app().prompts().input({.prompt = prompt});
-    if (!typed || typed->isEmpty())
-        return;
-    RecordSession& rows = session();
-    const Result<std::optional<QVariant>> found =
-        FirstRowContaining(rows.cursor().database(), rows.source(), column, *typed);
-    if (!found) {
-        app().prompts().inform(found.error());
-        return;
-    }
-    if (!found.value()) {
-        app().prompts().inform(missing + *typed);
-        return;
-    }
-    // The row left is stored through the checks first; a refusal has been said.
-    if (const Result<void> moved = rows.moveTo(*found.value()); !moved && !moved.failure().said)
-        app().prompts().inform(moved.error());
+    // The row left is stored through the checks by the move; a refusal has been said.
+    FindRowPrompt(session(), column, prompt, missing);
 }
 
 void StaffScreen::chooseOption(const QString& button) {
