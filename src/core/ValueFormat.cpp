@@ -171,6 +171,16 @@ QString fixedNumber(const QVariant& value, int decimals, bool thousands) {
     return text;
 }
 
+// A fixed number with the format's prefix after its sign; text that does not read as a number shows as it
+// is, without the prefix.
+QString numberText(const QVariant& value, const ValueFormat& format) {
+    QString text = fixedNumber(value, format.decimals, format.thousands);
+    const qsizetype digits = text.startsWith(u'-') ? 1 : 0;
+    if (!format.prefix.isEmpty() && digits < text.size() && text.at(digits).isDigit())
+        text.insert(digits, format.prefix);
+    return text;
+}
+
 } // namespace
 
 Result<QString> formatValue(const QVariant& value, const ValueFormat& format) {
@@ -192,7 +202,7 @@ Result<QString> formatValue(const QVariant& value, const ValueFormat& format) {
     case Kind::Number:
         if (value.typeId() == QMetaType::Bool)
             return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-        return fixedNumber(value, format.decimals, format.thousands);
+        return numberText(value, format);
     case Kind::Date:
         if (const auto date = asDate(value); date && date->isValid()) {
             if (format.pattern.isEmpty() || format.pattern == u"M/d/yyyy")

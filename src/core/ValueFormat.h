@@ -16,7 +16,8 @@ struct ValueFormat {
         General,        // the value as the data gives it ("12.5" for an amount)
         Dollars,        // "$"#,##0.00: "$1,234.50", "-$5.00"
         Currency,       // the "Currency" format: "$1,234.50", "($5.00)"
-        Number,         // "0", "0.00", "#,##0.00": fixed decimals, half away from zero
+        Number,         // "0", "0.00", "#,##0.00": fixed decimals, half away from zero; a literal
+                        // prefix after the sign ("$"#,##0.00 over a count: "$12.00")
         Date,           // a date pattern ("M/d/yyyy", "M/dd/yy", "MM/dd/yy")
         DateTime,       // "M/d/yyyy h:mm:ss AM", the time shown also at midnight
         LongDate,       // "Saturday, March 14, 2026"
@@ -29,6 +30,7 @@ struct ValueFormat {
     int decimals = 0;       // Number
     bool thousands = false; // Number: group thousands with ","
     QString pattern = {};   // Date: a date pattern; empty means "M/d/yyyy"
+    QString prefix = {};    // Number: printed before the digits, after a minus sign
 };
 
 namespace fmt {
@@ -47,6 +49,9 @@ inline const ValueFormat whole{ValueFormat::Kind::Number, 0};
 inline ValueFormat number(int decimals, bool thousands = false) {
     return {ValueFormat::Kind::Number, decimals, thousands};
 }
+// The dollar picture over a plain number, not an amount: a count of lines printed as "$12.00". Money
+// takes `dollars`.
+inline const ValueFormat dollarPicture{ValueFormat::Kind::Number, 2, true, {}, QStringLiteral("$")};
 inline ValueFormat datePattern(const QString& pattern) {
     return {ValueFormat::Kind::Date, 0, false, pattern};
 }

@@ -31,12 +31,13 @@ Field lineValue(const char* name, const char* column, TwipRect rect, ValueFormat
                  {.name = QString::fromLatin1(name), .format = std::move(format), .font = kLineFont});
 }
 
-Function total(const char* name, const char* column, Aggregate function, TwipRect rect) {
+Function total(const char* name, const char* column, Aggregate function, TwipRect rect,
+               ValueFormat format = fmt::dollars) {
     return Function{.name = QString::fromLatin1(name),
                     .field = QString::fromLatin1(column),
                     .function = function,
                     .rect = rect,
-                    .format = fmt::dollars,
+                    .format = std::move(format),
                     .font = kLineFont};
 }
 
@@ -110,14 +111,17 @@ ReportDefinition soldLayout(const SoldLayout& s) {
                    .height = qRound(s.detailHeight * 1440),
                    .items = std::move(detail)},
         .pageFooter = {.name = QStringLiteral("Section3")},
-        .reportFooter =
-            {.name = QStringLiteral("Section5"),
-             .height = qRound(s.footerHeight * 1440),
-             .items = {Line{.name = QStringLiteral("Line1"), .rect = s.ruleAt},
-                       lineCaption("Label5", s.countCaption, at(0.20, s.countTop, 2.70, h)),
-                       total("Function1", "LineCount", Aggregate::Sum, at(2.90, s.countTop, 2.80, h)),
-                       lineCaption("Label9", s.sumCaption, at(0.20, s.countTop + 0.20, 2.70, h)),
-                       total("Function2", "Totals", Aggregate::Sum, at(2.90, s.countTop + 0.20, 2.80, h))}},
+        .reportFooter = {.name = QStringLiteral("Section5"),
+                         .height = qRound(s.footerHeight * 1440),
+                         .items = {Line{.name = QStringLiteral("Line1"), .rect = s.ruleAt},
+                                   lineCaption("Label5", s.countCaption, at(0.20, s.countTop, 2.70, h)),
+                                   // The count of lines prints with the dollar picture, as these reports
+                                   // always have: twelve lines as "$12.00".
+                                   total("Function1", "SalesPrice", Aggregate::Count,
+                                         at(2.90, s.countTop, 2.80, h), fmt::dollarPicture),
+                                   lineCaption("Label9", s.sumCaption, at(0.20, s.countTop + 0.20, 2.70, h)),
+                                   total("Function2", "Totals", Aggregate::Sum,
+                                         at(2.90, s.countTop + 0.20, 2.80, h))}},
     };
 }
 
@@ -144,14 +148,6 @@ void addTotals(ReportData& rows, const QString& priceColumn) {
     });
 }
 
-// The count of lines prints with the dollar picture ("$12.00" for twelve lines), as these reports have
-// always printed it: each line adds a dollar to the count's column.
-void addLineCount(ReportData& rows) {
-    rows.addComputedColumn(QStringLiteral("LineCount"), [](const ReportData&, qsizetype) {
-        return QVariant::fromValue(Money::fromDollars(1));
-    });
-}
-
 Result<ReportData> lineRows(const QString& columns, const QString& table, const QString& priceColumn,
                             const QString& key, const QString& name, const DateRangeText::Range& range) {
     Result<ReportData> rows = ReportData::read(
@@ -162,7 +158,6 @@ Result<ReportData> lineRows(const QString& columns, const QString& table, const 
     if (!rows)
         return rows;
     addTotals(rows.value(), priceColumn);
-    addLineCount(rows.value());
     return rows;
 }
 

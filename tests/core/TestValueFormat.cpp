@@ -32,6 +32,8 @@ ValueFormat formatNamed(const QString& name) {
         return fmt::number(2);
     if (name == u"#,##0.00")
         return fmt::number(2, true);
+    if (name == u"\"$\"#,##0.00")
+        return fmt::dollarPicture;
     return fmt::datePattern(name);
 }
 
@@ -89,6 +91,15 @@ void TestValueFormat::formats_data() {
                                       << "0.00";
     QTest::newRow("thousands") << money(12345678900) << "#,##0.00"
                                << "1,234,567.89";
+    // The dollar picture over a plain number: a count of twelve lines prints as twelve dollars would.
+    QTest::newRow("count in the dollar picture") << QVariant(qint64(12)) << "\"$\"#,##0.00"
+                                                 << "$12.00";
+    QTest::newRow("dollar picture, thousands") << QVariant(qint64(1234)) << "\"$\"#,##0.00"
+                                               << "$1,234.00";
+    QTest::newRow("dollar picture, minus before the sign") << QVariant(-5) << "\"$\"#,##0.00"
+                                                           << "-$5.00";
+    QTest::newRow("dollar picture, text stays") << QVariant(QStringLiteral("n/a")) << "\"$\"#,##0.00"
+                                                << "n/a";
     QTest::newRow("integer, general") << QVariant(qint64(42)) << "general"
                                       << "42";
     QTest::newRow("double, general") << QVariant(0.1 + 0.2) << "general"
