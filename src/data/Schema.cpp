@@ -524,6 +524,8 @@ std::vector<Index> buildIndexes() {
         {"idx_AddressBook_ProductSupplierID", "AddressBook", "ProductSupplierID", true, "48"},
         // Payroll by dates: the paychecks of a range of dates paid, and those of one day by employee.
         {"idx_Payroll_DatePaid", "Payroll", "DatePaid,EmployeeID", false, "49"},
+        // An employee's tickets of a range of dates, with their tips.
+        {"idx_Orders_EmployeeID1_OrderDate", "Orders", "EmployeeID1,OrderDate", false, "50"},
     };
 }
 

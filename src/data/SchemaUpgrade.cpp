@@ -393,6 +393,7 @@ const Step kSteps[] = {
     {"47", keepLedgerTotals},
     {"48", markCopiedSuppliers},
     {"49"},
+    {"50"},
 };
 
 bool isStep(const char* a, const char* b) {

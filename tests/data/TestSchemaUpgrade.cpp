@@ -176,6 +176,18 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
                                   "('idx_Payroll_EmployeeID', 'idx_EmpSchedule_EmployeeID', "
                                   "'idx_BoothRental1_LastName') ORDER BY name")),
         QStringList({"idx_BoothRental1_LastName", "idx_EmpSchedule_EmployeeID", "idx_Payroll_EmployeeID"}));
+    // An employee's tickets of a month (the tips by employee) are read by employee and date.
+    QSqlQuery tips(db);
+    QVERIFY(tips.exec(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM Orders WHERE EmployeeID1 = 'Lee' AND "
+                       "OrderDate >= '2026-03-01' AND OrderDate < '2026-04-01' ORDER BY OrderDate")));
+    QString tipsPlan;
+    while (tips.next())
+        tipsPlan += tips.value(3).toString() + u';';
+    QVERIFY2(
+        tipsPlan.contains(u"USING INDEX idx_Orders_EmployeeID1_OrderDate (EmployeeID1=? AND OrderDate>? AND "
+                          "OrderDate<?)"),
+        qPrintable(tipsPlan));
     // Older customers read as not active rather than empty.
     QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
     RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));
