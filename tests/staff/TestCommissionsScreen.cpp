@@ -418,6 +418,7 @@ void TestCommissionsScreen::inputSweep_data() {
     QTest::addColumn<QString>("button");      // a rate's "=", empty for a date box
     QTest::addColumn<int>("commission");      // the rate's commission box
     QTest::addColumn<QString>("timesMinus5"); // its total times -5
+    QTest::addColumn<QString>("text");
     addSweepRows(QStringLiteral("txtFields(48)"), 48, QString(), 0, QString());
     addSweepRows(QStringLiteral("txtFields(49)"), 49, QString(), 0, QString());
     addSweepRows(QStringLiteral("txtFields(2)"), 2, QStringLiteral("Command1"), 3,
@@ -437,7 +438,7 @@ void TestCommissionsScreen::inputSweep() {
     addProductLine(1, QStringLiteral("Ames"), QStringLiteral("2002-04-05"), 1, QStringLiteral("1250.00"),
                    QStringLiteral("100.00"), 0);
     addServiceLine(2, QStringLiteral("Ames"), QStringLiteral("2002-04-05"), 1, QStringLiteral("500.00"), 0);
-    const QStringList before = column(GetConnection(), QStringLiteral("SELECT * FROM Employees"));
+    const QStringList before = dataDump(GetConnection());
     CommissionsScreen* screen = openScreen();
     pickEmployee(screen, 0);
     typeRange(screen, QStringLiteral("4/5/02"), QStringLiteral("5/5/02"));
@@ -472,7 +473,8 @@ void TestCommissionsScreen::inputSweep() {
             QCOMPARE(worked, commission == 6 ? QStringLiteral("$250.00") : QString());
         QCOMPARE(typed->text(), took.isEmpty() ? QStringLiteral(".00") : took);
     }
-    QCOMPARE(column(GetConnection(), QStringLiteral("SELECT * FROM Employees")), before);
+    // The screen stores nothing.
+    QCOMPARE(dataDump(GetConnection()), before);
 }
 
 BRAIDMERE_TEST(TestCommissionsScreen)
