@@ -61,29 +61,14 @@ inline QString summedLedgerTotals() {
 } // namespace braidmere::test
 
 #include "ledger/screens/LedgerScreens.h"
-#include "platform/screens/ScreenRegistry.h"
-#include "support/FreshDatabase.h"
-#include "support/TestCase.h"
-#include "support/TestHostWindow.h"
+#include "support/HostedScreenCase.h"
 
 namespace braidmere::test {
 
 // The ledger's screens over a started database, registered, with a host window shown for them.
-class LedgerScreenCase : public TestCase {
+class LedgerScreenCase : public HostedScreenCase {
 protected:
-    void startLedger() {
-        const Result<void> started = startFreshDatabase();
-        QVERIFY2(started.ok(), qPrintable(started.error()));
-        registerLedgerScreens(registry());
-        m_host = new TestHostWindow;
-        registry().setHost(m_host);
-        m_host->resize(1400, 900);
-        m_host->show();
-    }
-    void tearDown() override { registry().setHost(nullptr); }
-    static ScreenRegistry& registry() { return ScreenRegistry::instance(); }
-
-    TestHostWindow* m_host = nullptr;
+    void startLedger() { startHosted({}, registerLedgerScreens); }
 };
 
 } // namespace braidmere::test

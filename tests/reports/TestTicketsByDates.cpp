@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 using namespace braidmere;
@@ -41,13 +40,7 @@ void addTipTicket(int id, const QString& day, const QString& employee, qint64 ti
 // The colour most of the printed word's box is painted in, other than white, on the first page rendered at
 // 72 dots per inch.
 QColor inkOf(const QString& pdf, const PdfWord& word) {
-    const QString base = pdf + QStringLiteral(".page");
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
-                  QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
-    render.waitForFinished();
-    const QImage page(base + QStringLiteral(".png"));
+    const QImage page = pdfFirstPage(pdf);
     QColor darkest(Qt::white);
     for (int y = int(word.box.top()); y <= int(word.box.bottom()); ++y) {
         for (int x = int(word.box.left()); x <= int(word.box.right()); ++x) {

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -34,17 +33,6 @@ PdfWord wordOf(const QList<PdfWord>& words, const QString& text) {
             return word;
     }
     return PdfWord{};
-}
-
-// The first page rendered at 72 dots per inch (a dot a point).
-QImage pageImage(const QString& pdf) {
-    const QString base = pdf + QStringLiteral(".page");
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
-                  QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
-    render.waitForFinished();
-    return QImage(base + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -260,7 +248,7 @@ void TestStaffPrinting::recordSheet() {
     QVERIFY(wordOf(words, expected.first().section(u' ', 0, 0)).box.top() > 125);
 
     // The photo at the top left, 2500 twips square, whatever its own size.
-    const QImage page = pageImage(pdf);
+    const QImage page = pdfFirstPage(pdf);
     QVERIFY(!page.isNull());
     const QColor inPhoto = page.pixelColor(60, 60);
     QVERIFY2(inPhoto.blue() > 240 && inPhoto.red() < 16 && inPhoto.green() < 16, qPrintable(inPhoto.name()));

@@ -80,4 +80,14 @@ bool pdfIsLandscape(const QString& path) {
     return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
 }
 
+QImage pdfFirstPage(const QString& path) {
+    const QString base = path + QStringLiteral(".page");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+                  QStringLiteral("-singlefile"), QStringLiteral("-png"), path, base});
+    render.waitForFinished();
+    return QImage(base + QStringLiteral(".png"));
+}
+
 } // namespace braidmere::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -24,5 +25,7 @@ QString pdfInfo(const QString& path, const QString& key);
 int pdfPageCount(const QString& path);
 // True when the first page is wider than it is tall.
 bool pdfIsLandscape(const QString& path);
+// pdftoppm: the first page rendered at 72 dots per inch (a dot a point); a null image when it fails.
+QImage pdfFirstPage(const QString& path);
 
 } // namespace braidmere::test
