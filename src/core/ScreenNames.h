@@ -175,12 +175,12 @@
     LATER(frmBRDX)                                                                                           \
     LATER(FrmPaymentTypeOLD)                                                                                 \
     LATER(rptPmtTypes)                                                                                       \
-    LATER(frmTaxBreakdown)                                                                                   \
-    LATER(DTRTaxes)                                                                                          \
-    LATER(frmBBTaxes)                                                                                        \
-    LATER(DTRBBBreakdown)                                                                                    \
-    LATER(frmnetprofit)                                                                                      \
-    LATER(rptNetProfit2)                                                                                     \
+    SCREEN(frmTaxBreakdown)                                                                                  \
+    LAYOUT(DTRTaxes)                                                                                         \
+    SCREEN(frmBBTaxes)                                                                                       \
+    LAYOUT(DTRBBBreakdown)                                                                                   \
+    SCREEN(frmnetprofit)                                                                                     \
+    LAYOUT(rptNetProfit2)                                                                                    \
     SCREEN(frmRpt1)                                                                                          \
     LAYOUT(Margins)                                                                                          \
     SCREEN(frmProductsRpt)                                                                                   \

@@ -13,12 +13,6 @@ Failure tooLarge() {
     return Failure{QStringLiteral("The ticket's amounts are too large to total.")};
 }
 
-// price x quantity x (1 - discount), to whole cents.
-std::optional<Money> lineAmount(Money price, const TicketLine& line) {
-    const ExactMoney gross = ExactMoney(price).times(line.quantity);
-    return (gross - gross.times(line.discount)).rounded(RoundTo::CentsHalfAwayFromZero);
-}
-
 // A sum that says when it no longer fits.
 class CheckedSum {
 public:
@@ -34,12 +28,17 @@ private:
 
 } // namespace
 
+std::optional<Money> LineAmount(Money price, const TicketLine& line) {
+    const ExactMoney gross = ExactMoney(price).times(line.quantity);
+    return (gross - gross.times(line.discount)).rounded(RoundTo::CentsHalfAwayFromZero);
+}
+
 Result<TicketTotals> TicketTotals::fromLines(const std::vector<TicketLine>& lines) {
     TicketTotals t;
     t.lines.reserve(lines.size());
     for (const TicketLine& line : lines) {
-        const std::optional<Money> sale = lineAmount(line.salesPrice, line);
-        const std::optional<Money> backBar = lineAmount(line.wholesalePrice, line);
+        const std::optional<Money> sale = LineAmount(line.salesPrice, line);
+        const std::optional<Money> backBar = LineAmount(line.wholesalePrice, line);
         if (!sale || !backBar)
             return tooLarge();
         t.lines.push_back({.sale = *sale, .backBar = *backBar});

@@ -6,9 +6,15 @@
 
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace braidmere {
+
+// A line's amount at a price (its sales or its back-bar price): the price times the quantity less the
+// discount, rounded once to whole cents, half away from zero, as its ticket charges it. Nothing for an
+// amount too large to hold.
+std::optional<Money> LineAmount(Money price, const TicketLine& line);
 
 // One line's share of each of the ticket's three taxes.
 struct LineTaxes {

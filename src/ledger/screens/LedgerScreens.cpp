@@ -3,14 +3,18 @@
 #include "ledger/AccountSummaryByTypeReport.h"
 #include "ledger/AccountSummaryReport.h"
 #include "ledger/LedgerTotalsReport.h"
+#include "ledger/NetProfitReport.h"
 #include "ledger/PayablesReport.h"
+#include "ledger/TaxBreakdownReport.h"
 #include "ledger/TransactionListReport.h"
 #include "ledger/screens/AccountTypeScreen.h"
 #include "ledger/screens/BusinessLedgerScreen.h"
 #include "ledger/screens/LedgerDatesDialog.h"
+#include "ledger/screens/NetProfitScreen.h"
 #include "ledger/screens/PayablesReportScreen.h"
 #include "ledger/screens/PayablesScreen.h"
 #include "ledger/screens/SuppliersListScreen.h"
+#include "ledger/screens/TaxBreakdownScreen.h"
 #include "ledger/screens/VendorAddressBookScreen.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "report/ReportLayouts.h"
@@ -33,6 +37,12 @@ void registerLedgerScreens(ScreenRegistry& registry) {
                   [] { return new SuppliersListScreen; }});
     registry.add({PayablesReportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new PayablesReportScreen; }});
+    for (TaxedPrice price : {TaxedPrice::Retail, TaxedPrice::BackBar}) {
+        registry.add({TaxBreakdownScreen::nameOf(price), ScreenMode::Window, ScreenInstances::Shared,
+                      [price] { return new TaxBreakdownScreen(price); }});
+    }
+    registry.add({NetProfitScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new NetProfitScreen; }});
     ReportLayouts& layouts = ReportLayouts::instance();
     layouts.add(LedgerTotalsReport::kName, &LedgerTotalsReport::layout);
     layouts.add(AccountSummaryReport::kName, &AccountSummaryReport::layout);
@@ -40,6 +50,9 @@ void registerLedgerScreens(ScreenRegistry& registry) {
     layouts.add(TransactionListReport::kName, &TransactionListReport::layout);
     layouts.add(PayablesReport::kName, &PayablesReport::layout);
     layouts.add(SuppliersPayablesReport::kName, &SuppliersPayablesReport::layout);
+    layouts.add(TaxBreakdownReport::nameOf(TaxedPrice::Retail), &TaxBreakdownReport::retailLayout);
+    layouts.add(TaxBreakdownReport::nameOf(TaxedPrice::BackBar), &TaxBreakdownReport::backBarLayout);
+    layouts.add(NetProfitReport::kName, &NetProfitReport::layout);
 }
 
 } // namespace braidmere

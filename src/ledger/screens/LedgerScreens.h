@@ -4,7 +4,8 @@ namespace braidmere {
 
 class ScreenRegistry;
 
-// The ledger folder's screens (the business ledger, the account types) and its report layouts.
+// The ledger folder's screens (the business ledger, the account types, the tax breakdowns and the net
+// profit) and its report layouts.
 void registerLedgerScreens(ScreenRegistry& registry);
 
 } // namespace braidmere

@@ -1,0 +1,187 @@
+#include "ledger/TaxBreakdownReport.h"
+
+#include "core/Dates.h"
+#include "data/Connections.h"
+#include "data/DataAccess.h"
+#include "report/ReportItems.h"
+#include "tickets/TicketLine.h"
+#include "tickets/TicketTotals.h"
+
+#include <QColor>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace braidmere {
+
+namespace {
+
+using namespace rpt;
+
+// A ticket's lines as its rules read them, products then services, each as entered; and for each product
+// line its day.
+struct RangeTicket {
+    std::vector<TicketLine> lines;
+    std::vector<QString> days; // one per product line, in the same order
+};
+
+// The tickets that have a product line in the range, both end days whole: its lines of one kind, in the
+// order they were entered.
+QString taxedLinesSql(const char* table, const char* key, bool withDay) {
+    return QStringLiteral("SELECT TicketID, %1SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
+                          "CitySalesTax, CountySalesTax FROM %2 WHERE TicketID IN (SELECT TicketID FROM "
+                          "OrderDetails WHERE TicketDate >= ? AND TicketDate < ?) ORDER BY TicketID, %3")
+        .arg(withDay ? QStringLiteral("substr(TicketDate, 1, 10), ") : QString(), QLatin1String(table),
+             QLatin1String(key));
+}
+
+Result<void> readTaxedLines(ItemKind kind, QDate from, QDate to, std::map<qint64, RangeTicket>& tickets) {
+    const bool products = kind == ItemKind::Product;
+    static const QString productSql = taxedLinesSql("OrderDetails", "OrderDetailID", true);
+    static const QString serviceSql = taxedLinesSql("OrderDetails2", "OrderDetail2ID", false);
+    std::optional<TicketLine::Columns> columns;
+    QString failed;
+    const Result<void> read =
+        Read(GetConnection(),
+             {products ? productSql : serviceSql, {dates::toIso(from), dates::toIso(to.addDays(1))}},
+             [&](const DataRow& row) {
+                 if (!columns)
+                     columns = TicketLine::Columns::of(row);
+                 const Result<TicketLine> line = TicketLine::fromRow(row, *columns, kind);
+                 if (!line) {
+                     failed = QStringLiteral("Ticket %1: %2").arg(row.int64(0)).arg(line.error());
+                     return false;
+                 }
+                 RangeTicket& ticket = tickets[row.int64(0)];
+                 ticket.lines.push_back(line.value());
+                 if (products)
+                     ticket.days.push_back(row.text(1));
+                 return true;
+             });
+    if (!read)
+        return read;
+    if (!failed.isEmpty())
+        return Failure{failed};
+    return success();
+}
+
+const QColor kTaxHeadingBlue(0, 0, 192);
+
+} // namespace
+
+const QString& TaxBreakdownReport::nameOf(TaxedPrice price) {
+    return price == TaxedPrice::Retail ? screens::DTRTaxes : screens::DTRBBBreakdown;
+}
+
+ReportDefinition TaxBreakdownReport::layout(TaxedPrice price) {
+    const bool retail = price == TaxedPrice::Retail;
+    const Look boxed{.align = Align::Right};
+    ReportDefinition report{
+        .name = nameOf(price),
+        .title = retail ? QStringLiteral("Product Taxes") : QStringLiteral("BackBar Tax Breakdown"),
+        .maximized = true,
+        .reportHeader = {.name = QStringLiteral("Section4"),
+                         .height = 480,
+                         .items = {heading(retail ? QStringLiteral("Sales Tax Breakdown on Products")
+                                                  : QStringLiteral("BackBar Tax Breakdown"),
+                                           {0, 60, 9360, 330},
+                                           {.font = {.size = 12}, .align = Align::Center})}},
+        .pageHeader =
+            {.name = QStringLiteral("Section2"),
+             .height = 900,
+             .items = {label("%p", {0, 40, 600, 240}),
+                       label("%D", {3000, 40, 3360, 240}, {.align = Align::Center}),
+                       label("%P", {7200, 40, 600, 240}, {.align = Align::Right}),
+                       label("Total Pgs", {7900, 40, 860, 240}),
+                       label("%P", {8760, 40, 600, 240}, {.align = Align::Right}),
+                       heading("Date From", {2400, 340, 2000, 240}, {.color = kTaxHeadingBlue}),
+                       heading("Date To", {5000, 340, 2000, 240}, {.color = kTaxHeadingBlue}),
+                       label("Date From", {2400, 600, 2000, 240}, {.name = QStringLiteral("Label8")}),
+                       label("Date To", {5000, 600, 2000, 240}, {.name = QStringLiteral("Label9")})}},
+        .detail = {.name = QStringLiteral("Section1"),
+                   .height = 1200,
+                   .items = {heading("TicketID:", {0, 60, 1000, 240}),
+                             field("TicketID", {1000, 60, 1500, 240}),
+                             field("TicketDate", {2600, 60, 1500, 240},
+                                   {.format = fmt::datePattern(QStringLiteral("M/d/yyyy"))}),
+                             label("State Sales Tax", {600, 360, 2200, 240}),
+                             money("StateSalesTax", {2800, 360, 1800, 240}, boxed),
+                             label("County Sales Tax", {600, 620, 2200, 240}),
+                             money("CountySalesTax", {2800, 620, 1800, 240}, boxed),
+                             label("City Sales Tax", {600, 880, 2200, 240}),
+                             money("CitySalesTax", {2800, 880, 1800, 240}, boxed)}},
+        .pageFooter = {.name = QStringLiteral("Section3")},
+    };
+    const auto total = [](const char* name, const char* field, int top) {
+        return Function{.name = QString::fromLatin1(name),
+                        .field = QString::fromLatin1(field),
+                        .rect = {2800, top, 1800, 240},
+                        .format = fmt::dollars,
+                        .align = Align::Right};
+    };
+    report.reportFooter = {.name = QStringLiteral("Section5"),
+                           .height = 1100,
+                           .items = {heading("Totals State Sales Tax", {0, 200, 2700, 240}),
+                                     total("Function1", "StateSalesTax", 200),
+                                     heading("Totals County Sales Tax", {0, 480, 2700, 240}),
+                                     total("Function2", "CountySalesTax", 480),
+                                     heading("Totals City Sales Tax", {0, 760, 2700, 240}),
+                                     total("Function3", "CitySalesTax", 760)}};
+    if (retail)
+        report.reportFooter.items.push_back(Line{.name = QStringLiteral("Line1"), .rect = {0, 80, 9360, 0}});
+    return report;
+}
+
+Result<ReportDefinition> TaxBreakdownReport::layoutFor(TaxedPrice price, const QString& fromText,
+                                                       const QString& toText) {
+    ReportDefinition report = layout(price);
+    for (Result<void> set : {report.setCaption(u"Label8", fromText), report.setCaption(u"Label9", toText)}) {
+        if (!set)
+            return Failure{set.error()};
+    }
+    return report;
+}
+
+Result<ReportData> TaxBreakdownReport::data(TaxedPrice price, QDate from, QDate to) {
+    // Every line of each ticket with a product line in the range, so that each line's share of its
+    // ticket's tax is the one the ticket charged.
+    std::map<qint64, RangeTicket> tickets;
+    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
+        if (Result<void> read = readTaxedLines(kind, from, to, tickets); !read)
+            return read.failure();
+    }
+    const QString first = dates::toIso(from);
+    const QString last = dates::toIso(to);
+    ReportData rows({QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
+                     QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
+                     QStringLiteral("CountySalesTax")});
+    for (const auto& [ticketId, ticket] : tickets) {
+        const Result<TicketTotals> totals = TicketTotals::fromLines(ticket.lines);
+        if (!totals)
+            return Failure{QStringLiteral("Ticket %1: %2").arg(ticketId).arg(totals.error())};
+        // The ticket's product lines of the range, by day.
+        std::map<QString, LineTaxes> days;
+        for (std::size_t i = 0; i < ticket.days.size(); ++i) {
+            const QString& day = ticket.days[i];
+            if (day < first || day > last)
+                continue;
+            const LineMoney& money = totals.value().lines[i];
+            const LineTaxes& taxes = price == TaxedPrice::Retail ? money.saleTax : money.backBarTax;
+            LineTaxes& sum = days[day];
+            sum.state += taxes.state;
+            sum.city += taxes.city;
+            sum.county += taxes.county;
+        }
+        for (const auto& [day, sum] : days) {
+            rows.addRow({QString::number(ticketId),
+                         QVariant::fromValue(dates::fromIso(day).value_or(QDate())),
+                         QVariant::fromValue(sum.state), QVariant::fromValue(sum.city),
+                         QVariant::fromValue(sum.county)});
+        }
+    }
+    return rows;
+}
+
+} // namespace braidmere
