@@ -18,6 +18,7 @@ Result<void> addTicketPaths(Paths& paths);
 Result<void> addCheckoutPaths(Paths& paths);
 Result<void> addUsersPaths(Paths& paths);
 Result<void> addReportsPaths(Paths& paths);
+Result<void> addProductReportsPaths(Paths& paths);
 Result<void> addAppointmentPaths(Paths& paths);
 Result<void> addTicketLinePaths(Paths& paths);
 Result<void> addCataloguePaths(Paths& paths);
