@@ -1,9 +1,9 @@
 #include "ledger/NetProfitReport.h"
 
-#include "core/Dates.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "ledger/LedgerReportParts.h"
 #include "report/ReportItems.h"
 #include "tickets/TicketTotals.h"
 
@@ -106,8 +106,8 @@ Result<ReportData> NetProfitReport::data(QDate from, QDate to) {
                      QStringLiteral("WholesaleAmount"), QStringLiteral("SalesPrice"),
                      QStringLiteral("NetProfit")});
     QString unread;
-    const Result<void> read = Read(
-        GetConnection(), {sql, {dates::toIso(from), dates::toIso(to.addDays(1))}}, [&](const DataRow& row) {
+    const Result<void> read =
+        Read(GetConnection(), {sql, ledgerreports::rangeValues(from, to)}, [&](const DataRow& row) {
             TicketLine line;
             line.salesPrice = values::storedMoney(row.value(6));
             const Money wholesale = values::storedMoney(row.value(5));

@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "ledger/LedgerReportParts.h"
 #include "report/ReportItems.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
@@ -44,8 +45,7 @@ Result<void> readTaxedLines(ItemKind kind, QDate from, QDate to, std::map<qint64
     std::optional<TicketLine::Columns> columns;
     QString failed;
     const Result<void> read =
-        Read(GetConnection(),
-             {products ? productSql : serviceSql, {dates::toIso(from), dates::toIso(to.addDays(1))}},
+        Read(GetConnection(), {products ? productSql : serviceSql, ledgerreports::rangeValues(from, to)},
              [&](const DataRow& row) {
                  if (!columns)
                      columns = TicketLine::Columns::of(row);
