@@ -10,7 +10,8 @@ Result<void> addAllPaths(Paths& paths) {
                       addCheckoutPaths,    addUsersPaths,        addReportsPaths,      addProductReportsPaths,
                       addAppointmentPaths, addCataloguePaths,    addChildrenPaths,     addGiftPaths,
                       addStaffPaths,       addHistoryPaths,      addCommissionPaths,   addMailPaths,
-                      addPayrollPaths,     addSalesReportsPaths, addTimeClockPaths,    addPayablesPaths}) {
+                      addPayrollPaths,     addSalesReportsPaths, addTimeClockPaths,    addPayablesPaths,
+                      addQuickViewPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

@@ -32,6 +32,7 @@ Result<void> addPayrollPaths(Paths& paths);
 Result<void> addSalesReportsPaths(Paths& paths);
 Result<void> addTimeClockPaths(Paths& paths);
 Result<void> addPayablesPaths(Paths& paths);
+Result<void> addQuickViewPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

@@ -185,12 +185,12 @@
     LAYOUT(Margins)                                                                                          \
     SCREEN(frmProductsRpt)                                                                                   \
     LAYOUT(DSRProducts)                                                                                      \
-    LATER(Frmdatabases)                                                                                      \
-    LATER(CustomersGrid)                                                                                     \
-    LATER(SuppliersDatabase)                                                                                 \
-    LATER(EmployeeDatabase)                                                                                  \
-    LATER(PayrollDatabase)                                                                                   \
-    LATER(PayablesDatabase)                                                                                  \
+    SCREEN(Frmdatabases)                                                                                     \
+    SCREEN(CustomersGrid)                                                                                    \
+    SCREEN(SuppliersDatabase)                                                                                \
+    SCREEN(EmployeeDatabase)                                                                                 \
+    SCREEN(PayrollDatabase)                                                                                  \
+    SCREEN(PayablesDatabase)                                                                                 \
     LATER(DTREmail)                                                                                          \
     LATER(DataReportCustomers)                                                                               \
     LATER(DataReportCustomers5)                                                                              \

@@ -526,6 +526,14 @@ std::vector<Index> buildIndexes() {
         {"idx_Payroll_DatePaid", "Payroll", "DatePaid,EmployeeID", false, "49"},
         // An employee's tickets of a range of dates, with their tips.
         {"idx_Orders_EmployeeID1_OrderDate", "Orders", "EmployeeID1,OrderDate", false, "50"},
+        // The customers' quick-view grid sorts every customer on whichever column the user drags first.
+        {"idx_Customers_ContactName", "Customers", "ContactName", false, "52"},
+        {"idx_Customers_ContactTitle", "Customers", "ContactTitle", false, "52"},
+        {"idx_Customers_Address", "Customers", "Address", false, "52"},
+        {"idx_Customers_City", "Customers", "City", false, "52"},
+        {"idx_Customers_Region", "Customers", "Region", false, "52"},
+        {"idx_Customers_PostalCode", "Customers", "PostalCode", false, "52"},
+        {"idx_Customers_Fax", "Customers", "Fax", false, "52"},
     };
 }
 

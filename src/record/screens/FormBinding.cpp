@@ -21,6 +21,8 @@ void placeStrip(QWidget& form, QWidget* strip) {
         if (place == strip)
             continue;
         QWidget* parent = place->parentWidget();
+        // A strip the screen's choices hide stays hidden in its place.
+        const bool hidden = strip->isHidden();
         strip->setParent(parent);
         if (QLayoutItem* replaced =
                 parent->layout() ? parent->layout()->replaceWidget(place, strip) : nullptr)
@@ -28,7 +30,7 @@ void placeStrip(QWidget& form, QWidget* strip) {
         else
             strip->setGeometry(place->geometry());
         delete place;
-        strip->show();
+        strip->setHidden(hidden);
         return;
     }
 }

@@ -8,9 +8,12 @@
 #include "reports/SalesByDatesReport.h"
 #include "reports/SalesCountReports.h"
 #include "reports/TicketsByDates.h"
+#include "reports/screens/DatasheetScreen.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/GrossMarginScreen.h"
 #include "reports/screens/ProductsByCategoryScreen.h"
+#include "reports/screens/QuickViewGridScreen.h"
+#include "reports/screens/QuickViewHubScreen.h"
 #include "reports/screens/ReportsMenuScreen.h"
 #include "reports/screens/SalesByDatesScreen.h"
 #include "reports/screens/SalesCountScreen.h"
@@ -41,6 +44,18 @@ void registerReportsScreens(ScreenRegistry& registry) {
 
     registry.add({TicketsByDatesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new TicketsByDatesScreen; }});
+
+    // The quick views: the hub, its two sortable grids and its three datasheets.
+    registry.add({QuickViewHubScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new QuickViewHubScreen; }});
+    for (const quickviews::SortableGrid* grid : {&quickviews::customersGrid(), &quickviews::suppliersGrid()})
+        registry.add({grid->name, ScreenMode::Window, ScreenInstances::Shared,
+                      [grid] { return new QuickViewGridScreen(*grid); }});
+    for (const quickviews::Datasheet* sheet :
+         {&quickviews::employeeDatasheet(), &quickviews::payrollDatasheet(),
+          &quickviews::payablesDatasheet()})
+        registry.add({sheet->name, ScreenMode::Window, ScreenInstances::Shared,
+                      [sheet] { return new DatasheetScreen(*sheet); }});
 
     ReportLayouts::instance().add(GiftBalancesReport::kName, &GiftBalancesReport::layout);
     ReportLayouts::instance().add(GrossMarginReport::kName, &GrossMarginReport::layout);
