@@ -172,9 +172,9 @@
     LAYOUT(Rpt1)                                                                                             \
     LAYOUT(Rpt2)                                                                                             \
     LAYOUT(Rpt3)                                                                                             \
-    LATER(frmBRDX)                                                                                           \
-    LATER(FrmPaymentTypeOLD)                                                                                 \
-    LATER(rptPmtTypes)                                                                                       \
+    SCREEN(frmBRDX)                                                                                          \
+    SCREEN(FrmPaymentTypeOLD)                                                                                \
+    LAYOUT(rptPmtTypes)                                                                                      \
     SCREEN(frmTaxBreakdown)                                                                                  \
     LAYOUT(DTRTaxes)                                                                                         \
     SCREEN(frmBBTaxes)                                                                                       \

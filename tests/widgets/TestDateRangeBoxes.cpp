@@ -17,6 +17,7 @@ private Q_SLOTS:
     void leavingABox_data();
     void leavingABox();
     void switchingWindowsIsNotLeaving();
+    void aRefusedBoxTakesTheFocusBackOnce();
     void range();
 
 private:
@@ -115,6 +116,21 @@ void TestDateRangeBoxes::switchingWindowsIsNotLeaving() {
     leave(m_from, Qt::ActiveWindowFocusReason);
     leave(m_from, Qt::PopupFocusReason);
     QVERIFY(prompts().takeMessages().isEmpty());
+}
+
+void TestDateRangeBoxes::aRefusedBoxTakesTheFocusBackOnce() {
+    // On a shown window the focus really moves: the refused box takes it back from the other box, whose
+    // range is just as reversed, without that box being refused in turn.
+    m_from->setText(QStringLiteral("3/15/2026"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_from->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_from->hasFocus());
+    m_to->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_from->hasFocus());
+    QTest::qWait(50);
+    QVERIFY(m_from->hasFocus());
+    QCOMPARE(prompts().takeMessages(), QStringList{DateRangeBoxes::invalidRangeText()});
 }
 
 void TestDateRangeBoxes::range() {

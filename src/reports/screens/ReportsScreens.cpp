@@ -4,6 +4,7 @@
 #include "report/ReportLayouts.h"
 #include "reports/GiftBalancesReport.h"
 #include "reports/GrossMarginReport.h"
+#include "reports/PaymentTypesReport.h"
 #include "reports/ProductsByCategoryReport.h"
 #include "reports/SalesByDatesReport.h"
 #include "reports/SalesCountReports.h"
@@ -11,6 +12,7 @@
 #include "reports/screens/DatasheetScreen.h"
 #include "reports/screens/GiftBalancesScreen.h"
 #include "reports/screens/GrossMarginScreen.h"
+#include "reports/screens/PaymentTypesScreen.h"
 #include "reports/screens/ProductsByCategoryScreen.h"
 #include "reports/screens/QuickViewGridScreen.h"
 #include "reports/screens/QuickViewHubScreen.h"
@@ -42,6 +44,11 @@ void registerReportsScreens(ScreenRegistry& registry) {
     registry.add({ProductsByCategoryScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new ProductsByCategoryScreen; }});
 
+    registry.add({screens::frmBRDX, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new PaymentTypesScreen(PaymentTypesReport::Amounts::Tendered); }});
+    registry.add({screens::FrmPaymentTypeOLD, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new PaymentTypesScreen(PaymentTypesReport::Amounts::WholeTicket); }});
+
     registry.add({TicketsByDatesScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new TicketsByDatesScreen; }});
 
@@ -59,6 +66,7 @@ void registerReportsScreens(ScreenRegistry& registry) {
 
     ReportLayouts::instance().add(GiftBalancesReport::kName, &GiftBalancesReport::layout);
     ReportLayouts::instance().add(GrossMarginReport::kName, &GrossMarginReport::layout);
+    ReportLayouts::instance().add(PaymentTypesReport::kName, &PaymentTypesReport::layout);
     ReportLayouts::instance().add(ProductsByCategoryReport::kName, &ProductsByCategoryReport::layout);
     ReportLayouts::instance().add(screens::DataReport4, &SalesByDatesReport::productsLayout);
     ReportLayouts::instance().add(screens::DataReport6, &SalesByDatesReport::servicesLayout);

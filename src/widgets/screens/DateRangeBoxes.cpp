@@ -69,8 +69,13 @@ void DateRangeBoxes::refuse(int index, const QString& text) {
     // The focus is on its way elsewhere while the box is being left: bring it back once it has moved.
     QPointer<QLineEdit> box = m_boxes[size_t(index)];
     box->selectAll();
-    QTimer::singleShot(0, box, [box] {
+    // The box the focus went to is not being left by the user as it gives the focus back: without this,
+    // its own check (a range still reversed) would refuse it too, and the two boxes would take the focus
+    // from each other for ever.
+    QTimer::singleShot(0, box, [this, box] {
+        m_returning = true;
         box->setFocus(Qt::OtherFocusReason);
+        m_returning = false;
         box->selectAll();
     });
 }
@@ -86,7 +91,7 @@ bool DateRangeBoxes::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
         // Moving to another window or a menu is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_returning)
             validate(index);
     }
     return QObject::eventFilter(watched, event);

@@ -47,6 +47,7 @@ private:
     void refuse(int index, const QString& text);
 
     std::array<QLineEdit*, 2> m_boxes;
+    bool m_returning = false; // a refused box is taking the focus back
 };
 
 // The date block of the appointment screens that report a day or a range: a month calendar with weeks

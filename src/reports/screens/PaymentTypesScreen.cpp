@@ -1,0 +1,98 @@
+#include "reports/screens/PaymentTypesScreen.h"
+
+#include "core/Dates.h"
+#include "platform/screens/NamedControls.h"
+#include "report/screens/ReportWindow.h"
+#include "widgets/screens/DateRangeBoxes.h"
+
+#include "ui_PaymentTypesScreen.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace braidmere {
+
+namespace {
+
+// A date box's text as the report prints it: the date in the short form, or the text as it stands.
+QString printedDate(const QLineEdit& box) {
+    const std::optional<QDate> date = dates::parse(box.text().trimmed());
+    return date ? dates::toUs(*date) : box.text();
+}
+
+} // namespace
+
+PaymentTypesScreen::PaymentTypesScreen(PaymentTypesReport::Amounts amounts, QWidget* parent)
+    : QWidget(parent)
+    , m_amounts(amounts) {
+    Ui::PaymentTypesScreen ui;
+    ui.setupUi(this);
+    restoreGivenNames(*this);
+    if (amounts == PaymentTypesReport::Amounts::Tendered) {
+        setObjectName(screens::frmBRDX);
+    } else {
+        setObjectName(screens::FrmPaymentTypeOLD);
+        setWindowTitle(QStringLiteral("Payment Types Report OLD Version"));
+    }
+    fraRange = ui.fraRange;
+    fraAll = ui.fraAll;
+    txtDate0 = ui.txtDate_0_;
+    txtDate1 = ui.txtDate_1_;
+    chkIgnore = ui.chkIgnore;
+    chkDetails = ui.chkDetails;
+    cmdPriint = ui.cmdPriint;
+    cmdClose = ui.cmdClose;
+    m_dates = new DateRangeBoxes(*txtDate0, *txtDate1, this);
+
+    // The "T" of the hint stands in the gap of blanks its text leaves for it.
+    QLabel* hint = ui.Label3;
+    Label4 = namedLabel(hint, QStringLiteral("Label4"), QStringLiteral("T"));
+    QFont bold = Label4->font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    Label4->resize(Label4->sizeHint());
+    const QString before = QStringLiteral("Hint: Place cursor in textbox hit ");
+    const QFontMetrics metrics(hint->font());
+    const int gap = metrics.horizontalAdvance(QStringLiteral("      "));
+    Label4->move(hint->contentsMargins().left() + metrics.horizontalAdvance(before) +
+                     (gap - Label4->width()) / 2,
+                 hint->contentsMargins().top());
+
+    // The range's frame covers the one that says nothing is filtered, until Ignore is checked.
+    fraAll->hide();
+    connect(chkIgnore, &QCheckBox::toggled, this, [this](bool ignore) {
+        fraRange->setVisible(!ignore);
+        fraAll->setVisible(ignore);
+    });
+    connect(cmdPriint, &QPushButton::clicked, this, &PaymentTypesScreen::report);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void PaymentTypesScreen::load() {
+    m_dates->setToday();
+}
+
+void PaymentTypesScreen::report() {
+    const bool filtered = !chkIgnore->isChecked();
+    PaymentTypesReport::Range range;
+    if (filtered) {
+        const std::optional<DateRangeBoxes::Range> dates = m_dates->range();
+        if (!dates)
+            return;
+        range = std::pair{dates->from, dates->to};
+    }
+    // Every ticket still prints the dates the hidden boxes hold.
+    Result<ReportDefinition> layout = PaymentTypesReport::layoutFor(
+        printedDate(*txtDate0), printedDate(*txtDate1), filtered, chkDetails->isChecked());
+    const ReportShowOptions options{.modal = true, .owner = this, .failureTitle = windowTitle()};
+    if (chkDetails->isChecked())
+        ReportWindow::showStreamedReport(std::move(layout), PaymentTypesReport::rows(m_amounts, range),
+                                         options);
+    else
+        ReportWindow::showReport(std::move(layout), PaymentTypesReport::totals(m_amounts, range), options);
+}
+
+} // namespace braidmere
