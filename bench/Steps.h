@@ -1,8 +1,11 @@
 #pragma once
 
+#include "BenchPaths.h"
 #include "Laps.h"
 #include "StatementCounter.h"
 #include "WholeWait.h"
+
+#include "platform/screens/ScreenHost.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -10,6 +13,8 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace braidmere::bench {
 
@@ -36,6 +41,23 @@ inline Result<void> timeOpen(Laps& laps, const QString& key, const std::function
     long long before = 0;
     const Result<double> timed = WholeWait::open(command, [&] { before = StatementCounter::count(); });
     return keepWhole(laps, key, timed, before);
+}
+
+// A screen opened from its making to its painting under `key`: built, loaded when it loads, shown; then
+// closed. For a screen whose opening asks nothing.
+template <class Screen, class... Args>
+Result<void> timeScreenOpen(Laps& laps, const QString& key, Args... args) {
+    std::unique_ptr<Screen> screen;
+    const Result<void> opened = timeOpen(laps, key, [&]() -> QWidget* {
+        screen = std::make_unique<Screen>(args...);
+        if constexpr (std::is_base_of_v<LoadableScreen, Screen>)
+            screen->load();
+        screen->show();
+        return screen.get();
+    });
+    if (!opened)
+        return opened;
+    return nothingAsked();
 }
 
 // Where a day of a calendar's shown page is, in its grid of days' viewport: the page's six weeks start on

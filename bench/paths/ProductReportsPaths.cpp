@@ -15,7 +15,6 @@
 #include "ledger/TaxBreakdownReport.h"
 #include "ledger/screens/NetProfitScreen.h"
 #include "ledger/screens/TaxBreakdownScreen.h"
-#include "platform/screens/ScreenHost.h"
 #include "reports/GrossMarginReport.h"
 #include "reports/ProductsByCategoryReport.h"
 #include "reports/screens/GrossMarginScreen.h"
@@ -26,7 +25,6 @@
 #include <QTest>
 
 #include <memory>
-#include <type_traits>
 
 namespace braidmere::bench {
 
@@ -110,28 +108,13 @@ void addSpanPaths(Paths& paths, const char* span, QDate from) {
                        }});
 }
 
-// The screens that read nothing as they open: built, loaded and painted.
-template <class Screen, class... Args>
-Result<void> openScreen(Laps& laps, const QString& key, Args... args) {
-    std::unique_ptr<Screen> screen;
-    const Result<void> opened = timeOpen(laps, key, [&]() -> QWidget* {
-        screen = std::make_unique<Screen>(args...);
-        if constexpr (std::is_base_of_v<LoadableScreen, Screen>)
-            screen->load();
-        screen->show();
-        return screen.get();
-    });
-    if (!opened)
-        return opened;
-    return nothingAsked();
-}
-
 Result<void> dateScreensOurs(Laps& laps) {
     for (const Result<void>& opened :
-         {openScreen<GrossMarginScreen>(laps, QStringLiteral("grossmargin.screen/ours")),
-          openScreen<NetProfitScreen>(laps, QStringLiteral("netprofit.screen/ours")),
-          openScreen<TaxBreakdownScreen>(laps, QStringLiteral("taxes.screen/ours"), TaxedPrice::Retail),
-          openScreen<TaxBreakdownScreen>(laps, QStringLiteral("bbtaxes.screen/ours"), TaxedPrice::BackBar)}) {
+         {timeScreenOpen<GrossMarginScreen>(laps, QStringLiteral("grossmargin.screen/ours")),
+          timeScreenOpen<NetProfitScreen>(laps, QStringLiteral("netprofit.screen/ours")),
+          timeScreenOpen<TaxBreakdownScreen>(laps, QStringLiteral("taxes.screen/ours"), TaxedPrice::Retail),
+          timeScreenOpen<TaxBreakdownScreen>(laps, QStringLiteral("bbtaxes.screen/ours"),
+                                             TaxedPrice::BackBar)}) {
         if (!opened)
             return opened;
     }

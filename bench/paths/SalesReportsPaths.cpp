@@ -1,15 +1,33 @@
 // Sales reports: the products, services and combined sales-by-dates reports for the last day, month and
 // year of the salon's tickets, as the sales-by-dates screen runs them: the rows read (each line's amounts
-// and tax shares worked out over its whole ticket), then the report window opened and painted.
+// and tax shares worked out over its whole ticket), then the report window opened and painted. Beside
+// them the retention, services sold and products sold reports of a month and a year, the ticket lists of a
+// month and a year in their grid, the payment types of a month, a year and every ticket (the totals alone,
+// and the first page of a line per ticket), and each of their screens opened.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
 
 #include "BareStatement.h"
+#include "Steps.h"
 
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "report/screens/ReportWindow.h"
+#include "reports/PaymentTypesReport.h"
 #include "reports/SalesByDatesReport.h"
+#include "reports/SalesCountReports.h"
+#include "reports/screens/PaymentTypesScreen.h"
+#include "reports/screens/SalesByDatesScreen.h"
+#include "reports/screens/SalesCountScreen.h"
+#include "reports/screens/TicketListScreen.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <memory>
 
 namespace braidmere::bench {
 
@@ -47,6 +65,224 @@ struct SalesSpan {
     const char* title;
     QDate (*first)(QDate last);
 };
+
+// Every statement's rows read bare, over the range's two day bounds.
+void readSalesRangeBare(const QString& sql, QDate from, QDate to) {
+    BareStatement rows(floorDb(), sql);
+    rows.bind(1, dates::toIso(from)).bind(2, dates::toIso(to.addDays(1)));
+    while (rows.step())
+        rows.readRow();
+}
+
+Result<void> salesScreensOurs(Laps& laps) {
+    using Amounts = PaymentTypesReport::Amounts;
+    for (const Result<void>& opened :
+         {timeScreenOpen<SalesByDatesScreen>(laps, QStringLiteral("salesbydates.screen/ours")),
+          timeScreenOpen<SalesCountScreen>(laps, QStringLiteral("salescounts.screen/ours")),
+          timeScreenOpen<TicketListScreen>(laps, QStringLiteral("invoicelist.screen/ours"),
+                                           TicketListScreen::Profile::Invoices),
+          timeScreenOpen<TicketListScreen>(laps, QStringLiteral("findbydates.screen/ours"),
+                                           TicketListScreen::Profile::FindByDates),
+          timeScreenOpen<PaymentTypesScreen>(laps, QStringLiteral("paytypes.screen/ours"), Amounts::Tendered),
+          timeScreenOpen<PaymentTypesScreen>(laps, QStringLiteral("paytypesold.screen/ours"),
+                                             Amounts::WholeTicket)}) {
+        if (!opened)
+            return opened;
+    }
+    return success();
+}
+
+// The ticket list's Find over a range: the first screenful of the range's tickets in the grid.
+Result<void> ticketListOurs(Laps& laps, const QString& key, QDate from, QDate to) {
+    auto screen = std::make_unique<TicketListScreen>(TicketListScreen::Profile::FindByDates);
+    screen->load();
+    screen->resize(1000, 700);
+    screen->show();
+    QApplication::processEvents();
+    screen->from->setText(dates::toUs(from));
+    screen->to->setText(dates::toUs(to));
+    emptyOursPageCache();
+    if (Result<void> found =
+            timeStep(laps, key, *screen, [&] { QTest::mouseClick(screen->Command7, Qt::LeftButton); });
+        !found)
+        return found;
+    if (!screen->MSHFlexGrid1->model() || screen->MSHFlexGrid1->model()->rowCount() == 0)
+        return Failure{QStringLiteral("the ticket list shows no ticket")};
+    return nothingAsked();
+}
+
+// The least that fills the grid's first screenful: the range's first tickets by number, every column.
+Result<void> ticketListFloor(Laps& laps, const QString& key, QDate from, QDate to) {
+    emptyFloorPageCache();
+    return bare([&] {
+        laps.restart();
+        BareStatement rows(floorDb(), QStringLiteral("SELECT * FROM Orders WHERE OrderDate >= ? AND "
+                                                     "OrderDate < ? ORDER BY TicketID LIMIT 256"));
+        rows.bind(1, dates::toIso(from)).bind(2, dates::toIso(to.addDays(1)));
+        while (rows.step())
+            rows.readRow();
+        laps.lap(key);
+    });
+}
+
+// The payment types with a line per ticket, from the command to the first page painted: the rows' read
+// started and the first page laid out, never all the rows read first.
+Result<void> paymentLinesOurs(Laps& laps, const QString& key, PaymentTypesReport::Range range) {
+    emptyOursPageCache();
+    std::unique_ptr<ReportWindow> window;
+    Result<void> fault = success();
+    const Result<void> shown = timeOpen(laps, key, [&]() -> QWidget* {
+        Result<ReportDefinition> layout = PaymentTypesReport::layoutFor(
+            QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026"), bool(range), true);
+        Result<StreamedRows> rows = PaymentTypesReport::rows(PaymentTypesReport::Amounts::Tendered, range);
+        if (!layout || !rows) {
+            fault = Failure{!layout ? layout.error() : rows.error()};
+            return nullptr;
+        }
+        window = std::make_unique<ReportWindow>(std::move(layout).value(), std::move(rows).value());
+        window->show();
+        return window.get();
+    });
+    if (!fault)
+        return fault;
+    if (!shown)
+        return shown;
+    if (window->pagesReady() < 1)
+        return Failure{QStringLiteral("the payment types opened with no page to show")};
+    window.reset();
+    return nothingAsked();
+}
+
+// The least that shows the first page: the first tickets by date with their tender marks and amounts.
+Result<void> paymentLinesFloor(Laps& laps, const QString& key, PaymentTypesReport::Range range) {
+    emptyFloorPageCache();
+    return bare([&] {
+        laps.restart();
+        const QString columns =
+            QStringLiteral("SELECT OrderDate, TicketID, Cash, \"Check\", CreditCard, DebitCard, "
+                           "PaymentGiftCertificate, CashAMT, CheckAMT, CreditCardAMT, DebitAMT, "
+                           "PaymentGiftCertificateAMT FROM Orders ");
+        BareStatement rows(
+            floorDb(), columns +
+                           (range ? QStringLiteral("WHERE OrderDate >= ? AND OrderDate < ? ") : QString()) +
+                           QStringLiteral("ORDER BY OrderDate, TicketID LIMIT 60"));
+        if (range)
+            rows.bind(1, dates::toIso(range->first)).bind(2, dates::toIso(range->second.addDays(1)));
+        while (rows.step())
+            rows.readRow();
+        laps.lap(key);
+    });
+}
+
+// The payment types' sums, bare: per tender the tickets whose mark holds more than blanks, and their
+// amounts.
+void paymentTotalsFloor(PaymentTypesReport::Range range) {
+    QStringList sums;
+    for (const char* tender : {"Cash", "Check", "CreditCard", "DebitCard", "PaymentGiftCertificate"})
+        sums << QStringLiteral("count(nullif(trim(\"%1\"), ''))").arg(QLatin1String(tender));
+    for (const auto& [tender, amount] :
+         {std::pair{"Cash", "CashAMT"}, std::pair{"Check", "CheckAMT"},
+          std::pair{"CreditCard", "CreditCardAMT"}, std::pair{"DebitCard", "DebitAMT"},
+          std::pair{"PaymentGiftCertificate", "PaymentGiftCertificateAMT"}})
+        sums << QStringLiteral("sum(CASE WHEN trim(\"%1\") <> '' THEN %2 END)")
+                    .arg(QLatin1String(tender), QLatin1String(amount));
+    const QString sql = QStringLiteral("SELECT ") + sums.join(u", ") + QStringLiteral(" FROM Orders");
+    if (!range) {
+        BareStatement rows(floorDb(), sql);
+        while (rows.step())
+            rows.readRow();
+        return;
+    }
+    readSalesRangeBare(sql + QStringLiteral(" WHERE OrderDate >= ? AND OrderDate < ?"), range->first,
+                       range->second);
+}
+
+void addCountPaths(Paths& paths, const char* span, QDate from, QDate to) {
+    const QString name = QString::fromLatin1(span);
+    addReportPath(paths,
+                  {.name = QStringLiteral("retention_") + name,
+                   .key = QStringLiteral("retention.") + name,
+                   .title = QStringLiteral("customer retention report, the last %1").arg(name),
+                   .rows = [=] { return SalesCountReports::retention(from, to); },
+                   .layout = [] { return SalesCountReports::retentionLayout(); },
+                   .floor =
+                       [=] {
+                           readSalesRangeBare(
+                               QStringLiteral("SELECT EmployeeID1, count(DISTINCT CustomerID) FROM Orders "
+                                              "WHERE OrderDate >= ? AND OrderDate < ? GROUP BY EmployeeID1"),
+                               from, to);
+                           readSalesRangeBare(
+                               QStringLiteral("SELECT EmployeeID, count(*) FROM OrderDetails2 WHERE "
+                                              "TicketDate >= ? AND TicketDate < ? GROUP BY EmployeeID"),
+                               from, to);
+                       }});
+    addReportPath(paths,
+                  {.name = QStringLiteral("services_sold_") + name,
+                   .key = QStringLiteral("servicessold.") + name,
+                   .title = QStringLiteral("services sold report, the last %1").arg(name),
+                   .rows = [=] { return SalesCountReports::services(from, to); },
+                   .layout = [] { return SalesCountReports::servicesLayout(); },
+                   .floor =
+                       [=] {
+                           readSalesRangeBare(
+                               QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(*) FROM "
+                                              "OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? AND "
+                                              "ServiceID IS NOT NULL GROUP BY 1, 2, 3"),
+                               from, to);
+                       }});
+    addReportPath(
+        paths, {.name = QStringLiteral("products_sold_") + name,
+                .key = QStringLiteral("productssold.") + name,
+                .title = QStringLiteral("products sold report, the last %1").arg(name),
+                .rows = [=] { return SalesCountReports::products(from, to); },
+                .layout = [] { return SalesCountReports::productsLayout(); },
+                .floor =
+                    [=] {
+                        readSalesRangeBare(
+                            QStringLiteral("SELECT p.ProductID, p.ProductName, p.SalesPrice, count(*) FROM "
+                                           "OrderDetails AS d JOIN Products AS p USING (ProductID) WHERE "
+                                           "d.TicketDate >= ? AND d.TicketDate < ? GROUP BY p.ProductID"),
+                            from, to);
+                    }});
+    const QString listKey = QStringLiteral("ticketlist.") + name;
+    paths.add(
+        listKey, QStringLiteral("ticket list: the last %1's tickets in the grid").arg(name), kReportMs,
+        {.run =
+             [=](Laps& laps) { return ticketListOurs(laps, listKey + QStringLiteral("/ours"), from, to); }},
+        floorSide(
+            [=](Laps& laps) { return ticketListFloor(laps, listKey + QStringLiteral("/floor"), from, to); }),
+        kNoRatio);
+}
+
+void addPaymentTypesPaths(Paths& paths, const char* span, const char* title,
+                          PaymentTypesReport::Range range) {
+    const QString name = QString::fromLatin1(span);
+    addReportPath(
+        paths,
+        {.name = QStringLiteral("payment_types_") + name,
+         .key = QStringLiteral("paytypes.") + name,
+         .title = QStringLiteral("payment types totals, %1").arg(QLatin1String(title)),
+         .rows = [=] { return PaymentTypesReport::totals(PaymentTypesReport::Amounts::Tendered, range); },
+         .layout =
+             [=] {
+                 return PaymentTypesReport::layoutFor(QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026"),
+                                                      bool(range), false)
+                     .value();
+             },
+         .floor = [=] { paymentTotalsFloor(range); },
+         .showsHistory = !range});
+    const QString linesKey = QStringLiteral("paytypes.lines.") + name;
+    paths.add(
+        linesKey,
+        QStringLiteral("payment types, a line per ticket, %1: to its first page on screen")
+            .arg(QLatin1String(title)),
+        kReportMs,
+        {.run =
+             [=](Laps& laps) { return paymentLinesOurs(laps, linesKey + QStringLiteral("/ours"), range); }},
+        floorSide(
+            [=](Laps& laps) { return paymentLinesFloor(laps, linesKey + QStringLiteral("/floor"), range); }),
+        kNoRatio);
+}
 
 } // namespace
 
@@ -93,6 +329,20 @@ Result<void> addSalesReportsPaths(Paths& paths) {
                  .floor = [=] { readSalesFloor(tickets, from, to, kind == SalesKind::All); }});
         }
     }
+    paths.run(QStringLiteral("sales_screens/ours"), {.run = salesScreensOurs});
+    paths.workLines(kOpenMs, {{"sales by dates screen opened", "salesbydates.screen"},
+                              {"services, products and retention screen opened", "salescounts.screen"},
+                              {"invoice ticket list screen opened", "invoicelist.screen"},
+                              {"find by dates ticket list screen opened", "findbydates.screen"},
+                              {"payment types screen opened", "paytypes.screen"},
+                              {"payment types (old version) screen opened", "paytypesold.screen"}});
+    const QDate monthFrom = g_salesLast.addMonths(-1).addDays(1);
+    const QDate yearFrom = g_salesLast.addYears(-1).addDays(1);
+    addCountPaths(paths, "month", monthFrom, g_salesLast);
+    addCountPaths(paths, "year", yearFrom, g_salesLast);
+    addPaymentTypesPaths(paths, "month", "the last month", std::pair{monthFrom, g_salesLast});
+    addPaymentTypesPaths(paths, "year", "the last year", std::pair{yearFrom, g_salesLast});
+    addPaymentTypesPaths(paths, "all", "every ticket", std::nullopt);
     return success();
 }
 

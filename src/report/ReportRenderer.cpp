@@ -269,7 +269,12 @@ public:
                 m_hasMoney = true;
             }
         } else if (value.typeId() != QMetaType::QDate && value.typeId() != QMetaType::QDateTime) {
-            m_integer += value.toLongLong();
+            // Zero is zero at any scale: the sum of a batch of rows that hold no amount adds nothing to
+            // the amounts of the others.
+            const qint64 number = value.toLongLong();
+            if (number == 0)
+                return;
+            m_integer += number;
             m_hasInteger = true;
         }
     }

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void streamedPrintsAsHeld();
     void firstPageShowsBeforeTheRowsAreRead();
     void lastOfThousandsOfPages();
+    void batchesWithoutAmountsAddNothing();
     void orderColumnMustBeSelected();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
@@ -204,6 +205,27 @@ void TestStreamedReport::firstPageShowsBeforeTheRowsAreRead() {
     QVERIFY(renderer.laidOut());
     QCOMPARE(renderer.rowsLaidOut(), 20000);
     QCOMPARE(renderer.pageCountText(), QString::number(whole.pageCount()));
+}
+
+void TestStreamedReport::batchesWithoutAmountsAddNothing() {
+    // The first thousands of rows hold no amount: their batches' sums are no amount of money, and the
+    // one amount at the end is the total, as the rows held give it.
+    fillLedger(m_db, 5000);
+    QSqlQuery query(m_db);
+    QVERIFY2(
+        query.exec(QStringLiteral("UPDATE Ledger SET Amount = NULL WHERE rowid <> (SELECT rowid FROM Ledger "
+                                  "ORDER BY AccountType DESC, rowid DESC LIMIT 1)")),
+        qPrintable(query.lastError().text()));
+    const ReportDefinition definition = wholeTablePrint();
+    const QString held = homeFile(QStringLiteral("held.pdf"));
+    const QString streamed = homeFile(QStringLiteral("streamed.pdf"));
+    QVERIFY(writeReportPdf(definition, heldLedger(m_db), held));
+    StreamedRows stream = streamedLedger(m_db);
+    QVERIFY(writeReportPdf(definition, stream, streamed));
+    const QString text = test::pdfText(streamed);
+    QCOMPARE(text, test::pdfText(held));
+    static const QRegularExpression totals(QStringLiteral(R"(Entries:\s+5000\s+Total\s+\$1\.25)"));
+    QVERIFY2(totals.match(text).hasMatch(), qPrintable(text.right(400)));
 }
 
 void TestStreamedReport::lastOfThousandsOfPages() {

@@ -214,11 +214,11 @@ void TestReportsMenu::boardHoldsEveryEntry() {
 
 void TestReportsMenu::onlyBuiltEntriesAreOpen() {
     // Of the screens the menu opens, this folder has built the balances, gross margin, products by category,
-    // sales-by-dates, sales counts and tickets-by-dates screens; no report layout of the board's queries
-    // exists yet.
+    // sales-by-dates, sales counts, tickets-by-dates and payment types screens; no report layout of the
+    // board's queries exists yet.
     ReportsMenuScreen* menu = openMenu();
-    const QStringList builtHere{"frmCustBalances", "frmRpt1",       "frmProductsRpt",
-                                "Form8",           "frmCRReports5", "Form2"};
+    const QStringList builtHere{"frmCustBalances", "frmRpt1", "frmProductsRpt", "Form8",
+                                "frmCRReports5",   "Form2",   "frmBRDX",        "FrmPaymentTypeOLD"};
     for (const Expected& expected : kEntries) {
         QPushButton* button = entry(menu, expected.label);
         const bool built = builtHere.contains(QLatin1String(expected.target));
