@@ -526,6 +526,13 @@ std::vector<Index> buildIndexes() {
         {"idx_Payroll_DatePaid", "Payroll", "DatePaid,EmployeeID", false, "49"},
         // An employee's tickets of a range of dates, with their tips.
         {"idx_Orders_EmployeeID1_OrderDate", "Orders", "EmployeeID1,OrderDate", false, "50"},
+        // An employee's product and service lines of a range of dates, listed and summed from the index
+        // alone: a busy month's lines lie among every other employee's, a table page each.
+        {"idx_OrderDetails_EmployeeLines", "OrderDetails",
+         "EmployeeID,TicketDate,TicketID,ProductName,SalesPrice,Quantity,WholesalePrice,Discount", false,
+         "51"},
+        {"idx_OrderDetails2_EmployeeLines", "OrderDetails2",
+         "EmployeeID,TicketDate,TicketID,ServiceName,SalesPrice,Quantity,Discount", false, "51"},
         // The customers' quick-view grid sorts every customer on whichever column the user drags first.
         {"idx_Customers_ContactName", "Customers", "ContactName", false, "52"},
         {"idx_Customers_ContactTitle", "Customers", "ContactTitle", false, "52"},

@@ -394,6 +394,7 @@ const Step kSteps[] = {
     {"48", markCopiedSuppliers},
     {"49"},
     {"50"},
+    {"51"},
     {"52"},
 };
 

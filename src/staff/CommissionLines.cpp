@@ -44,9 +44,10 @@ Result<void> readLines(const Statement& statement, const std::function<void(cons
 
 Statement lineStatement(const QString& columns, const QString& table, const QString& key, const QString& name,
                         const DateRangeText::Range& range) {
-    // The employee's lines of the range, in date order, as its index keeps them.
+    // The employee's lines of the range in date and ticket order, read from the index that holds their
+    // figures; only a ticket's own lines are put in order of entry.
     return {QStringLiteral("SELECT %1 FROM %2 WHERE EmployeeID = ? AND TicketDate >= ? AND TicketDate < ? "
-                           "ORDER BY TicketDate, %3")
+                           "ORDER BY TicketDate, TicketID, %3")
                 .arg(columns, table, key),
             {name, range.from, range.to.addDays(1)}};
 }

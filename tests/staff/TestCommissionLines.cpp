@@ -31,6 +31,7 @@ private Q_SLOTS:
     void rangeAndName();
     void noLines();
     void gridRows();
+    void linesReadFromTheIndexAlone();
     void readRange_data();
     void readRange();
     void commission_data();
@@ -166,6 +167,26 @@ void TestCommissionLines::gridRows() {
     QVERIFY(services.ok());
     QCOMPARE(services.value().rows(), 1);
     QCOMPARE(services.value().value(0, 2).toString(), QStringLiteral("Trim"));
+}
+
+// A busy month's lines lie among every other employee's: the grids read them, and the sums their figures,
+// from an index alone, never from the table's pages.
+void TestCommissionLines::linesReadFromTheIndexAlone() {
+    for (const Statement& statement : {CommissionLines::ProductLines(QStringLiteral("Ames"), kApril),
+                                       CommissionLines::ServiceLines(QStringLiteral("Ames"), kApril)}) {
+        QSqlQuery plan(GetConnection());
+        plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement.sql);
+        for (const QVariant& value : statement.values)
+            plan.addBindValue(value);
+        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+        QString steps;
+        while (plan.next())
+            steps += plan.value(3).toString() + u';';
+        QVERIFY2(steps.contains(u"USING COVERING INDEX") &&
+                     steps.contains(u"(EmployeeID=? AND TicketDate>? AND "
+                                    "TicketDate<?)"),
+                 qPrintable(steps));
+    }
 }
 
 void TestCommissionLines::readRange_data() {
