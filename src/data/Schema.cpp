@@ -533,6 +533,14 @@ std::vector<Index> buildIndexes() {
          "51"},
         {"idx_OrderDetails2_EmployeeLines", "OrderDetails2",
          "EmployeeID,TicketDate,TicketID,ServiceName,SalesPrice,Quantity,Discount", false, "51"},
+        // The schedule grid: a range's periods typed backwards (beginning after their end), which hold
+        // none in a sound file; and every period sorted on a column dragged first, read in the index's
+        // order rather than sorted whole.
+        {"idx_EmpSchedule_Backwards", "EmpSchedule", "DateScheduledEnd", false, "51",
+         "DateScheduledBegin > DateScheduledEnd"},
+        {"idx_EmpSchedule_DateScheduledEnd", "EmpSchedule", "DateScheduledEnd", false, "51"},
+        {"idx_EmpSchedule_LastName", "EmpSchedule", "LastName", false, "51"},
+        {"idx_EmpSchedule_AllTotalHours", "EmpSchedule", "AllTotalHours", false, "51"},
         // The customers' quick-view grid sorts every customer on whichever column the user drags first.
         {"idx_Customers_ContactName", "Customers", "ContactName", false, "52"},
         {"idx_Customers_ContactTitle", "Customers", "ContactTitle", false, "52"},

@@ -62,8 +62,15 @@ const QString& scheduleListText(bool within, const QString& sortColumn) {
     if (found == texts.end()) {
         QString text = QStringLiteral("SELECT ") + GridColumns().join(QStringLiteral(", ")) +
                        QStringLiteral(" FROM EmpSchedule");
+        // A period lies inside when it begins on or after the first day and ends on or before the last.
+        // Read as two searches of an index each: those beginning inside the range, and those typed
+        // backwards (beginning after their end) that begin after it, so no month walks the whole table.
         if (within)
-            text += QStringLiteral(" WHERE DateScheduledBegin >= ? AND DateScheduledEnd <= ?");
+            text += QStringLiteral(
+                " WHERE EmpSchedID IN (SELECT EmpSchedID FROM EmpSchedule WHERE DateScheduledBegin >= ? AND "
+                "DateScheduledBegin <= ? AND DateScheduledEnd <= ? UNION ALL SELECT EmpSchedID FROM "
+                "EmpSchedule WHERE DateScheduledBegin > DateScheduledEnd AND DateScheduledEnd <= ? AND "
+                "DateScheduledBegin > ? AND DateScheduledBegin >= ?)");
         found = texts.insert(key, text + scheduleOrder(sortColumn));
     }
     return *found;
@@ -204,7 +211,7 @@ Statement AllPeriods(const QString& sortColumn) {
 }
 
 Statement PeriodsWithin(QDate first, QDate last, const QString& sortColumn) {
-    return {scheduleListText(true, sortColumn), {first, last}};
+    return {scheduleListText(true, sortColumn), {first, last, last, last, last, first}};
 }
 
 Result<std::optional<std::pair<QDate, QDate>>> ReadRange(const QString& first, const QString& last) {

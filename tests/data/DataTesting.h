@@ -47,6 +47,21 @@ inline QStringList column(QSqlDatabase db, const QString& sql, const QVariantLis
     return result;
 }
 
+// The steps of a statement's query plan, each followed by ';' (the error text when it does not run).
+inline QString queryPlan(QSqlDatabase db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery plan(db);
+    if (!plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+        return plan.lastError().text();
+    for (const QVariant& v : values)
+        plan.addBindValue(v);
+    if (!plan.exec())
+        return plan.lastError().text();
+    QString steps;
+    while (plan.next())
+        steps += plan.value(3).toString() + u';';
+    return steps;
+}
+
 // The column names of a table or view, in order.
 inline QStringList columnNames(QSqlDatabase db, const QString& table) {
     QStringList names;

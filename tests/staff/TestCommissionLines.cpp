@@ -174,14 +174,7 @@ void TestCommissionLines::gridRows() {
 void TestCommissionLines::linesReadFromTheIndexAlone() {
     for (const Statement& statement : {CommissionLines::ProductLines(QStringLiteral("Ames"), kApril),
                                        CommissionLines::ServiceLines(QStringLiteral("Ames"), kApril)}) {
-        QSqlQuery plan(GetConnection());
-        plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement.sql);
-        for (const QVariant& value : statement.values)
-            plan.addBindValue(value);
-        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
-        QString steps;
-        while (plan.next())
-            steps += plan.value(3).toString() + u';';
+        const QString steps = queryPlan(GetConnection(), statement.sql, statement.values);
         QVERIFY2(steps.contains(u"USING COVERING INDEX") &&
                      steps.contains(u"(EmployeeID=? AND TicketDate>? AND "
                                     "TicketDate<?)"),

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void keyCopyFollowsTheRow();
     void rangeLists_data();
     void rangeLists();
+    void listsReadByIndex_data();
+    void listsReadByIndex();
     void sortsByStoredValue_data();
     void sortsByStoredValue();
     void readRange_data();
@@ -267,9 +269,9 @@ void TestScheduleHours::rangeLists_data() {
     QTest::addColumn<QDate>("last");
     QTest::addColumn<QList<qint64>>("listed");
     QTest::newRow("5/5/02 to 5/10/02: only whole periods inside")
-        << QDate(2002, 5, 5) << QDate(2002, 5, 10) << QList<qint64>{2, 3, 4};
-    QTest::newRow("the same day in both") << QDate(2002, 5, 5) << QDate(2002, 5, 5) << QList<qint64>{3};
-    QTest::newRow("first after last") << QDate(2002, 5, 10) << QDate(2002, 5, 5) << QList<qint64>{};
+        << QDate(2002, 5, 5) << QDate(2002, 5, 10) << QList<qint64>{2, 3, 4, 6, 7};
+    QTest::newRow("the same day in both") << QDate(2002, 5, 5) << QDate(2002, 5, 5) << QList<qint64>{3, 7};
+    QTest::newRow("first after last") << QDate(2002, 5, 10) << QDate(2002, 5, 5) << QList<qint64>{7};
 }
 
 void TestScheduleHours::rangeLists() {
@@ -282,7 +284,39 @@ void TestScheduleHours::rangeLists() {
     insertSchedule(3, "2002-05-05", "2002-05-05", week);
     insertSchedule(4, "2002-05-06", "2002-05-09", week);
     insertSchedule(5, "2002-05-06", "2002-05-11", week); // ends after it
+    // Typed backwards in an older file: listed whenever the first day is on or before its beginning and
+    // the last on or after its end, wherever the beginning lies.
+    insertSchedule(6, "2002-05-09", "2002-05-06", week);
+    insertSchedule(7, "2002-05-12", "2002-05-04", week);
+    insertSchedule(8, "2002-05-12", "2002-05-11", week);
     QCOMPARE(listedSchedules(Schedules::PeriodsWithin(first, last, QStringLiteral("EmpSchedID"))), listed);
+}
+
+// Ten years of weekly periods: a month's are found by index, and every period sorted on a date, name or
+// hours column is read in an index's order, never the whole table sorted before the first row.
+void TestScheduleHours::listsReadByIndex_data() {
+    QTest::addColumn<QString>("sortColumn");
+    QTest::addColumn<bool>("month");
+    for (const char* column : {"EmpSchedID", "EmployeeID", "LastName", "AllTotalHours", "DateScheduledBegin",
+                               "DateScheduledEnd"}) {
+        QTest::addRow("every period by %s", column) << QString::fromLatin1(column) << false;
+        QTest::addRow("a month by %s", column) << QString::fromLatin1(column) << true;
+    }
+}
+
+void TestScheduleHours::listsReadByIndex() {
+    QFETCH(QString, sortColumn);
+    QFETCH(bool, month);
+    const Statement statement =
+        month ? Schedules::PeriodsWithin(QDate(2025, 12, 1), QDate(2025, 12, 31), sortColumn)
+              : Schedules::AllPeriods(sortColumn);
+    const QString steps = queryPlan(GetConnection(), statement.sql, statement.values);
+    if (month) {
+        QVERIFY2(!steps.contains(QStringLiteral("SCAN ")), qPrintable(steps));
+        QVERIFY2(steps.contains(QStringLiteral("USING INDEX idx_EmpSchedule_Backwards")), qPrintable(steps));
+    }
+    if (!month || sortColumn == QLatin1String("EmpSchedID"))
+        QVERIFY2(!steps.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY")), qPrintable(steps));
 }
 
 void TestScheduleHours::sortsByStoredValue_data() {
