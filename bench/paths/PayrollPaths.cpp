@@ -2,10 +2,10 @@
 // employee order), to the last paycheck and back, Compute and Save on the first paycheck, and the post's
 // write (the earlier ledger row removed, the new one written, the paycheck linked to it), each beside the
 // same SQL run bare; and the computation alone, the withholding tables' first read included. Save and the
-// post write inside a transaction of the run's own, taken back after them, so the salon stays as generated.
-// The tax-rate settings opened and saved. The payroll history opened, the employee with the most paychecks
-// picked, the next employee and back, a month's date search, and the sums alone. Payroll by dates for a month
-// and a year.
+// post's write are timed with their commit; the rows they wrote are put back after, untimed, so the salon
+// stays as generated. The tax-rate settings opened and saved, the same way. The payroll history opened, the
+// employee with the most paychecks picked, the next employee and back, a month's date search, and the sums
+// alone. Payroll by dates for a month and a year.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -15,8 +15,10 @@
 #include "books/LedgerRepost.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
+#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/Schema.h"
 #include "payroll/ComputePaycheck.h"
 #include "payroll/PaycheckRecords.h"
 #include "payroll/PayrollByDateReport.h"
@@ -32,8 +34,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <memory>
+#include <optional>
 
 namespace braidmere::bench {
 
@@ -47,6 +52,106 @@ QDate g_payMonthFrom;          // the last month of paychecks
 QDate g_payMonthTo;
 qint64 g_payMonthRows = 0;
 qint64 g_payYearRows = 0;
+
+// A row as stored, every column, to be written back after a timed write that committed.
+struct PayrollKeptRow {
+    QStringList columns;
+    QVariantList values;
+};
+
+// The first paycheck and the ledger row it is posted as (none when it is not posted).
+struct PayrollKeptRows {
+    PayrollKeptRow paycheck;
+    std::optional<PayrollKeptRow> ledger;
+};
+
+Result<std::optional<PayrollKeptRow>> keepPayrollRow(const QString& table, const QString& key,
+                                                     const QVariant& id) {
+    Result<QSqlQuery> read =
+        RunBound(GetConnection(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key), {id});
+    if (!read)
+        return read.failure();
+    if (!read.value().next())
+        return std::optional<PayrollKeptRow>();
+    PayrollKeptRow kept;
+    const QSqlRecord record = read.value().record();
+    for (int i = 0; i < record.count(); ++i) {
+        kept.columns << schema::quoted(record.fieldName(i));
+        kept.values << read.value().value(i);
+    }
+    return std::optional(kept);
+}
+
+// Every column of a kept row written back over the row of that key.
+Result<void> writePayrollRowBack(const QString& table, const QString& key, const QVariant& id,
+                                 const PayrollKeptRow& kept) {
+    QStringList sets;
+    for (const QString& column : kept.columns)
+        sets << column + QStringLiteral(" = ?");
+    const Result<QSqlQuery> updated = RunBound(
+        GetConnection(), QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(u','), key),
+        kept.values + QVariantList{id});
+    return updated ? success() : Failure{updated.error()};
+}
+
+Result<PayrollKeptRows> keepFirstPaycheck() {
+    const Result<std::optional<PayrollKeptRow>> paycheck =
+        keepPayrollRow(QStringLiteral("Payroll"), QStringLiteral("PayrollID"), g_payFirst);
+    if (!paycheck)
+        return paycheck.failure();
+    if (!paycheck.value())
+        return Failure{QStringLiteral("the first paycheck is not on file")};
+    PayrollKeptRows kept{.paycheck = *paycheck.value()};
+    const QVariant ledgerId =
+        kept.paycheck.values.value(kept.paycheck.columns.indexOf(schema::quoted(u"ledgerid")));
+    if (ledgerId.toLongLong() != 0) {
+        const Result<std::optional<PayrollKeptRow>> ledger =
+            keepPayrollRow(QStringLiteral("BusinessLedger"), QStringLiteral("AccountID"), ledgerId);
+        if (!ledger)
+            return ledger.failure();
+        kept.ledger = ledger.value();
+    }
+    return kept;
+}
+
+// The ledger row a timed post wrote (0 for none) removed, the earlier one written again with its own
+// AccountID, and the paycheck's every column as it was.
+Result<void> putBackFirstPaycheck(const PayrollKeptRows& kept, qint64 postedRow) {
+    TransactionScope back(GetConnection());
+    if (!back.started())
+        return Failure{back.error()};
+    if (postedRow != 0) {
+        if (Result<QSqlQuery> removed =
+                RunBound(GetConnection(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = ?"),
+                         {postedRow});
+            !removed)
+            return removed.failure();
+    }
+    if (kept.ledger) {
+        Result<QSqlQuery> present =
+            RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM BusinessLedger WHERE AccountID = ?"),
+                     {kept.ledger->values.value(0)});
+        if (!present)
+            return present.failure();
+        if (!present.value().next()) {
+            QStringList marks;
+            for (qsizetype i = 0; i < kept.ledger->columns.size(); ++i)
+                marks << QStringLiteral("?");
+            if (Result<QSqlQuery> inserted =
+                    RunBound(GetConnection(),
+                             QStringLiteral("INSERT INTO BusinessLedger (%1) VALUES (%2)")
+                                 .arg(kept.ledger->columns.join(u','), marks.join(u',')),
+                             kept.ledger->values);
+                !inserted)
+                return inserted.failure();
+        }
+    }
+    if (Result<void> paycheck = writePayrollRowBack(QStringLiteral("Payroll"), QStringLiteral("PayrollID"),
+                                                    g_payFirst, kept.paycheck);
+        !paycheck)
+        return paycheck;
+    return back.commit();
+}
 
 Result<void> payrollOurs(Laps& laps) {
     std::unique_ptr<PaycheckScreen> screen;
@@ -89,32 +194,37 @@ Result<void> payrollOurs(Laps& laps) {
             !stepped)
             return stepped;
     }
-    {
-        TransactionScope undone(GetConnection());
-        if (!undone.started())
-            return Failure{undone.error()};
-        if (Result<void> saved = timeStep(laps, QStringLiteral("payroll.save/ours"), *screen,
-                                          [&] { frame.cmdUpdate->click(); });
-            !saved)
-            return saved;
-        const Result<std::optional<StoredPaycheck>> stored = PaycheckRecords::read(g_payFirst);
-        if (!stored || !stored.value())
-            return Failure{QStringLiteral("the first paycheck is not on file")};
-        const StoredPaycheck& paycheck = *stored.value();
-        laps.restart();
-        const Result<qint64> posted =
-            RepostLedgerItem(PaycheckRecords::ledgerItem(paycheck.payrollId),
-                             paycheck.ledgerId ? std::optional(paycheck.ledgerId) : std::nullopt,
-                             LedgerPosting{.description = paycheck.employeeId,
-                                           .paymentId = QString::number(paycheck.payrollId),
-                                           .withdrawal = paycheck.net,
-                                           .accountType = QStringLiteral("Payroll"),
-                                           .date = paycheck.datePaid});
-        laps.lap(QStringLiteral("payroll.post/ours"));
-        if (!posted)
-            return posted.failure();
-        undone.rollback();
+    // Save and the post's write each commit inside their lap; the paycheck and its ledger row are put
+    // back after, untimed, so the salon stays as generated.
+    const Result<PayrollKeptRows> kept = keepFirstPaycheck();
+    if (!kept)
+        return kept.failure();
+    const Result<void> saved =
+        timeStep(laps, QStringLiteral("payroll.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
+    if (!saved) {
+        (void)putBackFirstPaycheck(kept.value(), 0);
+        return saved;
     }
+    const Result<std::optional<StoredPaycheck>> stored = PaycheckRecords::read(g_payFirst);
+    if (!stored || !stored.value()) {
+        (void)putBackFirstPaycheck(kept.value(), 0);
+        return Failure{QStringLiteral("the first paycheck is not on file")};
+    }
+    const StoredPaycheck& paycheck = *stored.value();
+    laps.restart();
+    const Result<qint64> posted =
+        RepostLedgerItem(PaycheckRecords::ledgerItem(paycheck.payrollId),
+                         paycheck.ledgerId ? std::optional(paycheck.ledgerId) : std::nullopt,
+                         LedgerPosting{.description = paycheck.employeeId,
+                                       .paymentId = QString::number(paycheck.payrollId),
+                                       .withdrawal = paycheck.net,
+                                       .accountType = QStringLiteral("Payroll"),
+                                       .date = paycheck.datePaid});
+    laps.lap(QStringLiteral("payroll.post/ours"));
+    if (Result<void> back = putBackFirstPaycheck(kept.value(), posted ? posted.value() : 0); !back)
+        return back;
+    if (!posted)
+        return posted.failure();
     screen.reset();
     return nothingAsked();
 }
@@ -130,7 +240,11 @@ void readPaychecks(const QString& sql, const QVariantList& values = {}) {
 }
 
 Result<void> payrollFloor(Laps& laps) {
-    return bare([&] {
+    const Result<PayrollKeptRows> kept = keepFirstPaycheck();
+    if (!kept)
+        return kept.failure();
+    qint64 postedRow = 0;
+    const Result<void> ran = bare([&] {
         // Opening: the paychecks counted and the first in employee order.
         emptyFloorPageCache();
         laps.restart();
@@ -150,35 +264,44 @@ Result<void> payrollFloor(Laps& laps) {
             QStringLiteral("SELECT Weekly, WitholdingAllowance, SSTaxRate, MedicareTaxRate FROM SetTaxRate "
                            "LIMIT 1"));
         laps.lap(QStringLiteral("payroll.compute/floor"));
-        // Save writes the computed amounts and reads the row back; the post removes the earlier row,
-        // writes the new one and links the paycheck; all taken back after.
-        floorDb().exec("BEGIN IMMEDIATE");
+        // Save writes the computed amounts, commits and reads the row back; the post removes the earlier
+        // row, writes the new one and links the paycheck, and commits. Both are put back after, untimed.
         laps.restart();
-        BareStatement save(floorDb(),
-                           QStringLiteral("UPDATE \"Payroll\" SET Totals = Totals + 1, FICA = FICA + 1, "
-                                          "Medicare = Medicare + 1, TaxableThisPeriod = TaxableThisPeriod "
-                                          "+ 1 WHERE PayrollID = ?"));
-        save.bind(1, g_payFirst).run();
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement save(floorDb(),
+                               QStringLiteral("UPDATE \"Payroll\" SET Totals = Totals + 1, FICA = FICA + 1, "
+                                              "Medicare = Medicare + 1, TaxableThisPeriod = "
+                                              "TaxableThisPeriod + 1 WHERE PayrollID = ?"));
+            save.bind(1, g_payFirst).run();
+        }
+        floorDb().exec("COMMIT");
         readPaychecks(kPaycheckRow + QStringLiteral("WHERE \"PayrollID\" = ?"), {g_payFirst});
         laps.lap(QStringLiteral("payroll.save/floor"));
         laps.restart();
-        floorDb().exec("SAVEPOINT post");
-        BareStatement remove(floorDb(),
-                             QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT ledgerid "
-                                            "FROM Payroll WHERE PayrollID = ?)"));
-        remove.bind(1, g_payFirst).run();
-        BareStatement insert(floorDb(),
-                             QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
-                                            "TransactionAmountNeg, AccountType, TransactionDate) SELECT "
-                                            "PayrollID, TaxableThisPeriod, TaxableThisPeriod, 'Payroll', "
-                                            "DatePaid FROM Payroll WHERE PayrollID = ?"));
-        insert.bind(1, g_payFirst).run();
-        BareStatement link(floorDb(), QStringLiteral("UPDATE Payroll SET ledgerid = ? WHERE PayrollID = ?"));
-        link.bind(1, floorDb().lastInsertId()).bind(2, g_payFirst).run();
-        floorDb().exec("RELEASE post");
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement remove(floorDb(),
+                                 QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
+                                                "ledgerid FROM Payroll WHERE PayrollID = ?)"));
+            remove.bind(1, g_payFirst).run();
+            BareStatement insert(floorDb(),
+                                 QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
+                                                "TransactionAmountNeg, AccountType, TransactionDate) SELECT "
+                                                "PayrollID, TaxableThisPeriod, TaxableThisPeriod, 'Payroll', "
+                                                "DatePaid FROM Payroll WHERE PayrollID = ?"));
+            insert.bind(1, g_payFirst).run();
+            postedRow = floorDb().lastInsertId();
+            BareStatement link(floorDb(),
+                               QStringLiteral("UPDATE Payroll SET ledgerid = ? WHERE PayrollID = ?"));
+            link.bind(1, postedRow).bind(2, g_payFirst).run();
+        }
+        floorDb().exec("COMMIT");
         laps.lap(QStringLiteral("payroll.post/floor"));
-        floorDb().exec("ROLLBACK");
     });
+    if (Result<void> back = putBackFirstPaycheck(kept.value(), postedRow); !back)
+        return back;
+    return ran;
 }
 
 // A payroll screen made, loaded and shown, timed from a cold page cache to its painting.
@@ -194,43 +317,72 @@ Result<void> timePayrollOpen(Laps& laps, const QString& key, std::unique_ptr<Scr
     });
 }
 
-// Opened on the stored rates; Edit, a changed Medicare rate and Save, taken back after.
+// The settings' row, kept to be written back after a timed Save that committed.
+Result<std::pair<QVariant, PayrollKeptRow>> keepTaxRates() {
+    const Result<QVariant> first =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT min(RowKey) FROM SetTaxRate")});
+    if (!first)
+        return first.failure();
+    const Result<std::optional<PayrollKeptRow>> kept =
+        keepPayrollRow(QStringLiteral("SetTaxRate"), QStringLiteral("RowKey"), first.value());
+    if (!kept)
+        return kept.failure();
+    if (!kept.value())
+        return Failure{QStringLiteral("the salon has no tax rates")};
+    return std::pair{first.value(), *kept.value()};
+}
+
+Result<void> putBackTaxRates(const std::pair<QVariant, PayrollKeptRow>& kept) {
+    return writePayrollRowBack(QStringLiteral("SetTaxRate"), QStringLiteral("RowKey"), kept.first,
+                               kept.second);
+}
+
+// Opened on the stored rates; Edit, a changed Medicare rate and Save with its commit, put back after.
 Result<void> taxRatesOurs(Laps& laps) {
+    const Result<std::pair<QVariant, PayrollKeptRow>> kept = keepTaxRates();
+    if (!kept)
+        return kept.failure();
     std::unique_ptr<TaxRateScreen> screen;
     const Result<void> opened = timePayrollOpen(laps, QStringLiteral("payrates.open/ours"), screen);
     if (!opened)
         return opened;
-    TransactionScope undone(GetConnection());
-    if (!undone.started())
-        return Failure{undone.error()};
     screen->frame().cmdEdit->click();
     screen->box(2)->setText(QStringLiteral("1.5"));
-    if (Result<void> saved = timeStep(laps, QStringLiteral("payrates.save/ours"), *screen,
-                                      [&] { screen->frame().cmdUpdate->click(); });
-        !saved)
-        return saved;
-    undone.rollback();
+    const Result<void> saved = timeStep(laps, QStringLiteral("payrates.save/ours"), *screen,
+                                        [&] { screen->frame().cmdUpdate->click(); });
     screen.reset();
+    if (Result<void> back = putBackTaxRates(kept.value()); !back)
+        return back;
+    if (!saved)
+        return saved;
     return nothingAsked();
 }
 
 Result<void> taxRatesFloor(Laps& laps) {
-    return bare([&] {
+    const Result<std::pair<QVariant, PayrollKeptRow>> kept = keepTaxRates();
+    if (!kept)
+        return kept.failure();
+    const Result<void> ran = bare([&] {
         emptyFloorPageCache();
         laps.restart();
         readPaychecks(QStringLiteral("SELECT count(*) FROM SetTaxRate"));
         readPaychecks(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
         laps.lap(QStringLiteral("payrates.open/floor"));
-        floorDb().exec("BEGIN IMMEDIATE");
         laps.restart();
-        BareStatement save(floorDb(),
-                           QStringLiteral("UPDATE SetTaxRate SET MedicareTaxRate = 1.5 WHERE RowKey = "
-                                          "(SELECT min(RowKey) FROM SetTaxRate)"));
-        save.run();
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement save(floorDb(),
+                               QStringLiteral("UPDATE SetTaxRate SET MedicareTaxRate = 1.5 WHERE RowKey = "
+                                              "(SELECT min(RowKey) FROM SetTaxRate)"));
+            save.run();
+        }
+        floorDb().exec("COMMIT");
         readPaychecks(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
         laps.lap(QStringLiteral("payrates.save/floor"));
-        floorDb().exec("ROLLBACK");
     });
+    if (Result<void> back = putBackTaxRates(kept.value()); !back)
+        return back;
+    return ran;
 }
 
 // The history on the busiest employee, picked from the list.
