@@ -38,11 +38,10 @@ const QStringList& RangeColumns() {
 }
 
 Statement rangeRows(QDate first, QDate last) {
-    static const QString text =
-        QStringLiteral("SELECT ") + RangeColumns().join(QStringLiteral(", ")) +
-        QStringLiteral(" FROM EmpSchedule WHERE DateScheduledBegin >= ? AND DateScheduledEnd <= ? "
-                       "ORDER BY EmployeeID, EmpSchedID");
-    return {text, {first, last}};
+    static const QString text = QStringLiteral("SELECT ") + RangeColumns().join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM EmpSchedule WHERE ") + Schedules::WithinCondition() +
+                                QStringLiteral(" ORDER BY EmployeeID, EmpSchedID");
+    return {text, Schedules::WithinValues(first, last)};
 }
 
 Statement dayRows(QDate day) {

@@ -62,15 +62,8 @@ const QString& scheduleListText(bool within, const QString& sortColumn) {
     if (found == texts.end()) {
         QString text = QStringLiteral("SELECT ") + GridColumns().join(QStringLiteral(", ")) +
                        QStringLiteral(" FROM EmpSchedule");
-        // A period lies inside when it begins on or after the first day and ends on or before the last.
-        // Read as two searches of an index each: those beginning inside the range, and those typed
-        // backwards (beginning after their end) that begin after it, so no month walks the whole table.
         if (within)
-            text += QStringLiteral(
-                " WHERE EmpSchedID IN (SELECT EmpSchedID FROM EmpSchedule WHERE DateScheduledBegin >= ? AND "
-                "DateScheduledBegin <= ? AND DateScheduledEnd <= ? UNION ALL SELECT EmpSchedID FROM "
-                "EmpSchedule WHERE DateScheduledBegin > DateScheduledEnd AND DateScheduledEnd <= ? AND "
-                "DateScheduledBegin > ? AND DateScheduledBegin >= ?)");
+            text += QStringLiteral(" WHERE ") + WithinCondition();
         found = texts.insert(key, text + scheduleOrder(sortColumn));
     }
     return *found;
@@ -210,8 +203,24 @@ Statement AllPeriods(const QString& sortColumn) {
     return {scheduleListText(false, sortColumn), {}};
 }
 
+const QString& WithinCondition() {
+    // A period lies inside when it begins on or after the first day and ends on or before the last. Read
+    // as two searches of an index each: those beginning inside the range, and those typed backwards
+    // (beginning after their end) that begin after it, so no range walks the whole table.
+    static const QString condition = QStringLiteral(
+        "EmpSchedID IN (SELECT EmpSchedID FROM EmpSchedule WHERE DateScheduledBegin >= ? AND "
+        "DateScheduledBegin <= ? AND DateScheduledEnd <= ? UNION ALL SELECT EmpSchedID FROM EmpSchedule "
+        "WHERE DateScheduledBegin > DateScheduledEnd AND DateScheduledEnd <= ? AND DateScheduledBegin > ? "
+        "AND DateScheduledBegin >= ?)");
+    return condition;
+}
+
+QVariantList WithinValues(QDate first, QDate last) {
+    return {first, last, last, last, last, first};
+}
+
 Statement PeriodsWithin(QDate first, QDate last, const QString& sortColumn) {
-    return {scheduleListText(true, sortColumn), {first, last, last, last, last, first}};
+    return {scheduleListText(true, sortColumn), WithinValues(first, last)};
 }
 
 Result<std::optional<std::pair<QDate, QDate>>> ReadRange(const QString& first, const QString& last) {

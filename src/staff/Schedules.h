@@ -67,6 +67,10 @@ Result<QList<std::pair<QVariant, QString>>> PickerEmployees();
 const QStringList& GridColumns();
 Statement AllPeriods(const QString& sortColumn);
 Statement PeriodsWithin(QDate first, QDate last, const QString& sortColumn);
+// The condition of the periods lying wholly inside a range of days (the schedule report's too), and its
+// values.
+const QString& WithinCondition();
+QVariantList WithinValues(QDate first, QDate last);
 
 // The range the two date boxes of a search give; nothing when both are empty (each screen words that
 // itself); a failure naming the box when one is empty or not a date.

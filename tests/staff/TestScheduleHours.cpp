@@ -5,6 +5,7 @@
 #include "data/DataAccess.h"
 #include "data/DataTesting.h"
 #include "staff/ScheduleHours.h"
+#include "staff/ScheduleReport.h"
 #include "staff/Schedules.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void rangeLists();
     void listsReadByIndex_data();
     void listsReadByIndex();
+    void reportRangeReadByIndex();
     void sortsByStoredValue_data();
     void sortsByStoredValue();
     void readRange_data();
@@ -317,6 +319,20 @@ void TestScheduleHours::listsReadByIndex() {
     }
     if (!month || sortColumn == QLatin1String("EmpSchedID"))
         QVERIFY2(!steps.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY")), qPrintable(steps));
+}
+
+// The schedule report of a year reads that year's periods, not every employee's ten years by employee.
+void TestScheduleHours::reportRangeReadByIndex() {
+    const WeekTimes week = mondayOnly("9:00 AM", "5:00 PM");
+    insertSchedule(1, "2002-05-04", "2002-05-08", week);
+    insertSchedule(2, "2002-05-12", "2002-05-04", week); // typed backwards
+    insertSchedule(3, "2002-05-06", "2002-05-11", week);
+    const Statement year = ScheduleReport::rangeRows(QDate(2002, 5, 5), QDate(2002, 5, 11));
+    const QString steps = queryPlan(GetConnection(), year.sql, year.values);
+    QVERIFY2(!steps.contains(QStringLiteral("SCAN ")), qPrintable(steps));
+    QStringList begins;
+    QVERIFY(Read(GetConnection(), year, [&](const DataRow& row) { begins << row.text(3); }).ok());
+    QCOMPARE(begins, (QStringList{"2002-05-12", "2002-05-06"}));
 }
 
 void TestScheduleHours::sortsByStoredValue_data() {
