@@ -5,6 +5,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "SalonUsers.h"
 #include "Steps.h"
 
 #include "checkout/CashDrawerBalance.h"
@@ -12,6 +13,7 @@
 #include "checkout/PostTicket.h"
 #include "checkout/TicketTender.h"
 #include "checkout/screens/TenderPanel.h"
+#include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "customers/CustomerProfile.h"
@@ -41,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -51,11 +54,12 @@ namespace braidmere::bench {
 
 namespace {
 
-qint64 g_openTicket = 0; // a ticket made for the benchmarks, so it is never closed
-qint64 g_postTicket = 0; // a ticket of ten lines
-qint64 g_productId = 0;  // a product with a category
-qint64 g_panelLine = 0;  // a product line of the open ticket, whose price the panel path edits
-QDate g_ticketDay;       // that ticket's day
+qint64 g_openTicket = 0;   // a ticket made for the benchmarks, so it is never closed
+qint64 g_postTicket = 0;   // a ticket of ten lines
+qint64 g_productId = 0;    // a product with a category
+qint64 g_panelLine = 0;    // a product line of the open ticket, whose price the panel path edits
+QVariant g_ticketCustomer; // the customer of both tickets
+QDate g_ticketDay;         // that ticket's day
 // What the checkout tab stores of a ticket (the UPDATE's values, in its order), as the program stores it:
 // the open ticket with its line at each of the two prices the edit path sets, and the ticket of ten lines.
 // The floors bind these, so both sides change the same rows by the same bytes.
@@ -442,6 +446,7 @@ Result<void> prepare() {
         return Failure{QStringLiteral("The ticket of ten lines cannot be read.")};
     g_ticketDay = dates::fromIso(row.value().value(0).toString()).value_or(QDate());
     const QString customer = row.value().value(1).toString();
+    g_ticketCustomer = customer;
     g_monthStart = QDate(g_ticketDay.year(), g_ticketDay.month(), 1);
     g_monthEnd = g_monthStart.addMonths(1).addDays(-1);
     for (QDate d = g_monthStart; d <= g_monthEnd; d = d.addDays(1)) {
@@ -544,6 +549,177 @@ std::unique_ptr<CustomerScreen> shownCheckoutScreen() {
     screen->show();
     QApplication::processEvents();
     return screen;
+}
+
+// The checkout tab on the customer screen, shown with its panels, as a person works it: a line's price
+// typed into its grid and Enter pressed, the checkout tab clicked on the ticket of ten lines, and a line
+// added by the add-products dialog's "Enter". Each is timed whole, from the input to the last repaint; the
+// data parts above are the same statements without Qt's work, beside the same floors.
+struct CheckoutScreen {
+    std::unique_ptr<CustomerScreen> screen;
+    OpeningCustomer openedOn; // moved off to the tickets' customer
+    QVariant memo;            // the ticket of ten lines' mark, as generated
+};
+CheckoutScreen g_checkout;
+
+// The screen on the customer of both tickets, the ticket shown on the tab given.
+Result<void> checkoutSetUp(qint64 ticket, int tab) {
+    if (Result<void> given = g_checkout.openedOn.titled(); !given)
+        return given;
+    g_checkout.screen = shownCheckoutScreen();
+    CustomerScreen& screen = *g_checkout.screen;
+    screen.showFound(g_ticketCustomer);
+    screen.showTicket(ticket);
+    screen.SSTab1->setCurrentIndex(tab);
+    QApplication::processEvents();
+    const TicketLinesPanel* panel = TicketLinesPanel::of(screen);
+    if (!panel || panel->ticketId() != ticket || screen.SSTab1->currentIndex() != tab)
+        return Failure{
+            QStringLiteral("the customer screen does not show ticket %1 on its tab %2").arg(ticket).arg(tab)};
+    return nothingAsked();
+}
+
+Result<void> checkoutTearDown() {
+    g_checkout.screen.reset();
+    app().clearCurrentUser();
+    return g_checkout.openedOn.restored();
+}
+
+// A line's price is edited under the products right: the salon's manager has it, its front desk not.
+Result<void> panelEditSetUp() {
+    for (const SalonUser& user : SalonUsers::all()) {
+        if (user.name == QLatin1String("Manager"))
+            app().setCurrentUser(user.name, user.password);
+    }
+    if (app().currentUserName() != QLatin1String("Manager"))
+        return Failure{QStringLiteral("the generated salon has no manager")};
+    return checkoutSetUp(g_openTicket, 1);
+}
+
+// A line's price typed into the product grid's cell (untimed), then Enter, to the totals and grids shown
+// again: the line, the ticket's totals and change stored in one transaction.
+Result<void> panelEditWhole(Laps& laps) {
+    CustomerScreen& screen = *g_checkout.screen;
+    QTableView* grid = TicketLinesPanel::of(screen)->grdDetails[1];
+    auto* model = static_cast<TicketLinesModel*>(grid->model());
+    const QModelIndex cell = model->index(0, model->columnOf(QStringLiteral("SalesPrice")));
+    // The other of the two prices than the line has now (the data part and the floor set them too).
+    Result<QVariantList> was =
+        storedRow(QStringLiteral("SELECT SalesPrice FROM OrderDetails WHERE OrderDetailID = ?"), g_panelLine);
+    if (!was)
+        return Failure{was.error()};
+    g_panelPriceNow = was.value().value(0) == g_panelPrice[1] ? 0 : 1;
+    const QString price = g_panelPriceNow ? QStringLiteral("10.01") : QStringLiteral("10.00");
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* box : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (box->isVisible())
+            editor = box;
+    }
+    if (!editor)
+        return Failure{QStringLiteral("the product line's price cell opens no editor")};
+    editor->setText(price);
+    QApplication::processEvents();
+    if (Result<void> entered =
+            timeStep(laps, laps.key(), screen, [&] { QTest::keyClick(editor, Qt::Key_Return); });
+        !entered)
+        return entered;
+    Result<QVariantList> stored =
+        storedRow(QStringLiteral("SELECT SalesPrice FROM OrderDetails WHERE OrderDetailID = ?"), g_panelLine);
+    if (!stored)
+        return Failure{stored.error()};
+    if (stored.value().value(0) != g_panelPrice[g_panelPriceNow])
+        return Failure{QStringLiteral("the price typed into the grid was not stored: ") + price};
+    return nothingAsked();
+}
+
+// The checkout tab clicked with the ticket of ten lines current: its totals and change stored, its lines,
+// totals and tender shown. The tab goes back to the tickets untimed. The ticket is open for the runs.
+Result<void> panelTicketSetUp() {
+    Result<QSqlQuery> memo = RunBound(
+        GetConnection(), QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {g_postTicket});
+    if (!memo || !memo.value().next())
+        return Failure{QStringLiteral("the ticket of ten lines cannot be read")};
+    g_checkout.memo = memo.value().value(0);
+    if (Result<void> reopened =
+            runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {g_postTicket});
+        !reopened)
+        return reopened;
+    return checkoutSetUp(g_postTicket, 0);
+}
+
+Result<void> panelTicketTearDown() {
+    if (Result<void> closed = checkoutTearDown(); !closed)
+        return closed;
+    return runSql(QStringLiteral("UPDATE Orders SET Memo = ? WHERE TicketID = ?"),
+                  {g_checkout.memo, g_postTicket});
+}
+
+Result<void> panelTicketWhole(Laps& laps) {
+    CustomerScreen& screen = *g_checkout.screen;
+    QTabBar* tabs = screen.SSTab1->tabBar();
+    if (Result<void> clicked =
+            timeStep(laps, laps.key(), screen,
+                     [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); });
+        !clicked)
+        return clicked;
+    const TicketLinesPanel& panel = *TicketLinesPanel::of(screen);
+    if (!panel.checkoutShowing() || panel.lines(ItemKind::Product).ticketId() != g_postTicket)
+        return Failure{QStringLiteral("the checkout tab does not show the ticket of ten lines")};
+    screen.SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    return nothingAsked();
+}
+
+// The add-products dialog over the open ticket, on the product the data part adds; each run types its
+// quantity (untimed) and clicks "Enter", to the dialog's row of the product painted again; the line goes
+// again after each run, untimed.
+std::unique_ptr<AddLinesDialog> g_addLine;
+
+Result<void> addLineSetUp() {
+    g_addLine = std::make_unique<AddLinesDialog>(ItemKind::Product, g_openTicket);
+    g_addLine->resize(1000, 700);
+    g_addLine->show();
+    QApplication::processEvents();
+    // The dialog opens on its first product: the line is of that one, on both sides.
+    bool isNumber = false;
+    const qint64 product = g_addLine->txtfields.value(5)->text().toLongLong(&isNumber);
+    if (!isNumber)
+        return Failure{QStringLiteral("the add-products dialog shows no product")};
+    g_productId = product;
+    return nothingAsked();
+}
+
+Result<void> addLineTearDown() {
+    g_addLine.reset();
+    return success();
+}
+
+Result<void> addLineWhole(Laps& laps) {
+    AddLinesDialog& dialog = *g_addLine;
+    const Result<qint64> before = programNumber(
+        QStringLiteral("SELECT ifnull(max(OrderDetailID), 0) FROM OrderDetails WHERE TicketID = ?"),
+        {g_openTicket});
+    if (!before)
+        return Failure{before.error()};
+    dialog.txtfields.value(3)->setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    if (Result<void> clicked =
+            timeStep(laps, laps.key(), dialog, [&] { QTest::mouseClick(dialog.cmdAdd, Qt::LeftButton); });
+        !clicked)
+        return clicked;
+    const Result<qint64> line = programNumber(
+        QStringLiteral("SELECT ifnull(max(OrderDetailID), 0) FROM OrderDetails WHERE TicketID = ?"),
+        {g_openTicket});
+    if (!line)
+        return Failure{line.error()};
+    if (line.value() <= before.value())
+        return Failure{QStringLiteral("the dialog's Enter added no line")};
+    if (Result<void> removed = RemoveTicketLine(ItemKind::Product, line.value()); !removed)
+        return removed;
+    return nothingAsked();
 }
 
 struct TicketWalk {
@@ -856,12 +1032,31 @@ Result<void> saleFloor(Laps& laps) {
 Result<void> addTicketLinePaths(Paths& paths) {
     if (Result<void> prepared = prepare(); !prepared)
         return prepared;
-    paths.add(QStringLiteral("addline"), QStringLiteral("add a line to a ticket"), kStepMs, {.run = addLine},
-              floorSide(addLineFloor));
-    paths.add(QStringLiteral("panel.edit"), QStringLiteral("checkout panel after a line edit"), kStepMs,
-              {.run = panelAfterEdit}, floorSide(panelAfterEditFloor));
-    paths.add(QStringLiteral("panel.ticket"), QStringLiteral("checkout panel, another ticket"), kStepMs,
-              {.run = panelForTicket}, floorSide(panelForTicketFloor));
+    // Each floor runs once, beside both the whole step and its data part.
+    paths.run(QStringLiteral("addline/ours"),
+              {.run = addLineWhole, .setUp = addLineSetUp, .tearDown = addLineTearDown});
+    paths.run(QStringLiteral("addline.data/ours"), {.run = addLine});
+    paths.run(QStringLiteral("addline/floor"), floorSide(addLineFloor));
+    paths.run(QStringLiteral("panel.edit/ours"),
+              {.run = panelEditWhole, .setUp = panelEditSetUp, .tearDown = checkoutTearDown});
+    paths.run(QStringLiteral("panel.edit.data/ours"), {.run = panelAfterEdit});
+    paths.run(QStringLiteral("panel.edit/floor"), floorSide(panelAfterEditFloor));
+    paths.run(QStringLiteral("panel.ticket/ours"),
+              {.run = panelTicketWhole, .setUp = panelTicketSetUp, .tearDown = panelTicketTearDown});
+    paths.run(QStringLiteral("panel.ticket.data/ours"), {.run = panelForTicket});
+    paths.run(QStringLiteral("panel.ticket/floor"), floorSide(panelForTicketFloor));
+    for (const auto& [key, title, data] :
+         {std::tuple{"addline", "add products: Enter, a line added to a ticket", "  add a line: its data"},
+          std::tuple{"panel.edit", "checkout tab: a line's price typed, Enter",
+                     "  checkout panel after a line edit: its data"},
+          std::tuple{"panel.ticket", "checkout tab clicked, ticket of 10 lines",
+                     "  checkout panel, another ticket: its data"}}) {
+        const QString path = QLatin1String(key);
+        paths.line({QLatin1String(title), path + QStringLiteral("/ours"), path + QStringLiteral("/floor"),
+                    kStepMs, kNoRatio});
+        paths.line({QLatin1String(data), path + QStringLiteral(".data/ours"), path + QStringLiteral("/floor"),
+                    0, kMaxRatio});
+    }
     if (Result<void> walk = prepareWalk(); !walk)
         return walk;
     paths.add(
