@@ -673,55 +673,6 @@ Result<void> panelTicketWhole(Laps& laps) {
     return nothingAsked();
 }
 
-// The add-products dialog over the open ticket, on the product the data part adds; each run types its
-// quantity (untimed) and clicks "Enter", to the dialog's row of the product painted again; the line goes
-// again after each run, untimed.
-std::unique_ptr<AddLinesDialog> g_addLine;
-
-Result<void> addLineSetUp() {
-    g_addLine = std::make_unique<AddLinesDialog>(ItemKind::Product, g_openTicket);
-    g_addLine->resize(1000, 700);
-    g_addLine->show();
-    QApplication::processEvents();
-    // The dialog opens on its first product: the line is of that one, on both sides.
-    bool isNumber = false;
-    const qint64 product = g_addLine->txtfields.value(5)->text().toLongLong(&isNumber);
-    if (!isNumber)
-        return Failure{QStringLiteral("the add-products dialog shows no product")};
-    g_productId = product;
-    return nothingAsked();
-}
-
-Result<void> addLineTearDown() {
-    g_addLine.reset();
-    return success();
-}
-
-Result<void> addLineWhole(Laps& laps) {
-    AddLinesDialog& dialog = *g_addLine;
-    const Result<qint64> before = programNumber(
-        QStringLiteral("SELECT ifnull(max(OrderDetailID), 0) FROM OrderDetails WHERE TicketID = ?"),
-        {g_openTicket});
-    if (!before)
-        return Failure{before.error()};
-    dialog.txtfields.value(3)->setText(QStringLiteral("1"));
-    QApplication::processEvents();
-    if (Result<void> clicked =
-            timeStep(laps, laps.key(), dialog, [&] { QTest::mouseClick(dialog.cmdAdd, Qt::LeftButton); });
-        !clicked)
-        return clicked;
-    const Result<qint64> line = programNumber(
-        QStringLiteral("SELECT ifnull(max(OrderDetailID), 0) FROM OrderDetails WHERE TicketID = ?"),
-        {g_openTicket});
-    if (!line)
-        return Failure{line.error()};
-    if (line.value() <= before.value())
-        return Failure{QStringLiteral("the dialog's Enter added no line")};
-    if (Result<void> removed = RemoveTicketLine(ItemKind::Product, line.value()); !removed)
-        return removed;
-    return nothingAsked();
-}
-
 struct TicketWalk {
     QVariant customer;
     QVariant house;           // the customer with the most tickets, which lends some
@@ -870,6 +821,46 @@ Result<void> addProductsSetUp() {
 Result<void> addProductsTearDown() {
     g_addProducts.reset();
     return success();
+}
+
+// The add-products dialog over the open ticket, on the product the data part adds; each run types its
+// quantity (untimed) and clicks "Enter", to the dialog's row of the product painted again; the line goes
+// again after each run, untimed.
+Result<void> addLineSetUp() {
+    if (Result<void> shown = addProductsSetUp(); !shown)
+        return shown;
+    // The dialog opens on its first product: the line is of that one, on both sides.
+    bool isNumber = false;
+    const qint64 product = g_addProducts->txtfields.value(5)->text().toLongLong(&isNumber);
+    if (!isNumber)
+        return Failure{QStringLiteral("the add-products dialog shows no product")};
+    g_productId = product;
+    return nothingAsked();
+}
+
+Result<void> addLineWhole(Laps& laps) {
+    AddLinesDialog& dialog = *g_addProducts;
+    const Result<qint64> before = programNumber(
+        QStringLiteral("SELECT ifnull(max(OrderDetailID), 0) FROM OrderDetails WHERE TicketID = ?"),
+        {g_openTicket});
+    if (!before)
+        return Failure{before.error()};
+    dialog.txtfields.value(3)->setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    if (Result<void> clicked =
+            timeStep(laps, laps.key(), dialog, [&] { QTest::mouseClick(dialog.cmdAdd, Qt::LeftButton); });
+        !clicked)
+        return clicked;
+    const Result<qint64> line = programNumber(
+        QStringLiteral("SELECT ifnull(max(OrderDetailID), 0) FROM OrderDetails WHERE TicketID = ?"),
+        {g_openTicket});
+    if (!line)
+        return Failure{line.error()};
+    if (line.value() <= before.value())
+        return Failure{QStringLiteral("the dialog's Enter added no line")};
+    if (Result<void> removed = RemoveTicketLine(ItemKind::Product, line.value()); !removed)
+        return removed;
+    return nothingAsked();
 }
 
 Result<void> addProductsAll(Laps& laps) {
@@ -1034,7 +1025,7 @@ Result<void> addTicketLinePaths(Paths& paths) {
         return prepared;
     // Each floor runs once, beside both the whole step and its data part.
     paths.run(QStringLiteral("addline/ours"),
-              {.run = addLineWhole, .setUp = addLineSetUp, .tearDown = addLineTearDown});
+              {.run = addLineWhole, .setUp = addLineSetUp, .tearDown = addProductsTearDown});
     paths.run(QStringLiteral("addline.data/ours"), {.run = addLine});
     paths.run(QStringLiteral("addline/floor"), floorSide(addLineFloor));
     paths.run(QStringLiteral("panel.edit/ours"),
