@@ -326,7 +326,7 @@ void RecordTableModel::sampleSome() {
             return;
         m_sample << queries.termValues(row.rowValues(0));
     }
-    m_sampler->start(0);
+    m_sampler->start(kSampleRestMs);
 }
 
 RecordTableModel::HeldRow RecordTableModel::rowAt(qint64 position) const {

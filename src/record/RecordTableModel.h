@@ -40,8 +40,10 @@ public:
     // Rows between two sampled rows, and the fewest rows an order needs to be sampled at all.
     static constexpr qint64 kSampleSpacing = 4096;
     static constexpr qint64 kSampleAbove = 8 * kSampleSpacing;
-    // The longest a slice of sampling holds the event loop.
+    // The longest a slice of sampling holds the event loop, and the rest before the next: a click or key
+    // and the repaints it causes wait for one slice at most, never for the whole sample.
     static constexpr int kSampleSliceMs = 4;
+    static constexpr int kSampleRestMs = 4;
     // Sampling begins once the rows have been left alone this long: what the user does next (a list
     // dropped down right after a save) goes first.
     static constexpr int kSampleDelayMs = 250;
