@@ -36,6 +36,7 @@
 #include "tickets/screens/OpenClosedTicketsScreen.h"
 #include "tickets/screens/TicketButtons.h"
 #include "tickets/screens/TicketLinesPanel.h"
+#include "users/Auth.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -585,11 +586,12 @@ Result<void> checkoutTearDown() {
     return g_checkout.openedOn.restored();
 }
 
-// A line's price is edited under the products right: the salon's manager has it, its front desk not.
+// A line's price is edited under the products right: the salon's manager has it, its front desk not. The
+// manager logs in as a person does, so the password is checked once, at the login, not at the first edit.
 Result<void> panelEditSetUp() {
     for (const SalonUser& user : SalonUsers::all()) {
-        if (user.name == QLatin1String("Manager"))
-            app().setCurrentUser(user.name, user.password);
+        if (user.name == QLatin1String("Manager") && !Auth::LogIn(user.name, user.password).isValid())
+            return Failure{QStringLiteral("the manager's login is refused")};
     }
     if (app().currentUserName() != QLatin1String("Manager"))
         return Failure{QStringLiteral("the generated salon has no manager")};
