@@ -30,13 +30,21 @@ QVariant literal(const QString& text) {
 Statement CustomerStatement(By by, const QString& text) {
     const QString digits = by == By::Phone ? phonedigits::digits(text) : QString();
     if (digits.size() >= phonedigits::kLeastGramDigits) {
-        // The index gives the customers holding the digits; the name order's index is then walked to the
-        // first of them ("+" keeps the planner from reading each match's row to sort them: when thousands
-        // match, the first in name order comes at once). Digits need no quoting inside the phrase.
-        return {QStringLiteral("SELECT CustomerID FROM Customers WHERE +rowid IN (SELECT rowid FROM %1 "
-                               "WHERE %1 MATCH ?) ORDER BY CompanyName, CustomerID LIMIT 1")
-                    .arg(QLatin1String(phonedigits::kGramsTable)),
-                {QString(u'"' + digits + u'"')}};
+        // Digits many numbers hold ("555") are found among the first names in name order, by reading those
+        // rows alone: the digits' index would hand over every holder, and its cost would grow with the
+        // customers. Past those names, the index gives the customers holding the digits, then the name
+        // order's index is walked to the first of them ("+" keeps the planner from reading each match's row
+        // to sort them); by then the digits are rare, so few match. Digits need no quoting in the phrase.
+        return {
+            QStringLiteral("SELECT CustomerID FROM (SELECT CustomerID FROM (SELECT CustomerID, CompanyName, "
+                           "PhoneDigits FROM Customers ORDER BY CompanyName, CustomerID LIMIT %2) WHERE "
+                           "instr(PhoneDigits, ?) > 0 ORDER BY CompanyName, CustomerID LIMIT 1) UNION ALL "
+                           "SELECT CustomerID FROM (SELECT "
+                           "CustomerID FROM Customers WHERE +rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH "
+                           "?) ORDER BY CompanyName, CustomerID LIMIT 1) LIMIT 1")
+                .arg(QLatin1String(phonedigits::kGramsTable))
+                .arg(kNamesWalked),
+            {digits, QString(u'"' + digits + u'"')}};
     }
     if (!digits.isEmpty()) {
         // One or two digits: read every number's digits from their index (a walk in name order would stop at

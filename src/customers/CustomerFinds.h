@@ -18,6 +18,9 @@ namespace braidmere::CustomerFinds {
 // typed digits anywhere is found ("555 1234" finds "480-555-1234", so do "480.555", "5551" and "1234"). A
 // text without digits is matched as a last name is, against the phone as stored.
 enum class By { LastName, Phone };
+// A phone's digits are first looked for in this many customers at the start of the name order, where
+// digits many numbers hold are found at once; past them, through the index of the digits.
+constexpr int kNamesWalked = 256;
 // The statement a find runs, for the find and for measuring it.
 struct Statement {
     QString sql;

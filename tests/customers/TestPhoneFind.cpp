@@ -19,6 +19,8 @@ class TestPhoneFind : public TestCase {
 private Q_SLOTS:
     void findsDigitsAnywhere_data();
     void findsDigitsAnywhere();
+    void findsPastTheFirstNames_data();
+    void findsPastTheFirstNames();
     void indexFollowsEveryWrite();
     void compactionKeepsTheIndex();
 
@@ -104,6 +106,39 @@ void TestPhoneFind::findsDigitsAnywhere() {
     QTEST(found(typed), "found");
 }
 
+// Many customers ahead of the fixture's in name order: the first holder in name order is found whether it
+// stands among the first names or far past them, and a number no one holds is still not found.
+void TestPhoneFind::findsPastTheFirstNames_data() {
+    QTest::addColumn<int>("ahead"); // customers named before all others, each with the number 999-0000
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    for (const int ahead :
+         {CustomerFinds::kNamesWalked - 1, CustomerFinds::kNamesWalked, 4 * CustomerFinds::kNamesWalked}) {
+        const QByteArray rows = QByteArray::number(ahead) + " ahead: ";
+        QTest::newRow((rows + "digits many hold").constData()) << ahead << "555"
+                                                               << "Adams";
+        QTest::newRow((rows + "digits the first names hold").constData()) << ahead << "9990"
+                                                                          << "Aa0000";
+        QTest::newRow((rows + "digits of one number far on").constData()) << ahead << "9876"
+                                                                          << "Baker";
+        QTest::newRow((rows + "same name far on: the lower key").constData()) << ahead << "50123"
+                                                                              << "fox";
+        QTest::newRow((rows + "no number holds them").constData()) << ahead << "4321"
+                                                                   << "-";
+    }
+}
+
+void TestPhoneFind::findsPastTheFirstNames() {
+    QFETCH(int, ahead);
+    RUN_OK(GetConnection(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
+                          "INSERT INTO Customers (CustomerID, CompanyName, Phone, PhoneDigits) SELECT "
+                          "printf('K%04d', i), printf('Aa%04d', i), '999-0000', '9990000' FROM n")
+               .arg(ahead));
+    QFETCH(QString, typed);
+    QTEST(found(typed), "found");
+}
+
 void TestPhoneFind::indexFollowsEveryWrite() {
     QSqlDatabase db = GetConnection();
     // A new customer, written with its digits as the screens write them.
@@ -129,6 +164,10 @@ void TestPhoneFind::indexFollowsEveryWrite() {
     RUN_OK(db, QStringLiteral("UPDATE Customers SET Phone = '000-0000', PhoneDigits = '0000000' WHERE "
                               "CustomerID = 'W1'"));
     QCOMPARE(found(QStringLiteral("0000000")), QStringLiteral("Diaz"));
+    // The few customers here are all among the first names a find reads itself: the index is checked
+    // against the numbers directly.
+    RUN_OK(db, QStringLiteral(
+                   "INSERT INTO PhoneDigitGrams (PhoneDigitGrams, rank) VALUES ('integrity-check', 1)"));
 }
 
 void TestPhoneFind::compactionKeepsTheIndex() {
