@@ -2,6 +2,7 @@
 // painting after each step; Add, a delete, the return from the account types; and the account types' save
 // of a renamed type with its ledger rows.
 #include "paths/AllPaths.h"
+#include "paths/ReportPath.h"
 
 #include "BareStatement.h"
 #include "LedgerProbe.h"
@@ -518,29 +519,9 @@ Result<void> renameFloor(Laps& laps, const RenamedType& type, const QString& key
 // read started and the first page laid out, then the window made and shown. Its rows are never all read
 // before the first page, nor counted.
 Result<void> printLedgerOurs(Laps& laps) {
-    emptyOursPageCache();
-    std::unique_ptr<ReportWindow> window;
-    Result<void> fault = success();
-    const ReportDefinition layout = LedgerTotalsReport::layout();
-    const Result<void> shown = timeOpen(laps, QStringLiteral("ledger.print/ours"), [&]() -> QWidget* {
-        Result<StreamedRows> rows = LedgerTotalsReport::rows();
-        if (!rows) {
-            fault = Failure{rows.error()};
-            return nullptr;
-        }
-        window = std::make_unique<ReportWindow>(layout, std::move(rows).value());
-        window->show();
-        return window.get();
-    });
-    if (!fault)
-        return fault;
-    if (!shown)
-        return shown;
-    // A small ledger is laid out whole by its first batch; a large one opens on its first page.
-    if (window->pagesReady() < 1)
-        return Failure{QStringLiteral("the print opened with no page to show")};
-    window.reset();
-    return nothingAsked();
+    return timeStreamedReport(
+        laps, QStringLiteral("ledger.print/ours"), [] { return LedgerTotalsReport::layout(); },
+        [] { return LedgerTotalsReport::rows(); });
 }
 
 // The least that shows the first page: the first rows in the print's order, on the account name's index.

@@ -79,4 +79,32 @@ void addReportPath(Paths& paths, ReportPath path) {
                 .showsHistory = path.showsHistory});
 }
 
+Result<void> timeStreamedReport(Laps& laps, const QString& key,
+                                const std::function<Result<ReportDefinition>()>& layout,
+                                const std::function<Result<StreamedRows>()>& rows) {
+    emptyOursPageCache();
+    std::unique_ptr<ReportWindow> window;
+    Result<void> fault = success();
+    const Result<void> shown = timeOpen(laps, key, [&]() -> QWidget* {
+        Result<ReportDefinition> definition = layout();
+        Result<StreamedRows> read = rows();
+        if (!definition || !read) {
+            fault = Failure{!definition ? definition.error() : read.error()};
+            return nullptr;
+        }
+        window = std::make_unique<ReportWindow>(std::move(definition).value(), std::move(read).value());
+        window->show();
+        return window.get();
+    });
+    if (!fault)
+        return fault;
+    if (!shown)
+        return shown;
+    // A small table is laid out whole by its first batch; a large one opens on its first page.
+    if (window->pagesReady() < 1)
+        return Failure{QStringLiteral("the report opened with no page to show")};
+    window.reset();
+    return nothingAsked();
+}
+
 } // namespace braidmere::bench

@@ -4,6 +4,7 @@
 
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
+#include "report/StreamedRows.h"
 
 #include <QString>
 
@@ -29,5 +30,12 @@ struct ReportPath {
 };
 
 void addReportPath(Paths& paths, ReportPath path);
+
+// A report over a whole table (StreamedRows), timed under `key` from the command to its first page painted
+// in its window: its rows' read started and the first page laid out; its rows are never all read first,
+// nor counted.
+Result<void> timeStreamedReport(Laps& laps, const QString& key,
+                                const std::function<Result<ReportDefinition>()>& layout,
+                                const std::function<Result<StreamedRows>()>& rows);
 
 } // namespace braidmere::bench

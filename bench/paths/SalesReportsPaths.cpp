@@ -13,7 +13,6 @@
 #include "core/Dates.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
-#include "report/screens/ReportWindow.h"
 #include "reports/PaymentTypesReport.h"
 #include "reports/SalesByDatesReport.h"
 #include "reports/SalesCountReports.h"
@@ -128,29 +127,13 @@ Result<void> ticketListFloor(Laps& laps, const QString& key, QDate from, QDate t
 // The payment types with a line per ticket, from the command to the first page painted: the rows' read
 // started and the first page laid out, never all the rows read first.
 Result<void> paymentLinesOurs(Laps& laps, const QString& key, PaymentTypesReport::Range range) {
-    emptyOursPageCache();
-    std::unique_ptr<ReportWindow> window;
-    Result<void> fault = success();
-    const Result<void> shown = timeOpen(laps, key, [&]() -> QWidget* {
-        Result<ReportDefinition> layout = PaymentTypesReport::layoutFor(
-            QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026"), bool(range), true);
-        Result<StreamedRows> rows = PaymentTypesReport::rows(PaymentTypesReport::Amounts::Tendered, range);
-        if (!layout || !rows) {
-            fault = Failure{!layout ? layout.error() : rows.error()};
-            return nullptr;
-        }
-        window = std::make_unique<ReportWindow>(std::move(layout).value(), std::move(rows).value());
-        window->show();
-        return window.get();
-    });
-    if (!fault)
-        return fault;
-    if (!shown)
-        return shown;
-    if (window->pagesReady() < 1)
-        return Failure{QStringLiteral("the payment types opened with no page to show")};
-    window.reset();
-    return nothingAsked();
+    return timeStreamedReport(
+        laps, key,
+        [range] {
+            return PaymentTypesReport::layoutFor(QStringLiteral("1/1/2026"), QStringLiteral("1/1/2026"),
+                                                 bool(range), true);
+        },
+        [range] { return PaymentTypesReport::rows(PaymentTypesReport::Amounts::Tendered, range); });
 }
 
 // The least that shows the first page: the first tickets by date with their tender marks and amounts.

@@ -10,21 +10,25 @@ namespace {
 
 using namespace rpt;
 
-// A tender of the ticket: its mark, the amount taken in it, and the names of its columns in the rows.
+// A tender of the ticket: its mark, the amount taken in it, the names of its columns in the rows and its
+// headings over the count and amount columns; in the order the report prints them.
 struct PaymentTender {
     const char* mark;
     const char* amount;
     const char* count;
     const char* display;
     const char* amo;
+    const char* heading;
+    const char* amountHeading;
 };
-// In the order of the rows' columns.
 constexpr PaymentTender kPaymentTenders[] = {
-    {"Cash", "CashAMT", "CashCount", "CashDisplay", "CashAmo"},
-    {"Check", "CheckAMT", "CheckCount", "CheckDisplay", "CheckAmo"},
-    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardDisplay", "CreditCardAmo"},
-    {"DebitCard", "DebitAMT", "DebitCount", "DebitDisplay", "DebitCardAmo"},
-    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftDisplay", "GiftAmo"},
+    {"Cash", "CashAMT", "CashCount", "CashDisplay", "CashAmo", "Cash", "Cash"},
+    {"Check", "CheckAMT", "CheckCount", "CheckDisplay", "CheckAmo", "Check", "Check"},
+    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardDisplay", "CreditCardAmo", "Credit Card",
+     "Credit Card"},
+    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftDisplay", "GiftAmo", "Gift",
+     "Gift Cert."},
+    {"DebitCard", "DebitAMT", "DebitCount", "DebitDisplay", "DebitCardAmo", "Debit", "Debit Card"},
 };
 
 // A mark that is missing, empty or only blanks is a tender not used ("Check" is a word of SQL: quoted).
@@ -101,21 +105,6 @@ constexpr int kPmtCountsWidth = 800 + 800 + 1000 + 800 + 800;
 constexpr int kPmtAmountsLeft = kPmtDateWidth + kPmtCountsWidth;
 constexpr int kPmtWidth = kPmtAmountsLeft + 5 * kPmtAmountWidth;
 
-struct PaymentColumn {
-    const char* heading;
-    const char* display;
-    const char* count;
-    const char* amountHeading;
-    const char* amo;
-};
-constexpr PaymentColumn kPaymentColumns[] = {
-    {"Cash", "CashDisplay", "CashCount", "Cash", "CashAmo"},
-    {"Check", "CheckDisplay", "CheckCount", "Check", "CheckAmo"},
-    {"Credit Card", "CreditCardDisplay", "CreditCardCount", "Credit Card", "CreditCardAmo"},
-    {"Gift", "GiftDisplay", "GiftCount", "Gift Cert.", "GiftAmo"},
-    {"Debit", "DebitDisplay", "DebitCount", "Debit Card", "DebitCardAmo"},
-};
-
 } // namespace
 
 ReportDefinition PaymentTypesReport::layout() {
@@ -162,7 +151,7 @@ ReportDefinition PaymentTypesReport::layout() {
 
     int countLeft = kPmtDateWidth;
     for (int i = 0; i < 5; ++i) {
-        const PaymentColumn& column = kPaymentColumns[i];
+        const PaymentTender& column = kPaymentTenders[i];
         const int countWidth = kPmtCountWidths[i];
         const int amountLeft = kPmtAmountsLeft + i * kPmtAmountWidth;
         // The first three count columns are centred and their marks right-aligned, as they always were.

@@ -120,7 +120,6 @@ private Q_SLOTS:
     void streamedPrintsAsHeld();
     void firstPageShowsBeforeTheRowsAreRead();
     void lastOfThousandsOfPages();
-    void batchesWithoutAmountsAddNothing();
     void orderColumnMustBeSelected();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
@@ -134,17 +133,29 @@ private:
 
 void TestStreamedReport::streamedPrintsAsHeld_data() {
     QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("lastAmountOnly"); // every row but the last in the order without an amount
     QTest::addColumn<QString>("total");
-    QTest::newRow("no rows") << 0 << "$0.00";
-    QTest::newRow("one page") << 12 << "$15.00";
+    QTest::newRow("no rows") << 0 << false << "$0.00";
+    QTest::newRow("one page") << 12 << false << "$15.00";
     // Runs of rows without an account, with long descriptions, across page ends.
-    QTest::newRow("many pages") << 400 << "$500.00";
+    QTest::newRow("many pages") << 400 << false << "$500.00";
+    // Whole batches of rows without an amount sum to no amount of money, not to a bare 0 that the others'
+    // amounts could not be added to.
+    QTest::newRow("thousands of rows, one amount at the end") << 5000 << true << "$1.25";
 }
 
 void TestStreamedReport::streamedPrintsAsHeld() {
     QFETCH(int, rows);
+    QFETCH(bool, lastAmountOnly);
     QFETCH(QString, total);
     fillLedger(m_db, rows);
+    if (lastAmountOnly) {
+        QSqlQuery query(m_db);
+        QVERIFY2(
+            query.exec(QStringLiteral("UPDATE Ledger SET Amount = NULL WHERE rowid <> (SELECT rowid FROM "
+                                      "Ledger ORDER BY AccountType DESC, rowid DESC LIMIT 1)")),
+            qPrintable(query.lastError().text()));
+    }
     const ReportDefinition definition = wholeTablePrint();
     const QString held = homeFile(QStringLiteral("held.pdf"));
     const QString streamed = homeFile(QStringLiteral("streamed.pdf"));
@@ -205,27 +216,6 @@ void TestStreamedReport::firstPageShowsBeforeTheRowsAreRead() {
     QVERIFY(renderer.laidOut());
     QCOMPARE(renderer.rowsLaidOut(), 20000);
     QCOMPARE(renderer.pageCountText(), QString::number(whole.pageCount()));
-}
-
-void TestStreamedReport::batchesWithoutAmountsAddNothing() {
-    // The first thousands of rows hold no amount: their batches' sums are no amount of money, and the
-    // one amount at the end is the total, as the rows held give it.
-    fillLedger(m_db, 5000);
-    QSqlQuery query(m_db);
-    QVERIFY2(
-        query.exec(QStringLiteral("UPDATE Ledger SET Amount = NULL WHERE rowid <> (SELECT rowid FROM Ledger "
-                                  "ORDER BY AccountType DESC, rowid DESC LIMIT 1)")),
-        qPrintable(query.lastError().text()));
-    const ReportDefinition definition = wholeTablePrint();
-    const QString held = homeFile(QStringLiteral("held.pdf"));
-    const QString streamed = homeFile(QStringLiteral("streamed.pdf"));
-    QVERIFY(writeReportPdf(definition, heldLedger(m_db), held));
-    StreamedRows stream = streamedLedger(m_db);
-    QVERIFY(writeReportPdf(definition, stream, streamed));
-    const QString text = test::pdfText(streamed);
-    QCOMPARE(text, test::pdfText(held));
-    static const QRegularExpression totals(QStringLiteral(R"(Entries:\s+5000\s+Total\s+\$1\.25)"));
-    QVERIFY2(totals.match(text).hasMatch(), qPrintable(text.right(400)));
 }
 
 void TestStreamedReport::lastOfThousandsOfPages() {

@@ -39,6 +39,29 @@ constexpr qint64 kFirstRows = 256;
 constexpr qint64 kLayoutBatchRows = 512;
 constexpr qint64 kLayoutSliceMs = 12;
 
+// Says why a report could not be shown: as the screen's unexpected error when it gave a title, else in an
+// OK box.
+void sayReportFailure(const QString& failure, const ReportShowOptions& options) {
+    if (options.failureTitle.isEmpty())
+        app().prompts().inform(failure);
+    else
+        app().prompts().unexpectedError(failure, options.failureTitle);
+}
+
+// Whether a report without rows is shown; when not, the caller's message is said first if it refuses.
+bool showsWhenEmpty(const ReportShowOptions& options) {
+    switch (options.whenEmpty) {
+    case WhenEmpty::Show:
+        return true;
+    case WhenEmpty::Refuse:
+        app().prompts().message(options.emptyMessage);
+        return false;
+    case WhenEmpty::Tell:
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 ReportWindow::ReportWindow(ReportDefinition definition, ReportData rows, QWidget* parent)
@@ -160,17 +183,8 @@ void ReportWindow::reject() {
 
 bool ReportWindow::showReport(ReportDefinition definition, ReportData rows,
                               const ReportShowOptions& options) {
-    if (rows.isEmpty()) {
-        switch (options.whenEmpty) {
-        case WhenEmpty::Show:
-            break;
-        case WhenEmpty::Refuse:
-            app().prompts().message(options.emptyMessage);
-            return false;
-        case WhenEmpty::Tell:
-            return false;
-        }
-    }
+    if (rows.isEmpty() && !showsWhenEmpty(options))
+        return false;
     return showWindow(std::make_unique<ReportWindow>(std::move(definition), std::move(rows), options.owner),
                       options);
 }
@@ -191,11 +205,7 @@ bool ReportWindow::showWindow(std::unique_ptr<ReportWindow> window, const Report
 bool ReportWindow::showReport(Result<ReportDefinition> definition, Result<ReportData> rows,
                               const ReportShowOptions& options) {
     if (!rows || !definition) {
-        const QString failure = !rows ? rows.error() : definition.error();
-        if (options.failureTitle.isEmpty())
-            app().prompts().inform(failure);
-        else
-            app().prompts().unexpectedError(failure, options.failureTitle);
+        sayReportFailure(!rows ? rows.error() : definition.error(), options);
         return false;
     }
     return showReport(std::move(definition).value(), std::move(rows).value(), options);
@@ -204,33 +214,17 @@ bool ReportWindow::showReport(Result<ReportDefinition> definition, Result<Report
 bool ReportWindow::showStreamedReport(Result<ReportDefinition> definition, Result<StreamedRows> rows,
                                       const ReportShowOptions& options) {
     if (!rows || !definition) {
-        const QString failure = !rows ? rows.error() : definition.error();
-        if (options.failureTitle.isEmpty())
-            app().prompts().inform(failure);
-        else
-            app().prompts().unexpectedError(failure, options.failureTitle);
+        sayReportFailure(!rows ? rows.error() : definition.error(), options);
         return false;
     }
     auto window =
         std::make_unique<ReportWindow>(std::move(definition).value(), std::move(rows).value(), options.owner);
     if (window->m_layoutFailed) {
-        if (options.failureTitle.isEmpty())
-            app().prompts().inform(window->m_layoutError);
-        else
-            app().prompts().unexpectedError(window->m_layoutError, options.failureTitle);
+        sayReportFailure(window->m_layoutError, options);
         return false;
     }
-    if (window->m_renderer->laidOut() && window->m_renderer->rowsLaidOut() == 0) {
-        switch (options.whenEmpty) {
-        case WhenEmpty::Show:
-            break;
-        case WhenEmpty::Refuse:
-            app().prompts().message(options.emptyMessage);
-            return false;
-        case WhenEmpty::Tell:
-            return false;
-        }
-    }
+    if (window->m_renderer->laidOut() && window->m_renderer->rowsLaidOut() == 0 && !showsWhenEmpty(options))
+        return false;
     return showWindow(std::move(window), options);
 }
 
