@@ -159,6 +159,7 @@ public:
         writePurchaseOrders();
         writePayroll();
         writeChecks();
+        writeCompany();
         writeSchedules();
         writeBoothRentals();
         m_db.exec("COMMIT");
@@ -1428,6 +1429,21 @@ private:
             insert.reset();
             count("Echeck", 1);
         }
+    }
+
+    // The salon's own name and address, one row, which every check prints in its payer block.
+    void writeCompany() {
+        BareStatement insert(m_db,
+                             QStringLiteral("INSERT INTO CompanyInformation (CompanyName, Address, City, "
+                                            "StateOrProvince, PostalCode, Country, PhoneNumber, "
+                                            "FaxNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        insert.bind(1, QStringLiteral("Willow & Shears Salon"))
+            .bind(2, QStringLiteral("7040 E Main St"))
+            .bind(3, QStringLiteral("Scottsdale"));
+        insert.bind(4, QStringLiteral("AZ")).bind(5, QStringLiteral("85251")).bind(6, QStringLiteral("USA"));
+        insert.bind(7, QStringLiteral("480-555-0142")).bind(8, QStringLiteral("480-555-0143"));
+        insert.run();
+        count("CompanyInformation", 1);
     }
 
     // The booths the salon rents out by the week: each booth's renters follow one another over the ten

@@ -151,10 +151,10 @@
     SCREEN(frmfindpayablesreport)                                                                            \
     LAYOUT(DataReport10)                                                                                     \
     LAYOUT(DTRSuppliersPayables)                                                                             \
-    LATER(frmchecks)                                                                                         \
-    LATER(CompanyInformation)                                                                                \
-    LATER(FrmCheckregister)                                                                                  \
-    LATER(CheckReport)                                                                                       \
+    SCREEN(frmchecks)                                                                                        \
+    SCREEN(CompanyInformation)                                                                               \
+    SCREEN(FrmCheckregister)                                                                                 \
+    LAYOUT(CheckReport)                                                                                      \
     /* reports */                                                                                            \
     SCREEN(Form4)                                                                                            \
     SCREEN(frmCustBalances)                                                                                  \

@@ -549,6 +549,9 @@ std::vector<Index> buildIndexes() {
         {"idx_Customers_Region", "Customers", "Region", false, "52"},
         {"idx_Customers_PostalCode", "Customers", "PostalCode", false, "52"},
         {"idx_Customers_Fax", "Customers", "Fax", false, "52"},
+        // The check register lists the checks by account number; its report finds them by date.
+        {"idx_Echeck_AccountNumber", "Echeck", "AccountNumber", false, "53"},
+        {"idx_Echeck_Date", "Echeck", "Date", false, "53"},
     };
 }
 

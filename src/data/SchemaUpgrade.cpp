@@ -396,6 +396,7 @@ const Step kSteps[] = {
     {"50"},
     {"51"},
     {"52"},
+    {"53"},
 };
 
 bool isStep(const char* a, const char* b) {

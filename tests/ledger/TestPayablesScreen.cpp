@@ -389,9 +389,9 @@ void TestPayablesScreen::find() {
 void TestPayablesScreen::checkButtonsAskTheRegister() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
-    // Off while no check register is registered.
-    QVERIFY(!screen->Command5->isEnabled());
-    QVERIFY(!screen->Command4->isEnabled());
+    // The folder registers the check register; a stand-in takes its name here to record what is asked.
+    QVERIFY(screen->Command5->isEnabled());
+    QVERIFY(screen->Command4->isEnabled());
     RecordingRegister* shown = nullptr;
     registry().add({CheckRegisterEntry::kScreen, ScreenMode::Window, ScreenInstances::Shared, [&shown] {
                         shown = new RecordingRegister;

@@ -2,6 +2,7 @@
 
 #include "ledger/AccountSummaryByTypeReport.h"
 #include "ledger/AccountSummaryReport.h"
+#include "ledger/CheckRegisterReport.h"
 #include "ledger/LedgerTotalsReport.h"
 #include "ledger/NetProfitReport.h"
 #include "ledger/PayablesReport.h"
@@ -9,6 +10,9 @@
 #include "ledger/TransactionListReport.h"
 #include "ledger/screens/AccountTypeScreen.h"
 #include "ledger/screens/BusinessLedgerScreen.h"
+#include "ledger/screens/CheckRegisterReportScreen.h"
+#include "ledger/screens/CheckRegisterScreen.h"
+#include "ledger/screens/CompanyInformationScreen.h"
 #include "ledger/screens/LedgerDatesDialog.h"
 #include "ledger/screens/NetProfitScreen.h"
 #include "ledger/screens/PayablesReportScreen.h"
@@ -37,6 +41,12 @@ void registerLedgerScreens(ScreenRegistry& registry) {
                   [] { return new SuppliersListScreen; }});
     registry.add({PayablesReportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new PayablesReportScreen; }});
+    registry.add({CheckRegisterScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new CheckRegisterScreen; }});
+    registry.add({CompanyInformationScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new CompanyInformationScreen; }});
+    registry.add({CheckRegisterReportScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
+                  [] { return new CheckRegisterReportScreen; }});
     for (TaxedPrice price : {TaxedPrice::Retail, TaxedPrice::BackBar}) {
         registry.add({TaxBreakdownScreen::nameOf(price), ScreenMode::Window, ScreenInstances::Shared,
                       [price] { return new TaxBreakdownScreen(price); }});
@@ -53,6 +63,7 @@ void registerLedgerScreens(ScreenRegistry& registry) {
     layouts.add(TaxBreakdownReport::nameOf(TaxedPrice::Retail), &TaxBreakdownReport::retailLayout);
     layouts.add(TaxBreakdownReport::nameOf(TaxedPrice::BackBar), &TaxBreakdownReport::backBarLayout);
     layouts.add(NetProfitReport::kName, &NetProfitReport::layout);
+    layouts.add(CheckRegisterReport::kName, &CheckRegisterReport::layout);
 }
 
 } // namespace braidmere

@@ -1,8 +1,7 @@
 #include "ledger/screens/PayablesReportScreen.h"
 
-#include "core/AppContext.h"
-#include "core/Dates.h"
 #include "ledger/PayablesReport.h"
+#include "ledger/screens/TypedDateRange.h"
 #include "platform/screens/NamedControls.h"
 #include "report/screens/ReportWindow.h"
 
@@ -31,27 +30,9 @@ PayablesReportScreen::PayablesReportScreen(QWidget* parent)
 }
 
 void PayablesReportScreen::find() {
-    const QString first = txtFirst->text().trimmed();
-    const QString last = txtLast->text().trimmed();
-    if (first.isEmpty() && last.isEmpty()) {
-        app().prompts().inform(QStringLiteral(" You must enter a range of dates."));
-        return;
-    }
-    const std::optional<QDate> from = dates::parse(first);
-    const std::optional<QDate> to = dates::parse(last);
-    for (const auto& [typed, date, caption] :
-         {std::tuple(first, from, QStringLiteral("first")), std::tuple(last, to, QStringLiteral("last"))}) {
-        if (typed.isEmpty()) {
-            app().prompts().inform(QStringLiteral(" You must enter the %1 date of the range.").arg(caption));
-            return;
-        }
-        if (!date || !dates::isStorable(*date)) {
-            app().prompts().inform(QStringLiteral(" The %1 date \"%2\" is not a date.").arg(caption, typed));
-            return;
-        }
-    }
-    ReportWindow::showReport(PayablesReport::layout(), PayablesReport::data(*from, *to),
-                             {.failureTitle = windowTitle()});
+    if (const auto range = TypedDateRange(txtFirst->text(), txtLast->text()))
+        ReportWindow::showReport(PayablesReport::layout(), PayablesReport::data(range->first, range->second),
+                                 {.failureTitle = windowTitle()});
 }
 
 } // namespace braidmere

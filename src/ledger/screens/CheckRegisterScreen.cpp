@@ -1,0 +1,299 @@
+#include "ledger/screens/CheckRegisterScreen.h"
+
+#include "books/screens/PostTransactionDialog.h"
+#include "core/AppContext.h"
+#include "ledger/AmountToWords.h"
+#include "ledger/CheckRecords.h"
+#include "ledger/CompanyRecords.h"
+#include "ledger/screens/CheckPrint.h"
+#include "platform/screens/NamedControls.h"
+#include "platform/screens/ScreenRegistry.h"
+#include "record/screens/FormBinding.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+#include "record/screens/RowFindPrompt.h"
+#include "widgets/screens/KeyPressFilter.h"
+
+#include "ui_CheckRegisterScreen.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace braidmere {
+
+namespace {
+
+void sayCheckPostError(const QString& why) {
+    app().prompts().message(
+        {.text = QStringLiteral("An a value entered is either an incorrect format or empty.\r\n"
+                                "Please check all values and try again.") +
+                 (why.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + why),
+         .title = QStringLiteral("Check Post Error."),
+         .icon = PromptIcon::Warning});
+}
+
+QString shownText(QWidget* box) {
+    if (auto* text = qobject_cast<RecordTextBox*>(box))
+        return text->shownText();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    return {};
+}
+
+} // namespace
+
+CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
+    : QWidget(parent) {
+    Ui::CheckRegisterScreen().setupUi(this);
+    setObjectName(kName);
+
+    RecordChoices choices;
+    choices.keyPreview = false;
+    choices.updateCaption = QStringLiteral("&Save");
+    choices.selectTextOnFocus = true;
+    choices.deleteReport = RecordChoices::Report::Silent;
+    choices.refreshReport = RecordChoices::Report::Silent;
+    choices.requeryOnCancel = true;
+    choices.beforeStore = [this](RecordSession&) { return passesChecks(); };
+    choices.beforeAdd = [this](RecordSession&) {
+        fillPayerFromCompany();
+        return true;
+    };
+    choices.afterAdd = [this](RecordSession&) {
+        enableStrip(false);
+        txtNumber->clear();
+        showButtons(session().isAdding());
+    };
+    m_frame = new RecordFrame(*this, CheckRecords::source(formColumns(*this)), std::move(choices));
+    bindForm(*this, *m_frame);
+
+    txtNumber = findChild<QLineEdit*>(QStringLiteral("txtNumber"));
+    txtResult = findChild<QPlainTextEdit*>(QStringLiteral("txtResult"));
+    txtResult->hide();
+    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
+    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
+    Command6 = findChild<QPushButton*>(QStringLiteral("Command6"));
+    Command9 = findChild<QPushButton*>(QStringLiteral("Command9"));
+    cmdfind = findChild<QPushButton*>(QStringLiteral("cmdfind"));
+    KeyPressFilter(*txtNumber, QStringLiteral("Real"));
+    if (auto* amount = findChild<RecordTextBox*>(arrayName("txtFields", 4)))
+        amount->setReadOnly(true);
+    if (auto* signature = findChild<RecordTextBox*>(arrayName("txtFields", 12))) {
+        signature->setReadOnly(true);
+        signature->hide();
+    }
+    if (auto* date = findChild<RecordTextBox*>(arrayName("txtFields", 1)))
+        date->editor()->setMaxLength(8);
+
+    // The Save a new check shows stores the amount typed and its words; the one a kept check shows
+    // stores what was typed in its boxes.
+    disconnect(m_frame->cmdUpdate, &QPushButton::clicked, &m_frame->session(), nullptr);
+    connect(m_frame->cmdUpdate, &QPushButton::clicked, this, &CheckRegisterScreen::saveAfterAdd);
+    connect(Command3, &QPushButton::clicked, this, &CheckRegisterScreen::saveShown);
+    connect(m_frame->cmdCancel, &QPushButton::clicked, this, [this] { enableStrip(true); });
+    // The register keeps its own buttons through both modes: Cancel always there, Edit never, the two
+    // Saves swapped by Add.
+    connect(&m_frame->session(), &RecordSession::modeChanged, this,
+            [this](bool browse) { showButtons(!browse); });
+    // The hidden words follow the check shown until an amount is typed.
+    connect(&m_frame->session(), &RecordSession::currentChanged, this,
+            [this] { txtResult->setPlainText(session().text(QStringLiteral("Dollaramount"))); });
+    connect(txtNumber, &QLineEdit::textChanged, this, &CheckRegisterScreen::word);
+    for (QPushButton* move : {m_frame->cmdNext, m_frame->cmdLast, m_frame->cmdPrevious})
+        connect(move, &QPushButton::clicked, txtNumber, &QLineEdit::clear);
+    connect(cmdfind, &QPushButton::clicked, this, [this] {
+        FindRowPrompt(session(), QStringLiteral("Payto"),
+                      QStringLiteral("Enter Business or Individuals Name"),
+                      QStringLiteral("Could not find the Person or Individual. "));
+    });
+    connect(Command6, &QPushButton::clicked, this, &CheckRegisterScreen::post);
+    connect(Command9, &QPushButton::clicked, this, &CheckRegisterScreen::print);
+    connect(Command1, &QPushButton::clicked, this, [this] { showOther(screens::FrmCheckregister); });
+    connect(Command2, &QPushButton::clicked, this, [this] { showOther(screens::CompanyInformation); });
+    showButtons(session().isAdding());
+}
+
+CheckRegisterScreen::~CheckRegisterScreen() = default;
+
+void CheckRegisterScreen::load() {
+    fillPayerFromCompany();
+    m_frame->load();
+    showButtons(session().isAdding());
+}
+
+void CheckRegisterScreen::showButtons(bool adding) {
+    for (QPushButton* button :
+         {m_frame->cmdAdd, m_frame->cmdDelete, m_frame->cmdRefresh, m_frame->cmdClose, m_frame->cmdCancel})
+        button->show();
+    m_frame->cmdEdit->hide();
+    m_frame->cmdUpdate->setVisible(adding);
+    Command3->setVisible(!adding);
+}
+
+RecordSession& CheckRegisterScreen::session() {
+    return m_frame->session();
+}
+
+void CheckRegisterScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        fillPayerFromCompany();
+}
+
+void CheckRegisterScreen::beginCheckFrom(const CheckFromInvoice& invoice) {
+    if (!session().isBrowsing() || !m_frame->add())
+        return;
+    Command3->hide();
+    enableStrip(false);
+    txtNumber->setText(invoice.balance.toPlain());
+    session().setText(QStringLiteral("Payto"), invoice.payee);
+    session().setText(QStringLiteral("AccountNumber"), invoice.supplierId);
+}
+
+void CheckRegisterScreen::browseRegister() {
+    m_frame->cmdUpdate->hide();
+}
+
+void CheckRegisterScreen::fillPayerFromCompany() {
+    const Result<CheckPayer> payer = CompanyRecords::payer();
+    if (!payer)
+        return;
+    const std::pair<int, QString> shown[] = {{3, payer.value().companyName},
+                                             {6, payer.value().address},
+                                             {7, payer.value().city},
+                                             {8, payer.value().state},
+                                             {9, payer.value().zip}};
+    for (const auto& [index, text] : shown) {
+        if (auto* box = findChild<QLineEdit*>(arrayName("txtFields", index)))
+            box->setText(text);
+    }
+}
+
+bool CheckRegisterScreen::passesChecks() {
+    const RecordSession& rows = session();
+    for (const auto& [column, message] :
+         {std::pair(QStringLiteral("Date"), QStringLiteral(" You must enter the Date")),
+          std::pair(QStringLiteral("Check"), QStringLiteral(" You must enter the Check Number")),
+          std::pair(QStringLiteral("ABA"), QStringLiteral(" You must enter the ABA Number"))}) {
+        if (rows.text(column).trimmed().isEmpty()) {
+            app().prompts().inform(message);
+            return false;
+        }
+    }
+    if (!rows.isValid(QStringLiteral("Date"))) {
+        app().prompts().inform(
+            QStringLiteral(" The Date \"%1\" is not a date.").arg(rows.text(QStringLiteral("Date"))));
+        return false;
+    }
+    return true;
+}
+
+void CheckRegisterScreen::saveAfterAdd() {
+    RecordSession& rows = session();
+    if (!passesChecks())
+        return;
+    if (rows.isAdding()) {
+        rows.setText(QStringLiteral("Amount"), txtNumber->text());
+        rows.setText(QStringLiteral("Dollaramount"), txtResult->toPlainText());
+    }
+    if (!rows.update())
+        return;
+    enableStrip(true);
+    showButtons(session().isAdding());
+}
+
+void CheckRegisterScreen::saveShown() {
+    RecordSession& rows = session();
+    if (!rows.isAdding() && !rows.hasChanges()) {
+        (void)passesChecks();
+        return;
+    }
+    if (rows.update())
+        enableStrip(true);
+}
+
+void CheckRegisterScreen::word(const QString& typed) {
+    const std::optional<Money> amount = Money::parse(typed.trimmed());
+    if (!amount)
+        return;
+    if (const Result<QString> words = AmountToWords(*amount))
+        txtResult->setPlainText(words.value());
+}
+
+void CheckRegisterScreen::post() {
+    RecordSession& rows = session();
+    if (rows.text(QStringLiteral("Date")).trimmed().isEmpty()) {
+        app().prompts().inform(QStringLiteral(
+            " You must fill in all the fields, such as Date, Check ABA number before you can post."));
+        return;
+    }
+    if (rows.isAdding() || !rows.cursor().hasCurrent()) {
+        sayCheckPostError({});
+        return;
+    }
+    if (rows.hasChanges() && !rows.update())
+        return;
+    const qint64 rowKey = rows.cursor().currentKey().toLongLong();
+    const Result<std::optional<StoredCheck>> stored = CheckRecords::read(rowKey);
+    if (!stored || !stored.value()) {
+        sayCheckPostError(stored ? QStringLiteral("The check is no longer on file.") : stored.error());
+        return;
+    }
+    const StoredCheck& check = *stored.value();
+    bool wholeNumber = false;
+    (void)check.checkNumber.trimmed().toLongLong(&wholeNumber);
+    if (!check.amount || !check.date || !wholeNumber) {
+        sayCheckPostError({});
+        return;
+    }
+    const RepostChoice choice = AskToPostAgain(check.ledgerId);
+    if (!choice.post)
+        return;
+    const Result<PostOutcome> posted =
+        ShowRepostChecks(CheckRecords::ledgerItem(rowKey), choice.earlierRow, check.memo,
+                         check.checkNumber.trimmed(), *check.amount, *check.date);
+    if (!posted)
+        sayCheckPostError(posted.error());
+}
+
+void CheckRegisterScreen::print() {
+    const auto box = [this](int index) {
+        return shownText(findChild<QWidget*>(arrayName("txtFields", index)));
+    };
+    const PrintedCheck check{.date = box(1),
+                             .companyName = box(3),
+                             .address = box(6),
+                             .city = box(7),
+                             .state = box(8),
+                             .zip = box(9),
+                             .aba = box(0),
+                             .numberCaption = shownText(findChild<QWidget*>(QStringLiteral("Textsign"))),
+                             .checkNumber = box(2),
+                             .payToCaption = shownText(findChild<QWidget*>(QStringLiteral("Textpayto"))),
+                             .payee = box(10),
+                             .wordsFirst =
+                                 txtResult->toPlainText().isEmpty() ? box(5) : txtResult->toPlainText(),
+                             .wordsSecond = box(5),
+                             .amount = box(4),
+                             .signature = box(12)};
+    if (const Result<void> printed = PrintCheck(check, checkTarget); !printed)
+        app().prompts().inform(printed.error());
+}
+
+void CheckRegisterScreen::enableStrip(bool enabled) {
+    for (QPushButton* button : {m_frame->cmdAdd, m_frame->cmdRefresh, m_frame->cmdDelete, m_frame->cmdClose})
+        button->setEnabled(enabled);
+}
+
+void CheckRegisterScreen::showOther(const QString& name) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    if (registry.isRegistered(name))
+        registry.show(name);
+}
+
+} // namespace braidmere

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/PrintTarget.h"
+#include "core/ScreenNames.h"
+#include "ledger/CheckRegisterEntry.h"
+#include "platform/screens/ScreenHost.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace braidmere {
+
+class RecordFrame;
+class RecordSession;
+
+// The check register `frmchecks`: the salon's checks by account number, one in the boxes and all in the
+// grid. The amount typed in the amount entry is worded as it is typed; Save after Add stores it with its
+// words; Post posts the check's amount under "Checks" (again, after the user agreed to remove the earlier
+// row); Print prints the current check as its boxes show it. The payer block shows the stored company
+// information at load, activation and Add; what is typed into it prints and is stored nowhere.
+class CheckRegisterScreen : public QWidget, public LoadableScreen, public CheckRegisterEntry {
+    Q_OBJECT
+public:
+    static inline const QString& kName = screens::frmchecks;
+
+    explicit CheckRegisterScreen(QWidget* parent = nullptr);
+    ~CheckRegisterScreen() override;
+
+    void load() override;
+    void beginCheckFrom(const CheckFromInvoice& invoice) override;
+    void browseRegister() override;
+
+    RecordFrame& frame() { return *m_frame; }
+    RecordSession& session();
+
+    QLineEdit* txtNumber;      // the amount entry
+    QPlainTextEdit* txtResult; // the words of the amount typed
+    QPushButton* Command1;     // Report
+    QPushButton* Command2;     // Register Setup
+    QPushButton* Command3;     // &Save
+    QPushButton* Command6;     // Post
+    QPushButton* Command9;     // Print
+    QPushButton* cmdfind;
+    // Checks go to the default printer, without a print dialog.
+    PrintTarget checkTarget;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fillPayerFromCompany();
+    // Save's three checks in order, then the date read as a date; false after saying why.
+    bool passesChecks();
+    void saveAfterAdd();
+    void saveShown();
+    void word(const QString& typed);
+    void post();
+    void print();
+    // Add, Refresh, Delete and Close on or off together.
+    void enableStrip(bool enabled);
+    // Cancel and the browse buttons shown in both modes, Edit never; Save after Add only while adding.
+    void showButtons(bool adding);
+    void showOther(const QString& name);
+
+    RecordFrame* m_frame;
+};
+
+} // namespace braidmere

@@ -1,0 +1,66 @@
+#include "ledger/screens/CompanyInformationScreen.h"
+
+#include "core/AppContext.h"
+#include "ledger/CompanyRecords.h"
+#include "record/screens/FormBinding.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+
+#include "ui_CompanyInformationScreen.h"
+
+namespace braidmere {
+
+CompanyInformationScreen::CompanyInformationScreen(QWidget* parent)
+    : QWidget(parent) {
+    Ui::CompanyInformationScreen().setupUi(this);
+    setObjectName(kName);
+
+    RecordChoices choices;
+    choices.showStatus = false;
+    choices.beepAtEnds = true;
+    // One company row: a second is refused while the row shown carries a name.
+    choices.beforeAdd = [](RecordSession& rows) {
+        if (rows.text(QStringLiteral("CompanyName")).isEmpty())
+            return true;
+        app().prompts().message(
+            {.text = QStringLiteral("You have existing Company information fields in the database.\r"
+                                    "You must delete (or edit) any information before you can add new "
+                                    "information!"),
+             .title = QStringLiteral("Set Company information !"),
+             .icon = PromptIcon::Critical});
+        return false;
+    };
+    // Either answer to the question ends on the first row.
+    choices.deleteGuard = [](RecordSession& rows) {
+        const PromptButton answer =
+            app().prompts().message({.text = QStringLiteral("Delete the Current Record? "),
+                                     .title = QStringLiteral("Delete Record"),
+                                     .buttons = PromptButton::Yes | PromptButton::No,
+                                     .icon = PromptIcon::Warning});
+        if (answer == PromptButton::Yes)
+            return true;
+        (void)rows.first();
+        return false;
+    };
+    choices.afterDelete = [](RecordSession& rows) { (void)rows.first(); };
+    choices.deleteReport = RecordChoices::Report::Silent;
+    m_frame = new RecordFrame(*this, CompanyRecords::source(formColumns(*this)), std::move(choices));
+    bindForm(*this, *m_frame);
+    m_frame->picStatBox->hide();
+    for (const char* hidden : {"txtFields(0)", "txtFields(6)"}) {
+        if (auto* box = findChild<RecordTextBox*>(QLatin1String(hidden)))
+            box->hide();
+    }
+}
+
+CompanyInformationScreen::~CompanyInformationScreen() = default;
+
+void CompanyInformationScreen::load() {
+    m_frame->load();
+}
+
+RecordSession& CompanyInformationScreen::session() {
+    return m_frame->session();
+}
+
+} // namespace braidmere

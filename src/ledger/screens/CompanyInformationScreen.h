@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ScreenNames.h"
+#include "platform/screens/ScreenHost.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace braidmere {
+
+class RecordFrame;
+class RecordSession;
+
+// The company information `CompanyInformation`: the salon's own name and address, one row, which every
+// check prints in its payer block. Add is refused while the company name is filled.
+class CompanyInformationScreen : public QWidget, public LoadableScreen {
+    Q_OBJECT
+public:
+    static inline const QString& kName = screens::CompanyInformation;
+
+    explicit CompanyInformationScreen(QWidget* parent = nullptr);
+    ~CompanyInformationScreen() override;
+
+    void load() override;
+
+    RecordFrame& frame() { return *m_frame; }
+    RecordSession& session();
+
+private:
+    RecordFrame* m_frame;
+};
+
+} // namespace braidmere
