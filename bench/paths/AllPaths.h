@@ -33,6 +33,7 @@ Result<void> addSalesReportsPaths(Paths& paths);
 Result<void> addTimeClockPaths(Paths& paths);
 Result<void> addPayablesPaths(Paths& paths);
 Result<void> addQuickViewPaths(Paths& paths);
+Result<void> addChecksPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

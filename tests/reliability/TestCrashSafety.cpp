@@ -152,6 +152,9 @@ void TestCrashSafety::makeUsedFile() {
     RUN_OK(db,
            QStringLiteral("UPDATE Supplier SET Name = 'Miller', InvoiceNumber = 'INV-7', Due = '2026-03-05', "
                           "AmountDue = 2500000 WHERE BusinessID = 1"));
+    // Check 1 is a check of $40.00 written on March 5.
+    RUN_OK(db, QStringLiteral("UPDATE Echeck SET \"Check\" = '1001', Memo = 'towels', Amount = 400000, "
+                              "\"Date\" = '2026-03-05' WHERE RowKey = 1"));
     RUN_OK(db, QStringLiteral("INSERT INTO Suppliers (CompanyName) VALUES ('O''Neil Supply')"));
     const qint64 hair = addCategory(QStringLiteral("Categories"), QStringLiteral("Hair"));
     const qint64 cuts = addCategory(QStringLiteral("ServiceCategory"), QStringLiteral("Cuts"));
@@ -270,6 +273,7 @@ void TestCrashSafety::killedWriteIsAllOrNothing_data() {
     QTest::newRow("posting a ticket again") << QStringLiteral("post ticket") << false;
     QTest::newRow("posting a paycheck again") << QStringLiteral("repost paycheck") << false;
     QTest::newRow("posting a payable again") << QStringLiteral("repost payable") << false;
+    QTest::newRow("posting a check again") << QStringLiteral("repost check") << false;
     QTest::newRow("selling with a gift certificate") << QStringLiteral("sale") << false;
     QTest::newRow("crediting a gift log row") << QStringLiteral("credit") << false;
     QTest::newRow("deleting a posted ledger row with its links")

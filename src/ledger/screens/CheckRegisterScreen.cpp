@@ -6,6 +6,7 @@
 #include "ledger/CheckRecords.h"
 #include "ledger/CompanyRecords.h"
 #include "ledger/screens/CheckPrint.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <tuple>
 
 namespace braidmere {
 
@@ -87,8 +90,20 @@ CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
         signature->setReadOnly(true);
         signature->hide();
     }
-    if (auto* date = findChild<RecordTextBox*>(arrayName("txtFields", 1)))
-        date->editor()->setMaxLength(8);
+    // The payer block is bound to nothing: its widths are the company's, and it stays readable however
+    // small the window is made.
+    const std::tuple<int, int, const char*> payerBoxes[] = {{3, 50, "Willow & Shears Salon"},
+                                                            {6, 35, "7040 E Main St"},
+                                                            {7, 25, "Scottsdale"},
+                                                            {8, 2, "WW"},
+                                                            {9, 5, "85251"}};
+    for (const auto& [index, width, longest] : payerBoxes) {
+        if (auto* box = findChild<QLineEdit*>(arrayName("txtFields", index))) {
+            box->setMaxLength(width);
+            KeepWideEnoughFor(*box, QLatin1String(longest));
+        }
+    }
+    KeepWideEnoughFor(*txtNumber, QStringLiteral("$1,234,567.89"));
 
     // The Save a new check shows stores the amount typed and its words; the one a kept check shows
     // stores what was typed in its boxes.
@@ -197,6 +212,13 @@ void CheckRegisterScreen::saveAfterAdd() {
     RecordSession& rows = session();
     if (!passesChecks())
         return;
+    // A check is never written for less than nothing: its amount could not be worded.
+    if (const std::optional<Money> amount = Money::parse(txtNumber->text().trimmed())) {
+        if (const Result<QString> words = AmountToWords(*amount); !words) {
+            app().prompts().inform(words.error());
+            return;
+        }
+    }
     if (rows.isAdding()) {
         rows.setText(QStringLiteral("Amount"), txtNumber->text());
         rows.setText(QStringLiteral("Dollaramount"), txtResult->toPlainText());

@@ -30,6 +30,7 @@
 #include "giftcards/GiftCredits.h"
 #include "ledger/AccountTypeRecords.h"
 #include "ledger/BusinessLedgerRecords.h"
+#include "ledger/CheckRecords.h"
 #include "ledger/PayableRecords.h"
 #include "payroll/PaycheckRecords.h"
 #include "record/RecordCursor.h"
@@ -252,6 +253,8 @@ constexpr qint64 kTicket = 1;
 constexpr qint64 kPaycheck = 1;
 // The payable of the file in use, posted to the ledger.
 constexpr qint64 kPayable = 1;
+// The check of the file in use, posted to the ledger.
+constexpr qint64 kCheck = 1;
 
 // The users the file holds, and the same with one more, written in turn.
 [[noreturn]] void rewriteUsersForever() {
@@ -386,6 +389,22 @@ const std::map<QString, std::function<Result<void>()>>& writes() {
                                                     .withdrawal = payable.amountDue,
                                                     .accountType = QStringLiteral("Payables"),
                                                     .date = *payable.due}));
+             });
+         }},
+        // A check posted again: its earlier ledger row removed, the new one written, the check linked to it.
+        {QStringLiteral("repost check"),
+         [] {
+             return opened([] {
+                 const Result<std::optional<StoredCheck>> stored = CheckRecords::read(kCheck);
+                 if (!stored || !stored.value() || !stored.value()->amount || !stored.value()->date)
+                     return Result<void>(Failure{QStringLiteral("check %1 is not on file").arg(kCheck)});
+                 const StoredCheck& check = *stored.value();
+                 return dropValue(RepostLedgerItem(CheckRecords::ledgerItem(kCheck), check.ledgerId,
+                                                   LedgerPosting{.description = check.memo,
+                                                                 .paymentId = check.checkNumber,
+                                                                 .withdrawal = *check.amount,
+                                                                 .accountType = QStringLiteral("Checks"),
+                                                                 .date = *check.date}));
              });
          }},
         // The first ledger row, posted as a check, a paycheck and a payable, whose links go with it.

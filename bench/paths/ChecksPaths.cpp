@@ -1,0 +1,296 @@
+// The check register on the salon's checks: opened on its first check (in account-number order), to the
+// last check and back, a find by the last check's payee, Save after Add of a new check with its amount in
+// words, and the post's write (the earlier ledger row removed, the new one written, the check linked to
+// it); the company information opened; each beside the same SQL run bare. The check register report for
+// the last month and the last year of check dates, to its first page. Save and the post write inside a
+// transaction of the run's own, taken back after them, so the salon stays as generated.
+#include "paths/AllPaths.h"
+
+#include "BareStatement.h"
+#include "Steps.h"
+#include "paths/ReportPath.h"
+
+#include "books/LedgerRepost.h"
+#include "core/Dates.h"
+#include "core/TransactionScope.h"
+#include "data/Connections.h"
+#include "data/DataAccess.h"
+#include "ledger/CheckRecords.h"
+#include "ledger/CheckRegisterReport.h"
+#include "ledger/screens/CheckRegisterScreen.h"
+#include "ledger/screens/CompanyInformationScreen.h"
+#include "record/RecordCursor.h"
+#include "record/RecordFind.h"
+#include "record/RecordSession.h"
+#include "record/screens/RecordFrame.h"
+#include "record/screens/RecordTextBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace braidmere::bench {
+
+namespace {
+
+qint64 g_checksFirst = 0;     // the first check in account-number order
+qint64 g_checksFound = 0;     // the first check whose payee holds the last check's
+QString g_checksPayee;        // the last check's payee
+QDate g_checksLastDate;       // the last date of the salon's checks
+qint64 g_checksMonthRows = 0; // checks of the last month
+
+template <class Screen>
+Result<void> openChecksScreen(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
+    emptyOursPageCache();
+    return timeOpen(laps, key + QStringLiteral(".open.whole/ours"), [&]() -> QWidget* {
+        laps.restart();
+        screen = std::make_unique<Screen>();
+        laps.lap(key + QStringLiteral(".open.build/ours"));
+        laps.restart();
+        screen->load();
+        laps.lap(key + QStringLiteral(".open/ours"));
+        screen->show();
+        QApplication::processEvents();
+        return screen.get();
+    });
+}
+
+Result<void> checksOurs(Laps& laps) {
+    std::unique_ptr<CheckRegisterScreen> screen;
+    if (Result<void> opened = openChecksScreen(laps, QStringLiteral("checks"), screen); !opened)
+        return opened;
+    RecordSession& rows = screen->session();
+    if (rows.cursor().currentKey().toLongLong() != g_checksFirst)
+        return Failure{QStringLiteral("the check register did not open on the first check")};
+    RecordFrame& frame = screen->frame();
+    for (const auto& [key, button] : {std::pair{QStringLiteral("checks.last/ours"), frame.cmdLast},
+                                      std::pair{QStringLiteral("checks.first/ours"), frame.cmdFirst}}) {
+        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+            !stepped)
+            return stepped;
+    }
+    frame.cmdLast->click();
+    // The find as its button runs it once the payee is typed: the first check holding it, made current.
+    Result<void> found = success();
+    if (Result<void> stepped = timeStep(laps, QStringLiteral("checks.find/ours"), *screen,
+                                        [&] {
+                                            const Result<std::optional<QVariant>> key =
+                                                FirstRowContaining(GetConnection(), rows.source(),
+                                                                   QStringLiteral("Payto"), g_checksPayee);
+                                            found = key && key.value() ? rows.moveTo(*key.value())
+                                                                       : Result<void>(Failure{key.error()});
+                                        });
+        !stepped)
+        return stepped;
+    if (!found || rows.cursor().currentKey().toLongLong() != g_checksFound)
+        return Failure{QStringLiteral("the find did not find the payee %1").arg(g_checksPayee)};
+    frame.cmdFirst->click();
+    {
+        TransactionScope undone(GetConnection());
+        if (!undone.started())
+            return Failure{undone.error()};
+        frame.cmdAdd->click();
+        screen->txtNumber->setText(QStringLiteral("1234.56"));
+        for (const auto& [index, text] :
+             {std::pair{1, QStringLiteral("3/20/26")}, std::pair{2, QStringLiteral("99001")},
+              std::pair{0, QStringLiteral("122105278")}})
+            screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(%1)").arg(index))->setText(text);
+        if (Result<void> saved = timeStep(laps, QStringLiteral("checks.save/ours"), *screen,
+                                          [&] { frame.cmdUpdate->click(); });
+            !saved)
+            return saved;
+        if (!rows.isBrowsing())
+            return Failure{QStringLiteral("the check register did not save the new check")};
+        const Result<std::optional<StoredCheck>> stored = CheckRecords::read(g_checksFirst);
+        if (!stored || !stored.value() || !stored.value()->amount || !stored.value()->date)
+            return Failure{QStringLiteral("the first check is not on file with its amount and date")};
+        const StoredCheck& check = *stored.value();
+        laps.restart();
+        const Result<qint64> posted =
+            RepostLedgerItem(CheckRecords::ledgerItem(g_checksFirst),
+                             check.ledgerId ? std::optional(check.ledgerId) : std::nullopt,
+                             LedgerPosting{.description = check.memo,
+                                           .paymentId = check.checkNumber,
+                                           .withdrawal = *check.amount,
+                                           .accountType = QStringLiteral("Checks"),
+                                           .date = *check.date});
+        laps.lap(QStringLiteral("checks.post/ours"));
+        if (!posted)
+            return posted.failure();
+        undone.rollback();
+    }
+    screen.reset();
+
+    std::unique_ptr<CompanyInformationScreen> company;
+    if (Result<void> opened = openChecksScreen(laps, QStringLiteral("company"), company); !opened)
+        return opened;
+    company.reset();
+    return nothingAsked();
+}
+
+void readChecks(const QString& sql, const QVariantList& values = {}) {
+    BareStatement query(floorDb(), sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bind(i + 1, values[i]);
+    while (query.step())
+        query.readRow();
+}
+
+const QString kCheckRow = QStringLiteral("SELECT * FROM Echeck ");
+
+Result<void> checksFloor(Laps& laps) {
+    return bare([&] {
+        emptyFloorPageCache();
+        laps.restart();
+        readChecks(QStringLiteral("SELECT CompanyName, Address, City, StateOrProvince, PostalCode FROM "
+                                  "CompanyInformation LIMIT 1"));
+        readChecks(QStringLiteral("SELECT count(*) FROM Echeck"));
+        readChecks(kCheckRow + QStringLiteral("ORDER BY AccountNumber, RowKey LIMIT 1"));
+        laps.lap(QStringLiteral("checks.open/floor"));
+        laps.restart();
+        readChecks(kCheckRow + QStringLiteral("ORDER BY AccountNumber DESC, RowKey DESC LIMIT 1"));
+        laps.lap(QStringLiteral("checks.last/floor"));
+        laps.restart();
+        readChecks(kCheckRow + QStringLiteral("ORDER BY AccountNumber, RowKey LIMIT 1"));
+        laps.lap(QStringLiteral("checks.first/floor"));
+        laps.restart();
+        readChecks(
+            QStringLiteral("SELECT RowKey FROM Echeck WHERE instr(lower(Payto), lower(?)) > 0 ORDER BY "
+                           "AccountNumber, RowKey LIMIT 1"),
+            {g_checksPayee});
+        readChecks(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {g_checksFound});
+        laps.lap(QStringLiteral("checks.find/floor"));
+        floorDb().exec("BEGIN IMMEDIATE");
+        laps.restart();
+        BareStatement save(floorDb(),
+                           QStringLiteral("INSERT INTO Echeck (AccountNumber, \"Date\", \"Check\", "
+                                          "ABA, Amount, Dollaramount) VALUES ('', '2026-03-20', "
+                                          "'99001', '122105278', 12345600, ?)"));
+        save.bind(1, QStringLiteral("One  thousand, Two  hundred thirty-Four  and 56/100")).run();
+        readChecks(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {floorDb().lastInsertId()});
+        laps.lap(QStringLiteral("checks.save/floor"));
+        laps.restart();
+        floorDb().exec("SAVEPOINT post");
+        BareStatement remove(floorDb(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
+                                                       "ledgerid FROM Echeck WHERE RowKey = ?)"));
+        remove.bind(1, g_checksFirst).run();
+        BareStatement insert(
+            floorDb(), QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
+                                      "TransactionAmountNeg, AccountType, TransactionDate, "
+                                      "TransactionDescription) SELECT \"Check\", Amount, Amount, 'Checks', "
+                                      "\"Date\", Memo FROM Echeck WHERE RowKey = ?"));
+        insert.bind(1, g_checksFirst).run();
+        BareStatement link(floorDb(), QStringLiteral("UPDATE Echeck SET ledgerid = ? WHERE RowKey = ?"));
+        link.bind(1, floorDb().lastInsertId()).bind(2, g_checksFirst).run();
+        floorDb().exec("RELEASE post");
+        laps.lap(QStringLiteral("checks.post/floor"));
+        floorDb().exec("ROLLBACK");
+        emptyFloorPageCache();
+        laps.restart();
+        readChecks(QStringLiteral("SELECT count(*) FROM CompanyInformation"));
+        readChecks(QStringLiteral("SELECT * FROM CompanyInformation ORDER BY SetupID LIMIT 1"));
+        laps.lap(QStringLiteral("company.open/floor"));
+    });
+}
+
+Result<void> findChecksRows() {
+    RecordCursor checks;
+    if (Result<void> open = checks.open(CheckRecords::source({QStringLiteral("Payto")}), GetConnection());
+        !open)
+        return open;
+    if (!checks.first().valueOr(false))
+        return Failure{QStringLiteral("the salon has no checks")};
+    g_checksFirst = checks.currentKey().toLongLong();
+    if (!checks.last().valueOr(false))
+        return Failure{QStringLiteral("the salon's last check could not be read")};
+    const Result<QVariant> payee =
+        ReadValue(GetConnection(),
+                  {QStringLiteral("SELECT Payto FROM Echeck WHERE RowKey = ?"), {checks.currentKey()}});
+    const Result<QVariant> last =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT max(\"Date\") FROM Echeck")});
+    if (!payee || !last)
+        return Failure{payee.error() + last.error()};
+    g_checksPayee = payee.value().toString();
+    const Result<std::optional<QVariant>> found =
+        FirstRowContaining(GetConnection(), CheckRecords::source({}), QStringLiteral("Payto"), g_checksPayee);
+    if (!found || !found.value())
+        return Failure{QStringLiteral("the payee %1 is found on no check").arg(g_checksPayee)};
+    g_checksFound = found.value()->toLongLong();
+    g_checksLastDate = dates::fromIso(last.value().toString()).value_or(QDate());
+    if (!g_checksLastDate.isValid())
+        return Failure{QStringLiteral("the salon's checks have no dates")};
+    const Result<QVariant> month = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT count(*) FROM Echeck WHERE \"Date\" >= ? AND \"Date\" <= ?"),
+                          {g_checksLastDate.addMonths(-1).addDays(1), g_checksLastDate}});
+    if (!month)
+        return month.failure();
+    g_checksMonthRows = month.value().toLongLong();
+    return success();
+}
+
+void readCheckReportFloor(QDate first, QDate last) {
+    readChecks(
+        QStringLiteral("SELECT AccountNumber, Memo, ABA, \"Date\", \"Check\", Payto, Amount, Dollaramount "
+                       "FROM Echeck WHERE \"Date\" >= ? AND \"Date\" <= ? ORDER BY \"Date\""),
+        {dates::toIso(first), dates::toIso(last)});
+}
+
+Result<void> checkReportRows(const ReportData& rows, qint64 atLeast) {
+    return rows.rowCount() >= atLeast && rows.rowCount() > 0
+               ? success()
+               : Failure{QStringLiteral("the report listed %1 checks").arg(rows.rowCount())};
+}
+
+} // namespace
+
+Result<void> addChecksPaths(Paths& paths) {
+    if (Result<void> found = findChecksRows(); !found)
+        return found;
+    paths.run(QStringLiteral("checks/ours"), {.run = checksOurs});
+    paths.run(QStringLiteral("checks/floor"), floorSide(checksFloor));
+    paths.workLines(kOpenMs, {
+                                 {"check register: open on the first check", "checks.open.whole"},
+                                 {"company information: open", "company.open.whole"},
+                             });
+    paths.waitLines(kStepMs,
+                    {
+                        {"check register: to the last check", "checks.last"},
+                        {"check register: back to the first", "checks.first"},
+                        {"check register: a check found by its payee", "checks.find"},
+                        {"check register: Save after Add with its words", "checks.save"},
+                        {"check register: the post's write", "checks.post"},
+                    },
+                    kNoRatio);
+    paths.waitLines(0, {
+                           {"  check register: its data read", "checks.open"},
+                           {"  company information: its data read", "company.open"},
+                       });
+    paths.workLines(0, {{"  check register: widgets built", "checks.open.build"}});
+    for (const auto& [span, title, back] :
+         {std::tuple(QStringLiteral("month"), QStringLiteral("check register report, a month of checks"), 1),
+          std::tuple(QStringLiteral("year"), QStringLiteral("check register report, a year of checks"),
+                     12)}) {
+        const int months = back;
+        addReportPath(
+            paths, {.name = QStringLiteral("checks_") + span,
+                    .key = QStringLiteral("checkreport") + span,
+                    .title = title,
+                    .rows =
+                        [months] {
+                            return CheckRegisterReport::data(g_checksLastDate.addMonths(-months).addDays(1),
+                                                             g_checksLastDate);
+                        },
+                    .layout = [] { return CheckRegisterReport::layout(); },
+                    .check = [](const ReportData& rows) { return checkReportRows(rows, g_checksMonthRows); },
+                    .floor =
+                        [months] {
+                            readCheckReportFloor(g_checksLastDate.addMonths(-months).addDays(1),
+                                                 g_checksLastDate);
+                        }});
+    }
+    return success();
+}
+
+} // namespace braidmere::bench
