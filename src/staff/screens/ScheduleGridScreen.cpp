@@ -133,8 +133,11 @@ void ScheduleGridScreen::sortOn(int column) {
 void ScheduleGridScreen::fill(int sortColumn) {
     MSHFlexGrid1->setUpdatesEnabled(false);
     sortOn(sortColumn);
-    // The columns in the query's order at their widths, in one step.
-    MSHFlexGrid1->horizontalHeader()->restoreState(m_queryColumns);
+    // The columns in the query's order at their widths, in one step; a header never dragged is in that
+    // order already, and restoring it would lay out and repaint the whole grid a second time.
+    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    if (header.sectionsMoved())
+        header.restoreState(m_queryColumns);
     MSHFlexGrid1->setUpdatesEnabled(true);
 }
 
