@@ -11,7 +11,7 @@ Result<void> addAllPaths(Paths& paths) {
                       addAppointmentPaths, addCataloguePaths,    addChildrenPaths,     addGiftPaths,
                       addStaffPaths,       addHistoryPaths,      addCommissionPaths,   addMailPaths,
                       addPayrollPaths,     addSalesReportsPaths, addTimeClockPaths,    addPayablesPaths,
-                      addQuickViewPaths,   addChecksPaths}) {
+                      addQuickViewPaths,   addChecksPaths,       addMenuLayoutPaths}) {
         if (Result<void> added = add(paths); !added)
             return added;
     }

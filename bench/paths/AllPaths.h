@@ -34,6 +34,7 @@ Result<void> addTimeClockPaths(Paths& paths);
 Result<void> addPayablesPaths(Paths& paths);
 Result<void> addQuickViewPaths(Paths& paths);
 Result<void> addChecksPaths(Paths& paths);
+Result<void> addMenuLayoutPaths(Paths& paths);
 
 Result<void> addAllPaths(Paths& paths);
 

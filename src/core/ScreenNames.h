@@ -191,20 +191,20 @@
     SCREEN(EmployeeDatabase)                                                                                 \
     SCREEN(PayrollDatabase)                                                                                  \
     SCREEN(PayablesDatabase)                                                                                 \
-    LATER(DTREmail)                                                                                          \
-    LATER(DataReportCustomers)                                                                               \
-    LATER(DataReportCustomers5)                                                                              \
-    LATER(rptheardabotus)                                                                                    \
-    LATER(ActRptSolicit)                                                                                     \
-    LATER(ActiveRPT)                                                                                         \
-    LATER(ActiveRPTOnly)                                                                                     \
-    LATER(DTRGiftCertBalances)                                                                               \
-    LATER(DTRPaymentTotals)                                                                                  \
-    LATER(DataReportServicesMenu)                                                                            \
-    LATER(DTRSuppliersSalon)                                                                                 \
-    LATER(DataReport9)                                                                                       \
-    LATER(DTRProductsNet)                                                                                    \
-    LATER(DataReport3)                                                                                       \
+    LAYOUT(DTREmail)                                                                                         \
+    LAYOUT(DataReportCustomers)                                                                              \
+    LAYOUT(DataReportCustomers5)                                                                             \
+    LAYOUT(rptheardabotus)                                                                                   \
+    LAYOUT(ActRptSolicit)                                                                                    \
+    LAYOUT(ActiveRPT)                                                                                        \
+    LAYOUT(ActiveRPTOnly)                                                                                    \
+    LAYOUT(DTRGiftCertBalances)                                                                              \
+    LAYOUT(DTRPaymentTotals)                                                                                 \
+    LAYOUT(DataReportServicesMenu)                                                                           \
+    LAYOUT(DTRSuppliersSalon)                                                                                \
+    LAYOUT(DataReport9)                                                                                      \
+    LAYOUT(DTRProductsNet)                                                                                   \
+    LAYOUT(DataReport3)                                                                                      \
     /* history */                                                                                            \
     SCREEN(frmDataEnv)                                                                                       \
     SCREEN(frmCustHistoryWOTX)                                                                               \

@@ -13,8 +13,8 @@ QString bareName(const QString& column) {
 // The conditions that read the rows from a key on, in the order, each on the order's index: first the rows
 // that share every column of the key but the last and have the last from the key's on, then those that
 // share all but the last two and are past the key in the one before, and so on up to those past it in the
-// first column. A null sorts first: rows past a null are those that hold a value. The order's last column
-// is the table's key, never null.
+// first column. A null sorts first: rows past a null are those that hold a value, and every row sharing the
+// rest of the key is from a null last column on (a DISTINCT whose last column may be null).
 QList<std::pair<QString, QVariantList>> fromKey(const QStringList& order, const QVariantList& key) {
     QList<std::pair<QString, QVariantList>> parts;
     for (qsizetype past = order.size() - 1; past >= 0; --past) {
@@ -25,15 +25,18 @@ QList<std::pair<QString, QVariantList>> fromKey(const QStringList& order, const 
             values << key.value(i);
         }
         if (past == order.size() - 1) {
-            terms << order[past] + QStringLiteral(" >= ?");
-            values << key.value(past);
+            if (!key.value(past).isNull()) {
+                terms << order[past] + QStringLiteral(" >= ?");
+                values << key.value(past);
+            }
         } else if (key.value(past).isNull()) {
             terms << order[past] + QStringLiteral(" IS NOT NULL");
         } else {
             terms << order[past] + QStringLiteral(" > ?");
             values << key.value(past);
         }
-        parts.push_back({terms.join(QStringLiteral(" AND ")), values});
+        parts.push_back(
+            {terms.isEmpty() ? QStringLiteral("1") : terms.join(QStringLiteral(" AND ")), values});
     }
     return parts;
 }
@@ -63,11 +66,11 @@ Result<StreamedRows> StreamedRows::open(QSqlDatabase db, Query query) {
     return rows;
 }
 
-Statement StreamedRows::passStatement() const {
-    QString sql = m_query.select;
-    if (!m_query.where.isEmpty())
-        sql += QStringLiteral(" WHERE (%1)").arg(m_query.where);
-    return {sql + QStringLiteral(" ORDER BY ") + m_query.order.join(u", "), m_query.values};
+Statement StreamedRows::passStatement(const Query& query) {
+    QString sql = query.select;
+    if (!query.where.isEmpty())
+        sql += QStringLiteral(" WHERE (%1)").arg(query.where);
+    return {sql + QStringLiteral(" ORDER BY ") + query.order.join(u", "), query.values};
 }
 
 QList<Statement> StreamedRows::pageStatements(const QVariantList& key, qint64 count) const {

@@ -19,7 +19,8 @@ class StreamedRows {
 public:
     // The report's query in parts: the select list and its tables ("SELECT ... FROM BusinessLedger"),
     // a condition with its values (or none), and the order: plain columns, each selected under its own
-    // name, that tell every row apart together and end with the table's key (never null), on an index
+    // name, that tell every row apart together and end with the table's key (or, for a DISTINCT, a column the
+    // rows are told apart by with the others, which may be null), on an index
     // that gives them in that order.
     struct Query {
         QString select;
@@ -50,7 +51,8 @@ public:
 
     // The statements the two reads run (benchmarks run them bare): the first pass, and a page's, a part
     // at a time until it has its rows.
-    Statement passStatement() const;
+    Statement passStatement() const { return passStatement(m_query); }
+    static Statement passStatement(const Query& query);
     QList<Statement> pageStatements(const QVariantList& key, qint64 count) const;
 
 private:

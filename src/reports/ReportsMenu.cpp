@@ -4,6 +4,9 @@
 #include "core/ScreenNames.h"
 #include "data/Connections.h"
 #include "data/FileConnection.h"
+#include "report/ReportLayouts.h"
+#include "reports/CustomerListLayouts.h"
+#include "reports/SalonListLayouts.h"
 
 namespace braidmere::reportsmenu {
 
@@ -42,6 +45,13 @@ Entry count(const char* label, const char* caption, Column column, const QString
     return entry;
 }
 
+// A report over every customer or every ticket: read as it is laid out, in the order of those columns.
+Entry streamed(Entry entry, QStringList order, const char* where = "") {
+    entry.order = std::move(order);
+    entry.where = QString::fromLatin1(where);
+    return entry;
+}
+
 ScreenStep show(const char* control, bool afterShow = false) {
     return {QString::fromLatin1(control), true, afterShow};
 }
@@ -66,6 +76,8 @@ MoneyTimesQuantity stockValue() {
 }
 
 std::vector<Entry> build() {
+    const QStringList kByLastName{QStringLiteral("CompanyName"), QStringLiteral("CustomerID")};
+    const QStringList kByCustomerId{QStringLiteral("CustomerID")};
     std::vector<Entry> all{
         screen("Label32", "Employee History of Customers", Employees, screens::frmEmpHistory),
         screen("Label34", "Employee History of Customers W/O TX  and +  WO Discounts", Employees,
@@ -81,13 +93,20 @@ std::vector<Entry> build() {
         screen("Label45", "Sales Taxes Report by date Range", SalonLeft, screens::frmTaxBreakdown),
         screen("Label46", "BackBar Taxes Report by date Range", SalonLeft, screens::frmBBTaxes),
         // Yes is stored as 1 (the original wrote -1), so a flag is tested against 0.
-        report("Label12", "Only Solicit Report |", SalonLeft, screens::ActRptSolicit,
-               "SELECT * FROM Customers WHERE Solicit <> 0 ORDER BY CompanyName"),
-        report("Label9", "Only Active Report  ", SalonLeft, screens::ActiveRPTOnly,
-               "SELECT * FROM Customers WHERE Active <> 0 ORDER BY CompanyName", {}, Beside),
+        // The customer lists read only the columns they print: a customer's formulas are long documents.
+        // By last name, the customer's ID telling apart those who share one.
+        streamed(report("Label12", "Only Solicit Report |", SalonLeft, screens::ActRptSolicit,
+                        "SELECT CustomerID, ContactTitle, ContactName, CompanyName, Solicit FROM Customers"),
+                 kByLastName, "Solicit <> 0"),
+        streamed(report("Label9", "Only Active Report  ", SalonLeft, screens::ActiveRPTOnly,
+                        "SELECT CustomerID, ContactTitle, ContactName, CompanyName, Active FROM Customers",
+                        {}, Beside),
+                 kByLastName, "Active <> 0"),
         // Every customer, whatever the two flags hold.
-        report("Label13", "Combined Active and Solicit Report", SalonLeft, screens::ActiveRPT,
-               "SELECT * FROM Customers ORDER BY CompanyName"),
+        streamed(report("Label13", "Combined Active and Solicit Report", SalonLeft, screens::ActiveRPT,
+                        "SELECT CustomerID, ContactTitle, ContactName, CompanyName, Active, Solicit FROM "
+                        "Customers"),
+                 kByLastName),
         screen("Label37", "Cash,Check, CC totals of Tickets", SalonLeft, screens::FrmPaymentTypeOLD),
         screen("Label16", "Cash,Check, CC totals of Payment Amts", SalonLeft, screens::frmBRDX),
 
@@ -102,7 +121,8 @@ std::vector<Entry> build() {
               "SELECT ReferredBy AS mode, count(ReferredBy) AS cnt FROM Customers "
               "WHERE ReferredBy IS NOT NULL GROUP BY ReferredBy ORDER BY ReferredBy"),
         report("Label31", "Salon Suppliers", SalonMiddle, screens::DTRSuppliersSalon,
-               "SELECT * FROM Suppliers"),
+               "SELECT SupplierID, CompanyName, Address, City, Region, PostalCode, Fax, Phone, ContactName, "
+               "ContactTitle FROM Suppliers"),
         report("Label49", "Service List", SalonMiddle, screens::DataReportServicesMenu,
                "SELECT ServiceID, ServiceName, CategoryID, SalesPrice FROM Services ORDER BY CategoryID", {},
                Beside),
@@ -141,33 +161,43 @@ std::vector<Entry> build() {
         screen("Label36", "Gift Log Reports", Customers, screens::frmSearch),
         screen("Label38", "Package Reports", Customers, screens::FrmPackagesRpt),
         screen("Label17", "Individual Gift Certificate Balances ", Customers, screens::frmCustBalances),
-        // Per last name, as the report lists them; the carry-over of tickets that hold none is 0.
-        report("Label15", "Carry Over Gift Balances", Customers, screens::DTRGiftCertBalances,
-               "SELECT c.CompanyName, min(o.OrderDate) AS OrderDate, coalesce(sum(o.CashBalance), 0) AS "
-               "CashBalance, "
-               "count(*) AS Orders FROM Customers AS c JOIN Orders AS o ON o.CustomerID = c.CustomerID "
-               "GROUP BY c.CompanyName ORDER BY c.CompanyName",
-               {{QStringLiteral("OrderDate"), ColumnKind::Date},
-                {QStringLiteral("CashBalance"), ColumnKind::Money},
-                {QStringLiteral("Orders"), ColumnKind::Number}}),
+        // Per last name, as the report lists them; the carry-over of tickets that hold none is 0. Read from
+        // each customer's ticket totals, kept beside the tickets, rather than from every ticket.
+        report(
+            "Label15", "Carry Over Gift Balances", Customers, screens::DTRGiftCertBalances,
+            "SELECT c.CompanyName, min(t.FirstOn) AS OrderDate, sum(t.CarriedOver) AS CashBalance, "
+            "sum(t.Tickets) AS Orders FROM Customers AS c JOIN CustomerTicketTotals AS t ON t.CustomerID = "
+            "c.CustomerID WHERE t.Tickets > 0 GROUP BY c.CompanyName ORDER BY c.CompanyName",
+            {{QStringLiteral("OrderDate"), ColumnKind::Date},
+             {QStringLiteral("CashBalance"), ColumnKind::Money},
+             {QStringLiteral("Orders"), ColumnKind::Number}}),
         screen("Label23", "Customer History With Sales Taxes", Customers, screens::frmDataEnv),
         screen("Label20", "Purge Gift Carryover Balances", Customers, screens::FrmPurge),
         screen("Label1", "Report  of Tickets by dates", Customers, screens::Form2),
         screen("Label33", "Customer History W/O sales taxes", Customers, screens::frmCustHistoryWOTX),
         screen("Label10", "Customer Retention report", Customers, screens::frmCRReports5),
-        report("Label21", "Customer Email", Customers, screens::DTREmail,
-               "SELECT * FROM Customers ORDER BY CustomerID"),
-        report("Label44", "Customer Database", Customers, screens::DataReportCustomers,
-               "SELECT * FROM Customers", {}, Beside),
+        streamed(report("Label21", "Customer Email", Customers, screens::DTREmail,
+                        "SELECT CustomerID, CompanyName, ContactName, Email FROM Customers"),
+                 kByCustomerId),
+        streamed(report("Label44", "Customer Database", Customers, screens::DataReportCustomers,
+                        "SELECT CustomerID, CompanyName, ContactName, ContactTitle, Address, City, Region, "
+                        "PostalCode, Phone, Fax, Email, BirthdayReminder, CreditCardNumber, CardholdersName, "
+                        "CreditCardExpDate, TypePayments FROM Customers",
+                        {}, Beside),
+                 kByCustomerId),
         screen("Label27", "Find Open and Closed tickets", Customers, screens::FrmOpenClosedTickets),
         screen("Label40", "Customers Birthmonths Report", Customers, screens::Birthdays),
         screen("Label43", "Childrens Birthmonth Report", Customers, screens::FrmChildBirthday),
 
-        report("Label14", "SALON", Hidden, screens::DTRPaymentTotals,
-               "SELECT DISTINCT c.CompanyName, o.TicketID AS Orders_TicketID, o.OrderDate, o.CashBalance, "
-               "o.PaymentGiftCertificate, d.TicketID AS OrderDetails2_TicketID, d.EmployeeID "
-               "FROM Customers AS c JOIN Orders AS o ON c.CustomerID = o.CustomerID "
-               "JOIN OrderDetails2 AS d ON o.TicketID = d.TicketID ORDER BY o.TicketID, d.EmployeeID"),
+        // Every ticket once per employee of its lines, by ticket: the tickets are read in their order and
+        // each one's lines joined to it (CROSS JOIN keeps that order), so a page is a seek on the tickets.
+        streamed(
+            report("Label14", "SALON", Hidden, screens::DTRPaymentTotals,
+                   "SELECT DISTINCT c.CompanyName, o.TicketID, o.TicketID AS Orders_TicketID, o.OrderDate, "
+                   "o.CashBalance, o.PaymentGiftCertificate, d.TicketID AS OrderDetails2_TicketID, "
+                   "d.EmployeeID FROM Orders AS o CROSS JOIN OrderDetails2 AS d ON o.TicketID = d.TicketID "
+                   "JOIN Customers AS c ON c.CustomerID = o.CustomerID"),
+            {QStringLiteral("o.TicketID"), QStringLiteral("d.EmployeeID")}),
     };
 
     const auto at = [&](QStringView label) -> Entry& {
@@ -209,7 +239,10 @@ const Entry* find(QStringView label) {
 
 Result<ReportData> runQuery(const Entry& entry) {
     const auto read = [&](QSqlDatabase db) -> Result<ReportData> {
-        Result<ReportData> data = ReportData::read(db, {entry.query}, entry.kinds);
+        // A streamed entry's rows held, as a test or a caller that wants them all reads them.
+        const Statement statement =
+            entry.streamed() ? StreamedRows::passStatement(streamedQuery(entry)) : Statement{entry.query};
+        Result<ReportData> data = ReportData::read(db, statement, entry.kinds);
         if (!data)
             return data;
         for (const MoneyTimesQuantity& p : entry.products)
@@ -230,6 +263,32 @@ Result<ReportData> runQuery(const Entry& entry) {
     if (auto opened = own.open(); !opened)
         return Failure{opened.error()};
     return read(own.database());
+}
+
+void addLayouts() {
+    ReportLayouts& layouts = ReportLayouts::instance();
+    layouts.add(screens::DTREmail, &customerlayouts::email);
+    layouts.add(screens::DataReportCustomers, &customerlayouts::customerCards);
+    layouts.add(screens::DataReportCustomers5, &customerlayouts::referralCounts);
+    layouts.add(screens::rptheardabotus, &customerlayouts::heardAboutUs);
+    layouts.add(screens::ActRptSolicit, &customerlayouts::solicitList);
+    layouts.add(screens::ActiveRPT, &customerlayouts::activeAndSolicit);
+    layouts.add(screens::ActiveRPTOnly, &customerlayouts::activeList);
+    layouts.add(screens::DTRGiftCertBalances, &salonlayouts::giftBalances);
+    layouts.add(screens::DTRPaymentTotals, &salonlayouts::paymentTotals);
+    layouts.add(screens::DataReportServicesMenu, &salonlayouts::servicesMenu);
+    layouts.add(screens::DTRSuppliersSalon, &salonlayouts::salonSuppliers);
+    layouts.add(screens::DataReport9, &salonlayouts::inventoryTotals);
+    layouts.add(screens::DTRProductsNet, &salonlayouts::markups);
+    layouts.add(screens::DataReport3, &salonlayouts::productCards);
+}
+
+StreamedRows::Query streamedQuery(const Entry& entry) {
+    return {.select = entry.query, .where = entry.where, .order = entry.order, .kinds = entry.kinds};
+}
+
+Result<StreamedRows> streamQuery(const Entry& entry) {
+    return StreamedRows::open(GetConnection(), streamedQuery(entry));
 }
 
 QString noRowsText() {

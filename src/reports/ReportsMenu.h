@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "report/ReportData.h"
+#include "report/StreamedRows.h"
 
 #include <QHash>
 #include <QString>
@@ -60,7 +61,12 @@ struct Entry {
     Place place = Place::Own;
     Action action = Action::OpenScreen;
     QString target; // the screen, or the report layout
-    QString query;  // the report's SQL (no values)
+    QString
+        query; // the report's SQL (no values); of a streamed report, its select without condition or order
+    // A report over every customer or every ticket is read as it is laid out rather than held: its
+    // condition, and the columns of its order that tell its rows apart, on an index (StreamedRows).
+    QString where = {};
+    QStringList order = {};
     // The kinds of the query's computed columns (sums, counts, expressions).
     QHash<QString, ColumnKind> kinds = {};
     // Columns worked out from each row after the query.
@@ -69,6 +75,8 @@ struct Entry {
     // Screens or reports closed after the screen is shown (the gross-margin and net-profit screens
     // close each other).
     QStringList closeAfter = {};
+
+    bool streamed() const { return !order.isEmpty(); }
 };
 
 // The 46 entries, column by column from the top.
@@ -78,6 +86,13 @@ const Entry* find(QStringView label);
 // Runs the entry's query: a counting entry on a connection of its own to the database file (closed again
 // before this returns, the rows being copied), the others on the main connection.
 Result<ReportData> runQuery(const Entry& entry);
+// The rows of a streamed entry, on the main connection, read as the report is laid out.
+Result<StreamedRows> streamQuery(const Entry& entry);
+StreamedRows::Query streamedQuery(const Entry& entry);
+
+// Adds the layouts the menu's query entries bind (the customer, vendor, service, stock and balance lists) to
+// ReportLayouts.
+void addLayouts();
 
 // The message and title when a counting report found nothing.
 QString noRowsText();

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void firstPageShowsBeforeTheRowsAreRead();
     void lastOfThousandsOfPages();
     void orderColumnMustBeSelected();
+    void distinctRowsFromANullLastColumn();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void progressReachesTheEnd();
@@ -261,6 +262,33 @@ void TestStreamedReport::orderColumnMustBeSelected() {
     const auto broken = StreamedRows::open(m_db, query);
     QVERIFY(!broken);
     QVERIFY2(broken.error().contains(QStringLiteral("Missing")), qPrintable(broken.error()));
+}
+
+// A DISTINCT's rows told apart by a ticket and its line's employee, who may be missing: a page that starts on
+// the ticket's line without one reads that line and the ticket's others, not only the tickets after it.
+void TestStreamedReport::distinctRowsFromANullLastColumn() {
+    QSqlQuery query(m_db);
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE Lines (TicketID INTEGER, EmployeeID TEXT)")));
+    QVERIFY(
+        query.exec(QStringLiteral("INSERT INTO Lines VALUES (1, 'Bea'), (1, NULL), (1, 'Ann'), (1, 'Ann'), "
+                                  "(2, NULL), (3, 'Cy'), (3, NULL)")));
+    auto stream =
+        StreamedRows::open(m_db, {.select = QStringLiteral("SELECT DISTINCT TicketID, EmployeeID FROM Lines"),
+                                  .order = {QStringLiteral("TicketID"), QStringLiteral("EmployeeID")}});
+    QVERIFY2(stream, qPrintable(stream.error()));
+    const auto readFrom = [&](const QVariantList& key, qint64 count) {
+        QStringList read;
+        const Result<ReportData> rows = stream.value().rowsFrom(key, count);
+        if (!rows)
+            return QStringList{rows.error()};
+        for (qsizetype row = 0; row < rows.value().rowCount(); ++row)
+            read << rows.value().value(row, u"TicketID").toString() + u'/' +
+                        rows.value().value(row, u"EmployeeID").toString();
+        return read;
+    };
+    QCOMPARE(readFrom({1, QVariant()}, 10), (QStringList{"1/", "1/Ann", "1/Bea", "2/", "3/", "3/Cy"}));
+    QCOMPARE(readFrom({2, QVariant()}, 2), (QStringList{"2/", "3/"}));
+    QCOMPARE(readFrom({1, QStringLiteral("Bea")}, 2), (QStringList{"1/Bea", "2/"}));
 }
 
 void TestStreamedReport::cancelLeavesNoFile_data() {

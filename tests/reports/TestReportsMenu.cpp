@@ -214,11 +214,31 @@ void TestReportsMenu::boardHoldsEveryEntry() {
 
 void TestReportsMenu::onlyBuiltEntriesAreOpen() {
     // Of the screens the menu opens, this folder has built the balances, gross margin, products by category,
-    // sales-by-dates, sales counts, tickets-by-dates and payment types screens; no report layout of the
-    // board's queries exists yet.
+    // sales-by-dates, sales counts, tickets-by-dates and payment types screens, and the layouts of the
+    // board's customer, vendor, service, stock and balance lists.
     ReportsMenuScreen* menu = openMenu();
-    const QStringList builtHere{"frmCustBalances", "frmRpt1", "frmProductsRpt", "Form8",
-                                "frmCRReports5",   "Form2",   "frmBRDX",        "FrmPaymentTypeOLD"};
+    const QStringList builtHere{"frmCustBalances",
+                                "frmRpt1",
+                                "frmProductsRpt",
+                                "Form8",
+                                "frmCRReports5",
+                                "Form2",
+                                "frmBRDX",
+                                "FrmPaymentTypeOLD",
+                                "ActRptSolicit",
+                                "ActiveRPTOnly",
+                                "ActiveRPT",
+                                "rptheardabotus",
+                                "DataReportCustomers5",
+                                "DTRSuppliersSalon",
+                                "DataReportServicesMenu",
+                                "DataReport3",
+                                "DataReport9",
+                                "DTRProductsNet",
+                                "DTRGiftCertBalances",
+                                "DTREmail",
+                                "DataReportCustomers",
+                                "DTRPaymentTotals"};
     for (const Expected& expected : kEntries) {
         QPushButton* button = entry(menu, expected.label);
         const bool built = builtHere.contains(QLatin1String(expected.target));
@@ -241,6 +261,9 @@ void TestReportsMenu::entryOpensOnceItsScreenIsRegistered() {
     QVERIFY(ScreenRegistry::instance().isOpen(ReportsMenuScreen::kName));
 
     // A layout added later is found when the menu is next shown.
+    ReportLayouts::instance().clear();
+    menu->close();
+    menu = openMenu();
     QVERIFY(!entry(menu, "Label19")->isEnabled());
     ReportLayouts::instance().add(QStringLiteral("rptheardabotus"),
                                   [] { return countLayout(QStringLiteral("rptheardabotus")); });

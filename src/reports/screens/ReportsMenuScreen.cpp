@@ -236,6 +236,12 @@ void ReportsMenuScreen::showReport(const Entry& entry) {
         fail(entry, notAvailableText());
         return;
     }
+    if (entry.streamed()) {
+        // Every customer or every ticket: the first page shows while the rest is laid out.
+        ReportWindow::showStreamedReport(std::move(*layout), reportsmenu::streamQuery(entry),
+                                         {.modal = true, .failureTitle = entry.caption.trimmed()});
+        return;
+    }
     Result<ReportData> rows = reportsmenu::runQuery(entry);
     if (!rows) {
         fail(entry, rows.error());

@@ -6,6 +6,7 @@
 #include "reports/GrossMarginReport.h"
 #include "reports/PaymentTypesReport.h"
 #include "reports/ProductsByCategoryReport.h"
+#include "reports/ReportsMenu.h"
 #include "reports/SalesByDatesReport.h"
 #include "reports/SalesCountReports.h"
 #include "reports/TicketsByDates.h"
@@ -64,6 +65,7 @@ void registerReportsScreens(ScreenRegistry& registry) {
         registry.add({sheet->name, ScreenMode::Window, ScreenInstances::Shared,
                       [sheet] { return new DatasheetScreen(*sheet); }});
 
+    reportsmenu::addLayouts();
     ReportLayouts::instance().add(GiftBalancesReport::kName, &GiftBalancesReport::layout);
     ReportLayouts::instance().add(GrossMarginReport::kName, &GrossMarginReport::layout);
     ReportLayouts::instance().add(PaymentTypesReport::kName, &PaymentTypesReport::layout);
