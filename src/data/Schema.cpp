@@ -552,6 +552,11 @@ std::vector<Index> buildIndexes() {
         // The check register lists the checks by account number; its report finds them by date.
         {"idx_Echeck_AccountNumber", "Echeck", "AccountNumber", false, "53"},
         {"idx_Echeck_Date", "Echeck", "Date", false, "53"},
+        // Deleting a ledger row marks the check, paycheck or payable posted as it not posted, found by the
+        // row's key.
+        {"idx_Echeck_ledgerid", "Echeck", "ledgerid", false, "54"},
+        {"idx_Payroll_ledgerid", "Payroll", "ledgerid", false, "54"},
+        {"idx_Supplier_ledgerid", "Supplier", "ledgerid", false, "54"},
     };
 }
 

@@ -397,6 +397,7 @@ const Step kSteps[] = {
     {"51"},
     {"52"},
     {"53"},
+    {"54"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -188,6 +188,19 @@ void TestSchemaUpgrade::deliveredFileIsUpgradedOnceAndForAll() {
         tipsPlan.contains(u"USING INDEX idx_Orders_EmployeeID1_OrderDate (EmployeeID1=? AND OrderDate>? AND "
                           "OrderDate<?)"),
         qPrintable(tipsPlan));
+    // A deleted ledger row's check, paycheck or payable is found by the row's key, not by reading them all.
+    for (const char* table : {"Echeck", "Payroll", "Supplier"}) {
+        QSqlQuery clearing(db);
+        QVERIFY(
+            clearing.exec(QStringLiteral("EXPLAIN QUERY PLAN UPDATE %1 SET ledgerid = 0 WHERE ledgerid = 8")
+                              .arg(QLatin1String(table))));
+        QString plan;
+        while (clearing.next())
+            plan += clearing.value(3).toString() + u';';
+        QVERIFY2(plan.contains(
+                     QStringLiteral("USING INDEX idx_%1_ledgerid (ledgerid=?)").arg(QLatin1String(table))),
+                 qPrintable(plan));
+    }
     // Older customers read as not active rather than empty.
     QCOMPARE(scalar(db, QStringLiteral("SELECT Active FROM Customers")).toInt(), 0);
     RUN_OK(db, QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 10"));
@@ -325,17 +338,23 @@ void TestSchemaUpgrade::removedTablesAndColumnsComeBack() {
     RUN_OK(db, QStringLiteral("DROP VIEW EmployeeHistory"));
     RUN_OK(db, QStringLiteral("ALTER TABLE Customers DROP COLUMN Email"));
     RUN_OK(db, QStringLiteral("ALTER TABLE tbl_WaitList DROP COLUMN Comments"));
+    // The paychecks' link goes with its index, as a file from before both has neither.
+    RUN_OK(db, QStringLiteral("DROP INDEX idx_Payroll_ledgerid"));
     RUN_OK(db, QStringLiteral("ALTER TABLE Payroll DROP COLUMN ledgerid"));
     RUN_OK(db, QStringLiteral("DROP TABLE Tanning"));
     RUN_OK(db, QStringLiteral("DROP INDEX idx_Customers_Phone"));
 
     const UpgradeOutcome outcome = UpgradeSchema(db);
     QCOMPARE(outcome.failed, QStringList());
-    QCOMPARE(outcome.applied, QStringList({"8", "16", "17", "26.2", "29"}));
+    QCOMPARE(outcome.applied, QStringList({"8", "16", "17", "26.2", "29", "54"}));
     QVERIFY(columnNames(db, QStringLiteral("Customers")).contains(QStringLiteral("Email")));
     QVERIFY(columnNames(db, QStringLiteral("tbl_WaitList")).contains(QStringLiteral("Comments")));
     QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM Tanning")).toInt(), 0); // back, empty
     QCOMPARE(scalar(db, QStringLiteral("SELECT ledgerid FROM Payroll")).toInt(), 1);
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_Payroll_ledgerid'"))
+            .toInt(),
+        1);
     QCOMPARE(
         scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idx_Customers_Phone'"))
             .toInt(),

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void streamedPrintsAsHeld();
     void firstPageShowsBeforeTheRowsAreRead();
     void lastOfThousandsOfPages();
+    void pagesLaidOutAsTheUserComesToThem();
+    void lastCancelledKeepsThePagesSoFar();
     void orderColumnMustBeSelected();
     void distinctRowsFromANullLastColumn();
     void cancelLeavesNoFile_data();
@@ -247,6 +250,65 @@ void TestStreamedReport::lastOfThousandsOfPages() {
     // 24,000 entries of $1.25.
     QVERIFY(text.contains(QStringLiteral("$30,000.00")));
     QVERIFY(text.contains(QStringLiteral("24000")));
+}
+
+// The window lays out the pages the user comes to and one more, nothing while it waits; Last lays out the
+// rest with progress and shows the last page.
+void TestStreamedReport::pagesLaidOutAsTheUserComesToThem() {
+    fillLedger(m_db, 20000);
+    const ReportDefinition definition = wholeTablePrint();
+    const ReportData held = heldLedger(m_db);
+    const int pages = ReportRenderer(definition, held).pageCount();
+    ReportWindow window(definition, streamedLedger(m_db));
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* lblPage = window.findChild<QLabel*>(QStringLiteral("lblPage"));
+    QVERIFY(lblPage);
+    const int opened = window.pagesReady();
+    QVERIFY2(opened >= 2 && opened < 20, qPrintable(QString::number(opened)));
+    QTest::qWait(200);
+    QCOMPARE(window.pagesReady(), opened);
+    QVERIFY(!window.laidOut());
+    QCOMPARE(lblPage->text(), QStringLiteral("Page 1 of %1+").arg(opened));
+
+    // Next always finds its page, past the pages laid out as the window opened.
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    for (int page = 2; page <= opened + 2; ++page) {
+        next->click();
+        QVERIFY2(lblPage->text().startsWith(QStringLiteral("Page %1 of ").arg(page)),
+                 qPrintable(lblPage->text()));
+        QVERIFY(window.pagesReady() > page);
+    }
+    QVERIFY(!window.laidOut());
+
+    QSignalSpy progress(&window, &ReportWindow::progressed);
+    window.findChild<QPushButton*>(QStringLiteral("cmdLast"))->click();
+    QVERIFY(window.laidOut());
+    QCOMPARE(lblPage->text(), QStringLiteral("Page %1 of %1").arg(pages));
+    // The rows read were shown as they were laid out.
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast().at(0).toInt(), 20000);
+    QCOMPARE(progress.constLast().at(1).toInt(), 0);
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("barProgress"))->isVisible());
+    QVERIFY(prompts().messages().isEmpty());
+}
+
+void TestStreamedReport::lastCancelledKeepsThePagesSoFar() {
+    fillLedger(m_db, 20000);
+    ReportWindow window(wholeTablePrint(), streamedLedger(m_db));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* lblPage = window.findChild<QLabel*>(QStringLiteral("lblPage"));
+    QVERIFY(lblPage);
+    connect(&window, &ReportWindow::progressed, &window,
+            [&] { window.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    window.findChild<QPushButton*>(QStringLiteral("cmdLast"))->click();
+    QVERIFY(!window.laidOut());
+    QVERIFY2(lblPage->text().startsWith(QStringLiteral("Page 1 of ")), qPrintable(lblPage->text()));
+    QVERIFY(lblPage->text().endsWith(u'+'));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdLast"))->isEnabled());
+    QVERIFY(prompts().messages().isEmpty());
 }
 
 void TestStreamedReport::orderColumnMustBeSelected() {

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QTimer>
 
 #include <climits>
 #include <memory>
@@ -33,11 +31,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
-// The rows laid out before the window opens (its first page), then at a time while it is idle, for at most
-// a slice of time, so that the window answers between slices.
-constexpr qint64 kFirstRows = 256;
-constexpr qint64 kLayoutBatchRows = 512;
-constexpr qint64 kLayoutSliceMs = 12;
+// A streamed report is laid out as far as the user looks, a batch of rows at a time: before the window
+// opens its first page and the one after, then as pages come into view, always one page ahead, so that
+// Next and scrolling find their page ready. Nothing is laid out while the window waits: a report over a
+// whole table would keep the program busy for minutes. Last, a print and a PDF lay it out to its end,
+// with progress and Cancel.
+constexpr qint64 kLayoutBatchRows = 256;
+constexpr int kPagesAhead = 1;
 
 // Says why a report could not be shown: as the screen's unexpected error when it gave a title, else in an
 // OK box.
@@ -77,22 +77,9 @@ ReportWindow::ReportWindow(ReportDefinition definition, StreamedRows rows, QWidg
     , m_definition(std::move(definition))
     , m_rows(std::make_unique<StreamedRows>(std::move(rows))) {
     m_renderer = std::make_unique<ReportRenderer>(m_definition, *m_rows);
-    // The first page is laid out before the window shows; the rest as the window is idle.
-    while (m_renderer->pagesReady() < 1 && !m_layoutFailed) {
-        const Result<bool> more = m_renderer->layOutMore(kFirstRows);
-        if (!more) {
-            m_layoutFailed = true;
-            m_layoutError = more.error();
-        } else if (more.value()) {
-            break;
-        }
-    }
+    // The first page and the one after are laid out before the window shows.
+    layOutTo(1 + kPagesAhead);
     setUp();
-    m_layoutTimer = new QTimer(this);
-    m_layoutTimer->setInterval(0);
-    connect(m_layoutTimer, &QTimer::timeout, this, &ReportWindow::layOutStep);
-    if (!m_layoutFailed && !m_renderer->laidOut())
-        m_layoutTimer->start();
 }
 
 void ReportWindow::setUp() {
@@ -145,15 +132,21 @@ void ReportWindow::setUp() {
     layout->addWidget(preview, 1);
     resize(900, 700);
 
-    connect(preview, &ReportPreview::currentPageChanged, this, &ReportWindow::updatePageLabel);
+    connect(preview, &ReportPreview::currentPageChanged, this, [this](int page) {
+        layOutAhead(page);
+        updatePageLabel();
+    });
     connect(preview, &ReportPreview::valueRefused, this,
             [this](const QString& error) { app().prompts().inform(error, m_definition.title); });
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
     connect(cmdSavePdf, &QPushButton::clicked, this, &ReportWindow::savePdf);
     connect(cmdFirst, &QPushButton::clicked, this, [this] { goToPage(1); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { goToPage(preview->currentPage() - 1); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { goToPage(preview->currentPage() + 1); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { goToPage(preview->pageCount()); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] {
+        layOutAhead(preview->currentPage() + 1);
+        goToPage(preview->currentPage() + 1);
+    });
+    connect(cmdLast, &QPushButton::clicked, this, &ReportWindow::goToLastPage);
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] { preview->zoomIn(); });
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { preview->zoomOut(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -243,25 +236,37 @@ bool ReportWindow::laidOut() {
     return m_renderer->laidOut();
 }
 
-void ReportWindow::layOutStep() {
-    if (m_busy)
-        return; // a print lays out what is left itself
-    QElapsedTimer slice;
-    slice.start();
-    while (!m_renderer->laidOut() && slice.elapsed() < kLayoutSliceMs) {
+bool ReportWindow::layOutTo(int pages) {
+    while (!m_layoutFailed && !m_renderer->laidOut() && m_renderer->pagesReady() < pages) {
         const Result<bool> more = m_renderer->layOutMore(kLayoutBatchRows);
         if (!more) {
-            m_layoutTimer->stop();
             m_layoutFailed = true;
             m_layoutError = more.error();
-            app().prompts().inform(more.error(), m_definition.title);
-            return;
+            return false;
         }
     }
+    return !m_layoutFailed;
+}
+
+void ReportWindow::layOutAhead(int page) {
+    if (m_busy || m_layoutFailed || m_renderer->laidOut() || m_renderer->pagesReady() >= page + kPagesAhead)
+        return; // a print lays out what is left itself
+    if (!layOutTo(page + kPagesAhead))
+        app().prompts().inform(m_layoutError, m_definition.title);
     preview->pagesChanged();
-    updatePageLabel();
-    if (m_renderer->laidOut())
-        m_layoutTimer->stop();
+}
+
+void ReportWindow::goToLastPage() {
+    if (!m_renderer->laidOut() && !m_layoutFailed) {
+        const Result<void> whole =
+            withProgress([this](const PaintProgress&) { return layOutAll(*m_renderer); });
+        if (!whole) {
+            if (!whole.failure().said)
+                app().prompts().inform(whole.error(), m_definition.title);
+            return; // cancelled: the pages laid out so far stay
+        }
+    }
+    goToPage(preview->pageCount());
 }
 
 void ReportWindow::goToPage(int page) {
@@ -314,8 +319,6 @@ Result<void> ReportWindow::withProgress(const std::function<Result<void>(const P
         return alreadySaid();
     m_busy = true;
     m_cancelled = false;
-    if (m_layoutTimer)
-        m_layoutTimer->stop();
     const QList<QPushButton*> held{cmdPrint, cmdSavePdf, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdClose};
     for (QPushButton* b : held)
         b->setEnabled(false);
@@ -331,8 +334,6 @@ Result<void> ReportWindow::withProgress(const std::function<Result<void>(const P
     for (QPushButton* b : held)
         b->setEnabled(true);
     m_busy = false;
-    if (m_layoutTimer && !m_renderer->laidOut() && !m_layoutFailed)
-        m_layoutTimer->start();
     return done;
 }
 

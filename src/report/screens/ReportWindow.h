@@ -13,7 +13,6 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace braidmere {
 
@@ -41,9 +40,10 @@ struct ReportShowOptions {
 // name and its caption the report's title.
 //
 // A report over a whole table comes as StreamedRows: the window opens on its first page and lays the rest
-// out while it is idle, a batch of rows at a time ("Page 1 of 40+" until the count is known). A print or a
-// PDF lays out what is left and then paints page by page, with a progress bar and Cancel: a cancelled PDF
-// leaves no file, a cancelled print job is withdrawn.
+// out as the user pages or scrolls to it, a batch of rows at a time, one page ahead ("Page 1 of 6+" until
+// the count is known); nothing is laid out while it waits. Last, a print or a PDF lays out what is left
+// with a progress bar and Cancel, then a print or PDF paints page by page: a cancelled PDF leaves no file,
+// a cancelled print job is withdrawn.
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
@@ -93,7 +93,13 @@ private:
     void savePdf();
     void goToPage(int page);
     void updatePageLabel();
-    void layOutStep();
+    // A streamed report laid out until that many pages are ready, or to its end; false on a read failure
+    // (kept in m_layoutError).
+    bool layOutTo(int pages);
+    // The pages up to one past this page laid out, as the user comes to them; a failure is told.
+    void layOutAhead(int page);
+    // Last: the report laid out to its end, with progress and Cancel, and its last page shown.
+    void goToLastPage();
     // The renderer laid out to its end, with progress; false when cancelled or failed (said).
     Result<void> layOutAll(ReportRenderer& renderer);
     // Runs a print or a PDF with the progress bar shown and the other buttons held.
@@ -104,7 +110,6 @@ private:
     ReportData m_data;
     std::unique_ptr<StreamedRows> m_rows;
     std::unique_ptr<ReportRenderer> m_renderer;
-    QTimer* m_layoutTimer = nullptr;
     bool m_layoutFailed = false;
     QString m_layoutError;
     bool m_busy = false;
