@@ -150,6 +150,14 @@ BareDatabase& floorDb() {
     return *g_floor;
 }
 
+void readFloorRows(const QString& sql, const QVariantList& values) {
+    BareStatement query(floorDb(), sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bind(i + 1, values[i]);
+    while (query.step())
+        query.readRow();
+}
+
 void emptyOursPageCache() {
     sqlite3_db_release_memory(SqliteConnectionOf(GetConnection()));
 }

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <initializer_list>
@@ -93,6 +94,8 @@ Result<void> restartProgram();
 std::unique_ptr<BareDatabase> connectBare();
 // The floors' shared connection: `floorSide` opens it before the runs and closes it after them.
 BareDatabase& floorDb();
+// Every row of a statement read on the floors' connection, its values bound in order.
+void readFloorRows(const QString& sql, const QVariantList& values = {});
 Side floorSide(std::function<Result<void>(Laps&)> run, std::function<Result<void>()> tearDown = {});
 
 // An opening whose reads are timed from an empty page cache on both sides, as another connection's write

@@ -130,37 +130,29 @@ Result<void> checksOurs(Laps& laps) {
     return nothingAsked();
 }
 
-void readChecks(const QString& sql, const QVariantList& values = {}) {
-    BareStatement query(floorDb(), sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bind(i + 1, values[i]);
-    while (query.step())
-        query.readRow();
-}
-
 const QString kCheckRow = QStringLiteral("SELECT * FROM Echeck ");
 
 Result<void> checksFloor(Laps& laps) {
     return bare([&] {
         emptyFloorPageCache();
         laps.restart();
-        readChecks(QStringLiteral("SELECT CompanyName, Address, City, StateOrProvince, PostalCode FROM "
-                                  "CompanyInformation LIMIT 1"));
-        readChecks(QStringLiteral("SELECT count(*) FROM Echeck"));
-        readChecks(kCheckRow + QStringLiteral("ORDER BY AccountNumber, RowKey LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT CompanyName, Address, City, StateOrProvince, PostalCode FROM "
+                                     "CompanyInformation LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM Echeck"));
+        readFloorRows(kCheckRow + QStringLiteral("ORDER BY AccountNumber, RowKey LIMIT 1"));
         laps.lap(QStringLiteral("checks.open/floor"));
         laps.restart();
-        readChecks(kCheckRow + QStringLiteral("ORDER BY AccountNumber DESC, RowKey DESC LIMIT 1"));
+        readFloorRows(kCheckRow + QStringLiteral("ORDER BY AccountNumber DESC, RowKey DESC LIMIT 1"));
         laps.lap(QStringLiteral("checks.last/floor"));
         laps.restart();
-        readChecks(kCheckRow + QStringLiteral("ORDER BY AccountNumber, RowKey LIMIT 1"));
+        readFloorRows(kCheckRow + QStringLiteral("ORDER BY AccountNumber, RowKey LIMIT 1"));
         laps.lap(QStringLiteral("checks.first/floor"));
         laps.restart();
-        readChecks(
+        readFloorRows(
             QStringLiteral("SELECT RowKey FROM Echeck WHERE instr(lower(Payto), lower(?)) > 0 ORDER BY "
                            "AccountNumber, RowKey LIMIT 1"),
             {g_checksPayee});
-        readChecks(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {g_checksFound});
+        readFloorRows(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {g_checksFound});
         laps.lap(QStringLiteral("checks.find/floor"));
         floorDb().exec("BEGIN IMMEDIATE");
         laps.restart();
@@ -169,7 +161,7 @@ Result<void> checksFloor(Laps& laps) {
                                           "ABA, Amount, Dollaramount) VALUES ('', '2026-03-20', "
                                           "'99001', '122105278', 12345600, ?)"));
         save.bind(1, QStringLiteral("One  thousand, Two  hundred thirty-Four  and 56/100")).run();
-        readChecks(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {floorDb().lastInsertId()});
+        readFloorRows(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {floorDb().lastInsertId()});
         laps.lap(QStringLiteral("checks.save/floor"));
         laps.restart();
         floorDb().exec("SAVEPOINT post");
@@ -189,8 +181,8 @@ Result<void> checksFloor(Laps& laps) {
         floorDb().exec("ROLLBACK");
         emptyFloorPageCache();
         laps.restart();
-        readChecks(QStringLiteral("SELECT count(*) FROM CompanyInformation"));
-        readChecks(QStringLiteral("SELECT * FROM CompanyInformation ORDER BY SetupID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM CompanyInformation"));
+        readFloorRows(QStringLiteral("SELECT * FROM CompanyInformation ORDER BY SetupID LIMIT 1"));
         laps.lap(QStringLiteral("company.open/floor"));
     });
 }
@@ -231,7 +223,7 @@ Result<void> findChecksRows() {
 }
 
 void readCheckReportFloor(QDate first, QDate last) {
-    readChecks(
+    readFloorRows(
         QStringLiteral("SELECT AccountNumber, Memo, ABA, \"Date\", \"Check\", Payto, Amount, Dollaramount "
                        "FROM Echeck WHERE \"Date\" >= ? AND \"Date\" <= ? ORDER BY \"Date\""),
         {dates::toIso(first), dates::toIso(last)});

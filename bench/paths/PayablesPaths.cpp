@@ -130,35 +130,27 @@ Result<void> payablesOurs(Laps& laps) {
     return nothingAsked();
 }
 
-void readPayables(const QString& sql, const QVariantList& values = {}) {
-    BareStatement query(floorDb(), sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bind(i + 1, values[i]);
-    while (query.step())
-        query.readRow();
-}
-
 const QString kInvoiceRow = QStringLiteral("SELECT * FROM Supplier ");
 
 Result<void> payablesFloor(Laps& laps) {
     return bare([&] {
         emptyFloorPageCache();
         laps.restart();
-        readPayables(QStringLiteral("SELECT count(*) FROM Supplier"));
-        readPayables(kInvoiceRow + QStringLiteral("ORDER BY Name, BusinessID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM Supplier"));
+        readFloorRows(kInvoiceRow + QStringLiteral("ORDER BY Name, BusinessID LIMIT 1"));
         laps.lap(QStringLiteral("payables.open/floor"));
         laps.restart();
-        readPayables(kInvoiceRow + QStringLiteral("ORDER BY Name DESC, BusinessID DESC LIMIT 1"));
+        readFloorRows(kInvoiceRow + QStringLiteral("ORDER BY Name DESC, BusinessID DESC LIMIT 1"));
         laps.lap(QStringLiteral("payables.last/floor"));
         laps.restart();
-        readPayables(kInvoiceRow + QStringLiteral("ORDER BY Name, BusinessID LIMIT 1"));
+        readFloorRows(kInvoiceRow + QStringLiteral("ORDER BY Name, BusinessID LIMIT 1"));
         laps.lap(QStringLiteral("payables.first/floor"));
         laps.restart();
-        readPayables(
+        readFloorRows(
             QStringLiteral("SELECT BusinessID FROM Supplier WHERE instr(lower(InvoiceNumber), lower(?)) > "
                            "0 ORDER BY Name, BusinessID LIMIT 1"),
             {g_payablesInvoice});
-        readPayables(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesLast});
+        readFloorRows(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesLast});
         laps.lap(QStringLiteral("payables.find/floor"));
         floorDb().exec("BEGIN IMMEDIATE");
         laps.restart();
@@ -166,7 +158,7 @@ Result<void> payablesFloor(Laps& laps) {
                            QStringLiteral("UPDATE Supplier SET Paid3 = 12500, Balance = AmountDue - "
                                           "12500 WHERE BusinessID = ?"));
         save.bind(1, g_payablesFirst).run();
-        readPayables(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesFirst});
+        readFloorRows(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesFirst});
         laps.lap(QStringLiteral("payables.save/floor"));
         laps.restart();
         floorDb().exec("SAVEPOINT post");
@@ -187,13 +179,13 @@ Result<void> payablesFloor(Laps& laps) {
         floorDb().exec("ROLLBACK");
         emptyFloorPageCache();
         laps.restart();
-        readPayables(QStringLiteral("SELECT count(*) FROM AddressBook"));
-        readPayables(QStringLiteral("SELECT * FROM AddressBook ORDER BY BusinessID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM AddressBook"));
+        readFloorRows(QStringLiteral("SELECT * FROM AddressBook ORDER BY BusinessID LIMIT 1"));
         laps.lap(QStringLiteral("addressbook.open/floor"));
         emptyFloorPageCache();
         laps.restart();
-        readPayables(QStringLiteral("SELECT count(*) FROM Suppliers"));
-        readPayables(QStringLiteral("SELECT * FROM Suppliers ORDER BY SupplierID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM Suppliers"));
+        readFloorRows(QStringLiteral("SELECT * FROM Suppliers ORDER BY SupplierID LIMIT 1"));
         laps.lap(QStringLiteral("supplierslist.open/floor"));
     });
 }
@@ -237,7 +229,7 @@ Result<void> findPayablesRows() {
 }
 
 void readPayablesReportFloor(QDate first, QDate last) {
-    readPayables(
+    readFloorRows(
         QStringLiteral("SELECT SupplierID, SupplierID1, BusinessID, InvoiceNumber, Name, Address, City, "
                        "State, Zip, Phone, AmountDue, Due, Paid, Paid1, Paid2, Paid3, Date1, Date2, Date3, "
                        "Balance FROM Supplier WHERE Due >= ? AND Due <= ? ORDER BY Due"),
@@ -314,7 +306,7 @@ Result<void> addPayablesPaths(Paths& paths) {
              },
          .layout = [] { return SuppliersPayablesReport::layout(); },
          .check = [](const ReportData& rows) { return payablesReportRows(rows, 1); },
-         .floor = [] { readPayables(QStringLiteral("SELECT * FROM Supplier")); },
+         .floor = [] { readFloorRows(QStringLiteral("SELECT * FROM Supplier")); },
          .showsHistory = true});
     return success();
 }

@@ -231,14 +231,6 @@ Result<void> payrollOurs(Laps& laps) {
 
 const QString kPaycheckRow = QStringLiteral("SELECT * FROM \"Payroll\" ");
 
-void readPaychecks(const QString& sql, const QVariantList& values = {}) {
-    BareStatement query(floorDb(), sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bind(i + 1, values[i]);
-    while (query.step())
-        query.readRow();
-}
-
 Result<void> payrollFloor(Laps& laps) {
     const Result<PayrollKeptRows> kept = keepFirstPaycheck();
     if (!kept)
@@ -248,19 +240,19 @@ Result<void> payrollFloor(Laps& laps) {
         // Opening: the paychecks counted and the first in employee order.
         emptyFloorPageCache();
         laps.restart();
-        readPaychecks(QStringLiteral("SELECT count(*) FROM \"Payroll\""));
-        readPaychecks(kPaycheckRow + QStringLiteral("ORDER BY \"EmployeeID\", \"PayrollID\" LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM \"Payroll\""));
+        readFloorRows(kPaycheckRow + QStringLiteral("ORDER BY \"EmployeeID\", \"PayrollID\" LIMIT 1"));
         laps.lap(QStringLiteral("payroll.open/floor"));
         laps.restart();
-        readPaychecks(kPaycheckRow +
+        readFloorRows(kPaycheckRow +
                       QStringLiteral("ORDER BY \"EmployeeID\" DESC, \"PayrollID\" DESC LIMIT 1"));
         laps.lap(QStringLiteral("payroll.last/floor"));
         laps.restart();
-        readPaychecks(kPaycheckRow + QStringLiteral("ORDER BY \"EmployeeID\", \"PayrollID\" LIMIT 1"));
+        readFloorRows(kPaycheckRow + QStringLiteral("ORDER BY \"EmployeeID\", \"PayrollID\" LIMIT 1"));
         laps.lap(QStringLiteral("payroll.first/floor"));
         // Compute reads the rates.
         laps.restart();
-        readPaychecks(
+        readFloorRows(
             QStringLiteral("SELECT Weekly, WitholdingAllowance, SSTaxRate, MedicareTaxRate FROM SetTaxRate "
                            "LIMIT 1"));
         laps.lap(QStringLiteral("payroll.compute/floor"));
@@ -276,7 +268,7 @@ Result<void> payrollFloor(Laps& laps) {
             save.bind(1, g_payFirst).run();
         }
         floorDb().exec("COMMIT");
-        readPaychecks(kPaycheckRow + QStringLiteral("WHERE \"PayrollID\" = ?"), {g_payFirst});
+        readFloorRows(kPaycheckRow + QStringLiteral("WHERE \"PayrollID\" = ?"), {g_payFirst});
         laps.lap(QStringLiteral("payroll.save/floor"));
         laps.restart();
         floorDb().exec("BEGIN IMMEDIATE");
@@ -365,8 +357,8 @@ Result<void> taxRatesFloor(Laps& laps) {
     const Result<void> ran = bare([&] {
         emptyFloorPageCache();
         laps.restart();
-        readPaychecks(QStringLiteral("SELECT count(*) FROM SetTaxRate"));
-        readPaychecks(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM SetTaxRate"));
+        readFloorRows(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
         laps.lap(QStringLiteral("payrates.open/floor"));
         laps.restart();
         floorDb().exec("BEGIN IMMEDIATE");
@@ -377,7 +369,7 @@ Result<void> taxRatesFloor(Laps& laps) {
             save.run();
         }
         floorDb().exec("COMMIT");
-        readPaychecks(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
         laps.lap(QStringLiteral("payrates.save/floor"));
     });
     if (Result<void> back = putBackTaxRates(kept.value()); !back)
@@ -443,17 +435,17 @@ const QString kHistoryEmployee = QStringLiteral(
 
 // One employee shown: the row, the first page of paychecks, the sums.
 void historyEmployeeFloor(const QString& where, qint64 employee) {
-    readPaychecks(kHistoryEmployee + where, {employee});
-    readPaychecks(kHistoryPage + QStringLiteral("ORDER BY PayrollID LIMIT 256"), {employee});
-    readPaychecks(kHistorySums, {employee});
+    readFloorRows(kHistoryEmployee + where, {employee});
+    readFloorRows(kHistoryPage + QStringLiteral("ORDER BY PayrollID LIMIT 256"), {employee});
+    readFloorRows(kHistorySums, {employee});
 }
 
 Result<void> historyFloor(Laps& laps) {
     return bare([&] {
         emptyFloorPageCache();
         laps.restart();
-        readPaychecks(QStringLiteral("SELECT count(*) FROM Employees"));
-        readPaychecks(QStringLiteral("SELECT EmployeeID, LastName FROM Employees ORDER BY EmployeeID"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM Employees"));
+        readFloorRows(QStringLiteral("SELECT EmployeeID, LastName FROM Employees ORDER BY EmployeeID"));
         historyEmployeeFloor(QStringLiteral("WHERE EmployeeID = ?"), g_payFirstEmployee);
         laps.lap(QStringLiteral("payhist.open/floor"));
         laps.restart();
@@ -467,19 +459,19 @@ Result<void> historyFloor(Laps& laps) {
         laps.lap(QStringLiteral("payhist.previous/floor"));
         const QVariantList ranged = {g_payBusiest, dates::toIso(g_payMonthFrom), dates::toIso(g_payMonthTo)};
         laps.restart();
-        readPaychecks(kHistoryPage +
+        readFloorRows(kHistoryPage +
                           QStringLiteral("AND DatePaid >= ? AND DatePaid <= ? ORDER BY PayrollID LIMIT 256"),
                       ranged);
-        readPaychecks(kHistorySums + QStringLiteral("AND DatePaid >= ? AND DatePaid <= ?"), ranged);
+        readFloorRows(kHistorySums + QStringLiteral("AND DatePaid >= ? AND DatePaid <= ?"), ranged);
         laps.lap(QStringLiteral("payhist.dates/floor"));
         laps.restart();
-        readPaychecks(kHistorySums + QStringLiteral("AND DatePaid >= ? AND DatePaid <= ?"), ranged);
+        readFloorRows(kHistorySums + QStringLiteral("AND DatePaid >= ? AND DatePaid <= ?"), ranged);
         laps.lap(QStringLiteral("payhist.sums/floor"));
     });
 }
 
 void readPayrollByDateFloor(QDate from, QDate to) {
-    readPaychecks(
+    readFloorRows(
         QStringLiteral("SELECT EmployeeID, LastName, FirstName, DatePaid, Medicare, Medical, FICA, "
                        "StateTax, FedTax, MiscDed, FederalIncomeTax, PayRate, HoursWorked, Totals FROM "
                        "Payroll WHERE DatePaid >= ? AND DatePaid <= ? ORDER BY DatePaid, EmployeeID, "

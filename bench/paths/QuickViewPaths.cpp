@@ -126,14 +126,6 @@ Result<void> quickViewOurs(Laps& laps) {
     return nothingAsked();
 }
 
-void readQuickRows(const QString& sql, const QVariantList& values = {}) {
-    BareStatement query(floorDb(), sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bind(i + 1, values[i]);
-    while (query.step())
-        query.readRow();
-}
-
 const QString kQuickCustomerColumns =
     QStringLiteral("SELECT CustomerID, CompanyName, ContactName, ContactTitle, Address, City, Region, "
                    "PostalCode, Phone, Fax, Country FROM Customers ");
@@ -143,19 +135,19 @@ Result<void> quickViewFloor(Laps& laps) {
         // A grid's first batch in the first column's order, then in the city's.
         emptyFloorPageCache();
         laps.restart();
-        readQuickRows(kQuickCustomerColumns + QStringLiteral("ORDER BY CustomerID LIMIT ?"),
+        readFloorRows(kQuickCustomerColumns + QStringLiteral("ORDER BY CustomerID LIMIT ?"),
                       {GridModel::kBatch});
         laps.lap(QStringLiteral("quickview.customers/floor"));
         laps.restart();
-        readQuickRows(kQuickCustomerColumns + QStringLiteral("ORDER BY CustomerID LIMIT ? OFFSET ?"),
+        readFloorRows(kQuickCustomerColumns + QStringLiteral("ORDER BY CustomerID LIMIT ? OFFSET ?"),
                       {GridModel::kBatch, GridModel::kBatch});
         laps.lap(QStringLiteral("quickview.customers.end/floor"));
         laps.restart();
-        readQuickRows(kQuickCustomerColumns + QStringLiteral("ORDER BY City LIMIT ?"), {GridModel::kBatch});
+        readFloorRows(kQuickCustomerColumns + QStringLiteral("ORDER BY City LIMIT ?"), {GridModel::kBatch});
         laps.lap(QStringLiteral("quickview.customers.drag/floor"));
         emptyFloorPageCache();
         laps.restart();
-        readQuickRows(
+        readFloorRows(
             QStringLiteral("SELECT SupplierID, Address, City, CompanyName, ContactName, ContactTitle, "
                            "Country, Fax, HomePage, Phone, PostalCode, Region FROM Suppliers ORDER BY "
                            "SupplierID LIMIT ?"),
@@ -168,9 +160,9 @@ Result<void> quickViewFloor(Laps& laps) {
             laps.restart();
             const QString select = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + from +
                                    QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ?");
-            readQuickRows(select, {1});
-            readQuickRows(QStringLiteral("SELECT count(*) FROM ") + from);
-            readQuickRows(select, {40});
+            readFloorRows(select, {1});
+            readFloorRows(QStringLiteral("SELECT count(*) FROM ") + from);
+            readFloorRows(select, {40});
             laps.lap(QString::fromLatin1(key) + QStringLiteral("/floor"));
         };
         sheetFloor(

@@ -140,14 +140,6 @@ Result<void> clockOurs(Laps& laps) {
     return nothingAsked();
 }
 
-void readClockRows(const QString& sql, const QVariantList& values = {}) {
-    BareStatement query(floorDb(), sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bind(i + 1, values[i]);
-    while (query.step())
-        query.readRow();
-}
-
 const QString kClockGridColumns = QStringLiteral(
     "SELECT EmpSchedID, EmployeeID, LastName, AllTotalHours, DateScheduledBegin, DateScheduledEnd, "
     "SundayTime, "
@@ -160,11 +152,11 @@ Result<void> clockFloor(Laps& laps) {
         // position.
         emptyFloorPageCache();
         laps.restart();
-        readClockRows(QStringLiteral("SELECT * FROM EmpSchedule ORDER BY EmpSchedID LIMIT 1"));
-        readClockRows(QStringLiteral("SELECT count(*) FROM EmpSchedule"));
+        readFloorRows(QStringLiteral("SELECT * FROM EmpSchedule ORDER BY EmpSchedID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM EmpSchedule"));
         laps.lap(QStringLiteral("timeclock.open/floor"));
         laps.restart();
-        readClockRows(
+        readFloorRows(
             QStringLiteral("SELECT * FROM EmpSchedule WHERE EmpSchedID > ? ORDER BY EmpSchedID LIMIT 1"),
             {g_firstPeriod});
         laps.lap(QStringLiteral("timeclock.next/floor"));
@@ -177,28 +169,28 @@ Result<void> clockFloor(Laps& laps) {
             update.bind(1, QStringLiteral("11:30 PM")).bind(2, 50.0).bind(3, g_secondPeriod).run();
         }
         floorDb().exec("COMMIT");
-        readClockRows(QStringLiteral("SELECT * FROM EmpSchedule WHERE EmpSchedID = ?"), {g_secondPeriod});
+        readFloorRows(QStringLiteral("SELECT * FROM EmpSchedule WHERE EmpSchedID = ?"), {g_secondPeriod});
         laps.lap(QStringLiteral("timeclock.save/floor"));
         // The picker: the first employee and the names of its list.
         emptyFloorPageCache();
         laps.restart();
-        readClockRows(QStringLiteral("SELECT * FROM Employees ORDER BY EmployeeID LIMIT 1"));
-        readClockRows(QStringLiteral("SELECT EmployeeID, LastName FROM Employees ORDER BY EmployeeID"));
+        readFloorRows(QStringLiteral("SELECT * FROM Employees ORDER BY EmployeeID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT EmployeeID, LastName FROM Employees ORDER BY EmployeeID"));
         laps.lap(QStringLiteral("picker.open/floor"));
         // The grid: a batch of every period, of the month's, and of every period by end date.
         emptyFloorPageCache();
         laps.restart();
-        readClockRows(kClockGridColumns + QStringLiteral(" ORDER BY EmpSchedID LIMIT ?"),
+        readFloorRows(kClockGridColumns + QStringLiteral(" ORDER BY EmpSchedID LIMIT ?"),
                       {GridModel::kBatch});
         laps.lap(QStringLiteral("schedgrid.open/floor"));
         laps.restart();
-        readClockRows(kClockGridColumns +
+        readFloorRows(kClockGridColumns +
                           QStringLiteral(" WHERE DateScheduledBegin >= ? AND DateScheduledEnd <= ? "
                                          "ORDER BY EmpSchedID LIMIT ?"),
                       {dates::toIso(g_clockMonthFrom), dates::toIso(g_clockMonthTo), GridModel::kBatch});
         laps.lap(QStringLiteral("schedgrid.range/floor"));
         laps.restart();
-        readClockRows(kClockGridColumns + QStringLiteral(" ORDER BY DateScheduledEnd, EmpSchedID LIMIT ?"),
+        readFloorRows(kClockGridColumns + QStringLiteral(" ORDER BY DateScheduledEnd, EmpSchedID LIMIT ?"),
                       {GridModel::kBatch});
         laps.lap(QStringLiteral("schedgrid.drag/floor"));
     });
@@ -208,7 +200,7 @@ Result<void> clockFloor(Laps& laps) {
 }
 
 void readScheduleReportFloor(QDate from, QDate to) {
-    readClockRows(
+    readFloorRows(
         QStringLiteral("SELECT EmployeeID, LastName, AllTotalHours, DateScheduledBegin, "
                        "DateScheduledEnd, SundayTime, SundayTimeE, MondayTime, MondayTimeE, TuesdayTime, "
                        "TuesdayTimeE, WednesdayTime, WednesdayTimeE, ThursdayTime, ThursdayTimeE, "
