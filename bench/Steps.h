@@ -8,6 +8,7 @@
 #include "platform/screens/ScreenHost.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QString>
 #include <QTest>
@@ -41,6 +42,37 @@ inline Result<void> timeOpen(Laps& laps, const QString& key, const std::function
     long long before = 0;
     const Result<double> timed = WholeWait::open(command, [&] { before = StatementCounter::count(); });
     return keepWhole(laps, key, timed, before);
+}
+
+// A screen opened from an empty page cache to its painting, whole under `key` + ".whole", with its parts
+// beside it: made (".build"), read (`key` itself) and shown and painted (".shown"). `make` builds it, at
+// `size` when one is given.
+template <class Screen, class Make>
+Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen, Make make,
+                             QSize size = {}) {
+    emptyOursPageCache();
+    return timeOpen(laps, key + QStringLiteral(".whole/ours"), [&]() -> QWidget* {
+        laps.restart();
+        screen = make();
+        if (size.isValid())
+            screen->resize(size);
+        laps.lap(key + QStringLiteral(".build/ours"));
+        laps.restart();
+        screen->load();
+        laps.lap(key + QStringLiteral("/ours"));
+        laps.restart();
+        screen->show();
+        QApplication::processEvents();
+        laps.lap(key + QStringLiteral(".shown/ours"));
+        return screen.get();
+    });
+}
+
+template <class Screen>
+Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen,
+                             QSize size = {}) {
+    return timeOpenInParts(
+        laps, key, screen, [] { return std::make_unique<Screen>(); }, size);
 }
 
 // A screen opened from its making to its painting under `key`: built, loaded when it loads, shown; then

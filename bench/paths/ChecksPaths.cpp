@@ -2,17 +2,18 @@
 // last check and back, a find by the last check's payee, Save after Add of a new check with its amount in
 // words, and the post's write (the earlier ledger row removed, the new one written, the check linked to
 // it); the company information opened; each beside the same SQL run bare. The check register report for
-// the last month and the last year of check dates, to its first page. Save and the post write inside a
-// transaction of the run's own, taken back after them, so the salon stays as generated.
+// the last month and the last year of check dates, to its first page. Save and the post's write are timed
+// with their commit; the check added is removed and the rows the post wrote are put back after, untimed, so
+// the salon stays as generated.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "KeptRows.h"
 #include "Steps.h"
 #include "paths/ReportPath.h"
 
 #include "books/LedgerRepost.h"
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "ledger/CheckRecords.h"
@@ -41,25 +42,16 @@ QString g_checksPayee;        // the last check's payee
 QDate g_checksLastDate;       // the last date of the salon's checks
 qint64 g_checksMonthRows = 0; // checks of the last month
 
-template <class Screen>
-Result<void> openChecksScreen(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
-    emptyOursPageCache();
-    return timeOpen(laps, key + QStringLiteral(".open.whole/ours"), [&]() -> QWidget* {
-        laps.restart();
-        screen = std::make_unique<Screen>();
-        laps.lap(key + QStringLiteral(".open.build/ours"));
-        laps.restart();
-        screen->load();
-        laps.lap(key + QStringLiteral(".open/ours"));
-        screen->show();
-        QApplication::processEvents();
-        return screen.get();
-    });
+// A check the run added, removed again.
+Result<void> removeCheck(const QVariant& rowKey) {
+    const Result<Written> removed =
+        Write(GetConnection(), {QStringLiteral("DELETE FROM Echeck WHERE RowKey = ?"), {rowKey}});
+    return removed ? success() : removed.failure();
 }
 
 Result<void> checksOurs(Laps& laps) {
     std::unique_ptr<CheckRegisterScreen> screen;
-    if (Result<void> opened = openChecksScreen(laps, QStringLiteral("checks"), screen); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("checks.open"), screen); !opened)
         return opened;
     RecordSession& rows = screen->session();
     if (rows.cursor().currentKey().toLongLong() != g_checksFirst)
@@ -87,44 +79,48 @@ Result<void> checksOurs(Laps& laps) {
     if (!found || rows.cursor().currentKey().toLongLong() != g_checksFound)
         return Failure{QStringLiteral("the find did not find the payee %1").arg(g_checksPayee)};
     frame.cmdFirst->click();
-    {
-        TransactionScope undone(GetConnection());
-        if (!undone.started())
-            return Failure{undone.error()};
-        frame.cmdAdd->click();
-        screen->txtNumber->setText(QStringLiteral("1234.56"));
-        for (const auto& [index, text] :
-             {std::pair{1, QStringLiteral("3/20/26")}, std::pair{2, QStringLiteral("99001")},
-              std::pair{0, QStringLiteral("122105278")}})
-            screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(%1)").arg(index))->setText(text);
-        if (Result<void> saved = timeStep(laps, QStringLiteral("checks.save/ours"), *screen,
-                                          [&] { frame.cmdUpdate->click(); });
-            !saved)
-            return saved;
-        if (!rows.isBrowsing())
-            return Failure{QStringLiteral("the check register did not save the new check")};
-        const Result<std::optional<StoredCheck>> stored = CheckRecords::read(g_checksFirst);
-        if (!stored || !stored.value() || !stored.value()->amount || !stored.value()->date)
-            return Failure{QStringLiteral("the first check is not on file with its amount and date")};
-        const StoredCheck& check = *stored.value();
-        laps.restart();
-        const Result<qint64> posted =
-            RepostLedgerItem(CheckRecords::ledgerItem(g_checksFirst),
-                             check.ledgerId ? std::optional(check.ledgerId) : std::nullopt,
-                             LedgerPosting{.description = check.memo,
-                                           .paymentId = check.checkNumber,
-                                           .withdrawal = *check.amount,
-                                           .accountType = QStringLiteral("Checks"),
-                                           .date = *check.date});
-        laps.lap(QStringLiteral("checks.post/ours"));
-        if (!posted)
-            return posted.failure();
-        undone.rollback();
-    }
+    // Save after Add and the post's write each commit inside their lap; the new check is removed and the
+    // first check and its ledger row put back after, untimed, so the salon stays as generated.
+    const Result<KeptPosting> kept =
+        keepPosting(QStringLiteral("Echeck"), QStringLiteral("RowKey"), g_checksFirst);
+    if (!kept)
+        return kept.failure();
+    frame.cmdAdd->click();
+    screen->txtNumber->setText(QStringLiteral("1234.56"));
+    for (const auto& [index, text] :
+         {std::pair{1, QStringLiteral("3/20/26")}, std::pair{2, QStringLiteral("99001")},
+          std::pair{0, QStringLiteral("122105278")}})
+        screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(%1)").arg(index))->setText(text);
+    const Result<void> saved =
+        timeStep(laps, QStringLiteral("checks.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
+    if (!saved)
+        return saved;
+    if (!rows.isBrowsing())
+        return Failure{QStringLiteral("the check register did not save the new check")};
+    if (Result<void> removed = removeCheck(rows.cursor().currentKey()); !removed)
+        return removed;
+    const Result<std::optional<StoredCheck>> stored = CheckRecords::read(g_checksFirst);
+    if (!stored || !stored.value() || !stored.value()->amount || !stored.value()->date)
+        return Failure{QStringLiteral("the first check is not on file with its amount and date")};
+    const StoredCheck& check = *stored.value();
+    laps.restart();
+    const Result<qint64> posted =
+        RepostLedgerItem(CheckRecords::ledgerItem(g_checksFirst),
+                         check.ledgerId ? std::optional(check.ledgerId) : std::nullopt,
+                         LedgerPosting{.description = check.memo,
+                                       .paymentId = check.checkNumber,
+                                       .withdrawal = *check.amount,
+                                       .accountType = QStringLiteral("Checks"),
+                                       .date = *check.date});
+    laps.lap(QStringLiteral("checks.post/ours"));
+    if (Result<void> back = putBackPosting(kept.value(), posted ? posted.value() : 0); !back)
+        return back;
+    if (!posted)
+        return posted.failure();
     screen.reset();
 
     std::unique_ptr<CompanyInformationScreen> company;
-    if (Result<void> opened = openChecksScreen(laps, QStringLiteral("company"), company); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("company.open"), company); !opened)
         return opened;
     company.reset();
     return nothingAsked();
@@ -133,7 +129,13 @@ Result<void> checksOurs(Laps& laps) {
 const QString kCheckRow = QStringLiteral("SELECT * FROM Echeck ");
 
 Result<void> checksFloor(Laps& laps) {
-    return bare([&] {
+    const Result<KeptPosting> kept =
+        keepPosting(QStringLiteral("Echeck"), QStringLiteral("RowKey"), g_checksFirst);
+    if (!kept)
+        return kept.failure();
+    qint64 addedCheck = 0;
+    qint64 postedRow = 0;
+    const Result<void> ran = bare([&] {
         emptyFloorPageCache();
         laps.restart();
         readFloorRows(QStringLiteral("SELECT CompanyName, Address, City, StateOrProvince, PostalCode FROM "
@@ -154,37 +156,53 @@ Result<void> checksFloor(Laps& laps) {
             {g_checksPayee});
         readFloorRows(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {g_checksFound});
         laps.lap(QStringLiteral("checks.find/floor"));
-        floorDb().exec("BEGIN IMMEDIATE");
+        // Save and the post each commit, as the screen's do; both are put back after, untimed.
         laps.restart();
-        BareStatement save(floorDb(),
-                           QStringLiteral("INSERT INTO Echeck (AccountNumber, \"Date\", \"Check\", "
-                                          "ABA, Amount, Dollaramount) VALUES ('', '2026-03-20', "
-                                          "'99001', '122105278', 12345600, ?)"));
-        save.bind(1, QStringLiteral("One  thousand, Two  hundred thirty-Four  and 56/100")).run();
-        readFloorRows(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {floorDb().lastInsertId()});
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement save(floorDb(),
+                               QStringLiteral("INSERT INTO Echeck (AccountNumber, \"Date\", \"Check\", "
+                                              "ABA, Amount, Dollaramount) VALUES ('', '2026-03-20', "
+                                              "'99001', '122105278', 12345600, ?)"));
+            save.bind(1, QStringLiteral("One  thousand, Two  hundred thirty-Four  and 56/100")).run();
+        }
+        floorDb().exec("COMMIT");
+        addedCheck = floorDb().lastInsertId();
+        readFloorRows(kCheckRow + QStringLiteral("WHERE RowKey = ?"), {addedCheck});
         laps.lap(QStringLiteral("checks.save/floor"));
         laps.restart();
-        floorDb().exec("SAVEPOINT post");
-        BareStatement remove(floorDb(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
-                                                       "ledgerid FROM Echeck WHERE RowKey = ?)"));
-        remove.bind(1, g_checksFirst).run();
-        BareStatement insert(
-            floorDb(), QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
-                                      "TransactionAmountNeg, AccountType, TransactionDate, "
-                                      "TransactionDescription) SELECT \"Check\", Amount, Amount, 'Checks', "
-                                      "\"Date\", Memo FROM Echeck WHERE RowKey = ?"));
-        insert.bind(1, g_checksFirst).run();
-        BareStatement link(floorDb(), QStringLiteral("UPDATE Echeck SET ledgerid = ? WHERE RowKey = ?"));
-        link.bind(1, floorDb().lastInsertId()).bind(2, g_checksFirst).run();
-        floorDb().exec("RELEASE post");
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement remove(floorDb(),
+                                 QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
+                                                "ledgerid FROM Echeck WHERE RowKey = ?)"));
+            remove.bind(1, g_checksFirst).run();
+            BareStatement insert(
+                floorDb(),
+                QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
+                               "TransactionAmountNeg, AccountType, TransactionDate, "
+                               "TransactionDescription) SELECT \"Check\", Amount, Amount, 'Checks', "
+                               "\"Date\", Memo FROM Echeck WHERE RowKey = ?"));
+            insert.bind(1, g_checksFirst).run();
+            postedRow = floorDb().lastInsertId();
+            BareStatement link(floorDb(), QStringLiteral("UPDATE Echeck SET ledgerid = ? WHERE RowKey = ?"));
+            link.bind(1, postedRow).bind(2, g_checksFirst).run();
+        }
+        floorDb().exec("COMMIT");
         laps.lap(QStringLiteral("checks.post/floor"));
-        floorDb().exec("ROLLBACK");
         emptyFloorPageCache();
         laps.restart();
         readFloorRows(QStringLiteral("SELECT count(*) FROM CompanyInformation"));
         readFloorRows(QStringLiteral("SELECT * FROM CompanyInformation ORDER BY SetupID LIMIT 1"));
         laps.lap(QStringLiteral("company.open/floor"));
     });
+    if (addedCheck != 0) {
+        if (Result<void> removed = removeCheck(addedCheck); !removed)
+            return removed;
+    }
+    if (Result<void> back = putBackPosting(kept.value(), postedRow); !back)
+        return back;
+    return ran;
 }
 
 Result<void> findChecksRows() {

@@ -3,17 +3,17 @@
 // the post's write (the earlier ledger row removed, the new one written, the invoice linked to it); the
 // vendor address book and the suppliers list opened; each beside the same SQL run bare. The payables
 // report for the last month and the last year of due dates and the payees of every invoice, to their first
-// page. Save and the post write inside a transaction of the run's own, taken back after them, so the salon
-// stays as generated.
+// page. Save and the post's write are timed with their commit; the rows they wrote are put back after,
+// untimed, so the salon stays as generated.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "KeptRows.h"
 #include "Steps.h"
 #include "paths/ReportPath.h"
 
 #include "books/LedgerRepost.h"
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "ledger/PayableRecords.h"
@@ -42,25 +42,9 @@ QString g_payablesInvoice;      // the last invoice's number, found from the fir
 QDate g_payablesLastDue;        // the last due date of the salon's invoices
 qint64 g_payablesMonthRows = 0; // invoices due in the last month
 
-template <class Screen>
-Result<void> openPayablesScreen(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
-    emptyOursPageCache();
-    return timeOpen(laps, key + QStringLiteral(".open.whole/ours"), [&]() -> QWidget* {
-        laps.restart();
-        screen = std::make_unique<Screen>();
-        laps.lap(key + QStringLiteral(".open.build/ours"));
-        laps.restart();
-        screen->load();
-        laps.lap(key + QStringLiteral(".open/ours"));
-        screen->show();
-        QApplication::processEvents();
-        return screen.get();
-    });
-}
-
 Result<void> payablesOurs(Laps& laps) {
     std::unique_ptr<PayablesScreen> screen;
-    if (Result<void> opened = openPayablesScreen(laps, QStringLiteral("payables"), screen); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("payables.open"), screen); !opened)
         return opened;
     RecordSession& rows = screen->session();
     if (rows.cursor().currentKey().toLongLong() != g_payablesFirst)
@@ -87,44 +71,48 @@ Result<void> payablesOurs(Laps& laps) {
     if (!found || rows.cursor().currentKey().toLongLong() != g_payablesLast)
         return Failure{QStringLiteral("the find did not find invoice %1").arg(g_payablesInvoice)};
     frame.cmdFirst->click();
-    {
-        TransactionScope undone(GetConnection());
-        if (!undone.started())
-            return Failure{undone.error()};
-        frame.cmdEdit->click();
-        qobject_cast<RecordTextBox*>(screen->box(6))->setText(QStringLiteral("1.25"));
-        if (Result<void> saved = timeStep(laps, QStringLiteral("payables.save/ours"), *screen,
-                                          [&] { frame.cmdUpdate->click(); });
-            !saved)
-            return saved;
-        if (!rows.isBrowsing())
-            return Failure{QStringLiteral("the payables screen did not save the first invoice")};
-        const Result<std::optional<StoredPayable>> stored = PayableRecords::read(g_payablesFirst);
-        if (!stored || !stored.value() || !stored.value()->due)
-            return Failure{QStringLiteral("the first invoice is not on file with its due date")};
-        const StoredPayable& payable = *stored.value();
-        laps.restart();
-        const Result<qint64> posted =
-            RepostLedgerItem(PayableRecords::ledgerItem(payable.businessId),
-                             payable.ledgerId ? std::optional(payable.ledgerId) : std::nullopt,
-                             LedgerPosting{.description = payable.invoiceNumber,
-                                           .paymentId = QString::number(payable.businessId),
-                                           .withdrawal = payable.amountDue,
-                                           .accountType = QStringLiteral("Payables"),
-                                           .date = *payable.due});
-        laps.lap(QStringLiteral("payables.post/ours"));
-        if (!posted)
-            return posted.failure();
-        undone.rollback();
+    // Save and the post's write each commit inside their lap; the invoice and its ledger row are put back
+    // after, untimed, so the salon stays as generated.
+    const Result<KeptPosting> kept =
+        keepPosting(QStringLiteral("Supplier"), QStringLiteral("BusinessID"), g_payablesFirst);
+    if (!kept)
+        return kept.failure();
+    frame.cmdEdit->click();
+    qobject_cast<RecordTextBox*>(screen->box(6))->setText(QStringLiteral("1.25"));
+    const Result<void> saved =
+        timeStep(laps, QStringLiteral("payables.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
+    if (!saved || !rows.isBrowsing()) {
+        (void)putBackPosting(kept.value(), 0);
+        return saved ? Failure{QStringLiteral("the payables screen did not save the first invoice")} : saved;
     }
+    const Result<std::optional<StoredPayable>> stored = PayableRecords::read(g_payablesFirst);
+    if (!stored || !stored.value() || !stored.value()->due) {
+        (void)putBackPosting(kept.value(), 0);
+        return Failure{QStringLiteral("the first invoice is not on file with its due date")};
+    }
+    const StoredPayable& payable = *stored.value();
+    laps.restart();
+    const Result<qint64> posted =
+        RepostLedgerItem(PayableRecords::ledgerItem(payable.businessId),
+                         payable.ledgerId ? std::optional(payable.ledgerId) : std::nullopt,
+                         LedgerPosting{.description = payable.invoiceNumber,
+                                       .paymentId = QString::number(payable.businessId),
+                                       .withdrawal = payable.amountDue,
+                                       .accountType = QStringLiteral("Payables"),
+                                       .date = *payable.due});
+    laps.lap(QStringLiteral("payables.post/ours"));
+    if (Result<void> back = putBackPosting(kept.value(), posted ? posted.value() : 0); !back)
+        return back;
+    if (!posted)
+        return posted.failure();
     screen.reset();
 
     std::unique_ptr<VendorAddressBookScreen> book;
-    if (Result<void> opened = openPayablesScreen(laps, QStringLiteral("addressbook"), book); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("addressbook.open"), book); !opened)
         return opened;
     book.reset();
     std::unique_ptr<SuppliersListScreen> suppliers;
-    if (Result<void> opened = openPayablesScreen(laps, QStringLiteral("supplierslist"), suppliers); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("supplierslist.open"), suppliers); !opened)
         return opened;
     suppliers.reset();
     return nothingAsked();
@@ -133,7 +121,12 @@ Result<void> payablesOurs(Laps& laps) {
 const QString kInvoiceRow = QStringLiteral("SELECT * FROM Supplier ");
 
 Result<void> payablesFloor(Laps& laps) {
-    return bare([&] {
+    const Result<KeptPosting> kept =
+        keepPosting(QStringLiteral("Supplier"), QStringLiteral("BusinessID"), g_payablesFirst);
+    if (!kept)
+        return kept.failure();
+    qint64 postedRow = 0;
+    const Result<void> ran = bare([&] {
         emptyFloorPageCache();
         laps.restart();
         readFloorRows(QStringLiteral("SELECT count(*) FROM Supplier"));
@@ -152,31 +145,39 @@ Result<void> payablesFloor(Laps& laps) {
             {g_payablesInvoice});
         readFloorRows(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesLast});
         laps.lap(QStringLiteral("payables.find/floor"));
-        floorDb().exec("BEGIN IMMEDIATE");
+        // Save and the post each commit, as the screen's do; both are put back after, untimed.
         laps.restart();
-        BareStatement save(floorDb(),
-                           QStringLiteral("UPDATE Supplier SET Paid3 = 12500, Balance = AmountDue - "
-                                          "12500 WHERE BusinessID = ?"));
-        save.bind(1, g_payablesFirst).run();
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement save(floorDb(),
+                               QStringLiteral("UPDATE Supplier SET Paid3 = 12500, Balance = AmountDue - "
+                                              "12500 WHERE BusinessID = ?"));
+            save.bind(1, g_payablesFirst).run();
+        }
+        floorDb().exec("COMMIT");
         readFloorRows(kInvoiceRow + QStringLiteral("WHERE BusinessID = ?"), {g_payablesFirst});
         laps.lap(QStringLiteral("payables.save/floor"));
         laps.restart();
-        floorDb().exec("SAVEPOINT post");
-        BareStatement remove(floorDb(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
-                                                       "ledgerid FROM Supplier WHERE BusinessID = ?)"));
-        remove.bind(1, g_payablesFirst).run();
-        BareStatement insert(
-            floorDb(), QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
-                                      "TransactionAmountNeg, AccountType, TransactionDate, "
-                                      "TransactionDescription) SELECT BusinessID, AmountDue, AmountDue, "
-                                      "'Payables', Due, InvoiceNumber FROM Supplier WHERE BusinessID = ?"));
-        insert.bind(1, g_payablesFirst).run();
-        BareStatement link(floorDb(),
-                           QStringLiteral("UPDATE Supplier SET ledgerid = ? WHERE BusinessID = ?"));
-        link.bind(1, floorDb().lastInsertId()).bind(2, g_payablesFirst).run();
-        floorDb().exec("RELEASE post");
+        floorDb().exec("BEGIN IMMEDIATE");
+        {
+            BareStatement remove(floorDb(),
+                                 QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = (SELECT "
+                                                "ledgerid FROM Supplier WHERE BusinessID = ?)"));
+            remove.bind(1, g_payablesFirst).run();
+            BareStatement insert(
+                floorDb(),
+                QStringLiteral("INSERT INTO BusinessLedger (PaymentID, WithdrawalAmount, "
+                               "TransactionAmountNeg, AccountType, TransactionDate, "
+                               "TransactionDescription) SELECT BusinessID, AmountDue, AmountDue, "
+                               "'Payables', Due, InvoiceNumber FROM Supplier WHERE BusinessID = ?"));
+            insert.bind(1, g_payablesFirst).run();
+            postedRow = floorDb().lastInsertId();
+            BareStatement link(floorDb(),
+                               QStringLiteral("UPDATE Supplier SET ledgerid = ? WHERE BusinessID = ?"));
+            link.bind(1, postedRow).bind(2, g_payablesFirst).run();
+        }
+        floorDb().exec("COMMIT");
         laps.lap(QStringLiteral("payables.post/floor"));
-        floorDb().exec("ROLLBACK");
         emptyFloorPageCache();
         laps.restart();
         readFloorRows(QStringLiteral("SELECT count(*) FROM AddressBook"));
@@ -188,6 +189,9 @@ Result<void> payablesFloor(Laps& laps) {
         readFloorRows(QStringLiteral("SELECT * FROM Suppliers ORDER BY SupplierID LIMIT 1"));
         laps.lap(QStringLiteral("supplierslist.open/floor"));
     });
+    if (Result<void> back = putBackPosting(kept.value(), postedRow); !back)
+        return back;
+    return ran;
 }
 
 Result<void> findPayablesRows() {

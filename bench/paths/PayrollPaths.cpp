@@ -9,16 +9,14 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "KeptRows.h"
 #include "Steps.h"
 #include "paths/ReportPath.h"
 
 #include "books/LedgerRepost.h"
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
-#include "data/Schema.h"
 #include "payroll/ComputePaycheck.h"
 #include "payroll/PaycheckRecords.h"
 #include "payroll/PayrollByDateReport.h"
@@ -34,8 +32,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <memory>
 #include <optional>
@@ -53,104 +49,8 @@ QDate g_payMonthTo;
 qint64 g_payMonthRows = 0;
 qint64 g_payYearRows = 0;
 
-// A row as stored, every column, to be written back after a timed write that committed.
-struct PayrollKeptRow {
-    QStringList columns;
-    QVariantList values;
-};
-
-// The first paycheck and the ledger row it is posted as (none when it is not posted).
-struct PayrollKeptRows {
-    PayrollKeptRow paycheck;
-    std::optional<PayrollKeptRow> ledger;
-};
-
-Result<std::optional<PayrollKeptRow>> keepPayrollRow(const QString& table, const QString& key,
-                                                     const QVariant& id) {
-    Result<QSqlQuery> read =
-        RunBound(GetConnection(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key), {id});
-    if (!read)
-        return read.failure();
-    if (!read.value().next())
-        return std::optional<PayrollKeptRow>();
-    PayrollKeptRow kept;
-    const QSqlRecord record = read.value().record();
-    for (int i = 0; i < record.count(); ++i) {
-        kept.columns << schema::quoted(record.fieldName(i));
-        kept.values << read.value().value(i);
-    }
-    return std::optional(kept);
-}
-
-// Every column of a kept row written back over the row of that key.
-Result<void> writePayrollRowBack(const QString& table, const QString& key, const QVariant& id,
-                                 const PayrollKeptRow& kept) {
-    QStringList sets;
-    for (const QString& column : kept.columns)
-        sets << column + QStringLiteral(" = ?");
-    const Result<QSqlQuery> updated = RunBound(
-        GetConnection(), QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(u','), key),
-        kept.values + QVariantList{id});
-    return updated ? success() : Failure{updated.error()};
-}
-
-Result<PayrollKeptRows> keepFirstPaycheck() {
-    const Result<std::optional<PayrollKeptRow>> paycheck =
-        keepPayrollRow(QStringLiteral("Payroll"), QStringLiteral("PayrollID"), g_payFirst);
-    if (!paycheck)
-        return paycheck.failure();
-    if (!paycheck.value())
-        return Failure{QStringLiteral("the first paycheck is not on file")};
-    PayrollKeptRows kept{.paycheck = *paycheck.value()};
-    const QVariant ledgerId =
-        kept.paycheck.values.value(kept.paycheck.columns.indexOf(schema::quoted(u"ledgerid")));
-    if (ledgerId.toLongLong() != 0) {
-        const Result<std::optional<PayrollKeptRow>> ledger =
-            keepPayrollRow(QStringLiteral("BusinessLedger"), QStringLiteral("AccountID"), ledgerId);
-        if (!ledger)
-            return ledger.failure();
-        kept.ledger = ledger.value();
-    }
-    return kept;
-}
-
-// The ledger row a timed post wrote (0 for none) removed, the earlier one written again with its own
-// AccountID, and the paycheck's every column as it was.
-Result<void> putBackFirstPaycheck(const PayrollKeptRows& kept, qint64 postedRow) {
-    TransactionScope back(GetConnection());
-    if (!back.started())
-        return Failure{back.error()};
-    if (postedRow != 0) {
-        if (Result<QSqlQuery> removed =
-                RunBound(GetConnection(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = ?"),
-                         {postedRow});
-            !removed)
-            return removed.failure();
-    }
-    if (kept.ledger) {
-        Result<QSqlQuery> present =
-            RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM BusinessLedger WHERE AccountID = ?"),
-                     {kept.ledger->values.value(0)});
-        if (!present)
-            return present.failure();
-        if (!present.value().next()) {
-            QStringList marks;
-            for (qsizetype i = 0; i < kept.ledger->columns.size(); ++i)
-                marks << QStringLiteral("?");
-            if (Result<QSqlQuery> inserted =
-                    RunBound(GetConnection(),
-                             QStringLiteral("INSERT INTO BusinessLedger (%1) VALUES (%2)")
-                                 .arg(kept.ledger->columns.join(u','), marks.join(u',')),
-                             kept.ledger->values);
-                !inserted)
-                return inserted.failure();
-        }
-    }
-    if (Result<void> paycheck = writePayrollRowBack(QStringLiteral("Payroll"), QStringLiteral("PayrollID"),
-                                                    g_payFirst, kept.paycheck);
-        !paycheck)
-        return paycheck;
-    return back.commit();
+Result<KeptPosting> keepFirstPaycheck() {
+    return keepPosting(QStringLiteral("Payroll"), QStringLiteral("PayrollID"), g_payFirst);
 }
 
 Result<void> payrollOurs(Laps& laps) {
@@ -196,18 +96,18 @@ Result<void> payrollOurs(Laps& laps) {
     }
     // Save and the post's write each commit inside their lap; the paycheck and its ledger row are put
     // back after, untimed, so the salon stays as generated.
-    const Result<PayrollKeptRows> kept = keepFirstPaycheck();
+    const Result<KeptPosting> kept = keepFirstPaycheck();
     if (!kept)
         return kept.failure();
     const Result<void> saved =
         timeStep(laps, QStringLiteral("payroll.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
     if (!saved) {
-        (void)putBackFirstPaycheck(kept.value(), 0);
+        (void)putBackPosting(kept.value(), 0);
         return saved;
     }
     const Result<std::optional<StoredPaycheck>> stored = PaycheckRecords::read(g_payFirst);
     if (!stored || !stored.value()) {
-        (void)putBackFirstPaycheck(kept.value(), 0);
+        (void)putBackPosting(kept.value(), 0);
         return Failure{QStringLiteral("the first paycheck is not on file")};
     }
     const StoredPaycheck& paycheck = *stored.value();
@@ -221,7 +121,7 @@ Result<void> payrollOurs(Laps& laps) {
                                        .accountType = QStringLiteral("Payroll"),
                                        .date = paycheck.datePaid});
     laps.lap(QStringLiteral("payroll.post/ours"));
-    if (Result<void> back = putBackFirstPaycheck(kept.value(), posted ? posted.value() : 0); !back)
+    if (Result<void> back = putBackPosting(kept.value(), posted ? posted.value() : 0); !back)
         return back;
     if (!posted)
         return posted.failure();
@@ -232,7 +132,7 @@ Result<void> payrollOurs(Laps& laps) {
 const QString kPaycheckRow = QStringLiteral("SELECT * FROM \"Payroll\" ");
 
 Result<void> payrollFloor(Laps& laps) {
-    const Result<PayrollKeptRows> kept = keepFirstPaycheck();
+    const Result<KeptPosting> kept = keepFirstPaycheck();
     if (!kept)
         return kept.failure();
     qint64 postedRow = 0;
@@ -291,7 +191,7 @@ Result<void> payrollFloor(Laps& laps) {
         floorDb().exec("COMMIT");
         laps.lap(QStringLiteral("payroll.post/floor"));
     });
-    if (Result<void> back = putBackFirstPaycheck(kept.value(), postedRow); !back)
+    if (Result<void> back = putBackPosting(kept.value(), postedRow); !back)
         return back;
     return ran;
 }
@@ -310,28 +210,23 @@ Result<void> timePayrollOpen(Laps& laps, const QString& key, std::unique_ptr<Scr
 }
 
 // The settings' row, kept to be written back after a timed Save that committed.
-Result<std::pair<QVariant, PayrollKeptRow>> keepTaxRates() {
+Result<KeptRow> keepTaxRates() {
     const Result<QVariant> first =
         ReadValue(GetConnection(), {QStringLiteral("SELECT min(RowKey) FROM SetTaxRate")});
     if (!first)
         return first.failure();
-    const Result<std::optional<PayrollKeptRow>> kept =
-        keepPayrollRow(QStringLiteral("SetTaxRate"), QStringLiteral("RowKey"), first.value());
+    const Result<std::optional<KeptRow>> kept =
+        keepRow(QStringLiteral("SetTaxRate"), QStringLiteral("RowKey"), first.value());
     if (!kept)
         return kept.failure();
     if (!kept.value())
         return Failure{QStringLiteral("the salon has no tax rates")};
-    return std::pair{first.value(), *kept.value()};
-}
-
-Result<void> putBackTaxRates(const std::pair<QVariant, PayrollKeptRow>& kept) {
-    return writePayrollRowBack(QStringLiteral("SetTaxRate"), QStringLiteral("RowKey"), kept.first,
-                               kept.second);
+    return *kept.value();
 }
 
 // Opened on the stored rates; Edit, a changed Medicare rate and Save with its commit, put back after.
 Result<void> taxRatesOurs(Laps& laps) {
-    const Result<std::pair<QVariant, PayrollKeptRow>> kept = keepTaxRates();
+    const Result<KeptRow> kept = keepTaxRates();
     if (!kept)
         return kept.failure();
     std::unique_ptr<TaxRateScreen> screen;
@@ -343,7 +238,7 @@ Result<void> taxRatesOurs(Laps& laps) {
     const Result<void> saved = timeStep(laps, QStringLiteral("payrates.save/ours"), *screen,
                                         [&] { screen->frame().cmdUpdate->click(); });
     screen.reset();
-    if (Result<void> back = putBackTaxRates(kept.value()); !back)
+    if (Result<void> back = writeRowBack(kept.value()); !back)
         return back;
     if (!saved)
         return saved;
@@ -351,7 +246,7 @@ Result<void> taxRatesOurs(Laps& laps) {
 }
 
 Result<void> taxRatesFloor(Laps& laps) {
-    const Result<std::pair<QVariant, PayrollKeptRow>> kept = keepTaxRates();
+    const Result<KeptRow> kept = keepTaxRates();
     if (!kept)
         return kept.failure();
     const Result<void> ran = bare([&] {
@@ -372,7 +267,7 @@ Result<void> taxRatesFloor(Laps& laps) {
         readFloorRows(QStringLiteral("SELECT * FROM SetTaxRate ORDER BY RowKey LIMIT 1"));
         laps.lap(QStringLiteral("payrates.save/floor"));
     });
-    if (Result<void> back = putBackTaxRates(kept.value()); !back)
+    if (Result<void> back = writeRowBack(kept.value()); !back)
         return back;
     return ran;
 }

@@ -27,25 +27,8 @@ namespace braidmere::bench {
 
 namespace {
 
-// An opening timed whole, from an empty page cache, with its parts beside it: built, read, shown.
-template <class Screen, class Make>
-Result<void> openQuickView(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen, Make make) {
-    emptyOursPageCache();
-    return timeOpen(laps, key + QStringLiteral(".whole/ours"), [&]() -> QWidget* {
-        laps.restart();
-        screen = make();
-        screen->resize(1000, 600);
-        laps.lap(key + QStringLiteral(".build/ours"));
-        laps.restart();
-        screen->load();
-        laps.lap(key + QStringLiteral("/ours"));
-        laps.restart();
-        screen->show();
-        QApplication::processEvents();
-        laps.lap(key + QStringLiteral(".shown/ours"));
-        return screen.get();
-    });
-}
+// The size every quick view is opened at.
+const QSize kQuickViewSize(1000, 600);
 
 void quickViewMouse(QHeaderView& header, QEvent::Type type, QPointF at, Qt::MouseButton button,
                     Qt::MouseButtons held) {
@@ -55,16 +38,16 @@ void quickViewMouse(QHeaderView& header, QEvent::Type type, QPointF at, Qt::Mous
 
 Result<void> quickViewOurs(Laps& laps) {
     std::unique_ptr<QuickViewHubScreen> hub;
-    if (Result<void> opened = openQuickView(laps, QStringLiteral("quickview.hub"), hub,
-                                            [] { return std::make_unique<QuickViewHubScreen>(); });
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("quickview.hub"), hub, kQuickViewSize);
         !opened)
         return opened;
     hub.reset();
 
     std::unique_ptr<QuickViewGridScreen> customers;
-    if (Result<void> opened =
-            openQuickView(laps, QStringLiteral("quickview.customers"), customers,
-                          [] { return std::make_unique<QuickViewGridScreen>(quickviews::customersGrid()); });
+    if (Result<void> opened = timeOpenInParts(
+            laps, QStringLiteral("quickview.customers"), customers,
+            [] { return std::make_unique<QuickViewGridScreen>(quickviews::customersGrid()); },
+            kQuickViewSize);
         !opened)
         return opened;
     if (customers->rows().rowCount() == 0)
@@ -102,9 +85,10 @@ Result<void> quickViewOurs(Laps& laps) {
     customers.reset();
 
     std::unique_ptr<QuickViewGridScreen> vendors;
-    if (Result<void> opened =
-            openQuickView(laps, QStringLiteral("quickview.suppliers"), vendors,
-                          [] { return std::make_unique<QuickViewGridScreen>(quickviews::suppliersGrid()); });
+    if (Result<void> opened = timeOpenInParts(
+            laps, QStringLiteral("quickview.suppliers"), vendors,
+            [] { return std::make_unique<QuickViewGridScreen>(quickviews::suppliersGrid()); },
+            kQuickViewSize);
         !opened)
         return opened;
     vendors.reset();
@@ -116,9 +100,9 @@ Result<void> quickViewOurs(Laps& laps) {
     };
     for (const auto& [key, sheet] : sheets) {
         std::unique_ptr<DatasheetScreen> screen;
-        if (Result<void> opened =
-                openQuickView(laps, QString::fromLatin1(key), screen,
-                              [sheet] { return std::make_unique<DatasheetScreen>(*sheet); });
+        if (Result<void> opened = timeOpenInParts(
+                laps, QString::fromLatin1(key), screen,
+                [sheet] { return std::make_unique<DatasheetScreen>(*sheet); }, kQuickViewSize);
             !opened)
             return opened;
         screen.reset();

@@ -43,25 +43,8 @@ QDate g_clockMonthFrom;
 QDate g_clockMonthTo;
 qint64 g_clockMonthRows = 0;
 
-// An opening timed whole, from an empty page cache, with its parts beside it: built, read, shown.
-template <class Screen>
-Result<void> openClockScreen(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
-    emptyOursPageCache();
-    return timeOpen(laps, key + QStringLiteral(".whole/ours"), [&]() -> QWidget* {
-        laps.restart();
-        screen = std::make_unique<Screen>();
-        screen->resize(1100, 700);
-        laps.lap(key + QStringLiteral(".build/ours"));
-        laps.restart();
-        screen->load();
-        laps.lap(key + QStringLiteral("/ours"));
-        laps.restart();
-        screen->show();
-        QApplication::processEvents();
-        laps.lap(key + QStringLiteral(".shown/ours"));
-        return screen.get();
-    });
-}
+// The size the time clock's screens are opened at.
+const QSize kClockSize(1100, 700);
 
 Result<void> putBackClockChange() {
     const Result<Written> back = Write(
@@ -74,7 +57,8 @@ Result<void> putBackClockChange() {
 
 Result<void> clockOurs(Laps& laps) {
     std::unique_ptr<TimeClockScreen> clock;
-    if (Result<void> opened = openClockScreen(laps, QStringLiteral("timeclock.open"), clock); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("timeclock.open"), clock, kClockSize);
+        !opened)
         return opened;
     if (clock->session().cursor().currentKey() != g_firstPeriod)
         return Failure{QStringLiteral("the time clock did not open on the first period")};
@@ -97,12 +81,14 @@ Result<void> clockOurs(Laps& laps) {
         return back;
 
     std::unique_ptr<EmployeePickerScreen> picker;
-    if (Result<void> opened = openClockScreen(laps, QStringLiteral("picker.open"), picker); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("picker.open"), picker, kClockSize);
+        !opened)
         return opened;
     picker.reset();
 
     std::unique_ptr<ScheduleGridScreen> grid;
-    if (Result<void> opened = openClockScreen(laps, QStringLiteral("schedgrid.open"), grid); !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("schedgrid.open"), grid, kClockSize);
+        !opened)
         return opened;
     if (grid->rows().rowCount() == 0)
         return Failure{QStringLiteral("the schedule grid opened empty")};
