@@ -1117,12 +1117,13 @@ std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int p
         }
     }
     auto bands = std::make_shared<PageBands>();
+    // A streamed page's rows, read again from its first row's key; its bands are built while they stand.
+    std::optional<ReportData> rows;
     if (!l.stream) {
         bands->pieces = l.pages[size_t(page - 1)].pieces;
     } else {
-        // The page's rows are read again from its first row's key.
         const StreamPage& kept = l.stream->pages[size_t(page - 1)];
-        ReportData rows(m_data->columns());
+        rows.emplace(m_data->columns());
         if (kept.rows > 0) {
             Result<ReportData> read = m_rows->rowsFrom(kept.firstKey, kept.rows);
             if (!read)
@@ -1130,7 +1131,7 @@ std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int p
             else
                 rows = std::move(read).value();
         }
-        if (rows.rowCount() < kept.rows)
+        if (rows->rowCount() < kept.rows)
             l.builder->noteError(
                 QStringLiteral("The rows of page %1 changed while the report was open.").arg(page));
         const auto sections = streamSections(m_definition);
@@ -1140,19 +1141,13 @@ std::shared_ptr<const ReportRenderer::PageBands> ReportRenderer::pageBands(int p
                        piece.height,
                        piece.sliced,
                        {sections[piece.section], {}, {m_data, -1, 0}}};
-            if (piece.row >= 0 && piece.row < rows.rowCount()) {
-                full.band.context.push_back({&rows, piece.row});
+            if (piece.row >= 0 && piece.row < rows->rowCount()) {
+                full.band.context.push_back({&*rows, piece.row});
                 if (piece.section == kStreamDetail)
-                    full.band.scope = {&rows, piece.row, 0};
+                    full.band.scope = {&*rows, piece.row, 0};
             }
             bands->pieces.push_back(std::move(full));
         }
-        for (const Piece& piece : bands->pieces)
-            bands->bands.push_back(l.builder->build(piece.band));
-        built.emplace_front(page, bands);
-        if (built.size() > kBuiltPagesKept)
-            built.pop_back();
-        return bands;
     }
     for (const Piece& piece : bands->pieces)
         bands->bands.push_back(l.builder->build(piece.band));
