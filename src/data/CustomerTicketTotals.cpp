@@ -1,6 +1,6 @@
 #include "data/CustomerTicketTotals.h"
 
-#include "data/BoundQuery.h"
+#include "data/KeptTotals.h"
 
 namespace braidmere::tickettotals {
 
@@ -40,36 +40,26 @@ QString removeTicket(const char* row) {
 } // namespace
 
 QStringList createStatements() {
-    QStringList statements;
-    for (const char* name :
-         {"CustomerTicketTotals_inserted", "CustomerTicketTotals_updated", "CustomerTicketTotals_deleted"})
-        statements << QStringLiteral("DROP TRIGGER IF EXISTS ") + QLatin1String(name);
-    statements
-        << QStringLiteral("CREATE TRIGGER CustomerTicketTotals_inserted AFTER INSERT ON Orders BEGIN ") +
-               addTicket("new") + QStringLiteral(" END")
-        << QStringLiteral(
-               "CREATE TRIGGER CustomerTicketTotals_updated AFTER UPDATE OF CustomerID, OrderDate, "
-               "PaymentGiftCertificateAMT, CashBalance, PaymentPkgAmt ON Orders BEGIN ") +
-               removeTicket("old") + addTicket("new") + QStringLiteral(" END")
-        << QStringLiteral("CREATE TRIGGER CustomerTicketTotals_deleted AFTER DELETE ON Orders BEGIN ") +
-               removeTicket("old") + QStringLiteral(" END")
-        << QStringLiteral("DELETE FROM CustomerTicketTotals")
-        << QStringLiteral(
-               "INSERT INTO CustomerTicketTotals (CustomerID, Tickets, FirstOn, Redeemed, CarriedOver, "
-               "PackageUsed) SELECT CustomerID, count(*), min(OrderDate), "
-               "coalesce(sum(PaymentGiftCertificateAMT), "
-               "0), coalesce(sum(CashBalance), 0), coalesce(sum(PaymentPkgAmt), 0) FROM Orders WHERE "
-               "CustomerID "
-               "IS NOT NULL GROUP BY CustomerID");
-    return statements;
+    return kepttotals::statements(
+        {{"CustomerTicketTotals_inserted",
+          QStringLiteral("AFTER INSERT ON Orders BEGIN ") + addTicket("new") + QStringLiteral(" END")},
+         {"CustomerTicketTotals_updated",
+          QStringLiteral("AFTER UPDATE OF CustomerID, OrderDate, PaymentGiftCertificateAMT, CashBalance, "
+                         "PaymentPkgAmt ON Orders BEGIN ") +
+              removeTicket("old") + addTicket("new") + QStringLiteral(" END")},
+         {"CustomerTicketTotals_deleted",
+          QStringLiteral("AFTER DELETE ON Orders BEGIN ") + removeTicket("old") + QStringLiteral(" END")}},
+        {QStringLiteral("DELETE FROM CustomerTicketTotals"),
+         QStringLiteral(
+             "INSERT INTO CustomerTicketTotals (CustomerID, Tickets, FirstOn, Redeemed, CarriedOver, "
+             "PackageUsed) SELECT CustomerID, count(*), min(OrderDate), "
+             "coalesce(sum(PaymentGiftCertificateAMT), 0), coalesce(sum(CashBalance), 0), "
+             "coalesce(sum(PaymentPkgAmt), 0) FROM Orders WHERE CustomerID IS NOT NULL GROUP BY "
+             "CustomerID")});
 }
 
 Result<void> Create(QSqlDatabase& db) {
-    for (const QString& sql : createStatements()) {
-        if (Result<QSqlQuery> run = RunBound(db, sql); !run)
-            return Failure{run.error()};
-    }
-    return success();
+    return kepttotals::Run(db, createStatements());
 }
 
 } // namespace braidmere::tickettotals

@@ -1,6 +1,6 @@
 #include "data/LedgerTotals.h"
 
-#include "data/BoundQuery.h"
+#include "data/KeptTotals.h"
 
 namespace braidmere::ledgertotals {
 
@@ -25,30 +25,22 @@ QString applyChange() {
 } // namespace
 
 QStringList createStatements() {
-    QStringList statements;
-    for (const char* name : {"LedgerTotals_inserted", "LedgerTotals_updated", "LedgerTotals_deleted"})
-        statements << QStringLiteral("DROP TRIGGER IF EXISTS ") + QLatin1String(name);
-    statements
-        << QStringLiteral("CREATE TRIGGER LedgerTotals_inserted AFTER INSERT ON BusinessLedger BEGIN ") +
-               applyRow("new", "+") + QStringLiteral(" END")
-        << QStringLiteral("CREATE TRIGGER LedgerTotals_updated AFTER UPDATE OF DepositAmount, "
-                          "WithdrawalAmount ON BusinessLedger BEGIN ") +
-               applyChange() + QStringLiteral(" END")
-        << QStringLiteral("CREATE TRIGGER LedgerTotals_deleted AFTER DELETE ON BusinessLedger BEGIN ") +
-               applyRow("old", "-") + QStringLiteral(" END")
-        << QStringLiteral("DELETE FROM LedgerTotals")
-        << QStringLiteral("INSERT INTO LedgerTotals (RowCount, Credits, Debits) SELECT count(*), "
-                          "coalesce(sum(DepositAmount), 0), coalesce(sum(WithdrawalAmount), 0) FROM "
-                          "BusinessLedger");
-    return statements;
+    return kepttotals::statements(
+        {{"LedgerTotals_inserted", QStringLiteral("AFTER INSERT ON BusinessLedger BEGIN ") +
+                                       applyRow("new", "+") + QStringLiteral(" END")},
+         {"LedgerTotals_updated",
+          QStringLiteral("AFTER UPDATE OF DepositAmount, WithdrawalAmount ON BusinessLedger BEGIN ") +
+              applyChange() + QStringLiteral(" END")},
+         {"LedgerTotals_deleted", QStringLiteral("AFTER DELETE ON BusinessLedger BEGIN ") +
+                                      applyRow("old", "-") + QStringLiteral(" END")}},
+        {QStringLiteral("DELETE FROM LedgerTotals"),
+         QStringLiteral("INSERT INTO LedgerTotals (RowCount, Credits, Debits) SELECT count(*), "
+                        "coalesce(sum(DepositAmount), 0), coalesce(sum(WithdrawalAmount), 0) FROM "
+                        "BusinessLedger")});
 }
 
 Result<void> Create(QSqlDatabase& db) {
-    for (const QString& sql : createStatements()) {
-        if (Result<QSqlQuery> run = RunBound(db, sql); !run)
-            return Failure{run.error()};
-    }
-    return success();
+    return kepttotals::Run(db, createStatements());
 }
 
 } // namespace braidmere::ledgertotals
