@@ -6,13 +6,13 @@
 #include "support/Sanitized.h"
 #include "support/TestCase.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -35,9 +35,17 @@ qint64 peakKilobytes() {
     return -1;
 }
 
+// The CPU time this thread has used, in milliseconds: what the work costs, which other programs on a busy
+// machine cannot lengthen as they do the time on the clock.
+qint64 threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 struct Cost {
-    qint64 milliseconds = 0;
-    qint64 kilobytes = 0; // how far the peak rose above what was in use before
+    qint64 milliseconds = 0; // of this thread's CPU time
+    qint64 kilobytes = 0;    // how far the peak rose above what was in use before
 };
 
 // Runs the work with the peak reset to what is in use now; memory freed before is handed back first, so
@@ -49,13 +57,12 @@ Cost measure(const std::function<void()>& work) {
         qFatal("cannot reset the peak resident size");
     reset.close();
     const qint64 before = peakKilobytes();
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 started = threadCpuMilliseconds();
     work();
-    return {timer.elapsed(), peakKilobytes() - before};
+    return {threadCpuMilliseconds() - started, peakKilobytes() - before};
 }
 
-// The cheaper of a few runs: a busy machine only ever makes a run slower.
+// The cheaper of a few runs: the first may pay for what later runs find ready.
 Cost cheapest(int runs, const std::function<void()>& work) {
     Cost best{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     for (int i = 0; i < runs; ++i) {
