@@ -469,10 +469,6 @@ std::vector<Index> buildIndexes() {
         {"idx_RenewalPackages_TicketID", "RenewalPackages", "TicketID", false, "36"},
         {"idx_Renewal_Tbl_PackageName", "Renewal_Tbl", "PackageName", false, "36"},
         {"idx_Renewal2_Tbl_PackageName", "Renewal2_Tbl", "PackageName", false, "36"},
-        // The birth-month lists, customers by last and first name and children by name.
-        {"idx_Customers_CompanyName_ContactName", "Customers", "CompanyName,ContactName,CustomerID", false,
-         "37"},
-        {"idx_AddChildren_ChildName", "AddChildren", "ChildName", false, "37"},
         // The assets by name; purchase orders by date, by vendor and date, and their lines by order.
         {"idx_TblProducts_Item", "TblProducts", "Item", false, "38"},
         {"idx_PurchaseOrder_DateOrdered", "PurchaseOrder", "DateOrdered", false, "38"},
@@ -501,6 +497,13 @@ std::vector<Index> buildIndexes() {
         // (customers/BirthMonthList).
         {"idx_Customers_BirthdayReminder", "Customers", "BirthdayReminder", false, "43"},
         {"idx_AddChildren_BirthDayReminder", "AddChildren", "BirthDayReminder", false, "43"},
+        // The birth-month lists, customers by last and first name and children by name, each ending in the
+        // month: a typed month is tested in the index as the list walks it, and only the rows shown are
+        // read from the table (step 55 drops the older name-only indexes these replace).
+        {"idx_Customers_Names_BirthdayReminder", "Customers",
+         "CompanyName,ContactName,CustomerID,BirthdayReminder", false, "55"},
+        {"idx_AddChildren_ChildName_BirthDayReminder", "AddChildren", "ChildName,ChildID,BirthDayReminder",
+         false, "55"},
         // The start fills the customers whose phone is blank: the index holds exactly those.
         {"idx_Customers_BlankPhone", "Customers", "CustomerID", false, "43",
          "Phone IS NULL OR trim(Phone) = ''"},

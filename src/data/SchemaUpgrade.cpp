@@ -334,6 +334,15 @@ Result<void> markCopiedSuppliers(QSqlDatabase& db) {
                                    "AND s.CompanyName = AddressBook.CompanyName)"));
 }
 
+// The birth-month lists' indexes that end in the month serve every order the name-only ones served.
+Result<void> dropNameOnlyIndexes(QSqlDatabase& db) {
+    Result<void> done =
+        exec(db, QStringLiteral("DROP INDEX IF EXISTS \"idx_Customers_CompanyName_ContactName\""));
+    if (done)
+        done = exec(db, QStringLiteral("DROP INDEX IF EXISTS \"idx_AddChildren_ChildName\""));
+    return done;
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -398,6 +407,7 @@ const Step kSteps[] = {
     {"52"},
     {"53"},
     {"54"},
+    {"55", nullptr, nullptr, dropNameOnlyIndexes},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void keyCopiesFollowEveryRow();
     void paychecksGainTheirKeyCopy();
     void addressBookKnowsItsCopiedSuppliers();
+    void birthMonthListsWalkIndexesHoldingTheMonth_data();
+    void birthMonthListsWalkIndexesHoldingTheMonth();
     void startOnAnUpgradedFileIsQuick();
     void startTrustsTheFilesMarkAlone_data();
     void startTrustsTheFilesMarkAlone();
@@ -440,6 +442,55 @@ void TestSchemaUpgrade::addressBookKnowsItsCopiedSuppliers() {
     QVERIFY(!run(db, QStringLiteral(
                          "INSERT INTO AddressBook (CompanyName, ProductSupplierID) VALUES ('Acme', 1)"))
                  .isEmpty());
+}
+
+void TestSchemaUpgrade::birthMonthListsWalkIndexesHoldingTheMonth_data() {
+    QTest::addColumn<QString>("older"); // the name-only index a file upgraded before had
+    QTest::addColumn<QString>("index"); // the one that replaces it
+    QTest::addColumn<QString>("list");  // the list narrowed to a typed month, in its order
+    QTest::newRow("customers") << "CREATE INDEX idx_Customers_CompanyName_ContactName ON Customers "
+                                  "(CompanyName, ContactName, CustomerID)"
+                               << "idx_Customers_Names_BirthdayReminder"
+                               << "SELECT CustomerID, CompanyName, ContactName, Address, City FROM Customers "
+                                  "WHERE instr(lower(BirthdayReminder), lower(?)) > 0 ORDER BY CompanyName, "
+                                  "ContactName, CustomerID LIMIT 50";
+    QTest::newRow("children") << "CREATE INDEX idx_AddChildren_ChildName ON AddChildren (ChildName)"
+                              << "idx_AddChildren_ChildName_BirthDayReminder"
+                              << "SELECT ChildID, ChildName, Address, City FROM AddChildren WHERE "
+                                 "instr(lower(BirthDayReminder), lower(?)) > 0 ORDER BY ChildName, ChildID "
+                                 "LIMIT 50";
+}
+
+// A typed month narrows a list walked in name order: the index walked holds the month, so a customer of
+// another month is passed over in the index, not read from the table. A file upgraded before keeps no
+// second index in the same order.
+void TestSchemaUpgrade::birthMonthListsWalkIndexesHoldingTheMonth() {
+    QFETCH(QString, older);
+    QFETCH(QString, index);
+    QFETCH(QString, list);
+    start();
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db, QStringLiteral("DROP INDEX %1").arg(index));
+    RUN_OK(db, older);
+    const QString olderName = older.section(u' ', 2, 2);
+    CloseConnections();
+    start();
+    db = GetConnection();
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {index}).toInt(),
+             1);
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {olderName}).toInt(),
+        0);
+    QSqlQuery plan(db);
+    QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + list));
+    plan.addBindValue(QStringLiteral("jan"));
+    QVERIFY(plan.exec());
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    QCOMPARE(steps,
+             QStringList{QStringLiteral("SCAN %1 USING INDEX %2")
+                             .arg(list.section(QStringLiteral(" FROM "), 1).section(u' ', 0, 0), index)});
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {
