@@ -1,12 +1,11 @@
-// The start's database part inside a running process: connections, the upgrade's look at a current file,
-// the saved queries checked, the phone fill. The whole start, exec to a painted window, is in
-// ProcessPaths.cpp.
+// The start's database part inside a running process, what the main window waits for: connections and
+// the upgrade's look at a current file (the phone fill follows the window's first paint). The whole start,
+// exec to a painted window, is in ProcessPaths.cpp.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
 
 #include "data/DatabaseStartup.h"
-#include "shell/PhoneFill.h"
 
 namespace braidmere::bench {
 
@@ -17,12 +16,9 @@ Result<void> databaseStartOurs(Laps& laps) {
     dropProgramConnections();
     laps.restart();
     const Result<void> started = StartDatabase();
-    const Result<int> filled = started ? FillBlankPhones() : Result<int>(0);
     laps.lap();
     if (!started)
         return started;
-    if (!filled)
-        return Failure{filled.error()};
     return nothingAsked();
 }
 

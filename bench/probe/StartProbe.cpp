@@ -12,11 +12,20 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTest>
 
 namespace {
+
+// A Tab pressed and let go on the screen, as a person's: the program itself links no test library, so
+// neither does its probe.
+void tab(QWidget* screen) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(screen, &key);
+    }
+}
 
 // The long session: every screen opened, then the steps taken round them.
 void runSession(const QStringList& names, int steps) {
@@ -35,7 +44,7 @@ void runSession(const QStringList& names, int steps) {
             bar->setValue(bar->value() + bar->pageStep() > bar->maximum() ? 0
                                                                           : bar->value() + bar->pageStep());
         else
-            QTest::keyClick(screen, Qt::Key_Tab);
+            tab(screen);
         QApplication::processEvents();
     }
 }

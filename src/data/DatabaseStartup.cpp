@@ -34,16 +34,17 @@ struct FileState {
 
 Result<FileState> readState(QSqlDatabase& db) {
     FileState state;
-    const Result<void> header = Read(
-        db,
-        {QStringLiteral("SELECT * FROM pragma_application_id, pragma_user_version, pragma_schema_version")},
-        [&](const DataRow& row) {
-            state.applicationId = row.value(0).toInt();
-            state.current = state.applicationId == kApplicationId &&
-                            row.value(1).toInt() == SchemaStamp(row.value(2).toLongLong());
-        });
-    if (!header)
-        return Failure{header.error()};
+    // The header's values, each read by its own statement: a select from them would read the whole schema
+    // first, which a file marked current never needs on this connection.
+    QList<qint64> header;
+    for (const char* pragma : {"application_id", "user_version", "schema_version"}) {
+        const Result<QVariant> value = ReadValue(db, {QStringLiteral("PRAGMA ") + QLatin1String(pragma)});
+        if (!value)
+            return Failure{value.error()};
+        header << value.value().toLongLong();
+    }
+    state.applicationId = int(header[0]);
+    state.current = state.applicationId == kApplicationId && int(header[1]) == SchemaStamp(header[2]);
     if (state.current)
         return state;
     Result<QSqlQuery> tables =
@@ -82,7 +83,7 @@ bool mayWrite(const QString& path) {
 // The state of an existing file, read through a connection that cannot write it.
 Result<FileState> inspect(const QString& path) {
     FileConnection reader(path, FileAccess::ReadOnly);
-    if (Result<void> opened = reader.open(); !opened)
+    if (Result<void> opened = reader.openHeader(); !opened)
         return Failure{opened.error()};
     QSqlDatabase db = reader.database();
     return readState(db);

@@ -28,6 +28,14 @@ FileConnection::~FileConnection() {
 }
 
 Result<void> FileConnection::open() {
+    return open(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+Result<void> FileConnection::openHeader() {
+    return open(QStringLiteral("PRAGMA schema_version"));
+}
+
+Result<void> FileConnection::open(const QString& check) {
     if (!QFileInfo(m_path).isFile()) {
         const QString text =
             QStringLiteral("The database file %1 cannot be found.").arg(QDir::toNativeSeparators(m_path));
@@ -46,7 +54,7 @@ Result<void> FileConnection::open() {
     }
     WaitForOtherDesks(db);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    if (!query.exec(check)) {
         m_error = query.lastError();
         query.finish();
         db.close();

@@ -23,10 +23,15 @@ public:
     // Opens the file and reads its schema, so that a file that is not a database fails here. A missing
     // file fails too: it is never created. error() has the details of a failure.
     Result<void> open();
+    // Opens the file and reads only its header, so that a file that is not a database still fails here
+    // but its schema is not read: for a look at the file's marks before anything is decided on it.
+    Result<void> openHeader();
     QSqlDatabase database() const;
     const QSqlError& error() const { return m_error; }
 
 private:
+    Result<void> open(const QString& check);
+
     QString m_path;
     FileAccess m_access;
     QString m_name;

@@ -164,6 +164,9 @@ void TestMainWindow::startUpFillsBlankPhones() {
 
     QVERIFY(startWindow());
     QVERIFY(app().apptBookChanged());
+    // The fill waits for the window's first paint: nothing in the window shows a phone.
+    QVERIFY(!m_window->isSettled());
+    QTRY_VERIFY(m_window->isSettled());
     QSqlQuery q(GetConnection());
     QVERIFY(q.exec(QStringLiteral("SELECT CustomerID, Phone FROM Customers ORDER BY CustomerID")));
     QStringList phones;
@@ -218,6 +221,7 @@ void TestMainWindow::startRemovesWhatKilledSavesLeft() {
     app().settings().setValue(keys::BackupInProgress, killed);
 
     QVERIFY(startWindow());
+    QTRY_VERIFY(m_window->isSettled());
     for (const QString& name : leftovers)
         QVERIFY2(!QFile::exists(homeFile(name)), qPrintable(name));
     for (const QString& name : others)
@@ -234,6 +238,7 @@ void TestMainWindow::startRemovesWhatKilledSavesLeft() {
     QVERIFY(running.tryLock(0));
     app().settings().setValue(keys::BackupInProgress, writing);
     QVERIFY(startWindow());
+    QTRY_VERIFY(m_window->isSettled());
     QVERIFY(QFile::exists(writing));
     QCOMPARE(app().settings().value(keys::BackupInProgress), writing);
 }

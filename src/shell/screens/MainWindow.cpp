@@ -297,25 +297,29 @@ bool MainWindow::isSidePanelShown() const {
 }
 
 bool MainWindow::startUp() {
-    ProgramFolder::removeStaleSaves();
-    RemoveStaleBackup();
-    ProgramTexts::install();
     if (auto started = StartDatabase(); !started) {
         app().prompts().fixedError(started.error());
         return false;
     }
-    if (auto filled = FillBlankPhones(); !filled)
-        reportStartupStep(QStringLiteral("phone fill"), filled.error());
     refreshEnabled();
     app().setApptBookChanged(true);
     const QRect placement = WindowPlacement::load();
     move(placement.topLeft());
     resize(placement.size());
     show();
-    // The start-up tips come once the main window has painted: the window a person waits for comes first.
-    new AfterFirstPaint(m_mdiArea->viewport(),
-                        [] { ScreenRegistry::instance().show(TipsWindow::kStartUpName); });
+    // The window a person waits for comes first; the rest follows its first paint.
+    new AfterFirstPaint(m_mdiArea->viewport(), [this] { settle(); });
     return true;
+}
+
+void MainWindow::settle() {
+    ProgramFolder::removeStaleSaves();
+    RemoveStaleBackup();
+    ProgramTexts::install(); // before the tips, which read theirs from the folder
+    if (auto filled = FillBlankPhones(); !filled)
+        reportStartupStep(QStringLiteral("phone fill"), filled.error());
+    m_settled = true;
+    ScreenRegistry::instance().show(TipsWindow::kStartUpName);
 }
 
 void MainWindow::activate(const QString& control) {

@@ -25,9 +25,13 @@ class MainWindow : public QMainWindow, public ScreenHost, public NavigationLock 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The start-up: database, phone fill, entries, placement, then the window shows with the tips over
-    // it. False when the database cannot be used (the message has been shown); the program then ends.
+    // The start-up: database, entries, placement, then the window shows. Once it has painted, the rest:
+    // the program folder's leftovers removed, its help texts put in place, the blank phones filled, then
+    // the tips over it. False when the database cannot be used (the message has been shown); the program
+    // then ends.
     bool startUp();
+    // Whether the start-up's work after the first paint is done.
+    bool isSettled() const { return m_settled; }
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QWidget* sidePanel() const;
@@ -69,6 +73,8 @@ private:
     void updateEntry();
     // The Window menu lists the open child windows below its separator.
     void fillWindowList();
+    // What the start-up leaves until the window has painted: none of it shows in the window.
+    void settle();
 
     QMdiArea* m_mdiArea;
     QDockWidget* m_panelDock = nullptr;
@@ -79,6 +85,7 @@ private:
     DocumentCommands m_documents{*this};
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowList;
+    bool m_settled = false;
 };
 
 } // namespace braidmere
