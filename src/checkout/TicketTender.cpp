@@ -44,6 +44,56 @@ QString belowZero(const char* caption, const QString& refused) {
     return QStringLiteral("The %1 may not be below zero. %2").arg(QLatin1String(caption), refused);
 }
 
+// The tender's columns stored on the ticket after its checks, in the caller's transaction (a failure
+// leaves it to the caller to roll back).
+Result<void> storeTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
+                         const QString& refused) {
+    // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
+    if (Result<void> checked = CheckTender(db, ticketId, tender, refused); !checked)
+        return checked;
+    QStringList sets;
+    for (const QString& column : kColumns.split(QStringLiteral(", ")))
+        sets << column + QStringLiteral(" = ?");
+    // An unused tender keeps an empty word, as the boxes show it.
+    Result<QSqlQuery> update = RunBound(
+        db, QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(sets.join(QStringLiteral(", "))),
+        {tender.creditCard, tender.cash, tender.check, tender.debitCard, tender.giftCertificate,
+         tender.package, tender.creditCardAmount.units(), tender.cashAmount.units(),
+         tender.checkAmount.units(), tender.debitAmount.units(), tender.giftCertificateAmount.units(),
+         tender.packageAmount.units(), tender.tendered.units(), tender.tips.units(), tender.change.units(),
+         tender.changeDue.units(), tender.cashBalance.units(), ticketId});
+    if (!update)
+        return Failure{update.error()};
+    if (update.value().numRowsAffected() != 1)
+        return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
+    return success();
+}
+
+// Post's one write: the tender stored, the ticket posted (unless `notPosted` is null) and its totals and
+// change stored again from its lines, in one transaction, one commit to wait for. A post that fails
+// rolls all of it back: nothing is returned and `notPosted` says why.
+Result<std::optional<TicketCheckout>> storePosting(qint64 ticketId, const TicketTender& tender,
+                                                   QString* notPosted) {
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    if (!scope.started())
+        return Failure{scope.error()};
+    if (Result<void> stored = storeTender(db, ticketId, tender, kNotChanged); !stored)
+        return stored.failure();
+    if (notPosted) {
+        if (const Result<int> posted = PostTicketRows(db, ticketId); !posted) {
+            *notPosted = posted.error();
+            return std::optional<TicketCheckout>();
+        }
+    }
+    Result<TicketCheckout> shown = StoreTicketCheckout(db, ticketId, tender.tendered, tender.tips);
+    if (!shown)
+        return shown.failure();
+    if (Result<void> committed = scope.commit(); !committed)
+        return committed.failure();
+    return std::optional<TicketCheckout>(std::move(shown.value()));
+}
+
 } // namespace
 
 Money& TicketTender::amount(TenderAmount which) {
@@ -177,23 +227,8 @@ Result<void> TicketTender::store(qint64 ticketId, const QString& refused) const 
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
-    if (Result<void> checked = CheckTender(db, ticketId, *this, refused); !checked)
-        return checked;
-    QStringList sets;
-    for (const QString& column : kColumns.split(QStringLiteral(", ")))
-        sets << column + QStringLiteral(" = ?");
-    // An unused tender keeps an empty word, as the boxes show it.
-    Result<QSqlQuery> update = RunBound(
-        db, QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(sets.join(QStringLiteral(", "))),
-        {creditCard, cash, check, debitCard, giftCertificate, package, creditCardAmount.units(),
-         cashAmount.units(), checkAmount.units(), debitAmount.units(), giftCertificateAmount.units(),
-         packageAmount.units(), tendered.units(), tips.units(), change.units(), changeDue.units(),
-         cashBalance.units(), ticketId});
-    if (!update)
-        return Failure{update.error()};
-    if (update.value().numRowsAffected() != 1)
-        return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
+    if (Result<void> stored = storeTender(db, ticketId, *this, refused); !stored)
+        return stored;
     return scope.commit();
 }
 
@@ -221,7 +256,7 @@ Result<TicketCheckout> StoreSale(qint64 ticketId, const TicketTender& tender) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    if (Result<void> stored = tender.store(ticketId); !stored)
+    if (Result<void> stored = storeTender(db, ticketId, tender, kNotChanged); !stored)
         return stored.failure();
     const Result<bool> posted = IsTicketPosted(db, ticketId);
     if (!posted)
@@ -230,12 +265,27 @@ Result<TicketCheckout> StoreSale(qint64 ticketId, const TicketTender& tender) {
         if (const Result<int> again = PostTicketRows(db, ticketId); !again)
             return Failure{again.error()};
     }
-    Result<TicketCheckout> shown = RecalcTicketCheckout(ticketId);
+    // The change is made from the amount tendered and the tip just stored.
+    Result<TicketCheckout> shown = StoreTicketCheckout(db, ticketId, tender.tendered, tender.tips);
     if (!shown)
         return shown;
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return shown;
+}
+
+Result<PostedTicket> StorePost(qint64 ticketId, const TicketTender& tender) {
+    QString notPosted;
+    Result<std::optional<TicketCheckout>> shown = storePosting(ticketId, tender, &notPosted);
+    // A ticket that cannot be posted leaves the ledger as it was; its tender and totals are stored all the
+    // same, as the panel holds them.
+    if (shown && !shown.value())
+        shown = storePosting(ticketId, tender, nullptr);
+    if (!shown)
+        return shown.failure();
+    if (!shown.value())
+        return Failure{notPosted};
+    return PostedTicket{std::move(*shown.value()), notPosted};
 }
 
 Result<Money> ChangeForBalance(const TicketChange& change) {

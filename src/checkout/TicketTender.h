@@ -87,8 +87,18 @@ Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QStr
 // The sale ("$", and the settling "B" and "Clear All" share), one write: stores the tender with its change,
 // when the ticket was posted posts it again (so that a ticket re-opened, changed and sold again never
 // leaves its earlier version in the ledger), and stores the ticket's totals and change made again from its
-// lines (RecalcTicketCheckout), which it returns for the checkout tab to show.
+// lines (StoreTicketCheckout), which it returns for the checkout tab to show.
 Result<TicketCheckout> StoreSale(qint64 ticketId, const TicketTender& tender);
+
+// Post's one write: stores the tender with its change, posts the ticket (PostTicket) and stores its
+// totals and change made again from its lines, in one transaction. A ticket that cannot be posted leaves
+// the ledger as it was and has its tender and totals stored all the same, with `notPosted` saying why. A
+// tender that is refused (CheckTender) stores nothing.
+struct PostedTicket {
+    TicketCheckout shown; // for the checkout tab to show
+    QString notPosted;    // empty when the ticket was posted
+};
+Result<PostedTicket> StorePost(qint64 ticketId, const TicketTender& tender);
 
 // What the checkout panel shows of a ticket beside its tender: its totals, its employee and the gift
 // balance stored on it.

@@ -92,6 +92,10 @@ qint64 CustomerNameList::rowsRead() const {
     return m_rows ? m_rows->rowsRead() : 0;
 }
 
+bool CustomerNameList::isSampling() const {
+    return m_rows && m_rows->isSampling();
+}
+
 int CustomerNameList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_shown;
 }

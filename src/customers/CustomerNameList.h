@@ -36,6 +36,8 @@ public:
     QVariant keyAt(int row) const;
     // The rows read so far (pages, not the whole table).
     qint64 rowsRead() const;
+    // Whether the list still reads its order in the background (RecordTableModel's sample).
+    bool isSampling() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -304,6 +304,10 @@ void RecordTableModel::startSampling() {
         m_sampler->start(kSampleDelayMs);
 }
 
+bool RecordTableModel::isSampling() const {
+    return m_sampler->isActive();
+}
+
 void RecordTableModel::sampleSome() {
     QElapsedTimer slice;
     slice.start();

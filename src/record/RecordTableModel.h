@@ -115,6 +115,8 @@ public:
     bool isSampled() const { return m_sampled; }
     // Rows sampled so far.
     qint64 rowsSampled() const { return qint64(m_sample.size()); }
+    // Whether more of the sample is still to be read in the background.
+    bool isSampling() const;
 
 Q_SIGNALS:
     // A read failed; the grid shows the rows it has. Said once until reload(), and never from inside

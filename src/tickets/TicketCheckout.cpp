@@ -7,6 +7,8 @@
 #include "tickets/TicketLine.h"
 #include "tickets/TicketLinesModel.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace braidmere {
@@ -58,21 +60,55 @@ Result<TicketCheckout> RecalcTicketCheckout(qint64 ticketId) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> ticket = RunBound(
-        db, QStringLiteral("SELECT AmountTendered, Tips FROM Orders WHERE TicketID = ?"), {ticketId});
+    // What the ticket holds now, beside the amount tendered and the tip the change is made from.
+    Result<QSqlQuery> ticket =
+        RunBound(db,
+                 QStringLiteral("SELECT AmountTendered, Tips, RetailTotal, WholesaleTotal, ServiceTotal, "
+                                "SalesTaxState, SalesTaxCounty, SalesTaxCity, SubTotal, TaxTotal, AllTotal, "
+                                "TicketID1, Change, ChangeDue FROM Orders WHERE TicketID = ?"),
+                 {ticketId});
     if (!ticket)
         return Failure{ticket.error()};
     if (!ticket.value().next())
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    const Money tendered = Money::fromUnits(ticket.value().value(0).toLongLong());
-    const Money tips = Money::fromUnits(ticket.value().value(1).toLongLong());
+    QVariantList stored;
+    for (int i = 0; i < 14; ++i)
+        stored << ticket.value().value(i);
     ticket.value().finish();
-    Result<TicketCheckout> shown = StoreTicketCheckout(db, ticketId, tendered, tips);
-    if (!shown)
-        return shown;
+    const Money tendered = Money::fromUnits(stored[0].toLongLong());
+    const Money tips = Money::fromUnits(stored[1].toLongLong());
+    Result<TicketCheckout> read = ReadTicketCheckout(db, ticketId);
+    if (!read)
+        return read;
+    TicketCheckout& shown = read.value();
+    shown.change = TicketChange::compute(shown.totals.allTotal, tendered, tips);
+    // A ticket whose totals and change stand as computed is left unwritten: showing it again (the checkout
+    // tab clicked, another ticket and back) then costs no write to wait for.
+    const TicketTotals& t = shown.totals;
+    QList<std::pair<QVariant, qint64>> kept = {
+        {stored[2], t.retailTotal.units()},    {stored[3], t.wholesaleTotal.units()},
+        {stored[4], t.serviceTotal.units()},   {stored[5], t.salesTaxState.units()},
+        {stored[6], t.salesTaxCounty.units()}, {stored[7], t.salesTaxCity.units()},
+        {stored[8], t.subTotal.units()},       {stored[9], t.taxTotal.units()},
+        {stored[10], t.allTotal.units()},      {stored[11], ticketId}};
+    if (shown.hasLines())
+        kept << std::pair{stored[12], shown.change.change.units()}
+             << std::pair{stored[1], shown.change.tips.units()}
+             << std::pair{stored[13], shown.change.changeDue.units()};
+    // Stored as whole cents, as the write below stores them: anything else is written again.
+    const bool standing = std::all_of(kept.cbegin(), kept.cend(), [](const std::pair<QVariant, qint64>& k) {
+        const int type = k.first.typeId();
+        return (type == QMetaType::LongLong || type == QMetaType::Int) && k.first.toLongLong() == k.second;
+    });
+    if (!standing) {
+        if (Result<void> written =
+                StoreTicketTotals(db, ticketId, t, shown.hasLines() ? &shown.change : nullptr);
+            !written)
+            return Failure{written.error()};
+    }
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
-    return shown;
+    return read;
 }
 
 } // namespace braidmere

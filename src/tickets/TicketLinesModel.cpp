@@ -11,6 +11,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace braidmere {
 
 namespace {
@@ -133,10 +135,35 @@ void TicketLinesModel::fillTotals(QList<QVariantList>& rows, ItemKind kind, cons
 }
 
 void TicketLinesModel::showRows(qint64 ticketId, QList<QVariantList> rows) {
-    beginResetModel();
-    m_ticketId = ticketId;
-    m_rows = std::move(rows);
-    endResetModel();
+    // The same lines of the same ticket shown again (after a post, a sale, a line's edit): only the cells
+    // whose values changed are told, so the grid keeps its layout, its current cell and its scroll, and
+    // repaints those cells alone.
+    const bool sameLines = ticketId == m_ticketId && rows.size() == m_rows.size() &&
+                           std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                      [](const QVariantList& now, const QVariantList& was) {
+                                          return now.value(0) == was.value(0) && now.size() == was.size();
+                                      });
+    if (!sameLines) {
+        beginResetModel();
+        m_ticketId = ticketId;
+        m_rows = std::move(rows);
+        endResetModel();
+        return;
+    }
+    const QList<QVariantList> was = std::exchange(m_rows, std::move(rows));
+    for (int r = 0; r < m_rows.size(); ++r) {
+        int first = -1;
+        int last = -1;
+        for (int c = 0; c < m_rows[r].size(); ++c) {
+            if (m_rows[r][c] == was[r][c])
+                continue;
+            if (first < 0)
+                first = c;
+            last = c;
+        }
+        if (first >= 0)
+            Q_EMIT dataChanged(index(r, first), index(r, last), {Qt::DisplayRole, Qt::EditRole});
+    }
 }
 
 qint64 TicketLinesModel::lineIdAt(int row) const {

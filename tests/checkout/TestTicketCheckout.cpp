@@ -32,6 +32,7 @@ private Q_SLOTS:
     void repostKeepsRowsThatShareTheNumber();
     void failedLinePostsNothing();
     void saleIsOneWrite();
+    void postIsOneWrite();
     void linesFindTheirAccountTypes();
     void drawerBalance();
     void drawerBalanceDaysWithoutBothSides();
@@ -368,6 +369,57 @@ void TestTicketCheckout::saleIsOneWrite() {
                QStringLiteral("SELECT TransactionDescription || ' ' || DepositAmount FROM BusinessLedger "
                               "ORDER BY AccountID")),
         QStringList({QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
+}
+
+// Post stores the tender, posts the ticket and stores its totals and change in one write. A ticket that
+// cannot be posted leaves the ledger as it was, but keeps the tender and the totals the panel showed; a
+// tender that is refused stores nothing.
+void TestTicketCheckout::postIsOneWrite() {
+    productLine(m_ticket, "Gel", "Hair", "10", "0", 1, 0, 0, 0);
+    serviceLine(m_ticket, "Cut", "Hair", "30", 1);
+    TicketTender tender;
+    tender.cash = QStringLiteral("Cash");
+    tender.cashAmount = dollars("50");
+    tender.tendered = dollars("50");
+    tender.settle(dollars("40"));
+    const Result<PostedTicket> posted = StorePost(m_ticket, tender);
+    QVERIFY2(posted.ok(), qPrintable(posted.error()));
+    QCOMPARE(posted.value().notPosted, QString());
+    QCOMPARE(posted.value().shown.totals.allTotal, dollars("40"));
+    QCOMPARE(posted.value().shown.change.change, dollars("10"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT CashAMT FROM Orders")).toLongLong(), money("50"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal FROM Orders")).toLongLong(), money("40"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT Change FROM Orders")).toLongLong(), money("10"));
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral("SELECT TransactionDescription || ' ' || DepositAmount FROM BusinessLedger "
+                              "ORDER BY AccountID")),
+        QStringList({QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
+    const QStringList before = ledger();
+
+    // Undated, the ticket is not posted again; $60 in cash against the $40 is stored with its $20 change.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Orders SET OrderDate = NULL"));
+    tender.cashAmount = dollars("60");
+    tender.tendered = dollars("60");
+    tender.settle(dollars("40"));
+    const Result<PostedTicket> undated = StorePost(m_ticket, tender);
+    QVERIFY2(undated.ok(), qPrintable(undated.error()));
+    QCOMPARE(undated.value().notPosted, QStringLiteral("The ticket was not posted: the ticket has no date."));
+    QCOMPARE(ledger(), before);
+    QCOMPARE(valueOf(QStringLiteral("SELECT CashAMT FROM Orders")).toLongLong(), money("60"));
+    QCOMPARE(valueOf(QStringLiteral("SELECT Change FROM Orders")).toLongLong(), money("20"));
+    QCOMPARE(undated.value().shown.change.change, dollars("20"));
+
+    // A gift certificate the customer does not hold is refused: nothing of it is stored.
+    tender.giftCertificate = QStringLiteral("GiftCertificate");
+    tender.giftCertificateAmount = dollars("5");
+    const Result<PostedTicket> refused = StorePost(m_ticket, tender);
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.error().contains(QStringLiteral("gift balance")), qPrintable(refused.error()));
+    QCOMPARE(valueOf(QStringLiteral("SELECT ifnull(PaymentGiftCertificateAMT, 0) FROM Orders")).toLongLong(),
+             0);
+    QCOMPARE(valueOf(QStringLiteral("SELECT CashAMT FROM Orders")).toLongLong(), money("60"));
+    QCOMPARE(ledger(), before);
 }
 
 // Each line's row carries its category's account type: found without regard to case in its stored form,

@@ -32,8 +32,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -99,6 +102,7 @@ private Q_SLOTS:
     void totalAndClearAll_data();
     void totalAndClearAll();
     void postFromThePanel();
+    void postShowsTheLinesAsStored();
     void deleteTicketFromTheList();
     void failedLineReadIsSaid();
 
@@ -1125,6 +1129,58 @@ void TestTicketPanels::postFromThePanel() {
     // 40 against 32.60.
     QCOMPARE(box(s, 10), QStringLiteral("$7.40"));
     QVERIFY(stored(QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}).isNull());
+}
+
+// Post shows the ticket as it stored it: a price another desk changed meanwhile reaches the product grid,
+// its line's total and the boxes, while the grid keeps the cell the user was on.
+void TestTicketPanels::postShowsTheLinesAsStored() {
+    const qint64 ticket = addTicket(QStringLiteral("ADA1"), QDate(2026, 3, 14));
+    const qint64 gel = addLine(ItemKind::Product, ticket, m_gel);
+    CustomerScreen* s = open(kDesk);
+    QVERIFY(s);
+    QCOMPARE(checkout(s), QStringList());
+    QCOMPARE(box(s, 9), QStringLiteral("$12.60"));
+    QTableView* products = lines(s)->grdDetails[1];
+    const auto* model = static_cast<TicketLinesModel*>(products->model());
+    const QModelIndex price = model->index(0, model->columnOf(QStringLiteral("SalesPrice")));
+    products->setCurrentIndex(price);
+    QCOMPARE(price.data().toString(), QStringLiteral("$10.00"));
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE OrderDetails SET SalesPrice = ? WHERE OrderDetailID = ?"),
+           {money("12"), gel});
+    setBox(s, 11, QStringLiteral("40"));
+    QSignalSpy told(model, &QAbstractItemModel::dataChanged);
+    tender(s)->cmdPost->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    // The grid is told of the new price, so it paints it.
+    const bool priceTold = std::any_of(told.cbegin(), told.cend(), [&](const QList<QVariant>& signal) {
+        const auto from = signal.value(0).value<QModelIndex>();
+        const auto to = signal.value(1).value<QModelIndex>();
+        return from.row() <= 0 && to.row() >= 0 && from.column() <= price.column() &&
+               to.column() >= price.column();
+    });
+    QVERIFY(priceTold);
+    // The gel at 12.00 with its 2.00 back bar, both taxed 5%: 12.60 and 2.10, 14.70 against the 40 given.
+    QCOMPARE(model->index(0, model->columnOf(QStringLiteral("SalesPrice"))).data().toString(),
+             QStringLiteral("$12.00"));
+    const int retail = [&] {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (model->headerData(c, Qt::Horizontal).toString() == QLatin1String("Retail Total"))
+                return c;
+        }
+        return -1;
+    }();
+    QCOMPARE(model->index(0, retail).data().toString(), QStringLiteral("$12.60"));
+    const QStringList boxes = {"$12.00", "$0.60", "$12.60", "$0.00", "$0.00",
+                               "$0.00",  "$2.00", "$0.10",  "$2.10"};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(box(s, i), boxes[i]);
+    QCOMPARE(box(s, 9), QStringLiteral("$14.70"));
+    QCOMPARE(box(s, 10), QStringLiteral("$25.30"));
+    QCOMPARE(
+        stored(QStringLiteral("SELECT sum(DepositAmount) FROM BusinessLedger WHERE TicketID = ?"), {ticket})
+            .toLongLong(),
+        money("14"));
+    QCOMPARE(products->currentIndex(), price);
 }
 
 void TestTicketPanels::deleteTicketFromTheList() {

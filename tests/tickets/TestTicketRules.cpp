@@ -25,6 +25,8 @@ private Q_SLOTS:
     void panel();
     void change_data();
     void change();
+    void standingTotalsAreNotWrittenAgain_data();
+    void standingTotalsAreNotWrittenAgain();
     void paymentOption();
     void findByNumber_data();
     void findByNumber();
@@ -218,6 +220,49 @@ void TestTicketRules::change() {
             .arg(Money::parse(change)->units())
             .arg(Money::parse(tips)->units())
             .arg(Money::parse(changeDue)->units()));
+}
+
+void TestTicketRules::standingTotalsAreNotWrittenAgain_data() {
+    QTest::addColumn<QString>("stored"); // set on the ticket after its first pass; empty for nothing
+    QTest::addColumn<bool>("written");
+    QTest::newRow("as computed") << "" << false;
+    QTest::newRow("total gone") << "AllTotal = NULL" << true;
+    QTest::newRow("total a cent off") << "AllTotal = AllTotal + 1" << true;
+    QTest::newRow("total with part of a cent") << "AllTotal = AllTotal + 0.25" << true;
+    QTest::newRow("change a cent off") << "Change = Change - 1" << true;
+    QTest::newRow("ticket number gone") << "TicketID1 = NULL" << true;
+}
+
+// The checkout pass shown again over a ticket whose totals and change stand as it computes them writes
+// nothing (so clicking the checkout tab waits for no write); any of them stored otherwise is written again.
+void TestTicketRules::standingTotalsAreNotWrittenAgain() {
+    QFETCH(QString, stored);
+    QFETCH(bool, written);
+    // A $30.00 service taxed 5% by the state: $31.50, against $40.00 tendered with a $2.00 tip.
+    const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14));
+    insertRow(QStringLiteral(
+                  "INSERT INTO OrderDetails2 (TicketID, SalesPrice, WholesalePrice, Quantity, "
+                  "Discount, StateSalesTax, CitySalesTax, CountySalesTax) VALUES (?, ?, 0, 1, 0, 5, 0, 0)"),
+              {ticket, money("30")});
+    insertRow(QStringLiteral("UPDATE Orders SET AmountTendered = ?, Tips = ? WHERE TicketID = ?"),
+              {money("40"), money("2"), ticket});
+    QVERIFY(RecalcTicketCheckout(ticket).ok());
+    if (!stored.isEmpty())
+        insertRow(QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(stored), {ticket});
+    const qint64 before = valueOf(QStringLiteral("SELECT total_changes()")).toLongLong();
+    const Result<TicketCheckout> shown = RecalcTicketCheckout(ticket);
+    QVERIFY2(shown.ok(), qPrintable(shown.error()));
+    QCOMPARE(valueOf(QStringLiteral("SELECT total_changes()")).toLongLong() - before, written ? 1 : 0);
+    QCOMPARE(shown.value().totals.allTotal, *Money::parse(QStringLiteral("31.50")));
+    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal || '|' || typeof(AllTotal) || '|' || Change || '|' || "
+                                    "ChangeDue || '|' || TicketID1 FROM Orders WHERE TicketID = ?"),
+                     {ticket})
+                 .toString(),
+             QStringLiteral("%1|integer|%2|%3|%4")
+                 .arg(money("31.50"))
+                 .arg(money("8.50"))
+                 .arg(money("6.50"))
+                 .arg(ticket));
 }
 
 void TestTicketRules::paymentOption() {

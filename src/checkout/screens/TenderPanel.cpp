@@ -1,6 +1,5 @@
 #include "checkout/screens/TenderPanel.h"
 
-#include "checkout/PostTicket.h"
 #include "checkout/Receipt.h"
 #include "checkout/screens/CashDrawerKick.h"
 #include "checkout/screens/ReceiptPrinter.h"
@@ -12,6 +11,7 @@
 #include "record/screens/DetailGrid.h"
 #include "tickets/screens/TicketLinesPanel.h"
 #include "widgets/screens/KeyPressFilter.h"
+#include "widgets/screens/PlainText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -104,6 +104,8 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     , m_screen(screen)
     , m_kick(std::make_unique<CashDrawerKick>()) {
     setObjectName(QStringLiteral("TenderPanel"));
+    // Its boxes are shown afresh at every recalculation and painted whole each time the tab is clicked.
+    PreferNoShaping(*this);
     receiptTargetFor = &receiptTarget;
     const bool pos = isPos();
     struct Box {
@@ -354,15 +356,15 @@ void TenderPanel::showTicket(qint64 ticketId) {
     m_unread.reset();
     m_blank.reset();
     const MarkWhile filling(m_filling);
-    box(kAllTotalBox)->setText(m_allTotal.toCurrency());
-    box(kSubTotalBox)->setText(s.subTotal.toCurrency());
-    box(kTicketBox)->setText(QString::number(ticketId));
-    box(kEmployeeBox)->setText(s.employee);
+    ShowText(*box(kAllTotalBox), m_allTotal.toCurrency());
+    ShowText(*box(kSubTotalBox), s.subTotal.toCurrency());
+    ShowText(*box(kTicketBox), QString::number(ticketId));
+    ShowText(*box(kEmployeeBox), s.employee);
     if (QLineEdit* storedBalance = box(kStoredBalanceBox))
-        storedBalance->setText(s.storedBalance.toCurrency());
+        ShowText(*storedBalance, s.storedBalance.toCurrency());
     for (const WordBox& w : kWordBoxes) {
         if (QLineEdit* b = box(w.index))
-            b->setText(m_tender.*w.word);
+            ShowText(*b, m_tender.*w.word);
     }
     for (const AmountBox& a : kAmountBoxes)
         setMoney(a.amount, m_tender.amount(a.amount));
@@ -421,7 +423,7 @@ void TenderPanel::setMoney(TenderAmount amount, Money value, bool asCurrency) {
         if (a.amount != amount)
             continue;
         if (QLineEdit* b = box(a.index))
-            b->setText(a.typed && !asCurrency ? value.toPlain() : value.toCurrency());
+            ShowText(*b, a.typed && !asCurrency ? value.toPlain() : value.toCurrency());
     }
 }
 
@@ -429,7 +431,7 @@ void TenderPanel::setWord(QString TicketTender::*word, const QString& text) {
     m_tender.*word = text;
     const MarkWhile filling(m_filling);
     if (QLineEdit* b = wordBox(word))
-        b->setText(text);
+        ShowText(*b, text);
 }
 
 void TenderPanel::clearOptions() {
@@ -720,20 +722,34 @@ void TenderPanel::post() {
     zeroEmpty({TenderAmount::Tips});
     setMoney(TenderAmount::Change, m_tender.change);
     setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
-    if (!store(m_tender))
+    if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
         return;
+    // The tender, the ledger rows and the ticket's totals and change in one write.
+    const Result<PostedTicket> posted = StorePost(m_ticketId, m_tender);
+    if (!posted) {
+        failed(posted.error());
+        return;
+    }
+    refreshTicketRow();
     Prompts& prompts = app().prompts();
     if (change.shortPayment)
         prompts.message({.text = kShortPayment,
                          .title = QStringLiteral("Warning! You have an incorrect amount entered."),
                          .icon = PromptIcon::Warning});
-    if (const Result<int> posted = PostTicket(m_ticketId); !posted)
-        prompts.message(
-            {.text = posted.error(), .title = QStringLiteral("Post"), .icon = PromptIcon::Critical});
-    if (TicketLinesPanel* lines = TicketLinesPanel::of(m_screen)) {
-        if (const Result<bool> shown = lines->RecalcTicket(); !shown)
-            failed(shown.error());
+    if (!posted.value().notPosted.isEmpty())
+        prompts.message({.text = posted.value().notPosted,
+                         .title = QStringLiteral("Post"),
+                         .icon = PromptIcon::Critical});
+    TicketLinesPanel* lines = TicketLinesPanel::of(m_screen);
+    if (!lines)
+        return;
+    // The checkout tab shows what was just stored; a tab that has moved on meanwhile reads its own.
+    if (lines->ticketId() == m_ticketId && lines->checkoutShowing()) {
+        (void)lines->showCheckout(posted.value().shown);
+        return;
     }
+    if (const Result<bool> shown = lines->RecalcTicket(); !shown)
+        failed(shown.error());
 }
 
 void TenderPanel::printReceipt() {

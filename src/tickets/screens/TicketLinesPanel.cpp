@@ -13,6 +13,7 @@
 #include "tickets/screens/OrderLinesDialog.h"
 #include "users/Auth.h"
 #include "widgets/screens/FrameEx.h"
+#include "widgets/screens/PlainText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -118,6 +119,9 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
     , m_screen(screen) {
     setObjectName(QStringLiteral("TicketLinesPanel"));
     screen.setProperty(kPanelProperty, QVariant::fromValue<QObject*>(this));
+    // The grids lay every cell's text out at each paint, and the tab is painted whole each time it is
+    // clicked.
+    PreferNoShaping(*this);
     cmdRemoveService = namedButton(this, QStringLiteral("cmdRemoveService"), QStringLiteral("X"));
     cmdRemoveProduct = namedButton(this, QStringLiteral("cmdRemoveProduct"), QStringLiteral("X"));
     buildGrid(ItemKind::Service);
@@ -284,7 +288,7 @@ void TicketLinesPanel::showBoxes() {
                             m_panel.serviceSubTotal, m_panel.serviceTax, m_panel.serviceTotal,
                             m_panel.backBarSubTotal, m_panel.backBarTax, m_panel.backBarTotal};
     for (int i = 0; i < 9; ++i)
-        txtticketfields[i]->setText(values[i].toCurrency());
+        ShowText(*txtticketfields[i], values[i].toCurrency());
 }
 
 QString TicketLinesPanel::noLinesMessage() const {
