@@ -157,27 +157,22 @@ Result<void> paymentLinesFloor(Laps& laps, const QString& key, PaymentTypesRepor
     });
 }
 
-// The payment types' sums, bare: per tender the tickets whose mark holds more than blanks, and their
-// amounts.
+// The payment types' sums, bare: per tender the tickets that used it and the amounts they took, from the
+// totals the salon keeps per day.
 void paymentTotalsFloor(PaymentTypesReport::Range range) {
     QStringList sums;
-    for (const char* tender : {"Cash", "Check", "CreditCard", "DebitCard", "PaymentGiftCertificate"})
-        sums << QStringLiteral("count(nullif(trim(\"%1\"), ''))").arg(QLatin1String(tender));
-    for (const auto& [tender, amount] :
-         {std::pair{"Cash", "CashAMT"}, std::pair{"Check", "CheckAMT"},
-          std::pair{"CreditCard", "CreditCardAMT"}, std::pair{"DebitCard", "DebitAMT"},
-          std::pair{"PaymentGiftCertificate", "PaymentGiftCertificateAMT"}})
-        sums << QStringLiteral("sum(CASE WHEN trim(\"%1\") <> '' THEN %2 END)")
-                    .arg(QLatin1String(tender), QLatin1String(amount));
-    const QString sql = QStringLiteral("SELECT ") + sums.join(u", ") + QStringLiteral(" FROM Orders");
+    for (const char* column : {"CashCount", "CheckCount", "CreditCardCount", "GiftCount", "DebitCount",
+                               "CashAmo", "CheckAmo", "CreditCardAmo", "GiftAmo", "DebitCardAmo"})
+        sums << QStringLiteral("sum(%1)").arg(QLatin1String(column));
+    const QString sql =
+        QStringLiteral("SELECT ") + sums.join(u", ") + QStringLiteral(" FROM PaymentTypeTotals");
     if (!range) {
         BareStatement rows(floorDb(), sql);
         while (rows.step())
             rows.readRow();
         return;
     }
-    readSalesRangeBare(sql + QStringLiteral(" WHERE OrderDate >= ? AND OrderDate < ?"), range->first,
-                       range->second);
+    readSalesRangeBare(sql + QStringLiteral(" WHERE Day >= ? AND Day < ?"), range->first, range->second);
 }
 
 void addCountPaths(Paths& paths, const char* span, QDate from, QDate to) {

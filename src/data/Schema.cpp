@@ -415,6 +415,16 @@ std::vector<Table> buildTables() {
     all.push_back(Builder("LedgerTotals", "47")
                       .with({integer("RowCount"), money("Credits"), money("Debits"), hiddenKey()})
                       .table());
+    // What each day's tickets were paid with, kept by triggers on Orders (PaymentTypeTotals.h), so the
+    // payment types' totals over every ticket read a row per day instead of ten years of tickets.
+    all.push_back(
+        Builder("PaymentTypeTotals", "56")
+            .with({textKey("Day", 10), integer("Tickets"), integer("CashCount"), integer("CheckCount"),
+                   integer("CreditCardCount"), integer("GiftCount"), integer("DebitCount"), money("CashAmo"),
+                   money("CheckAmo"), money("CreditCardAmo"), money("GiftAmo"), money("DebitCardAmo"),
+                   money("CashWhole"), money("CheckWhole"), money("CreditCardWhole"), money("GiftWhole"),
+                   money("DebitCardWhole")})
+            .table());
     return all;
 }
 

@@ -10,6 +10,7 @@
 #include "data/Connections.h"
 #include "data/CustomerTicketTotals.h"
 #include "data/LedgerTotals.h"
+#include "data/PaymentTypeTotals.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
 
@@ -326,6 +327,12 @@ Result<void> keepLedgerTotals(QSqlDatabase& db) {
     return ledgertotals::Create(db);
 }
 
+// What each day's tickets were paid with is kept from now on, worked out once from the tickets the file
+// holds.
+Result<void> keepPaymentTypeTotals(QSqlDatabase& db) {
+    return paymenttotals::Create(db);
+}
+
 // The address-book entries copied from a product supplier (their key and company name the supplier's)
 // are marked as that supplier's, so it is not copied in twice.
 Result<void> markCopiedSuppliers(QSqlDatabase& db) {
@@ -408,6 +415,7 @@ const Step kSteps[] = {
     {"53"},
     {"54"},
     {"55", nullptr, nullptr, dropNameOnlyIndexes},
+    {"56", keepPaymentTypeTotals},
 };
 
 bool isStep(const char* a, const char* b) {

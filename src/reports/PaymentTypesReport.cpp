@@ -18,17 +18,19 @@ struct PaymentTender {
     const char* count;
     const char* display;
     const char* amo;
+    const char* whole; // the tickets' whole totals in the kept totals
     const char* heading;
     const char* amountHeading;
 };
 constexpr PaymentTender kPaymentTenders[] = {
-    {"Cash", "CashAMT", "CashCount", "CashDisplay", "CashAmo", "Cash", "Cash"},
-    {"Check", "CheckAMT", "CheckCount", "CheckDisplay", "CheckAmo", "Check", "Check"},
-    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardDisplay", "CreditCardAmo", "Credit Card",
-     "Credit Card"},
-    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftDisplay", "GiftAmo", "Gift",
-     "Gift Cert."},
-    {"DebitCard", "DebitAMT", "DebitCount", "DebitDisplay", "DebitCardAmo", "Debit", "Debit Card"},
+    {"Cash", "CashAMT", "CashCount", "CashDisplay", "CashAmo", "CashWhole", "Cash", "Cash"},
+    {"Check", "CheckAMT", "CheckCount", "CheckDisplay", "CheckAmo", "CheckWhole", "Check", "Check"},
+    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardDisplay", "CreditCardAmo",
+     "CreditCardWhole", "Credit Card", "Credit Card"},
+    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftDisplay", "GiftAmo",
+     "GiftWhole", "Gift", "Gift Cert."},
+    {"DebitCard", "DebitAMT", "DebitCount", "DebitDisplay", "DebitCardAmo", "DebitCardWhole", "Debit",
+     "Debit Card"},
 };
 
 // A mark that is missing, empty or only blanks is a tender not used ("Check" is a word of SQL: quoted).
@@ -41,36 +43,50 @@ QString tenderAmount(const PaymentTender& tender, PaymentTypesReport::Amounts am
                                                             : QStringLiteral("AllTotal");
 }
 
-// The select list of a line per ticket, or of the sums over the tickets.
-QString paymentTypesSelect(PaymentTypesReport::Amounts amounts, bool summed) {
-    QStringList columns;
-    if (!summed)
-        columns << QStringLiteral("OrderDate") << QStringLiteral("TicketID");
-    const auto add = [&](const QString& value, const char* name) {
-        columns << (summed ? QStringLiteral("coalesce(sum(%1), 0) AS %2") : QStringLiteral("%1 AS %2"))
-                       .arg(value, QLatin1String(name));
-    };
+// The select list of a line per ticket.
+QString paymentTypesSelect(PaymentTypesReport::Amounts amounts) {
+    QStringList columns{QStringLiteral("OrderDate"), QStringLiteral("TicketID")};
     for (const PaymentTender& tender : kPaymentTenders)
-        add(QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END").arg(tenderUnused(tender)), tender.count);
-    if (!summed) {
-        for (const PaymentTender& tender : kPaymentTenders)
-            columns << QStringLiteral("CASE WHEN %1 THEN '' ELSE 'X' END AS %2")
-                           .arg(tenderUnused(tender), QLatin1String(tender.display));
-    }
+        columns << QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END AS %2")
+                       .arg(tenderUnused(tender), QLatin1String(tender.count));
     for (const PaymentTender& tender : kPaymentTenders)
-        add(QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END")
-                .arg(tenderUnused(tender), tenderAmount(tender, amounts)),
-            tender.amo);
+        columns << QStringLiteral("CASE WHEN %1 THEN '' ELSE 'X' END AS %2")
+                       .arg(tenderUnused(tender), QLatin1String(tender.display));
+    for (const PaymentTender& tender : kPaymentTenders)
+        columns << QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END AS %3")
+                       .arg(tenderUnused(tender), tenderAmount(tender, amounts), QLatin1String(tender.amo));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM Orders");
 }
 
+// The sums over the days' kept totals (PaymentTypeTotals: a row per day of tickets, kept as the tickets are
+// written), each tender's amounts those it took or its tickets' whole totals; every day, or a range of them.
+QString paymentTotalsSelect(PaymentTypesReport::Amounts amounts, bool ranged) {
+    QStringList columns;
+    for (const PaymentTender& tender : kPaymentTenders)
+        columns << QStringLiteral("coalesce(sum(%1), 0) AS %1").arg(QLatin1String(tender.count));
+    for (const PaymentTender& tender : kPaymentTenders)
+        columns << QStringLiteral("coalesce(sum(%1), 0) AS %2")
+                       .arg(QLatin1String(amounts == PaymentTypesReport::Amounts::Tendered ? tender.amo
+                                                                                           : tender.whole),
+                            QLatin1String(tender.amo));
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM PaymentTypeTotals") +
+           (ranged ? QStringLiteral(" WHERE Day >= ? AND Day < ?") : QString());
+}
+
 // The texts made once per kind of amounts, so that each run binds a statement already prepared.
-const QString& paymentTypesText(PaymentTypesReport::Amounts amounts, bool summed) {
+const QString& paymentTypesText(PaymentTypesReport::Amounts amounts) {
+    using A = PaymentTypesReport::Amounts;
+    static const QString texts[2] = {paymentTypesSelect(A::Tendered), paymentTypesSelect(A::WholeTicket)};
+    return texts[amounts == A::Tendered ? 0 : 1];
+}
+
+const QString& paymentTotalsText(PaymentTypesReport::Amounts amounts, bool ranged) {
     using A = PaymentTypesReport::Amounts;
     static const QString texts[2][2] = {
-        {paymentTypesSelect(A::Tendered, false), paymentTypesSelect(A::Tendered, true)},
-        {paymentTypesSelect(A::WholeTicket, false), paymentTypesSelect(A::WholeTicket, true)}};
-    return texts[amounts == A::Tendered ? 0 : 1][summed ? 1 : 0];
+        {paymentTotalsSelect(A::Tendered, false), paymentTotalsSelect(A::Tendered, true)},
+        {paymentTotalsSelect(A::WholeTicket, false), paymentTotalsSelect(A::WholeTicket, true)}};
+    return texts[amounts == A::Tendered ? 0 : 1][ranged ? 1 : 0];
 }
 
 // Both end days whole, also for a ticket whose date carries a time of day: before the day after.
@@ -192,7 +208,7 @@ Result<ReportDefinition> PaymentTypesReport::layoutFor(const QString& from, cons
 
 StreamedRows::Query PaymentTypesReport::query(Amounts amounts, Range range) {
     StreamedRows::Query query{
-        .select = paymentTypesText(amounts, false),
+        .select = paymentTypesText(amounts),
         // On idx_Orders_OrderDate, whose entries end in the ticket's number.
         .order = {QStringLiteral("OrderDate"), QStringLiteral("TicketID")},
         .kinds = paymentTypesLineKinds(),
@@ -210,11 +226,8 @@ Result<StreamedRows> PaymentTypesReport::rows(Amounts amounts, Range range) {
 
 Statement PaymentTypesReport::totalsStatement(Amounts amounts, Range range) {
     if (!range)
-        return {paymentTypesText(amounts, true), {}};
-    static const QString ranged[2] = {
-        paymentTypesText(Amounts::Tendered, true) + QStringLiteral(" WHERE ") + kPaymentTypesRange,
-        paymentTypesText(Amounts::WholeTicket, true) + QStringLiteral(" WHERE ") + kPaymentTypesRange};
-    return {ranged[amounts == Amounts::Tendered ? 0 : 1], paymentTypesDays(*range)};
+        return {paymentTotalsText(amounts, false), {}};
+    return {paymentTotalsText(amounts, true), paymentTypesDays(*range)};
 }
 
 Result<ReportData> PaymentTypesReport::totals(Amounts amounts, Range range) {

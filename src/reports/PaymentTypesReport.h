@@ -44,7 +44,9 @@ public:
     static Result<StreamedRows> rows(Amounts amounts, Range range);
     static StreamedRows::Query query(Amounts amounts, Range range);
 
-    // The same counts and amounts summed over the tickets by the query: one row, for the totals alone.
+    // The same counts and amounts summed over the tickets: one row, for the totals alone. Read from the
+    // totals kept per day as the tickets are written (data/PaymentTypeTotals), a row per day of the range
+    // rather than every ticket.
     static Result<ReportData> totals(Amounts amounts, Range range);
     static Statement totalsStatement(Amounts amounts, Range range);
 };

@@ -52,7 +52,9 @@ const char* const kKindedColumns =
     "&CreditedOn\n"
     "RenewalPackages: $PackagePrice @DateBegin @DateEnd @DateRenewalReminder\n"
     "CustomerTicketTotals: @FirstOn $Redeemed $CarriedOver $PackageUsed\n"
-    "LedgerTotals: $Credits $Debits\n";
+    "LedgerTotals: $Credits $Debits\n"
+    "PaymentTypeTotals: $CashAmo $CheckAmo $CreditCardAmo $GiftAmo $DebitCardAmo $CashWhole $CheckWhole "
+    "$CreditCardWhole $GiftWhole $DebitCardWhole\n";
 
 struct KindedColumn {
     QString table;

@@ -143,10 +143,14 @@ inline QVariantMap rowOf(const RowKey& key) {
 }
 
 // Every row of the file as dataDump writes it, but the rows named: what else a case may not change. The
-// customers' ticket totals are left out too: they follow the tickets they are worked out from.
+// customers' ticket totals and the days' payment totals are left out too: they follow the tickets they are
+// worked out from.
 inline QStringList dumpWithout(const QList<RowKey>& keys) {
     QStringList rows = dataDump(GetConnection());
-    rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("CustomerTicketTotals:")); });
+    rows.removeIf([](const QString& row) {
+        return row.startsWith(QLatin1String("CustomerTicketTotals:")) ||
+               row.startsWith(QLatin1String("PaymentTypeTotals:"));
+    });
     for (const RowKey& key : keys) {
         QStringList own;
         for (const auto& [name, value] : rowColumns(key))

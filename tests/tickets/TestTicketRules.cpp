@@ -249,10 +249,17 @@ void TestTicketRules::standingTotalsAreNotWrittenAgain() {
     QVERIFY(RecalcTicketCheckout(ticket).ok());
     if (!stored.isEmpty())
         insertRow(QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(stored), {ticket});
-    const qint64 before = valueOf(QStringLiteral("SELECT total_changes()")).toLongLong();
+    // The writes of the ticket's row, counted apart from the rows kept totals change as they follow it.
+    insertRow(QStringLiteral("CREATE TEMP TABLE ticket_writes (TicketID INTEGER)"), {});
+    insertRow(
+        QStringLiteral("CREATE TEMP TRIGGER ticket_written AFTER UPDATE ON main.Orders BEGIN INSERT INTO "
+                       "ticket_writes VALUES (new.TicketID); END"),
+        {});
     const Result<TicketCheckout> shown = RecalcTicketCheckout(ticket);
     QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    QCOMPARE(valueOf(QStringLiteral("SELECT total_changes()")).toLongLong() - before, written ? 1 : 0);
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT count(*) FROM ticket_writes WHERE TicketID = ?"), {ticket}).toInt(),
+        written ? 1 : 0);
     QCOMPARE(shown.value().totals.allTotal, *Money::parse(QStringLiteral("31.50")));
     QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal || '|' || typeof(AllTotal) || '|' || Change || '|' || "
                                     "ChangeDue || '|' || TicketID1 FROM Orders WHERE TicketID = ?"),

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// What each day's tickets were paid with, kept in PaymentTypeTotals beside the tickets: per day (the first
+// ten characters of a ticket's OrderDate; an empty day for a ticket whose date is missing or not a text),
+// the number of tickets and, for each tender (cash, check, credit card, gift certificate, debit card), the
+// tickets whose mark holds more than blanks (CashCount ...), the amounts taken in that tender by those
+// tickets (CashAmo ...) and those tickets' whole totals (CashWhole ...), an amount never given counting as
+// 0. Triggers on Orders keep it on every insert, delete and change of those columns, whichever code writes
+// the ticket, so the payment types' totals over every ticket read a row per day instead of every ticket of
+// ten years. A range of days from the first to the last, both whole, is Day >= first AND Day < the day
+// after the last: the same tickets as OrderDate >= first AND OrderDate < the day after.
+namespace braidmere::paymenttotals {
+
+// The triggers dropped and made again, then every day's totals worked out from the tickets.
+QStringList createStatements();
+Result<void> Create(QSqlDatabase& db);
+
+} // namespace braidmere::paymenttotals
