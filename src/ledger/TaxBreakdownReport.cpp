@@ -5,13 +5,12 @@
 #include "data/DataAccess.h"
 #include "ledger/LedgerReportParts.h"
 #include "report/ReportItems.h"
-#include "tickets/TicketLine.h"
+#include "tickets/LinesOfTickets.h"
 #include "tickets/TicketTotals.h"
 
 #include <QColor>
 
-#include <map>
-#include <optional>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,52 +19,6 @@ namespace braidmere {
 namespace {
 
 using namespace rpt;
-
-// A ticket's lines as its rules read them, products then services, each as entered; and for each product
-// line its day.
-struct RangeTicket {
-    std::vector<TicketLine> lines;
-    std::vector<QString> days; // one per product line, in the same order
-};
-
-// The tickets that have a product line in the range, both end days whole: its lines of one kind, in the
-// order they were entered.
-QString taxedLinesSql(const char* table, const char* key, bool withDay) {
-    return QStringLiteral("SELECT TicketID, %1SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-                          "CitySalesTax, CountySalesTax FROM %2 WHERE TicketID IN (SELECT TicketID FROM "
-                          "OrderDetails WHERE TicketDate >= ? AND TicketDate < ?) ORDER BY TicketID, %3")
-        .arg(withDay ? QStringLiteral("substr(TicketDate, 1, 10), ") : QString(), QLatin1String(table),
-             QLatin1String(key));
-}
-
-Result<void> readTaxedLines(ItemKind kind, QDate from, QDate to, std::map<qint64, RangeTicket>& tickets) {
-    const bool products = kind == ItemKind::Product;
-    static const QString productSql = taxedLinesSql("OrderDetails", "OrderDetailID", true);
-    static const QString serviceSql = taxedLinesSql("OrderDetails2", "OrderDetail2ID", false);
-    std::optional<TicketLine::Columns> columns;
-    QString failed;
-    const Result<void> read =
-        Read(GetConnection(), {products ? productSql : serviceSql, ledgerreports::rangeValues(from, to)},
-             [&](const DataRow& row) {
-                 if (!columns)
-                     columns = TicketLine::Columns::of(row);
-                 const Result<TicketLine> line = TicketLine::fromRow(row, *columns, kind);
-                 if (!line) {
-                     failed = QStringLiteral("Ticket %1: %2").arg(row.int64(0)).arg(line.error());
-                     return false;
-                 }
-                 RangeTicket& ticket = tickets[row.int64(0)];
-                 ticket.lines.push_back(line.value());
-                 if (products)
-                     ticket.days.push_back(row.text(1));
-                 return true;
-             });
-    if (!read)
-        return read;
-    if (!failed.isEmpty())
-        return Failure{failed};
-    return success();
-}
 
 const QColor kTaxHeadingBlue(0, 0, 192);
 
@@ -147,40 +100,45 @@ Result<ReportDefinition> TaxBreakdownReport::layoutFor(TaxedPrice price, const Q
 Result<ReportData> TaxBreakdownReport::data(TaxedPrice price, QDate from, QDate to) {
     // Every line of each ticket with a product line in the range, so that each line's share of its
     // ticket's tax is the one the ticket charged.
-    std::map<qint64, RangeTicket> tickets;
-    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
-        if (Result<void> read = readTaxedLines(kind, from, to, tickets); !read)
-            return read.failure();
-    }
-    const QString first = dates::toIso(from);
-    const QString last = dates::toIso(to);
+    static const QString withProductLine = QStringLiteral(
+        "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?)");
     ReportData rows({QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
                      QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
                      QStringLiteral("CountySalesTax")});
-    for (const auto& [ticketId, ticket] : tickets) {
-        const Result<TicketTotals> totals = TicketTotals::fromLines(ticket.lines);
-        if (!totals)
-            return Failure{QStringLiteral("Ticket %1: %2").arg(ticketId).arg(totals.error())};
-        // The ticket's product lines of the range, by day.
-        std::map<QString, LineTaxes> days;
-        for (std::size_t i = 0; i < ticket.days.size(); ++i) {
-            const QString& day = ticket.days[i];
-            if (day < first || day > last)
-                continue;
-            const LineMoney& money = totals.value().lines[i];
-            const LineTaxes& taxes = price == TaxedPrice::Retail ? money.saleTax : money.backBarTax;
-            LineTaxes& sum = days[day];
-            sum.state += taxes.state;
-            sum.city += taxes.city;
-            sum.county += taxes.county;
-        }
-        for (const auto& [day, sum] : days) {
-            rows.addRow({QString::number(ticketId),
-                         QVariant::fromValue(dates::fromIso(day).value_or(QDate())),
-                         QVariant::fromValue(sum.state), QVariant::fromValue(sum.city),
-                         QVariant::fromValue(sum.county)});
-        }
-    }
+    std::vector<std::pair<QDate, LineTaxes>> days;
+    const Result<void> read = ReadLinesOfTickets(
+        GetConnection(), {withProductLine, ledgerreports::rangeValues(from, to)},
+        [&](const LinesOfTicket& ticket) -> Result<void> {
+            const Result<TicketTotals> totals = TicketTotals::fromLines(ticket.lines);
+            if (!totals)
+                return Failure{QStringLiteral("Ticket %1: %2").arg(ticket.ticket).arg(totals.error())};
+            // The ticket's product lines of the range, by day.
+            days.clear();
+            for (std::size_t i = 0; i < ticket.lines.size(); ++i) {
+                const QDate day = ticket.dates[i];
+                if (ticket.lines[i].kind != ItemKind::Product || !day.isValid() || day < from || day > to)
+                    continue;
+                const LineMoney& money = totals.value().lines[i];
+                const LineTaxes& taxes = price == TaxedPrice::Retail ? money.saleTax : money.backBarTax;
+                auto at =
+                    std::find_if(days.begin(), days.end(), [day](const auto& d) { return d.first == day; });
+                if (at == days.end())
+                    at = days.insert(std::upper_bound(days.begin(), days.end(), day,
+                                                      [](QDate d, const auto& e) { return d < e.first; }),
+                                     {day, LineTaxes{}});
+                at->second.state += taxes.state;
+                at->second.city += taxes.city;
+                at->second.county += taxes.county;
+            }
+            for (const auto& [day, sum] : days) {
+                rows.addRow({QString::number(ticket.ticket), QVariant::fromValue(day),
+                             QVariant::fromValue(sum.state), QVariant::fromValue(sum.city),
+                             QVariant::fromValue(sum.county)});
+            }
+            return success();
+        });
+    if (!read)
+        return read.failure();
     return rows;
 }
 

@@ -4,7 +4,7 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "report/ReportItems.h"
-#include "tickets/TicketLine.h"
+#include "tickets/LinesOfTickets.h"
 #include "tickets/TicketTotals.h"
 
 #include "core/TypedValues.h"
@@ -12,8 +12,6 @@
 #include <QColor>
 
 #include <algorithm>
-
-#include <map>
 #include <vector>
 
 namespace braidmere {
@@ -102,65 +100,11 @@ const QString& rangeLabel() {
     return name;
 }
 
-// The lines of the tickets a filter picks, as each ticket's totals take them: its product lines, then its
-// service lines, each in the order entered, with each line's own date.
-struct DatedLine {
-    TicketLine line;
-    QDate date;
-};
-using TicketLinesById = std::map<qint64, std::vector<DatedLine>>;
-
-QDate lineDate(const DataRow& row, int column) {
-    if (row.isNull(column))
-        return {};
-    return dates::fromIso(row.text(column).left(10)).value_or(QDate());
-}
-
-// Reads, in two statements, the lines of every ticket whose key the subquery (taking the two bound days)
-// yields.
-Result<TicketLinesById> readLines(QSqlDatabase& db, const QString& tickets, const QVariantList& days) {
-    TicketLinesById byTicket;
-    static const QString products = QStringLiteral(
-        "SELECT TicketID, TicketDate, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-        "CitySalesTax, CountySalesTax FROM OrderDetails WHERE TicketID IN (%1) ORDER BY TicketID, "
-        "OrderDetailID");
-    static const QString services = QStringLiteral(
-        "SELECT TicketID, TicketDate, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-        "CitySalesTax, CountySalesTax FROM OrderDetails2 WHERE TicketID IN (%1) ORDER BY TicketID, "
-        "OrderDetail2ID");
-    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
-        std::optional<TicketLine::Columns> columns;
-        QString failed;
-        const Result<void> read =
-            Read(db, {(kind == ItemKind::Product ? products : services).arg(tickets), days},
-                 [&](const DataRow& row) {
-                     if (!columns)
-                         columns = TicketLine::Columns::of(row);
-                     Result<TicketLine> line = TicketLine::fromRow(row, *columns, kind);
-                     if (!line) {
-                         failed = QStringLiteral("Ticket %1: %2").arg(row.int64(0)).arg(line.error());
-                         return false;
-                     }
-                     byTicket[row.int64(0)].push_back({line.value(), lineDate(row, 1)});
-                     return true;
-                 });
-        if (!read)
-            return Failure{read.error()};
-        if (!failed.isNull())
-            return Failure{failed};
-    }
-    return byTicket;
-}
-
-// Each line's money within its ticket, beside the line.
-Result<std::vector<LineMoney>> ticketMoney(qint64 ticket, const std::vector<DatedLine>& dated) {
-    std::vector<TicketLine> lines;
-    lines.reserve(dated.size());
-    for (const DatedLine& d : dated)
-        lines.push_back(d.line);
-    Result<TicketTotals> totals = TicketTotals::fromLines(lines);
+// A ticket's money, line by line, as its totals work it out from all its lines.
+Result<std::vector<LineMoney>> ticketMoney(const LinesOfTicket& ticket) {
+    Result<TicketTotals> totals = TicketTotals::fromLines(ticket.lines);
     if (!totals)
-        return Failure{QStringLiteral("Ticket %1: %2").arg(ticket).arg(totals.error())};
+        return Failure{QStringLiteral("Ticket %1: %2").arg(ticket.ticket).arg(totals.error())};
     return std::move(totals.value().lines);
 }
 
@@ -174,15 +118,11 @@ QVariant dayValue(QDate date) {
 // Products or services: the sums of each ticket's lines of that kind, by line date, for the lines dated in
 // the range.
 Result<ReportData> linesByTicketAndDate(QSqlDatabase& db, ItemKind kind, QDate from, QDate to) {
+    static const QString withProductLine = QStringLiteral(
+        "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?)");
+    static const QString withServiceLine = QStringLiteral(
+        "TicketID IN (SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?)");
     const QVariantList days{dates::toIso(from), dates::toIso(to.addDays(1))};
-    const Result<TicketLinesById> tickets = readLines(
-        db,
-        kind == ItemKind::Product
-            ? QStringLiteral("SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?")
-            : QStringLiteral("SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?"),
-        days);
-    if (!tickets)
-        return Failure{tickets.error()};
 
     ReportData rows(kind == ItemKind::Product
                         ? QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
@@ -190,45 +130,87 @@ Result<ReportData> linesByTicketAndDate(QSqlDatabase& db, ItemKind kind, QDate f
                                       QStringLiteral("wholesale_total"), QStringLiteral("wholesale_tax")}
                         : QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
                                       QStringLiteral("service_total"), QStringLiteral("service_tax")});
-    for (const auto& [ticket, dated] : tickets.value()) {
-        const Result<std::vector<LineMoney>> lines = ticketMoney(ticket, dated);
-        if (!lines)
-            return Failure{lines.error()};
-        struct Sums {
-            Money saleTotal, saleTax, backBarTotal, backBarTax;
-        };
-        std::map<QDate, Sums> byDate; // a line without a date sorts first
-        for (size_t i = 0; i < dated.size(); ++i) {
-            const DatedLine& d = dated[i];
-            if (d.line.kind != kind || !d.date.isValid() || d.date < from || d.date > to)
-                continue;
-            const LineMoney& m = lines.value()[i];
-            Sums& s = byDate[d.date];
-            s.saleTotal += m.saleTotal();
-            s.saleTax += m.saleTax.sum();
-            s.backBarTotal += m.backBarTotal();
-            s.backBarTax += m.backBarTax.sum();
-        }
-        for (const auto& [date, s] : byDate) {
-            if (kind == ItemKind::Product)
-                rows.addRow({ticket, dayValue(date), moneyValue(s.saleTotal), moneyValue(s.saleTax),
-                             moneyValue(s.backBarTotal), moneyValue(s.backBarTax)});
-            else
-                rows.addRow({ticket, dayValue(date), moneyValue(s.saleTotal), moneyValue(s.saleTax)});
-        }
-    }
+    struct Sums {
+        QDate date;
+        Money saleTotal, saleTax, backBarTotal, backBarTax;
+    };
+    std::vector<Sums> byDate; // in date order
+    const Result<void> read = ReadLinesOfTickets(
+        db, {kind == ItemKind::Product ? withProductLine : withServiceLine, days},
+        [&](const LinesOfTicket& ticket) -> Result<void> {
+            const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
+            if (!lines)
+                return lines.failure();
+            byDate.clear();
+            for (size_t i = 0; i < ticket.lines.size(); ++i) {
+                const QDate date = ticket.dates[i];
+                if (ticket.lines[i].kind != kind || !date.isValid() || date < from || date > to)
+                    continue;
+                auto s = std::lower_bound(byDate.begin(), byDate.end(), date,
+                                          [](const Sums& e, QDate d) { return e.date < d; });
+                if (s == byDate.end() || s->date != date)
+                    s = byDate.insert(s, Sums{.date = date});
+                const LineMoney& m = lines.value()[i];
+                s->saleTotal += m.saleTotal();
+                s->saleTax += m.saleTax.sum();
+                s->backBarTotal += m.backBarTotal();
+                s->backBarTax += m.backBarTax.sum();
+            }
+            for (const Sums& s : byDate) {
+                if (kind == ItemKind::Product)
+                    rows.addRow({ticket.ticket, dayValue(s.date), moneyValue(s.saleTotal),
+                                 moneyValue(s.saleTax), moneyValue(s.backBarTotal),
+                                 moneyValue(s.backBarTax)});
+                else
+                    rows.addRow(
+                        {ticket.ticket, dayValue(s.date), moneyValue(s.saleTotal), moneyValue(s.saleTax)});
+            }
+            return success();
+        });
+    if (!read)
+        return read.failure();
     return rows;
 }
+
+// A ticket's three taxes as its lines share them, and the dates of its service lines in order.
+struct TicketTaxes {
+    qint64 ticket;
+    Money retailTax, wholesaleTax, serviceTax;
+    std::vector<QDate> serviceDates;
+};
 
 // Every ticket dated in the range with its stored totals and its lines' taxes, once per date of its
 // service lines.
 Result<ReportData> ticketsWithTaxes(QSqlDatabase& db, QDate from, QDate to) {
     const QVariantList days{dates::toIso(from), dates::toIso(to.addDays(1))};
     static const QString inRange =
-        QStringLiteral("SELECT TicketID FROM Orders WHERE OrderDate >= ? AND OrderDate < ?");
-    const Result<TicketLinesById> tickets = readLines(db, inRange, days);
-    if (!tickets)
-        return Failure{tickets.error()};
+        QStringLiteral("TicketID IN (SELECT TicketID FROM Orders WHERE OrderDate >= ? AND OrderDate < ?)");
+    std::vector<TicketTaxes> taxes; // in ticket order, those with lines
+    const Result<void> read =
+        ReadLinesOfTickets(db, {inRange, days}, [&](const LinesOfTicket& ticket) -> Result<void> {
+            const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
+            if (!lines)
+                return lines.failure();
+            TicketTaxes t{.ticket = ticket.ticket};
+            for (size_t i = 0; i < ticket.lines.size(); ++i) {
+                const LineMoney& m = lines.value()[i];
+                // Every back bar's tax, as the stored back-bar total holds every back bar with its tax.
+                t.wholesaleTax += m.backBarTax.sum();
+                if (ticket.lines[i].kind == ItemKind::Product) {
+                    t.retailTax += m.saleTax.sum();
+                } else {
+                    t.serviceTax += m.saleTax.sum();
+                    if (std::find(t.serviceDates.begin(), t.serviceDates.end(), ticket.dates[i]) ==
+                        t.serviceDates.end())
+                        t.serviceDates.push_back(ticket.dates[i]);
+                }
+            }
+            std::sort(t.serviceDates.begin(), t.serviceDates.end());
+            taxes.push_back(std::move(t));
+            return success();
+        });
+    if (!read)
+        return read.failure();
 
     ReportData rows({QStringLiteral("TicketID"), QStringLiteral("TicketDate"), QStringLiteral("RetailTotal"),
                      QStringLiteral("WholesaleTotal"), QStringLiteral("ServiceTotal"),
@@ -237,45 +219,21 @@ Result<ReportData> ticketsWithTaxes(QSqlDatabase& db, QDate from, QDate to) {
     static const QString stored =
         QStringLiteral("SELECT TicketID, RetailTotal, WholesaleTotal, ServiceTotal FROM Orders "
                        "WHERE OrderDate >= ? AND OrderDate < ? ORDER BY OrderDate, TicketID");
-    static const TicketLinesById::mapped_type none;
-    QString failed;
-    const Result<void> read = Read(db, {stored, days}, [&](const DataRow& row) {
+    static const TicketTaxes none{.ticket = 0, .serviceDates = {QDate()}};
+    const Result<void> listed = Read(db, {stored, days}, [&](const DataRow& row) {
         const qint64 ticket = row.int64(0);
-        const auto found = tickets.value().find(ticket);
-        const std::vector<DatedLine>& dated = found == tickets.value().end() ? none : found->second;
-        const Result<std::vector<LineMoney>> lines = ticketMoney(ticket, dated);
-        if (!lines) {
-            failed = lines.error();
-            return false;
-        }
-        Money retailTax, wholesaleTax, serviceTax;
-        std::vector<QDate> serviceDates;
-        for (size_t i = 0; i < dated.size(); ++i) {
-            const LineMoney& m = lines.value()[i];
-            // Every back bar's tax, as the stored back-bar total holds every back bar with its tax.
-            wholesaleTax += m.backBarTax.sum();
-            if (dated[i].line.kind == ItemKind::Product) {
-                retailTax += m.saleTax.sum();
-            } else {
-                serviceTax += m.saleTax.sum();
-                if (std::find(serviceDates.begin(), serviceDates.end(), dated[i].date) == serviceDates.end())
-                    serviceDates.push_back(dated[i].date);
-            }
-        }
-        if (serviceDates.empty())
-            serviceDates.push_back(QDate());
-        std::sort(serviceDates.begin(), serviceDates.end());
+        const auto found = std::lower_bound(taxes.begin(), taxes.end(), ticket,
+                                            [](const TicketTaxes& t, qint64 id) { return t.ticket < id; });
+        const TicketTaxes& t = found != taxes.end() && found->ticket == ticket ? *found : none;
+        const std::vector<QDate>& serviceDates = t.serviceDates.empty() ? none.serviceDates : t.serviceDates;
         for (QDate date : serviceDates)
             rows.addRow({ticket, dayValue(date), moneyValue(values::storedMoney(row.value(1))),
                          moneyValue(values::storedMoney(row.value(2))),
-                         moneyValue(values::storedMoney(row.value(3))), moneyValue(retailTax),
-                         moneyValue(wholesaleTax), moneyValue(serviceTax)});
-        return true;
+                         moneyValue(values::storedMoney(row.value(3))), moneyValue(t.retailTax),
+                         moneyValue(t.wholesaleTax), moneyValue(t.serviceTax)});
     });
-    if (!read)
-        return Failure{read.error()};
-    if (!failed.isNull())
-        return Failure{failed};
+    if (!listed)
+        return listed.failure();
     return rows;
 }
 

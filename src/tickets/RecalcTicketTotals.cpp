@@ -3,7 +3,7 @@
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
-#include "tickets/LineTables.h"
+#include "tickets/LinesOfTickets.h"
 
 #include <QVariant>
 
@@ -17,35 +17,6 @@ namespace {
 Failure failed(qint64 ticketId, const QString& why) {
     return Failure{
         QStringLiteral("The totals of ticket %1 could not be computed: %2").arg(ticketId).arg(why)};
-}
-
-// Appends the ticket's lines of one kind, in the order they were entered.
-Result<void> readLines(QSqlDatabase& db, ItemKind kind, qint64 ticketId, std::vector<TicketLine>& lines) {
-    const LineTables& t = LineTables::of(kind);
-    std::optional<TicketLine::Columns> columns;
-    QString failed;
-    const Result<void> read =
-        Read(db,
-             {QStringLiteral("SELECT SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-                             "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID = ? ORDER BY %2")
-                  .arg(t.lines, t.lineKey),
-              {ticketId}},
-             [&](const DataRow& row) {
-                 if (!columns)
-                     columns = TicketLine::Columns::of(row);
-                 Result<TicketLine> line = TicketLine::fromRow(row, *columns, kind);
-                 if (!line) {
-                     failed = line.error();
-                     return false;
-                 }
-                 lines.push_back(line.value());
-                 return true;
-             });
-    if (!read)
-        return read;
-    if (!failed.isNull())
-        return Failure{failed};
-    return success();
 }
 
 } // namespace
@@ -74,10 +45,16 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
 
 Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId) {
     std::vector<TicketLine> lines;
-    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
-        if (const Result<void> read = readLines(db, kind, ticketId, lines); !read)
-            return Failure{read.error()};
-    }
+    static const QString oneTicket = QStringLiteral("TicketID = ?");
+    const Result<void> read = ReadLinesOfTickets(
+        db, {oneTicket, {ticketId}},
+        [&](const LinesOfTicket& t) {
+            lines = t.lines;
+            return success();
+        },
+        NameTicket::Not);
+    if (!read)
+        return Failure{read.error()};
     return lines;
 }
 
