@@ -565,18 +565,33 @@ std::unique_ptr<CustomerScreen> shownCheckoutScreen() {
 }
 
 // The checkout tab on the customer screen, shown with its panels, as a person works it: a line's price
-// typed into its grid and Enter pressed, the checkout tab clicked on the ticket of ten lines, and a line
-// added by the add-products dialog's "Enter". Each is timed whole, from the input to the last repaint; the
-// data parts above are the same statements without Qt's work, beside the same floors.
+// typed into its grid and Enter pressed, the checkout tab clicked on the ticket of ten lines, Post clicked
+// and the sale's "$" on it. Each is timed whole, from the input to the last repaint; the data parts are the
+// same statements without Qt's work, beside the same floors.
 struct CheckoutScreen {
     std::unique_ptr<CustomerScreen> screen;
     OpeningCustomer openedOn; // moved off to the tickets' customer
-    QVariant memo;            // the ticket of ten lines' mark, as generated
+    qint64 reopened = 0;      // the ticket re-opened for the runs, 0 for none
+    QVariant memo;            // its mark, as generated
 };
 CheckoutScreen g_checkout;
 
-// The screen on the customer of both tickets, the ticket shown on the tab given.
-Result<void> checkoutSetUp(qint64 ticket, int tab) {
+// One set-up for every checkout path: the screen on the customer of both tickets, the ticket shown on the
+// tab given; a ticket the runs sell or show on the checkout tab is re-opened for them (`reopen`) and gets
+// its mark back after them.
+Result<void> checkoutSetUp(qint64 ticket, int tab, bool reopen = false) {
+    if (reopen) {
+        Result<QSqlQuery> memo =
+            RunBound(GetConnection(), QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket});
+        if (!memo || !memo.value().next())
+            return Failure{QStringLiteral("ticket %1 cannot be read").arg(ticket)};
+        g_checkout.memo = memo.value().value(0);
+        if (Result<void> reopened =
+                runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {ticket});
+            !reopened)
+            return reopened;
+        g_checkout.reopened = ticket;
+    }
     if (Result<void> given = g_checkout.openedOn.titled(); !given)
         return given;
     g_checkout.screen = shownCheckoutScreen();
@@ -595,7 +610,13 @@ Result<void> checkoutSetUp(qint64 ticket, int tab) {
 Result<void> checkoutTearDown() {
     g_checkout.screen.reset();
     app().clearCurrentUser();
-    return g_checkout.openedOn.restored();
+    if (Result<void> title = g_checkout.openedOn.restored(); !title)
+        return title;
+    const qint64 reopened = std::exchange(g_checkout.reopened, 0);
+    if (reopened == 0)
+        return success();
+    return runSql(QStringLiteral("UPDATE Orders SET Memo = ? WHERE TicketID = ?"),
+                  {g_checkout.memo, reopened});
 }
 
 // A line's price is edited under the products right: the salon's manager has it, its front desk not. The
@@ -652,23 +673,7 @@ Result<void> panelEditWhole(Laps& laps) {
 // The checkout tab clicked with the ticket of ten lines current: its totals and change stored, its lines,
 // totals and tender shown. The tab goes back to the tickets untimed. The ticket is open for the runs.
 Result<void> panelTicketSetUp() {
-    Result<QSqlQuery> memo = RunBound(
-        GetConnection(), QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {g_postTicket});
-    if (!memo || !memo.value().next())
-        return Failure{QStringLiteral("the ticket of ten lines cannot be read")};
-    g_checkout.memo = memo.value().value(0);
-    if (Result<void> reopened =
-            runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {g_postTicket});
-        !reopened)
-        return reopened;
-    return checkoutSetUp(g_postTicket, 0);
-}
-
-Result<void> panelTicketTearDown() {
-    if (Result<void> closed = checkoutTearDown(); !closed)
-        return closed;
-    return runSql(QStringLiteral("UPDATE Orders SET Memo = ? WHERE TicketID = ?"),
-                  {g_checkout.memo, g_postTicket});
+    return checkoutSetUp(g_postTicket, 0, true);
 }
 
 Result<void> panelTicketWhole(Laps& laps) {
@@ -916,43 +921,23 @@ Result<void> addProductsAllFloor(Laps& laps) {
 // tender stored with its change, the ticket posted again (it was posted) and its totals and change stored
 // again in one transaction, the panel and the line grids shown afresh, and the sale's message. The ticket is
 // re-opened for the runs, and its tender, its mark and its ledger rows are put back after them.
-struct SaleScreen {
-    std::unique_ptr<CustomerScreen> screen;
+struct SaleTender {
     TicketTender tender; // the ticket's tender as generated
-    QVariant memo;
-    QString due;              // the total, as typed into the cash box
-    OpeningCustomer openedOn; // moved off to the ticket's
+    QString due;         // the total, as typed into the cash box
 };
-SaleScreen g_sale;
+SaleTender g_sale;
 
 const QString kSaleMessage = QStringLiteral(
     "Ticket Is Closed.: Ticket will close when you leave this screen. Make any corrections now.");
 
 Result<void> saleSetUp() {
-    Result<QSqlQuery> ticket =
-        RunBound(GetConnection(), QStringLiteral("SELECT Memo, CustomerID FROM Orders WHERE TicketID = ?"),
-                 {g_postTicket});
-    if (!ticket || !ticket.value().next())
-        return Failure{QStringLiteral("the ticket of ten lines cannot be read")};
-    g_sale.memo = ticket.value().value(0);
-    const QVariant customer = ticket.value().value(1);
     const Result<TicketTender> tender = TicketTender::load(g_postTicket);
     if (!tender)
         return Failure{tender.error()};
     g_sale.tender = tender.value();
-    if (Result<void> reopened =
-            runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {g_postTicket});
-        !reopened)
-        return reopened;
-    if (Result<void> given = g_sale.openedOn.titled(); !given)
-        return given;
-    g_sale.screen = shownCheckoutScreen();
-    CustomerScreen& screen = *g_sale.screen;
-    screen.showFound(customer);
-    screen.showTicket(g_postTicket);
-    screen.SSTab1->setCurrentIndex(1);
-    QApplication::processEvents();
-    auto* panel = screen.findChild<TenderPanel*>();
+    if (Result<void> shown = checkoutSetUp(g_postTicket, 1, true); !shown)
+        return shown;
+    auto* panel = g_checkout.screen->findChild<TenderPanel*>();
     if (!panel || panel->ticketId() != g_postTicket)
         return Failure{QStringLiteral("the checkout tab does not show the ticket of ten lines")};
     g_sale.due = panel->txtticketfields.value(9)->text().remove(u'$').remove(u',');
@@ -965,15 +950,10 @@ Result<void> saleSetUp() {
 }
 
 Result<void> saleTearDown() {
-    g_sale.screen.reset();
-    if (Result<void> title = g_sale.openedOn.restored(); !title)
-        return title;
+    if (Result<void> closed = checkoutTearDown(); !closed)
+        return closed;
     if (Result<void> stored = g_sale.tender.store(g_postTicket); !stored)
         return stored;
-    if (Result<void> memo = runSql(QStringLiteral("UPDATE Orders SET Memo = ? WHERE TicketID = ?"),
-                                   {g_sale.memo, g_postTicket});
-        !memo)
-        return memo;
     // Its ledger rows as the other paths find them: posted once more, as they were.
     if (const Result<int> posted = PostTicket(g_postTicket); !posted)
         return Failure{posted.error()};
@@ -981,7 +961,7 @@ Result<void> saleTearDown() {
 }
 
 Result<void> sale(Laps& laps) {
-    CustomerScreen& screen = *g_sale.screen;
+    CustomerScreen& screen = *g_checkout.screen;
     TenderPanel& panel = *screen.findChild<TenderPanel*>();
     laps.restart();
     panel.cmdSale->click();
@@ -1001,7 +981,7 @@ Result<void> sale(Laps& laps) {
 // timed from the click to the last repaint: the tender stored, the ticket posted, its lines and totals
 // shown again. Its statements are the sale's, so the sale's floor is its floor.
 Result<void> postClicked(Laps& laps) {
-    CustomerScreen& screen = *g_sale.screen;
+    CustomerScreen& screen = *g_checkout.screen;
     TenderPanel& panel = *screen.findChild<TenderPanel*>();
     if (Result<void> clicked =
             timeStep(laps, laps.key(), screen, [&] { QTest::mouseClick(panel.cmdPost, Qt::LeftButton); });
@@ -1047,7 +1027,7 @@ Result<void> addTicketLinePaths(Paths& paths) {
     paths.run(QStringLiteral("panel.edit.data/ours"), {.run = panelAfterEdit});
     paths.run(QStringLiteral("panel.edit/floor"), floorSide(panelAfterEditFloor));
     paths.run(QStringLiteral("panel.ticket/ours"),
-              {.run = panelTicketWhole, .setUp = panelTicketSetUp, .tearDown = panelTicketTearDown});
+              {.run = panelTicketWhole, .setUp = panelTicketSetUp, .tearDown = checkoutTearDown});
     paths.run(QStringLiteral("panel.ticket.data/ours"), {.run = panelForTicket});
     paths.run(QStringLiteral("panel.ticket/floor"), floorSide(panelForTicketFloor));
     for (const auto& [key, title, data] :

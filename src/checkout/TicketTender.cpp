@@ -69,29 +69,58 @@ Result<void> storeTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& 
     return success();
 }
 
-// Post's one write: the tender stored, the ticket posted (unless `notPosted` is null) and its totals and
-// change stored again from its lines, in one transaction, one commit to wait for. A post that fails
-// rolls all of it back: nothing is returned and `notPosted` says why.
-Result<std::optional<TicketCheckout>> storePosting(qint64 ticketId, const TicketTender& tender,
-                                                   QString* notPosted) {
+// Which of the tender's writes post the ticket: Post always, the sale only a ticket that was posted (so
+// that one re-opened, changed and sold again never leaves its earlier version in the ledger).
+enum class Posting { None, Again, Always };
+
+// The tender stored, the ticket posted as `posting` says, and its totals and change stored again from its
+// lines, in one transaction: one commit to wait for. Any failure rolls all of it back; `postFailed` is
+// raised when the post was what failed.
+Result<TicketCheckout> storeWithTotals(qint64 ticketId, const TicketTender& tender, Posting posting,
+                                       bool* postFailed = nullptr) {
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
     if (Result<void> stored = storeTender(db, ticketId, tender, kNotChanged); !stored)
         return stored.failure();
-    if (notPosted) {
-        if (const Result<int> posted = PostTicketRows(db, ticketId); !posted) {
-            *notPosted = posted.error();
-            return std::optional<TicketCheckout>();
+    bool post = posting == Posting::Always;
+    if (posting == Posting::Again) {
+        const Result<bool> posted = IsTicketPosted(db, ticketId);
+        if (!posted)
+            return Failure{posted.error()};
+        post = posted.value();
+    }
+    if (post) {
+        if (const Result<int> rows = PostTicketRows(db, ticketId); !rows) {
+            if (postFailed)
+                *postFailed = true;
+            return Failure{rows.error()};
         }
     }
+    // The change is made from the amount tendered and the tip just stored.
     Result<TicketCheckout> shown = StoreTicketCheckout(db, ticketId, tender.tendered, tender.tips);
     if (!shown)
-        return shown.failure();
+        return shown;
     if (Result<void> committed = scope.commit(); !committed)
-        return committed.failure();
-    return std::optional<TicketCheckout>(std::move(shown.value()));
+        return Failure{committed.error()};
+    return shown;
+}
+
+// A ticket's tender from a row holding kColumns, in their order, from column `first` on.
+TicketTender tenderFrom(const DataRow& row, int first) {
+    TicketTender t;
+    std::array<QString*, 6> words{&t.creditCard,      &t.cash,   &t.check, &t.debitCard,
+                                  &t.giftCertificate, &t.package};
+    for (int i = 0; i < 6; ++i)
+        *words[size_t(i)] = row.text(first + i);
+    std::array<Money*, 11> amounts{
+        &t.creditCardAmount, &t.cashAmount, &t.checkAmount, &t.debitAmount, &t.giftCertificateAmount,
+        &t.packageAmount,    &t.tendered,   &t.tips,        &t.change,      &t.changeDue,
+        &t.cashBalance};
+    for (int i = 0; i < 11; ++i)
+        *amounts[size_t(i)] = values::storedMoney(row.value(first + 6 + i));
+    return t;
 }
 
 } // namespace
@@ -136,40 +165,36 @@ TicketChange TicketTender::settle(Money allTotal) {
 }
 
 Result<TicketTender> TicketTender::load(qint64 ticketId) {
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(), QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(kColumns),
-                 {ticketId});
-    if (!query)
-        return Failure{query.error()};
-    QSqlQuery& q = query.value();
-    if (!q.next())
+    std::optional<TicketTender> found;
+    const Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(kColumns), {ticketId}},
+             [&](const DataRow& row) {
+                 found = tenderFrom(row, 0);
+                 return false;
+             });
+    if (!read)
+        return Failure{read.error()};
+    if (!found)
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    TicketTender t;
-    std::array<QString*, 6> words{&t.creditCard,      &t.cash,   &t.check, &t.debitCard,
-                                  &t.giftCertificate, &t.package};
-    for (int i = 0; i < 6; ++i)
-        *words[size_t(i)] = q.value(i).toString();
-    std::array<Money*, 11> amounts{
-        &t.creditCardAmount, &t.cashAmount, &t.checkAmount, &t.debitAmount, &t.giftCertificateAmount,
-        &t.packageAmount,    &t.tendered,   &t.tips,        &t.change,      &t.changeDue,
-        &t.cashBalance};
-    for (int i = 0; i < 11; ++i)
-        *amounts[size_t(i)] = values::storedMoney(q.value(6 + i));
-    return t;
+    return *found;
 }
 
 Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId) {
-    static const QString sql = QStringLiteral(
-        "SELECT o.AllTotal, o.SubTotal, o.EmployeeID1, o.StoredBalance, o.CustomerID, c.ContactName, "
-        "c.CompanyName FROM Orders AS o LEFT JOIN Customers AS c ON c.CustomerID = o.CustomerID WHERE "
-        "o.TicketID = ?");
+    // The tender is read with the rest: the panel shows both from one read of the ticket's row.
+    static const QString sql =
+        QStringLiteral("SELECT o.AllTotal, o.SubTotal, o.EmployeeID1, o.StoredBalance, o.CustomerID, "
+                       "c.ContactName, c.CompanyName, o.%1 FROM Orders AS o LEFT JOIN Customers AS c ON "
+                       "c.CustomerID = o.CustomerID WHERE o.TicketID = ?")
+            .arg(kColumns.split(QStringLiteral(", ")).join(QStringLiteral(", o.")));
     std::optional<TicketSale> found;
     const Result<void> read = Read(GetConnection(), {sql, {ticketId}}, [&](const DataRow& row) {
         TicketSale sale{values::storedMoney(row.value(0)),
                         values::storedMoney(row.value(1)),
                         row.text(2),
                         values::storedMoney(row.value(3)),
-                        {}};
+                        {},
+                        tenderFrom(row, 7)};
         sale.customer = (row.text(5).trimmed() + u' ' + row.text(6).trimmed()).trimmed();
         if (sale.customer.isEmpty())
             sale.customer = row.text(4);
@@ -252,40 +277,23 @@ Result<void> CheckTender(qint64 ticketId, const TicketTender& tender, const QStr
 }
 
 Result<TicketCheckout> StoreSale(qint64 ticketId, const TicketTender& tender) {
-    QSqlDatabase db = GetConnection();
-    TransactionScope scope(db);
-    if (!scope.started())
-        return Failure{scope.error()};
-    if (Result<void> stored = storeTender(db, ticketId, tender, kNotChanged); !stored)
-        return stored.failure();
-    const Result<bool> posted = IsTicketPosted(db, ticketId);
-    if (!posted)
-        return Failure{posted.error()};
-    if (posted.value()) {
-        if (const Result<int> again = PostTicketRows(db, ticketId); !again)
-            return Failure{again.error()};
-    }
-    // The change is made from the amount tendered and the tip just stored.
-    Result<TicketCheckout> shown = StoreTicketCheckout(db, ticketId, tender.tendered, tender.tips);
-    if (!shown)
-        return shown;
-    if (Result<void> committed = scope.commit(); !committed)
-        return Failure{committed.error()};
-    return shown;
+    return storeWithTotals(ticketId, tender, Posting::Again);
 }
 
 Result<PostedTicket> StorePost(qint64 ticketId, const TicketTender& tender) {
-    QString notPosted;
-    Result<std::optional<TicketCheckout>> shown = storePosting(ticketId, tender, &notPosted);
+    bool postFailed = false;
+    Result<TicketCheckout> shown = storeWithTotals(ticketId, tender, Posting::Always, &postFailed);
+    if (shown)
+        return PostedTicket{std::move(shown.value()), {}};
+    if (!postFailed)
+        return shown.failure();
     // A ticket that cannot be posted leaves the ledger as it was; its tender and totals are stored all the
     // same, as the panel holds them.
-    if (shown && !shown.value())
-        shown = storePosting(ticketId, tender, nullptr);
+    const QString notPosted = shown.error();
+    shown = storeWithTotals(ticketId, tender, Posting::None);
     if (!shown)
         return shown.failure();
-    if (!shown.value())
-        return Failure{notPosted};
-    return PostedTicket{std::move(*shown.value()), notPosted};
+    return PostedTicket{std::move(shown.value()), notPosted};
 }
 
 Result<Money> ChangeForBalance(const TicketChange& change) {

@@ -100,8 +100,8 @@ struct PostedTicket {
 };
 Result<PostedTicket> StorePost(qint64 ticketId, const TicketTender& tender);
 
-// What the checkout panel shows of a ticket beside its tender: its totals, its employee and the gift
-// balance stored on it.
+// What the checkout panel shows of a ticket: its totals, its employee, the gift balance stored on it and
+// its tender.
 struct TicketSale {
     Money allTotal;
     Money subTotal;
@@ -109,6 +109,7 @@ struct TicketSale {
     Money storedBalance;
     // The ticket's customer as a question names them: first and last name, else the customer ID.
     QString customer;
+    TicketTender tender; // as stored
 };
 // Nothing when there is no such ticket.
 Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId);

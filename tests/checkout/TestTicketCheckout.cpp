@@ -72,6 +72,14 @@ private:
                            "TransactionDate || '|' || ifnull(TicketID, '-') FROM BusinessLedger ORDER BY "
                            "AccountID"));
     }
+    // The ticket's cash, total and change as stored, then each ledger row's description and deposit.
+    static QStringList storedSale() {
+        return column(GetConnection(),
+                      QStringLiteral("SELECT CashAMT || ' ' || AllTotal || ' ' || Change FROM Orders")) +
+               column(GetConnection(),
+                      QStringLiteral("SELECT TransactionDescription || ' ' || DepositAmount FROM "
+                                     "BusinessLedger ORDER BY AccountID"));
+    }
     qint64 m_ticket = 0;
 };
 
@@ -361,14 +369,11 @@ void TestTicketCheckout::saleIsOneWrite() {
     const Result<TicketCheckout> sold = StoreSale(m_ticket, tender);
     QVERIFY2(sold.ok(), qPrintable(sold.error()));
     QCOMPARE(sold.value().totals.allTotal, dollars("40"));
-    QCOMPARE(valueOf(QStringLiteral("SELECT CashAMT FROM Orders")).toLongLong(), money("50"));
-    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal FROM Orders")).toLongLong(), money("40"));
-    QCOMPARE(valueOf(QStringLiteral("SELECT Change FROM Orders")).toLongLong(), money("10"));
+    // The $50 in cash against the $40 total with its $10 of change; the $10 and $30 lines posted.
     QCOMPARE(
-        column(GetConnection(),
-               QStringLiteral("SELECT TransactionDescription || ' ' || DepositAmount FROM BusinessLedger "
-                              "ORDER BY AccountID")),
-        QStringList({QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
+        storedSale(),
+        QStringList({QStringLiteral("%1 %2 %3").arg(money("50")).arg(money("40")).arg(money("10")),
+                     QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
 }
 
 // Post stores the tender, posts the ticket and stores its totals and change in one write. A ticket that
@@ -387,14 +392,11 @@ void TestTicketCheckout::postIsOneWrite() {
     QCOMPARE(posted.value().notPosted, QString());
     QCOMPARE(posted.value().shown.totals.allTotal, dollars("40"));
     QCOMPARE(posted.value().shown.change.change, dollars("10"));
-    QCOMPARE(valueOf(QStringLiteral("SELECT CashAMT FROM Orders")).toLongLong(), money("50"));
-    QCOMPARE(valueOf(QStringLiteral("SELECT AllTotal FROM Orders")).toLongLong(), money("40"));
-    QCOMPARE(valueOf(QStringLiteral("SELECT Change FROM Orders")).toLongLong(), money("10"));
+    // The $50 in cash against the $40 total with its $10 of change; the $10 and $30 lines posted.
     QCOMPARE(
-        column(GetConnection(),
-               QStringLiteral("SELECT TransactionDescription || ' ' || DepositAmount FROM BusinessLedger "
-                              "ORDER BY AccountID")),
-        QStringList({QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
+        storedSale(),
+        QStringList({QStringLiteral("%1 %2 %3").arg(money("50")).arg(money("40")).arg(money("10")),
+                     QStringLiteral("Gel %1").arg(money("10")), QStringLiteral("Cut %1").arg(money("30"))}));
     const QStringList before = ledger();
 
     // Undated, the ticket is not posted again; $60 in cash against the $40 is stored with its $20 change.

@@ -342,17 +342,16 @@ bool TenderPanel::isPos() const {
 }
 
 void TenderPanel::showTicket(qint64 ticketId) {
-    const Result<TicketTender> tender = TicketTender::load(ticketId);
     const Result<std::optional<TicketSale>> sale = TicketSaleOf(ticketId);
-    if (!tender || !sale || !sale.value()) {
-        failed(!tender ? tender.error() : !sale ? sale.error() : QStringLiteral("The ticket is gone."));
+    if (!sale || !sale.value()) {
+        failed(!sale ? sale.error() : QStringLiteral("There is no ticket %1.").arg(ticketId));
         return;
     }
     m_ticketId = ticketId;
     const TicketSale& s = *sale.value();
     m_allTotal = s.allTotal;
     m_customer = s.customer;
-    m_tender = tender.value();
+    m_tender = s.tender;
     m_unread.reset();
     m_blank.reset();
     const MarkWhile filling(m_filling);

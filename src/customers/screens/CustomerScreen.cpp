@@ -1036,6 +1036,29 @@ void CustomerScreen::prepaidTotalsStored() {
 
 void CustomerScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!m_tabsReadied) {
+        m_tabsReadied = true;
+        // The tabs out of view are polished and laid out as the screen opens, once it has its size: a
+        // click on one (the checkout tab, a hundred times a day) then only shows and paints it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (int i = 0; i < SSTab1->count(); ++i) {
+                    QWidget* page = SSTab1->widget(i);
+                    if (page->isVisible())
+                        continue;
+                    page->ensurePolished();
+                    if (QLayout* layout = page->layout())
+                        layout->activate();
+                    // Parents before their children, so each layout works on its widget's final size.
+                    for (QWidget* child : page->findChildren<QWidget*>()) {
+                        if (QLayout* layout = child->layout())
+                            layout->activate();
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    }
     if (m_watchingActivation)
         return;
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

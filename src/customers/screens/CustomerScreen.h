@@ -192,6 +192,7 @@ private:
     bool m_editMode = false;
     bool m_unloadedDuringLoad = false;
     bool m_watchingActivation = false;
+    bool m_tabsReadied = false;
     bool m_loaded = false;
     bool m_autoCompleteReady = false; // the name box's completion has opened its connection
     int m_checkoutPanels = 0;
