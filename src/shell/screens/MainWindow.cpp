@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QIconEngine>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -38,6 +39,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 static void initNavigationPictures() {
     Q_INIT_RESOURCE(navigation); // resources in a static library register only when asked
@@ -47,12 +49,51 @@ namespace braidmere {
 
 namespace {
 
-// The icon theme's picture when the desktop has one, else the program's own, so that a machine without
-// an icon theme still shows every panel and toolbar picture.
+// A panel or toolbar picture, looked up and read when it is first drawn or measured: reading one checks its
+// whole drawing, which the window being built has no use for before it paints. The icon theme's picture
+// when the desktop has one, else the program's own, so that a machine without an icon theme still shows
+// every panel and toolbar picture.
+class EntryIconEngine : public QIconEngine {
+public:
+    explicit EntryIconEngine(QString name)
+        : m_name(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    // Every entry's picture is among the program's own.
+    bool isNull() override { return false; }
+    QString iconName() override { return m_name; }
+    QString key() const override { return QStringLiteral("EntryIconEngine"); }
+    QIconEngine* clone() const override { return new EntryIconEngine(m_name); }
+
+private:
+    const QIcon& icon() {
+        if (!m_icon)
+            m_icon = QIcon::fromTheme(m_name, QIcon(QStringLiteral(":/navigation/%1.svg").arg(m_name)));
+        return *m_icon;
+    }
+
+    QString m_name;
+    std::optional<QIcon> m_icon;
+};
+
 QIcon entryIcon(const NavigationEntry& entry) {
     if (entry.icon.isEmpty())
         return {};
-    return QIcon::fromTheme(entry.icon, QIcon(QStringLiteral(":/navigation/%1.svg").arg(entry.icon)));
+    return QIcon(new EntryIconEngine(entry.icon));
 }
 
 // Calls `then` once, a turn of the event loop after `widget` first painted, and goes.
