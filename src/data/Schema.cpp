@@ -8,6 +8,12 @@ namespace braidmere::schema {
 
 namespace {
 
+// A schedule period's in and out times, Sunday's first.
+const char* const kWeekTimes[] = {"SundayTime",   "SundayTimeE",   "MondayTime",    "MondayTimeE",
+                                  "TuesdayTime",  "TuesdayTimeE",  "WednesdayTime", "WednesdayTimeE",
+                                  "ThursdayTime", "ThursdayTimeE", "FridayTime",    "FridayTimeE",
+                                  "SaturdayTime", "SaturdayTimeE"};
+
 Column text(const char* name, int width = 0) {
     return {name, Type::Text, nullptr, Key::None, nullptr, width};
 }
@@ -73,11 +79,7 @@ public:
     }
     // The fourteen start and end times of a weekly schedule, Sunday to Saturday.
     Builder& weekTimes() {
-        static const char* const names[] = {
-            "SundayTime",   "SundayTimeE",   "MondayTime",     "MondayTimeE",  "TuesdayTime",
-            "TuesdayTimeE", "WednesdayTime", "WednesdayTimeE", "ThursdayTime", "ThursdayTimeE",
-            "FridayTime",   "FridayTimeE",   "SaturdayTime",   "SaturdayTimeE"};
-        for (const char* n : names)
+        for (const char* n : kWeekTimes)
             m_table.columns.push_back(text(n));
         return *this;
     }
@@ -428,8 +430,25 @@ std::vector<Table> buildTables() {
     return all;
 }
 
+// The schedule grid's sort on each time column, by its time of day.
+std::vector<Index> timeOfDayIndexes() {
+    static const std::vector<std::pair<QByteArray, QByteArray>> made = [] {
+        std::vector<std::pair<QByteArray, QByteArray>> all;
+        for (const char* column : kWeekTimes) {
+            const QString name = QLatin1String(column);
+            all.emplace_back(QStringLiteral("idx_EmpSchedule_%1_Minutes").arg(name).toLatin1(),
+                             (u'(' + timeOfDayMinutes(name) + u')').toLatin1());
+        }
+        return all;
+    }();
+    std::vector<Index> indexes;
+    for (const auto& [name, expression] : made)
+        indexes.push_back({name.constData(), "EmpSchedule", expression.constData(), false, "57"});
+    return indexes;
+}
+
 std::vector<Index> buildIndexes() {
-    return {
+    std::vector<Index> all = {
         {"idx_UserName", "Users", "Username", true, "1"},
         {"idx_BusinessLedger_TicketID", "BusinessLedger", "TicketID", false, "28"},
         // What the screens search on.
@@ -571,6 +590,9 @@ std::vector<Index> buildIndexes() {
         {"idx_Payroll_ledgerid", "Payroll", "ledgerid", false, "54"},
         {"idx_Supplier_ledgerid", "Supplier", "ledgerid", false, "54"},
     };
+    for (Index& index : timeOfDayIndexes())
+        all.push_back(index);
+    return all;
 }
 
 std::vector<TrigramIndex> buildTrigramIndexes() {
@@ -784,8 +806,12 @@ QStringList KeyCopy::createStatements() const {
 
 QString Index::createStatement() const {
     QStringList cols;
-    for (const QString& c : QString::fromLatin1(columns).split(u','))
-        cols << quoted(c);
+    if (columns[0] == '(')
+        cols << QString::fromLatin1(columns);
+    else {
+        for (const QString& c : QString::fromLatin1(columns).split(u','))
+            cols << quoted(c);
+    }
     const QString only = where ? QStringLiteral(" WHERE ") + QString::fromLatin1(where) : QString();
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)%5")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(QString::fromLatin1(name)),
@@ -860,6 +886,17 @@ std::pair<QString, QString> View::joinedSource(const ViewColumn& column) const {
     const QString source = QString::fromLatin1(column.source);
     const qsizetype dot = source.indexOf(u'.');
     return {source.left(dot), source.mid(dot + 1)};
+}
+
+QString timeOfDayMinutes(QStringView column) {
+    return QStringLiteral(
+               "CASE WHEN trim(ifnull(%1, '')) = '' THEN -1 ELSE "
+               "(CASE WHEN upper(%1) LIKE '%P%' THEN CAST(%1 AS INTEGER) % 12 + 12 "
+               "WHEN upper(%1) LIKE '%A%' THEN CAST(%1 AS INTEGER) % 12 "
+               "ELSE CAST(%1 AS INTEGER) END) * 60 + "
+               "CASE WHEN instr(%1, ':') > 0 THEN CAST(substr(%1, instr(%1, ':') + 1, 2) AS INTEGER) "
+               "ELSE 0 END END")
+        .arg(column);
 }
 
 const std::vector<Table>& tables() {

@@ -67,7 +67,7 @@ struct Table {
 struct Index {
     const char* name;
     const char* table;
-    const char* columns; // comma-separated column names
+    const char* columns; // comma-separated column names, or one expression in parentheses
     bool unique;
     const char* step; // the upgrade step that creates it
     // A partial index's condition: it holds only the rows that meet it, and serves a statement whose
@@ -138,6 +138,11 @@ QString refusal(QStringView table, QStringView column, const QVariant& stored, c
 
 // Quotes an identifier for SQL text ("Index", "Date" and "Check" are keywords).
 QString quoted(QStringView identifier);
+
+// A stored time of day's minutes after midnight, as SQL over the column: "9:00 AM", "9 Am" and "4P" by
+// their A or P, a 24-hour "21:30" as it stands, an empty time -1. What the schedule grid sorts a time
+// column by; the schedule table's indexes hold it, so such a sort reads an index in place of sorting.
+QString timeOfDayMinutes(QStringView column);
 
 // The columns a table has when it is created: every column of a table created by an upgrade step, the
 // base columns of a base table.

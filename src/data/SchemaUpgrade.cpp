@@ -416,6 +416,7 @@ const Step kSteps[] = {
     {"54"},
     {"55", nullptr, nullptr, dropNameOnlyIndexes},
     {"56", keepPaymentTypeTotals},
+    {"57"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -4,6 +4,7 @@
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/Schema.h"
 
 #include <QHash>
 
@@ -38,14 +39,7 @@ QString scheduleSortKey(const QString& column) {
             return time.compare(column, Qt::CaseInsensitive) == 0;
         }) == times.end())
         return column;
-    return QStringLiteral(
-               "CASE WHEN trim(ifnull(%1, '')) = '' THEN -1 ELSE "
-               "(CASE WHEN upper(%1) LIKE '%P%' THEN CAST(%1 AS INTEGER) % 12 + 12 "
-               "WHEN upper(%1) LIKE '%A%' THEN CAST(%1 AS INTEGER) % 12 "
-               "ELSE CAST(%1 AS INTEGER) END) * 60 + "
-               "CASE WHEN instr(%1, ':') > 0 THEN CAST(substr(%1, instr(%1, ':') + 1, 2) AS INTEGER) "
-               "ELSE 0 END END")
-        .arg(column);
+    return schema::timeOfDayMinutes(column);
 }
 
 QString scheduleOrder(const QString& sortColumn) {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void addressBookKnowsItsCopiedSuppliers();
     void birthMonthListsWalkIndexesHoldingTheMonth_data();
     void birthMonthListsWalkIndexesHoldingTheMonth();
+    void timeSortsGainTheirIndexes();
     void startOnAnUpgradedFileIsQuick();
     void startTrustsTheFilesMarkAlone_data();
     void startTrustsTheFilesMarkAlone();
@@ -491,6 +492,23 @@ void TestSchemaUpgrade::birthMonthListsWalkIndexesHoldingTheMonth() {
     QCOMPARE(steps,
              QStringList{QStringLiteral("SCAN %1 USING INDEX %2")
                              .arg(list.section(QStringLiteral(" FROM "), 1).section(u' ', 0, 0), index)});
+}
+
+// A file from before the indexes of the schedule times' minutes gains them: a sort of every period on a
+// time of day reads the index in place of sorting the table.
+void TestSchemaUpgrade::timeSortsGainTheirIndexes() {
+    start();
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db, QStringLiteral("DROP INDEX idx_EmpSchedule_MondayTime_Minutes"));
+    const UpgradeOutcome outcome = UpgradeSchema(db);
+    QCOMPARE(outcome.failed, QStringList());
+    QCOMPARE(outcome.applied, QStringList{"57"});
+    const QString steps =
+        queryPlan(db, QStringLiteral("SELECT EmpSchedID FROM EmpSchedule ORDER BY ") +
+                          schema::timeOfDayMinutes(u"MondayTime") + QStringLiteral(", EmpSchedID"));
+    QVERIFY2(steps.contains(QStringLiteral("USING INDEX idx_EmpSchedule_MondayTime_Minutes")) &&
+                 !steps.contains(QStringLiteral("TEMP B-TREE")),
+             qPrintable(steps));
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {

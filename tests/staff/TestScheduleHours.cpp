@@ -294,13 +294,14 @@ void TestScheduleHours::rangeLists() {
     QCOMPARE(listedSchedules(Schedules::PeriodsWithin(first, last, QStringLiteral("EmpSchedID"))), listed);
 }
 
-// Ten years of weekly periods: a month's are found by index, and every period sorted on a date, name or
-// hours column is read in an index's order, never the whole table sorted before the first row.
+// Ten years of weekly periods: a month's are found by index, and every period sorted on a date, name,
+// hours or time column (by its time of day) is read in an index's order, never the whole table sorted
+// before the first row.
 void TestScheduleHours::listsReadByIndex_data() {
     QTest::addColumn<QString>("sortColumn");
     QTest::addColumn<bool>("month");
     for (const char* column : {"EmpSchedID", "EmployeeID", "LastName", "AllTotalHours", "DateScheduledBegin",
-                               "DateScheduledEnd"}) {
+                               "DateScheduledEnd", "SundayTime", "WednesdayTimeE", "SaturdayTimeE"}) {
         QTest::addRow("every period by %s", column) << QString::fromLatin1(column) << false;
         QTest::addRow("a month by %s", column) << QString::fromLatin1(column) << true;
     }

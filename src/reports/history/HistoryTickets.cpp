@@ -7,12 +7,17 @@
 #include "data/DataAccess.h"
 #include "tickets/LineTables.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <tuple>
+
 namespace braidmere {
 
 namespace {
 
-// The columns every history statement returns, in this order.
-enum HistoryColumn {
+// The columns of the tickets' read.
+enum TicketColumn {
     kCustomerId,
     kCompanyName,
     kContactTitle,
@@ -29,7 +34,11 @@ enum HistoryColumn {
     kTicketId,
     kOrderDate,
     kFirstTender, // Cash, Check, DebitCard, CreditCard, PaymentGiftCertificate
-    kKind = kFirstTender + int(kTenderCount),
+};
+
+// The columns of a lines' read.
+enum LineColumn {
+    kLineTicket,
     kLineKey,
     kProductName,
     kSalesPrice,
@@ -48,40 +57,99 @@ const QString kTicketColumns = QStringLiteral(
     "c.PostalCode, c.Country, c.Phone, c.BirthdayReminder, c.CreditCardNumber, c.Email, o.TicketID, "
     "o.OrderDate, o.Cash, o.\"Check\", o.DebitCard, o.CreditCard, o.PaymentGiftCertificate");
 
-// One part of the union: the tickets' lines of one kind, or (without a kind) the tickets that have none.
-// `tickets` is the FROM clause that names the ticket o, `where` its condition, `shown` whether a line is
-// listed.
-QString historyPart(const std::optional<ItemKind>& kind, const QString& tickets, const QString& where,
-                    const QString& shown) {
-    QString sql = QStringLiteral("SELECT ") + kTicketColumns + QStringLiteral(", ");
-    if (!kind) {
-        return sql +
-               QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1 FROM %1 "
-                              "JOIN Customers c ON c.CustomerID = o.CustomerID WHERE %2 AND NOT EXISTS "
-                              "(SELECT 1 FROM OrderDetails WHERE TicketID = o.TicketID) AND NOT EXISTS "
-                              "(SELECT 1 FROM OrderDetails2 WHERE TicketID = o.TicketID)")
-                   .arg(tickets, where);
+// The texts of a history's reads. `with` goes before each (a WITH clause or nothing), `tickets` is the
+// FROM clause that names the ticket o, `where` its condition and `shown` whether a line is listed.
+struct HistoryTexts {
+    QString tickets;
+    QString products;
+    QString services;
+};
+
+QString linesText(ItemKind kind, const QString& with, const QString& tickets, const QString& where,
+                  const QString& shown) {
+    const LineTables& t = LineTables::of(kind);
+    return with + QStringLiteral("SELECT l.TicketID, l.%1, l.%2, l.SalesPrice, l.WholesalePrice, l.Quantity, "
+                                 "l.EmployeeID, l.Discount, l.StateSalesTax, l.CitySalesTax, "
+                                 "l.CountySalesTax, %3 FROM %4 JOIN %5 l ON l.TicketID = o.TicketID WHERE %6")
+                      .arg(t.lineKey, t.itemName, shown, tickets, t.lines, where);
+}
+
+HistoryTexts historyTexts(const QString& with, const QString& tickets, const QString& where,
+                          const QString& shown) {
+    const QString customers =
+        QStringLiteral(" FROM %1 JOIN Customers c ON c.CustomerID = o.CustomerID WHERE %2")
+            .arg(tickets, where);
+    return {with + QStringLiteral("SELECT ") + kTicketColumns + customers,
+            linesText(ItemKind::Product, with, tickets, where, shown),
+            linesText(ItemKind::Service, with, tickets, where, shown)};
+}
+
+// The reads of the texts, the values of each: `shared` (the WITH clause's and the condition's),
+// `lineValues` those of the lines' reads (with the shown column's before the condition's).
+HistoryReads historyReads(const HistoryTexts& texts, const QVariantList& shared,
+                          const QVariantList& lineValues, bool byCustomer) {
+    return {{texts.tickets, shared}, {texts.products, lineValues}, {texts.services, lineValues}, byCustomer};
+}
+
+// SQLite's order of UTF-16 code units as code points (UTF-8's byte order): a surrogate of a character past
+// U+FFFF after U+E000 to U+FFFF.
+int codePointRank(char16_t unit) {
+    if (unit >= 0xE000)
+        return unit - 0x800;
+    if (unit >= 0xD800)
+        return unit + 0x2000;
+    return unit;
+}
+
+// Two stored texts in SQLite's order of them: a null first, then by character, then the shorter first.
+// `nocase` is the columns' NOCASE collation, which folds the letters A to Z and nothing else.
+int storedTextOrder(const QString& a, const QString& b, bool nocase) {
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (nocase) {
+            if (x >= u'A' && x <= u'Z')
+                x += u'a' - u'A';
+            if (y >= u'A' && y <= u'Z')
+                y += u'a' - u'A';
+        }
+        if (x != y)
+            return codePointRank(x) < codePointRank(y) ? -1 : 1;
     }
-    const LineTables& t = LineTables::of(*kind);
-    return sql + QStringLiteral("%1, l.%2, l.%3, l.SalesPrice, l.WholesalePrice, l.Quantity, l.EmployeeID, "
-                                "l.Discount, l.StateSalesTax, l.CitySalesTax, l.CountySalesTax, %4 FROM %5 "
-                                "JOIN Customers c ON c.CustomerID = o.CustomerID JOIN %6 l ON l.TicketID = "
-                                "o.TicketID WHERE %7")
-                     .arg(kind == ItemKind::Product ? QStringLiteral("0") : QStringLiteral("1"), t.lineKey,
-                          t.itemName, shown, tickets, t.lines, where);
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-QString historyUnion(const QString& tickets, const QString& where, const QString& shown, bool withoutLines,
-                     const QString& order) {
-    QStringList parts{historyPart(ItemKind::Product, tickets, where, shown),
-                      historyPart(ItemKind::Service, tickets, where, shown)};
-    if (withoutLines)
-        parts << historyPart(std::nullopt, tickets, where, shown);
-    return parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") + order;
-}
+// A ticket as read, with its date as stored (the order's) and its lines by kind and key.
+struct ReadLine {
+    int kind; // 0 products, 1 services: the order the ticket's taxes are shared out in
+    qint64 key;
+    HistoryLine line;
+    TicketLine money;
+};
+struct ReadTicket {
+    HistoryTicket ticket;
+    QString storedDate;
+    std::vector<ReadLine> lines;
+};
 
-// By the result's column numbers: last name, first name, customer, date, ticket, kind and key of the line.
-const QString kByCustomer = QStringLiteral("2, 4, 1, 15, 14, 21, 22");
+// The tickets' order: by customer (last name, first name and ID, letter case ignored) when asked, then
+// by date and number.
+bool historyBefore(const ReadTicket& a, const ReadTicket& b, bool byCustomer) {
+    if (byCustomer) {
+        for (const auto field :
+             {&HistoryCustomer::companyName, &HistoryCustomer::contactName, &HistoryCustomer::customerId}) {
+            if (const int order = storedTextOrder(a.ticket.customer.*field, b.ticket.customer.*field, true);
+                order != 0)
+                return order < 0;
+        }
+    }
+    if (const int order = storedTextOrder(a.storedDate, b.storedDate, false); order != 0)
+        return order < 0;
+    return a.ticket.ticketId < b.ticket.ticketId;
+}
 
 // A day range as the statements bind it: from the first day's start to the start of the day after the last,
 // so a date stored with a time of day counts with its day.
@@ -125,106 +193,112 @@ HistoryCustomer customerOf(const DataRow& row) {
 
 } // namespace
 
-Statement CustomerHistoryTickets(const QString& customerId, QDate from, QDate to) {
-    static const QString sql =
-        historyUnion(QStringLiteral("Orders o"),
-                     QStringLiteral("o.CustomerID = ? AND o.OrderDate >= ? AND o.OrderDate < ?"),
-                     QStringLiteral("1"), true, QStringLiteral("15, 14, 21, 22"));
-    const QVariantList range = dayRange(from, to);
-    QVariantList values;
-    for (int part = 0; part < 3; ++part)
-        values << customerId << range;
-    return {sql, values};
+HistoryReads CustomerHistoryTickets(const QString& customerId, QDate from, QDate to) {
+    static const HistoryTexts texts = historyTexts(
+        QString(), QStringLiteral("Orders o"),
+        QStringLiteral("o.CustomerID = ? AND o.OrderDate >= ? AND o.OrderDate < ?"), QStringLiteral("1"));
+    const QVariantList values = QVariantList{customerId} + dayRange(from, to);
+    return historyReads(texts, values, values, false);
 }
 
-Statement EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to) {
+HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to) {
     const QVariantList range = dayRange(from, to);
-    QVariantList values;
     if (!employee) {
-        static const QString every =
-            historyUnion(QStringLiteral("Orders o"), QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ?"),
-                         QStringLiteral("1"), true, kByCustomer);
-        for (int part = 0; part < 3; ++part)
-            values << range;
-        return {every, values};
+        static const HistoryTexts every =
+            historyTexts(QString(), QStringLiteral("Orders o"),
+                         QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ?"), QStringLiteral("1"));
+        return historyReads(every, range, range, true);
     }
     // The employee's lines of those days, through the index of each kind's lines by employee and day.
-    static const QString one =
+    static const HistoryTexts one = historyTexts(
         QStringLiteral("WITH Chosen(TicketID) AS (SELECT TicketID FROM OrderDetails WHERE EmployeeID = ? AND "
                        "TicketDate >= ? AND TicketDate < ? UNION SELECT TicketID FROM OrderDetails2 WHERE "
-                       "EmployeeID = ? AND TicketDate >= ? AND TicketDate < ?) ") +
-        historyUnion(QStringLiteral("Chosen t JOIN Orders o ON o.TicketID = t.TicketID"),
-                     QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ?"),
-                     QStringLiteral("l.EmployeeID = ?"), false, kByCustomer);
-    values << *employee << range << *employee << range;
-    for (int part = 0; part < 2; ++part)
-        values << *employee << range;
-    return {one, values};
+                       "EmployeeID = ? AND TicketDate >= ? AND TicketDate < ?) "),
+        QStringLiteral("Chosen t JOIN Orders o ON o.TicketID = t.TicketID"),
+        QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ?"), QStringLiteral("l.EmployeeID = ?"));
+    const QVariantList chosen = QVariantList{*employee} + range + QVariantList{*employee} + range;
+    return historyReads(one, chosen + range, chosen + QVariantList{*employee} + range, true);
 }
 
-Result<void> ReadHistoryTickets(const Statement& tickets, HistoryTotals totals,
+Result<void> ReadHistoryTickets(const HistoryReads& reads, HistoryTotals totals,
                                 const std::function<Result<void>(const HistoryTicket&)>& each) {
-    std::optional<HistoryTicket> current;
-    std::vector<TicketLine> money;
-    TicketLine::Columns columns;
-    columns.at = {kSalesPrice, kWholesalePrice, kQuantity, kDiscount, kStateTax, kCityTax, kCountyTax};
-    QString failed;
-
-    // Works out the amounts of the ticket read so far and hands it on.
-    const auto finish = [&]() -> bool {
-        if (!current)
-            return true;
-        const Result<std::vector<HistoryAmount>> amounts = HistoryAmounts(totals, money);
-        if (!amounts) {
-            failed = QStringLiteral("Ticket %1: %2").arg(current->ticketId).arg(amounts.error());
-            return false;
-        }
-        for (std::size_t i = 0; i < current->lines.size(); ++i)
-            current->lines[i].amount = amounts.value()[i];
-        if (Result<void> handed = each(*current); !handed) {
-            failed = handed.error();
-            return false;
-        }
-        current.reset();
-        money.clear();
-        return true;
-    };
-
-    const Result<void> read = Read(GetConnection(), tickets, [&](const DataRow& row) {
-        const qint64 ticketId = row.int64(kTicketId);
-        if (current && current->ticketId != ticketId && !finish())
-            return false;
-        if (!current) {
-            current.emplace();
-            current->customer = customerOf(row);
-            current->ticketId = ticketId;
-            current->orderDate = storedDate(row, kOrderDate);
-            for (std::size_t t = 0; t < kTenderCount; ++t)
-                current->tenders[t] = row.text(kFirstTender + int(t));
-        }
-        if (row.isNull(kKind))
-            return true;
-        const ItemKind kind = row.int64(kKind) == 0 ? ItemKind::Product : ItemKind::Service;
-        Result<TicketLine> line = TicketLine::fromRow(row, columns, kind);
-        if (!line) {
-            failed = QStringLiteral("Ticket %1: %2").arg(ticketId).arg(line.error());
-            return false;
-        }
-        money.push_back(line.value());
-        current->lines.push_back({.productName = row.text(kProductName),
-                                  .salesPrice = storedAmount(row, kSalesPrice),
-                                  .backBar = storedAmount(row, kWholesalePrice),
-                                  .quantity = storedQuantity(row, kQuantity),
-                                  .employeeId = row.text(kEmployeeId),
-                                  .shown = row.int64(kShown) != 0});
+    std::vector<ReadTicket> tickets;
+    QHash<qint64, std::size_t> byId;
+    Result<void> read = Read(GetConnection(), reads.tickets, [&](const DataRow& row) {
+        ReadTicket& t = tickets.emplace_back();
+        t.ticket.customer = customerOf(row);
+        t.ticket.ticketId = row.int64(kTicketId);
+        t.storedDate = row.text(kOrderDate);
+        t.ticket.orderDate = storedDate(row, kOrderDate);
+        for (std::size_t i = 0; i < kTenderCount; ++i)
+            t.ticket.tenders[i] = row.text(kFirstTender + int(i));
+        byId.insert(t.ticket.ticketId, tickets.size() - 1);
         return true;
     });
     if (!read)
         return read;
-    if (failed.isNull() && !finish())
-        return Failure{failed};
-    if (!failed.isNull())
-        return Failure{failed};
+
+    QString failed;
+    TicketLine::Columns columns;
+    columns.at = {kSalesPrice, kWholesalePrice, kQuantity, kDiscount, kStateTax, kCityTax, kCountyTax};
+    for (const ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
+        read =
+            Read(GetConnection(), kind == ItemKind::Product ? reads.products : reads.services,
+                 [&](const DataRow& row) {
+                     const qint64 ticketId = row.int64(kLineTicket);
+                     const auto ticket = byId.constFind(ticketId);
+                     if (ticket == byId.constEnd())
+                         return true; // a ticket of no customer
+                     Result<TicketLine> money = TicketLine::fromRow(row, columns, kind);
+                     if (!money) {
+                         failed = QStringLiteral("Ticket %1: %2").arg(ticketId).arg(money.error());
+                         return false;
+                     }
+                     tickets[*ticket].lines.push_back({.kind = kind == ItemKind::Product ? 0 : 1,
+                                                       .key = row.int64(kLineKey),
+                                                       .line = {.productName = row.text(kProductName),
+                                                                .salesPrice = storedAmount(row, kSalesPrice),
+                                                                .backBar = storedAmount(row, kWholesalePrice),
+                                                                .quantity = storedQuantity(row, kQuantity),
+                                                                .employeeId = row.text(kEmployeeId),
+                                                                .shown = row.int64(kShown) != 0},
+                                                       .money = money.value()});
+                     return true;
+                 });
+        if (!read)
+            return read;
+        if (!failed.isNull())
+            return Failure{failed};
+    }
+
+    // The tickets in the history's order, each whole with its lines and their amounts.
+    std::vector<std::size_t> order(tickets.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return historyBefore(tickets[a], tickets[b], reads.byCustomer);
+    });
+    std::vector<TicketLine> money;
+    for (const std::size_t i : order) {
+        ReadTicket& t = tickets[i];
+        std::sort(t.lines.begin(), t.lines.end(), [](const ReadLine& a, const ReadLine& b) {
+            return std::tie(a.kind, a.key) < std::tie(b.kind, b.key);
+        });
+        money.clear();
+        t.ticket.lines.reserve(t.lines.size());
+        for (ReadLine& line : t.lines) {
+            money.push_back(line.money);
+            t.ticket.lines.push_back(std::move(line.line));
+        }
+        const Result<std::vector<HistoryAmount>> amounts = HistoryAmounts(totals, money);
+        if (!amounts)
+            return Failure{QStringLiteral("Ticket %1: %2").arg(t.ticket.ticketId).arg(amounts.error())};
+        for (std::size_t l = 0; l < t.ticket.lines.size(); ++l)
+            t.ticket.lines[l].amount = amounts.value()[l];
+        if (Result<void> handed = each(t.ticket); !handed)
+            return handed;
+        t = {}; // let go of it
+    }
     return success();
 }
 

@@ -59,18 +59,29 @@ struct HistoryTicket {
     std::vector<HistoryLine> lines; // empty for a ticket without lines
 };
 
+// The reads that give a history's tickets, none of them sorted: the tickets and each kind's lines of the
+// same tickets. Sorting in SQL would sort wide rows on texts compared letter case ignored, which costs
+// more than reading them; the tickets are put in order once read, as SQL would order them.
+struct HistoryReads {
+    Statement tickets;  // each ticket's customer and ticket columns
+    Statement products; // the product lines of those tickets
+    Statement services; // the service lines of those tickets
+    bool byCustomer;    // in order of customer (last name, first name, ID) before date and number
+};
+
 // The customer's tickets dated from the first day to the last, both whole, by date and number.
-Statement CustomerHistoryTickets(const QString& customerId, QDate from, QDate to);
+HistoryReads CustomerHistoryTickets(const QString& customerId, QDate from, QDate to);
 
 // The tickets dated from the first day to the last, both whole, by customer (last name, first name, ID),
 // date and number. With an employee, the tickets on which the employee sold a line that day, each with
 // every line (the employee's marked shown); with none, every ticket of those days, also those without
 // lines. The employee's lines are found by the day each line carries, which is its ticket's date.
-Statement EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to);
+HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to);
 
-// Reads the tickets the statement gives, in its order, and hands each on whole, its lines' amounts
-// worked out as the totals say. The handler may stop the read with a failure, which is returned.
-Result<void> ReadHistoryTickets(const Statement& tickets, HistoryTotals totals,
+// Reads the tickets the reads give, in their order, and hands each on whole (its product lines, then its
+// service lines, each in the order entered), its lines' amounts worked out as the totals say. The handler
+// may stop the read with a failure, which is returned.
+Result<void> ReadHistoryTickets(const HistoryReads& reads, HistoryTotals totals,
                                 const std::function<Result<void>(const HistoryTicket&)>& each);
 
 } // namespace braidmere

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void employeeHistories();
     void customersAreJoinedAsPrinted();
     void employeeNameWithAnApostrophe();
+    void customersInNameOrder();
     void employeeList();
     void savedQueriesAreFound();
 
@@ -210,6 +211,30 @@ void TestHistoryData::employeeNameWithAnApostrophe() {
     QCOMPARE(historyRows(data.value(), {"CustID"}), QStringList{"BOB"});
     QCOMPARE(historyRows(data.value().children(0), kLineColumns),
              QStringList{"3|3/10/2026|D'Arcy|Shave|$15.00|$0.00|-|-|X|-|-"});
+}
+
+// The histories list customers by last name, first name and ID as the database orders them: letter case
+// ignored for A to Z only, an empty name first, a letter past Z after every plain one; and each
+// customer's tickets by date and number.
+void TestHistoryData::customersInNameOrder() {
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Customers (CustomerID, ContactName, CompanyName) VALUES "
+                          "('DEE', 'Dee', NULL), ('EVE', 'Eve', 'adams'), ('GUS', 'ann', 'ADAMS'), "
+                          "('FAY', 'Fay', '\u00C1vila'), ('HAL', 'Hal', 'Zorn')"));
+    RUN_OK(GetConnection(),
+           QStringLiteral(
+               "INSERT INTO Orders (TicketID, CustomerID, OrderDate) VALUES (20, 'HAL', '2026-04-01'), "
+               "(21, 'FAY', '2026-04-01'), (22, 'GUS', '2026-04-01'), (23, 'EVE', '2026-04-01'), "
+               "(24, 'DEE', '2026-04-01'), (25, 'EVE', '2026-04-01'), (26, 'ANN', '2026-04-02'), "
+               "(27, 'ANN', '2026-04-01')"));
+    const Result<ReportData> data = EmployeeHistoryReport::BuildEmployeeHistory(
+        EmployeeHistoryVariant::daily(), std::nullopt, QDate(2026, 4, 1), QDate(2026, 4, 2));
+    QVERIFY2(data.ok(), qPrintable(data.error()));
+    QCOMPARE(historyRows(data.value(), {"CustID"}), (QStringList{"DEE", "ANN", "GUS", "EVE", "HAL", "FAY"}));
+    QStringList tickets;
+    for (qsizetype c = 0; c < data.value().rowCount(); ++c)
+        tickets << historyRows(data.value().children(c), {"Ticket"});
+    QCOMPARE(tickets, (QStringList{"24", "27", "26", "22", "23", "25", "20", "21"}));
 }
 
 void TestHistoryData::employeeList() {
