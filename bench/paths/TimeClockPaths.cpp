@@ -1,7 +1,7 @@
 // The time clock on the salon's schedule periods (one a week per employee): the screen opened on its first
 // period, a move to the next, a changed time saved with its total; the employee picker opened; the schedule
-// search grid opened on every period, narrowed to a month, and sorted by a column dragged first; and the
-// schedule report of a month and of a year. Each beside the same SQL run bare.
+// search grid opened on every period, narrowed to a month, and sorted by a column dragged first (a date,
+// then a time of day); and the schedule report of a month and of a year. Each beside the same SQL run bare.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
 
@@ -12,6 +12,7 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/GridModel.h"
+#include "data/Schema.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
@@ -100,7 +101,7 @@ Result<void> clockOurs(Laps& laps) {
         return found;
     if (grid->rows().rowCount() != std::min<qint64>(g_clockMonthRows, GridModel::kBatch))
         return Failure{QStringLiteral("the month listed %1 periods").arg(grid->rows().rowCount())};
-    // Every period again (untimed), then "End Schedule" dragged onto the first column: the drop is timed.
+    // Every period again (untimed).
     QTest::mouseClick(grid->Command1, Qt::LeftButton);
     QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
     const auto middle = [&](int column) {
@@ -111,17 +112,31 @@ Result<void> clockOurs(Laps& laps) {
         QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(header->viewport(), &event);
     };
-    send(QEvent::MouseButtonPress, middle(5), Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, middle(5) - QPointF(10, 0), Qt::NoButton, Qt::LeftButton);
-    if (grid->columnDrag().dragColumn() != 5)
-        return Failure{QStringLiteral("the drag of \"End Schedule\" did not begin")};
-    if (Result<void> sorted =
-            timeStep(laps, QStringLiteral("schedgrid.drag/ours"), *grid,
-                     [&] { send(QEvent::MouseButtonRelease, middle(0), Qt::LeftButton, Qt::NoButton); });
-        !sorted)
-        return sorted;
-    if (header->logicalIndex(0) != 5)
-        return Failure{QStringLiteral("the drop did not put \"End Schedule\" first")};
+    // A column dragged onto the first one's place, the drop timed: "End Schedule" (a date), then "Sunday"
+    // (a time of day).
+    const auto dragFirst = [&](int column, const QString& caption, const QString& key) -> Result<void> {
+        const int first = header->logicalIndex(0);
+        send(QEvent::MouseButtonPress, middle(column), Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, middle(column) - QPointF(10, 0), Qt::NoButton, Qt::LeftButton);
+        if (grid->columnDrag().dragColumn() != column)
+            return Failure{QStringLiteral("the drag of \"%1\" did not begin").arg(caption)};
+        if (Result<void> sorted = timeStep(
+                laps, key, *grid,
+                [&] { send(QEvent::MouseButtonRelease, middle(first), Qt::LeftButton, Qt::NoButton); });
+            !sorted)
+            return sorted;
+        if (header->logicalIndex(0) != column)
+            return Failure{QStringLiteral("the drop did not put \"%1\" first").arg(caption)};
+        return success();
+    };
+    if (Result<void> dragged =
+            dragFirst(5, QStringLiteral("End Schedule"), QStringLiteral("schedgrid.drag/ours"));
+        !dragged)
+        return dragged;
+    if (Result<void> dragged =
+            dragFirst(6, QStringLiteral("Sunday"), QStringLiteral("schedgrid.timesort/ours"));
+        !dragged)
+        return dragged;
     grid.reset();
     return nothingAsked();
 }
@@ -179,6 +194,11 @@ Result<void> clockFloor(Laps& laps) {
         readFloorRows(kClockGridColumns + QStringLiteral(" ORDER BY DateScheduledEnd, EmpSchedID LIMIT ?"),
                       {GridModel::kBatch});
         laps.lap(QStringLiteral("schedgrid.drag/floor"));
+        laps.restart();
+        readFloorRows(kClockGridColumns + QStringLiteral(" ORDER BY ") +
+                          schema::timeOfDayMinutes(u"SundayTime") + QStringLiteral(", EmpSchedID LIMIT ?"),
+                      {GridModel::kBatch});
+        laps.lap(QStringLiteral("schedgrid.timesort/floor"));
     });
     if (!ran)
         return ran;
@@ -246,14 +266,16 @@ Result<void> addTimeClockPaths(Paths& paths) {
                                  {"employee picker: open", "picker.open.whole"},
                                  {"schedule grid: open on every period", "schedgrid.open.whole"},
                              });
-    paths.waitLines(kStepMs,
-                    {
-                        {"time clock: Next", "timeclock.next"},
-                        {"time clock: a changed time saved with its total", "timeclock.save"},
-                        {"schedule grid: a month found", "schedgrid.range"},
-                        {"schedule grid: \"End Schedule\" dragged first, sorted", "schedgrid.drag"},
-                    },
-                    kNoRatio);
+    paths.waitLines(
+        kStepMs,
+        {
+            {"time clock: Next", "timeclock.next"},
+            {"time clock: a changed time saved with its total", "timeclock.save"},
+            {"schedule grid: a month found", "schedgrid.range"},
+            {"schedule grid: \"End Schedule\" dragged first, sorted", "schedgrid.drag"},
+            {"schedule grid: \"Sunday\" dragged first, sorted by time of day", "schedgrid.timesort"},
+        },
+        kNoRatio);
     paths.waitLines(0, {
                            {"  time clock: its data read", "timeclock.open"},
                            {"  employee picker: its data read", "picker.open"},

@@ -138,6 +138,9 @@ void ScheduleGridScreen::fill(int sortColumn) {
     QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
     if (header.sectionsMoved())
         header.restoreState(m_queryColumns);
+    // The new rows laid out while nothing paints: left to the view's own timer, the layout would paint the
+    // whole grid again.
+    MSHFlexGrid1->doItemsLayout();
     MSHFlexGrid1->setUpdatesEnabled(true);
 }
 

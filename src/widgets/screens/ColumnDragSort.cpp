@@ -1,5 +1,6 @@
 #include "widgets/screens/ColumnDragSort.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QTableView>
 
 #include <cmath>
+#include <optional>
 
 namespace braidmere {
 
@@ -15,22 +17,100 @@ namespace {
 
 const QColor kSilver(192, 192, 192);
 
-// Data cells at positions 0, 2, 4... are silver, whichever column stands there.
+// Data cells at positions 0, 2, 4... are silver, whichever column stands there. A cell that holds a text
+// alone (no check box, icon, font or colour of its own) and fits its line, or is elided as the view elides
+// it, is painted here: the style's painting of an item lays its text out more than once, which is most of a
+// grid's repaint. A text the view would wrap onto more lines is left to the style.
 class PositionShading : public QStyledItemDelegate {
 public:
     PositionShading(QHeaderView& header, QObject* parent)
         : QStyledItemDelegate(parent)
         , m_header(header) {}
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        for (const int role :
+             {Qt::CheckStateRole, Qt::DecorationRole, Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole}) {
+            if (index.data(role).isValid()) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+        }
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QVariant value = index.data(Qt::DisplayRole);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+        QString text = value.isValid() ? displayText(value, option.locale) : QString();
+        const QFontMetrics& metrics = option.fontMetrics;
+        if (text.size() * metrics.maxWidth() > textRect.width() &&
+            metrics.horizontalAdvance(text) > textRect.width()) {
+            // A text too long for its cell, which the view may wrap onto more lines.
+            if (option.features & QStyleOptionViewItem::WrapText) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            text = metrics.elidedText(text, option.textElideMode, textRect.width());
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                   : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        else if (shaded(index))
+            painter->fillRect(option.rect, kSilver);
+        if (!text.isEmpty()) {
+            const QVariant aligned = index.data(Qt::TextAlignmentRole);
+            const Qt::Alignment alignment =
+                aligned.isValid() ? Qt::Alignment(aligned.toInt()) : option.displayAlignment;
+            // Placed as the style places a line: its box aligned in the cell, the text on its baseline. Only
+            // a text not to the left needs its width, which costs a layout of it.
+            const QFontMetricsF& exact = exactMetrics(option.font);
+            const bool leftAligned =
+                (QStyle::visualAlignment(option.direction, alignment) & Qt::AlignLeft) != 0;
+            const QSize box(leftAligned ? 0 : qRound(exact.horizontalAdvance(text)),
+                            qRound(exact.ascent() + exact.descent()));
+            const QRect placed = QStyle::alignedRect(option.direction, alignment, box, textRect);
+            painter->save();
+            painter->setFont(option.font);
+            painter->setPen(
+                option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->drawText(QPointF(placed.left(), placed.top() + exact.ascent()), text);
+            painter->restore();
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor =
+                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (m_header.visualIndex(index.column()) % 2 == 0)
+        if (shaded(index))
             option->backgroundBrush = kSilver;
     }
 
 private:
+    bool shaded(const QModelIndex& index) const { return m_header.visualIndex(index.column()) % 2 == 0; }
+
+    // The grid's font's exact metrics, made once while the font stays.
+    const QFontMetricsF& exactMetrics(const QFont& font) const {
+        if (!m_metrics || m_metricsFont != font) {
+            m_metricsFont = font;
+            m_metrics.emplace(font);
+        }
+        return *m_metrics;
+    }
+
     QHeaderView& m_header;
+    mutable QFont m_metricsFont;
+    mutable std::optional<QFontMetricsF> m_metrics;
 };
 
 } // namespace
@@ -139,6 +219,9 @@ void ColumnDragSort::DoSort() {
     m_grid.setUpdatesEnabled(false);
     m_sort(columnAt(0));
     m_header.restoreState(places);
+    // The new rows laid out while nothing paints: left to the view's own timer, the layout would paint the
+    // whole grid a second time.
+    m_grid.doItemsLayout();
     m_grid.setUpdatesEnabled(updates);
 }
 
