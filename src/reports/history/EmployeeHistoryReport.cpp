@@ -288,36 +288,34 @@ Result<ReportData> EmployeeHistoryReport::BuildEmployeeHistory(const EmployeeHis
             }
             ReportData& rows = lines.back();
             // The marks in the order of the fields Cash, Check, Credit, Debit and PaymentGiftCertificate.
-            const auto marks = [&](bool first) {
+            const auto addMarks = [&](QVariantList& values, bool first) {
                 const auto& t = ticket.tenders;
-                const std::array<QString, kTenderCount> stored{
-                    t[std::size_t(Tender::Cash)], t[std::size_t(Tender::Check)],
-                    t[std::size_t(Tender::CreditCard)], t[std::size_t(Tender::DebitCard)],
-                    t[std::size_t(Tender::GiftCertificate)]};
-                QVariantList values;
-                for (const QString& mark : stored) {
+                for (const Tender tender : {Tender::Cash, Tender::Check, Tender::CreditCard,
+                                            Tender::DebitCard, Tender::GiftCertificate}) {
+                    const QString& mark = t[std::size_t(tender)];
                     if (variant.marks == TenderMarks::Copied)
                         values << (mark.isNull() ? QVariant() : QVariant(mark));
                     else
                         values << (first && !mark.isEmpty() ? QVariant(QStringLiteral("X")) : QVariant());
                 }
-                return values;
             };
             if (ticket.lines.empty()) {
-                rows.addRow(
-                    QVariantList{c.customerId, ticket.ticketId, ticket.orderDate, {}, {}, {}, {}, {}} +
-                    marks(true));
+                QVariantList values{c.customerId, ticket.ticketId, ticket.orderDate, {}, {}, {}, {}, {}};
+                addMarks(values, true);
+                rows.addRow(std::move(values));
                 return success();
             }
             bool first = true;
             for (const HistoryLine& line : ticket.lines) {
                 if (!line.shown)
                     continue;
-                rows.addRow(QVariantList{c.customerId, ticket.ticketId, ticket.orderDate, line.employeeId,
-                                         line.productName, line.salesPrice, line.backBar, line.quantity} +
-                            marks(first) +
-                            QVariantList{QVariant::fromValue(line.amount.sales),
-                                         QVariant::fromValue(line.amount.backBar)});
+                QVariantList values;
+                values.reserve(lineColumns.size());
+                values << c.customerId << ticket.ticketId << ticket.orderDate << line.employeeId
+                       << line.productName << line.salesPrice << line.backBar << line.quantity;
+                addMarks(values, first);
+                values << QVariant::fromValue(line.amount.sales) << QVariant::fromValue(line.amount.backBar);
+                rows.addRow(std::move(values));
                 first = false;
             }
             return success();
