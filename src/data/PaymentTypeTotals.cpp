@@ -6,23 +6,6 @@ namespace braidmere::paymenttotals {
 
 namespace {
 
-// A tender's mark and amount on the ticket, and its three kept columns: the tickets that used it, what
-// they paid with it, and their whole totals.
-struct KeptTender {
-    const char* mark;
-    const char* amount;
-    const char* count;
-    const char* tendered;
-    const char* whole;
-};
-constexpr KeptTender kKeptTenders[] = {
-    {"Cash", "CashAMT", "CashCount", "CashAmo", "CashWhole"},
-    {"Check", "CheckAMT", "CheckCount", "CheckAmo", "CheckWhole"},
-    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardAmo", "CreditCardWhole"},
-    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftAmo", "GiftWhole"},
-    {"DebitCard", "DebitAMT", "DebitCount", "DebitCardAmo", "DebitCardWhole"},
-};
-
 // The kept columns after Day and Tickets, in the order keptValues() gives them.
 QStringList keptColumns() {
     QStringList columns;

@@ -16,6 +16,23 @@
 // after the last: the same tickets as OrderDate >= first AND OrderDate < the day after.
 namespace braidmere::paymenttotals {
 
+// A tender's mark and amount on the ticket, and its three kept columns: the tickets that used it, what
+// they paid with it, and their whole totals; in the order the payment types report prints them.
+struct KeptTender {
+    const char* mark;
+    const char* amount;
+    const char* count;
+    const char* tendered;
+    const char* whole;
+};
+inline constexpr KeptTender kKeptTenders[] = {
+    {"Cash", "CashAMT", "CashCount", "CashAmo", "CashWhole"},
+    {"Check", "CheckAMT", "CheckCount", "CheckAmo", "CheckWhole"},
+    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardAmo", "CreditCardWhole"},
+    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftAmo", "GiftWhole"},
+    {"DebitCard", "DebitAMT", "DebitCount", "DebitCardAmo", "DebitCardWhole"},
+};
+
 // The triggers dropped and made again, then every day's totals worked out from the tickets.
 QStringList createStatements();
 Result<void> Create(QSqlDatabase& db);

@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "data/Connections.h"
+#include "data/PaymentTypeTotals.h"
 #include "report/ReportItems.h"
 
 namespace braidmere {
@@ -10,36 +11,29 @@ namespace {
 
 using namespace rpt;
 
-// A tender of the ticket: its mark, the amount taken in it, the names of its columns in the rows and its
-// headings over the count and amount columns; in the order the report prints them.
+// A tender of the ticket as the kept totals know it, the name of its mark column in the rows of a line per
+// ticket, and its headings over the count and amount columns; in the order the report prints them.
 struct PaymentTender {
-    const char* mark;
-    const char* amount;
-    const char* count;
+    const paymenttotals::KeptTender& kept;
     const char* display;
-    const char* amo;
-    const char* whole; // the tickets' whole totals in the kept totals
     const char* heading;
     const char* amountHeading;
 };
 constexpr PaymentTender kPaymentTenders[] = {
-    {"Cash", "CashAMT", "CashCount", "CashDisplay", "CashAmo", "CashWhole", "Cash", "Cash"},
-    {"Check", "CheckAMT", "CheckCount", "CheckDisplay", "CheckAmo", "CheckWhole", "Check", "Check"},
-    {"CreditCard", "CreditCardAMT", "CreditCardCount", "CreditCardDisplay", "CreditCardAmo",
-     "CreditCardWhole", "Credit Card", "Credit Card"},
-    {"PaymentGiftCertificate", "PaymentGiftCertificateAMT", "GiftCount", "GiftDisplay", "GiftAmo",
-     "GiftWhole", "Gift", "Gift Cert."},
-    {"DebitCard", "DebitAMT", "DebitCount", "DebitDisplay", "DebitCardAmo", "DebitCardWhole", "Debit",
-     "Debit Card"},
+    {paymenttotals::kKeptTenders[0], "CashDisplay", "Cash", "Cash"},
+    {paymenttotals::kKeptTenders[1], "CheckDisplay", "Check", "Check"},
+    {paymenttotals::kKeptTenders[2], "CreditCardDisplay", "Credit Card", "Credit Card"},
+    {paymenttotals::kKeptTenders[3], "GiftDisplay", "Gift", "Gift Cert."},
+    {paymenttotals::kKeptTenders[4], "DebitDisplay", "Debit", "Debit Card"},
 };
 
 // A mark that is missing, empty or only blanks is a tender not used ("Check" is a word of SQL: quoted).
 QString tenderUnused(const PaymentTender& tender) {
-    return QStringLiteral("trim(coalesce(\"%1\", '')) = ''").arg(QLatin1String(tender.mark));
+    return QStringLiteral("trim(coalesce(\"%1\", '')) = ''").arg(QLatin1String(tender.kept.mark));
 }
 
 QString tenderAmount(const PaymentTender& tender, PaymentTypesReport::Amounts amounts) {
-    return amounts == PaymentTypesReport::Amounts::Tendered ? QLatin1String(tender.amount)
+    return amounts == PaymentTypesReport::Amounts::Tendered ? QLatin1String(tender.kept.amount)
                                                             : QStringLiteral("AllTotal");
 }
 
@@ -48,13 +42,14 @@ QString paymentTypesSelect(PaymentTypesReport::Amounts amounts) {
     QStringList columns{QStringLiteral("OrderDate"), QStringLiteral("TicketID")};
     for (const PaymentTender& tender : kPaymentTenders)
         columns << QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END AS %2")
-                       .arg(tenderUnused(tender), QLatin1String(tender.count));
+                       .arg(tenderUnused(tender), QLatin1String(tender.kept.count));
     for (const PaymentTender& tender : kPaymentTenders)
         columns << QStringLiteral("CASE WHEN %1 THEN '' ELSE 'X' END AS %2")
                        .arg(tenderUnused(tender), QLatin1String(tender.display));
     for (const PaymentTender& tender : kPaymentTenders)
         columns << QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END AS %3")
-                       .arg(tenderUnused(tender), tenderAmount(tender, amounts), QLatin1String(tender.amo));
+                       .arg(tenderUnused(tender), tenderAmount(tender, amounts),
+                            QLatin1String(tender.kept.tendered));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM Orders");
 }
 
@@ -63,12 +58,13 @@ QString paymentTypesSelect(PaymentTypesReport::Amounts amounts) {
 QString paymentTotalsSelect(PaymentTypesReport::Amounts amounts, bool ranged) {
     QStringList columns;
     for (const PaymentTender& tender : kPaymentTenders)
-        columns << QStringLiteral("coalesce(sum(%1), 0) AS %1").arg(QLatin1String(tender.count));
+        columns << QStringLiteral("coalesce(sum(%1), 0) AS %1").arg(QLatin1String(tender.kept.count));
     for (const PaymentTender& tender : kPaymentTenders)
         columns << QStringLiteral("coalesce(sum(%1), 0) AS %2")
-                       .arg(QLatin1String(amounts == PaymentTypesReport::Amounts::Tendered ? tender.amo
-                                                                                           : tender.whole),
-                            QLatin1String(tender.amo));
+                       .arg(QLatin1String(amounts == PaymentTypesReport::Amounts::Tendered
+                                              ? tender.kept.tendered
+                                              : tender.kept.whole),
+                            QLatin1String(tender.kept.tendered));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM PaymentTypeTotals") +
            (ranged ? QStringLiteral(" WHERE Day >= ? AND Day < ?") : QString());
@@ -99,8 +95,8 @@ QVariantList paymentTypesDays(const std::pair<QDate, QDate>& range) {
 ReportKinds paymentTypesKinds() {
     ReportKinds kinds;
     for (const PaymentTender& tender : kPaymentTenders) {
-        kinds.insert(QLatin1String(tender.count), ColumnKind::Number);
-        kinds.insert(QLatin1String(tender.amo), ColumnKind::Money);
+        kinds.insert(QLatin1String(tender.kept.count), ColumnKind::Number);
+        kinds.insert(QLatin1String(tender.kept.tendered), ColumnKind::Money);
     }
     return kinds;
 }
@@ -179,11 +175,11 @@ ReportDefinition PaymentTypesReport::layout() {
         report.detail.items.push_back(field(column.display, {countLeft, 0, countWidth - 200, 240},
                                             {.align = firstThree ? Align::Right : Align::Left}));
         report.detail.items.push_back(
-            money(column.amo, {amountLeft, 0, kPmtAmountWidth, 240}, {.align = Align::Right}));
-        report.reportFooter.items.push_back(Function{.field = QLatin1String(column.count),
+            money(column.kept.tendered, {amountLeft, 0, kPmtAmountWidth, 240}, {.align = Align::Right}));
+        report.reportFooter.items.push_back(Function{.field = QLatin1String(column.kept.count),
                                                      .rect = {countLeft, 140, countWidth, 240},
                                                      .align = Align::Center});
-        report.reportFooter.items.push_back(Function{.field = QLatin1String(column.amo),
+        report.reportFooter.items.push_back(Function{.field = QLatin1String(column.kept.tendered),
                                                      .rect = {amountLeft, 140, kPmtAmountWidth, 240},
                                                      .format = fmt::dollars,
                                                      .align = Align::Right});
