@@ -379,6 +379,12 @@ Result<void> finderFloor(Laps& laps, QDate first, QDate last) {
     });
 }
 
+// A stored amount (ten-thousandths) in whole cents, half away from zero; an empty one is none.
+QString wholeCents(const char* column) {
+    return QStringLiteral("((coalesce(%1, 0) + CASE WHEN %1 < 0 THEN -50 ELSE 50 END) / 100 * 100)")
+        .arg(QLatin1String(column));
+}
+
 // The drawer balance report of a month: its rows (against the floor), then laid out into a PDF.
 Result<void> drawerReport(Laps& laps) {
     laps.restart();
@@ -400,18 +406,24 @@ Result<void> drawerReport(Laps& laps) {
     return nothingAsked();
 }
 
+// What the report shows of a day: its tickets' totals, tendered amounts and change, the cash tendered and
+// the change handed back, each ticket in whole cents (half away from zero). The generated salon's dates
+// carry no time of day, so its tickets group by their stored date as they are in the date index.
 Result<void> drawerReportFloor(Laps& laps) {
+    static const QString sql =
+        QStringLiteral(
+            "WITH day AS (SELECT OrderDate, sum(%1) AS AllTotals, sum(%2) AS ChangeTotals, sum(%3) AS "
+            "TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS ChangeHandedBack FROM Orders "
+            "WHERE OrderDate >= ? AND OrderDate <= ? GROUP BY OrderDate) SELECT d.CashDrawerDate, "
+            "d.CashDrawer, d.PettyCash, day.AllTotals, day.ChangeTotals, day.TenderedTotals, "
+            "day.CashTendered, day.ChangeHandedBack FROM CashDrawer d JOIN day ON day.OrderDate = "
+            "d.CashDrawerDate WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY "
+            "d.CashDrawerDate, d.RowKey")
+            .arg(wholeCents("AllTotal"), wholeCents("Change"), wholeCents("AmountTendered"),
+                 wholeCents("CashAMT"), wholeCents("ChangeDue"), wholeCents("CashBalance"));
     return bare([&] {
         laps.restart();
-        BareStatement rows(
-            floorDb(),
-            QStringLiteral(
-                "WITH day AS (SELECT OrderDate, sum(AllTotal) AS AllTotals, sum(Change) AS ChangeTotals, "
-                "sum(AmountTendered) AS TenderedTotals FROM Orders WHERE OrderDate >= ? AND OrderDate <= ? "
-                "GROUP BY OrderDate) SELECT d.CashDrawerDate, d.CashDrawer, d.PettyCash, day.AllTotals, "
-                "day.ChangeTotals, day.TenderedTotals FROM CashDrawer d JOIN day ON day.OrderDate = "
-                "d.CashDrawerDate WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY "
-                "d.CashDrawerDate, d.RowKey"));
+        BareStatement rows(floorDb(), sql);
         rows.bind(1, dates::toIso(g_monthStart)).bind(2, dates::toIso(g_monthEnd));
         rows.bind(3, dates::toIso(g_monthStart)).bind(4, dates::toIso(g_monthEnd));
         while (rows.step())

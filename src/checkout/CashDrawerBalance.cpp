@@ -20,13 +20,17 @@ QString cents(const char* column) {
 Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from, QDate to) {
     // The day's tickets are summed once per day, then met with each drawer row of that day. Both end days
     // are whole, also for a ticket whose date carries a time of day: before the day after, and counted on
-    // its day.
+    // its day. The tickets are summed by their stored date first, in the date index's order, so that only
+    // the few sums of a day whose dates carry times are put together again by their day.
     Result<QSqlQuery> query = RunBound(
         GetConnection(),
         QStringLiteral(
-            "WITH day AS (SELECT substr(OrderDate, 1, 10) AS OrderDay, sum(%1) AS AllTotals, sum(%2) AS "
-            "ChangeTotals, sum(%3) AS TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS "
-            "ChangeHandedBack FROM Orders WHERE OrderDate >= ? AND OrderDate < ? GROUP BY OrderDay) "
+            "WITH stamp AS (SELECT OrderDate, sum(%1) AS AllTotals, sum(%2) AS ChangeTotals, sum(%3) AS "
+            "TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS ChangeHandedBack FROM Orders "
+            "WHERE OrderDate >= ? AND OrderDate < ? GROUP BY OrderDate), "
+            "day AS (SELECT substr(OrderDate, 1, 10) AS OrderDay, sum(AllTotals) AS AllTotals, "
+            "sum(ChangeTotals) AS ChangeTotals, sum(TenderedTotals) AS TenderedTotals, sum(CashTendered) AS "
+            "CashTendered, sum(ChangeHandedBack) AS ChangeHandedBack FROM stamp GROUP BY OrderDay) "
             "SELECT d.CashDrawerDate, d.CashDrawer, d.PettyCash, day.AllTotals, day.ChangeTotals, "
             "day.TenderedTotals, day.CashTendered, day.ChangeHandedBack "
             "FROM CashDrawer d JOIN day ON day.OrderDay = d.CashDrawerDate "
