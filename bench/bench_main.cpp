@@ -22,6 +22,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "platform/HeapMemory.h"
+#include "platform/PaintingThreads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     // As the program does at its start.
     KeepWindowMemoryInHeap();
+    PaintOnOneHelperThread();
     // Every connection of the process is counted from its opening on.
     StatementCounter::install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

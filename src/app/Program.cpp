@@ -11,6 +11,7 @@
 #include "mail/screens/MailScreens.h"
 #include "payroll/screens/PayrollScreens.h"
 #include "platform/DesktopShellOpen.h"
+#include "platform/PaintingThreads.h"
 #include "platform/screens/BusyCursor.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -66,6 +67,7 @@ std::unique_ptr<MainWindow> startProgram() {
 }
 
 int runProgram(QApplication& application) {
+    PaintOnOneHelperThread();
     describeApplication(application);
     installDesktopServices();
     auto window = startProgram();
