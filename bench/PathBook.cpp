@@ -202,6 +202,31 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
             return QStringLiteral("-");
         return memory ? QStringLiteral("%1 MB").arg(value, 0, 'f', 1) : milliseconds(value);
     };
+    // How much more the least SQL has to read at the second size: what the path shows grew by as much (a
+    // day of a salon twice as busy holds twice the tickets). A line with no floor of its own (a report's
+    // page on screen) takes its family's, the lines that share its title before the last ": ".
+    const auto number = [](const QString& text) -> std::optional<double> {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    };
+    const auto family = [](const QString& path) {
+        const QString title = path.trimmed();
+        const qsizetype colon = title.lastIndexOf(QStringLiteral(": "));
+        return colon < 0 ? title : title.left(colon);
+    };
+    QHash<QString, double> floorGrowth;
+    QHash<QString, double> familyFloorGrowth;
+    for (const QString& path : std::as_const(order)) {
+        const auto floorA = number(a->value(path).floor);
+        const auto floorB = number(b->value(path).floor);
+        if (!floorA || !floorB || *floorA <= 0)
+            continue;
+        const double growth = *floorB / *floorA;
+        floorGrowth.insert(path, growth);
+        double& ofFamily = familyFloorGrowth[family(path)];
+        ofFamily = std::max(ofFamily, growth);
+    }
     std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", "path", "size 1", "size 2", "growth",
                  "floor 2", "ratio", "budget", "holds", "");
     for (const QString& path : order) {
@@ -214,10 +239,12 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
         const double floorB = two.floor.toDouble(&okFloor);
         const double growth = okA && okB && wholeA > 0 ? wholeB / wholeA : 0;
         const bool ratioApplies = okFloor && floorB >= kLeastFloorMs;
-        // Twice the data, and twice the time, for the same screenful: a cost that grows with history (a
+        // Twice the time for what shows no more than its floor reads: a cost that grows with history (a
         // figure below a millisecond moves as much with the machine's caches).
-        const bool grows =
-            !memory && growth >= 2 && wholeB >= kLeastFloorMs && one.showsHistory != QLatin1String("1");
+        const double shownGrowth =
+            std::max(1.0, floorGrowth.value(path, familyFloorGrowth.value(family(path), 1.0)));
+        const bool grows = !memory && growth / shownGrowth >= 2 && wholeB >= kLeastFloorMs &&
+                           one.showsHistory != QLatin1String("1");
         const bool holds = one.holds == QLatin1String("1") && two.holds == QLatin1String("1");
         std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", qPrintable(path),
                      qPrintable(shown(one.whole, memory)), qPrintable(shown(two.whole, memory)),
