@@ -1,6 +1,7 @@
 #include "PathBook.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -190,11 +191,33 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
         return results;
     };
     QList<QString> order;
-    QList<QString> unused;
+    QList<QString> secondOrder;
     const auto a = readResults(first, order);
-    const auto b = readResults(second, unused);
+    const auto b = readResults(second, secondOrder);
     if (!a || !b)
         return false;
+    // A title may count what it works on ("the largest type (139655 ledger rows)"), which differs from one
+    // size to the next: a line the second size has under no such title is the one whose title differs
+    // only in its numbers, where just one does.
+    const auto numbersOut = [](QString title) {
+        static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+        return title.replace(digits, QStringLiteral("#"));
+    };
+    QHash<QString, QString> secondByShape;
+    for (const QString& path : std::as_const(secondOrder)) {
+        const QString shape = numbersOut(path);
+        secondByShape.insert(shape, secondByShape.contains(shape) ? QString() : path);
+    }
+    QHash<QString, int> firstShapes;
+    for (const QString& path : std::as_const(order))
+        ++firstShapes[numbersOut(path)];
+    const auto secondOf = [&](const QString& path) {
+        if (b->contains(path))
+            return b->value(path);
+        const QString shape = numbersOut(path);
+        const QString match = firstShapes.value(shape) == 1 ? secondByShape.value(shape) : QString();
+        return match.isEmpty() ? Result() : b->value(match);
+    };
     const auto shown = [](const QString& ms, bool memory) {
         bool ok = false;
         const double value = ms.toDouble(&ok);
@@ -219,7 +242,7 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
     QHash<QString, double> familyFloorGrowth;
     for (const QString& path : std::as_const(order)) {
         const auto floorA = number(a->value(path).floor);
-        const auto floorB = number(b->value(path).floor);
+        const auto floorB = number(secondOf(path).floor);
         if (!floorA || !floorB || *floorA <= 0)
             continue;
         const double growth = *floorB / *floorA;
@@ -231,7 +254,7 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
                  "floor 2", "ratio", "budget", "holds", "");
     for (const QString& path : order) {
         const Result& one = a->value(path);
-        const Result two = b->value(path);
+        const Result two = secondOf(path);
         const bool memory = path.startsWith(QStringLiteral("peak memory"));
         bool okA = false, okB = false, okFloor = false;
         const double wholeA = one.whole.toDouble(&okA);

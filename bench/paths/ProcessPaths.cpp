@@ -182,13 +182,16 @@ Result<void> addProcessPaths(Paths& paths) {
     g_config = work.filePath(QStringLiteral("probe-config"));
     QDir().mkpath(g_config);
 
+    // The whole start is held to its time budget, and its data part (the database part, in process) to
+    // its ratio. The ratio of the whole is shown for what it is: the floor's empty window loads fewer
+    // libraries and never starts the font system, which any window with a word on it does.
     for (const bool x11 : {false, true}) {
         const QString key =
             QStringLiteral("start.") + (x11 ? QStringLiteral("x11") : QStringLiteral("offscreen"));
         paths.add(key,
                   QStringLiteral("start-up, exec to painted window (%1)")
                       .arg(x11 ? QStringLiteral("Xvfb") : QStringLiteral("offscreen")),
-                  kStartMs, child(oursStart(x11)), child(floorStart(x11)));
+                  kStartMs, child(oursStart(x11)), child(floorStart(x11)), 0);
     }
     // Qt building and painting a screen for the first time in a process: no floor of its own.
     for (const QString& screen : kFirstOpens) {

@@ -24,6 +24,8 @@ QString resultLine(const QString& path, const QString& whole, const QString& flo
            u'\n';
 }
 
+const QString kRename = QStringLiteral("account types: rename the largest type (139655 ledger rows)");
+
 bool writeFile(const QString& name, const QString& text) {
     QFile file(name);
     return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) >= 0;
@@ -36,8 +38,33 @@ class TestGrowthTable : public QObject {
 private Q_SLOTS:
     void marksWhatGrowsWithHistory_data();
     void marksWhatGrowsWithHistory();
+    void matchesATitleByItsWords_data();
+    void matchesATitleByItsWords();
     void refusesAFileItCannotRead();
+
+private:
+    static QStringList table(const QString& first, const QString& second);
 };
+
+QStringList TestGrowthTable::table(const QString& first, const QString& second) {
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("size-1.tsv"));
+    const QString two = dir.filePath(QStringLiteral("size-2.tsv"));
+    if (!dir.isValid() || !writeFile(one, first) || !writeFile(two, second))
+        return {};
+    std::FILE* out = std::tmpfile();
+    if (!out)
+        return {};
+    const bool printed = PathBook::printGrowth(out, one, two);
+    std::rewind(out);
+    QFile read;
+    QStringList lines;
+    if (printed && read.open(out, QIODevice::ReadOnly | QIODevice::Text))
+        lines = QString::fromUtf8(read.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    read.close();
+    std::fclose(out);
+    return lines;
+}
 
 void TestGrowthTable::marksWhatGrowsWithHistory_data() {
     QTest::addColumn<QString>("path");
@@ -82,28 +109,44 @@ void TestGrowthTable::marksWhatGrowsWithHistory() {
     QFETCH(QString, second);
     QFETCH(bool, grows);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString one = dir.filePath(QStringLiteral("size-1.tsv"));
-    const QString two = dir.filePath(QStringLiteral("size-2.tsv"));
-    QVERIFY(writeFile(one, first));
-    QVERIFY(writeFile(two, second));
-
-    std::FILE* out = std::tmpfile();
-    QVERIFY(out);
-    const bool printed = PathBook::printGrowth(out, one, two);
-    std::rewind(out);
-    QFile table;
-    QVERIFY(table.open(out, QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(table.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    table.close();
-    std::fclose(out);
-    QVERIFY(printed);
-
+    const QStringList lines = table(first, second);
+    QVERIFY(!lines.isEmpty());
     const auto it = std::find_if(lines.cbegin(), lines.cend(),
                                  [&](const QString& l) { return l.startsWith(path + u' '); });
     QVERIFY2(it != lines.cend(), qPrintable(lines.join(u'\n')));
     QCOMPARE(it->endsWith(QStringLiteral("grows with history")), grows);
+}
+
+void TestGrowthTable::matchesATitleByItsWords_data() {
+    QTest::addColumn<QString>("second");
+    // What the table shows after the title: the whole wait at each size and the growth ("-" where no line
+    // of the second size matched).
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("holds");
+
+    const QString renamed = QStringLiteral("account types: rename the largest type (279111 ledger rows)");
+    QTest::newRow("its count differs")
+        << resultLine(renamed, "200", "200", false) << "100.0 ms 200.0 ms 2.00x" << true;
+    QTest::newRow("the same title") << resultLine(kRename, "150", "150", false) << "100.0 ms 150.0 ms 1.50x"
+                                    << true;
+    QTest::newRow("two lines it could be")
+        << resultLine(renamed, "200", "200", false) +
+               resultLine(QStringLiteral("account types: rename the largest type (5 ledger rows)"), "300",
+                          "300", false)
+        << "100.0 ms - -" << false;
+}
+
+void TestGrowthTable::matchesATitleByItsWords() {
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    QFETCH(bool, holds);
+
+    const QStringList lines = table(resultLine(kRename, "100", "100", false), second);
+    QCOMPARE(lines.size(), 2); // the heading and the first size's one line
+    QVERIFY2(lines[1].startsWith(kRename), qPrintable(lines[1]));
+    const QString figures = lines[1].mid(kRename.size()).simplified();
+    QVERIFY2(figures.startsWith(shown), qPrintable(figures));
+    QCOMPARE(figures.contains(QStringLiteral(" yes")), holds);
 }
 
 void TestGrowthTable::refusesAFileItCannotRead() {
