@@ -5,6 +5,7 @@
 #include "data/DataAccess.h"
 
 #include <limits>
+#include <unordered_map>
 
 namespace braidmere {
 
@@ -45,6 +46,45 @@ QString keyText(const QVariant& key) {
         return u'm' + QString::number(key.value<Money>().units());
     return u'o' + key.toString();
 }
+
+// A key as keyText compares it, made without joining texts: relating walks every parent row (every
+// customer, on the balances reports), and a text made and hashed for each was most of that walk.
+struct RowKey {
+    char kind = 'o';
+    qint64 whole = 0;
+    QString text;
+
+    static RowKey of(const QVariant& key) {
+        if (isText(key))
+            return {'t', 0, key.toString().toCaseFolded()}; // shares the text where folding changes nothing
+        if (isIntegral(key))
+            return {'n', key.toLongLong(), {}};
+        if (key.typeId() == QMetaType::Double) {
+            const double number = key.toDouble();
+            if (number == double(qint64(number)))
+                return {'n', qint64(number), {}};
+            return {'d', 0, QString::number(number, 'g', 17)};
+        }
+        if (key.metaType() == QMetaType::fromType<Money>())
+            return {'m', key.value<Money>().units(), {}};
+        return {'o', 0, key.toString()};
+    }
+    bool operator==(const RowKey& other) const {
+        return kind == other.kind && whole == other.whole && text == other.text;
+    }
+};
+
+// A row's value in a column, null where the row is short of it, without a copy.
+const QVariant& cell(const QVariantList& row, int index) {
+    static const QVariant none;
+    return index < row.size() ? row.at(index) : none;
+}
+
+struct RowKeyHash {
+    size_t operator()(const RowKey& key) const noexcept {
+        return qHashMulti(0, key.kind, key.whole, key.text);
+    }
+};
 
 } // namespace
 
@@ -189,21 +229,23 @@ ReportData ReportData::relate(ReportData parent, const ReportData& child, QStrin
     if (parentIndex < 0 || childIndex < 0)
         return parent;
     // Child rows by key, so that relating stays linear on large record sets. Null keys match nothing.
-    QHash<QString, std::vector<size_t>> byKey;
+    std::unordered_map<RowKey, std::vector<size_t>, RowKeyHash> byKey;
     for (size_t c = 0; c < child.m_rows.size(); ++c) {
-        const QVariant key = child.m_rows[c].value(childIndex);
+        const QVariant& key = cell(child.m_rows[c], childIndex);
         if (!key.isNull())
-            byKey[keyText(key)].push_back(c);
+            byKey[RowKey::of(key)].push_back(c);
     }
+    if (byKey.empty())
+        return parent;
     for (size_t p = 0; p < parent.m_rows.size(); ++p) {
-        const QVariant key = parent.m_rows[p].value(parentIndex);
+        const QVariant& key = cell(parent.m_rows[p], parentIndex);
         if (key.isNull())
             continue;
-        const auto it = byKey.constFind(keyText(key));
-        if (it == byKey.cend())
+        const auto it = byKey.find(RowKey::of(key));
+        if (it == byKey.end())
             continue;
         ReportData& children = parent.m_children[p];
-        for (size_t c : *it) {
+        for (size_t c : it->second) {
             children.m_rows.push_back(child.m_rows[c]);
             if (child.hasChildLevel())
                 children.m_children.push_back(child.m_children[c]);

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void queryErrors_data();
     void queryErrors();
     void relateHandsEachParentItsChildren();
+    void relateMatchesKeysOfAKind_data();
+    void relateMatchesKeysOfAKind();
     void groupByKeepsFirstAppearanceOrder();
 
 private:
@@ -117,6 +119,38 @@ void TestReportData::relateHandsEachParentItsChildren() {
     QCOMPARE(related.children(2).rowCount(), 0); // an empty key matches nothing
     QCOMPARE(related.children(3).rowCount(), 1);
     QCOMPARE(related.children(3).value(0, u"TicketID").toInt(), 3);
+}
+
+void TestReportData::relateMatchesKeysOfAKind_data() {
+    QTest::addColumn<QVariant>("parentKey");
+    QTest::addColumn<QVariant>("childKey");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("text, either case") << QVariant("O'Neil") << QVariant("O'NEIL") << true;
+    QTest::newRow("text, another") << QVariant("ONEIL") << QVariant("O'NEIL") << false;
+    QTest::newRow("a number and a whole real") << QVariant(qlonglong(5)) << QVariant(5.0) << true;
+    QTest::newRow("reals") << QVariant(2.5) << QVariant(2.5) << true;
+    QTest::newRow("a number and its text") << QVariant(qlonglong(5)) << QVariant("5") << false;
+    QTest::newRow("amounts") << QVariant::fromValue(Money::fromDollars(1))
+                             << QVariant::fromValue(Money::fromDollars(1)) << true;
+    QTest::newRow("an amount and a number") << QVariant::fromValue(Money::fromDollars(1))
+                                            << QVariant(qlonglong(Money::fromDollars(1).units())) << false;
+}
+
+void TestReportData::relateMatchesKeysOfAKind() {
+    QFETCH(QVariant, parentKey);
+    QFETCH(QVariant, childKey);
+    QFETCH(bool, matches);
+
+    ReportData parents({"Key"});
+    parents.addRow({parentKey});
+    ReportData children({"Key", "Line"});
+    children.addRow({childKey, 1});
+    children.addRow({QVariant(), 2}); // a null key matches nothing
+    const ReportData related = ReportData::relate(parents, children, u"key", u"KEY");
+    QCOMPARE(related.children(0).rowCount(), matches ? 1 : 0);
+    if (matches)
+        QCOMPARE(related.children(0).value(0, u"Line").toInt(), 1);
 }
 
 void TestReportData::groupByKeepsFirstAppearanceOrder() {
