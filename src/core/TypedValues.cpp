@@ -136,7 +136,7 @@ Result<QVariant> fromStored(ColumnKind kind, const QVariant& stored) {
     };
     switch (kind) {
     case ColumnKind::Text:
-        if (stored.typeId() == QMetaType::QByteArray)
+        if (stored.typeId() == QMetaType::QByteArray || stored.typeId() == QMetaType::QString)
             return stored;
         return QVariant(stored.toString());
     case ColumnKind::Number:

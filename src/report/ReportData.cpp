@@ -167,10 +167,10 @@ Result<bool> ReportData::Reader::next(qint64 rows, ReportData& into,
         QVariantList values;
         values.reserve(m_columns.size());
         for (int i = 0; i < m_columns.size(); ++i) {
-            const QVariant stored = row.value(i);
+            QVariant stored = row.value(i);
             const std::optional<ColumnKind>& kind = m_kinds[size_t(i)];
             if (!kind) {
-                values << stored;
+                values << std::move(stored);
                 continue;
             }
             Result<QVariant> value = braidmere::values::fromStored(*kind, stored);
@@ -179,7 +179,7 @@ Result<bool> ReportData::Reader::next(qint64 rows, ReportData& into,
                              .arg(m_columns[i], stored.toString());
                 return;
             }
-            values << value.value();
+            values << std::move(value).value();
         }
         if (raw)
             raw(row);
