@@ -300,18 +300,25 @@ Result<void> addPayablesPaths(Paths& paths) {
          .floor =
              [] { readPayablesReportFloor(g_payablesLastDue.addYears(-1).addDays(1), g_payablesLastDue); }});
     addReportPath(
-        paths,
-        {.name = QStringLiteral("payables_payees"),
-         .key = QStringLiteral("payablespayees"),
-         .title = QStringLiteral("payees of every invoice"),
-         .rows =
-             [] {
-                 return ReportData::read(GetConnection(), {QStringLiteral("SELECT * FROM Supplier"), {}});
-             },
-         .layout = [] { return SuppliersPayablesReport::layout(); },
-         .check = [](const ReportData& rows) { return payablesReportRows(rows, 1); },
-         .floor = [] { readFloorRows(QStringLiteral("SELECT * FROM Supplier")); },
-         .showsHistory = true});
+        paths, {.name = QStringLiteral("payables_payees"),
+                .key = QStringLiteral("payablespayees"),
+                .title = QStringLiteral("payees of every invoice"),
+                .rows =
+                    [] {
+                        return ReportData::read(
+                            GetConnection(),
+                            {QStringLiteral(
+                                 "SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"),
+                             {}});
+                    },
+                .layout = [] { return SuppliersPayablesReport::layout(); },
+                .check = [](const ReportData& rows) { return payablesReportRows(rows, 1); },
+                .floor =
+                    [] {
+                        readFloorRows(QStringLiteral(
+                            "SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"));
+                    },
+                .showsHistory = true});
     return success();
 }
 

@@ -126,8 +126,9 @@ std::vector<Entry> build() {
         report("Label49", "Service List", SalonMiddle, screens::DataReportServicesMenu,
                "SELECT ServiceID, ServiceName, CategoryID, SalesPrice FROM Services ORDER BY CategoryID", {},
                Beside),
+        // The columns its layout shows, of every invoice (each invoice's every column was read before).
         report("Label28", "Vendors From Payables", SalonMiddle, screens::DTRSuppliersPayables,
-               "SELECT * FROM Supplier"),
+               "SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"),
         screen("Label24", "Gross and Net Product Profit Margins", SalonMiddle, screens::frmRpt1),
         screen("Label50", "Net Product Profit Report W/Details", SalonMiddle, screens::frmnetprofit, Below),
         screen("Label2", "Report Of Services sold by dates", SalonMiddle, screens::frmCRReports5),

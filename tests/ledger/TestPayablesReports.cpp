@@ -154,8 +154,9 @@ void TestPayablesReports::clearEmptiesBothBoxes() {
 
 void TestPayablesReports::payeesOfEveryInvoice() {
     // The reports menu's rows for the layout: every invoice.
-    Result<ReportData> rows =
-        ReportData::read(GetConnection(), {QStringLiteral("SELECT * FROM Supplier"), {}});
+    Result<ReportData> rows = ReportData::read(
+        GetConnection(),
+        {QStringLiteral("SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"), {}});
     QVERIFY2(rows.ok(), qPrintable(rows.error()));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payees.pdf")),
                                 QStringLiteral("DTRSuppliersPayables"));
