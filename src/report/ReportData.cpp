@@ -28,33 +28,18 @@ bool isIntegral(const QVariant& v) {
     }
 }
 
-// A text that is equal for two keys exactly when the keys match.
-QString keyText(const QVariant& key) {
-    if (key.isNull())
-        return QStringLiteral("-");
-    if (isText(key))
-        return u't' + key.toString().toCaseFolded();
-    if (isIntegral(key))
-        return u'n' + QString::number(key.toLongLong());
-    if (key.typeId() == QMetaType::Double) {
-        const double number = key.toDouble();
-        if (number == double(qint64(number)))
-            return u'n' + QString::number(qint64(number));
-        return u'd' + QString::number(number, 'g', 17);
-    }
-    if (key.metaType() == QMetaType::fromType<Money>())
-        return u'm' + QString::number(key.value<Money>().units());
-    return u'o' + key.toString();
-}
-
-// A key as keyText compares it, made without joining texts: relating walks every parent row (every
-// customer, on the balances reports), and a text made and hashed for each was most of that walk.
+// A key that is equal for two values exactly when they match as keys: texts without regard to case, a
+// whole real as the number it is, amounts by their units, null as null. Made without joining texts:
+// relating walks every parent row (every customer, on the balances reports), and a text made and hashed
+// for each was most of that walk.
 struct RowKey {
     char kind = 'o';
     qint64 whole = 0;
     QString text;
 
     static RowKey of(const QVariant& key) {
+        if (key.isNull())
+            return {'-', 0, {}};
         if (isText(key))
             return {'t', 0, key.toString().toCaseFolded()}; // shares the text where folding changes nothing
         if (isIntegral(key))
@@ -83,6 +68,12 @@ const QVariant& cell(const QVariantList& row, int index) {
 struct RowKeyHash {
     size_t operator()(const RowKey& key) const noexcept {
         return qHashMulti(0, key.kind, key.whole, key.text);
+    }
+    size_t operator()(const std::vector<RowKey>& keys) const noexcept {
+        size_t seed = 0;
+        for (const RowKey& key : keys)
+            seed = qHashMulti(seed, key.kind, key.whole, key.text);
+        return seed;
     }
 };
 
@@ -259,21 +250,20 @@ ReportData ReportData::groupBy(const ReportData& rows, const QStringList& column
     for (const QString& column : columns)
         indexes.push_back(rows.columnIndex(column));
     ReportData groups(columns);
-    QHash<QString, size_t> groupOf;
+    std::unordered_map<std::vector<RowKey>, size_t, RowKeyHash> groupOf;
     for (qsizetype r = 0; r < rows.rowCount(); ++r) {
         QVariantList key;
-        QString text;
+        std::vector<RowKey> keys;
         for (int index : indexes) {
             key << (index >= 0 ? rows.row(r).value(index) : QVariant());
-            text += keyText(key.constLast()) + QChar(0x1f);
+            keys.push_back(RowKey::of(key.constLast()));
         }
-        auto it = groupOf.find(text);
-        if (it == groupOf.end()) {
-            it = groupOf.insert(text, groups.m_rows.size());
+        const auto [it, added] = groupOf.try_emplace(std::move(keys), groups.m_rows.size());
+        if (added) {
             groups.m_rows.push_back(key);
             groups.m_children.push_back(ReportData(rows.m_columns));
         }
-        ReportData& group = groups.m_children[*it];
+        ReportData& group = groups.m_children[it->second];
         group.m_rows.push_back(rows.row(r));
         if (rows.hasChildLevel())
             group.m_children.push_back(rows.m_children[size_t(r)]);
