@@ -26,6 +26,7 @@
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "reports/ReportsMenu.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -299,26 +300,23 @@ Result<void> addPayablesPaths(Paths& paths) {
          .check = [](const ReportData& rows) { return payablesReportRows(rows, g_payablesMonthRows); },
          .floor =
              [] { readPayablesReportFloor(g_payablesLastDue.addYears(-1).addDays(1), g_payablesLastDue); }});
-    addReportPath(
-        paths, {.name = QStringLiteral("payables_payees"),
-                .key = QStringLiteral("payablespayees"),
-                .title = QStringLiteral("payees of every invoice"),
-                .rows =
-                    [] {
-                        return ReportData::read(
-                            GetConnection(),
-                            {QStringLiteral(
-                                 "SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"),
-                             {}});
-                    },
-                .layout = [] { return SuppliersPayablesReport::layout(); },
-                .check = [](const ReportData& rows) { return payablesReportRows(rows, 1); },
-                .floor =
-                    [] {
-                        readFloorRows(QStringLiteral(
-                            "SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"));
-                    },
-                .showsHistory = true});
+    const reportsmenu::Entry* payees = reportsmenu::find(u"Label28");
+    if (!payees)
+        return Failure{QStringLiteral("the reports menu has no payees of every invoice")};
+    addReportPath(paths,
+                  {.name = QStringLiteral("payables_payees"),
+                   .key = QStringLiteral("payablespayees"),
+                   .title = QStringLiteral("payees of every invoice"),
+                   // The reports menu's own query, as its entry runs it.
+                   .rows = [payees] { return reportsmenu::runQuery(*payees); },
+                   .layout = [] { return SuppliersPayablesReport::layout(); },
+                   .check = [](const ReportData& rows) { return payablesReportRows(rows, 1); },
+                   .floor =
+                       [] {
+                           readFloorRows(QStringLiteral(
+                               "SELECT SupplierID, Name, Address, City, State, Zip, Phone FROM Supplier"));
+                       },
+                   .showsHistory = true});
     return success();
 }
 
