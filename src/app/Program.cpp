@@ -5,6 +5,7 @@
 #include "catalogue/screens/CatalogueScreens.h"
 #include "checkout/screens/CheckoutScreens.h"
 #include "core/AppContext.h"
+#include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomersScreens.h"
 #include "giftcards/screens/GiftcardsScreens.h"
 #include "ledger/screens/LedgerScreens.h"
@@ -13,6 +14,7 @@
 #include "platform/DesktopShellOpen.h"
 #include "platform/PaintingThreads.h"
 #include "platform/screens/BusyCursor.h"
+#include "platform/screens/ControlConventions.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "reports/history/screens/HistoryScreens.h"
@@ -59,7 +61,11 @@ void installDesktopServices() {
 }
 
 std::unique_ptr<MainWindow> startProgram() {
+    FollowControlConventions(*QCoreApplication::instance());
     ScreenRegistry& registry = ScreenRegistry::instance();
+    // The panels the ticket and checkout folders plug into the customer screens come with their
+    // registration: a second start in one process (the tests') must not add them twice.
+    CustomerPanels::clear();
     registerScreens(registry);
     auto window = std::make_unique<MainWindow>();
     registry.setHost(window.get());

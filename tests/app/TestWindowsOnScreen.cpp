@@ -1,146 +1,70 @@
-// Every window the program registers opens whole and readable on a 1024x768 screen with the main window
-// filling it: a window of the main window inside the main window's client area (below its menus and
-// toolbar), a window without one inside the screen's available area, a child window inside the main
-// window's work area, each with its title bar; no visible label's text is wider (or, wrapped, taller) than
-// the label, and no box is narrower than its text or than the values it is made for.
+// Every window the program registers, every tab page of it, and the dialogs its screens open, as a person
+// sees them on a 1024x768 screen with the main window filling it: each window whole in its area (title
+// bar included) at the size it opens at and maximised, no caption cut, no control below its least size,
+// Tab through the boxes in reading order, Esc closing every dialog and window of its own, a title on each.
+// BRAIDMERE_SCREENSHOTS names a folder for a picture of each window and tab page.
 #include "app/Program.h"
+#include "app/WindowChecks.h"
+#include "customers/screens/CustomerScreen.h"
 #include "data/Connections.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "record/RecordSession.h"
+#include "record/screens/RecordFrame.h"
 #include "shell/screens/MainWindow.h"
 #include "support/TestCase.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QDialog>
-#include <QDockWidget>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <QTabWidget>
 
 using namespace braidmere;
-
-namespace {
-
-QString rectText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The main window's client area on the screen: what lies below its menus and toolbars and beside its
-// status bar, the side panel and the work area.
-QRect clientArea(const QMainWindow& main) {
-    QRect area(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size());
-    for (const QDockWidget* dock : main.findChildren<QDockWidget*>()) {
-        if (dock->isVisible())
-            area |= QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size());
-    }
-    return area;
-}
-
-const QMainWindow* mainWindowOf(const QWidget& window) {
-    for (const QWidget* w = window.parentWidget(); w; w = w->parentWidget()) {
-        if (const auto* main = qobject_cast<const QMainWindow*>(w->window()))
-            return main;
-    }
-    return nullptr;
-}
-
-// Empty when the shown window lies whole where it should, title bar included.
-QString checkPlace(const QString& name, QWidget& screen) {
-    if (auto* child = qobject_cast<QMdiSubWindow*>(screen.parentWidget())) {
-        const QRect area = child->mdiArea()->viewport()->rect();
-        return area.contains(child->geometry()) ? QString()
-                                                : QStringLiteral("%1 at %2 is not inside the work area %3")
-                                                      .arg(name, rectText(child->geometry()), rectText(area));
-    }
-    QWidget& window = *screen.window();
-    QRect outer = window.frameGeometry();
-    // A platform that draws no frame: the title bar a window manager would add stands above the window.
-    if (outer == window.geometry())
-        outer.setTop(outer.top() - window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-    const QMainWindow* main = mainWindowOf(window);
-    const QRect area = main && main->isVisible() ? clientArea(*main) : window.screen()->availableGeometry();
-    if (area.contains(outer))
-        return {};
-    return QStringLiteral("%1 at %2 (title bar included) is not inside %3 %4")
-        .arg(name, rectText(outer),
-             main ? QStringLiteral("the main window's client area") : QStringLiteral("the screen"),
-             rectText(area));
-}
-
-bool shown(const QWidget* widget, const QWidget& window) {
-    return widget->isVisibleTo(&window) && widget->width() > 0 && widget->height() > 0;
-}
-
-// A label's text that does not fit it, plain or wrapped.
-QStringList clippedLabels(const QString& name, const QWidget& window) {
-    QStringList clipped;
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!shown(label, window) || label->text().isEmpty() || !label->pixmap().isNull())
-            continue;
-        const QRect room = label->contentsRect();
-        const QSize wanted = label->wordWrap() ? QSize(room.width(), label->heightForWidth(label->width()) -
-                                                                         (label->height() - room.height()))
-                                               : label->sizeHint() - (label->size() - room.size());
-        if (wanted.width() > room.width() || wanted.height() > room.height())
-            clipped << QStringLiteral("%1: label %2 \"%3\" wants %4x%5, has %6x%7")
-                           .arg(name, label->objectName(), label->text().left(40))
-                           .arg(wanted.width())
-                           .arg(wanted.height())
-                           .arg(room.width())
-                           .arg(room.height());
-    }
-    return clipped;
-}
-
-// A one-line box narrower than its own text, or, where it takes typing, than the values it is made for:
-// as many digits as it takes, up to a money amount such as "$1,234.50".
-QStringList narrowBoxes(const QString& name, const QWidget& window) {
-    QStringList narrow;
-    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
-        if (!shown(box, window) || qobject_cast<const QComboBox*>(box->parentWidget()) ||
-            qobject_cast<const QAbstractSpinBox*>(box->parentWidget()))
-            continue;
-        const QFontMetrics metrics = box->fontMetrics();
-        const QString made = box->isReadOnly() ? QString() : QString(std::min(box->maxLength(), 9), u'0');
-        const int wanted = std::max(metrics.horizontalAdvance(made), metrics.horizontalAdvance(box->text()));
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const int room =
-            box->width() - 2 * frame - box->textMargins().left() - box->textMargins().right() - 4;
-        if (wanted > room)
-            narrow << QStringLiteral("%1: box %2 \"%3\" wants %4 px of text, has %5")
-                          .arg(name, box->objectName(), box->text().left(20))
-                          .arg(wanted)
-                          .arg(room);
-    }
-    return narrow;
-}
-
-} // namespace
+using namespace braidmere::test;
 
 class TestWindowsOnScreen : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void everyRegisteredWindowOpensWholeAndReadable();
-    void lineDialogsOpenWholeAndReadable_data();
-    void lineDialogsOpenWholeAndReadable();
+    void dialogsOfTheScreensOpenWholeAndReadable_data();
+    void dialogsOfTheScreensOpenWholeAndReadable();
 
 private:
-    // The program on the 1024x768 screen, its main window filling it, with one customer on file (the
-    // customer screens open on a customer; over an empty table they ask for the first one instead).
+    // The program on the 1024x768 screen, its main window filling it, with one customer on file and a
+    // ticket of theirs with a product and a service line (the customer screens open on a customer; over
+    // an empty table they ask for the first one instead).
     std::unique_ptr<MainWindow> startOnScreen();
+    // Every check of a shown window and of each tab page in it, then again maximised.
     void check(const QString& name, QWidget& screen);
+    void checkAsShown(const QString& name, QWidget& window, bool whole);
+    void checkTabPages(const QString& name, QWidget& window);
+    // Esc closes a window of its own, as its close box does.
+    void checkEscape(const QString& name, QWidget& screen);
 
     QStringList m_wrong;
     QStringList m_checked;
+    QStringList m_tabsChecked;
 };
+
+namespace {
+
+// The window a screen shows in: its child window in the work area, else its own.
+QWidget& windowOf(QWidget& screen) {
+    if (QMdiSubWindow* child = childWindowOf(screen))
+        return *child;
+    return *screen.window();
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
     // The test program's screen (set by its CTest entry): a small screen of its time.
@@ -152,100 +76,212 @@ std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
     window->showMaximized();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
-    QSqlQuery(GetConnection())
-        .exec(QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, "
-                             "Phone) VALUES ('ADA01', 'Adams', 'Ann', 'Ms.', '555-0101')"));
+    QSqlQuery sql(GetConnection());
+    const QStringList rows{
+        QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone) "
+                       "VALUES ('ADA01', 'Adams', 'Ann', 'Ms.', '555-0101')"),
+        QStringLiteral("INSERT INTO Products (ProductName, SalesPrice, WholesalePrice, UnitPrice, "
+                       "StartingQuantity, ProductIDScan) VALUES ('Volumizing Shampoo 250 ml', 129900, 64950, "
+                       "64950, 12, '0123456789012')"),
+        QStringLiteral("INSERT INTO Services (ServiceName, SalesPrice, WholesalePrice, StartingQuantity) "
+                       "VALUES ('Colour, cut and style 90 min', 129900, 0, 5)"),
+        QStringLiteral(
+            "INSERT INTO Orders (TicketID, CustomerID, OrderDate, EmployeeID1) VALUES (1, 'ADA01', "
+            "'2026-03-14', 'HOUSE')"),
+        QStringLiteral(
+            "INSERT INTO OrderDetails (TicketID, ProductID, ProductName, EmployeeID, TicketDate, "
+            "Quantity, UnitPrice) VALUES (1, 1, 'Volumizing Shampoo 250 ml', 'HOUSE', '2026-03-14', 1, "
+            "129900)"),
+        QStringLiteral(
+            "INSERT INTO OrderDetails2 (TicketID, ServiceName, EmployeeID, TicketDate, Quantity, "
+            "UnitPrice) VALUES (1, 'Colour, cut and style 90 min', 'HOUSE', '2026-03-14', 1, 129900)"),
+    };
+    for (const QString& row : rows) {
+        if (!sql.exec(row)) {
+            qWarning() << sql.lastError().text() << row;
+            return nullptr;
+        }
+    }
     m_wrong.clear();
     m_checked.clear();
+    m_tabsChecked.clear();
     return window;
 }
 
+void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, bool whole) {
+    settle();
+    if (whole)
+        m_wrong << windowOutsideItsArea(name, window);
+    // A screen of the work area may scroll down, but it fits the width of a 1024x768 screen's work area.
+    if (auto* child = qobject_cast<QMdiSubWindow*>(&window)) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(child->widget());
+            scroller && scroller->horizontalScrollBar()->maximum() > 0)
+            m_wrong << QStringLiteral("%1 scrolls across: it is %2 px wider than its window")
+                           .arg(name)
+                           .arg(scroller->horizontalScrollBar()->maximum());
+    }
+    m_wrong << controlsOutside(name, window) << cutCaptions(name, window) << squashedControls(name, window)
+            << narrowBoxes(name, window) << tabOrderFaults(name, window);
+    saveScreenshot(name, window);
+}
+
+void TestWindowsOnScreen::checkTabPages(const QString& name, QWidget& window) {
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(&window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            const QString tabName = name + u'/' + tabs->tabText(page).remove(u'&');
+            checkAsShown(tabName, window, false);
+            m_tabsChecked << tabName;
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
 void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
-    if (const QString outside = checkPlace(name, screen); !outside.isEmpty())
-        m_wrong << outside;
-    QWidget& window = *screen.window();
-    m_wrong << clippedLabels(name, window) << narrowBoxes(name, window);
+    QWidget& window = windowOf(screen);
+    if (titleOf(window).isEmpty())
+        m_wrong << QStringLiteral("%1 has no title").arg(name);
+    checkAsShown(name, window, true);
+    checkTabPages(name, window);
     // Its boxes stay wide enough when it is made as small as its layout lets it be, as a person or a
     // smaller screen may make it.
-    const QSize opened = window.size();
-    window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
-    QCoreApplication::sendPostedEvents();
-    m_wrong << narrowBoxes(name + QStringLiteral(" (smallest)"), window);
-    window.resize(opened);
+    if (!qobject_cast<QMdiSubWindow*>(&window)) {
+        const QSize opened = window.size();
+        window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+        settle();
+        m_wrong << narrowBoxes(name + QStringLiteral(" (smallest)"), window);
+        window.resize(opened);
+    }
+    // Maximised, as a person may make any window.
+    const Qt::WindowStates states = window.windowState();
+    window.showMaximized();
+    checkAsShown(name + QStringLiteral(" (maximised)"), window, true);
+    window.setWindowState(states);
+    settle();
     m_checked << name;
+}
+
+void TestWindowsOnScreen::checkEscape(const QString& name, QWidget& screen) {
+    ScreenRegistry& registry = ScreenRegistry::instance();
+    const auto pressEscape = [&] {
+        QWidget* focus = screen.window()->focusWidget();
+        QTest::keyClick(focus ? focus : screen.window(), Qt::Key_Escape);
+        settle();
+    };
+    // The calculator's Esc is its Clear key.
+    if (name == u"Calculator") {
+        pressEscape();
+        if (!registry.isOpen(name))
+            m_wrong << QStringLiteral("%1: Esc closes it, where it clears the entry").arg(name);
+        return;
+    }
+    // A record screen opened in the middle of an add (over an empty table) keeps what is being typed:
+    // Esc does nothing until the add is cancelled.
+    if (auto* frame = screen.findChild<RecordFrame*>(); frame && !frame->session().isBrowsing()) {
+        pressEscape();
+        if (!registry.isOpen(name))
+            m_wrong << QStringLiteral("%1: Esc closes it in the middle of an add or edit").arg(name);
+        frame->session().cancel();
+        settle();
+    }
+    pressEscape();
+    // A Cancel button that Esc presses clicks as a person sees it pressed, a moment later.
+    if (!QTest::qWaitFor([&] { return !registry.isOpen(name); }, 500))
+        m_wrong << QStringLiteral("%1: Esc leaves it open").arg(name);
 }
 
 void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
     auto window = startOnScreen();
     QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
     ScreenRegistry& registry = ScreenRegistry::instance();
-    QStringList& wrong = m_wrong;
-    QStringList& checked = m_checked;
-    const auto check = [this](const QString& name, QWidget& screen) { this->check(name, screen); };
     for (const QString& name : registry.names()) {
         if (registry.mode(name) == ScreenMode::Modal) {
             prompts().answerDialog([&](QDialog& dialog) {
                 dialog.show();
                 if (QTest::qWaitForWindowExposed(&dialog))
                     check(name, dialog);
-                return int(QDialog::Rejected);
+                if (!dialog.parentWidget())
+                    m_wrong
+                        << QStringLiteral("%1 has no owner: it may open behind the main window").arg(name);
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                if (dialog.isVisible())
+                    m_wrong << QStringLiteral("%1: Esc leaves it open").arg(name);
+                return dialog.result();
             });
             registry.show(name);
         } else {
             QWidget* screen = registry.show(name);
             QVERIFY2(screen, qPrintable(name));
             QVERIFY2(QTest::qWaitForWindowExposed(screen->window()), qPrintable(name));
+            if (auto* customers = qobject_cast<CustomerScreen*>(screen)) {
+                // On a ticket with lines, so its checkout tab shows the lines and the tender.
+                customers->showTicket(1);
+                QVERIFY2(customers->currentTicketId().toLongLong() == 1, qPrintable(name));
+            }
             check(name, *screen);
+            if (registry.mode(name) == ScreenMode::Window)
+                checkEscape(name, *screen);
             registry.close(name);
         }
         prompts().clearShown();
     }
-    QCOMPARE(checked, registry.names());
-    for (const QString& line : std::as_const(wrong))
+    QCOMPARE(m_checked, registry.names());
+    for (const QString& customers : {QStringLiteral("Customers"), QStringLiteral("FRMPOS")})
+        QVERIFY2(std::any_of(m_tabsChecked.cbegin(), m_tabsChecked.cend(),
+                             [&](const QString& tab) { return tab.startsWith(customers + u'/'); }),
+                 qPrintable(customers + QStringLiteral(": its tab pages were not reached")));
+    qInfo().noquote() << QStringLiteral("%1 windows and %2 tab pages checked")
+                             .arg(m_checked.size())
+                             .arg(m_tabsChecked.size());
+    for (const QString& line : std::as_const(m_wrong))
         qWarning().noquote() << line;
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+    QVERIFY2(m_wrong.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(m_wrong.size())));
     QVERIFY(window->close());
 }
 
-void TestWindowsOnScreen::lineDialogsOpenWholeAndReadable_data() {
+void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable_data() {
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("Add Products") << QStringLiteral("cmdAddProducts") << QStringLiteral("frmAddProducts");
-    QTest::newRow("Add Services") << QStringLiteral("cmdAddServices") << QStringLiteral("frmAddServices");
+    QTest::newRow("Add Products") << QStringLiteral("Customers") << QStringLiteral("cmdAddProducts")
+                                  << QStringLiteral("frmAddProducts");
+    QTest::newRow("Add Services") << QStringLiteral("Customers") << QStringLiteral("cmdAddServices")
+                                  << QStringLiteral("frmAddServices");
 }
 
-void TestWindowsOnScreen::lineDialogsOpenWholeAndReadable() {
+void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
+    QFETCH(QString, screen);
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     auto window = startOnScreen();
     QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
-    // An item whose name ends in its size, on a ticket of the customer's.
-    QSqlQuery sql(GetConnection());
-    QVERIFY(sql.exec(
-        QStringLiteral("INSERT INTO Products (ProductName, SalesPrice, WholesalePrice, UnitPrice, "
-                       "StartingQuantity, ProductIDScan) VALUES ('Volumizing Shampoo 250 ml', 129900, "
-                       "64950, 64950, 12, '0123456789012')")));
-    QVERIFY(
-        sql.exec(QStringLiteral("INSERT INTO Services (ServiceName, SalesPrice, WholesalePrice, "
-                                "StartingQuantity) VALUES ('Colour, cut and style 90 min', 129900, 0, 5)")));
-    QVERIFY(
-        sql.exec(QStringLiteral("INSERT INTO Orders (CustomerID, OrderDate, EmployeeID1) VALUES ('ADA01', "
-                                "'2026-03-14', 'HOUSE')")));
-    QWidget* customers = ScreenRegistry::instance().show(QStringLiteral("Customers"));
-    QVERIFY(customers);
-    auto* open = customers->findChild<QPushButton*>(button);
+    QWidget* shown = ScreenRegistry::instance().show(screen);
+    QVERIFY(shown);
+    if (auto* customers = qobject_cast<CustomerScreen*>(shown))
+        customers->showTicket(1);
+    auto* open = shown->findChild<QPushButton*>(button);
     QVERIFY(open);
-    prompts().answerDialog([&](QDialog& shown) {
-        shown.show();
-        if (QTest::qWaitForWindowExposed(&shown))
-            check(shown.objectName(), shown);
-        return int(QDialog::Rejected);
+    prompts().answerDialog([&](QDialog& opened) {
+        opened.show();
+        if (QTest::qWaitForWindowExposed(&opened))
+            check(opened.objectName(), opened);
+        if (!opened.parentWidget())
+            m_wrong << QStringLiteral("%1 has no owner: it may open behind the main window").arg(dialog);
+        QTest::keyClick(&opened, Qt::Key_Escape);
+        if (opened.isVisible())
+            m_wrong << QStringLiteral("%1: Esc leaves it open").arg(dialog);
+        return opened.result();
     });
     open->click();
     QCOMPARE(m_checked, QStringList{dialog});
     for (const QString& line : std::as_const(m_wrong))
         qWarning().noquote() << line;
-    QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n"))));
+    QVERIFY2(m_wrong.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(m_wrong.size())));
     QVERIFY(window->close());
 }
 

@@ -1,6 +1,7 @@
 // The day and week books and their dialogs: which cell a dialog acts on, booking, moving, memos,
 // confirming, deleting, series, rights, and the week print read back from PDF.
 #include "ApptTesting.h"
+#include "platform/screens/ChildWindow.h"
 
 #include "appointments/screens/AppointmentsScreens.h"
 #include "appointments/screens/BookGridView.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -126,8 +128,8 @@ private:
     }
     DayBookScreen* openDayBook() {
         auto* book = qobject_cast<DayBookScreen*>(ScreenRegistry::instance().show(DayBookScreen::kName));
-        if (book && book->parentWidget())
-            book->parentWidget()->resize(1500, 900);
+        if (QMdiSubWindow* frame = book ? childWindowOf(*book) : nullptr)
+            frame->resize(1500, 900);
         return book;
     }
     WeekBookScreen* openWeekBook() {

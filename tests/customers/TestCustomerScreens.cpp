@@ -11,6 +11,7 @@
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
 #include "record/screens/DetailGrid.h"
@@ -166,7 +167,8 @@ void TestCustomerScreens::profiles_data() {
     QTest::addColumn<QString>("giftBox");     // the box of the gift total and what it shows
     QTest::addColumn<QString>("giftTotal");
     QTest::addColumn<bool>("nameBoxTakesTyping");
-    QTest::newRow("customer screen") << kDesk << ""
+    // The customer screen has no caption of its own: it carries the program's name.
+    QTest::newRow("customer screen") << kDesk << "Braidmere"
                                      << "txtCustomerfields"
                                      << QStringList{"&New", "&Save", "&Delete Customer", "Check Out"}
                                      << "txtCustomerfields(17)"
@@ -758,8 +760,8 @@ void TestCustomerScreens::deleteControlsUnlockThroughTheLockWindow() {
     QVERIFY(!desk->cmdDeleteCustomer->isEnabled());
     // Coming back to the screen from another of the work area locks them as well.
     desk->setDeletesUnlocked(true);
-    m_host->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(pos->parentWidget()));
-    m_host->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(desk->parentWidget()));
+    m_host->mdiArea()->setActiveSubWindow(childWindowOf(*pos));
+    m_host->mdiArea()->setActiveSubWindow(childWindowOf(*desk));
     QVERIFY(!desk->cmdDeleteCustomer->isEnabled());
 }
 

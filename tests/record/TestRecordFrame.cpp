@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/RecordFrame.h"
@@ -1010,7 +1011,7 @@ void TestRecordFrame::childWindowGoesWithItsScreen() {
     // Closed by the child window's close box with a change typed: Cancel keeps both, Save closes both.
     s = static_cast<AccountScreen*>(registry.show(QStringLiteral("AccountType")));
     QVERIFY(s);
-    QPointer<QMdiSubWindow> child = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+    QPointer<QMdiSubWindow> child = childWindowOf(*s);
     QVERIFY(child);
     s->txtFields[1]->setText(QStringLiteral("Alpine"));
     prompts().answer(PromptButton::Cancel);

@@ -69,7 +69,8 @@ void TestRecordTextBox::keysActAsOnALineEdit_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("maxLength");
     QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<QStringList>("keys"); // after the box is reached by Tab; 'text' is typed
+    QTest::addColumn<QStringList>(
+        "keys"); // after the box is reached by Tab (a read-only one by a click); 'text' is typed
 
     QTest::newRow("typing over the text Tab selected")
         << "Cuts & Styles" << 32767 << false << QStringList{QStringLiteral("'O'Neil'")};
@@ -119,8 +120,13 @@ void TestRecordTextBox::keysActAsOnALineEdit() {
     QSignalSpy expectedEdited(&expected, &QLineEdit::textEdited);
 
     QGuiApplication::clipboard()->clear();
+    // Tab passes a read-only box by; a click still puts the caret in it.
     w.before->setFocus();
     press(QStringLiteral("Tab"));
+    if (readOnly) {
+        QVERIFY(QApplication::focusWidget() != w.box->editor());
+        w.box->setFocus(Qt::MouseFocusReason);
+    }
     QCOMPARE(QApplication::focusWidget(), w.box->editor());
     for (const QString& key : keys)
         press(key);
@@ -130,8 +136,12 @@ void TestRecordTextBox::keysActAsOnALineEdit() {
     const QString clipboard = QGuiApplication::clipboard()->text();
 
     QGuiApplication::clipboard()->clear();
-    w.box->setFocus();
-    press(QStringLiteral("Tab"));
+    if (readOnly) {
+        expected.setFocus(Qt::MouseFocusReason);
+    } else {
+        w.box->setFocus();
+        press(QStringLiteral("Tab"));
+    }
     QCOMPARE(QApplication::focusWidget(), &expected);
     for (const QString& key : keys)
         press(key);

@@ -1,6 +1,7 @@
 #include "core/AppContext.h"
 #include "platform/DocumentFile.h"
 #include "platform/RtfReader.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/ShellTesting.h"
 #include "shell/screens/DocumentCommands.h"
@@ -53,7 +54,7 @@ private:
     QList<DocumentWindow*> openDocuments() const;
     DocumentWindow* active() const { return qobject_cast<DocumentWindow*>(m_window->activeChild()); }
     void activate(DocumentWindow* document) {
-        m_window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(document->parentWidget()));
+        m_window->mdiArea()->setActiveSubWindow(childWindowOf(*document));
     }
 
     std::unique_ptr<MainWindow> m_window;
@@ -408,7 +409,7 @@ void TestDocuments::closingAChangedDocument() {
         prompts().answerFile(fileChosen ? std::optional<QString>(path) : std::nullopt);
 
     // Through the window's own close box.
-    qobject_cast<QMdiSubWindow*>(document->parentWidget())->close();
+    childWindowOf(*document)->close();
     QCOMPARE(prompts().messages(),
              QStringList{QStringLiteral("Do you want to save the changes to Document 1?")});
     QCOMPARE(prompts().shown().first().buttons, PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
@@ -461,7 +462,7 @@ void TestDocuments::windowMenuArrangesAndLists() {
     m_window->activate(QStringLiteral("mnuWindowTileVertical"));
     QList<QRect> frames;
     for (DocumentWindow* document : documents)
-        frames << document->parentWidget()->geometry();
+        frames << childWindowOf(*document)->geometry();
     const int width = m_window->mdiArea()->viewport()->width();
     std::sort(frames.begin(), frames.end(),
               [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
@@ -473,7 +474,7 @@ void TestDocuments::windowMenuArrangesAndLists() {
     m_window->activate(QStringLiteral("mnuWindowTileHorizontal"));
     frames.clear();
     for (DocumentWindow* document : documents)
-        frames << document->parentWidget()->geometry();
+        frames << childWindowOf(*document)->geometry();
     for (const QRect& frame : frames)
         QCOMPARE(frame.width(), width); // bands one above the other
     QCOMPARE(QSet<int>({frames[0].top(), frames[1].top(), frames[2].top()}).size(), 3);

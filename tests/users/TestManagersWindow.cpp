@@ -103,13 +103,13 @@ void TestManagersWindow::loadListsTheAccounts() {
     QCOMPARE(listed(), (QStringList{"vexil", "O'Neil"}));
     QVERIFY(list()->selectedItems().isEmpty());
     QVERIFY(prompts().messages().isEmpty());
-    // No menu or button of the program opens it; Esc does not close it.
-    QTest::keyClick(registry().screen(kWindow), Qt::Key_Escape);
-    QVERIFY(registry().isOpen(kWindow));
     // Enter presses its default button, "Lock all screens ".
     QTest::keyClick(registry().screen(kWindow), Qt::Key_Return);
     QCOMPARE(m_host->entries.value(QStringLiteral("Picture3"), true), false);
     QCOMPARE(m_host->entries.value(QStringLiteral("Command16"), false), true);
+    // Esc closes it, as its close box does.
+    QTest::keyClick(registry().screen(kWindow), Qt::Key_Escape);
+    QVERIFY(!registry().isOpen(kWindow));
 }
 
 void TestManagersWindow::addGivesNewUsersTheInitialPassword() {

@@ -1,4 +1,5 @@
 // Topmost windows, fitting a window to the screen and the combo box's drop-down width.
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenHost.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestCase.h"
@@ -156,7 +157,7 @@ void TestWindowHelpers::topmostChildWindow() {
                   [] { return new LookupScreen; }});
     QWidget* lookup = registry.show(QStringLiteral("frmLookup"));
     QCoreApplication::processEvents();
-    auto* frame = qobject_cast<QMdiSubWindow*>(lookup->parentWidget());
+    auto* frame = childWindowOf(*lookup);
     QVERIFY(frame);
     QVERIFY(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(registry.isOpen(QStringLiteral("frmLookup")));

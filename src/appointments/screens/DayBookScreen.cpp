@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/ScreenNames.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "users/Auth.h"
@@ -504,7 +505,7 @@ bool DayBookScreen::eventFilter(QObject* watched, QEvent* event) {
             TxtAppointmentFor->clear();
             writeMemoField(int(appts::MemoField::EmployeeRequest), QString());
         }
-    } else if (event->type() == QEvent::WindowActivate && watched == parentWidget()) {
+    } else if (event->type() == QEvent::WindowActivate && watched == childWindowOf(*this)) {
         activated();
     } else if (event->type() == QEvent::MouseMove && m_calendarDays &&
                watched == m_calendarDays->viewport()) {
@@ -518,8 +519,8 @@ bool DayBookScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void DayBookScreen::showEvent(QShowEvent* event) {
     // Inside the main window's work area the frame around the screen is what becomes active.
-    if (qobject_cast<QMdiSubWindow*>(parentWidget()))
-        parentWidget()->installEventFilter(this);
+    if (QMdiSubWindow* frame = childWindowOf(*this))
+        frame->installEventFilter(this);
     QWidget::showEvent(event);
 }
 

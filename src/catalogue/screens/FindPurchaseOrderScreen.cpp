@@ -5,6 +5,7 @@
 #include "catalogue/screens/PurchaseOrderScreen.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "platform/screens/HelpIcon.h"
 #include "platform/screens/NamedControls.h"
 
 #include <QAbstractListModel>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <cmath>
@@ -150,7 +150,7 @@ FindPurchaseOrderScreen::FindPurchaseOrderScreen(QWidget* parent)
     cmdReport = namedButton(this, QStringLiteral("cmdReport"), QStringLiteral("View PO"));
     cmdReport->setEnabled(false);
     Picture4 = named<QToolButton>(this, QStringLiteral("Picture4"));
-    Picture4->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Picture4->setIcon(HelpIcon());
     Picture4->setAutoRaise(true);
 
     connect(cmdFind, &QPushButton::clicked, this, &FindPurchaseOrderScreen::find);

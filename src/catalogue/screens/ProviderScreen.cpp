@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
 #include "data/KindProxyModel.h"
+#include "platform/screens/HelpIcon.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
@@ -138,7 +139,8 @@ ProviderScreen::ProviderScreen(ProviderScreenSpec spec, QWidget* parent)
     addItems = namedButton(this, m_spec.addItemsName, m_spec.addItemsCaption);
     Command5 = pictureButton(this, "Command5", QStyle::SP_FileDialogContentsView);
     Command6 = pictureButton(this, "Command6", QStyle::SP_FileDialogListView);
-    Picture2 = pictureButton(this, "Picture2", QStyle::SP_DialogHelpButton);
+    Picture2 = pictureButton(this, "Picture2", QStyle::SP_MessageBoxQuestion);
+    Picture2->setIcon(HelpIcon());
     connect(Command1, &QPushButton::clicked, this, [this] { openChild(false); });
     connect(addItems, &QPushButton::clicked, this, [this] { openChild(true); });
     connect(Command5, &QToolButton::clicked, this, [this] { viewCategories(); });

@@ -9,6 +9,7 @@
 #include "core/Dates.h"
 #include "core/ScreenNames.h"
 #include "platform/screens/BoxWidth.h"
+#include "platform/screens/HelpIcon.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "report/screens/ReportWindow.h"
@@ -27,7 +28,6 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -141,7 +141,7 @@ PurchaseOrderScreen::PurchaseOrderScreen(QWidget* parent)
     cmdFindPO = button("cmdFindPO", "Find PO", "Allows To Find PO By PONumber, Supplier, Date Range");
     cmdClose = namedButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     Picture4 = named<QToolButton>(this, QStringLiteral("Picture4"));
-    Picture4->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Picture4->setIcon(HelpIcon());
     Picture4->setAutoRaise(true);
     cmdAddProduct->setEnabled(false);
     cmdDelProduct->setEnabled(false);

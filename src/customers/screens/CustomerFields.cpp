@@ -108,6 +108,7 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
     // Two columns of rows: the person on the left, cards, totals and how they came on the right.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    QList<QWidget*> reading; // the controls in the order a person reads them, which Tab follows
     auto row = [&](int column, int line, int labelBox, std::initializer_list<QWidget*> widgets) {
         if (QLabel* label = lblLabels.value(labelBox))
             grid->addWidget(label, line, column * 2);
@@ -115,6 +116,7 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         for (QWidget* w : widgets) {
             if (!w)
                 continue;
+            reading << w;
             auto* text = qobject_cast<RecordTextBox*>(w);
             cells->addWidget(w, text ? 1 : 0);
             if (const int index = txtCustomerfields.key(text, -1); text && index >= 0)
@@ -148,6 +150,7 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
     for (int i = 0; i < 2; ++i) {
         checks->addWidget(Checkfields[i]);
         checks->addWidget(box(i == 0 ? 19 : 25), 1);
+        reading << Checkfields[i] << box(i == 0 ? 19 : 25);
     }
     grid->addWidget(checksRow, line++, 3);
     grid->setColumnStretch(1, 1);
@@ -168,7 +171,10 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         gift->addWidget(box(17), 1, 0);
         gift->addWidget(box(20), 1, 1);
         gift->addWidget(Cmdclearbal, 1, 2);
+        reading << box(12) << box(17) << box(20) << Cmdclearbal;
     }
+    for (qsizetype i = 0; i + 1 < reading.size(); ++i)
+        setTabOrder(reading[i], reading[i + 1]);
 }
 
 RecordTextBox* CustomerFields::makeBox(const CustomerBox& b, RecordFrame& frame) {

@@ -17,7 +17,7 @@ class CustomerScreen;
 // signals: see CustomerScreen) and returns the panel, which the screen owns; it may return null to add
 // nothing to that screen.
 enum class CustomerPanelPlace {
-    TicketButtons, // on the customer tab, beside the record buttons (Add Ticket, Add Products, ...)
+    TicketButtons, // on the customer tab, on the row below the record buttons (Add Ticket, Add Products, ...)
     CheckoutTab,   // the checkout tab, top to bottom in the order registered
 };
 

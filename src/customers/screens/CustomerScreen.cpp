@@ -12,6 +12,7 @@
 #include "customers/screens/CustomerSideButtons.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
@@ -164,17 +165,22 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     for (QPushButton* b :
          {cmdAddCustomer, cmdSaveChanges, cmdCancelChanges, cmdClose, cmdDeleteCustomer, CmdRefresh})
         buttons->addWidget(b);
+    buttons->addStretch();
+    customerLayout->addLayout(buttons);
+    // The side panels' buttons, the ticket buttons and the phone find on a row of their own: in one row
+    // with the customer's buttons the screen would be wider than a small screen.
+    auto* ticketButtons = new QHBoxLayout;
     for (QPushButton* b : cmdCustomerEx) {
         if (b)
-            buttons->addWidget(b);
+            ticketButtons->addWidget(b);
     }
     for (const CustomerPanelFactory& make : CustomerPanels::at(CustomerPanelPlace::TicketButtons)) {
         if (QWidget* panel = make(*this))
-            buttons->addWidget(panel);
+            ticketButtons->addWidget(panel);
     }
-    buttons->addWidget(m_finder->cmdFindPhone);
-    buttons->addStretch();
-    customerLayout->addLayout(buttons);
+    ticketButtons->addWidget(m_finder->cmdFindPhone);
+    ticketButtons->addStretch();
+    customerLayout->addLayout(ticketButtons);
     auto* side = new QHBoxLayout;
     for (QAbstractButton* b : m_side->at(CustomerSideButtons::Place::CustomerTab))
         side->addWidget(b);
@@ -1061,7 +1067,7 @@ void CustomerScreen::showEvent(QShowEvent* event) {
     }
     if (m_watchingActivation)
         return;
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiSubWindow* frame = childWindowOf(*this);
     if (!frame || !frame->mdiArea())
         return;
     m_watchingActivation = true;

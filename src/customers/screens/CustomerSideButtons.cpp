@@ -4,6 +4,7 @@
 #include "core/ScreenNames.h"
 #include "customers/CustomerMail.h"
 #include "customers/screens/CustomerScreen.h"
+#include "platform/screens/HelpIcon.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "users/Auth.h"
@@ -12,7 +13,6 @@
 
 #include <QBoxLayout>
 #include <QIcon>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -131,8 +131,7 @@ CustomerSideButtons::CustomerSideButtons(CustomerScreen& screen)
         addOpener(row);
     if (!screen.profile().isPointOfSale()) {
         QAbstractButton* help = makeButton(&screen, "Picture1", {}, QStringLiteral("Help with add products"));
-        help->setIcon(QIcon::fromTheme(QStringLiteral("help-contents"),
-                                       screen.style()->standardIcon(QStyle::SP_DialogHelpButton)));
+        help->setIcon(HelpIcon());
         addButton(help, Place::CustomerTab, screens::Form1);
         addHelp("Picture2", kHelpTip, Place::CustomerTab, caption, PromptIcon::Information,
                 QStringLiteral(
@@ -299,10 +298,8 @@ void CustomerSideButtons::addOpener(const Opener& row) {
 
 void CustomerSideButtons::addHelp(const char* name, const QString& tip, Place place, const QString& title,
                                   PromptIcon icon, const QString& text) {
-    // A help picture: the theme's, else the style's own.
     QAbstractButton* button = makeButton(&m_screen, name, {}, tip.isEmpty() ? title : tip);
-    button->setIcon(QIcon::fromTheme(QStringLiteral("help-contextual"),
-                                     m_screen.style()->standardIcon(QStyle::SP_DialogHelpButton)));
+    button->setIcon(HelpIcon());
     if (tip == kHelpTip)
         button->setCursor(Qt::WhatsThisCursor);
     m_buttons.append({button, place, {}});

@@ -1,9 +1,12 @@
 #include "platform/screens/ScreenRegistry.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/ChildWindow.h"
+#include "platform/screens/CloseOnEscape.h"
 #include "platform/screens/FitOnScreen.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -50,7 +53,7 @@ const ScreenRegistry::Entry* ScreenRegistry::find(const QString& name) const {
 }
 
 QWidget* ScreenRegistry::frameOf(QWidget* widget) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+    if (QMdiSubWindow* frame = childWindowOf(*widget))
         return frame;
     return widget;
 }
@@ -70,6 +73,12 @@ QWidget* ScreenRegistry::create(Entry& entry) {
         widget->setObjectName(entry.kind.name);
     if (entry.kind.mode != ScreenMode::MdiChild && m_host && !widget->parentWidget())
         widget->setParent(m_host->hostWindow(), widget->windowFlags() | Qt::Window);
+    // A window without a caption of its own carries the program's name.
+    if (widget->windowTitle().isEmpty())
+        widget->setWindowTitle(QGuiApplication::applicationDisplayName());
+    // A window of its own closes on Esc as a dialog does.
+    if (entry.kind.mode == ScreenMode::Window && !qobject_cast<QDialog*>(widget))
+        CloseOnEscape(*widget);
     entry.instances.emplace_back(widget);
     return widget;
 }
@@ -97,9 +106,9 @@ bool ScreenRegistry::present(Entry& entry, QWidget* widget) {
         }
     }
     if (entry.kind.mode == ScreenMode::MdiChild && m_host) {
-        auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
+        QMdiSubWindow* frame = childWindowOf(*widget);
         if (!frame) {
-            frame = m_host->addChild(widget);
+            frame = m_host->addChild(new ScreenScroller(widget));
             // A closed screen keeps its instance until it is released.
             frame->setAttribute(Qt::WA_DeleteOnClose, false);
         }

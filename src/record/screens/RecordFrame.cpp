@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "data/KindProxyModel.h"
 #include "data/Schema.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -488,7 +489,7 @@ void RecordFrame::unload() {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     // A child window of the main window goes with its screen.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(m_screen.parentWidget()))
+    if (QMdiSubWindow* frame = childWindowOf(m_screen))
         frame->deleteLater();
 }
 

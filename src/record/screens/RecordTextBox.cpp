@@ -173,6 +173,8 @@ bool RecordTextBox::isReadOnly() const {
 
 void RecordTextBox::setReadOnly(bool readOnly) {
     m_editor->setReadOnly(readOnly);
+    // Tab visits the boxes a person types in; a click still reaches a read-only one to copy from it.
+    setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
     update();
 }
 

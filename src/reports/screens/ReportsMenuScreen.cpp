@@ -90,13 +90,16 @@ ReportsMenuScreen::ReportsMenuScreen(QWidget* parent)
     board.setColor(QPalette::Window, kBoard);
     setPalette(board);
 
+    // The board's three columns: the customers' stands below the salon's middle one, so that the board
+    // fits the width of a small screen and scrolls down.
     QVBoxLayout* columns[3];
-    auto* layout = new QHBoxLayout(this);
     for (QVBoxLayout*& column : columns) {
         column = new QVBoxLayout;
         column->setSpacing(6);
-        layout->addLayout(column, 1);
     }
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(columns[0], 1);
+    layout->addLayout(columns[1], 1);
     const auto headingRow = [&](QVBoxLayout* column, QLabel* label, QLabel* icon) {
         auto* row = new QHBoxLayout;
         row->addWidget(icon);
@@ -149,8 +152,10 @@ ReportsMenuScreen::ReportsMenuScreen(QWidget* parent)
             current->layout()->addWidget(button);
         }
     }
-    for (QVBoxLayout* column : columns)
-        column->addStretch(1);
+    columns[1]->addSpacing(8);
+    columns[1]->addLayout(columns[2]);
+    columns[0]->addStretch(1);
+    columns[1]->addStretch(1);
 
     // Both sit outside the window, as the board was drawn: the window's own close box closes the menu.
     Command1 = new QPushButton(QStringLiteral("Close"), this);

@@ -1,6 +1,7 @@
 #include "shell/screens/DocumentCommands.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenHost.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/screens/DocumentTextBox.h"
@@ -67,7 +68,7 @@ void DocumentCommands::open() {
         if (!created)
             return;
         // Nothing came of the new window: it goes again.
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(document->parentWidget()))
+        if (QMdiSubWindow* frame = childWindowOf(*document))
             frame->close();
         else
             document->close();

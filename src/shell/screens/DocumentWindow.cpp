@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "platform/DocumentFile.h"
+#include "platform/screens/ChildWindow.h"
 #include "shell/screens/DocumentTextBox.h"
 
 #include <QCloseEvent>
@@ -102,7 +103,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // A closed document is gone for good: its window goes with it.
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    QWidget* frame = childWindowOf(*this) ? static_cast<QWidget*>(childWindowOf(*this)) : this;
     frame->deleteLater();
 }
 

@@ -6,6 +6,7 @@
 #include "data/Connections.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseStartup.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/AnyEmployee.h"
 #include "shell/MakerLinks.h"
@@ -192,8 +193,8 @@ void MainWindow::fillWindowList() {
         if (frame->isHidden() || !frame->widget())
             continue;
         ++number;
-        QAction* action =
-            m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(frame->widget()->windowTitle()));
+        QAction* action = m_windowMenu->addAction(
+            QStringLiteral("&%1 %2").arg(number).arg(screenOf(*frame)->windowTitle()));
         action->setCheckable(true);
         action->setChecked(frame == m_mdiArea->activeSubWindow());
         connect(action, &QAction::triggered, this, [this, guarded = QPointer<QMdiSubWindow>(frame)] {
@@ -463,7 +464,7 @@ void MainWindow::closeActiveChild() {
     QWidget* screen = activeChild();
     if (!screen || !screen->close())
         return;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+    if (QMdiSubWindow* frame = childWindowOf(*screen))
         frame->hide();
 }
 
@@ -559,7 +560,7 @@ bool MainWindow::closeChildWindows() {
         QMdiSubWindow* frame = *it;
         if (frame->isHidden())
             continue;
-        QWidget* screen = frame->widget();
+        QWidget* screen = screenOf(*frame);
         if (screen && !screen->close())
             return false;
         frame->hide();
@@ -601,11 +602,11 @@ QMdiSubWindow* MainWindow::addChild(QWidget* screen) {
 QWidget* MainWindow::activeChild() const {
     // The active child is the one with the focus; with none focused, the newest open child.
     if (QMdiSubWindow* active = m_mdiArea->activeSubWindow(); active && !active->isHidden())
-        return active->widget();
+        return screenOf(*active);
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         if (!(*it)->isHidden())
-            return (*it)->widget();
+            return screenOf(**it);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "platform/LinePrinter.h"
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -186,13 +187,13 @@ void TimeClockScreen::load() {
 
 void TimeClockScreen::showEvent(QShowEvent* event) {
     // Inside the main window's work area the frame around the screen is what becomes active.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (QMdiSubWindow* frame = childWindowOf(*this))
         frame->installEventFilter(this);
     QWidget::showEvent(event);
 }
 
 bool TimeClockScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched == parentWidget()) {
+    if (event->type() == QEvent::WindowActivate && watched == childWindowOf(*this)) {
         // The opening itself has just shown the rows from the first.
         if (std::exchange(m_shownOnce, true))
             activated();

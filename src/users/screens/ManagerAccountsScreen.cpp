@@ -178,9 +178,10 @@ bool ManagerAccountsScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ManagerAccountsScreen::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close this window (it has no cancel button); Enter still presses the default button.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    // Esc closes this window as its close box does (it has no cancel button to reject it); Enter still
+    // presses the default button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

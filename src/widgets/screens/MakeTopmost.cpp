@@ -1,5 +1,6 @@
 #include "widgets/screens/MakeTopmost.h"
 
+#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
 
 #include <QApplication>
@@ -37,7 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ParentChange) {
             auto* window = static_cast<QWidget*>(watched);
-            if (qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+            // Framed in the work area once its scroll area is placed there.
+            if (window->parentWidget() && !window->isWindow()) {
                 QMetaObject::invokeMethod(
                     this,
                     [guarded = QPointer<QWidget>(window)] {
@@ -54,7 +56,7 @@ protected:
 } // namespace
 
 void MakeTopmost(QWidget& window) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+    if (QMdiSubWindow* frame = childWindowOf(window)) {
         if (frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             return;
         const bool visible = frame->isVisible();

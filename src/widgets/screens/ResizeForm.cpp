@@ -1,5 +1,6 @@
 #include "widgets/screens/ResizeForm.h"
 
+#include "platform/screens/ChildWindow.h"
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,7 +18,7 @@ bool isNormal(const QWidget& window) {
 } // namespace
 
 void ResizeForm(QWidget& window) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+    if (QMdiSubWindow* frame = childWindowOf(window)) {
         if (isNormal(*frame) && frame->mdiArea())
             frame->setGeometry(frame->mdiArea()->viewport()->rect());
         return;

@@ -68,15 +68,11 @@ CustomerHistoryScreen::CustomerHistoryScreen(const CustomerHistoryProfile& profi
     setAutoFillBackground(true);
     KeepWideEnoughFor(*txtDate1, QStringLiteral("12/31/2026"));
     KeepWideEnoughFor(*txtDate2, QStringLiteral("12/31/2026"));
-    if (profile.buttonFirst) {
-        setTabOrder(Command2, txtDate2);
-        setTabOrder(txtDate2, txtDate1);
-        setTabOrder(txtDate1, cmbName);
-    } else {
-        setTabOrder(cmbName, txtDate1);
-        setTabOrder(txtDate1, txtDate2);
-        setTabOrder(txtDate2, Command2);
-    }
+    // Tab follows the boxes as they are read, on both screens (one of them once ran it backwards, from
+    // "Show Report" to the customer ID, which put typed dates into the wrong boxes).
+    setTabOrder(cmbName, txtDate1);
+    setTabOrder(txtDate1, txtDate2);
+    setTabOrder(txtDate2, Command2);
     txtDate1->installEventFilter(this);
     txtDate2->installEventFilter(this);
     connect(Command2, &QPushButton::clicked, this, &CustomerHistoryScreen::showReport);

@@ -23,7 +23,7 @@ struct CustomerHistoryProfile {
     QString note; // Label5
     HistoryTotals totals;
     QColor background;
-    bool buttonFirst; // the Tab key runs from "Show Report" back to the customer ID
+    bool buttonFirst; // the focus starts on "Show Report", not on the customer ID
 
     static const CustomerHistoryProfile& withTaxes();    // frmDataEnv
     static const CustomerHistoryProfile& withoutTaxes(); // frmCustHistoryWOTX

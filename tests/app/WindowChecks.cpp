@@ -1,0 +1,419 @@
+#include "app/WindowChecks.h"
+
+#include "record/screens/RecordTextBox.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace braidmere::test {
+
+namespace {
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString sizeText(const QSize& s) {
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
+// A caption as drawn: "&Save" shows "Save", "&&" one "&".
+QString drawnText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString controlName(const QWidget& control) {
+    const QString name = control.objectName();
+    return name.isEmpty() ? QStringLiteral("(%1)").arg(QString::fromLatin1(control.metaObject()->className()))
+                          : name;
+}
+
+// A part of a composite control that its owner lays out and draws (a spin box's line edit, a grid's
+// editor, a tab bar's arrows, the frame of a child window), not a control of the form.
+bool isPartOfAControl(const QWidget& widget, const QWidget& window) {
+    if (widget.objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget* w = widget.parentWidget(); w && w != &window; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
+            qobject_cast<const QCalendarWidget*>(w) || qobject_cast<const QScrollBar*>(w) ||
+            qobject_cast<const QMdiArea*>(w) || qobject_cast<const RecordTextBox*>(w) ||
+            qobject_cast<const QLineEdit*>(w))
+            return true;
+    }
+    // The title bar controls of a child window are its frame's.
+    return qobject_cast<const QMdiSubWindow*>(widget.parentWidget()) && widget.parentWidget() == &window &&
+           qobject_cast<const QMdiSubWindow*>(&window)->widget() != &widget;
+}
+
+// The controls of the window a person sees: shown, of the form.
+QList<QWidget*> controlsOf(const QWidget& window) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->isWindow() || !widget->isVisibleTo(&window) || isPartOfAControl(*widget, window))
+            continue;
+        controls << widget;
+    }
+    return controls;
+}
+
+const QMainWindow* mainWindowOf(const QWidget& window) {
+    for (const QWidget* w = window.parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* main = qobject_cast<const QMainWindow*>(w->window()))
+            return main;
+    }
+    return nullptr;
+}
+
+// The main window's client area on the screen: what lies below its menus and toolbars and beside its
+// status bar, the side panel and the work area.
+QRect clientArea(const QMainWindow& main) {
+    QRect area(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size());
+    for (const QDockWidget* dock : main.findChildren<QDockWidget*>()) {
+        if (dock->isVisible())
+            area |= QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+    }
+    return area;
+}
+
+bool isTypedIn(const QWidget& box) {
+    if (!box.isEnabled())
+        return false;
+    if (const auto* text = qobject_cast<const RecordTextBox*>(&box))
+        return !text->isReadOnly();
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box))
+        return !line->isReadOnly();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(&box))
+        return !edit->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&box))
+        return !plain->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
+        return !spin->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&box))
+        return combo->isEditable();
+    return false;
+}
+
+bool isReadOnlyBox(const QWidget& box) {
+    if (const auto* text = qobject_cast<const RecordTextBox*>(&box))
+        return text->isReadOnly();
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box))
+        return line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
+        return spin->isReadOnly();
+    return false;
+}
+
+} // namespace
+
+QStringList windowOutsideItsArea(const QString& name, const QWidget& window) {
+    if (const auto* child = qobject_cast<const QMdiSubWindow*>(&window)) {
+        const QRect area = child->mdiArea()->viewport()->rect();
+        if (area.contains(child->geometry()))
+            return {};
+        return {QStringLiteral("%1 at %2 is not inside the work area %3")
+                    .arg(name, rectText(child->geometry()), rectText(area))};
+    }
+    QRect outer = window.frameGeometry();
+    // A platform that draws no frame: the title bar a window manager would add stands above the window.
+    if (outer == window.geometry() && !window.isMaximized())
+        outer.setTop(outer.top() - window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    const QMainWindow* main = mainWindowOf(window);
+    const QRect area = main && main->isVisible() && !window.isMaximized()
+                           ? clientArea(*main)
+                           : window.screen()->availableGeometry();
+    if (area.contains(outer))
+        return {};
+    return {QStringLiteral("%1 at %2 (title bar included) is not inside %3 %4")
+                .arg(name, rectText(outer),
+                     main && !window.isMaximized() ? QStringLiteral("the main window's client area")
+                                                   : QStringLiteral("the screen"),
+                     rectText(area))};
+}
+
+QStringList controlsOutside(const QString& name, const QWidget& window) {
+    QStringList outside;
+    for (const QWidget* control : controlsOf(window)) {
+        const QWidget* holder = control->parentWidget();
+        // A scroll area's contents may be larger than its view: its scroll bars reach the rest.
+        if (!holder || holder->objectName() == u"qt_scrollarea_viewport")
+            continue;
+        if (!holder->rect().contains(control->geometry()))
+            outside << QStringLiteral("%1: %2 at %3 lies outside %4 (%5)")
+                           .arg(name, controlName(*control), rectText(control->geometry()),
+                                controlName(*holder), sizeText(holder->size()));
+    }
+    return outside;
+}
+
+QStringList cutCaptions(const QString& name, const QWidget& window) {
+    QStringList cut;
+    const auto fault = [&](const QWidget& control, const QString& text, int wantedW, int wantedH, int hasW,
+                           int hasH) {
+        cut << QStringLiteral("%1: %2 \"%3\" wants %4x%5, has %6x%7")
+                   .arg(name, controlName(control), text.left(40))
+                   .arg(wantedW)
+                   .arg(wantedH)
+                   .arg(hasW)
+                   .arg(hasH);
+    };
+    for (QWidget* control : controlsOf(window)) {
+        QStyle* style = control->style();
+        const QFontMetrics metrics = control->fontMetrics();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QRect room = label->contentsRect();
+            const QSize wanted = label->wordWrap()
+                                     ? QSize(room.width(), label->heightForWidth(label->width()) -
+                                                               (label->height() - room.height()))
+                                     : label->sizeHint() - (label->size() - room.size());
+            if (wanted.width() > room.width() || wanted.height() > room.height())
+                fault(*label, label->text(), wanted.width(), wanted.height(), room.width(), room.height());
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const QString text = drawnText(button->text());
+            if (text.isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            if (button->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            if (button->autoDefault() || button->isDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            const int lines = int(text.count(u'\n')) + 1;
+            const QSize wanted(widestLine(metrics, text) + icon, metrics.height() * lines);
+            if (wanted.width() > room.width() || wanted.height() > room.height() + 2)
+                fault(*button, text, wanted.width(), wanted.height(), room.width(), room.height());
+        } else if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
+            const auto* box = static_cast<const QAbstractButton*>(control);
+            if (box->text().isEmpty())
+                continue;
+            const QSize wanted = box->sizeHint();
+            if (wanted.width() > box->width() || metrics.height() > box->height())
+                fault(*box, drawnText(box->text()), wanted.width(), metrics.height(), box->width(),
+                      box->height());
+        } else if (const auto* tool = qobject_cast<const QToolButton*>(control)) {
+            if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+                (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonFollowStyle))
+                continue;
+            const int wanted = widestLine(metrics, drawnText(tool->text())) + 4;
+            if (wanted > tool->width())
+                fault(*tool, drawnText(tool->text()), wanted, metrics.height(), tool->width(),
+                      tool->height());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            if (group->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.lineWidth = 1;
+            option.textAlignment = group->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            if (group->isCheckable())
+                option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            if (group->isFlat())
+                option.features |= QStyleOptionFrame::Flat;
+            QRect title =
+                style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            if (group->isCheckable())
+                title |=
+                    style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+            if (!group->rect().contains(title))
+                fault(*group, drawnText(group->title()), title.right() + 1, title.height(), group->width(),
+                      group->height());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString text = drawnText(tabs->tabText(i));
+                const int wanted = metrics.horizontalAdvance(text) + space;
+                if (tabs->isTabVisible(i) && wanted > tabs->tabRect(i).width())
+                    fault(*tabs, text, wanted, metrics.height(), tabs->tabRect(i).width(),
+                          tabs->tabRect(i).height());
+            }
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+            const QHeaderView* header = nullptr;
+            if (const auto* table = qobject_cast<const QTableView*>(view))
+                header = table->horizontalHeader();
+            if (!header || header->isHidden() || !view->model())
+                continue;
+            // Sections of a selection show in bold where the header highlights them.
+            QFont headerFont = header->font();
+            if (header->highlightSections())
+                headerFont.setBold(true);
+            const QFontMetrics headerMetrics(headerFont);
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                    continue;
+                const QString text = view->model()->headerData(section, Qt::Horizontal).toString();
+                if (text.isEmpty())
+                    continue;
+                const int wanted = widestLine(headerMetrics, text) + 2 * margin;
+                if (wanted > header->sectionSize(section))
+                    cut << QStringLiteral("%1: %2 column header \"%3\" wants %4 px, has %5")
+                               .arg(name, controlName(*view), text)
+                               .arg(wanted)
+                               .arg(header->sectionSize(section));
+            }
+        }
+    }
+    return cut;
+}
+
+QStringList squashedControls(const QString& name, const QWidget& window) {
+    QStringList squashed;
+    for (const QWidget* control : controlsOf(window)) {
+        std::optional<bool> bothWays; // across and down, or down alone
+        if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
+            qobject_cast<const RecordTextBox*>(control) || qobject_cast<const QCheckBox*>(control) ||
+            qobject_cast<const QRadioButton*>(control) || qobject_cast<const QGroupBox*>(control))
+            bothWays = true;
+        else if (qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractButton*>(control))
+            bothWays = false;
+        if (!bothWays)
+            continue;
+        const QSize least = control->minimumSizeHint();
+        if (!least.isValid())
+            continue;
+        if (control->height() < least.height() || (*bothWays && control->width() < least.width()))
+            squashed << QStringLiteral("%1: %2 is %3, below its least size %4")
+                            .arg(name, controlName(*control), sizeText(control->size()), sizeText(least));
+    }
+    return squashed;
+}
+
+QStringList narrowBoxes(const QString& name, const QWidget& window) {
+    QStringList narrow;
+    for (const QWidget* control : controlsOf(window)) {
+        const auto* box = qobject_cast<const QLineEdit*>(control);
+        if (!box || box->width() == 0)
+            continue;
+        const QFontMetrics metrics = box->fontMetrics();
+        const QString made = box->isReadOnly() ? QString() : QString(std::min(box->maxLength(), 9), u'0');
+        const int wanted = std::max(metrics.horizontalAdvance(made), metrics.horizontalAdvance(box->text()));
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const int room =
+            box->width() - 2 * frame - box->textMargins().left() - box->textMargins().right() - 4;
+        if (wanted > room)
+            narrow << QStringLiteral("%1: box %2 \"%3\" wants %4 px of text, has %5")
+                          .arg(name, controlName(*box), box->text().left(20))
+                          .arg(wanted)
+                          .arg(room);
+    }
+    return narrow;
+}
+
+QStringList tabOrderFaults(const QString& name, const QWidget& window) {
+    QStringList faults;
+    QList<QWidget*> boxes;
+    for (QWidget* control : controlsOf(window)) {
+        const bool typed = isTypedIn(*control);
+        const bool tabStop = control->focusPolicy() & Qt::TabFocus;
+        if (typed && !tabStop)
+            faults << QStringLiteral("%1: Tab never reaches the box %2").arg(name, controlName(*control));
+        else if (!typed && tabStop && control->isEnabled() && isReadOnlyBox(*control))
+            faults
+                << QStringLiteral("%1: Tab stops at the read-only box %2").arg(name, controlName(*control));
+    }
+    // The boxes in the order Tab visits them, from the window on.
+    QList<QWidget*> order;
+    QWidget* w = const_cast<QWidget&>(window).nextInFocusChain();
+    for (int steps = 0; w && w != &window && steps < 20000; ++steps, w = w->nextInFocusChain()) {
+        if (!window.isAncestorOf(w) || w->isWindow() || !w->isVisibleTo(&window) ||
+            isPartOfAControl(*w, window) || !isTypedIn(*w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!order.contains(w))
+            order << w;
+    }
+    if (order.size() < 2)
+        return faults;
+    const auto placeOf = [&](const QWidget* box) {
+        return QRect(box->mapTo(&window, QPoint(0, 0)), box->size());
+    };
+    bool back = false;
+    // From the first box Tab reaches in the window to the last; the step back round to the first is no fault.
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        const QWidget* from = order[i];
+        const QWidget* to = order[i + 1];
+        const QRect a = placeOf(from);
+        const QRect b = placeOf(to);
+        const bool sameRow = std::abs(a.center().y() - b.center().y()) < std::min(a.height(), b.height()) / 2;
+        const bool aboveLeft = b.bottom() < a.top() && b.right() < a.left();
+        const bool leftOnRow = sameRow && b.right() < a.left();
+        back = back || aboveLeft || leftOnRow;
+        if (aboveLeft || leftOnRow)
+            faults << QStringLiteral("%1: Tab goes back from %2 at %3 to %4 at %5")
+                          .arg(name, controlName(*from), rectText(a), controlName(*to), rectText(b));
+    }
+    if (back) {
+        QStringList visits;
+        for (const QWidget* box : std::as_const(order))
+            visits << controlName(*box);
+        faults << QStringLiteral("%1: Tab visits %2").arg(name, visits.join(QStringLiteral(", ")));
+    }
+    return faults;
+}
+
+QString titleOf(const QWidget& window) {
+    return window.windowTitle();
+}
+
+void saveScreenshot(const QString& name, QWidget& window) {
+    const QString folder = qEnvironmentVariable("BRAIDMERE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9()_.-]+")), QStringLiteral("_"));
+    window.grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+}
+
+} // namespace braidmere::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace braidmere::test {
+
+// What a person sees of a window on the screen, checked control by control. Each check returns a line
+// per fault, naming the window and the control; an empty list when all is well.
+//
+// The window is the top-level window, or the child window (QMdiSubWindow) that frames a screen of the main
+// window's work area.
+
+// The window lies whole in the area it belongs to, title bar included: a child window inside the work
+// area, a window of the main window inside the main window's client area, any other inside the screen.
+QStringList windowOutsideItsArea(const QString& name, const QWidget& window);
+
+// Controls that stand partly outside the widget that holds them, where no scroll bar reaches them.
+QStringList controlsOutside(const QString& name, const QWidget& window);
+
+// The caption of a label, button, radio button, check box, group box, tab or grid column header that
+// does not fit its control at the control's font.
+QStringList cutCaptions(const QString& name, const QWidget& window);
+
+// Boxes, buttons and group boxes smaller than their minimum size hint, across or down.
+QStringList squashedControls(const QString& name, const QWidget& window);
+
+// One-line boxes narrower than their text or, where they take typing, than the values they are made for.
+QStringList narrowBoxes(const QString& name, const QWidget& window);
+
+// Tab against the layout: a box a person types in that Tab does not reach, a read-only box it stops at,
+// and each step of the Tab order that goes back, to a box above and to the left, or to the left on the
+// same row (the one step from the last box back to the first excepted).
+QStringList tabOrderFaults(const QString& name, const QWidget& window);
+
+// The window's title, as its title bar shows it.
+QString titleOf(const QWidget& window);
+
+// Saves a picture of the window as <folder>/<name>.png when BRAIDMERE_SCREENSHOTS names a folder.
+void saveScreenshot(const QString& name, QWidget& window);
+
+} // namespace braidmere::test
