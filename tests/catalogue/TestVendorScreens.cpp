@@ -59,6 +59,8 @@ private Q_SLOTS:
     void productEntryChecksStoresAndBeginsTheNext();
     void servicesMenuKeepsOneSalonRow();
     void serviceEntryListsEachNewServiceAtOnce();
+    void entryTabVisitsTheTypedBoxesInReadingOrder_data();
+    void entryTabVisitsTheTypedBoxesInReadingOrder();
     void allProductsListsEveryVendorsProducts();
     void serviceListStoresNotes();
 
@@ -495,6 +497,52 @@ void TestVendorScreens::serviceEntryListsEachNewServiceAtOnce() {
                                                "|| '|' || UnitPrice FROM Services")),
         (QStringList{QStringLiteral("111|250000"), QStringLiteral("111|250000")}));
     delete s;
+}
+
+void TestVendorScreens::entryTabVisitsTheTypedBoxesInReadingOrder_data() {
+    QTest::addColumn<bool>("services");
+    QTest::addColumn<QStringList>("visits"); // from the first box on, as Tab reaches them
+    // Services: Service Name | State Tax %, Supplier ID (grey) | County Tax %, CategoryID | City Tax %,
+    // Retail Service Price on the right; the help pictures beside State Tax % and CategoryID.
+    QTest::newRow("services") << true << QStringList{"txtFields(3)", "txtFields(14)", "txtFields(12)",
+                                                     "txtFields(1)", "txtFields(11)", "txtFields(9)",
+                                                     "Picture4",     "Picture1",      "DataGrid1"};
+    // Products: the barcode, Supplier ID (grey), vendor product, category, name, quantity, cost, wholesale
+    // each, stock, on order and reorder level on the left; State, County and City Tax %, Retail and
+    // BackBar Price beside the first five on the right.
+    QTest::newRow("products") << false << QStringList{"txtFields(15)", "txtFields(14)", "txtFields(12)",
+                                                      "txtFields(17)", "txtFields(11)", "txtFields(1)",
+                                                      "txtFields(9)",  "txtFields(3)",  "txtFields(13)",
+                                                      "txtFields(4)",  "txtFields(5)",  "txtFields(18)",
+                                                      "txtFields(6)",  "txtFields(7)",  "txtFields(8)",
+                                                      "Picture6",      "Picture4",      "Picture1",
+                                                      "Picture5",      "Picture7",      "Picture9",
+                                                      "DataGrid1"};
+}
+
+// Tab from the box the screen opens in visits every box a person types in, row by row, and never the grey
+// Supplier ID box; the category grid is the last stop listed, as Tab walks its cells from there.
+void TestVendorScreens::entryTabVisitsTheTypedBoxesInReadingOrder() {
+    QFETCH(bool, services);
+    QFETCH(QStringList, visits);
+    RUN_OK(GetConnection(), QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Nails')"));
+    std::unique_ptr<ItemEntryScreen> entry;
+    if (services)
+        entry = std::make_unique<ServiceEntryScreen>(QStringLiteral("1"));
+    else
+        entry = std::make_unique<ProductEntryScreen>(QStringLiteral("2"), QStringLiteral("O'Neil Supply"));
+    entry->load();
+    entry->show();
+    QVERIFY(QTest::qWaitForWindowActive(entry.get()));
+    QStringList seen;
+    for (QWidget* focus = QApplication::focusWidget(); focus && seen.size() <= visits.size();
+         focus = QApplication::focusWidget()) {
+        seen << focus->objectName();
+        if (focus == entry->DataGrid1)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, visits);
 }
 
 void TestVendorScreens::allProductsListsEveryVendorsProducts() {

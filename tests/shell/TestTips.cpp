@@ -6,9 +6,13 @@
 #include "shell/screens/TipsWindow.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
+#include "support/TestHostWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace braidmere;
 
@@ -20,6 +24,8 @@ private Q_SLOTS:
     void startUpWindowHonoursTheOption();
     void toolbarWindowSwitchesTheOptionBackOn();
     void missingFileSaysSo();
+    void keysOfTheShownWindow_data();
+    void keysOfTheShownWindow();
     void tipsFileIsInstalledOnce();
 
 private:
@@ -98,6 +104,68 @@ void TestTips::missingFileSaysSo() {
     QVERIFY(window->tipText().startsWith(QStringLiteral("That the TIPOFDAY1.TXT file was not found? ")));
     window->findChild<QPushButton*>(QStringLiteral("cmdNextTip"))->click();
     QCOMPARE(window->tipText(), TipList::notFoundText());
+}
+
+void TestTips::keysOfTheShownWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus"); // the control given the focus; none: as the window opens
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    const struct {
+        const char* name;
+        const char* focus;
+        Qt::Key key;
+        bool closes;
+    } cases[] = {
+        {"Esc as opened", "", Qt::Key_Escape, true},
+        {"Esc on Next Tip", "cmdNextTip", Qt::Key_Escape, true},
+        {"Esc on the option", "chkLoadTipsAtStartup", Qt::Key_Escape, true},
+        {"Esc in the mail link", "Label2", Qt::Key_Escape, true},
+        // Enter presses OK, the default button, unless another button has the focus.
+        {"Enter as opened", "", Qt::Key_Return, true},
+        {"Enter on the option", "chkLoadTipsAtStartup", Qt::Key_Return, true},
+        {"keypad Enter on the option", "chkLoadTipsAtStartup", Qt::Key_Enter, true},
+        {"Enter on Next Tip", "cmdNextTip", Qt::Key_Return, false},
+    };
+    for (const char* window : {"frmTip1", "frmTip2"}) {
+        for (const auto& c : cases)
+            QTest::addRow("%s %s", window, c.name)
+                << QString::fromLatin1(window) << QString::fromLatin1(c.focus) << int(c.key) << c.closes;
+    }
+}
+
+// The keys reach the window as the program opens it: shown by the screen registry over the main window.
+void TestTips::keysOfTheShownWindow() {
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    writeTips("first\r\nsecond\r\n");
+    app().settings().setValue(keys::MakerStaffAddress, QStringLiteral("staff@example.com")); // a link
+    test::TestHostWindow host;
+    ScreenRegistry::instance().setHost(&host);
+    const auto unhosted = qScopeGuard([] { ScreenRegistry::instance().setHost(nullptr); });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QPointer<TipsWindow> tips = showTips(window);
+    QVERIFY(tips);
+    QTRY_COMPARE(QApplication::activeWindow(), tips.data());
+    if (!focus.isEmpty()) {
+        auto* control = tips->findChild<QWidget*>(focus);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+    }
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && tips->isAncestorOf(focused));
+    if (!focus.isEmpty())
+        QCOMPARE(focused->objectName(), focus);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ScreenRegistry::instance().isOpen(window), !closes);
+    if (!closes)
+        QCOMPARE(tips->tipText(), QStringLiteral("second"));
+    QCOMPARE(prompts().messages(), QStringList());
+    QVERIFY(shell().opened().isEmpty());
 }
 
 void TestTips::tipsFileIsInstalledOnce() {

@@ -101,6 +101,36 @@ QLabel* ItemEntryScreen::addStar(const char* name, int row, int column) {
     return star;
 }
 
+void ItemEntryScreen::showOnly(QLineEdit& box) {
+    box.setReadOnly(true);
+    // No Tab stop, also where the program's convention for read-only boxes is not installed.
+    box.setFocusPolicy(Qt::ClickFocus);
+    QPalette grey = box.palette();
+    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    box.setPalette(grey);
+}
+
+void ItemEntryScreen::orderTabStops() {
+    QList<QWidget*> boxes;
+    QList<QWidget*> pictures;
+    for (int row = 0; row < m_boxes->rowCount(); ++row) {
+        for (int column = 0; column < m_boxes->columnCount(); ++column) {
+            const QLayoutItem* item = m_boxes->itemAtPosition(row, column);
+            QWidget* control = item ? item->widget() : nullptr;
+            if (!control || !(control->focusPolicy() & Qt::TabFocus) || boxes.contains(control) ||
+                pictures.contains(control))
+                continue;
+            (qobject_cast<QToolButton*>(control) ? pictures : boxes) << control;
+        }
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* next : boxes + pictures + QList<QWidget*>{DataGrid1, cmdUpdate, cmdCancel}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void ItemEntryScreen::zeroEmptyTaxBoxes() {
     for (int tax : {11, 12, 14}) {
         if (txtFields[tax]->text().isEmpty())

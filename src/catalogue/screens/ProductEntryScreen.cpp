@@ -15,7 +15,7 @@ ProductEntryScreen::ProductEntryScreen(QString supplierId, QString companyName, 
                       QStringLiteral("Products Categories"), parent)
     , m_supplierId(std::move(supplierId))
     , m_companyName(std::move(companyName)) {
-    // Left column: what the product is; right column: prices and taxes. Tab follows the order typed.
+    // Left column: what the product is; right column: prices and taxes.
     addBox(15, QStringLiteral("Enter/Scan Barcode"), 0, 0, false, 255);
     addBox(2, QStringLiteral("Supplier ID:"), 1, 0, false);
     addBox(17, QStringLiteral("Vendor Product ID:"), 2, 0, false, 255);
@@ -32,15 +32,7 @@ ProductEntryScreen::ProductEntryScreen(QString supplierId, QString companyName, 
     addBox(11, QStringLiteral("City Tax %"), 2, 4, true);
     addBox(9, QStringLiteral("Retail Price:"), 3, 4, true);
     addBox(13, QStringLiteral("BackBar Price:"), 4, 4, true);
-    QWidget* previous = txtFields[15];
-    for (int next : {2, 17, 1, 3, 4, 5, 18, 6, 7, 8, 14, 12, 11, 9, 13}) {
-        setTabOrder(previous, txtFields[next]);
-        previous = txtFields[next];
-    }
-    txtFields[2]->setReadOnly(true);
-    QPalette grey = txtFields[2]->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    txtFields[2]->setPalette(grey);
+    showOnly(*txtFields[2]);
     // The vendor's company name goes with every product after the first.
     txtFields[16] = named<QLineEdit>(this, arrayName("txtFields", 16));
     txtFields[16]->hide();
@@ -103,6 +95,7 @@ ProductEntryScreen::ProductEntryScreen(QString supplierId, QString companyName, 
             QStringLiteral(
                 "After you click update, your item is entered and you may now enter another product ."),
             7, 4, 3);
+    orderTabStops();
 
     txtFields[2]->setText(m_supplierId);
 }

@@ -18,15 +18,7 @@ ServiceEntryScreen::ServiceEntryScreen(QString supplierId, QWidget* parent)
     addBox(12, QStringLiteral("County Tax %"), 1, 4, true);
     addBox(11, QStringLiteral("City Tax %"), 2, 4, true);
     addBox(9, QStringLiteral("Retail Service Price:"), 3, 4, true);
-    QWidget* previous = txtFields[3];
-    for (int next : {14, 12, 11, 9, 2, 1}) {
-        setTabOrder(previous, txtFields[next]);
-        previous = txtFields[next];
-    }
-    txtFields[2]->setReadOnly(true);
-    QPalette grey = txtFields[2]->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    txtFields[2]->setPalette(grey);
+    showOnly(*txtFields[2]);
     addStar("Label1", 0, 2);
     addStar("Label2", 2, 2);
 
@@ -50,6 +42,7 @@ ServiceEntryScreen::ServiceEntryScreen(QString supplierId, QWidget* parent)
         "Label5",
         QStringLiteral("After you click update, your item is entered and you may now enter another service."),
         5, 0, 7);
+    orderTabStops();
 
     txtFields[2]->setText(m_supplierId);
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,6 +71,10 @@ TipsWindow::TipsWindow(Variant variant, QWidget* parent)
 
     m_cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    // OK is the window's default button, as in a dialog: Enter presses it unless another button has the
+    // focus, which Enter then presses.
+    m_cmdOK->setDefault(true);
+    m_cmdNextTip->setAutoDefault(true);
     m_chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
 
     const Settings& settings = app().settings();
@@ -96,12 +101,15 @@ TipsWindow::TipsWindow(Variant variant, QWidget* parent)
         auto* command1 = new QPushButton(QStringLiteral("VISTA"));
         command1->setObjectName(QStringLiteral("Command1"));
         command1->setEnabled(ScreenRegistry::instance().isRegistered(VistaHelpWindow::kName));
+        command1->setAutoDefault(true);
         connect(command1, &QPushButton::clicked, this,
                 [] { ScreenRegistry::instance().show(VistaHelpWindow::kName); });
         layout->addWidget(label5);
         layout->addWidget(command1, 0, Qt::AlignLeft);
     }
     layout->addWidget(label4);
+    // The window opens with the focus on OK, the first of its controls as they read.
+    setTabOrder(m_cmdOK, m_cmdNextTip);
 
     connect(m_cmdNextTip, &QPushButton::clicked, this, &TipsWindow::cmdNextTip_Click);
     connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);
@@ -121,6 +129,16 @@ void TipsWindow::load() {
         showCurrentTip();
     else
         m_lblTipText->setText(loaded.error());
+}
+
+void TipsWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        m_cmdOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString TipsWindow::tipText() const {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +29,9 @@ public:
     bool unloadedDuringLoad() const override { return m_unloaded; }
 
     QString tipText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmdNextTip_Click();
