@@ -5,16 +5,26 @@
 // BRAIDMERE_SCREENSHOTS names a folder for a picture of each window and tab page.
 #include "app/Program.h"
 #include "app/WindowChecks.h"
+#include "books/screens/PostTransactionDialog.h"
+#include "catalogue/ItemKind.h"
+#include "catalogue/screens/ProductEntryScreen.h"
+#include "catalogue/screens/ServiceEntryScreen.h"
+#include "core/AppContext.h"
 #include "customers/screens/CustomerScreen.h"
 #include "data/Connections.h"
 #include "platform/screens/ChildWindow.h"
+#include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "shell/screens/MainWindow.h"
 #include "support/TestCase.h"
+#include "tickets/screens/OrderLinesDialog.h"
+#include "users/screens/PasswordDialog.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +32,7 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -32,6 +43,7 @@ private Q_SLOTS:
     void everyRegisteredWindowOpensWholeAndReadable();
     void dialogsOfTheScreensOpenWholeAndReadable_data();
     void dialogsOfTheScreensOpenWholeAndReadable();
+    void inputPromptsOpenOverTheirWindow();
 
 private:
     // The program on the 1024x768 screen, its main window filling it, with one customer on file and a
@@ -41,7 +53,7 @@ private:
     // Every check of a shown window and of each tab page in it, then again maximised.
     void check(const QString& name, QWidget& screen);
     void checkAsShown(const QString& name, QWidget& window, bool whole);
-    void checkTabPages(const QString& name, QWidget& window);
+    void checkTabPages(const QString& name, QWidget& window, const QString& state = {});
     // Esc closes a window of its own, as its close box does.
     void checkEscape(const QString& name, QWidget& screen);
 
@@ -85,6 +97,8 @@ std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
                        "64950, 12, '0123456789012')"),
         QStringLiteral("INSERT INTO Services (ServiceName, SalesPrice, WholesalePrice, StartingQuantity) "
                        "VALUES ('Colour, cut and style 90 min', 129900, 0, 5)"),
+        QStringLiteral("INSERT INTO Employees (EmployeeID1, LastName, FirstName) VALUES ('HOUSE', 'House', "
+                       "'Salon')"),
         QStringLiteral(
             "INSERT INTO Orders (TicketID, CustomerID, OrderDate, EmployeeID1) VALUES (1, 'ADA01', "
             "'2026-03-14', 'HOUSE')"),
@@ -125,7 +139,7 @@ void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, boo
     saveScreenshot(name, window);
 }
 
-void TestWindowsOnScreen::checkTabPages(const QString& name, QWidget& window) {
+void TestWindowsOnScreen::checkTabPages(const QString& name, QWidget& window, const QString& state) {
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(&window))
             continue;
@@ -134,7 +148,7 @@ void TestWindowsOnScreen::checkTabPages(const QString& name, QWidget& window) {
             if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
                 continue;
             tabs->setCurrentIndex(page);
-            const QString tabName = name + u'/' + tabs->tabText(page).remove(u'&');
+            const QString tabName = name + u'/' + tabs->tabText(page).remove(u'&') + state;
             checkAsShown(tabName, window, false);
             m_tabsChecked << tabName;
         }
@@ -161,6 +175,7 @@ void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
     const Qt::WindowStates states = window.windowState();
     window.showMaximized();
     checkAsShown(name + QStringLiteral(" (maximised)"), window, true);
+    checkTabPages(name, window, QStringLiteral(" (maximised)"));
     window.setWindowState(states);
     settle();
     m_checked << name;
@@ -245,27 +260,34 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
 }
 
 void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen"); // the screen that opens the dialog
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("Add Products") << QStringLiteral("Customers") << QStringLiteral("cmdAddProducts")
-                                  << QStringLiteral("frmAddProducts");
-    QTest::newRow("Add Services") << QStringLiteral("Customers") << QStringLiteral("cmdAddServices")
-                                  << QStringLiteral("frmAddServices");
+    // Every dialog a screen makes and shows itself (the registered ones are the other test's).
+    QTest::newRow("Add Products") << QStringLiteral("Customers") << QStringLiteral("frmAddProducts");
+    QTest::newRow("Add Services") << QStringLiteral("Customers") << QStringLiteral("frmAddServices");
+    QTest::newRow("Add Ticket") << QStringLiteral("Customers") << QStringLiteral("Orders");
+    QTest::newRow("Add Ticket at the point of sale")
+        << QStringLiteral("FRMPOS") << QStringLiteral("Orders25");
+    QTest::newRow("the ticket's products")
+        << QStringLiteral("Customers") << QStringLiteral("frmOrderProducts");
+    QTest::newRow("the ticket's services")
+        << QStringLiteral("Customers") << QStringLiteral("frmOrderServices");
+    QTest::newRow("Post Transaction")
+        << QStringLiteral("Frmpayables") << QStringLiteral("frmPostTransaction");
+    QTest::newRow("Set Password") << QStringLiteral("Frmmanagementadd") << QStringLiteral("FrmPassword");
+    QTest::newRow("product entry") << QStringLiteral("frmSuppliers") << QStringLiteral("Products");
+    QTest::newRow("service entry") << QStringLiteral("Form13") << QStringLiteral("Form12");
 }
 
 void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
     QFETCH(QString, screen);
-    QFETCH(QString, button);
     QFETCH(QString, dialog);
     auto window = startOnScreen();
     QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
-    QWidget* shown = ScreenRegistry::instance().show(screen);
-    QVERIFY(shown);
-    if (auto* customers = qobject_cast<CustomerScreen*>(shown))
+    QWidget* opener = ScreenRegistry::instance().show(screen);
+    QVERIFY(opener);
+    if (auto* customers = qobject_cast<CustomerScreen*>(opener))
         customers->showTicket(1);
-    auto* open = shown->findChild<QPushButton*>(button);
-    QVERIFY(open);
     prompts().answerDialog([&](QDialog& opened) {
         opened.show();
         if (QTest::qWaitForWindowExposed(&opened))
@@ -277,8 +299,66 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
             m_wrong << QStringLiteral("%1: Esc leaves it open").arg(dialog);
         return opened.result();
     });
-    open->click();
-    QCOMPARE(m_checked, QStringList{dialog});
+    const auto click = [&](const char* button) {
+        auto* pressed = opener->findChild<QPushButton*>(QLatin1String(button));
+        QVERIFY2(pressed, button);
+        pressed->click();
+    };
+    if (dialog == u"frmAddProducts") {
+        click("cmdAddProducts");
+    } else if (dialog == u"frmAddServices") {
+        click("cmdAddServices");
+    } else if (dialog.startsWith(u"Orders")) {
+        click("cmdAddTicket");
+    } else if (dialog == u"frmOrderProducts" || dialog == u"frmOrderServices") {
+        OrderLinesDialog::showFor(dialog == u"frmOrderProducts" ? ItemKind::Product : ItemKind::Service, 1,
+                                  opener);
+    } else if (dialog == u"frmPostTransaction") {
+        (void)ShowPostPayables(QStringLiteral("Invoice 1042, Salon Supply Co."), QStringLiteral("1042"),
+                               Money::fromCents(1234567), QDate(2026, 3, 14));
+    } else if (dialog == u"FrmPassword") {
+        (void)PasswordDialog::ShowModal(opener);
+    } else if (dialog == u"Products") {
+        ProductEntryScreen entry(QStringLiteral("SAL01"), QStringLiteral("Salon Supply Co."), opener);
+        entry.load();
+        app().prompts().exec(entry);
+    } else if (dialog == u"Form12") {
+        ServiceEntryScreen entry(QStringLiteral("Cuts & Styles"), opener);
+        entry.load();
+        app().prompts().exec(entry);
+    }
+    QVERIFY2(m_checked == QStringList{dialog}, qPrintable(prompts().messages().join(u'|')));
+    for (const QString& line : std::as_const(m_wrong))
+        qWarning().noquote() << line;
+    QVERIFY2(m_wrong.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(m_wrong.size())));
+    prompts().clearShown();
+    QVERIFY(window->close());
+}
+
+void TestWindowsOnScreen::inputPromptsOpenOverTheirWindow() {
+    // The find and date prompts are the program's input boxes: each opens over the window in use, or
+    // over the main window when none is, whole and readable, and Esc cancels it.
+    auto window = startOnScreen();
+    QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
+    QVERIFY(ScreenRegistry::instance().show(QStringLiteral("BusinessLedger")));
+    QtPrompts shown;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        if (!QTest::qWaitForWindowExposed(box))
+            return;
+        check(QStringLiteral("input box"), *box);
+        if (box->parentWidget() != window.get())
+            m_wrong << QStringLiteral("the input box does not open over the main window");
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const std::optional<QString> typed =
+        shown.input({.prompt = QStringLiteral("Enter the Account Type to find (part of it will do):")});
+    QVERIFY(seen);
+    QCOMPARE(typed, std::nullopt);
     for (const QString& line : std::as_const(m_wrong))
         qWarning().noquote() << line;
     QVERIFY2(m_wrong.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(m_wrong.size())));

@@ -1,12 +1,18 @@
+#include "platform/screens/ChildWindow.h"
+#include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 using namespace braidmere;
 
@@ -33,6 +39,20 @@ protected:
     }
 };
 
+// A window whose own key handling takes Esc (as the calculator's clears its entry).
+class EscapeKeepingScreen : public CountingScreen {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape)
+            ++escapes; // taken: the event stays accepted
+        else
+            CountingScreen::keyPressEvent(event);
+    }
+
+public:
+    int escapes = 0;
+};
+
 } // namespace
 
 class TestScreenRegistry : public test::TestCase {
@@ -44,6 +64,10 @@ private Q_SLOTS:
     void screenThatUnloadsDuringLoadIsNotShown();
     void modalScreenRunsThroughPrompts();
     void unknownNames();
+    void largeScreenScrollsInsideItsChildWindow();
+    void windowOfItsOwnClosesOnEscape_data();
+    void windowOfItsOwnClosesOnEscape();
+    void dialogWithoutParentOpensOverTheMainWindow();
 
 private:
     ScreenRegistry& registry() { return ScreenRegistry::instance(); }
@@ -156,6 +180,80 @@ void TestScreenRegistry::unknownNames() {
     QVERIFY(registry().close(QStringLiteral("Nothing")));
     QVERIFY(!registry().isOpen(QStringLiteral("Nothing")));
     QCOMPARE(registry().showModal(QStringLiteral("Nothing")), -1);
+}
+
+void TestScreenRegistry::largeScreenScrollsInsideItsChildWindow() {
+    m_window->resize(800, 600);
+    registry().add({QStringLiteral("Customers"), ScreenMode::MdiChild, ScreenInstances::Shared, [] {
+                        auto* screen = new CountingScreen;
+                        screen->setMinimumSize(1300, 900);
+                        screen->setWindowTitle(QStringLiteral("Customers"));
+                        return screen;
+                    }});
+    auto* screen = static_cast<CountingScreen*>(registry().show(QStringLiteral("Customers")));
+    QVERIFY(screen);
+    QMdiSubWindow* frame = childWindowOf(*screen);
+    QVERIFY(frame);
+    QCOMPARE(screenOf(*frame), screen);
+    QCOMPARE(m_window->activeChild(), screen);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Customers"));
+    // Whole inside the work area, the screen at its least size within it, maximised too.
+    const QRect area = m_window->mdiArea()->viewport()->rect();
+    QVERIFY(area.contains(frame->geometry()));
+    QVERIFY(screen->width() >= 1300 && screen->height() >= 900);
+    frame->showMaximized();
+    QVERIFY(area.contains(frame->geometry()));
+    QVERIFY(screen->width() >= 1300 && screen->height() >= 900);
+    screen->setWindowTitle(QStringLiteral("Customers - Adams"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Customers - Adams"));
+    // Closing the child window asks the screen, which may refuse.
+    screen->refuse = true;
+    frame->close();
+    QCOMPARE(screen->closes, 1);
+    QVERIFY(registry().isOpen(QStringLiteral("Customers")));
+    screen->refuse = false;
+    frame->close();
+    QVERIFY(!registry().isOpen(QStringLiteral("Customers")));
+}
+
+void TestScreenRegistry::windowOfItsOwnClosesOnEscape_data() {
+    QTest::addColumn<bool>("takesEscape");
+    QTest::addColumn<bool>("fromABox"); // Esc pressed in a box of the window, not on the window
+    QTest::newRow("on the window") << false << false;
+    QTest::newRow("in a box") << false << true;
+    QTest::newRow("a window whose keys take Esc") << true << false;
+}
+
+void TestScreenRegistry::windowOfItsOwnClosesOnEscape() {
+    QFETCH(bool, takesEscape);
+    QFETCH(bool, fromABox);
+    registry().add({QStringLiteral("frmweekly"), ScreenMode::Window, ScreenInstances::Shared,
+                    [takesEscape] { return takesEscape ? new EscapeKeepingScreen : new CountingScreen; }});
+    auto* screen = static_cast<CountingScreen*>(registry().show(QStringLiteral("frmweekly")));
+    QVERIFY(screen);
+    // No caption of its own: the program's name.
+    QCOMPARE(screen->windowTitle(), QGuiApplication::applicationDisplayName());
+    auto* box = new QLineEdit(screen);
+    box->show();
+    QTest::keyClick(fromABox ? static_cast<QWidget*>(box) : screen, Qt::Key_Escape);
+    QCOMPARE(registry().isOpen(QStringLiteral("frmweekly")), takesEscape);
+    QCOMPARE(screen->closes, takesEscape ? 0 : 1);
+    if (takesEscape)
+        QCOMPARE(static_cast<EscapeKeepingScreen*>(screen)->escapes, 1);
+}
+
+void TestScreenRegistry::dialogWithoutParentOpensOverTheMainWindow() {
+    // The program's prompts give a dialog made without a parent the window in use, else the main window.
+    QtPrompts shown;
+    QDialog dialog;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        owner = dialog.parentWidget();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(shown.exec(dialog), int(QDialog::Rejected));
+    QVERIFY(owner);
+    QCOMPARE(owner->window(), static_cast<QWidget*>(m_window));
 }
 
 BRAIDMERE_TEST(TestScreenRegistry)

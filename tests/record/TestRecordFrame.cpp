@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void choices();
     void focusSelectsTheWholeText();
     void closingReleasesTheScreen();
+    void aDialogOfTheScreenTakesItsOwnKeys();
     void noRowToActOn();
     void focusAfterAdd();
     void closeWithChanges_data();
@@ -809,6 +811,31 @@ void TestRecordFrame::focusSelectsTheWholeText() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     s->close();
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestRecordFrame::aDialogOfTheScreenTakesItsOwnKeys() {
+    // The screen previews the keys of its controls, and Esc does nothing while it adds; a dialog it opens
+    // is its child but a window of its own, and Esc cancels the dialog.
+    fillAccounts();
+    auto* s = new AccountScreen;
+    s->load();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    s->frame->cmdAdd->click();
+    QVERIFY(s->frame->session().isAdding());
+    QTest::keyClick(s->txtFields[1], Qt::Key_Escape);
+    QVERIFY(s->isVisible());
+    QDialog dialog(s);
+    auto* box = new QLineEdit(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(s->isVisible());
+    QVERIFY(s->frame->session().isAdding());
+    s->frame->cmdCancel->click();
+    s->close();
 }
 
 void TestRecordFrame::closingReleasesTheScreen() {

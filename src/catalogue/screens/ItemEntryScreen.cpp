@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "data/GridModel.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/MakeTopmost.h"
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace braidmere {
 
@@ -71,6 +74,8 @@ QLineEdit* ItemEntryScreen::addBox(int index, const QString& caption, int row, i
         KeyPressFilter(*box, QStringLiteral("Real"));
     if (width > 0)
         box->setMaxLength(width);
+    // However small the dialog is made, a box shows a number or a name of some length whole.
+    KeepWideEnoughFor(*box, QString(width > 0 ? std::min(width, 9) : 9, u'0'));
     m_boxes->addWidget(namedLabel(this, arrayName("lblLabels", index), caption, box), row, column);
     m_boxes->addWidget(box, row, column + 1);
     return box;
@@ -88,6 +93,10 @@ QToolButton* ItemEntryScreen::addHelp(const char* name, MessageRequest message, 
 QLabel* ItemEntryScreen::addNote(const char* name, const QString& text, int row, int column, int span) {
     QLabel* note = namedLabel(this, QLatin1String(name), text);
     note->setWordWrap(true);
+    // A wrapped note asks for its height only at the width it is given, which the dialog's least size
+    // does not know: at its least width it keeps the height its lines take there.
+    const int least = note->fontMetrics().averageCharWidth() * 36;
+    note->setMinimumSize(least, note->heightForWidth(least));
     m_boxes->addWidget(note, row, column, 1, span);
     return note;
 }

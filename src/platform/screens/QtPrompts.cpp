@@ -2,6 +2,7 @@
 
 #include "platform/screens/FitOnScreen.h"
 #include "platform/screens/PrintDevices.h"
+#include "platform/screens/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,8 +17,16 @@ namespace braidmere {
 
 namespace {
 
+// The window a prompt opens over: the dialog or window in use, else the main window, so that no prompt
+// opens behind the main window (a prompt without an owner is a window of its own, which the window
+// manager may put anywhere).
 QWidget* owner() {
-    return QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    ScreenHost* host = ScreenRegistry::instance().host();
+    return host ? host->hostWindow() : nullptr;
 }
 
 const std::pair<PromptButton, QMessageBox::StandardButton> kButtons[] = {
@@ -126,6 +135,11 @@ std::optional<PrintTarget> QtPrompts::print(const PrintRequest& request) {
 }
 
 int QtPrompts::exec(QDialog& dialog) {
+    // A dialog made without a parent opens over the window in use, as the message boxes do.
+    if (!dialog.parentWidget()) {
+        if (QWidget* over = owner(); over && over != &dialog)
+            dialog.setParent(over, dialog.windowFlags() | Qt::Dialog);
+    }
     FitOnScreen(dialog);
     return dialog.exec();
 }

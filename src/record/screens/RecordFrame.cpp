@@ -500,6 +500,10 @@ bool RecordFrame::eventFilter(QObject* watched, QEvent* event) {
         // Without key preview only the keys that reach the screen itself count.
         if (!m_session.choices().keyPreview && watched != &m_screen)
             return false;
+        // A dialog the screen opens is a child of it but a window of its own: its keys are its own (Esc
+        // cancels it even while the screen is adding).
+        if (watched != &m_screen && static_cast<QWidget*>(watched)->window() != m_screen.window())
+            return false;
         if (!m_session.isBrowsing())
             return key->key() == Qt::Key_Escape; // Esc must not close a screen in the middle of an edit
         return m_session.handleKey(key->key(), key->modifiers());

@@ -1,6 +1,7 @@
 #include "users/screens/PasswordDialog.h"
 
 #include "core/AppContext.h"
+#include "platform/screens/BoxWidth.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,8 +20,11 @@ PasswordDialog::PasswordDialog(QWidget* parent)
     txtPass1->setObjectName(QStringLiteral("txtPass1"));
     txtPass2 = new QLineEdit(this);
     txtPass2->setObjectName(QStringLiteral("txtPass2"));
-    for (QLineEdit* box : {txtPass1, txtPass2})
+    for (QLineEdit* box : {txtPass1, txtPass2}) {
         box->setEchoMode(QLineEdit::Password);
+        // Room for a password of some length however small the dialog is made.
+        KeepWideEnoughFor(*box, QStringLiteral("000000000000"));
+    }
     cmdOK = new QPushButton(QStringLiteral("O&k"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
