@@ -1,14 +1,18 @@
-// The employee picker over a real database file: "Enter" beginning the time clock's new period, the pick
-// list, the find by last name, and its record commands held to the Employees right and the employee rules.
+// The employee picker over a real database file: "Enter" beginning the time clock's new period, the window
+// opening above the time clock with the focus, the pick list, the find by last name, and its record commands
+// held to the Employees right and the employee rules.
 #include "core/AppContext.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "staff/TimeClockTesting.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void deleteFollowsTheEmployeeRules();
     void cancelReturnsToTheKeptRow();
     void windowHasNoMinimiseOrMaximise();
+    void opensAboveTheTimeClock();
 
 private:
     void setUp() override { startStaff(); }
@@ -230,6 +235,30 @@ void TestEmployeePicker::windowHasNoMinimiseOrMaximise() {
     QVERIFY(screen->windowFlags() & Qt::WindowCloseButtonHint);
     screen->Command2->click();
     QVERIFY(!registry().isOpen(screens::Form3));
+}
+
+void TestEmployeePicker::opensAboveTheTimeClock() {
+    addStaff();
+    m_host->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m_host));
+    for (int opening = 1; opening <= 2; ++opening) {
+        EmployeePickerScreen* screen = openPicker();
+        QVERIFY(screen->isWindow());
+        QVERIFY(screen->isVisible());
+        // Owned by the main window, whose work area holds the time clock, and kept above it.
+        QCOMPARE(screen->parentWidget(), static_cast<QWidget*>(m_host));
+        QVERIFY(screen->windowHandle());
+        QCOMPARE(screen->windowHandle()->transientParent(), m_host->windowHandle());
+        QCOMPARE(screen->windowType(), Qt::Tool);
+        // The picker, not its opener, has the focus.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(screen));
+        QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
+        // Closed, it goes; the next Add makes a fresh one.
+        QPointer<EmployeePickerScreen> closed(screen);
+        screen->Command2->click();
+        QTRY_VERIFY(closed.isNull());
+        registry().screenAs<TimeClockScreen>(screens::EmpSched)->frame().cmdCancel->click();
+    }
 }
 
 BRAIDMERE_TEST(TestEmployeePicker)

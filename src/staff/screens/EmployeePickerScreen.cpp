@@ -43,6 +43,9 @@ EmployeePickerScreen::EmployeePickerScreen(QWidget* parent)
 
     const StaffProfile& employees = StaffProfile::employees();
     RecordChoices choices;
+    // Opened from the time clock, which lies in the main window: owned by it and kept above it, or the
+    // picker could open behind the maximised main window.
+    choices.topmost = true;
     choices.selectTextOnFocus = true;
     choices.beforeAdd = [](RecordSession&) { return Auth::RequireAccess(RightsArea::Employees); };
     choices.beforeUpdate = [this](RecordSession&) {
