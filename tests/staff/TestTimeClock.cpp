@@ -1,6 +1,7 @@
 // The time clock over a real database file: Save's checks and what it stores, a new period begun through the
-// picker and cancelled, Delete, the find by number, the keys while adding, the calendar, coming back to the
-// screen, the two printouts read back from PDF, and every box given the texts a front desk may type.
+// picker and cancelled, one row of record buttons in every state, Cancel putting back the stored times,
+// Delete, the find by number, the keys while adding, the calendar, coming back to the screen, the two
+// printouts read back from PDF, and every box given the texts a front desk may type.
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "record/RecordSession.h"
@@ -36,6 +37,41 @@ QStringList clockMessage(const char* text) {
     return {QString::fromUtf8(text)};
 }
 
+// The captions of the screen's buttons that show (the moves have pictures, no captions), sorted.
+QStringList shownButtons(TimeClockScreen* screen) {
+    QStringList captions;
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(screen) && !button->text().isEmpty())
+            captions << button->text();
+    }
+    captions.sort();
+    return captions;
+}
+
+// The texts of the fourteen time lists that are not empty.
+QStringList timeListTexts(TimeClockScreen* screen) {
+    QStringList texts;
+    for (int combo = 1; combo <= 14; ++combo) {
+        auto* list = screen->findChild<QComboBox*>(QStringLiteral("Combo%1").arg(combo));
+        if (!list)
+            return {QStringLiteral("no Combo%1").arg(combo)};
+        if (!list->currentText().isEmpty())
+            texts << list->objectName() + QLatin1Char('=') + list->currentText();
+    }
+    return texts;
+}
+
+// A time typed into a box as a person types it: the box has the focus and is still being edited.
+void typeTime(RecordTextBox* box, const QString& text) {
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box->window()));
+    box->setFocus(Qt::MouseFocusReason);
+    QVERIFY(box->isEditing());
+    box->editor()->selectAll();
+    QTest::keyClicks(box->editor(), text);
+    QCOMPARE(box->text(), text);
+}
+
 } // namespace
 
 class TestTimeClock : public TimeClockCase {
@@ -46,6 +82,9 @@ private Q_SLOTS:
     void savedPeriodStoresLabelsAndTotal();
     void openingStoresTheFirstTotal();
     void cancelAfterEnterReturns();
+    void oneRowOfRecordButtons_data();
+    void oneRowOfRecordButtons();
+    void cancelPutsBackTheStoredTimes();
     void deleteMovesToFirst_data();
     void deleteMovesToFirst();
     void findByNumber_data();
@@ -180,7 +219,8 @@ void TestTimeClock::openingStoresTheFirstTotal() {
 
 void TestTimeClock::cancelAfterEnterReturns() {
     addPeriod(1, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-02"), QStringLiteral("2025-02-08"));
-    addPeriod(2, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-09"), QStringLiteral("2025-02-15"));
+    addPeriod(2, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-09"), QStringLiteral("2025-02-15"),
+              QStringLiteral("10:00 AM"), QStringLiteral("6:00 PM"));
     addPeriod(3, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-16"), QStringLiteral("2025-02-22"));
     TimeClockScreen* screen = openTimeClock();
     screen->frame().cmdNext->click();
@@ -198,12 +238,94 @@ void TestTimeClock::cancelAfterEnterReturns() {
     QVERIFY(!screen->Command1->isEnabled());
     // The navigation stays on while adding.
     QVERIFY(screen->frame().cmdNext->isEnabled());
-    // Moving elsewhere meanwhile does not change where Cancel returns.
+    // Cancel drops the new period with the times typed and picked into it, and shows the period shown
+    // before the add as stored.
+    pickTime(screen, 4, QStringLiteral("7 Am"));
+    QCOMPARE(screen->box(5)->text(), QStringLiteral("7 Am"));
+    pickTime(screen, 3, QStringLiteral("2:30 PM"));
+    typeTime(screen->box(3), QStringLiteral("8A"));
     screen->frame().cmdCancel->click();
     QCOMPARE(screen->box(50)->text(), QStringLiteral("2"));
+    QCOMPARE(screen->box(3)->text(), QString());
+    QCOMPARE(screen->box(5)->text(), QStringLiteral("10:00 AM"));
+    QCOMPARE(screen->box(6)->text(), QStringLiteral("6:00 PM"));
+    QCOMPARE(timeListTexts(screen), QStringList());
     QCOMPARE(periodCount(), 3);
     QVERIFY(screen->Command1->isEnabled());
     QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Record: 2"));
+}
+
+void TestTimeClock::oneRowOfRecordButtons_data() {
+    // How the new period ends: each goes back to browsing, where the frame shows its own buttons again.
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Cancel") << "cmdCancel";
+    QTest::newRow("Save") << "cmdUpdate";
+    QTest::newRow("a move stores it") << "cmdFirst";
+}
+
+void TestTimeClock::oneRowOfRecordButtons() {
+    QFETCH(QString, ending);
+    addPeriod(1, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-02"), QStringLiteral("2025-02-08"));
+    TimeClockScreen* screen = openTimeClock();
+    QStringList row{QStringLiteral("&Add"),    QStringLiteral("Edit"),          QStringLiteral("&Save"),
+                    QStringLiteral("&Cancel"), QStringLiteral("&Delete"),       QStringLiteral("&Close"),
+                    QStringLiteral("Report"),  QStringLiteral("Full Schedules")};
+    row.sort();
+    QCOMPARE(shownButtons(screen), row);
+    screen->Command1->click();
+    QCOMPARE(shownButtons(screen), row);
+    picker()->Command1->click(); // Enter
+    QVERIFY(screen->session().isAdding());
+    QCOMPARE(shownButtons(screen), row);
+    screen->box(1)->setText(QStringLiteral("3/2/2025"));
+    screen->box(2)->setText(QStringLiteral("3/8/2025"));
+    screen->findChild<QPushButton*>(ending)->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(!screen->session().isAdding());
+    QCOMPARE(shownButtons(screen), row);
+    // And again on the next add.
+    screen->Command1->click();
+    picker()->Command1->click();
+    QCOMPARE(shownButtons(screen), row);
+    screen->frame().cmdCancel->click();
+    QCOMPARE(shownButtons(screen), row);
+}
+
+void TestTimeClock::cancelPutsBackTheStoredTimes() {
+    addPeriod(1, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-02"), QStringLiteral("2025-02-08"));
+    addPeriod(2, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-09"), QStringLiteral("2025-02-15"),
+              QStringLiteral("10:00 AM"), QStringLiteral("6:00 PM"));
+    TimeClockScreen* screen = openTimeClock();
+    // New times for the period shown: Monday in typed (the box being edited again at Cancel), Monday out
+    // picked from its list, and a Sunday in typed into its list's own text, which changes nothing else.
+    typeTime(screen->box(5), QStringLiteral("11A"));
+    pickTime(screen, 3, QStringLiteral("7 Pm"));
+    QCOMPARE(screen->box(6)->text(), QStringLiteral("7 Pm"));
+    auto* sundayList = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    sundayList->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(sundayList, QStringLiteral("4P"));
+    QCOMPARE(sundayList->currentText(), QStringLiteral("4P"));
+    QCOMPARE(screen->box(3)->text(), QString());
+    screen->box(5)->setFocus(Qt::MouseFocusReason);
+    QVERIFY(screen->box(5)->isEditing());
+    QVERIFY(screen->session().hasChanges());
+
+    screen->frame().cmdCancel->click();
+    QCOMPARE(screen->box(50)->text(), QStringLiteral("1"));
+    QVERIFY(!screen->session().hasChanges());
+    QCOMPARE(screen->box(5)->text(), QStringLiteral("9:00 AM"));
+    QCOMPARE(screen->box(5)->editor()->text(), QStringLiteral("9:00 AM"));
+    QCOMPARE(screen->box(6)->text(), QStringLiteral("5:00 PM"));
+    QCOMPARE(screen->box(3)->text(), QString());
+    QCOMPARE(timeListTexts(screen), QStringList());
+    QCOMPARE(periodValue(1, QStringLiteral("MondayTime")).toString(), QStringLiteral("9:00 AM"));
+    QCOMPARE(periodValue(1, QStringLiteral("MondayTimeE")).toString(), QStringLiteral("5:00 PM"));
+    // A pick made on one period is not shown beside the next one's times either.
+    pickTime(screen, 4, QStringLiteral("8 Am"));
+    screen->frame().cmdNext->click();
+    QCOMPARE(screen->box(50)->text(), QStringLiteral("2"));
+    QCOMPARE(screen->box(5)->text(), QStringLiteral("10:00 AM"));
+    QCOMPARE(timeListTexts(screen), QStringList());
 }
 
 void TestTimeClock::deleteMovesToFirst_data() {

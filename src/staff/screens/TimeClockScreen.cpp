@@ -114,6 +114,7 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
         auto* combo = findChild<QComboBox*>(QStringLiteral("Combo%1").arg(list.combo));
         combo->addItems(timeListEntries(list.box % 2 == 0));
         combo->setCurrentIndex(-1);
+        m_timeLists << combo;
         const QString column = m_boxes.value(list.box)->property("column").toString();
         // A pick from the list goes into its box as it stands ("9 Am"); Save stores its label.
         connect(combo, &QComboBox::activated, this,
@@ -127,14 +128,11 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
     connect(findChild<QPushButton*>(QStringLiteral("cmdTodayJump")), &QPushButton::clicked, this,
             &TimeClockScreen::jumpToToday);
 
-    // The frame's own Add, Edit and Refresh are not this screen's: Add goes through the picker, and Edit
-    // reads the row again.
-    m_frame->cmdAdd->hide();
-    m_frame->cmdEdit->hide();
-    m_frame->cmdRefresh->hide();
+    // Connected after the frame's own, so these run once the frame has set its buttons for the mode.
     RecordSession& rows = m_frame->session();
     connect(&rows, &RecordSession::modeChanged, this, &TimeClockScreen::applyButtons);
     connect(&rows, &RecordSession::currentChanged, this, &TimeClockScreen::applyButtons);
+    connect(&rows, &RecordSession::currentChanged, this, &TimeClockScreen::clearTimeLists);
     connect(&rows, &RecordSession::fieldChanged, this, [this](const QString& column) {
         if (column.compare(kPeriodTotal, Qt::CaseInsensitive) == 0)
             m_boxes.value(17)->update();
@@ -217,6 +215,10 @@ void TimeClockScreen::activated() {
 }
 
 void TimeClockScreen::applyButtons() {
+    // The frame's own Add, Edit and Refresh are not this screen's (Add goes through the picker, and Edit
+    // reads the row again), though the frame shows them again on going back to browsing.
+    for (QPushButton* hidden : {m_frame->cmdAdd, m_frame->cmdEdit, m_frame->cmdRefresh})
+        hidden->setVisible(false);
     // Save and Cancel stand beside Delete and Close in every state; the moves stay on while adding.
     for (QPushButton* shown : {m_frame->cmdUpdate, m_frame->cmdCancel, m_frame->cmdDelete, m_frame->cmdClose})
         shown->setVisible(true);
@@ -226,6 +228,16 @@ void TimeClockScreen::applyButtons() {
     for (QPushButton* button : {Command1, Command2, m_frame->cmdDelete, m_frame->cmdClose})
         button->setEnabled(!busy);
     m_frame->cmdUpdate->setEnabled(!m_choosing && !m_refused);
+}
+
+void TimeClockScreen::clearTimeLists() {
+    // A list's text is only a pick into the row it was made on: another row, or the same one after
+    // Cancel, would show beside its boxes a time it does not hold.
+    for (QComboBox* combo : std::as_const(m_timeLists)) {
+        combo->setCurrentIndex(-1);
+        if (!combo->currentText().isEmpty())
+            combo->clearEditText();
+    }
 }
 
 bool TimeClockScreen::prepareSave() {

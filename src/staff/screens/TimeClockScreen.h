@@ -4,6 +4,7 @@
 #include "platform/screens/ScreenHost.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -74,6 +75,7 @@ private:
     // Save's checks and the values it writes beside what was typed; false after the message.
     bool prepareSave();
     void applyButtons();
+    void clearTimeLists();
     void addThroughPicker();
     void cancelled();
     void deleted();
@@ -89,6 +91,7 @@ private:
     RecordFrame* m_frame;
     QHash<int, RecordTextBox*> m_boxes;
     QHash<int, QLabel*> m_labels;
+    QList<QComboBox*> m_timeLists;
     QPlainTextEdit* m_memo;
     bool m_choosing = false; // the picker is up for a new period
     bool m_refused = false;  // Save met no employee: off until Cancel
