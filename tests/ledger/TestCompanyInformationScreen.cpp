@@ -1,6 +1,6 @@
-// The company information: one row, Add refused while the name is filled, the delete question and its
-// move to the first row, the Down key's beep on the only row, and the payer block the register fills
-// from the stored row.
+// The company information: one row, Add refused while the name is filled and storing what was typed on
+// an empty table, the delete question and its move to the first row, the Down key's beep on the only row,
+// and the payer block the register fills from the stored row.
 #include "ledger/ChecksTesting.h"
 
 #include <QSignalSpy>
@@ -13,6 +13,7 @@ class TestCompanyInformationScreen : public ChecksScreenCase {
 private Q_SLOTS:
     void addGuard_data();
     void addGuard();
+    void addOnAnEmptyTableStoresWhatWasTyped();
     void emptyTablePrintsAnEmptyPayerBlock();
     void deleteQuestion_data();
     void deleteQuestion();
@@ -25,18 +26,24 @@ private:
 
 void TestCompanyInformationScreen::addGuard_data() {
     QTest::addColumn<bool>("named");
-    QTest::newRow("a company row with its name: refused") << true;
-    QTest::newRow("an empty table: allowed") << false;
+    QTest::addColumn<QString>("typed"); // into the name box before Add
+    QTest::newRow("a company row with its name: refused") << true << QString();
+    QTest::newRow("a company row, another name typed over it: refused")
+        << true << QStringLiteral("Cuts & Styles");
+    QTest::newRow("an empty table: allowed") << false << QString();
 }
 
 void TestCompanyInformationScreen::addGuard() {
     QFETCH(bool, named);
+    QFETCH(QString, typed);
     if (named)
         addCompany(QStringLiteral("Braidmere Salon"));
     CompanyInformationScreen* screen = openCompany();
     QVERIFY(screen);
     QVERIFY(!screen->frame().picStatBox->isVisible());
     QCOMPARE(shown(screen, 1), named ? QStringLiteral("Braidmere Salon") : QString());
+    if (!typed.isEmpty())
+        typeInto(screen, 1, typed);
     screen->frame().cmdAdd->click();
     if (!named) {
         QVERIFY(screen->session().isAdding());
@@ -54,6 +61,32 @@ void TestCompanyInformationScreen::addGuard() {
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Set Company information !"));
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Critical);
     QVERIFY(screen->session().isBrowsing());
+    QCOMPARE(payablesText(QStringLiteral("SELECT group_concat(CompanyName) FROM CompanyInformation")),
+             QStringLiteral("Braidmere Salon"));
+}
+
+void TestCompanyInformationScreen::addOnAnEmptyTableStoresWhatWasTyped() {
+    CompanyInformationScreen* screen = openCompany();
+    QVERIFY(screen);
+    const QStringList details{QStringLiteral("Cuts & Styles"), QStringLiteral("4 Main St"),
+                              QStringLiteral("Kettering"),     QStringLiteral("OH"),
+                              QStringLiteral("45429"),         QStringLiteral("555-0199")};
+    const QList<int> boxes{1, 2, 3, 4, 5, 7};
+    for (int i = 0; i < boxes.size(); ++i)
+        typeInto(screen, boxes[i], details[i]);
+    screen->frame().cmdAdd->click();
+    QCOMPARE(prompts().messages(), QStringList());
+    QCOMPARE(
+        payablesText(QStringLiteral("SELECT group_concat(CompanyName || '|' || Address || '|' || City || "
+                                    "'|' || StateOrProvince || '|' || PostalCode || '|' || PhoneNumber) "
+                                    "FROM CompanyInformation")),
+        details.join(u'|'));
+    // The stored row is the one shown, and it now keeps a second from being added.
+    QVERIFY(screen->session().isBrowsing());
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(shown(screen, boxes[i]), details[i]);
+    screen->frame().cmdAdd->click();
+    QCOMPARE(prompts().takeMessages().size(), 1);
     QCOMPARE(payablesNumber(QStringLiteral("SELECT count(*) FROM CompanyInformation")), 1);
 }
 

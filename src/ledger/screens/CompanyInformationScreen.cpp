@@ -18,9 +18,10 @@ CompanyInformationScreen::CompanyInformationScreen(QWidget* parent)
     RecordChoices choices;
     choices.showStatus = false;
     choices.beepAtEnds = true;
-    // One company row: a second is refused while the row shown carries a name.
+    // One company row: a second is refused while the row shown carries a name. On an empty table there is
+    // no row to refuse over: what was typed there is the company's first row.
     choices.beforeAdd = [](RecordSession& rows) {
-        if (rows.text(QStringLiteral("CompanyName")).isEmpty())
+        if (!rows.cursor().hasCurrent() || rows.text(QStringLiteral("CompanyName")).isEmpty())
             return true;
         app().prompts().message(
             {.text = QStringLiteral("You have existing Company information fields in the database.\r"
@@ -29,6 +30,11 @@ CompanyInformationScreen::CompanyInformationScreen(QWidget* parent)
              .title = QStringLiteral("Set Company information !"),
              .icon = PromptIcon::Critical});
         return false;
+    };
+    // Add began the new row with what was typed on the empty table: store it, as the person meant.
+    choices.afterAdd = [](RecordSession& rows) {
+        if (rows.hasChanges())
+            (void)rows.update(); // a refusal has been said, and what was typed stays to correct
     };
     // Either answer to the question ends on the first row.
     choices.deleteGuard = [](RecordSession& rows) {

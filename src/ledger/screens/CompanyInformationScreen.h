@@ -12,7 +12,8 @@ class RecordFrame;
 class RecordSession;
 
 // The company information `CompanyInformation`: the salon's own name and address, one row, which every
-// check prints in its payer block. Add is refused while the company name is filled.
+// check prints in its payer block. Add is refused while the row shown has a company name; on an empty
+// table it stores what was typed as the first row.
 class CompanyInformationScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
