@@ -1,14 +1,12 @@
 // The whole start, as a person sees it: from exec to the painted main window of a fresh process on the
 // salon's file, offscreen and under a virtual X display, beside a bare Qt program that opens the file,
-// reads its schema version and paints an empty main window of the same size. And the first open of a screen
-// in a fresh process.
+// reads its schema version and paints an empty main window opened as the program's first start opens
+// it. And the first open of a screen in a fresh process.
 #include "paths/AllPaths.h"
 
 #include "ChildProcess.h"
 
 #include "core/ScreenNames.h"
-#include "core/SettingKeys.h"
-#include "shell/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,10 +132,7 @@ std::function<Result<void>(Laps&)> oursStart(bool x11) {
 
 std::function<Result<void>(Laps&)> floorStart(bool x11) {
     return [x11](Laps& laps) -> Result<void> {
-        const QStringList args{
-            salon().database, QString::number(keys::MainWidth.defaultValue / WindowPlacement::kTwipsPerPixel),
-            QString::number(keys::MainHeight.defaultValue / WindowPlacement::kTwipsPerPixel)};
-        Result<ChildRun> run = start(sibling("braidmere_start_floor"), args, x11);
+        Result<ChildRun> run = start(sibling("braidmere_start_floor"), {salon().database}, x11);
         if (!run)
             return Failure{run.error()};
         const std::optional<double> painted = reported(run.value(), "painted");

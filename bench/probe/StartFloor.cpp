@@ -1,23 +1,27 @@
 // braidmere_start_floor: the floor of the program's start, a bare Qt program that does the least any
 // start must: opens the database file through the SQLite C API, reads its schema version and paints an
-// empty main window of the program's size. Reports "painted NS" (monotonic clock) and its own peak
-// memory ("peak KB"), and ends.
+// empty main window as the program's first start opens it (maximised on a small screen, else its size).
+// Reports "painted NS" (monotonic clock) and its own peak memory ("peak KB"), and ends.
 //
-//   braidmere_start_floor DATABASE WIDTH HEIGHT
+//   braidmere_start_floor DATABASE
 #include "BareDatabase.h"
 #include "BareStatement.h"
 #include "PaintWatch.h"
 
+#include "shell/MainWindowOpening.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QScreen>
 
 int main(int argc, char** argv) {
+    using namespace braidmere;
     using namespace braidmere::bench;
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: braidmere_start_floor DATABASE WIDTH HEIGHT\n");
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: braidmere_start_floor DATABASE\n");
         return 2;
     }
     try {
@@ -28,7 +32,10 @@ int main(int argc, char** argv) {
 
         QMainWindow window;
         window.setCentralWidget(new QMdiArea(&window));
-        window.resize(args[2].toInt(), args[3].toInt());
+        const MainWindowOpening opening =
+            MainWindowOpening::on(QGuiApplication::primaryScreen()->availableGeometry(), {}, std::nullopt);
+        window.move(opening.normal.topLeft());
+        window.resize(opening.normal.size());
         PaintWatch watch(
             QString(),
             [] {
@@ -37,7 +44,10 @@ int main(int argc, char** argv) {
                 QApplication::exit(0);
             },
             [] {});
-        window.show();
+        if (opening.maximised)
+            window.showMaximized();
+        else
+            window.show();
         return QApplication::exec();
     } catch (const BareError& error) {
         std::fprintf(stderr, "braidmere_start_floor: %s\n", error.what());

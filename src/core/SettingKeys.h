@@ -20,6 +20,8 @@ inline const SettingKey<int> MainLeft{"Settings", "MainLeft", 1000};
 inline const SettingKey<int> MainTop{"Settings", "MainTop", 1000};
 inline const SettingKey<int> MainWidth{"Settings", "MainWidth", 6500};
 inline const SettingKey<int> MainHeight{"Settings", "MainHeight", 6500};
+// Whether it was maximised when it closed; the four numbers above are then where it goes back to.
+inline const SettingKey<bool> MainMaximized{"Settings", "MainMaximized", false};
 
 inline const SettingKey<bool> ShowTipsAtStartup{"Options", "Show Tips at Startup", true};
 

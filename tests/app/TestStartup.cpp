@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QProcess>
+#include <QScreen>
 
 using namespace braidmere;
 
@@ -24,6 +25,10 @@ void TestStartup::mainWindowShowsAndQuits() {
     QCOMPARE(ScreenRegistry::instance().host(), static_cast<ScreenHost*>(window.get()));
     QVERIFY(window->startUp());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A first start on this 1024x768 screen: maximised, the whole screen its own.
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->frameGeometry(), window->screen()->availableGeometry());
+    QCOMPARE(window->screen()->availableGeometry().size(), QSize(1024, 768));
     QVERIFY(QFile::exists(homeFile(QStringLiteral("BRDX.db"))));
     // Tips are on by default; they open once the main window has painted.
     QTRY_VERIFY(ScreenRegistry::instance().isOpen(QStringLiteral("frmTip1")));

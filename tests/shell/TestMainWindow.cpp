@@ -22,6 +22,7 @@
 #include <QLockFile>
 #include <QMdiArea>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -57,7 +58,11 @@ private Q_SLOTS:
     void startUpTipsFollowTheMainWindow();
     void databaseThatCannotBeUsedEndsTheStart();
     void startRemovesWhatKilledSavesLeft();
+    void firstOpening_data();
+    void firstOpening();
     void placementRestoredAndStored();
+    void maximisedIsRememberedMaximised();
+    void placementOffTheScreenComesBack();
     void placementKeptWhenExitingMinimised();
     void exitsNeedArea23_data();
     void exitsNeedArea23();
@@ -243,10 +248,83 @@ void TestMainWindow::startRemovesWhatKilledSavesLeft() {
     QCOMPARE(app().settings().value(keys::BackupInProgress), writing);
 }
 
+void TestMainWindow::firstOpening_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QRect>("storedNormal");
+    QTest::addColumn<bool>("storedMaximised");
+    QTest::addColumn<QRect>("normal");
+    QTest::addColumn<bool>("maximised");
+    const QMargins none;
+    const QMargins framed(4, 28, 4, 4);
+    // Nothing stored: maximised on a screen of 1024x768 or less, else four fifths of it, at least
+    // 1024x700, centred.
+    QTest::newRow("first start, 1024x768")
+        << QRect(0, 0, 1024, 768) << none << false << QRect() << false << QRect(0, 34, 1024, 700) << true;
+    QTest::newRow("first start, 1024x768 less a panel")
+        << QRect(0, 0, 1024, 740) << none << false << QRect() << false << QRect(0, 20, 1024, 700) << true;
+    QTest::newRow("first start, 800x600")
+        << QRect(0, 0, 800, 600) << none << false << QRect() << false << QRect(0, 0, 800, 600) << true;
+    QTest::newRow("first start, wide but 768 high")
+        << QRect(0, 0, 1366, 728) << none << false << QRect() << false << QRect(137, 14, 1092, 700) << true;
+    QTest::newRow("first start, 1280x1024") << QRect(0, 0, 1280, 1024) << none << false << QRect() << false
+                                            << QRect(128, 102, 1024, 819) << false;
+    QTest::newRow("first start, 1920x1080 below a panel, framed")
+        << QRect(0, 32, 1920, 1048) << framed << false << QRect() << false << QRect(188, 121, 1536, 838)
+        << false;
+    QTest::newRow("first start, 1600x1200 right of another screen")
+        << QRect(1920, 0, 1600, 1200) << none << false << QRect() << false << QRect(2080, 120, 1280, 960)
+        << false;
+    // Stored: where the person left it, maximised or not, whatever the screen's size.
+    QTest::newRow("stored, kept") << QRect(0, 0, 1920, 1080) << framed << true << QRect(30, 45, 600, 450)
+                                  << false << QRect(30, 45, 600, 450) << false;
+    QTest::newRow("stored maximised, kept maximised")
+        << QRect(0, 0, 1920, 1080) << framed << true << QRect(100, 80, 1200, 800) << true
+        << QRect(100, 80, 1200, 800) << true;
+    QTest::newRow("stored normal on a 1024x768 screen, kept normal")
+        << QRect(0, 0, 1024, 768) << none << true << QRect(10, 10, 600, 400) << false
+        << QRect(10, 10, 600, 400) << false;
+    // Stored where it no longer fits: brought whole onto the screen, frame included.
+    QTest::newRow("stored beyond the right and bottom")
+        << QRect(0, 0, 1920, 1080) << framed << true << QRect(2500, 1300, 800, 600) << false
+        << QRect(1112, 448, 800, 600) << false;
+    QTest::newRow("stored left of and above the screen")
+        << QRect(0, 0, 1024, 768) << none << true << QRect(-500, -300, 600, 400) << false
+        << QRect(0, 0, 600, 400) << false;
+    QTest::newRow("stored partly below, keeps its left")
+        << QRect(0, 0, 1280, 1024) << none << true << QRect(100, 900, 500, 400) << false
+        << QRect(100, 624, 500, 400) << false;
+    QTest::newRow("stored larger than the screen")
+        << QRect(0, 0, 1024, 768) << framed << true << QRect(50, 50, 1600, 1200) << false
+        << QRect(0, 0, 1016, 736) << false;
+    QTest::newRow("stored maximised off the screen, its normal place brought back")
+        << QRect(0, 0, 1024, 768) << none << true << QRect(3000, 100, 800, 600) << true
+        << QRect(224, 100, 800, 600) << true;
+    QTest::newRow("stored with no size") << QRect(0, 0, 1280, 1024) << none << true << QRect(10, 10, 0, 0)
+                                         << false << QRect(128, 102, 1024, 819) << false;
+}
+
+void TestMainWindow::firstOpening() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, stored);
+    QFETCH(QRect, storedNormal);
+    QFETCH(bool, storedMaximised);
+    QFETCH(QRect, normal);
+    QFETCH(bool, maximised);
+    const std::optional<MainWindowOpening> kept =
+        stored ? std::optional(MainWindowOpening{storedNormal, storedMaximised}) : std::nullopt;
+    const MainWindowOpening opening = MainWindowOpening::on(available, frame, kept);
+    QCOMPARE(opening.normal, normal);
+    QCOMPARE(opening.maximised, maximised);
+}
+
 void TestMainWindow::placementRestoredAndStored() {
-    // Nothing stored: the defaults, in twips at 15 to a pixel.
+    // Nothing stored: this test screen (800x600) is smaller than 1024x768, so the window opens maximised.
     QVERIFY(startWindow());
-    QCOMPARE(m_window->size(), QSize(6500 / 15, 6500 / 15));
+    QVERIFY(m_window->isMaximized());
+    m_window->showNormal();
     m_window->move(30, 45);
     m_window->resize(600, 450);
     QVERIFY(m_window->close());
@@ -254,12 +332,62 @@ void TestMainWindow::placementRestoredAndStored() {
     QCOMPARE(app().settings().value(keys::MainTop), 45 * 15);
     QCOMPARE(app().settings().value(keys::MainWidth), 600 * 15);
     QCOMPARE(app().settings().value(keys::MainHeight), 450 * 15);
+    QCOMPARE(app().settings().value(keys::MainMaximized), false);
     m_window.reset();
     CloseConnections();
 
     QVERIFY(startWindow()); // the next run opens where the last one closed
+    QVERIFY(!m_window->isMaximized());
+    QCOMPARE(m_window->pos(), QPoint(30, 45));
     QCOMPARE(m_window->size(), QSize(600, 450));
-    QCOMPARE(WindowPlacement::load(), QRect(30, 45, 600, 450));
+    QCOMPARE(WindowPlacement::load()->normal, QRect(30, 45, 600, 450));
+}
+
+void TestMainWindow::maximisedIsRememberedMaximised() {
+    QVERIFY(startWindow());
+    m_window->showNormal();
+    m_window->move(40, 50);
+    m_window->resize(500, 400);
+    m_window->showMaximized();
+    QVERIFY(m_window->close());
+    // Kept with the place it goes back to.
+    QCOMPARE(app().settings().value(keys::MainMaximized), true);
+    QCOMPARE(app().settings().value(keys::MainLeft), 40 * 15);
+    QCOMPARE(app().settings().value(keys::MainTop), 50 * 15);
+    QCOMPARE(app().settings().value(keys::MainWidth), 500 * 15);
+    QCOMPARE(app().settings().value(keys::MainHeight), 400 * 15);
+    m_window.reset();
+    CloseConnections();
+
+    QVERIFY(startWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_window->isMaximized());
+    QCOMPARE(m_window->frameGeometry(), m_window->screen()->availableGeometry());
+    m_window->showNormal();
+    QTRY_COMPARE(m_window->pos(), QPoint(40, 50));
+    QCOMPARE(m_window->size(), QSize(500, 400));
+}
+
+void TestMainWindow::placementOffTheScreenComesBack() {
+    // Left on a screen to the right and below that is no longer there.
+    app().settings().setValue(keys::MainLeft, 2000 * 15);
+    app().settings().setValue(keys::MainTop, 1500 * 15);
+    app().settings().setValue(keys::MainWidth, 500 * 15);
+    app().settings().setValue(keys::MainHeight, 400 * 15);
+    QVERIFY(startWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(!m_window->isMaximized());
+    QCOMPARE(m_window->size(), QSize(500, 400));
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(m_window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(m_window->frameGeometry().x())
+                            .arg(m_window->frameGeometry().y())
+                            .arg(m_window->frameGeometry().width())
+                            .arg(m_window->frameGeometry().height())));
+    // Against the right and bottom edges, where it was left beyond.
+    QVERIFY(m_window->frameGeometry().right() > screen.right() - 40);
+    QVERIFY(m_window->frameGeometry().bottom() > screen.bottom() - 40);
 }
 
 void TestMainWindow::placementKeptWhenExitingMinimised() {
@@ -543,6 +671,7 @@ void TestMainWindow::picturesWithoutAnIconTheme() {
     });
     QVERIFY(QIcon::fromTheme(QStringLiteral("go-next")).isNull());
     QVERIFY(startWindow());
+    m_window->showNormal(); // a first start on this small screen is maximised
     m_window->resize(1280, 800);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     auto* toolbar = m_window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));

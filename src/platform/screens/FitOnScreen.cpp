@@ -13,23 +13,6 @@ namespace braidmere {
 
 namespace {
 
-// The frame a window manager draws around the window: its own once shown, else a title bar and borders
-// as the style draws them.
-QMargins frameOf(const QWidget& window) {
-    if (window.isVisible()) {
-        const QRect outer = window.frameGeometry();
-        const QRect inner = window.geometry();
-        const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
-                               outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        if (!margins.isNull())
-            return margins;
-    }
-    QStyle* style = window.style();
-    const int border = std::max(4, style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window));
-    const int title = std::max(24, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-    return {border, title + border, border, border};
-}
-
 // The shown main window the window belongs to, through its owners; none for a window of its own.
 const QMainWindow* mainWindowOf(const QWidget& window) {
     for (const QWidget* w = window.parentWidget(); w; w = w->parentWidget()) {
@@ -53,6 +36,21 @@ QRect clientAreaOf(const QMainWindow& main) {
 
 } // namespace
 
+QMargins WindowFrame(const QWidget& window) {
+    if (window.isVisible()) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!margins.isNull())
+            return margins;
+    }
+    QStyle* style = window.style();
+    const int border = std::max(4, style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window));
+    const int title = std::max(24, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    return {border, title + border, border, border};
+}
+
 void FitOnScreen(QWidget& window) {
     if (!window.isWindow() || window.isMaximized() || window.isFullScreen() || window.isMinimized())
         return;
@@ -64,7 +62,7 @@ void FitOnScreen(QWidget& window) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = frameOf(window);
+    const QMargins frame = WindowFrame(window);
 
     if (!window.testAttribute(Qt::WA_Resized))
         window.adjustSize();

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace braidmere {
+
+// The frame a window manager draws around a window of its own (title bar and borders): its own once the
+// window is shown, else a title bar and borders as the style draws them.
+QMargins WindowFrame(const QWidget& window);
 
 // Places a window that is about to be shown so that it opens whole: a window whose screen gave it a
 // place keeps that place, any other opens centred on its owner (or on the screen) and sized to its

@@ -7,6 +7,7 @@
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ChildWindow.h"
+#include "platform/screens/FitOnScreen.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/AnyEmployee.h"
 #include "shell/MakerLinks.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +33,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -345,10 +348,19 @@ bool MainWindow::startUp() {
     }
     refreshEnabled();
     app().setApptBookChanged(true);
-    const QRect placement = WindowPlacement::load();
-    move(placement.topLeft());
-    resize(placement.size());
-    show();
+    const std::optional<MainWindowOpening> stored = WindowPlacement::load();
+    // The screen it was left on, while that screen is still there.
+    const QScreen* leftOn = stored ? QGuiApplication::screenAt(stored->normal.center()) : nullptr;
+    if (!leftOn)
+        leftOn = QGuiApplication::primaryScreen();
+    const QRect available = leftOn ? leftOn->availableGeometry() : QRect(QPoint(), MainWindowOpening::kLeast);
+    const MainWindowOpening opening = MainWindowOpening::on(available, WindowFrame(*this), stored);
+    move(opening.normal.topLeft());
+    resize(opening.normal.size());
+    if (opening.maximised)
+        showMaximized();
+    else
+        show();
     // The window a person waits for comes first; the rest follows its first paint.
     new AfterFirstPaint(m_mdiArea->viewport(), [this] { settle(); });
     return true;
@@ -617,8 +629,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!isMinimized())
-        WindowPlacement::store(QRect(pos(), size()));
+    if (!isMinimized()) {
+        QRect normal(pos(), size());
+        if (isMaximized()) {
+            // Where it goes back to, kept as a normal window's place is: by its frame's top left.
+            normal = normalGeometry();
+            normal.translate(pos() - geometry().topLeft());
+        }
+        WindowPlacement::store({normal, isMaximized()});
+    }
     event->accept();
 }
 
