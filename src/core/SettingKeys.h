@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 // The one table of per-user settings: each key with its section, its name and its default.
@@ -24,6 +25,9 @@ inline const SettingKey<int> MainHeight{"Settings", "MainHeight", 6500};
 inline const SettingKey<bool> MainMaximized{"Settings", "MainMaximized", false};
 
 inline const SettingKey<bool> ShowTipsAtStartup{"Options", "Show Tips at Startup", true};
+
+// The week book's place (its frame's top left) and size in pixels, as it was last closed; none until then.
+inline const SettingKey<QRect> WeekBookPlacement{"Settings", "WeekBook", QRect()};
 
 // Built-in passwords, kept as settings with their old values as defaults.
 inline const SettingKey<QString> DefaultPassword{"Security", "DefaultPassword", QStringLiteral("vexil")};

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 using namespace braidmere;
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void dialogsOfTheScreensOpenWholeAndReadable_data();
     void dialogsOfTheScreensOpenWholeAndReadable();
     void inputPromptsOpenOverTheirWindow();
+    void theWeekBookOpensShowingItsWeek();
 
 private:
     // The program on the 1024x768 screen, its main window filling it, with one customer on file and a
@@ -362,6 +365,27 @@ void TestWindowsOnScreen::inputPromptsOpenOverTheirWindow() {
     for (const QString& line : std::as_const(m_wrong))
         qWarning().noquote() << line;
     QVERIFY2(m_wrong.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(m_wrong.size())));
+    QVERIFY(window->close());
+}
+
+void TestWindowsOnScreen::theWeekBookOpensShowingItsWeek() {
+    auto window = startOnScreen();
+    QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
+    // Its first opening, with no size of its own kept yet.
+    QWidget* week = ScreenRegistry::instance().show(QStringLiteral("frmweekly"));
+    QVERIFY(week);
+    QVERIFY(QTest::qWaitForWindowExposed(week));
+    settle();
+    auto* grid = week->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->columnCount(), 7);
+    // Every day whole, none behind the scroll bar or past the window's edge.
+    QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+             qPrintable(QStringLiteral("the days take %1 px, the grid shows %2")
+                            .arg(grid->horizontalHeader()->length())
+                            .arg(grid->viewport()->width())));
+    const QStringList outside = windowOutsideItsArea(QStringLiteral("frmweekly"), *week);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
     QVERIFY(window->close());
 }
 

@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void clearAllNeedsItsRight_data();
     void clearAllNeedsItsRight();
     void theWeekPrintsOnOnePage();
+    void theWeekBookKeepsItsSizeAndPlace();
     void pointOfSaleNeedsTheCustomersRight_data();
     void pointOfSaleNeedsTheCustomersRight();
     void recurringThroughTheMakeDialog();
@@ -660,6 +662,33 @@ void TestBookScreens::clearAllNeedsItsRight() {
         QCOMPARE(appointmentCount(), 3);
         QVERIFY(ScreenRegistry::instance().isOpen(EditAppointmentDialog::kName));
     }
+}
+
+void TestBookScreens::theWeekBookKeepsItsSizeAndPlace() {
+    auto* book = qobject_cast<WeekBookScreen*>(ScreenRegistry::instance().show(WeekBookScreen::kName));
+    QVERIFY(book);
+    QVERIFY(QTest::qWaitForWindowExposed(book));
+    // Nothing kept yet: wider than its controls alone ask for, to show the days.
+    QVERIFY2(book->width() > book->sizeHint().width(), qPrintable(QString::number(book->width())));
+    // Within this small screen and the host's work area, so nothing has to move it.
+    book->move(40, 60);
+    book->resize(640, 420);
+    QTRY_COMPARE(book->size(), QSize(640, 420));
+    const QPointer<WeekBookScreen> closed(book);
+    book->cmdclose->click();
+    QTRY_VERIFY(!closed); // gone: the next opening builds the screen afresh
+
+    auto* again = qobject_cast<WeekBookScreen*>(ScreenRegistry::instance().show(WeekBookScreen::kName));
+    QVERIFY(again);
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QCOMPARE(again->size(), QSize(640, 420));
+    QCOMPARE(again->pos(), QPoint(40, 60));
+    // Closed with the screen going: kept all the same.
+    again->resize(600, 400);
+    QTRY_COMPARE(again->size(), QSize(600, 400));
+    QVERIFY(ScreenRegistry::instance().close(WeekBookScreen::kName));
+    QTRY_VERIFY(!ScreenRegistry::instance().isOpen(WeekBookScreen::kName));
+    QCOMPARE(app().settings().value(keys::WeekBookPlacement), QRect(40, 60, 600, 400));
 }
 
 void TestBookScreens::theWeekPrintsOnOnePage() {

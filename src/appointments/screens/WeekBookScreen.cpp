@@ -13,10 +13,12 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,6 +133,30 @@ void WeekBookScreen::load() {
     cboemployee->setCurrentIndex(cboemployee->count() > 0 ? 0 : -1);
     setStartDate(app().clock().today());
     fillBook();
+    // Where it was last left, else at a size that shows the week; either way the registry then brings it
+    // whole into the room there is.
+    const QRect kept = app().settings().value(keys::WeekBookPlacement);
+    if (kept.isValid()) {
+        move(kept.topLeft());
+        resize(kept.size());
+    } else {
+        resize(weekSize());
+    }
+}
+
+QSize WeekBookScreen::weekSize() const {
+    const BookGridView& grid = *MSHFlexGrid1;
+    const int frame = 2 * grid.frameWidth();
+    const QSize whole(grid.verticalHeader()->sizeHint().width() + grid.horizontalHeader()->length() +
+                          grid.verticalScrollBar()->sizeHint().width() + frame,
+                      grid.horizontalHeader()->sizeHint().height() + grid.verticalHeader()->length() + frame);
+    return sizeHint() + (whole - grid.sizeHint()).expandedTo(QSize(0, 0));
+}
+
+void WeekBookScreen::closeEvent(QCloseEvent* event) {
+    if (!isMinimized())
+        app().settings().setValue(keys::WeekBookPlacement, QRect(pos(), size()));
+    QWidget::closeEvent(event);
 }
 
 QDate WeekBookScreen::startDate() const {

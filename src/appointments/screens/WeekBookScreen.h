@@ -58,7 +58,12 @@ public:
     BookGridView* MSHFlexGrid1;
     QLabel* Label4;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Wide enough for the time labels and the seven days whole, and as tall as the whole day.
+    QSize weekSize() const;
     void gridDoubleClicked(const QModelIndex& index);
     void dropAppointment(qint64 appointment, const QModelIndex& to);
     void print();
