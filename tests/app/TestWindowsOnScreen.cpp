@@ -248,6 +248,11 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
         }
         prompts().clearShown();
     }
+    // The main window itself, with no screen open in it.
+    m_wrong << cutCaptions(QStringLiteral("MDIForm1"), *window)
+            << squashedControls(QStringLiteral("MDIForm1"), *window)
+            << controlsOutside(QStringLiteral("MDIForm1"), *window);
+    saveScreenshot(QStringLiteral("MDIForm1"), *window);
     QCOMPARE(m_checked, registry.names());
     for (const QString& customers : {QStringLiteral("Customers"), QStringLiteral("FRMPOS")})
         QVERIFY2(std::any_of(m_tabsChecked.cbegin(), m_tabsChecked.cend(),

@@ -176,8 +176,10 @@ QStringList controlsOutside(const QString& name, const QWidget& window) {
     QStringList outside;
     for (const QWidget* control : controlsOf(window)) {
         const QWidget* holder = control->parentWidget();
-        // A scroll area's contents may be larger than its view: its scroll bars reach the rest.
-        if (!holder || holder->objectName() == u"qt_scrollarea_viewport")
+        // A scroll area's contents may be larger than its view: its scroll bars reach the rest. A widget
+        // of no size shows nothing (a dock's empty title bar).
+        if (!holder || holder->objectName() == u"qt_scrollarea_viewport" || control->width() <= 0 ||
+            control->height() <= 0)
             continue;
         if (!holder->rect().contains(control->geometry()))
             outside << QStringLiteral("%1: %2 at %3 lies outside %4 (%5)")
