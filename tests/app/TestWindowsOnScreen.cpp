@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -242,8 +243,13 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
                 QVERIFY2(customers->currentTicketId().toLongLong() == 1, qPrintable(name));
             }
             check(name, *screen);
-            if (registry.mode(name) == ScreenMode::Window)
+            if (registry.mode(name) == ScreenMode::Window) {
+                // Owned by the main window, so that it opens and stays above it.
+                if (!screen->window()->windowHandle() || !screen->window()->windowHandle()->transientParent())
+                    m_wrong
+                        << QStringLiteral("%1 has no owner: it may open behind the main window").arg(name);
                 checkEscape(name, *screen);
+            }
             registry.close(name);
         }
         prompts().clearShown();
