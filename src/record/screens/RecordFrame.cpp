@@ -502,7 +502,8 @@ bool RecordFrame::eventFilter(QObject* watched, QEvent* event) {
             return false;
         // A dialog the screen opens is a child of it but a window of its own: its keys are its own (Esc
         // cancels it even while the screen is adding).
-        if (watched != &m_screen && static_cast<QWidget*>(watched)->window() != m_screen.window())
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget != &m_screen && widget->window() != m_screen.window())
             return false;
         if (!m_session.isBrowsing())
             return key->key() == Qt::Key_Escape; // Esc must not close a screen in the middle of an edit
