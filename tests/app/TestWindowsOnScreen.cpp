@@ -13,10 +13,14 @@
 #include "customers/screens/CustomerScreen.h"
 #include "data/Connections.h"
 #include "platform/screens/ChildWindow.h"
+#include "platform/screens/FitOnScreen.h"
 #include "platform/screens/QtPrompts.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
+#include "report/ReportData.h"
+#include "report/ReportDefinition.h"
+#include "report/screens/ReportWindow.h"
 #include "shell/screens/MainWindow.h"
 #include "support/TestCase.h"
 #include "tickets/screens/OrderLinesDialog.h"
@@ -291,6 +295,7 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable_data() {
     QTest::newRow("Set Password") << QStringLiteral("Frmmanagementadd") << QStringLiteral("FrmPassword");
     QTest::newRow("product entry") << QStringLiteral("frmSuppliers") << QStringLiteral("Products");
     QTest::newRow("service entry") << QStringLiteral("Form13") << QStringLiteral("Form12");
+    QTest::newRow("a report's window") << QStringLiteral("Form4") << QStringLiteral("DataReport8");
 }
 
 void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
@@ -303,11 +308,13 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
     if (auto* customers = qobject_cast<CustomerScreen*>(opener))
         customers->showTicket(1);
     prompts().answerDialog([&](QDialog& opened) {
+        // Placed as the program's prompts place a dialog they run (the test's prompts run none).
+        if (!opened.parentWidget())
+            m_wrong << QStringLiteral("%1 has no owner: it may open behind the main window").arg(dialog);
+        FitOnScreen(opened);
         opened.show();
         if (QTest::qWaitForWindowExposed(&opened))
             check(opened.objectName(), opened);
-        if (!opened.parentWidget())
-            m_wrong << QStringLiteral("%1 has no owner: it may open behind the main window").arg(dialog);
         QTest::keyClick(&opened, Qt::Key_Escape);
         if (opened.isVisible())
             m_wrong << QStringLiteral("%1: Esc leaves it open").arg(dialog);
@@ -336,6 +343,10 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
         ProductEntryScreen entry(QStringLiteral("SAL01"), QStringLiteral("Salon Supply Co."), opener);
         entry.load();
         app().prompts().exec(entry);
+    } else if (dialog == u"DataReport8") {
+        (void)ReportWindow::showReport(ReportDefinition{.name = QStringLiteral("DataReport8"),
+                                                        .title = QStringLiteral("Reorder Levels")},
+                                       ReportData{}, {.modal = true, .owner = opener});
     } else if (dialog == u"Form12") {
         ServiceEntryScreen entry(QStringLiteral("Cuts & Styles"), opener);
         entry.load();
