@@ -110,15 +110,6 @@ QLabel* ItemEntryScreen::addStar(const char* name, int row, int column) {
     return star;
 }
 
-void ItemEntryScreen::showOnly(QLineEdit& box) {
-    box.setReadOnly(true);
-    // No Tab stop, also where the program's convention for read-only boxes is not installed.
-    box.setFocusPolicy(Qt::ClickFocus);
-    QPalette grey = box.palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    box.setPalette(grey);
-}
-
 void ItemEntryScreen::orderTabStops() {
     QList<QWidget*> boxes;
     QList<QWidget*> pictures;

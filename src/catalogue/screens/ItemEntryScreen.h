@@ -46,8 +46,6 @@ protected:
     // A fixed text beside the boxes.
     QLabel* addNote(const char* name, const QString& text, int row, int column, int span = 1);
     QLabel* addStar(const char* name, int row, int column);
-    // A grey box that shows a value the screen fills: clicked into to copy it, never typed in or tabbed to.
-    static void showOnly(QLineEdit& box);
     // Tab order once the boxes are placed: the boxes a person types in row by row, left to right, then
     // the help pictures in the same order, the grid and the buttons.
     void orderTabStops();

@@ -33,7 +33,7 @@ ProductEntryScreen::ProductEntryScreen(QString supplierId, QString companyName, 
     addBox(11, QStringLiteral("City Tax %"), 2, 4, true);
     addBox(9, QStringLiteral("Retail Price:"), 3, 4, true);
     addBox(13, QStringLiteral("BackBar Price:"), 4, 4, true);
-    showOnly(*txtFields[2]);
+    greyReadOnly(txtFields[2]);
     KeepWideEnoughFor(*txtFields[2], m_supplierId); // the supplier it is given, whole
     // The vendor's company name goes with every product after the first.
     txtFields[16] = named<QLineEdit>(this, arrayName("txtFields", 16));

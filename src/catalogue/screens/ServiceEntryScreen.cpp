@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "platform/screens/BoxWidth.h"
+#include "platform/screens/NamedControls.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -19,7 +20,7 @@ ServiceEntryScreen::ServiceEntryScreen(QString supplierId, QWidget* parent)
     addBox(12, QStringLiteral("County Tax %"), 1, 4, true);
     addBox(11, QStringLiteral("City Tax %"), 2, 4, true);
     addBox(9, QStringLiteral("Retail Service Price:"), 3, 4, true);
-    showOnly(*txtFields[2]);
+    greyReadOnly(txtFields[2]);
     KeepWideEnoughFor(*txtFields[2], m_supplierId); // the supplier it is given, whole
     addStar("Label1", 0, 2);
     addStar("Label2", 2, 2);

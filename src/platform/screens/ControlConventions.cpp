@@ -20,6 +20,7 @@ namespace braidmere {
 namespace {
 
 const char kTabStopKept[] = "braidmereTabStopKept";
+const char kCaptionsKept[] = "braidmereCaptionsKept";
 
 bool isReadOnly(const QWidget& box, bool* known) {
     *known = true;
@@ -71,9 +72,9 @@ int captionWidth(const QHeaderView& header, int section) {
 }
 
 void watchHeader(QHeaderView& header) {
-    if (header.orientation() != Qt::Horizontal || header.property(kTabStopKept).isValid())
+    if (header.orientation() != Qt::Horizontal || header.property(kCaptionsKept).isValid())
         return;
-    header.setProperty(kTabStopKept, true);
+    header.setProperty(kCaptionsKept, true);
     QObject::connect(&header, &QHeaderView::sectionCountChanged, &header,
                      [h = &header] { KeepCaptionsWhole(*h); });
     QObject::connect(&header, &QHeaderView::geometriesChanged, &header,

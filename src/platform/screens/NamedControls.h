@@ -36,10 +36,11 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption,
 // A push button that Enter in a box never presses (not a default button).
 QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption);
 // Makes a box read-only and grey, as the screens show a value the user cannot change (a line edit, or a
-// box that takes typing as one does).
+// box that takes typing as one does): clicked into to copy it, never typed in or tabbed to.
 template <class Box>
 void greyReadOnly(Box* box) {
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
     QPalette grey = box->palette();
     grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     box->setPalette(grey);

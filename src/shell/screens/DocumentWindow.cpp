@@ -103,8 +103,10 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // A closed document is gone for good: its window goes with it.
-    QWidget* frame = childWindowOf(*this) ? static_cast<QWidget*>(childWindowOf(*this)) : this;
-    frame->deleteLater();
+    if (QMdiSubWindow* frame = childWindowOf(*this))
+        frame->deleteLater();
+    else
+        deleteLater();
 }
 
 } // namespace braidmere
