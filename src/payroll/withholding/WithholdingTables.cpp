@@ -76,6 +76,53 @@ Result<void> checkTable(const QString& schedule, FilingStatus status,
     return success();
 }
 
+// What tells tables of one shape apart, so that a file whose labels were exchanged is refused: at each row a
+// married table's lower bound is not below the single table's of its schedule, and a schedule with a longer
+// period (fewer a year) has bounds not below a shorter one's, status by status.
+const std::array<QString, 8>& schedulesByPeriod() {
+    static const std::array<QString, 8> order{QStringLiteral("Daily"),       QStringLiteral("Weekly"),
+                                              QStringLiteral("Bi-Weekly"),   QStringLiteral("Semi-Monthly"),
+                                              QStringLiteral("Monthly"),     QStringLiteral("Quarterly"),
+                                              QStringLiteral("Semi-Annual"), QStringLiteral("Annual")};
+    return order;
+}
+
+Result<void> checkApart(const QHash<QString, WithholdingTable>& single,
+                        const QHash<QString, WithholdingTable>& married) {
+    for (const QString& schedule : schedulesByPeriod()) {
+        const WithholdingTable s = single.value(schedule);
+        const WithholdingTable m = married.value(schedule);
+        for (int i = 0; i < WithholdingTables::kRows; ++i) {
+            const std::size_t r = std::size_t(i);
+            if (m[r].from < s[r].from)
+                return Failure{QStringLiteral("%1: its lower bound %2 is below the single table's %3 at the "
+                                              "same row; were the tables' labels exchanged?")
+                                   .arg(rowName(schedule, FilingStatus::Married, i + 1),
+                                        m[r].from.toCurrency(), s[r].from.toCurrency())};
+        }
+    }
+    for (FilingStatus status : {FilingStatus::Single, FilingStatus::Married}) {
+        const QHash<QString, WithholdingTable>& tables = status == FilingStatus::Single ? single : married;
+        for (std::size_t n = 1; n < schedulesByPeriod().size(); ++n) {
+            const QString& shorter = schedulesByPeriod()[n - 1];
+            const QString& longer = schedulesByPeriod()[n];
+            for (int i = 0; i < WithholdingTables::kRows; ++i) {
+                const std::size_t r = std::size_t(i);
+                const Money bound = tables.value(longer)[r].from;
+                const Money below = tables.value(shorter)[r].from;
+                if (bound < below)
+                    return Failure{
+                        QStringLiteral("%1: its lower bound %2 is below the \"%3\" table's %4 at "
+                                       "the same row, though its pay period is the longer; were the "
+                                       "tables' labels exchanged?")
+                            .arg(rowName(longer, status, i + 1), bound.toCurrency(), shorter,
+                                 below.toCurrency())};
+            }
+        }
+    }
+    return success();
+}
+
 } // namespace
 
 QString WithholdingTables::standardText() {
@@ -153,6 +200,8 @@ Result<WithholdingTables> WithholdingTables::parse(QStringView text) {
             (status == FilingStatus::Single ? tables.m_single : tables.m_married).insert(schedule, table);
         }
     }
+    if (Result<void> apart = checkApart(tables.m_single, tables.m_married); !apart)
+        return apart.failure();
     return tables;
 }
 

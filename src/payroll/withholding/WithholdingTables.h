@@ -28,7 +28,10 @@ using WithholdingTable = std::array<WithholdingRow, 6>;
 // table shipped with the program (the withholding library's resource), read once and checked as read:
 // every schedule and status has one table of six rows, bounds ascending, per cents 10, 15, 25, 28, 33 and
 // 35, and each row's base equal to the base of the row before plus that row's per cent of the distance
-// between their lower bounds, to the cent. A file that fails is refused whole, naming the table and row.
+// between their lower bounds, to the cent. Tables of one shape are told apart by their bounds: at each row
+// a married table's is not below the single table's of its schedule, and a schedule's is not below that of
+// a schedule with a shorter pay period, so a file whose labels were exchanged is refused. A file that fails
+// is refused whole, naming the table and row.
 class WithholdingTables {
 public:
     static constexpr int kRows = 6;

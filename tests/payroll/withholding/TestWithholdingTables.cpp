@@ -1,5 +1,6 @@
 // The withholding tables' file as it is read: the shipped file passes its check, and a file with one
-// figure wrong is refused whole with a message naming the table and row.
+// figure wrong, or with two tables' labels exchanged, is refused whole with a message naming the table and
+// row.
 #include "payroll/withholding/WithholdingTables.h"
 #include "support/TestCase.h"
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void shippedTablesPass();
     void refused_data();
     void refused();
+    void exchangedLabelsRefused_data();
+    void exchangedLabelsRefused();
 };
 
 void TestWithholdingTables::shippedTablesPass() {
@@ -105,6 +108,66 @@ void TestWithholdingTables::refused() {
                      {});
     else
         text.replace(pattern, replacement);
+    const Result<WithholdingTables> read = WithholdingTables::parse(text);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error(), message);
+}
+
+void TestWithholdingTables::exchangedLabelsRefused_data() {
+    // The labels that start the lines of two tables (a schedule, or a schedule and status), exchanged on
+    // every line of both; each table stays consistent by itself.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("weekly single and married")
+        << "Weekly Single"
+        << "Weekly Married"
+        << "The withholding table \"Weekly\" Married, row 1: its lower bound $51.00 is below the single "
+           "table's $154.00 at the same row; were the tables' labels exchanged?";
+    QTest::newRow("daily single and married")
+        << "Daily Single"
+        << "Daily Married"
+        << "The withholding table \"Daily\" Married, row 1: its lower bound $10.20 is below the single "
+           "table's $30.80 at the same row; were the tables' labels exchanged?";
+    QTest::newRow("weekly and bi-weekly")
+        << "Weekly"
+        << "Bi-Weekly"
+        << "The withholding table \"Bi-Weekly\" Single, row 1: its lower bound $51.00 is below the "
+           "\"Weekly\" table's $102.00 at the same row, though its pay period is the longer; were the "
+           "tables' labels exchanged?";
+    QTest::newRow("monthly and semi-monthly, married only")
+        << "Monthly Married"
+        << "Semi-Monthly Married"
+        // Rows 1 to 3 of the semi-monthly married table stand above the monthly single's; row 4 does not.
+        << "The withholding table \"Monthly\" Married, row 4: its lower bound $5,744.00 is below the single "
+           "table's $6,423.00 at the same row; were the tables' labels exchanged?";
+    QTest::newRow("annual and semi-annual")
+        << "Annual"
+        << "Semi-Annual"
+        << "The withholding table \"Annual\" Single, row 1: its lower bound $1,325.00 is below the "
+           "\"Semi-Annual\" table's $2,650.00 at the same row, though its pay period is the longer; were "
+           "the tables' labels exchanged?";
+}
+
+void TestWithholdingTables::exchangedLabelsRefused() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, message);
+    const auto starting = [](const QString& label) {
+        QStringList words = label.split(u' ');
+        for (QString& word : words)
+            word = QRegularExpression::escape(word);
+        return QRegularExpression(QStringLiteral("^") + words.join(QStringLiteral("\\s+")) +
+                                      QStringLiteral("(?=\\s)"),
+                                  QRegularExpression::MultilineOption);
+    };
+    QString text = WithholdingTables::standardText();
+    QVERIFY(starting(first).match(text).hasMatch());
+    QVERIFY(starting(second).match(text).hasMatch());
+    const QString held = QStringLiteral("@held@");
+    text.replace(starting(first), held);
+    text.replace(starting(second), first);
+    text.replace(starting(held), second);
     const Result<WithholdingTables> read = WithholdingTables::parse(text);
     QVERIFY(!read.ok());
     QCOMPARE(read.error(), message);
