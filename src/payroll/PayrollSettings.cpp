@@ -4,6 +4,7 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "payroll/withholding/PaySchedule.h"
 
 namespace braidmere {
 
@@ -36,6 +37,27 @@ RecordSource PayrollSettings::source(const QStringList& columns) {
     return {.table = QStringLiteral("SetTaxRate"),
             .key = QString::fromLatin1(schema::kHiddenKey),
             .columns = columns};
+}
+
+Result<void> PayrollSettings::checkSchedule(const QString& schedule) {
+    if (PaySchedule::isKnown(schedule))
+        return success();
+    return Failure{
+        QStringLiteral("The pay schedule \"%1\" is none of %2, so no withholding table would "
+                       "apply to a paycheck. Choose it from the list, or type one of these names as "
+                       "it stands.")
+            .arg(schedule, PaySchedule::listed())};
+}
+
+Result<void> PayrollSettings::checkRate(const QVariant& stored, const QString& shown,
+                                        const QString& caption) {
+    const std::optional<Percent> rate = Percent::fromStored(stored);
+    if (stored.isNull() || !rate)
+        return success();
+    static const Percent hundred = Percent::fromUnits(100 * Percent::kScale);
+    if (*rate >= Percent() && *rate <= hundred)
+        return success();
+    return Failure{QStringLiteral("The %1 \"%2\" is not a rate from 0 to 100 per cent.").arg(caption, shown)};
 }
 
 QString PayrollSettings::rateText(Percent rate) {

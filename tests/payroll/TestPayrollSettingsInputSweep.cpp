@@ -55,16 +55,19 @@ void TestPayrollSettingsInputSweep::rateBoxTakesOrRefuses() {
     const QVariantMap after = rowOf(row);
     QVERIFY2(dumpWithout({row}) == others, qPrintable(place + QStringLiteral(": another row changed")));
 
-    // What the column reads of the text; nothing when it is none of the column's values or is empty.
+    // What the column reads of the text; nothing when it is none of the column's values or is empty. A
+    // schedule is one of the eight the withholding tables know; a rate is from 0 to 100 per cent.
+    static const QStringList schedules{"Weekly",       "Bi-Weekly",   "Quarterly", "Monthly",
+                                       "Semi-Monthly", "Semi-Annual", "Annual",    "Daily"};
     std::optional<QVariant> read;
     if (box == 0) {
-        if (!taken.trimmed().isEmpty())
+        if (schedules.contains(taken))
             read = taken;
     } else if (box == 1) {
         if (const std::optional<Money> amount = Money::parse(taken); amount && !taken.trimmed().isEmpty())
             read = qlonglong(amount->units());
     } else if (const std::optional<Percent> rate = Percent::parse(taken);
-               rate && !taken.trimmed().isEmpty()) {
+               rate && !taken.trimmed().isEmpty() && rate->toDouble() >= 0 && rate->toDouble() <= 100) {
         read = rate->toDouble();
     }
     if (!messages.isEmpty()) {

@@ -1,6 +1,7 @@
 // The payroll tax-rate settings screen over a real database file: Save's checks in their order, Add
 // refused while a row is stored, the drop-down's schedules and allowances, Clear, Delete, the keys and the
 // filter on the amount boxes.
+#include "payroll/PayrollSettings.h"
 #include "payroll/PayrollTesting.h"
 #include "payroll/screens/TaxRateScreen.h"
 
@@ -32,6 +33,10 @@ private Q_SLOTS:
     void showsTheStoredRow();
     void saveChecks_data();
     void saveChecks();
+    void savesEveryKnownScheduleAndTheBoundRates_data();
+    void savesEveryKnownScheduleAndTheBoundRates();
+    void settingsChecksOnTheRule_data();
+    void settingsChecksOnTheRule();
     void addedOnAnEmptyTable();
     void addRefusedWhileARowIsStored();
     void dropDownFillsTheSchedule_data();
@@ -92,6 +97,33 @@ void TestTaxRateScreen::saveChecks_data() {
         << QStringLiteral("You must choose weekly,Bi weekly,Monthly or Semi-Monthly for witholding allowance "
                           "table.");
     QTest::newRow("nothing at all") << QStringList{"", "", "", ""} << medicare;
+    // What the boxes hold: a schedule no withholding table knows would refuse every paycheck.
+    const QString known = QStringLiteral(
+        "none of Weekly, Bi-Weekly, Quarterly, Monthly, Semi-Monthly, Semi-Annual, Annual or Daily, so no "
+        "withholding table would apply to a paycheck. Choose it from the list, or type one of these names as "
+        "it stands.");
+    QTest::newRow("a schedule in other letter case")
+        << QStringList{"weekly", "$67.31", "1.45", "6.2"}
+        << QStringLiteral("The pay schedule \"weekly\" is ") + known;
+    QTest::newRow("a schedule with a trailing blank")
+        << QStringList{"Monthly ", "$291.67", "1.45", "6.2"}
+        << QStringLiteral("The pay schedule \"Monthly \" is ") + known;
+    QTest::newRow("a schedule without its hyphen")
+        << QStringList{"Biweekly", "$134.62", "1.45", "6.2"}
+        << QStringLiteral("The pay schedule \"Biweekly\" is ") + known;
+    QTest::newRow("a negative Medicare rate")
+        << QStringList{"Weekly", "$67.31", "-1.45", "6.2"}
+        << QStringLiteral("The MedicareTaxRate \"-1.45\" is not a rate from 0 to 100 per cent.");
+    QTest::newRow("a negative Social Security rate")
+        << QStringList{"Weekly", "$67.31", "1.45", "-6.2"}
+        << QStringLiteral("The SSTaxRate \"-6.2\" is not a rate from 0 to 100 per cent.");
+    QTest::newRow("a rate above a hundred")
+        << QStringList{"Weekly", "$67.31", "100.01", "6.2"}
+        << QStringLiteral("The MedicareTaxRate \"100.01\" is not a rate from 0 to 100 per cent.");
+    // The rates are checked before the schedule, as the empty boxes are.
+    QTest::newRow("a bad rate and a bad schedule")
+        << QStringList{"weekly", "$67.31", "1.45", "620"}
+        << QStringLiteral("The SSTaxRate \"620\" is not a rate from 0 to 100 per cent.");
 }
 
 void TestTaxRateScreen::saveChecks() {
@@ -114,6 +146,67 @@ void TestTaxRateScreen::saveChecks() {
     QVERIFY(screen->session().isAdding());
     QCOMPARE(screen->box(0)->text(), typed.at(0));
     QVERIFY(screen->frame().cmdUpdate->isVisible());
+}
+
+void TestTaxRateScreen::savesEveryKnownScheduleAndTheBoundRates_data() {
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<QString>("medicare");
+    QTest::addColumn<QString>("socialSecurity");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("monthly, typed") << "Monthly"
+                                    << "0"
+                                    << "100"
+                                    << "Monthly|2916700|0.0|100.0";
+    QTest::newRow("semi-annual, typed") << "Semi-Annual"
+                                        << "100"
+                                        << "0"
+                                        << "Semi-Annual|2916700|100.0|0.0";
+}
+
+void TestTaxRateScreen::savesEveryKnownScheduleAndTheBoundRates() {
+    QFETCH(QString, schedule);
+    QFETCH(QString, medicare);
+    QFETCH(QString, socialSecurity);
+    QFETCH(QString, stored);
+    TaxRateScreen* screen = openRates();
+    QVERIFY(screen);
+    screen->frame().cmdEdit->click();
+    screen->box(0)->setText(schedule);
+    screen->box(1)->setText(QStringLiteral("291.67"));
+    screen->box(2)->setText(medicare);
+    screen->box(3)->setText(socialSecurity);
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(screen->session().isBrowsing());
+    QCOMPARE(storedRates(), stored);
+}
+
+void TestTaxRateScreen::settingsChecksOnTheRule_data() {
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<QVariant>("rate"); // as stored
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("Weekly, 0 per cent") << "Weekly" << QVariant(0.0) << true;
+    QTest::newRow("Daily, 100 per cent") << "Daily" << QVariant(100.0) << true;
+    QTest::newRow("Semi-Monthly, 1.45 per cent") << "Semi-Monthly" << QVariant(1.45) << true;
+    QTest::newRow("a leading blank") << " Weekly" << QVariant(1.45) << false;
+    QTest::newRow("capitals") << "ANNUAL" << QVariant(1.45) << false;
+    QTest::newRow("a millionth below 0") << "Weekly" << QVariant(-0.000001) << false;
+    QTest::newRow("a millionth above 100") << "Weekly" << QVariant(100.000001) << false;
+}
+
+void TestTaxRateScreen::settingsChecksOnTheRule() {
+    QFETCH(QString, schedule);
+    QFETCH(QVariant, rate);
+    QFETCH(bool, taken);
+    const Result<void> known = PayrollSettings::checkSchedule(schedule);
+    const Result<void> ranged =
+        PayrollSettings::checkRate(rate, rate.toString(), QStringLiteral("SSTaxRate"));
+    QCOMPARE(known.ok() && ranged.ok(), taken);
+    if (!known)
+        QVERIFY2(known.error().startsWith(QStringLiteral("The pay schedule \"%1\" is none of").arg(schedule)),
+                 qPrintable(known.error()));
+    if (!ranged)
+        QVERIFY2(ranged.error().startsWith(QStringLiteral("The SSTaxRate")), qPrintable(ranged.error()));
 }
 
 void TestTaxRateScreen::addedOnAnEmptyTable() {

@@ -146,6 +146,18 @@ bool TaxRateScreen::checkBoxes(const RecordSession& rows) {
             return false;
         }
     }
+    // Then what the boxes hold: rates a paycheck can take, and a schedule a withholding table knows.
+    for (const Result<void>& checked :
+         {PayrollSettings::checkRate(rows.value(kRatesMedicare), rows.text(kRatesMedicare),
+                                     QStringLiteral("MedicareTaxRate")),
+          PayrollSettings::checkRate(rows.value(kRatesSocialSecurity), rows.text(kRatesSocialSecurity),
+                                     QStringLiteral("SSTaxRate")),
+          PayrollSettings::checkSchedule(rows.text(kRatesSchedule))}) {
+        if (!checked) {
+            app().prompts().inform(checked.error());
+            return false;
+        }
+    }
     return true;
 }
 
