@@ -1,6 +1,7 @@
 #include "payroll/Paycheck.h"
 
 #include "core/Dates.h"
+#include "core/TypedEntry.h"
 #include "core/TypedValues.h"
 
 namespace braidmere {
@@ -24,6 +25,17 @@ QString boxCaption(const QString& column) {
     };
     return captions.value(column, column);
 }
+
+// A box's caption as a message names it, without the colon that follows it on the screen.
+QString boxName(const QString& column) {
+    QString caption = boxCaption(column);
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption;
+}
+
+// The most allowances a paycheck claims; the employee's record takes no more.
+constexpr qint64 kMostDependents = 99;
 
 Failure notReadable(const QString& column, const QString& typed, const QString& kind) {
     return Failure{
@@ -62,6 +74,25 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
         into = values::storedMoney(held.stored);
         return success();
     };
+    // A typed deduction is whole cents, as typed (an empty box is none), and so is the amount it keeps: an
+    // older paycheck stored with a fraction of a cent is refused too, rather than rounded where it is read.
+    const auto deduction = [&](const QString& column, Money& into) -> Result<void> {
+        const Box held = box(column);
+        if (!held.valid)
+            return notReadable(column, held.typed, QStringLiteral("an amount"));
+        const Result<Money> typed = TypedCents(held.typed, boxName(column), EmptyAmount::Zero);
+        if (!typed)
+            return typed.failure();
+        const Money kept = values::storedMoney(held.stored);
+        if (!IsRowAmount(kept)) {
+            const Result<Money> exact = TypedCents(kept.toExact(), boxName(column), EmptyAmount::Zero);
+            return exact ? Failure{QStringLiteral("The %1 holds %2, which is not in whole cents.")
+                                       .arg(boxName(column), kept.toExact())}
+                         : exact.failure();
+        }
+        into = kept;
+        return success();
+    };
 
     input.employeeId = text(QStringLiteral("EmployeeID"));
     if (Result<void> read = date(QStringLiteral("DatePaid"), input.datePaid); !read)
@@ -76,14 +107,23 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
     if (!overtime)
         return overtime.failure();
     input.overtime = overtime.value().value_or(Quantity());
-    const Result<std::optional<Quantity>> dependents = quantity(QStringLiteral("Dependents"));
-    if (!dependents)
-        return dependents.failure();
-    input.dependents = dependents.value().value_or(Quantity());
+    // Allowances are whole: a fraction would make the withholding depend on where it is rounded. An empty
+    // box claims none.
+    const Box dependents = box(QStringLiteral("Dependents"));
+    if (!dependents.valid)
+        return notReadable(QStringLiteral("Dependents"), dependents.typed, QStringLiteral("a number"));
+    if (!dependents.typed.trimmed().isEmpty()) {
+        const Result<qint64> claimed =
+            TypedWholeNumber(dependents.typed, boxName(QStringLiteral("Dependents")), 0, kMostDependents);
+        if (!claimed)
+            return claimed.failure();
+        input.dependents = Quantity::fromUnits(claimed.value() * Quantity::kScale);
+    }
     input.rateType = text(QStringLiteral("TypeRate"));
     input.status = filingStatusOf(text(QStringLiteral("Single")), text(QStringLiteral("Married")));
+    if (Result<void> read = money(QStringLiteral("PayRate"), input.rate); !read)
+        return read.failure();
     const std::pair<QString, Money*> amounts[] = {
-        {QStringLiteral("PayRate"), &input.rate},
         {QStringLiteral("StateTax"), &input.stateTax},
         {QStringLiteral("MiscDed"), &input.miscDed},
         {QStringLiteral("CityTax"), &input.cityTax},
@@ -91,7 +131,7 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
         {QStringLiteral("XtraWitholding"), &input.xtraWitholding},
     };
     for (const auto& [column, into] : amounts) {
-        if (Result<void> read = money(column, *into); !read)
+        if (Result<void> read = deduction(column, *into); !read)
             return read.failure();
     }
     return input;

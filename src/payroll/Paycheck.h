@@ -33,24 +33,27 @@ struct PaycheckInput {
     Quantity overtime;
     Money rate; // per hour, or for a flat paycheck the period's pay
     QString rateType;
-    Quantity dependents;
+    Quantity dependents; // whole, 0 to 99
     FilingStatus status = FilingStatus::None;
-    // The five typed deductions; an empty box is 0.
+    // The five typed deductions, each in whole cents; an empty box is 0.
     Money stateTax;
     Money miscDed;
     Money cityTax;
     Money medical;
     Money xtraWitholding;
 
-    // One box of the paycheck as the screen holds it: its value in its column's stored form, or, when what
-    // was typed does not read as the column's kind, that text.
+    // One box of the paycheck as the screen holds it: its value in its column's stored form (none when
+    // what was typed does not read as the column's kind), and the text the box holds: what was typed, or
+    // the stored value as shown.
     struct Box {
         QVariant stored;
         bool valid = true;
         QString typed;
     };
     // Reads the paycheck's columns from the screen's boxes by column name; a box whose text does not read
-    // as its kind is refused, naming the box and what it holds.
+    // as its kind is refused, naming the box and what it holds. So are a typed deduction that is not whole
+    // cents within a row's range, as typed or as kept, and dependents that are not a whole number from 0
+    // to 99.
     static Result<PaycheckInput> read(const std::function<Box(const QString& column)>& box);
 };
 

@@ -1,6 +1,7 @@
 #include "staff/StaffProfile.h"
 
 #include "core/ScreenNames.h"
+#include "core/TypedEntry.h"
 #include "record/RecordSession.h"
 
 namespace braidmere {
@@ -39,7 +40,11 @@ StaffProfile makeEmployees() {
         {.column = QStringLiteral("Dependents"),
          .message = QStringLiteral(
              " You cannot leave the dependents field blank. You must enter a value of at least 0."),
-         .amount = true},
+         .amount = true,
+         // Allowances are whole: a fraction or a negative count would withhold what no table means.
+         .wholeNumber = QStringLiteral("Dependents"),
+         .lowest = 0,
+         .highest = 99},
         {.column = QStringLiteral("PayRate"),
          .message =
              QStringLiteral(" You must enter a Pay Rate for this employee. If a flat rate enter Weekly or "
@@ -154,6 +159,14 @@ Result<void> StaffProfile::check(const std::function<QString(const QString& colu
         const QString text = boxText(c.column);
         if (c.amount && !text.isEmpty() && text.trimmed().isEmpty())
             return Failure{RecordSession::invalidValueText(text, c.column)};
+    }
+    for (const StaffCheck& c : checks) {
+        if (c.wholeNumber.isEmpty())
+            continue;
+        if (const Result<qint64> whole =
+                TypedWholeNumber(boxText(c.column), c.wholeNumber, c.lowest, c.highest);
+            !whole)
+            return whole.failure();
     }
     return success();
 }

@@ -16,13 +16,17 @@ enum class StaffKind { Employee, Contractor };
 
 // A Save check: fails when the box of `column` is empty (and, with `orColumn`, that one too), blanks
 // counted as empty only when `trimmed`. An amount box passes with a blank in it, and is then refused as
-// holding no amount.
+// holding no amount. A box with a `wholeNumber` caption must then hold a whole number from `lowest` to
+// `highest`, and is refused naming that caption.
 struct StaffCheck {
     QString column;
     QString message;
     QString orColumn;
     bool trimmed = false;
     bool amount = false;
+    QString wholeNumber;
+    qint64 lowest = 0;
+    qint64 highest = 0;
 };
 
 // An option button: the word it writes into its column and the columns it empties.
@@ -74,7 +78,8 @@ struct StaffProfile {
     static const StaffProfile& of(StaffKind kind);
 
     // Save's checks in their order, on the boxes' texts as they stand: fails with the message of the first
-    // that fails; then an amount box holding only blanks is refused as no amount, named.
+    // that fails; then an amount box holding only blanks is refused as no amount, named, and a whole-number
+    // box holding anything else or a number out of its bounds.
     Result<void> check(const std::function<QString(const QString& column)>& boxText) const;
 };
 

@@ -235,46 +235,77 @@ void TestComputePaycheck::settingsFromTheStoredRow() {
 void TestComputePaycheck::boxesRead_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored"); // none: the text does not read as the column's kind
     QTest::addColumn<QString>("message"); // empty: read
     QTest::newRow("hours")
         << "HoursWorked"
-        << "4x"
+        << "4x" << QVariant()
         << "The box \"HoursWorked:\" holds \"4x\", which is not a number. Correct it and compute "
            "again.";
     QTest::newRow("overtime") << "OverTime"
-                              << "-"
+                              << "-" << QVariant()
                               << "The box \"OT\" holds \"-\", which is not a number. Correct it "
                                  "and compute again.";
     QTest::newRow("a date")
         << "DatePaid"
-        << "13/45/26"
+        << "13/45/26" << QVariant()
         << "The box \"PayPeriod From\" holds \"13/45/26\", which is not a date. Correct it and "
            "compute again.";
     QTest::newRow("a deduction")
         << "Medical"
-        << "12..5"
+        << "12..5" << QVariant()
         << "The box \"Medical:\" holds \"12..5\", which is not an amount. Correct it and "
            "compute again.";
+    // Typed deductions are whole cents, as typed and as kept; allowances a whole number from 0 to 99.
+    QTest::newRow("a deduction typed with a half cent")
+        << "StateTax"
+        << "0.005" << QVariant(qlonglong(50))
+        << "The State Income Tax must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("a deduction typed with five places")
+        << "XtraWitholding"
+        << "1.00001" << QVariant(qlonglong(10000))
+        << "The Addtional Taxes must be in whole cents: \"1.00001\" has a fraction of a cent.";
+    QTest::newRow("a deduction kept with a half cent")
+        << "Medical"
+        << "$0.01" << QVariant(qlonglong(50))
+        << "The Medical must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("a deduction beyond a row's range")
+        << "MiscDed"
+        << "1000000000" << QVariant(qlonglong(10000000000000))
+        << "The MiscDed may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    QTest::newRow("half a dependent")
+        << "Dependents"
+        << "1.5" << QVariant(1.5) << "The Allowances (ie. Dependents) must be a whole number from 0 to 99.";
+    QTest::newRow("negative dependents")
+        << "Dependents"
+        << "-100" << QVariant(-100) << "The Allowances (ie. Dependents) must be a whole number from 0 to 99.";
+    QTest::newRow("a hundred dependents")
+        << "Dependents"
+        << "100" << QVariant(100) << "The Allowances (ie. Dependents) must be a whole number from 0 to 99.";
     QTest::newRow("all read") << ""
-                              << ""
-                              << "";
+                              << "" << QVariant() << "";
 }
 
 void TestComputePaycheck::boxesRead() {
     QFETCH(QString, column);
     QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
     QFETCH(QString, message);
-    const QHash<QString, QVariant> stored{
+    const QHash<QString, QVariant> kept{
         {"EmployeeID", 7},       {"DatePaid", "2026-03-02"}, {"PayPeriodEnd", "2026-03-08"},
         {"HoursWorked", 40.5},   {"OverTime", QVariant()},   {"PayRate", 125000},
         {"TypeRate", "Hourly"},  {"Dependents", 2},          {"Single", ""},
         {"Married", "Married"},  {"StateTax", 50000},        {"Medical", QVariant()},
         {"MiscDed", QVariant()}, {"CityTax", QVariant()},    {"XtraWitholding", 25000},
     };
+    // What each box shows of the stored paycheck.
+    const QHash<QString, QString> shown{{"StateTax", "$5.00"}, {"XtraWitholding", "$2.50"}};
     const Result<PaycheckInput> input = PaycheckInput::read([&](const QString& name) {
         if (name == column)
-            return PaycheckInput::Box{.stored = {}, .valid = false, .typed = typed};
-        return PaycheckInput::Box{.stored = stored.value(name)};
+            return PaycheckInput::Box{.stored = stored, .valid = stored.isValid(), .typed = typed};
+        const QVariant value = kept.value(name);
+        return PaycheckInput::Box{.stored = value,
+                                  .typed = shown.value(name, value.isNull() ? QString() : value.toString())};
     });
     if (!message.isEmpty()) {
         QVERIFY(!input.ok());

@@ -215,7 +215,7 @@ void TestPaycheckScreen::saveKeepsThePaycheckCurrent() {
 
 void TestPaycheckScreen::saveChecks_data() {
     QTest::addColumn<Boxes>("typed");
-    QTest::addColumn<QString>("rates"); // a statement on the tax rates first
+    QTest::addColumn<QString>("rates"); // a statement on the tax rates, or the employee's record, first
     QTest::addColumn<QString>("message");
     const Boxes dates{{2, "3/2/2026"}, {36, "3/8/2026"}, {11, "40"}};
     QTest::newRow("no From date") << Boxes{{36, "3/8/2026"}, {11, "40"}} << "" << kSaveDate;
@@ -239,6 +239,22 @@ void TestPaycheckScreen::saveChecks_data() {
     QTest::newRow("a date that is no date") << Boxes{{2, "3/2/2026"}, {36, "13/45/2026"}, {11, "40"}} << ""
                                             << "The box \"PayPeriod To\" holds \"13/45/2026\", which is not "
                                                "a date. Correct it and compute again.";
+    // Deductions are typed in whole cents within a row's range; allowances are whole, 0 to 99.
+    QTest::newRow("a state tax with half a cent")
+        << (dates + Boxes{{8, "0.005"}}) << ""
+        << "The State Income Tax must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("an additional tax with five places")
+        << (dates + Boxes{{30, "2.00001"}}) << ""
+        << "The Addtional Taxes must be in whole cents: \"2.00001\" has a fraction of a cent.";
+    QTest::newRow("a medical deduction beyond a row")
+        << (dates + Boxes{{10, "1,000,000,000"}}) << ""
+        << "The Medical may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    QTest::newRow("half a dependent on the employee's record")
+        << dates << "UPDATE Employees SET Dependents = 1.5 WHERE EmployeeID = 5"
+        << "The Allowances (ie. Dependents) must be a whole number from 0 to 99.";
+    QTest::newRow("negative dependents on the employee's record")
+        << dates << "UPDATE Employees SET Dependents = -100 WHERE EmployeeID = 5"
+        << "The Allowances (ie. Dependents) must be a whole number from 0 to 99.";
 }
 
 void TestPaycheckScreen::saveChecks() {

@@ -4,6 +4,7 @@
 #include "data/DataTesting.h"
 #include "staff/EmployeeRecords.h"
 #include "staff/RentalPeriods.h"
+#include "staff/StaffProfile.h"
 #include "staff/StaffReports.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void rentalRange_data();
     void rentalRange();
     void rentalRows();
+    void employeeDependents_data();
+    void employeeDependents();
 
 private:
     void setUp() override {
@@ -148,6 +151,42 @@ void TestStaffRules::rentalRows() {
         StaffReports::rentalRows(QStringLiteral("Moss"), QDate(2026, 3, 31), QDate(2026, 3, 1));
     QVERIFY(none.ok());
     QVERIFY(none.value().isEmpty());
+}
+
+void TestStaffRules::employeeDependents_data() {
+    QTest::addColumn<QString>("dependents");
+    QTest::addColumn<QString>("message"); // empty: taken
+    const QString whole = QStringLiteral("The Dependents must be a whole number from 0 to 99.");
+    QTest::newRow("none") << "0" << QString();
+    QTest::newRow("three, with blanks around") << " 3 " << QString();
+    QTest::newRow("the most") << "99" << QString();
+    QTest::newRow("one too many") << "100" << whole;
+    QTest::newRow("negative") << "-100" << whole;
+    QTest::newRow("a fraction") << "1.5" << whole;
+    QTest::newRow("a whole number written with a point") << "2.0" << whole;
+    QTest::newRow("an exponent") << "1e1" << whole;
+    QTest::newRow("empty")
+        << ""
+        << " You cannot leave the dependents field blank. You must enter a value of at least 0.";
+}
+
+void TestStaffRules::employeeDependents() {
+    QFETCH(QString, dependents);
+    QFETCH(QString, message);
+    // Every other box as a complete employee holds it.
+    const QHash<QString, QString> boxes{{"Dependents", dependents},
+                                        {"PayRate", "12.50"},
+                                        {"TypeRate", "Hourly"},
+                                        {"Single", "Single"},
+                                        {"EmployeeSS", "123-45-6789"}};
+    const Result<void> checked =
+        StaffProfile::employees().check([&](const QString& column) { return boxes.value(column); });
+    if (message.isEmpty()) {
+        QVERIFY2(checked.ok(), qPrintable(checked.error()));
+        return;
+    }
+    QVERIFY(!checked.ok());
+    QCOMPARE(checked.error(), message);
 }
 
 BRAIDMERE_TEST(TestStaffRules)

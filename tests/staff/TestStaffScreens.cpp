@@ -136,6 +136,17 @@ void TestStaffScreens::saveChecks_data() {
     QTest::newRow("employee: a space in the pay rate is no amount")
         << e << with(employee, {{"PayRate", " "}})
         << QStringLiteral("The value \" \" is not valid for the field PayRate.");
+    // Allowances are a whole number from 0 to 99: a paycheck withholds by them.
+    const QString wholeDependents = QStringLiteral("The Dependents must be a whole number from 0 to 99.");
+    QTest::newRow("employee: negative dependents")
+        << e << with(employee, {{"Dependents", "-100"}}) << wholeDependents;
+    QTest::newRow("employee: half a dependent")
+        << e << with(employee, {{"Dependents", "1.5"}}) << wholeDependents;
+    QTest::newRow("employee: a hundred dependents")
+        << e << with(employee, {{"Dependents", "100"}}) << wholeDependents;
+    QTest::newRow("employee: ninety-nine dependents")
+        << e << with(employee, {{"Dependents", "99"}}) << QString();
+    QTest::newRow("employee: no dependents") << e << with(employee, {{"Dependents", "0"}}) << QString();
     QTest::newRow("employee: text in a date box is refused, named")
         << e << employee + Typed{{"BirthDate", "13/45/99"}}
         << QStringLiteral("The value \"13/45/99\" is not valid for the field BirthDate.");

@@ -86,6 +86,11 @@ PaycheckScreen::PaycheckScreen(QWidget* parent)
         if (auto* typed = qobject_cast<RecordTextBox*>(box(index)))
             KeyPressFilter(*typed->editor(), QStringLiteral("Real"));
     }
+    // The computation reads these boxes' texts as they stand, what was typed included.
+    for (const int index : {6, 8, 10, 11, 13, 19, 29, 30}) {
+        if (auto* typed = qobject_cast<RecordTextBox*>(box(index)))
+            m_readAsTyped.insert(typed->property("column").toString(), typed);
+    }
     if (auto* federal = qobject_cast<RecordTextBox*>(box(28)))
         federal->setShownForm([this](const QString& text) {
             const RecordSession& rows = m_frame->session();
@@ -196,8 +201,10 @@ void PaycheckScreen::showSettings(const PayrollSettings& settings) {
 
 bool PaycheckScreen::compute() {
     RecordSession& rows = session();
-    const Result<PaycheckInput> input = PaycheckInput::read([&rows](const QString& column) {
-        return PaycheckInput::Box{rows.value(column), rows.isValid(column), rows.text(column)};
+    const Result<PaycheckInput> input = PaycheckInput::read([this, &rows](const QString& column) {
+        const RecordTextBox* typed = m_readAsTyped.value(column);
+        return PaycheckInput::Box{rows.value(column), rows.isValid(column),
+                                  typed ? typed->text() : rows.text(column)};
     });
     if (!input) {
         app().prompts().inform(input.error());

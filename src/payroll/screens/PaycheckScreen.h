@@ -98,6 +98,8 @@ private:
     RecordFrame* m_frame;
     QHash<int, QWidget*> m_boxes;
     QHash<int, QLineEdit*> m_settings; // the unbound boxes 15, 16, 17 and 31
+    // The typed boxes and the dependents' by column: the computation reads their text as it stands.
+    QHash<QString, RecordTextBox*> m_readAsTyped;
     // The paycheck whose last computation found its wage below the threshold (box 28 then shows "0"):
     // its key, or an invalid key for a new paycheck.
     std::optional<QVariant> m_belowThresholdFor;
