@@ -126,6 +126,25 @@ void TestComputePaycheck::computed_data() {
         << ""
         << "1"
         << "1.005" << QStringList{"$100.00", "$1.45", "$67.31", "$32.69", "$6.20", "$8.66", "0", "$91.34"};
+    // Social Security and Medicare come from the gross before it is rounded to the cent: 0.29 hours at
+    // 12.50 is 3.625, shown $3.63; 6.2 % of 3.625 is 0.22475 (of 3.63 it would be 0.22506, $0.23), and
+    // 1.45 % of it 0.0525625. Net 3.63 - (0.05 + 0.22).
+    QTest::newRow("Social Security from the unrounded gross")
+        << "Hourly"
+        << "12.50"
+        << "0.29"
+        << ""
+        << "0"
+        << "" << QStringList{"$3.63", "$0.05", "$0.00", "$3.63", "$0.22", "$0.27", "0", "$3.36"};
+    // 0.91 hours at 12.50 is 11.375, shown $11.38; 1.45 % of 11.375 is 0.1649375 (of 11.38 it would be
+    // 0.16501, $0.17); 6.2 % of it 0.70525. Net 11.38 - (0.16 + 0.71).
+    QTest::newRow("Medicare from the unrounded gross")
+        << "Hourly"
+        << "12.50"
+        << "0.91"
+        << ""
+        << "0"
+        << "" << QStringList{"$11.38", "$0.16", "$0.00", "$11.38", "$0.71", "$0.87", "0", "$10.51"};
     // Any other rate type pays the hours as typed.
     QTest::newRow("no rate type") << ""
                                   << "10"

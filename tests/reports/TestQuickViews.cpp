@@ -451,11 +451,14 @@ void TestQuickViews::datasheetFormats() {
         QStringLiteral("INSERT INTO Employees (EmployeeID, LastName, EmployeeSS, PayRate, BirthDate) VALUES "
                        "(7, 'Ames', '123-45-6789', ?, '1980-03-07'), (12, 'Cole', '987654321', ?, NULL)"),
         {dollars("1234.5"), dollars("-5")});
+    // The second paycheck's gross is negative: the "Currency" format shows it in parentheses, where
+    // "$"#,##0.00 would show -$1,234.50.
     RUN_OK(GetConnection(),
            QStringLiteral(
                "INSERT INTO Payroll (EmployeeID, LastName, DatePaid, PayRate, TaxableThisPeriod, Totals) "
-               "VALUES (7, 'Ames', '2026-03-02', ?, ?, ?)"),
-           {dollars("12.25"), dollars("-0.5"), dollars("1000")});
+               "VALUES (7, 'Ames', '2026-03-02', ?, ?, ?), (9, 'Bell', '2026-03-09', ?, ?, ?)"),
+           {dollars("12.25"), dollars("-0.5"), dollars("1000"), dollars("8"), dollars("1234.56"),
+            dollars("-1234.5")});
     RUN_OK(GetConnection(),
            QStringLiteral("INSERT INTO Supplier (Name, AmountDue, Balance, Paid, Paid1, Paid2, Paid3, Date1) "
                           "VALUES ('Hair Co', ?, ?, ?, ?, ?, ?, '2026-02-01')"),
@@ -470,10 +473,10 @@ void TestQuickViews::datasheetFormats() {
 
     DatasheetScreen* payroll = openDatasheet(QStringLiteral("PayrollDatabase"));
     const QAbstractItemModel& p = *payroll->grdDataGrid->model();
-    QCOMPARE(shownColumn(p, 2), QStringList{"3/2/2026"});
-    QCOMPARE(shownColumn(p, 6), QStringList{"$12.25"});
-    QCOMPARE(shownColumn(p, 8), QStringList{"($0.50)"});
-    QCOMPARE(shownColumn(p, 9), QStringList{"$1,000.00"});
+    QCOMPARE(shownColumn(p, 2), (QStringList{"3/2/2026", "3/9/2026"}));
+    QCOMPARE(shownColumn(p, 6), (QStringList{"$12.25", "$8.00"}));
+    QCOMPARE(shownColumn(p, 8), (QStringList{"($0.50)", "$1,234.56"}));
+    QCOMPARE(shownColumn(p, 9), (QStringList{"$1,000.00", "($1,234.50)"}));
 
     DatasheetScreen* payables = openDatasheet(QStringLiteral("PayablesDatabase"));
     const QAbstractItemModel& b = *payables->grdDataGrid->model();
