@@ -16,6 +16,8 @@
 #include "data/Connections.h"
 #include "data/DatabaseStartup.h"
 #include "data/PhoneDigits.h"
+#include "ledger/AmountToWords.h"
+#include "payroll/ComputePaycheck.h"
 #include "staff/ScheduleHours.h"
 #include "tickets/TicketTotals.h"
 
@@ -1279,69 +1281,92 @@ private:
         }
     }
 
-    // Every two weeks, a paycheck for each employee on the staff: hours or a flat rate, the withholdings,
-    // posted to the ledger and paid by check.
+    // Every two weeks, a paycheck for each employee on the staff, made as the paycheck screen makes it: the
+    // hours (a flat rate pays the period), the state tax the salon types (2.5 per cent of the gross, to
+    // the cent), then the program's own computation of the gross, Social Security, Medicare, the federal
+    // withholding from its tables and the net pay. The net is posted to the ledger and paid by check.
     void writePayroll() {
         progress("payroll");
         // The tax rates the paychecks are computed with: paid every two weeks.
+        const PayrollSettings settings{.schedule = QStringLiteral("Bi-Weekly"),
+                                       .allowance = Money::fromCents(13462),
+                                       .socialSecurity = Percent::fromUnits(Percent::kScale * 62 / 10),
+                                       .medicare = Percent::fromUnits(Percent::kScale * 145 / 100)};
+        const Percent stateRate = Percent::fromUnits(Percent::kScale * 25 / 10);
         BareStatement rates(m_db,
                             QStringLiteral("INSERT INTO SetTaxRate (Weekly, WitholdingAllowance, SSTaxRate, "
-                                           "MedicareTaxRate) VALUES ('Bi-Weekly', 1346200, 6.2, 1.45)"));
+                                           "MedicareTaxRate) VALUES (?, ?, ?, ?)"));
+        rates.bind(1, settings.schedule)
+            .bind(2, settings.allowance.units())
+            .bind(3, settings.socialSecurity.toDouble())
+            .bind(4, settings.medicare.toDouble());
         rates.run();
         count("SetTaxRate", 1);
         BareStatement insert(
-            m_db, QStringLiteral(
-                      "INSERT INTO Payroll (PayrollID1, EmployeeID, LastName, FirstName, DatePaid, "
-                      "PayPeriodEnd, HoursWorked, OverTime, PayRate, TypeRate, Totals, FICA, Medicare, "
-                      "FederalIncomeTax, FedTax, StateTax, StateTaxRate, CityTax, CityTaxRate, Medical, "
-                      "MiscDed, XtraWitholding, DeductionTotals, SubjecttoWithholding, "
-                      "TaxableThisPeriod, Dependents, Single, Married, ledgerid) VALUES (?, ?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            m_db,
+            QStringLiteral(
+                "INSERT INTO Payroll (PayrollID, PayrollID1, EmployeeID, LastName, FirstName, DatePaid, "
+                "PayPeriodEnd, HoursWorked, OverTime, PayRate, TypeRate, Totals, FICA, Medicare, "
+                "FederalIncomeTax, FedTax, StateTax, StateTaxRate, CityTax, CityTaxRate, Medical, "
+                "MiscDed, XtraWitholding, DeductionTotals, SubjecttoWithholding, "
+                "TaxableThisPeriod, Dependents, Single, Married, ledgerid) VALUES (?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         BareStatement ledger = ledgerInsert();
+        const auto tenths = [](qint64 n) { return Quantity::fromUnits(n * Quantity::kScale / 10); };
+        qint64 payrollId = 0;
         QDate payday = m_plan.firstDay;
         while (payday.dayOfWeek() != Qt::Friday)
             payday = payday.addDays(1);
         for (; payday <= m_plan.lastDay; payday = payday.addDays(14)) {
             for (const Employee* emp : staffOn(payday)) {
                 const bool hourly = emp->hourly;
-                const double hours = hourly ? double(m_random.between(600, 800)) / 10 : 80;
-                const double overtime =
-                    hourly && m_random.percent(20) ? double(m_random.between(5, 60)) / 10 : 0;
-                const Money gross = hourly
-                                        ? emp->payRate.scaled(qint64(hours * 10) + qint64(overtime * 15), 10)
-                                        : emp->payRate;
-                const Money fica = gross.scaled(62, 1000);
-                const Money medicare = gross.scaled(145, 10000);
-                const Money federal = gross.scaled(m_random.between(6, 14), 100);
-                const Money state = gross.scaled(25, 1000);
-                const Money deductions = fica + medicare + federal + state;
-                const Money net = gross - deductions;
+                PaycheckInput input;
+                input.employeeId = QString::number(emp->id);
+                input.datePaid = payday;
+                input.payPeriodEnd = payday.addDays(13);
+                input.hours = hourly ? tenths(m_random.between(600, 800)) : tenths(800);
+                input.overtime =
+                    hourly && m_random.percent(20) ? tenths(m_random.between(5, 60)) : Quantity();
+                input.rate = emp->payRate;
+                input.rateType = hourly ? ratetype::kHourly : ratetype::kFlat;
+                input.dependents = Quantity::fromUnits(emp->dependents * Quantity::kScale);
+                input.status = emp->married ? FilingStatus::Married : FilingStatus::Single;
+                // The state tax is typed from the gross the computation gives.
+                const Result<PaycheckAmounts> gross = ComputePaycheck(input, settings);
+                if (!gross)
+                    throw BareError(gross.error().toStdString());
+                input.stateTax = gross.value().totals.times(stateRate, RoundTo::CentsHalfAwayFromZero);
+                const Result<PaycheckAmounts> computed = ComputePaycheck(input, settings);
+                if (!computed)
+                    throw BareError(computed.error().toStdString());
+                const PaycheckAmounts& paid = computed.value();
+
                 const qint64 ledgerId = postCheck(ledger, m_payrollType, QStringLiteral("Payroll"),
                                                   QStringLiteral("Payroll %1 %2").arg(emp->first, emp->last),
-                                                  net, payday, m_checkNumber);
-                m_bills.push_back({payday, emp->first + u' ' + emp->last, QStringLiteral("Payroll"), net,
+                                                  paid.net, payday, m_checkNumber);
+                m_bills.push_back({payday, emp->first + u' ' + emp->last, QStringLiteral("Payroll"), paid.net,
                                    m_checkNumber++, ledgerId});
-                insert.bind(1, QString::number(emp->id))
-                    .bind(2, emp->id)
-                    .bind(3, emp->last)
-                    .bind(4, emp->first);
-                insert.bind(5, iso(payday)).bind(6, iso(payday.addDays(-1))).bind(7, hours).bind(8, overtime);
-                insert.bind(9, emp->payRate.units())
-                    .bind(10, hourly ? QStringLiteral("Hourly") : QStringLiteral("Flat"));
-                insert.bind(11, gross.units()).bind(12, fica.units()).bind(13, medicare.units());
-                insert.bind(14, federal.units())
-                    .bind(15, federal.units())
-                    .bind(16, state.units())
-                    .bind(17, 2.5);
-                insert.bind(18, qint64(0))
-                    .bind(19, 0.0)
-                    .bind(20, qint64(0))
-                    .bind(21, qint64(0))
-                    .bind(22, qint64(0));
-                insert.bind(23, deductions.units()).bind(24, gross.units()).bind(25, gross.units());
-                insert.bind(26, emp->dependents)
-                    .bind(27, emp->married ? QString() : QStringLiteral("Single"));
-                insert.bind(28, emp->married ? QStringLiteral("Married") : QString()).bind(29, ledgerId);
+                ++payrollId;
+                insert.bind(1, payrollId).bind(2, QString::number(payrollId));
+                insert.bind(3, emp->id).bind(4, emp->last).bind(5, emp->first);
+                insert.bind(6, iso(payday)).bind(7, iso(input.payPeriodEnd));
+                insert.bind(8, paid.hours.toDouble()).bind(9, paid.overtime.toDouble());
+                insert.bind(10, emp->payRate.units()).bind(11, input.rateType);
+                insert.bind(12, paid.totals.units())
+                    .bind(13, paid.fica.units())
+                    .bind(14, paid.medicare.units());
+                insert.bind(15, paid.federal.amount.units()).bind(16, paid.fedTax.units());
+                insert.bind(17, paid.stateTax.units()).bind(18, stateRate.toDouble());
+                insert.bind(19, paid.cityTax.units()).bind(20, 0.0);
+                insert.bind(21, paid.medical.units())
+                    .bind(22, paid.miscDed.units())
+                    .bind(23, paid.xtraWitholding.units());
+                insert.bind(24, paid.deductionTotals.units())
+                    .bind(25, paid.subjectToWithholding.units())
+                    .bind(26, paid.net.units());
+                insert.bind(27, emp->dependents)
+                    .bind(28, emp->married ? QString() : QStringLiteral("Single"));
+                insert.bind(29, emp->married ? QStringLiteral("Married") : QString()).bind(30, ledgerId);
                 insert.run();
                 insert.reset();
                 count("Payroll", 1);
@@ -1407,7 +1432,10 @@ private:
                       "City, State, Zip, Amount, Dollaramount, Memo, Signature, ABA, ledgerid) VALUES (?, "
                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const Bill& b : m_bills) {
-            const qint64 cents = b.amount.roundedToCents(Rounding::HalfAwayFromZero).units() / 100;
+            // The amount in words, as the check register writes it.
+            const Result<QString> words = AmountToWords(b.amount);
+            if (!words)
+                throw BareError(words.error().toStdString());
             insert.bind(1, QStringLiteral("000123456789"))
                 .bind(2, QString::number(b.check))
                 .bind(3, iso(b.day));
@@ -1418,9 +1446,7 @@ private:
                 .bind(8, QStringLiteral("AZ"))
                 .bind(9, QStringLiteral("85251"));
             insert.bind(10, b.amount.units());
-            insert.bind(
-                11,
-                QStringLiteral("%1 and %2/100").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')));
+            insert.bind(11, words.value());
             insert.bind(12, b.memo)
                 .bind(13, QStringLiteral("Dana Whitfield"))
                 .bind(14, QStringLiteral("122105278"));

@@ -23,7 +23,8 @@ using SalonCounts = QList<QPair<QString, qint64>>;
 // API, in batches of one transaction each, with synchronous writes off while it runs. What the program
 // derives is derived as the program does: ticket totals by TicketTotals, one ledger row per line of each
 // posted ticket as Post writes it, prepaid balances that the tickets' gift-certificate and package tenders
-// never overdraw. Last comes data.ini with a few users.
+// never overdraw, each paycheck by ComputePaycheck with its net posted and paid by a check whose amount is
+// in words (AmountToWords). Last comes data.ini with a few users.
 //
 // The same plan and seed always make the same rows.
 class SalonGenerator {
