@@ -1,6 +1,6 @@
-// The check register: the amount typed and its words, Save after Add and Save's checks, a check begun from
-// an invoice on the payables screen, the moves and the amount entry, the find by payee, Delete and Cancel,
-// and Post (first, again, refused before anything is written).
+// The check register: the amount typed and its words, Save after Add and Save's checks (the amount in
+// whole cents among them), a check begun from an invoice on the payables screen, the moves and the amount
+// entry, the find by payee, Delete and Cancel, and Post (first, again, refused before anything is written).
 #include "ledger/ChecksTesting.h"
 
 #include <QToolButton>
@@ -37,9 +37,12 @@ private Q_SLOTS:
     void amountEntryWordsTheAmount_data();
     void amountEntryWordsTheAmount();
     void saveAfterAddStoresAmountAndWords();
+    void amountNotInWholeCentsRefused_data();
+    void amountNotInWholeCentsRefused();
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void checkFromAnInvoice();
+    void checkFromAnInvoiceWithAFractionOfACent();
     void registerButtonBrowses();
     void movesEmptyTheAmountEntry();
     void findByPayee_data();
@@ -85,11 +88,23 @@ void TestCheckRegisterScreen::amountEntryWordsTheAmount_data() {
     QTest::addColumn<QString>("words");
     QTest::newRow("an amount") << "1234.56" << kWords1234;
     QTest::newRow("with a dollar sign and separator") << "$1,234.56" << kWords1234;
-    // Text that is no amount leaves the words of the amount typed before.
+    QTest::newRow("whole cents") << "100.01"
+                                 << "One  hundred and 01/100";
+    // Text that is no amount a check is stored with has no words: never those of the amount typed before.
     QTest::newRow("not a number") << "12..5"
-                                  << "Five  and 00/100";
+                                  << "";
     QTest::newRow("emptied") << ""
-                             << "Five  and 00/100";
+                             << "";
+    QTest::newRow("a fraction of a cent") << "100.005"
+                                          << "";
+    QTest::newRow("a fraction of a cent that would round up") << "19.995"
+                                                              << "";
+    QTest::newRow("four places") << "12.3456"
+                                 << "";
+    QTest::newRow("beyond a row's range") << "1000000000"
+                                          << "";
+    QTest::newRow("below zero") << "-5"
+                                << "";
 }
 
 void TestCheckRegisterScreen::amountEntryWordsTheAmount() {
@@ -128,6 +143,57 @@ void TestCheckRegisterScreen::saveAfterAddStoresAmountAndWords() {
     for (QPushButton* button : {screen->frame().cmdAdd, screen->frame().cmdRefresh, screen->frame().cmdDelete,
                                 screen->frame().cmdClose})
         QVERIFY(button->isVisible() && button->isEnabled());
+}
+
+// The amount entry is read in whole cents: a fraction of a cent, an emptied entry or no amount is refused,
+// naming it, with nothing stored and no words left to print; whole cents are the stored amount, its words
+// and the ledger row, one figure.
+void TestCheckRegisterScreen::amountNotInWholeCentsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString fraction =
+        QStringLiteral("The check amount must be in whole cents: \"%1\" has a fraction of a cent.");
+    QTest::newRow("100.005") << "100.005" << fraction.arg(QStringLiteral("100.005"));
+    QTest::newRow("19.995") << "19.995" << fraction.arg(QStringLiteral("19.995"));
+    QTest::newRow("12.3456") << "12.3456" << fraction.arg(QStringLiteral("12.3456"));
+    QTest::newRow("emptied after 1234.56") << ""
+                                           << "Please enter the check amount.";
+    QTest::newRow("no amount") << "12..5"
+                               << "The check amount \"12..5\" is not an amount.";
+    QTest::newRow("beyond a row's range")
+        << "1,000,000,000.00"
+        << "The check amount may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+}
+
+void TestCheckRegisterScreen::amountNotInWholeCentsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const QStringList before = dataDump(GetConnection());
+    CheckRegisterScreen* screen = addTypedCheck(QStringLiteral("1234.56"));
+    QVERIFY(screen);
+    screen->txtNumber->setText(typed);
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QVERIFY(screen->session().isAdding());
+    QCOMPARE(dataDump(GetConnection()), before);
+    QCOMPARE(screen->txtNumber->text(), typed);
+    // Nothing left for Print to word the check with.
+    QCOMPARE(screen->txtResult->toPlainText(), QString());
+    QCOMPARE(shown(screen, 5), QString());
+
+    screen->txtNumber->setText(QStringLiteral("100.01"));
+    typeInto(screen, 11, QStringLiteral("shears"));
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    const qint64 key = payablesNumber(QStringLiteral("SELECT max(RowKey) FROM Echeck"));
+    QVERIFY(key > m_zeta);
+    QCOMPARE(storedCheck(key), QStringLiteral("Pat's Shears|1000100|One  hundred and 01/100|"));
+    answerPostDialog(true);
+    screen->Command6->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{kCheckPosted});
+    const qint64 posted =
+        payablesNumber(QStringLiteral("SELECT ledgerid FROM Echeck WHERE RowKey = ?"), {key});
+    QCOMPARE(checkLedgerRow(posted), QStringLiteral("Checks|shears|1004|1000100|0|2026-03-20"));
 }
 
 void TestCheckRegisterScreen::saveChecksInOrder_data() {
@@ -209,6 +275,27 @@ void TestCheckRegisterScreen::checkFromAnInvoice() {
     for (QPushButton* button : {screen->frame().cmdAdd, screen->frame().cmdRefresh, screen->frame().cmdDelete,
                                 screen->frame().cmdClose})
         QVERIFY(button->isEnabled());
+}
+
+// A balance kept with a fraction of a cent (from an older file) comes to the check as it stands, and the
+// check is refused rather than written for a rounded amount.
+void TestCheckRegisterScreen::checkFromAnInvoiceWithAFractionOfACent() {
+    addInvoice({3, "Miller Supply", "INV-8", "2026-04-30", "45.675", "10", "35.665", 7});
+    PayablesScreen* payables = openPayables();
+    QVERIFY(payables);
+    payables->Command5->click();
+    auto* screen = qobject_cast<CheckRegisterScreen*>(registry().openInstances(screens::frmchecks).value(0));
+    QVERIFY(screen);
+    QCOMPARE(screen->txtNumber->text(), QStringLiteral("35.665"));
+    QCOMPARE(screen->txtResult->toPlainText(), QString());
+    const QStringList before = dataDump(GetConnection());
+    typeInto(screen, 1, QStringLiteral("5/1/26"));
+    typeInto(screen, 2, QStringLiteral("2001"));
+    typeInto(screen, 0, QStringLiteral("041000124"));
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{"The check amount must be in whole cents: \"35.665\" has a fraction of a cent."});
+    QCOMPARE(dataDump(GetConnection()), before);
 }
 
 void TestCheckRegisterScreen::registerButtonBrowses() {
@@ -397,6 +484,12 @@ void TestCheckRegisterScreen::postRefused_data() {
     QTest::newRow("a check number that is no whole number")
         << "UPDATE Echeck SET \"Check\" = '10a2'" << false << kCheckPostError << "Check Post Error.";
     QTest::newRow("a new check before its Save") << "" << true << kCheckPostError << "Check Post Error.";
+    // Kept from before a check's amount had to be whole cents: not posted to four places.
+    QTest::newRow("a kept amount with a fraction of a cent")
+        << "UPDATE Echeck SET Amount = 1000050" << false
+        << kCheckPostError + QStringLiteral("\r\n\r\nThe check amount 100.005 is not whole cents within "
+                                            "$999,999,999.99 either way; write the check again.")
+        << "Check Post Error.";
 }
 
 void TestCheckRegisterScreen::postRefused() {

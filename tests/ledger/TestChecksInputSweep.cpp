@@ -1,8 +1,8 @@
 // Every typed box of the check register and of the company information given what a front desk may type
 // or paste (see support/InputSweep.h), then Save: nothing but the box's own column of the row shown
 // changes, and it holds what the box took, or the screen says why, keeps the text and stores nothing. The
-// register's amount entry is swept through Save after Add: a new check with the amount and its words, or
-// nothing stored after saying why.
+// register's amount entry is swept through Save after Add: a new check with the amount in whole cents and
+// its words, or nothing stored after saying why.
 #include "ledger/ChecksTesting.h"
 
 #include "core/Dates.h"
@@ -145,19 +145,15 @@ void TestChecksInputSweep::amountEntryTakesOrRefuses() {
         return;
     }
     QVERIFY2(messages.isEmpty(), qPrintable(where + QStringLiteral(": said ") + messages.join(u'|')));
-    // A new check: the amount as typed, with its words; an empty entry stores no amount and no words.
+    // A new check: the amount as typed, in whole cents, with its words; an empty entry is never stored.
     const std::optional<Money> amount = Money::parse(took.trimmed());
     const QVariant stored =
         scalar(GetConnection(), QStringLiteral("SELECT Amount FROM Echeck WHERE RowKey = ?"), {last});
     const QString words =
         payablesText(QStringLiteral("SELECT ifnull(Dollaramount, '') FROM Echeck WHERE RowKey = ?"), {last});
-    if (took.trimmed().isEmpty()) {
-        QVERIFY2(stored.isNull(), qPrintable(where));
-        QCOMPARE(words, QString());
-        return;
-    }
     QVERIFY2(amount, qPrintable(where + QStringLiteral(": stored though no amount")));
     QCOMPARE(stored.toLongLong(), amount->units());
+    QCOMPARE(amount->units() % 100, 0);
     QVERIFY2(words.endsWith(QStringLiteral("/100")), qPrintable(where + QStringLiteral(": words ") + words));
 }
 

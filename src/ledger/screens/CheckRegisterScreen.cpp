@@ -2,6 +2,7 @@
 
 #include "books/screens/PostTransactionDialog.h"
 #include "core/AppContext.h"
+#include "core/TypedEntry.h"
 #include "ledger/AmountToWords.h"
 #include "ledger/CheckRecords.h"
 #include "ledger/CompanyRecords.h"
@@ -27,6 +28,9 @@
 namespace braidmere {
 
 namespace {
+
+// The amount entry, as its refusals name it.
+const QString kAmountCaption = QStringLiteral("check amount");
 
 void sayCheckPostError(const QString& why) {
     app().prompts().message(
@@ -61,7 +65,11 @@ CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
     choices.deleteReport = RecordChoices::Report::Silent;
     choices.refreshReport = RecordChoices::Report::Silent;
     choices.requeryOnCancel = true;
-    choices.beforeStore = [this](RecordSession&) { return passesChecks(); };
+    // A new check is stored only with the amount typed, in whole cents, and the words of that amount,
+    // however its write comes about (Save, or closing the screen).
+    choices.beforeStore = [this](RecordSession& rows) {
+        return passesChecks() && (!rows.isAdding() || takeTypedAmount());
+    };
     choices.beforeAdd = [this](RecordSession&) {
         fillPayerFromCompany();
         return true;
@@ -116,8 +124,7 @@ CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
     connect(&m_frame->session(), &RecordSession::modeChanged, this,
             [this](bool browse) { showButtons(!browse); });
     // The hidden words follow the check shown until an amount is typed.
-    connect(&m_frame->session(), &RecordSession::currentChanged, this,
-            [this] { txtResult->setPlainText(session().text(QStringLiteral("Dollaramount"))); });
+    connect(&m_frame->session(), &RecordSession::currentChanged, this, &CheckRegisterScreen::showStoredWords);
     connect(txtNumber, &QLineEdit::textChanged, this, &CheckRegisterScreen::word);
     for (QPushButton* move : {m_frame->cmdNext, m_frame->cmdLast, m_frame->cmdPrevious})
         connect(move, &QPushButton::clicked, txtNumber, &QLineEdit::clear);
@@ -165,7 +172,9 @@ void CheckRegisterScreen::beginCheckFrom(const CheckFromInvoice& invoice) {
         return;
     Command3->hide();
     enableStrip(false);
-    txtNumber->setText(invoice.balance.toPlain());
+    // A balance with a fraction of a cent (kept from an older file) is shown as it stands, for the
+    // amount entry to refuse, never rounded into a check.
+    txtNumber->setText(IsRowAmount(invoice.balance) ? invoice.balance.toPlain() : invoice.balance.toExact());
     session().setText(QStringLiteral("Payto"), invoice.payee);
     session().setText(QStringLiteral("AccountNumber"), invoice.supplierId);
 }
@@ -208,21 +217,28 @@ bool CheckRegisterScreen::passesChecks() {
     return true;
 }
 
-void CheckRegisterScreen::saveAfterAdd() {
-    RecordSession& rows = session();
-    if (!passesChecks())
-        return;
+bool CheckRegisterScreen::takeTypedAmount() {
+    const Result<Money> amount = TypedCents(txtNumber->text(), kAmountCaption);
+    if (!amount) {
+        app().prompts().inform(amount.error());
+        return false;
+    }
     // A check is never written for less than nothing: its amount could not be worded.
-    if (const std::optional<Money> amount = Money::parse(txtNumber->text().trimmed())) {
-        if (const Result<QString> words = AmountToWords(*amount); !words) {
-            app().prompts().inform(words.error());
-            return;
-        }
+    const Result<QString> words = AmountToWords(amount.value());
+    if (!words) {
+        app().prompts().inform(words.error());
+        return false;
     }
-    if (rows.isAdding()) {
-        rows.setText(QStringLiteral("Amount"), txtNumber->text());
-        rows.setText(QStringLiteral("Dollaramount"), txtResult->toPlainText());
-    }
+    RecordSession& rows = session();
+    rows.setValue(QStringLiteral("Amount"), QVariant::fromValue(amount.value()));
+    rows.setText(QStringLiteral("Dollaramount"), words.value());
+    txtResult->setPlainText(words.value());
+    return true;
+}
+
+void CheckRegisterScreen::saveAfterAdd() {
+    // Save's checks and the amount typed are the store's own (beforeStore).
+    RecordSession& rows = session();
     if (!rows.update())
         return;
     enableStrip(true);
@@ -240,11 +256,22 @@ void CheckRegisterScreen::saveShown() {
 }
 
 void CheckRegisterScreen::word(const QString& typed) {
-    const std::optional<Money> amount = Money::parse(typed.trimmed());
-    if (!amount)
-        return;
-    if (const Result<QString> words = AmountToWords(*amount))
-        txtResult->setPlainText(words.value());
+    // The words are those of an amount a new check would be stored with; anything else (no amount, a
+    // fraction of a cent, an amount out of range, below zero, or typing over a kept check, which Save does
+    // not take) shows the stored words of the check shown, so Print never prints words of another amount.
+    if (session().isAdding()) {
+        if (const Result<Money> amount = TypedCents(typed, kAmountCaption)) {
+            if (const Result<QString> words = AmountToWords(amount.value())) {
+                txtResult->setPlainText(words.value());
+                return;
+            }
+        }
+    }
+    showStoredWords();
+}
+
+void CheckRegisterScreen::showStoredWords() {
+    txtResult->setPlainText(session().text(QStringLiteral("Dollaramount")));
 }
 
 void CheckRegisterScreen::post() {
@@ -271,6 +298,14 @@ void CheckRegisterScreen::post() {
     (void)check.checkNumber.trimmed().toLongLong(&wholeNumber);
     if (!check.amount || !check.date || !wholeNumber) {
         sayCheckPostError({});
+        return;
+    }
+    // A check kept from before its amount had to be whole cents is not posted as an amount its words do
+    // not say.
+    if (!IsRowAmount(*check.amount)) {
+        sayCheckPostError(QStringLiteral("The check amount %1 is not whole cents within %2 either way; "
+                                         "write the check again.")
+                              .arg(check.amount->toExact(), kLargestRowAmount.toCurrency()));
         return;
     }
     const RepostChoice choice = AskToPostAgain(check.ledgerId);

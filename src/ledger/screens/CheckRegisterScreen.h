@@ -18,10 +18,11 @@ class RecordFrame;
 class RecordSession;
 
 // The check register `frmchecks`: the salon's checks by account number, one in the boxes and all in the
-// grid. The amount typed in the amount entry is worded as it is typed; Save after Add stores it with its
-// words; Post posts the check's amount under "Checks" (again, after the user agreed to remove the earlier
-// row); Print prints the current check as its boxes show it. The payer block shows the stored company
-// information at load, activation and Add; what is typed into it prints and is stored nowhere.
+// grid. The amount typed in the amount entry of a new check is worded as it is typed; Save after Add
+// stores it, in whole cents, with the words of that amount, and refuses an entry that is empty or no such
+// amount, naming it; Post posts the check's amount under "Checks" (again, after the user agreed to remove
+// the earlier row); Print prints the current check as its boxes show it. The payer block shows the stored
+// company information at load, activation and Add; what is typed into it prints and is stored nowhere.
 class CheckRegisterScreen : public QWidget, public LoadableScreen, public CheckRegisterEntry {
     Q_OBJECT
 public:
@@ -55,9 +56,12 @@ private:
     void fillPayerFromCompany();
     // Save's three checks in order, then the date read as a date; false after saying why.
     bool passesChecks();
+    // The amount entry read in whole cents into the new check with its words; false after saying why.
+    bool takeTypedAmount();
     void saveAfterAdd();
     void saveShown();
     void word(const QString& typed);
+    void showStoredWords();
     void post();
     void print();
     // Add, Refresh, Delete and Close on or off together.
