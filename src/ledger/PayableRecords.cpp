@@ -1,10 +1,12 @@
 #include "ledger/PayableRecords.h"
 
-#include "books/CurrencyOrZero.h"
 #include "core/Dates.h"
+#include "core/TypedEntry.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+
+#include <utility>
 
 namespace braidmere {
 
@@ -16,16 +18,31 @@ RecordSource PayableRecords::source(const QStringList& columns) {
 }
 
 Result<Money> PayableRecords::balance(const PayableAmounts& typed) {
+    const std::pair<const QString*, QStringView> boxes[] = {{&typed.amountDue, u"Amount Invoiced"},
+                                                            {&typed.paid, u"amount paid on account"},
+                                                            {&typed.paid1, u"amount paid at 30 Days"},
+                                                            {&typed.paid2, u"amount paid at 60 Days"},
+                                                            {&typed.paid3, u"amount paid at 90 Days"}};
+    // Each amount is within a row's range, so the difference is exact in Money (no saturation).
     Money left;
     bool first = true;
-    for (const QString* text : {&typed.amountDue, &typed.paid, &typed.paid1, &typed.paid2, &typed.paid3}) {
-        const Result<Money> amount = CurrencyOrZero(text->trimmed());
+    for (const auto& [text, caption] : boxes) {
+        const Result<Money> amount = TypedCents(*text, caption, EmptyAmount::Zero);
         if (!amount)
             return amount.failure();
         left = first ? amount.value() : left - amount.value();
         first = false;
     }
+    if (!IsRowAmount(left))
+        return Failure{QStringLiteral("The Balance Due of %1 would be more than %2 either way.")
+                           .arg(left.toCurrency(), kLargestRowAmount.toCurrency())};
     return left;
+}
+
+QString PayableRecords::unpostableAmountText(Money amountDue) {
+    return QStringLiteral("The Amount Invoiced %1 is not whole cents within %2 either way; type it again "
+                          "and save the invoice.")
+        .arg(amountDue.toExact(), kLargestRowAmount.toCurrency());
 }
 
 Result<std::optional<StoredPayable>> PayableRecords::read(qint64 businessId) {

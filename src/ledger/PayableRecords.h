@@ -43,9 +43,12 @@ public:
     static RecordSource source(const QStringList& columns);
 
     // The balance still due: the amount invoiced less the amount paid and the three payments, each box
-    // read as typed (an empty box is 0), exact to the ten-thousandth. A negative balance (paid beyond the
-    // invoice) stands. A box that holds no amount is refused, quoting it.
+    // read in whole cents within a row's range (an empty box is 0), the difference exact. A negative
+    // balance (paid beyond the invoice) stands. Refused, naming the box: an amount that is no amount, has
+    // a fraction of a cent or is beyond a row's range; and a balance beyond a row's range.
     static Result<Money> balance(const PayableAmounts& typed);
+    // Why a stored invoice's amount due (one kept from before amounts were whole cents) is not posted.
+    static QString unpostableAmountText(Money amountDue);
 
     // The stored invoice; nothing when it is no longer on file.
     static Result<std::optional<StoredPayable>> read(qint64 businessId);

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void typedAmountsLeaveTheStoredBalance();
     void saveChecksInOrder_data();
     void saveChecksInOrder();
+    void amountsInWholeCentsWithinRange_data();
+    void amountsInWholeCentsWithinRange();
     void savedInvoiceStaysCurrent();
     void deleteAsks_data();
     void deleteAsks();
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void postAgain_data();
     void postAgain();
     void postRefusesADueDateThatIsNoDate();
+    void postRefusesAKeptFractionOfACent();
     void postFailureChangesNothing();
     void postWithApostropheInInvoiceNumber();
     void find_data();
@@ -157,7 +160,7 @@ void TestPayablesScreen::saveChecksInOrder_data() {
     QTest::newRow("a due date that is no date")
         << QList<int>{} << " The Due Date \"13/45/2026\" is not a date.";
     QTest::newRow("an amount that is no amount")
-        << QList<int>{} << "You have not entered any information. Click cancel.";
+        << QList<int>{} << "The amount paid at 30 Days \"12..5\" is not an amount.";
 }
 
 void TestPayablesScreen::saveChecksInOrder() {
@@ -168,7 +171,7 @@ void TestPayablesScreen::saveChecksInOrder() {
     QVERIFY(screen);
     for (const int index : emptied)
         field(screen, index)->setText(QString());
-    if (emptied.isEmpty() && message.contains(u'"'))
+    if (emptied.isEmpty() && message.contains(QStringLiteral("Due Date")))
         type(screen, {{22, "13/45/2026"}});
     else if (emptied.isEmpty())
         type(screen, {{8, "12..5"}});
@@ -177,6 +180,51 @@ void TestPayablesScreen::saveChecksInOrder() {
     QCOMPARE(prompts().shown().last().buttons, PromptButtons(PromptButton::Ok));
     QVERIFY(screen->session().isAdding());
     QVERIFY(screen->frame().cmdUpdate->isVisible());
+    QCOMPARE(dataDump(GetConnection()), before);
+}
+
+// Each amount box is read in whole cents within a row's range, the refusal naming the box, and nothing
+// is stored: the balance is then always exactly the amount due less the payments.
+void TestPayablesScreen::amountsInWholeCentsWithinRange_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("amount invoiced to four places")
+        << 2 << "45.675"
+        << "The Amount Invoiced must be in whole cents: \"45.675\" has a fraction of a cent.";
+    QTest::newRow("paid on account, a fraction of a cent")
+        << 3 << "0.005"
+        << "The amount paid on account must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("paid at 90 days, a fraction of a cent")
+        << 6 << "0.005"
+        << "The amount paid at 90 Days must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("amount invoiced beyond a row's range")
+        << 2 << "900,000,000,000,000"
+        << "The Amount Invoiced may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    QTest::newRow("a payment beyond a row's range below zero")
+        << 3 << "-900000000000000"
+        << "The amount paid on account may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+}
+
+void TestPayablesScreen::amountsInWholeCentsWithinRange() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const QStringList before = dataDump(GetConnection());
+    PayablesScreen* screen = addTypedInvoice();
+    QVERIFY(screen);
+    type(screen, {{box, typed}});
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QVERIFY(screen->session().isAdding());
+    QCOMPARE(dataDump(GetConnection()), before);
+
+    // The same on an invoice kept already, edited.
+    screen->frame().cmdCancel->click();
+    screen->frame().cmdEdit->click();
+    type(screen, {{box, typed}});
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(dataDump(GetConnection()), before);
 }
 
@@ -308,6 +356,24 @@ void TestPayablesScreen::postRefusesADueDateThatIsNoDate() {
              QStringList{QStringLiteral(" The Due Date \"2/30/2026\" is not a date.")});
     QCOMPARE(dataDump(GetConnection()), posted);
     QVERIFY(screen->session().isEditing());
+}
+
+// An amount invoiced kept from an older file with a fraction of a cent is not posted to four places.
+void TestPayablesScreen::postRefusesAKeptFractionOfACent() {
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Supplier SET AmountDue = 456750, Balance = 356750 "
+                                           "WHERE BusinessID = 3"));
+    const QStringList before = dataDump(GetConnection());
+    PayablesScreen* screen = openPayables();
+    QVERIFY(screen);
+    QCOMPARE(payablesBox(screen, 14)->shownText(), QStringLiteral("INV-7"));
+    screen->Command6->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{kPostError +
+                         QStringLiteral("\r\n\r\nThe Amount Invoiced 45.675 is not whole cents within "
+                                        "$999,999,999.99 either way; type it again and save the "
+                                        "invoice.")});
+    QCOMPARE(prompts().shown().last().title, QStringLiteral("Payable Post Error."));
+    QCOMPARE(dataDump(GetConnection()), before);
 }
 
 void TestPayablesScreen::postFailureChangesNothing() {

@@ -2,6 +2,8 @@
 
 #include "books/screens/PostTransactionDialog.h"
 #include "core/AppContext.h"
+#include "core/TypedEntry.h"
+#include "core/TypedValues.h"
 #include "ledger/AddressBookRecords.h"
 #include "ledger/CheckRegisterEntry.h"
 #include "ledger/PayableRecords.h"
@@ -182,14 +184,17 @@ bool PayablesScreen::checkAndCompute() {
             return false;
         }
     }
-    const Result<Money> balance =
-        PayableRecords::balance({.amountDue = rows.text(QStringLiteral("AmountDue")),
-                                 .paid = rows.text(QStringLiteral("Paid")),
-                                 .paid1 = rows.text(QStringLiteral("Paid1")),
-                                 .paid2 = rows.text(QStringLiteral("Paid2")),
-                                 .paid3 = rows.text(QStringLiteral("Paid3"))});
+    // Each amount as it would be stored, every digit of it: a box shows an amount rounded to cents.
+    const auto amount = [&rows](const QString& column) {
+        return rows.isValid(column) ? values::storedMoney(rows.value(column)).toExact() : rows.text(column);
+    };
+    const Result<Money> balance = PayableRecords::balance({.amountDue = amount(QStringLiteral("AmountDue")),
+                                                           .paid = amount(QStringLiteral("Paid")),
+                                                           .paid1 = amount(QStringLiteral("Paid1")),
+                                                           .paid2 = amount(QStringLiteral("Paid2")),
+                                                           .paid3 = amount(QStringLiteral("Paid3"))});
     if (!balance) {
-        app().prompts().inform(kSaveFailure);
+        app().prompts().inform(balance.error());
         return false;
     }
     rows.setValue(QStringLiteral("Balance"), QVariant::fromValue(balance.value()));
@@ -212,6 +217,11 @@ void PayablesScreen::post() {
     const StoredPayable& payable = *stored.value();
     if (!payable.due) {
         sayPostError({});
+        return;
+    }
+    // An amount kept from before amounts were whole cents is not posted to four places.
+    if (!IsRowAmount(payable.amountDue)) {
+        sayPostError(PayableRecords::unpostableAmountText(payable.amountDue));
         return;
     }
     const RepostChoice choice = AskToPostAgain(payable.ledgerId);
