@@ -1,11 +1,14 @@
 #include "record/RecordSession.h"
 
 #include "core/AppContext.h"
+#include "core/TypedEntry.h"
 #include "core/TypedValues.h"
 #include "data/KindProxyModel.h"
 #include "data/Schema.h"
 
 #include <QtDebug>
+
+#include <limits>
 
 namespace braidmere {
 
@@ -18,6 +21,13 @@ QString noRowForTypingText() {
 // Why an operation of browse mode did nothing while a row is added or edited.
 Failure notBrowsing() {
     return Failure{QStringLiteral("Update or cancel the record first.")};
+}
+
+// Whether the source's table declares the column a whole number (INTEGER, not money or yes/no).
+bool isWholeNumberColumn(const QString& table, const QString& column) {
+    const schema::Table* declared = schema::findTable(table);
+    const schema::Column* c = declared ? declared->column(column) : nullptr;
+    return c && c->type == schema::Type::Integer;
 }
 
 } // namespace
@@ -133,7 +143,18 @@ bool RecordSession::setValue(const QString& column, const QVariant& typed) {
     const QVariant before = value(column);
     const bool wasValid = isValid(column);
     const ColumnKind k = kind(column);
-    const std::optional<QVariant> stored = braidmere::values::storedFromText(k, typed);
+    std::optional<QVariant> stored;
+    if (k == ColumnKind::Number && typed.typeId() == QMetaType::QString &&
+        !typed.toString().trimmed().isEmpty() && isWholeNumberColumn(m_source.table, column)) {
+        // Typed into a whole-number column: digits only, within the column's 64 bits. The number reading
+        // of a decimal column would keep "99999999999999999999" as 1e+20 and a fraction rounded.
+        const Result<qint64> whole = TypedWholeNumber(
+            typed.toString(), column, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+        if (whole)
+            stored = QVariant(qlonglong(whole.value()));
+    } else {
+        stored = braidmere::values::storedFromText(k, typed);
+    }
     const QVariant current = storedValue(column);
     if (!stored) {
         // Kept as typed, and refused with a message when it is to be written.

@@ -1,5 +1,5 @@
 // The account types screen over a real database file: Update's two checks, a save rewriting the type's
-// ledger rows, the side chosen from its list, the delete, the number box's filter, and the ledger's list
+// ledger rows, the side chosen from its list, the delete, the number box's digits, and the ledger's list
 // read again when the screen closes.
 #include "LedgerTesting.h"
 
@@ -41,7 +41,7 @@ private Q_SLOTS:
     void savingRewritesTheLedgerRows();
     void sideChosenWhileBrowsingThenCancelled();
     void deleteLeavesTheRows();
-    void numberTakesARealNumber();
+    void numberTakesDigitsOnly();
     void ledgerListFollowsTheTypes();
 
 private:
@@ -80,6 +80,21 @@ void TestAccountTypeScreen::updateChecks_data() {
     QTest::newRow("stored as typed") << "O'Neil's Chairs & Co. (rent)"
                                      << "510"
                                      << "";
+    // A whole number in digits, within its column: nothing stored as 1e+20 or rounded.
+    const QString wholeNumber =
+        QStringLiteral("The Account Number must be a whole number from 0 to 9223372036854775807.");
+    QTest::newRow("twenty nines") << "Rent"
+                                  << "99999999999999999999" << wholeNumber;
+    QTest::newRow("a fraction past what a double keeps") << "Rent"
+                                                         << "922337203685477.5808" << wholeNumber;
+    QTest::newRow("a fraction") << "Rent"
+                                << "12.5" << wholeNumber;
+    QTest::newRow("an exponent") << "Rent"
+                                 << "1e5" << wholeNumber;
+    QTest::newRow("below zero") << "Rent"
+                                << "-7" << wholeNumber;
+    QTest::newRow("one past the column") << "Rent"
+                                         << "9223372036854775808" << wholeNumber;
 }
 
 void TestAccountTypeScreen::updateChecks() {
@@ -149,19 +164,30 @@ void TestAccountTypeScreen::deleteLeavesTheRows() {
     delete screen;
 }
 
-void TestAccountTypeScreen::numberTakesARealNumber() {
+// The account number is a whole number: its box takes digits alone, and the largest its column holds is
+// stored exactly.
+void TestAccountTypeScreen::numberTakesDigitsOnly() {
     AccountTypeScreen* screen = open();
     QLineEdit* editor = field(screen, 2)->editor();
     QVERIFY(QTest::qWaitForWindowActive(screen));
     field(screen, 2)->setFocus();
     editor->selectAll();
-    // A second point and a minus sign after the first character are refused, letters too.
+    // Points, minus signs and letters are refused.
     QTest::keyClicks(editor, QStringLiteral("12.5.6-x"));
-    QCOMPARE(editor->text(), QStringLiteral("12.56"));
+    QCOMPARE(editor->text(), QStringLiteral("1256"));
     editor->clear();
     QTest::keyClicks(editor, QStringLiteral("-7"));
-    QCOMPARE(editor->text(), QStringLiteral("-7"));
-    screen->frame().cmdCancel->click();
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("9223372036854775807"));
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(scalar(GetConnection(),
+                    QStringLiteral("SELECT typeof(AccountNumber) || ' ' || AccountNumber FROM "
+                                   "AccountType WHERE AccountTypeID = ?"),
+                    {m_supplies})
+                 .toString(),
+             QStringLiteral("integer 9223372036854775807"));
     delete screen;
 }
 

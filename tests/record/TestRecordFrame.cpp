@@ -128,6 +128,8 @@ private Q_SLOTS:
     void emptyTable();
     void deletingTheOnlyRowLeavesNoRow();
     void boxesShowAndStoreByKind();
+    void wholeNumberBoxTakesDigitsOnly_data();
+    void wholeNumberBoxTakesDigitsOnly();
     void choices();
     void focusSelectsTheWholeText();
     void closingReleasesTheScreen();
@@ -735,6 +737,74 @@ void TestRecordFrame::boxesShowAndStoreByKind() {
                     QStringLiteral("SELECT DepositAmount FROM BusinessLedger WHERE AccountID = 1"))
                  .toLongLong(),
              qlonglong(12345000));
+    delete screen;
+}
+
+// A box over a whole-number column stores digits as typed, or refuses the text (nothing stored as 1e+20
+// or rounded); a box over a decimal column takes what it took before.
+void TestRecordFrame::wholeNumberBoxTakesDigitsOnly_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // typeof and value; empty: refused
+    QTest::newRow("digits") << "ProductID"
+                            << "42"
+                            << "integer 42";
+    QTest::newRow("below zero") << "ProductID"
+                                << " -7 "
+                                << "integer -7";
+    QTest::newRow("the largest the column holds") << "ProductID"
+                                                  << "9223372036854775807"
+                                                  << "integer 9223372036854775807";
+    QTest::newRow("twenty nines") << "ProductID"
+                                  << "99999999999999999999"
+                                  << "";
+    QTest::newRow("a fraction past what a double keeps") << "ProductID"
+                                                         << "922337203685477.5808"
+                                                         << "";
+    QTest::newRow("a fraction") << "ProductID"
+                                << "2.5"
+                                << "";
+    QTest::newRow("an exponent") << "ProductID"
+                                 << "1e5"
+                                 << "";
+    QTest::newRow("a digit group") << "ProductID"
+                                   << "1,234"
+                                   << "";
+    QTest::newRow("decimal column, a fraction") << "StockTaken"
+                                                << "2.5"
+                                                << "real 2.5";
+    QTest::newRow("decimal column, an exponent") << "StockTaken"
+                                                 << "1e5"
+                                                 << "real 100000.0";
+}
+
+void TestRecordFrame::wholeNumberBoxTakesDigitsOnly() {
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db, QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductID, StockTaken) VALUES (5, 3, 1)"));
+    const QString read = QStringLiteral("SELECT typeof(%1) || ' ' || %1 FROM OrderDetails").arg(column);
+    auto* screen = new QWidget;
+    auto* frame = new RecordFrame(*screen, {.table = QStringLiteral("OrderDetails"),
+                                            .key = QStringLiteral("OrderDetailID"),
+                                            .columns = {column}});
+    auto* box = new QLineEdit(screen);
+    frame->bind(*box, column);
+    QVERIFY(frame->load());
+    const QString before = scalar(db, read).toString();
+    box->setText(typed);
+    frame->cmdNext->click();
+    if (stored.isEmpty()) {
+        QCOMPARE(prompts().takeMessages(),
+                 QStringList{
+                     QStringLiteral("The value \"%1\" is not valid for the field %2.").arg(typed, column)});
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(scalar(db, read).toString(), before);
+    } else {
+        QCOMPARE(prompts().takeMessages(), QStringList());
+        QCOMPARE(scalar(db, read).toString(), stored);
+    }
     delete screen;
 }
 

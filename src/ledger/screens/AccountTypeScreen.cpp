@@ -1,6 +1,7 @@
 #include "ledger/screens/AccountTypeScreen.h"
 
 #include "core/AppContext.h"
+#include "core/TypedEntry.h"
 #include "ledger/AccountTypeRecords.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -10,6 +11,8 @@
 #include "ui_AccountTypeScreen.h"
 
 #include <QComboBox>
+
+#include <limits>
 
 namespace braidmere {
 
@@ -36,7 +39,7 @@ AccountTypeScreen::AccountTypeScreen(QWidget* parent)
     if (auto* id = findChild<RecordTextBox*>(QStringLiteral("txtFields(0)")))
         id->setReadOnly(true);
     if (auto* number = findChild<RecordTextBox*>(QStringLiteral("txtFields(2)")))
-        KeyPressFilter(*number->editor(), QStringLiteral("Real"));
+        KeyPressFilter(*number->editor(), QStringLiteral("Int"));
     if (auto* side = findChild<RecordTextBox*>(QStringLiteral("txtFields(4)")))
         side->showValue(QStringLiteral("Credit/Debit"));
     Combo1 = findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -67,6 +70,17 @@ bool AccountTypeScreen::passesChecks() {
     if (rows.text(QStringLiteral("AccountType")).trimmed().isEmpty()) {
         app().prompts().inform(QStringLiteral("You must enter an account name."));
         return false;
+    }
+    // The number as typed, whole and within its column: nothing stored as 1e+20 or rounded.
+    if (rows.changedColumns().contains(QStringLiteral("AccountNumber"), Qt::CaseInsensitive) ||
+        rows.isAdding()) {
+        const Result<qint64> number =
+            TypedWholeNumber(rows.text(QStringLiteral("AccountNumber")), u"Account Number", 0,
+                             std::numeric_limits<qint64>::max());
+        if (!number) {
+            app().prompts().inform(number.error());
+            return false;
+        }
     }
     return true;
 }
