@@ -15,7 +15,7 @@ namespace braidmere::bench {
 class SalonCache {
 public:
     // Raised whenever the generator makes different rows, so an older cached salon is not taken for it.
-    static constexpr int kGeneratorVersion = 8;
+    static constexpr int kGeneratorVersion = 9;
 
     static QString folder(const QString& root, quint64 seed, const SalonPlan& plan);
     // The cached salon's program folder, made first when it is not there.

@@ -109,9 +109,9 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
     input.overtime = overtime.value().value_or(Quantity());
     // Allowances are whole: a fraction would make the withholding depend on where it is rounded. An empty
     // box claims none.
+    // The box of a whole-number column holds what is no whole number as typed, unread: the allowances'
+    // own refusal says what it takes.
     const Box dependents = box(QStringLiteral("Dependents"));
-    if (!dependents.valid)
-        return notReadable(QStringLiteral("Dependents"), dependents.typed, QStringLiteral("a number"));
     if (!dependents.typed.trimmed().isEmpty()) {
         const Result<qint64> claimed =
             TypedWholeNumber(dependents.typed, boxName(QStringLiteral("Dependents")), 0, kMostDependents);
@@ -119,6 +119,8 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
             return claimed.failure();
         input.dependents = Quantity::fromUnits(claimed.value() * Quantity::kScale);
     }
+    if (!dependents.valid)
+        return notReadable(QStringLiteral("Dependents"), dependents.typed, QStringLiteral("a number"));
     input.rateType = text(QStringLiteral("TypeRate"));
     input.status = filingStatusOf(text(QStringLiteral("Single")), text(QStringLiteral("Married")));
     if (Result<void> read = money(QStringLiteral("PayRate"), input.rate); !read)
