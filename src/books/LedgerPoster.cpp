@@ -1,8 +1,11 @@
 #include "books/LedgerPoster.h"
 
+#include "core/TypedEntry.h"
 #include "data/DataAccess.h"
 
 #include <QVariant>
+
+#include <utility>
 
 namespace braidmere {
 
@@ -34,6 +37,15 @@ Result<qint64> LedgerPoster::paymentIdOf(const LedgerPosting& posting) {
                 .arg(posting.paymentId)};
     if (!posting.date.isValid())
         return Failure{QStringLiteral("The transaction has no valid date. Nothing was posted.")};
+    // Every row within one row's range keeps the totals the database adds up exact, whoever posts.
+    for (const auto& [amount, name] :
+         {std::pair(posting.deposit, "deposit"), std::pair(posting.withdrawal, "withdrawal")}) {
+        if (amount > kLargestRowAmount || amount < -kLargestRowAmount)
+            return Failure{
+                QStringLiteral("The %1 %2 is beyond what a ledger row holds (%3 either way). "
+                               "Nothing was posted.")
+                    .arg(QLatin1String(name), amount.toCurrency(), kLargestRowAmount.toCurrency())};
+    }
     return paymentId;
 }
 

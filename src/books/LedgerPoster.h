@@ -21,11 +21,13 @@ public:
     explicit LedgerPoster(QSqlDatabase db);
 
     // The posting's row, in the caller's transaction (a failure leaves it to the caller to roll back);
-    // its AccountID, or why it was refused: a PaymentID that is not a whole number, a missing date (as
-    // they stand), or a database error ("The transaction could not be posted: ...").
+    // its AccountID, or why it was refused: what paymentIdOf refuses, or a database error ("The
+    // transaction could not be posted: ...", among them the kept totals' refusal of a sum they could not
+    // keep exact).
     Result<qint64> post(const LedgerPosting& posting);
     // The posting's PaymentID as a number, or why the posting is refused as it stands (no PaymentID, one
-    // that is not a whole number, a missing date): checked before any transaction is begun.
+    // that is not a whole number, a missing date, a deposit or withdrawal beyond kLargestRowAmount either
+    // way): checked before any transaction is begun.
     static Result<qint64> paymentIdOf(const LedgerPosting& posting);
     // "The transaction could not be posted: <why>", as every failure past those checks reads.
     static Failure notPosted(const QString& why);

@@ -7,6 +7,7 @@
 #include "core/PasswordHash.h"
 #include "core/TimeOfDay.h"
 #include "core/TransactionScope.h"
+#include "core/TypedEntry.h"
 #include "data/Connections.h"
 #include "data/CustomerTicketTotals.h"
 #include "data/LedgerTotals.h"
@@ -96,6 +97,10 @@ struct Step {
     FollowUp always = nullptr;
     // The back-fill of a step that adds indexes and no column: runs when the step made one of them.
     FollowUp indexed = nullptr;
+    // A step that makes triggers alone: the trigger whose absence says the step is still to run, and what
+    // makes them (with its back-fill), run when the file lacks it.
+    const char* trigger = nullptr;
+    FollowUp triggered = nullptr;
 };
 
 // -- follow-ups --------------------------------------------------------------------------------------
@@ -350,6 +355,36 @@ Result<void> dropNameOnlyIndexes(QSqlDatabase& db) {
     return done;
 }
 
+// Whole cents within one row's range, in a column that may also be NULL when `empty` says so.
+QString rowAmountIn(const char* column, bool empty, QVariantList& values) {
+    values << kLargestRowAmount.units() << (-kLargestRowAmount).units();
+    const QString whole = QStringLiteral("(typeof(%1) = 'integer' AND %1 % 100 = 0 AND %1 <= ? AND %1 >= ?)")
+                              .arg(QLatin1String(column));
+    return empty ? QStringLiteral("(%1 IS NULL OR %2)").arg(QLatin1String(column), whole) : whole;
+}
+
+// The ledger's kept totals refuse a write they could not keep exact. An invoice whose stored Balance is not
+// its Amount Due less its payments, while the amount due, the amount paid on account and each payment
+// made (an empty one 0) are whole cents within one row's range and so is the difference, gets that
+// difference as its Balance; every other invoice stays as stored, a fraction of a cent included.
+Result<void> guardLedgerTotals(QSqlDatabase& db) {
+    if (Result<void> guarded = ledgertotals::Guard(db); !guarded)
+        return guarded;
+    const QString left =
+        QStringLiteral("(AmountDue - Paid - coalesce(Paid1, 0) - coalesce(Paid2, 0) - coalesce(Paid3, 0))");
+    QVariantList values;
+    QStringList sure;
+    sure << rowAmountIn("AmountDue", false, values) << rowAmountIn("Paid", false, values);
+    for (const char* payment : {"Paid1", "Paid2", "Paid3"})
+        sure << rowAmountIn(payment, true, values);
+    values << kLargestRowAmount.units() << (-kLargestRowAmount).units();
+    sure << QStringLiteral("%1 <= ? AND %1 >= ?").arg(left) << QStringLiteral("Balance IS NOT %1").arg(left);
+    return exec(db,
+                QStringLiteral("UPDATE Supplier SET Balance = %1 WHERE %2")
+                    .arg(left, sure.join(QStringLiteral(" AND "))),
+                values);
+}
+
 // The fixed list, in run order.
 const Step kSteps[] = {
     {"1", insertFirstManager},
@@ -417,6 +452,7 @@ const Step kSteps[] = {
     {"55", nullptr, nullptr, dropNameOnlyIndexes},
     {"56", keepPaymentTypeTotals},
     {"57"},
+    {"58", nullptr, nullptr, nullptr, ledgertotals::kGuardTrigger, guardLedgerTotals},
 };
 
 bool isStep(const char* a, const char* b) {
@@ -504,6 +540,12 @@ Result<bool> runStep(QSqlDatabase& db, FileSchema& file, const Step& step) {
     if (madeIndex && step.indexed) {
         if (auto r = step.indexed(db); !r)
             return Failure{r.error()};
+    }
+    if (step.trigger && !file.hasTrigger(QLatin1String(step.trigger))) {
+        if (auto r = step.triggered(db); !r)
+            return Failure{r.error()};
+        file.addIndex(step.trigger);
+        changed = true;
     }
     if (step.always) {
         if (auto r = step.always(db); !r)
@@ -625,8 +667,10 @@ qint32 SchemaStamp(qint64 schemaCookie) {
         }
         for (const schema::View& view : schema::views())
             print.add(view.createStatement());
-        for (const Step& step : kSteps)
+        for (const Step& step : kSteps) {
             print.add(step.id);
+            print.add(step.trigger);
+        }
         return print.value();
     }();
     Fingerprint stamp;

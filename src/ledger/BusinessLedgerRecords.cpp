@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
+#include "core/TypedEntry.h"
 #include "data/DataAccess.h"
 
 namespace braidmere {
@@ -62,6 +63,16 @@ std::optional<LedgerEntryRefusal> BusinessLedgerRecords::checkDate(const QString
     if (!day || !dates::isStorable(*day))
         return LedgerEntryRefusal{QStringLiteral("You must enter a transaction date."),
                                   QStringLiteral("Business Ledger"), 0};
+    return std::nullopt;
+}
+
+std::optional<LedgerEntryRefusal> BusinessLedgerRecords::checkAmount(int box, const QString& text) {
+    static const QStringView captions[] = {u"Transaction Amount (+)", u"Transaction Amount (-)",
+                                           u"Deposit Amount", u"Withdrawal Amount"};
+    if (box < 3 || box > 6)
+        return std::nullopt;
+    if (const Result<Money> amount = TypedCents(text, captions[box - 3], EmptyAmount::Zero); !amount)
+        return LedgerEntryRefusal{amount.error(), QStringLiteral("Business Ledger."), box};
     return std::nullopt;
 }
 

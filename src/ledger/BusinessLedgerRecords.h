@@ -51,6 +51,11 @@ public:
     static std::optional<LedgerEntryRefusal> checkPaymentAndAccount(const QString& paymentId,
                                                                     const QString& account);
     static std::optional<LedgerEntryRefusal> checkDate(const QString& date);
+    // An amount the screen would store from one of its four amount boxes (by place: 3 and 4 the
+    // transaction amounts, 5 the deposit, 6 the withdrawal), as typed or as the amount it reads as: whole
+    // cents within a row's range, so the totals the database keeps stay exact. Nothing when it may be
+    // stored; else the refusal naming the box, which takes the focus.
+    static std::optional<LedgerEntryRefusal> checkAmount(int box, const QString& text);
 
     // Every account type, in the order they were made.
     static Result<QList<LedgerAccount>> accounts(QSqlDatabase db = GetConnection());

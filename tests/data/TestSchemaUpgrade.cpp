@@ -34,6 +34,7 @@ private Q_SLOTS:
     void birthMonthListsWalkIndexesHoldingTheMonth_data();
     void birthMonthListsWalkIndexesHoldingTheMonth();
     void timeSortsGainTheirIndexes();
+    void ledgerTotalsGainTheirGuardAndPayablesTheirBalance();
     void startOnAnUpgradedFileIsQuick();
     void startTrustsTheFilesMarkAlone_data();
     void startTrustsTheFilesMarkAlone();
@@ -509,6 +510,52 @@ void TestSchemaUpgrade::timeSortsGainTheirIndexes() {
     QVERIFY2(steps.contains(QStringLiteral("USING INDEX idx_EmpSchedule_MondayTime_Minutes")) &&
                  !steps.contains(QStringLiteral("TEMP B-TREE")),
              qPrintable(steps));
+}
+
+// A file from before the ledger's totals refused what they cannot keep exact gains that refusal, once; its
+// invoices whose every amount is whole cents within a row's range get their balance as the amount due less
+// the payments, and every other invoice keeps what it holds, a fraction of a cent included.
+void TestSchemaUpgrade::ledgerTotalsGainTheirGuardAndPayablesTheirBalance() {
+    start();
+    QSqlDatabase db = GetConnection();
+    for (const char* trigger :
+         {"LedgerTotals_exact_inserted", "LedgerTotals_exact_updated", "LedgerTotals_exact_deleted"})
+        RUN_OK(db, QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
+    // BusinessID, AmountDue, Paid, Paid1, Paid2, Paid3, Balance (ten-thousandths).
+    const QVariantList invoices[] = {
+        {1, 456700, 100000, 100, 100, QVariant(), 356600},              // whole cents, balance wrong: mended
+        {2, 456700, 100000, QVariant(), QVariant(), QVariant(), 0},     // empty payments count 0: mended
+        {3, 456750, 100000, 50, 50, QVariant(), 356600},                // fractions of a cent: kept
+        {4, QVariant(), 100000, QVariant(), QVariant(), QVariant(), 5}, // no amount due: kept
+        {5, 456700, 100000, 100, QVariant(), QVariant(), 356600},       // right already: kept
+        {6, qlonglong(9999999999900), -100, QVariant(), QVariant(), QVariant(),
+         7},                                                                 // a balance beyond a row: kept
+        {7, 456700, 100000, QVariant(), QVariant(), QVariant(), QVariant()}, // no balance: mended
+    };
+    for (const QVariantList& invoice : invoices)
+        RUN_OK(db,
+               QStringLiteral("INSERT INTO Supplier (BusinessID, AmountDue, Paid, Paid1, Paid2, Paid3, "
+                              "Balance) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               invoice);
+    const QString balances = QStringLiteral("SELECT BusinessID || ':' || ifnull(Balance, '') FROM Supplier "
+                                            "ORDER BY BusinessID");
+    const UpgradeOutcome outcome = UpgradeSchema(db);
+    QCOMPARE(outcome.failed, QStringList());
+    QCOMPARE(outcome.applied, QStringList{"58"});
+    QCOMPARE(column(db, balances),
+             (QStringList{"1:356500", "2:356700", "3:356600", "4:5", "5:356600", "6:7", "7:356700"}));
+    // Three deposits of $461,168,601,842,738.79: the third would overflow the kept credits.
+    const QString big =
+        QStringLiteral("INSERT INTO BusinessLedger (DepositAmount) VALUES (4611686018427387900)");
+    for (int i = 0; i < 2; ++i)
+        RUN_OK(db, big);
+    QVERIFY(run(db, big).contains(QStringLiteral("The ledger's totals cannot take this amount exactly.")));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT typeof(Credits) FROM LedgerTotals")).toString(),
+             QStringLiteral("integer"));
+    // Once: a second upgrade has nothing to do.
+    const UpgradeOutcome again = UpgradeSchema(db);
+    QCOMPARE(again.applied, QStringList());
+    QCOMPARE(again.failed, QStringList());
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {

@@ -1,5 +1,6 @@
-// The business ledger screen over a real database file: its caption and totals, Add's payment number,
-// Update's refusals, the amounts copied on leaving their boxes, an account chosen from the list, the
+// The business ledger screen over a real database file: its caption and totals, the grid's negative
+// amounts, Add's payment number, Update's refusals (an amount not in whole cents or beyond a row's range
+// among them), the amounts copied on leaving their boxes, an account chosen from the list, the
 // navigation while editing, the delete and what it clears, and closing with a change.
 #include "LedgerTesting.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -55,10 +57,13 @@ class TestBusinessLedgerScreen : public LedgerScreenCase {
     Q_OBJECT
 private Q_SLOTS:
     void opensWithPlaceAndTotals();
+    void gridShowsNegativeAmountsInParentheses();
     void addOffersNextPaymentId_data();
     void addOffersNextPaymentId();
     void updateRefusals_data();
     void updateRefusals();
+    void amountsRefusedAsTyped_data();
+    void amountsRefusedAsTyped();
     void leavingAmountBoxes_data();
     void leavingAmountBoxes();
     void accountChosenWhileBrowsing();
@@ -118,6 +123,22 @@ void TestBusinessLedgerScreen::opensWithPlaceAndTotals() {
              QStringLiteral("TransactionID"));
     QCOMPARE(screen->cmbList->count(), 2);
     QCOMPARE(screen->cmbList->itemText(1), QStringLiteral("400 - Sales - Hair"));
+}
+
+// The grid shows amounts in the "Currency" format: a negative deposit or withdrawal in parentheses.
+void TestBusinessLedgerScreen::gridShowsNegativeAmountsInParentheses() {
+    addLedgerRow(QStringLiteral("Refunds"), QVariant(), "-20.00", "-3.15", kMarch);
+    BusinessLedgerScreen* screen = open();
+    QVERIFY(screen);
+    const QAbstractItemModel* grid = screen->grdDataGrid->model();
+    QMap<QString, QString> shown;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        shown.insert(grid->headerData(c, Qt::Horizontal).toString(), grid->index(0, c).data().toString());
+    QCOMPARE(shown.value(QStringLiteral("DepositAmount")), QStringLiteral("($20.00)"));
+    QCOMPARE(shown.value(QStringLiteral("WithdrawalAmount")), QStringLiteral("($3.15)"));
+    QCOMPARE(shown.value(QStringLiteral("TransactionAmount")), QStringLiteral("($20.00)"));
+    QCOMPARE(shown.value(QStringLiteral("TransactionAmountNeg")), QStringLiteral("($3.15)"));
+    QCOMPARE(screen->lblBalance->text(), QStringLiteral("($16.85)"));
 }
 
 void TestBusinessLedgerScreen::addOffersNextPaymentId_data() {
@@ -210,6 +231,65 @@ void TestBusinessLedgerScreen::updateRefusals() {
     }
     QCOMPARE(text(screen, 3)->text(), zeroed ? QStringLiteral("$0.00") : QString());
     QCOMPARE(text(screen, 5)->text(), zeroed ? QStringLiteral("$0.00") : QString());
+}
+
+// An amount typed into any of the four boxes is stored in whole cents within a row's range, or refused
+// naming the box, which takes the focus; nothing is stored and the kept totals stay as they were.
+void TestBusinessLedgerScreen::amountsRefusedAsTyped_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("transaction amount (+), a fraction of a cent")
+        << 3 << "100.005"
+        << "The Transaction Amount (+) must be in whole cents: \"100.005\" has a fraction of a cent.";
+    QTest::newRow("transaction amount (-), four places")
+        << 4 << "12.3456"
+        << "The Transaction Amount (-) must be in whole cents: \"12.3456\" has a fraction of a cent.";
+    QTest::newRow("deposit, about $461 trillion")
+        << 5 << "461168601842738.79"
+        << "The Deposit Amount may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    QTest::newRow("withdrawal, a fraction of a cent")
+        << 6 << "19.995"
+        << "The Withdrawal Amount must be in whole cents: \"19.995\" has a fraction of a cent.";
+    QTest::newRow("withdrawal, no amount") << 6 << "1.2.3"
+                                           << "The Withdrawal Amount \"1.2.3\" is not an amount.";
+}
+
+void TestBusinessLedgerScreen::amountsRefusedAsTyped() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    addRows();
+    const QStringList before = dataDump(GetConnection());
+    BusinessLedgerScreen* screen = open();
+    QVERIFY(screen);
+    screen->frame().cmdLast->click(); // Sales - Hair, 45.00 in
+    RecordTextBox* amount = text(screen, box);
+    amount->setFocus();
+    amount->editor()->selectAll();
+    QTest::keyClicks(amount->editor(), typed);
+    text(screen, 8)->setFocus();
+    QVERIFY(editing(screen));
+    screen->frame().cmdUpdate->click();
+    const QList<ScriptedPrompts::Shown>& shown = prompts().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front().text, message);
+    QCOMPARE(shown.front().title, QStringLiteral("Business Ledger."));
+    prompts().clearShown();
+    QVERIFY(editing(screen));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && (focused == screen->box(box) || screen->box(box)->isAncestorOf(focused)));
+    QCOMPARE(dataDump(GetConnection()), before);
+
+    // A new row is held to the same.
+    screen->frame().cmdCancel->click();
+    screen->frame().cmdAdd->click();
+    text(screen, 2)->setText(QStringLiteral("Supplies"));
+    text(screen, 7)->setText(QStringLiteral("3/15/2026"));
+    text(screen, box)->setText(typed);
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QCOMPARE(dataDump(GetConnection()), before);
 }
 
 void TestBusinessLedgerScreen::leavingAmountBoxes_data() {

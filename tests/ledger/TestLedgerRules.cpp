@@ -75,6 +75,11 @@ class TestLedgerRules : public TestCase {
 private Q_SLOTS:
     void keptTotalsFollowEveryWrite_data();
     void keptTotalsFollowEveryWrite();
+    void keptTotalsStayExactOrRefuse_data();
+    void keptTotalsStayExactOrRefuse();
+    void postingRefusesAnAmountBeyondARow_data();
+    void postingRefusesAnAmountBeyondARow();
+    void totalsThatAreNotWholeAreNotShown();
     void upgradeSumsTheLedgerOnce();
     void nextPaymentId();
     void entryChecks_data();
@@ -104,6 +109,7 @@ void TestLedgerRules::keptTotalsFollowEveryWrite_data() {
     QTest::newRow("paycheck posted again") << "Payroll again";
     QTest::newRow("row added by hand") << "added";
     QTest::newRow("row edited by hand") << "edited";
+    QTest::newRow("row's withdrawal alone edited by hand") << "withdrawal edited";
     QTest::newRow("row deleted") << "deleted";
     QTest::newRow("account type renamed") << "renamed";
 }
@@ -142,6 +148,10 @@ void TestLedgerRules::keptTotalsFollowEveryWrite() {
                  reposted.value());
     } else if (write.startsWith(u'P') || write.startsWith(u'C')) {
         postItem(write, "10.01", 56);
+    } else if (write == u"withdrawal edited") {
+        RecordCursor cursor;
+        QVERIFY(cursor.open(BusinessLedgerRecords::source(), db).ok());
+        QVERIFY(cursor.update(hand, {{QStringLiteral("WithdrawalAmount"), dollars("875.40").units()}}).ok());
     } else if (write == u"added" || write == u"edited") {
         // As the ledger screen writes a row typed in, and then an edit of its amounts.
         RecordCursor cursor;
@@ -187,6 +197,129 @@ void TestLedgerRules::keptTotalsFollowEveryWrite() {
              summedLedgerTotals());
 }
 
+// Whoever writes the ledger, its kept totals stay whole numbers equal to the sums, or the write is refused
+// whole: SQLite would make an overflowing sum a REAL (1.38e19 for three deposits of about $461 trillion
+// each), shown as ($922,337,203,685,477.58).
+void TestLedgerRules::keptTotalsStayExactOrRefuse_data() {
+    QTest::addColumn<QStringList>("before"); // written first, each accepted
+    QTest::addColumn<QString>("refused");
+    const QString deposit =
+        QStringLiteral("INSERT INTO BusinessLedger (PaymentID, AccountType, "
+                       "DepositAmount, TransactionDate) VALUES (1, 'Sales', %1, '2026-03-14')");
+    const QString withdrawal = QStringLiteral("INSERT INTO BusinessLedger (PaymentID, AccountType, "
+                                              "WithdrawalAmount, TransactionDate) VALUES (1, 'Rent', %1, "
+                                              "'2026-03-14')");
+    // $461,168,601,842,738.79: two of them fit in 64 bits, three do not.
+    const QString big = QStringLiteral("4611686018427387900");
+    const QString twoTo62 = QStringLiteral("4611686018427387904");
+    QTest::newRow("the third of three deposits of $461 trillion")
+        << QStringList{deposit.arg(big), deposit.arg(big)} << deposit.arg(big);
+    QTest::newRow("a withdrawal below the smallest total")
+        << QStringList{withdrawal.arg(QStringLiteral("-") + twoTo62),
+                       withdrawal.arg(QStringLiteral("-") + twoTo62)}
+        << withdrawal.arg(QStringLiteral("-1"));
+    QTest::newRow("a deposit raised past the largest total")
+        << QStringList{deposit.arg(twoTo62), deposit.arg(QStringLiteral("4611686018427387903"))}
+        << QStringLiteral("UPDATE BusinessLedger SET DepositAmount = DepositAmount + 1 WHERE AccountID = 2");
+    QTest::newRow("a withdrawal raised past the largest total")
+        << QStringList{withdrawal.arg(twoTo62), withdrawal.arg(QStringLiteral("4611686018427387903"))}
+        << QStringLiteral(
+               "UPDATE BusinessLedger SET WithdrawalAmount = WithdrawalAmount + 1 WHERE AccountID = 2");
+    QTest::newRow("deleting the row that kept the total within range")
+        << QStringList{deposit.arg(big), deposit.arg(QStringLiteral("-") + big), deposit.arg(big),
+                       deposit.arg(big)}
+        << QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = 2");
+    QTest::newRow("an amount that is no whole number of ten-thousandths")
+        << QStringList{deposit.arg(QStringLiteral("125000"))} << deposit.arg(QStringLiteral("1.5"));
+}
+
+void TestLedgerRules::keptTotalsStayExactOrRefuse() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, refused);
+    QSqlDatabase db = GetConnection();
+    for (const QString& sql : before)
+        RUN_OK(db, sql);
+    const QString kept = keptLedgerTotals();
+    QCOMPARE(kept, summedLedgerTotals());
+    const QStringList rows =
+        column(db, QStringLiteral("SELECT AccountID || '|' || ifnull(DepositAmount, '') || "
+                                  "'|' || ifnull(WithdrawalAmount, '') FROM BusinessLedger"));
+    const QString error = run(db, refused);
+    QVERIFY2(error.contains(QStringLiteral("The ledger's totals cannot take this amount exactly.")),
+             qPrintable(error));
+    QCOMPARE(keptLedgerTotals(), kept);
+    QCOMPARE(column(db, QStringLiteral("SELECT AccountID || '|' || ifnull(DepositAmount, '') || '|' || "
+                                       "ifnull(WithdrawalAmount, '') FROM BusinessLedger")),
+             rows);
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT typeof(Credits) || typeof(Debits) FROM LedgerTotals")).toString(),
+        QStringLiteral("integerinteger"));
+}
+
+// The posting rule refuses an amount beyond one row's range before anything is written, so every caller
+// (a ticket's Post, payables, checks, paychecks, a re-post) is held to it.
+void TestLedgerRules::postingRefusesAnAmountBeyondARow_data() {
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<QString>("withdrawal");
+    QTest::addColumn<QString>("message"); // empty: posted
+    QTest::newRow("about $461 trillion in") << "461,168,601,842,738.79"
+                                            << "0"
+                                            << "The deposit $461,168,601,842,738.79 is beyond what a ledger "
+                                               "row holds ($999,999,999.99 either way). "
+                                               "Nothing was posted.";
+    QTest::newRow("a cent past the largest out")
+        << "0"
+        << "1,000,000,000.00"
+        << "The withdrawal $1,000,000,000.00 is beyond what a ledger row holds ($999,999,999.99 either way). "
+           "Nothing was posted.";
+    QTest::newRow("a cent past the smallest in")
+        << "-1,000,000,000.00"
+        << "0"
+        << "The deposit ($1,000,000,000.00) is beyond what a ledger row holds ($999,999,999.99 either way). "
+           "Nothing was posted.";
+    QTest::newRow("the largest either way") << "999,999,999.99"
+                                            << "-999,999,999.99"
+                                            << "";
+}
+
+void TestLedgerRules::postingRefusesAnAmountBeyondARow() {
+    QFETCH(QString, deposit);
+    QFETCH(QString, withdrawal);
+    QFETCH(QString, message);
+    const QStringList before = dataDump(GetConnection());
+    const LedgerPosting posting{.description = QStringLiteral("Big"),
+                                .paymentId = QStringLiteral("12"),
+                                .withdrawal = *Money::parse(withdrawal),
+                                .deposit = *Money::parse(deposit),
+                                .accountType = QStringLiteral("Sales"),
+                                .date = kDay};
+    const Result<qint64> posted = PostTransaction(posting);
+    if (message.isEmpty()) {
+        QVERIFY2(posted.ok(), qPrintable(posted.error()));
+        QCOMPARE(keptLedgerTotals(), QStringLiteral("9999999999900|-9999999999900|1"));
+        return;
+    }
+    QVERIFY(!posted.ok());
+    QCOMPARE(posted.error(), message);
+    QCOMPARE(dataDump(GetConnection()), before);
+    // Many rows in the caller's transaction: refused the same, before its write.
+    QSqlDatabase db = GetConnection();
+    TransactionScope scope(db);
+    QVERIFY(scope.started());
+    const Result<qint64> inScope = LedgerPoster(db).post(posting);
+    QVERIFY(!inScope.ok());
+    QCOMPARE(inScope.error(), message);
+}
+
+// Totals an older program let overflow into a REAL are said to be beyond exact sums, not shown as the
+// largest amount.
+void TestLedgerRules::totalsThatAreNotWholeAreNotShown() {
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE LedgerTotals SET Credits = 1.3835058055282164e19"));
+    const Result<LedgerSums> sums = LedgerSums::read(GetConnection());
+    QVERIFY(!sums.ok());
+    QCOMPARE(sums.error(), QStringLiteral("The ledger's totals are beyond what can be added up exactly."));
+}
+
 // A file from before the totals were kept has its ledger summed once by the upgrade, and kept from then on.
 void TestLedgerRules::upgradeSumsTheLedgerOnce() {
     addLedgerRow(QStringLiteral("Sales"), QVariant(), "100.00", "7.00", kDay);
@@ -194,7 +327,9 @@ void TestLedgerRules::upgradeSumsTheLedgerOnce() {
     addLedgerRow(QStringLiteral("Refund"), QVariant(), "-20.00", nullptr, kDay);
     QSqlDatabase db = GetConnection();
     for (const char* drop : {"DROP TRIGGER LedgerTotals_inserted", "DROP TRIGGER LedgerTotals_updated",
-                             "DROP TRIGGER LedgerTotals_deleted", "DROP TABLE LedgerTotals"})
+                             "DROP TRIGGER LedgerTotals_deleted", "DROP TRIGGER LedgerTotals_exact_inserted",
+                             "DROP TRIGGER LedgerTotals_exact_updated",
+                             "DROP TRIGGER LedgerTotals_exact_deleted", "DROP TABLE LedgerTotals"})
         RUN_OK(db, QString::fromLatin1(drop));
     // Written while nothing kept the totals.
     addLedgerRow(QStringLiteral("Tips"), QVariant(), "5.55", nullptr, kDay);

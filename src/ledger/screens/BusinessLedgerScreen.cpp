@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/Money.h"
+#include "core/TypedValues.h"
 #include "data/KindProxyModel.h"
 #include "ledger/AccountSummaryByTypeReport.h"
 #include "ledger/AccountSummaryReport.h"
@@ -250,6 +251,18 @@ bool BusinessLedgerScreen::passesChecks() {
     }
     if (const std::optional<LedgerEntryRefusal> refused = BusinessLedgerRecords::checkDate(boxText(7)))
         return refuse(*refused);
+    // Each amount about to be stored, as it would be stored: a box shows its amount rounded to cents.
+    const QStringList changed = rows.changedColumns();
+    for (int index : {3, 4, 5, 6}) {
+        const QString column = columnOf(index);
+        if (!rows.isAdding() && !changed.contains(column, Qt::CaseInsensitive))
+            continue;
+        const QString amount =
+            rows.isValid(column) ? values::storedMoney(rows.value(column)).toExact() : rows.text(column);
+        if (const std::optional<LedgerEntryRefusal> refused =
+                BusinessLedgerRecords::checkAmount(index, amount))
+            return refuse(*refused);
+    }
     return true;
 }
 
