@@ -100,6 +100,8 @@ private Q_SLOTS:
     void helpMessages();
     void inputSweep_data();
     void inputSweep();
+    void employeeNumberTakesDigitsOnly_data();
+    void employeeNumberTakesDigitsOnly();
 
 private:
     void setUp() override {
@@ -579,6 +581,30 @@ void TestTimeClock::inputSweep() {
         QCOMPARE(stored, took.trimmed());
     else
         QCOMPARE(stored, took);
+}
+
+void TestTimeClock::employeeNumberTakesDigitsOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("exponent") << "1e308";
+    QTest::newRow("beyond 64 bits") << "99999999999999999999";
+    QTest::newRow("fraction") << "7.5";
+}
+
+// The employee number is a whole number: what is no whole number, or does not fit, is refused as typed,
+// never stored as a floating number close to it.
+void TestTimeClock::employeeNumberTakesDigitsOnly() {
+    QFETCH(QString, text);
+    addPeriod(1, 7, QStringLiteral("Ames"), QStringLiteral("2025-03-02"), QStringLiteral("2025-03-08"));
+    TimeClockScreen* screen = openTimeClock();
+    const RowKey key{QStringLiteral("EmpSchedule"), QStringLiteral("EmpSchedID"), 1};
+    const QVariantMap before = rowOf(key);
+    pasteInto(screen->box(19), text);
+    screen->frame().cmdUpdate->click();
+    const QStringList messages = prompts().takeMessages();
+    QVERIFY2(!messages.isEmpty(), qPrintable(text));
+    QVERIFY2(messages.join(u' ').contains(u"EmployeeID"), qPrintable(messages.join(u' ')));
+    QCOMPARE(rowOf(key), before);
+    QCOMPARE(screen->box(19)->text(), text);
 }
 
 BRAIDMERE_TEST(TestTimeClock)
