@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include <sqlite3.h>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -30,6 +32,36 @@ QString ledgerRows() {
         .toString();
 }
 
+// Another desk's write, on a connection of its own to the same file.
+QString otherDeskRuns(const QString& sql) {
+    sqlite3* db = nullptr;
+    QString error;
+    if (sqlite3_open_v2(DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return error;
+}
+
+// What the other desk did meanwhile: posted paycheck 10 as row 7, posted paycheck 9 again as row 7, or took
+// paycheck 9's row 5 away.
+const QString kOtherPosted = QStringLiteral(
+    "INSERT INTO BusinessLedger (AccountID, PaymentID, WithdrawalAmount, AccountType) VALUES (7, 10, 880000, "
+    "'Payroll'); UPDATE Payroll SET ledgerid = 7 WHERE PayrollID = 10");
+const QString kOtherPostedAgain = QStringLiteral(
+    "DELETE FROM BusinessLedger WHERE AccountID = 5; INSERT INTO BusinessLedger (AccountID, PaymentID, "
+    "WithdrawalAmount, AccountType) VALUES (7, 9, 880000, 'Payroll'); UPDATE Payroll SET ledgerid = 7 WHERE "
+    "PayrollID = 9");
+const QString kOtherRemoved = QStringLiteral(
+    "DELETE FROM BusinessLedger WHERE AccountID = 5; UPDATE Payroll SET ledgerid = 0 WHERE PayrollID = 9");
+const QString kPostedMeanwhile =
+    QStringLiteral("Another desk has just posted this transaction to the ledger. Nothing was posted.");
+const QString kRemovedMeanwhile =
+    QStringLiteral("Another desk has just removed this transaction from the ledger. Nothing was posted.");
+const QString kRemoveIt = QStringLiteral("This transaction has already been posted to the ledger. \r\n"
+                                         "Would you like to remove the transaction?.");
+
 } // namespace
 
 class TestLedgerRepost : public TestCase {
@@ -39,6 +71,10 @@ private Q_SLOTS:
     void reposted();
     void failureChangesNothing_data();
     void failureChangesNothing();
+    void changedLinkWritesNothing_data();
+    void changedLinkWritesNothing();
+    void postedMeanwhileAsksAgain_data();
+    void postedMeanwhileAsksAgain();
 
 private:
     void setUp() override {
@@ -155,6 +191,130 @@ void TestLedgerRepost::failureChangesNothing() {
              linked);
     QCOMPARE(repostNumber(QStringLiteral("SELECT count(*) FROM AccountType WHERE AccountType = 'Payroll'")),
              0);
+}
+
+void TestLedgerRepost::changedLinkWritesNothing_data() {
+    QTest::addColumn<qint64>("payrollId");
+    QTest::addColumn<qint64>("read"); // the ledgerid this desk read before its dialog
+    QTest::addColumn<QString>("otherDesk");
+    QTest::addColumn<qint64>("linkedNow");
+    QTest::addColumn<QString>("ledger"); // as the other desk left it
+    QTest::addColumn<QString>("message");
+    QTest::newRow("read unposted, posted meanwhile")
+        << qint64(10) << qint64(0) << kOtherPosted << qint64(7) << "4:1:10000 5:9:900000 7:10:880000"
+        << kPostedMeanwhile;
+    QTest::newRow("read posted, posted again meanwhile")
+        << qint64(9) << qint64(5) << kOtherPostedAgain << qint64(7) << "4:1:10000 7:9:880000"
+        << kPostedMeanwhile;
+    QTest::newRow("read posted, removed meanwhile")
+        << qint64(9) << qint64(5) << kOtherRemoved << qint64(0) << "4:1:10000" << kRemovedMeanwhile;
+}
+
+// Desk A read the paycheck's link and showed its dialog; desk B wrote in between; A's confirmed post must
+// not put a second row in the ledger beside B's, nor take B's away unasked.
+void TestLedgerRepost::changedLinkWritesNothing() {
+    QFETCH(qint64, payrollId);
+    QFETCH(qint64, read);
+    QFETCH(QString, otherDesk);
+    QFETCH(qint64, linkedNow);
+    QFETCH(QString, ledger);
+    QFETCH(QString, message);
+    const LedgerItem item{
+        .table = QStringLiteral("Payroll"), .key = QStringLiteral("PayrollID"), .id = payrollId};
+    QCOMPARE(repostNumber(QStringLiteral("SELECT ledgerid FROM Payroll WHERE PayrollID = %1").arg(payrollId)),
+             read);
+    const QString wrote = otherDeskRuns(otherDesk);
+    QVERIFY2(wrote.isEmpty(), qPrintable(wrote));
+    const LedgerPosting posting{.description = QStringLiteral("3"),
+                                .paymentId = QString::number(payrollId),
+                                .withdrawal = *Money::parse(u"92.50"),
+                                .accountType = QStringLiteral("Payroll"),
+                                .date = kPaid};
+    const std::optional<qint64> earlier = read ? std::optional<qint64>(read) : std::nullopt;
+
+    const Result<qint64, RepostFailure> asRead = RepostLedgerItemAsRead(item, earlier, posting);
+    QVERIFY(!asRead.ok());
+    QCOMPARE(asRead.failure().linkedNow, std::optional<qint64>(linkedNow));
+    QCOMPARE(asRead.failure().message, message);
+    const Result<qint64> plain = RepostLedgerItem(item, earlier, posting);
+    QVERIFY(!plain.ok());
+    QCOMPARE(plain.error(), message);
+
+    QCOMPARE(ledgerRows(), ledger);
+    QCOMPARE(repostNumber(QStringLiteral("SELECT ledgerid FROM Payroll WHERE PayrollID = %1").arg(payrollId)),
+             linkedNow);
+    QCOMPARE(repostNumber(QStringLiteral("SELECT count(*) FROM AccountType WHERE AccountType = 'Payroll'")),
+             0);
+}
+
+void TestLedgerRepost::postedMeanwhileAsksAgain_data() {
+    QTest::addColumn<qint64>("payrollId");
+    QTest::addColumn<bool>("removeEarlier");
+    QTest::addColumn<QString>("otherDesk");
+    QTest::addColumn<int>("answer");     // to the question asked again; 0: none asked
+    QTest::addColumn<QString>("ledger"); // rows after, this desk's row written as "new"
+    QTest::addColumn<QString>("ledgerId");
+    QTest::addColumn<QStringList>("messages");
+    const QString posted = QStringLiteral("Transaction has been posted.");
+    QTest::newRow("unposted, posted meanwhile, keep it")
+        << qint64(10) << false << kOtherPosted << int(PromptButton::No) << "4:1:10000 5:9:900000 7:10:880000"
+        << "7" << QStringList{kPostedMeanwhile, kRemoveIt};
+    QTest::newRow("unposted, posted meanwhile, replace it")
+        << qint64(10) << false << kOtherPosted << int(PromptButton::Yes)
+        << "4:1:10000 5:9:900000 new:10:925000"
+        << "new" << QStringList{kPostedMeanwhile, kRemoveIt, posted};
+    QTest::newRow("posted, posted again meanwhile, replace it")
+        << qint64(9) << true << kOtherPostedAgain << int(PromptButton::Yes) << "4:1:10000 new:9:925000"
+        << "new" << QStringList{kPostedMeanwhile, kRemoveIt, posted};
+    QTest::newRow("posted, posted again meanwhile, keep it")
+        << qint64(9) << true << kOtherPostedAgain << int(PromptButton::No) << "4:1:10000 7:9:880000"
+        << "7" << QStringList{kPostedMeanwhile, kRemoveIt};
+    // The row this desk was to remove is gone already: what is left to do is the new row.
+    QTest::newRow("posted, removed meanwhile")
+        << qint64(9) << true << kOtherRemoved << 0 << "4:1:10000 new:9:925000"
+        << "new" << QStringList{posted};
+}
+
+void TestLedgerRepost::postedMeanwhileAsksAgain() {
+    QFETCH(qint64, payrollId);
+    QFETCH(bool, removeEarlier);
+    QFETCH(QString, otherDesk);
+    QFETCH(int, answer);
+    QFETCH(QString, ledger);
+    QFETCH(QString, ledgerId);
+    QFETCH(QStringList, messages);
+    QString wrote = QStringLiteral("the dialog was not shown");
+    prompts().answerDialog([&](QDialog& d) {
+        // The other desk posts while this one's dialog is on screen.
+        wrote = otherDeskRuns(otherDesk);
+        d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        return d.result();
+    });
+    if (answer != 0) {
+        prompts().answer(PromptButton::Ok); // that another desk posted it
+        prompts().answer(PromptButton(answer));
+    }
+    const Result<PostOutcome> outcome = ShowRepostPayroll(
+        {.table = QStringLiteral("Payroll"), .key = QStringLiteral("PayrollID"), .id = payrollId},
+        removeEarlier ? std::optional<qint64>(5) : std::nullopt, QStringLiteral("3"),
+        QString::number(payrollId), *Money::parse(u"92.50"), kPaid);
+    QVERIFY2(wrote.isEmpty(), qPrintable(wrote));
+    QVERIFY2(outcome.ok(), qPrintable(outcome.error()));
+    QCOMPARE(prompts().messages(), messages);
+    for (const ScriptedPrompts::Shown& shown : prompts().shown()) {
+        if (shown.text == kPostedMeanwhile)
+            QCOMPARE(shown.title, QStringLiteral("Post Payroll Transaction."));
+        if (shown.text == kRemoveIt)
+            QCOMPARE(shown.buttons, PromptButton::Yes | PromptButton::No);
+    }
+
+    const qint64 newRow = repostNumber(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger"));
+    const bool replaced = ledgerId == u"new";
+    QCOMPARE(outcome.value().result, replaced ? PostResult::Posted : PostResult::Cancelled);
+    QCOMPARE(outcome.value().accountId, replaced ? newRow : 0);
+    QCOMPARE(ledgerRows(), QString(ledger).replace(QStringLiteral("new"), QString::number(newRow)));
+    QCOMPARE(repostNumber(QStringLiteral("SELECT ledgerid FROM Payroll WHERE PayrollID = %1").arg(payrollId)),
+             replaced ? newRow : ledgerId.toLongLong());
 }
 
 BRAIDMERE_TEST(TestLedgerRepost)

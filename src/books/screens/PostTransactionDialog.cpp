@@ -46,13 +46,35 @@ Result<PostOutcome> showRepost(const QString& kind, const LedgerItem& item, std:
                                 .deposit = Money(),
                                 .accountType = kind,
                                 .date = date};
-    const Result<qint64> written = RepostLedgerItem(item, earlierRow, posting);
-    if (!written)
-        return written.failure();
-    if (!confirmed)
-        return PostOutcome{PostResult::Cancelled, 0};
-    dialog.sayPosted();
-    return PostOutcome{PostResult::Posted, written.value()};
+    // The item's link is read again as the post is written: when another desk posted it (or took its
+    // posting away) while this dialog was on screen, nothing was written, and the user decides again.
+    for (;;) {
+        const Result<qint64, RepostFailure> written = RepostLedgerItemAsRead(item, earlierRow, posting);
+        if (written) {
+            if (!confirmed)
+                return PostOutcome{PostResult::Cancelled, 0};
+            dialog.sayPosted();
+            return PostOutcome{PostResult::Posted, written.value()};
+        }
+        const std::optional<qint64> linkedNow = written.failure().linkedNow;
+        if (!linkedNow)
+            return Failure{written.failure().message};
+        if (*linkedNow == 0) {
+            // Posted nowhere now: the earlier row the user agreed to remove is gone already, and what is
+            // left of the choice is the new row.
+            earlierRow.reset();
+            if (!confirmed)
+                return PostOutcome{PostResult::Cancelled, 0};
+            continue;
+        }
+        app().prompts().message({.text = PostedMeanwhileText(*linkedNow),
+                                 .title = dialog.windowTitle(),
+                                 .icon = PromptIcon::Information});
+        const RepostChoice again = AskToPostAgain(*linkedNow);
+        if (!again.post)
+            return PostOutcome{PostResult::Cancelled, 0};
+        earlierRow = again.earlierRow;
+    }
 }
 
 } // namespace

@@ -78,9 +78,11 @@ RepostChoice AskToPostAgain(qint64 ledgerId);
 // Posts an item again through the dialog (after its screen's own question whether to remove the earlier
 // row): the dialog asks, with nothing written meanwhile; then one transaction removes the earlier row
 // (when given), writes the new row when the user confirmed, and sets the item's ledger column to the new
-// row's AccountID or 0 (see RepostLedgerItem); then "Transaction has been posted." when it was. A failure
-// has changed nothing and is returned unsaid, for the screen's own box. Not posted and cancelled: nothing
-// is written.
+// row's AccountID or 0 (see RepostLedgerItemAsRead); then "Transaction has been posted." when it was. When
+// another desk posted the item while the dialog was on screen, nothing is written: the user is told so and
+// asked again, as AskToPostAgain asks, whether to remove that desk's row and post this one. A failure has
+// changed nothing and is returned unsaid, for the screen's own box. Not posted and cancelled: nothing is
+// written. `earlierRow` is the row the screen read as the item's (nothing: it read the item unposted).
 Result<PostOutcome> ShowRepostPayroll(const LedgerItem& item, std::optional<qint64> earlierRow,
                                       const QString& description, const QString& paymentId, Money amount,
                                       QDate date);
