@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
+#include "core/TypedEntry.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
@@ -34,13 +35,16 @@ Result<Money> addToTotal(QSqlDatabase db, const QString& customerId, PrepaidTota
     return Money::fromUnits(read.value().value(0).toLongLong());
 }
 
+QString totalName(PrepaidTotal total) {
+    return total == PrepaidTotal::Gift ? QStringLiteral("gift") : QStringLiteral("package");
+}
+
 } // namespace
 
 QString CreditAmountText(PrepaidTotal total, Money amount) {
     return QStringLiteral("The amount to add to the %1 total must be above zero; %2 is not. A refund is not "
                           "taken off here.")
-        .arg(total == PrepaidTotal::Gift ? QStringLiteral("gift") : QStringLiteral("package"),
-             amount.toCurrency());
+        .arg(totalName(total), amount.toCurrency());
 }
 
 Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, Money amount) {
@@ -48,6 +52,12 @@ Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, M
     // negative tender, mint it.
     if (amount <= Money())
         return Failure{CreditAmountText(total, amount)};
+    // Whole cents, as every amount at the counter: a fraction of a cent would stay in the balance for ever.
+    if (!IsRowAmount(amount))
+        return Failure{
+            QStringLiteral("The amount to add to the %1 total must be in whole cents and at most %2; "
+                           "%3 is not.")
+                .arg(totalName(total), kLargestRowAmount.toCurrency(), amount.toExact())};
     QSqlDatabase db = GetConnection();
     TransactionScope scope(db);
     if (!scope.started())
@@ -55,6 +65,9 @@ Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, M
     Result<Money> added = addToTotal(db, customerId, total, amount);
     if (!added)
         return added;
+    if (added.value() > kLargestRowAmount)
+        return Failure{QStringLiteral("The %1 total would be more than %2. Nothing was added.")
+                           .arg(totalName(total), kLargestRowAmount.toCurrency())}; // the scope takes it back
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return added;

@@ -13,7 +13,8 @@ namespace braidmere {
 enum class PrepaidTotal { Gift, Package };
 
 // Adds the amount to the customer's total and returns the new total; a total never set counts as 0. An
-// amount that is not above zero is refused (CreditAmountText) and nothing changes.
+// amount that is not above zero is refused (CreditAmountText), and so are a fraction of a cent, an amount
+// beyond kLargestRowAmount and a new total beyond it; nothing changes then.
 Result<Money> AddToPrepaidTotal(const QString& customerId, PrepaidTotal total, Money amount);
 QString CreditAmountText(PrepaidTotal total, Money amount);
 

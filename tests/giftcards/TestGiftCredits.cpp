@@ -16,6 +16,8 @@ class TestGiftCredits : public TestCase {
 private Q_SLOTS:
     void addToTotal_data();
     void addToTotal();
+    void addToTotalRefused_data();
+    void addToTotalRefused();
     void creditOnce_data();
     void creditOnce();
     void creditRefused_data();
@@ -65,6 +67,10 @@ void TestGiftCredits::addToTotal_data() {
                                     << qint64(2500) << qint64(-1);
     QTest::newRow("package never set")
         << QStringLiteral("BOB2") << int(PrepaidTotal::Package) << qint64(10) << qint64(-1) << qint64(10);
+    // $80.00 and $999,999,919.99: the largest amount a row holds.
+    QTest::newRow("package up to the largest")
+        << QStringLiteral("ANN1") << int(PrepaidTotal::Package) << qint64(99999991999) << qint64(100000)
+        << qint64(99999999999);
 }
 
 void TestGiftCredits::addToTotal() {
@@ -83,6 +89,48 @@ void TestGiftCredits::addToTotal() {
     const Result<Money> nobody = AddToPrepaidTotal(QStringLiteral("ZED9"), kind, Money::fromUnits(100));
     QVERIFY(!nobody.ok());
     QCOMPARE(nobody.error(), QStringLiteral("The customer ZED9 is not on file."));
+}
+
+void TestGiftCredits::addToTotalRefused_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<qint64>("amount"); // ten-thousandths
+    QTest::addColumn<QString>("message");
+    QTest::newRow("gift: half a cent")
+        << int(PrepaidTotal::Gift) << qint64(50)
+        << "The amount to add to the gift total must be in whole cents and at most "
+           "$999,999,999.99; 0.005 is not.";
+    QTest::newRow("package: a fraction of a cent") << int(PrepaidTotal::Package) << qint64(1499950)
+                                                   << "The amount to add to the package total must be in "
+                                                      "whole cents and at most $999,999,999.99; 149.995 "
+                                                      "is not.";
+    QTest::newRow("gift: beyond a row's amount") << int(PrepaidTotal::Gift) << qint64(10000000000000)
+                                                 << "The amount to add to the gift total must be in whole "
+                                                    "cents and at most $999,999,999.99; 1000000000 "
+                                                    "is not.";
+    // $1,000.00 and $999,999,000.00 is a cent beyond the largest.
+    QTest::newRow("gift: a total beyond a row's amount")
+        << int(PrepaidTotal::Gift) << qint64(9999990000000)
+        << "The gift total would be more than $999,999,999.99. Nothing was added.";
+}
+
+void TestGiftCredits::addToTotalRefused() {
+    QFETCH(int, which);
+    QFETCH(qint64, amount);
+    QFETCH(QString, message);
+    const QString before =
+        scalar(GetConnection(),
+               QStringLiteral("SELECT GiftCardBalance || '/' || PackageIssuedAmt FROM Customers "
+                              "WHERE CustomerID = 'ANN1'"))
+            .toString();
+    QCOMPARE(before, QStringLiteral("10000000/800000"));
+    const Result<Money> added =
+        AddToPrepaidTotal(QStringLiteral("ANN1"), PrepaidTotal(which), Money::fromUnits(amount));
+    QVERIFY(!added.ok());
+    QCOMPARE(added.error(), message);
+    QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT GiftCardBalance || '/' || PackageIssuedAmt FROM "
+                                                    "Customers WHERE CustomerID = 'ANN1'"))
+                 .toString(),
+             before);
 }
 
 void TestGiftCredits::creditOnce_data() {

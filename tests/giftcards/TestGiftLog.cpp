@@ -88,6 +88,7 @@ private Q_SLOTS:
     void pastedGiftNumberKept();
     void addDialogs_data();
     void addDialogs();
+    void addDialogRefusesWhatIsNoAmount_data();
     void addDialogRefusesWhatIsNoAmount();
     void addDialogOnANewCustomer();
     void customerScreensOpenThem_data();
@@ -591,19 +592,42 @@ void TestGiftLog::addDialogs() {
     QTRY_VERIFY(!registry().isOpen(name));
 }
 
+void TestGiftLog::addDialogRefusesWhatIsNoAmount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a word") << "ten"
+                            << "The amount to add \"ten\" is not an amount.";
+    // A balance that held half a cent could never be spent to zero at the counter.
+    QTest::newRow("half a cent")
+        << "0.005"
+        << "The amount to add must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("a fraction of a cent above whole dollars")
+        << "149.995"
+        << "The amount to add must be in whole cents: \"149.995\" has a fraction of a cent.";
+    QTest::newRow("beyond a row's amount")
+        << "1000000000"
+        << "The amount to add may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    // Ada's $1,250.00 and the largest amount: a total no row may hold.
+    QTest::newRow("a total beyond a row's amount")
+        << "999999999.99"
+        << "The gift total would be more than $999,999,999.99. Nothing was added.";
+}
+
 void TestGiftLog::addDialogRefusesWhatIsNoAmount() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     CustomerScreen* customers = customerScreen(QStringLiteral("Customers"));
     showCustomer(customers, QStringLiteral("Adams"));
     auto* dialog = qobject_cast<AddToTotalDialog*>(registry().show(QStringLiteral("frmaddtogift")));
-    QTest::keyClicks(dialog->txtcustomer, QStringLiteral("ten"));
+    QTest::keyClicks(dialog->txtcustomer, typed);
     dialog->Command1->click();
     const ScriptedPrompts::Shown refused = takeShown().value(0);
-    QCOMPARE(refused.text, QStringLiteral("Please enter the amount to add, such as 25.00."));
+    QCOMPARE(refused.text, message);
     QCOMPARE(refused.title, QStringLiteral("Add to Gift"));
     // Nothing added, and what was typed stays to be corrected.
     QCOMPARE(giftTotalOf(QStringLiteral("ada1")), QStringLiteral("12500000"));
     QVERIFY(registry().isOpen(QStringLiteral("frmaddtogift")));
-    QCOMPARE(dialog->txtcustomer->text(), QStringLiteral("ten"));
+    QCOMPARE(dialog->txtcustomer->text(), typed);
 }
 
 void TestGiftLog::addDialogOnANewCustomer() {

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
+#include "core/TypedEntry.h"
 #include "customers/CustomerContext.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/NamedControls.h"
@@ -57,14 +58,15 @@ void AddToTotalDialog::refuse(const QString& text) {
 
 void AddToTotalDialog::enter() {
     // What was typed stays in the box until it has reached the customer.
-    const std::optional<Money> amount = Money::parse(txtcustomer->text());
+    // Whole cents within a row's range, as at the counter.
+    const Result<Money> amount = TypedCents(txtcustomer->text(), u"amount to add");
     if (!amount) {
-        refuse(QStringLiteral("Please enter the amount to add, such as 25.00."));
+        refuse(amount.error());
         return;
     }
     // Refused as the rule refuses it, also for a customer not on file yet.
-    if (*amount <= Money()) {
-        refuse(CreditAmountText(m_total, *amount));
+    if (amount.value() <= Money()) {
+        refuse(CreditAmountText(m_total, amount.value()));
         return;
     }
     CustomerContext* customer = OpenCustomerContext(kCustomers);
@@ -77,14 +79,15 @@ void AddToTotalDialog::enter() {
     }
     if (customer->isNewCustomer()) {
         // Not on file yet: the amount goes with the rest of the new customer.
-        const Result<void> added = m_total == PrepaidTotal::Gift ? customer->addToGiftTotal(*amount)
-                                                                 : customer->addToPackageTotal(*amount);
+        const Result<void> added = m_total == PrepaidTotal::Gift
+                                       ? customer->addToGiftTotal(amount.value())
+                                       : customer->addToPackageTotal(amount.value());
         if (!added) {
             refuse(added.error());
             return;
         }
     } else {
-        const Result<Money> stored = AddToPrepaidTotal(customerId, m_total, *amount);
+        const Result<Money> stored = AddToPrepaidTotal(customerId, m_total, amount.value());
         if (!stored) {
             refuse(stored.error());
             return;
