@@ -8,7 +8,6 @@
 #include "data/DataAccess.h"
 #include "tickets/GiftCredit.h"
 
-#include <algorithm>
 #include <array>
 
 namespace braidmere {
@@ -306,7 +305,7 @@ Result<Money> ChangeForBalance(const TicketChange& change) {
 }
 
 bool CashFarAboveTotal(Money cash, Money allTotal) {
-    return cash > Money() && cash > std::max(allTotal, Money()) * 10;
+    return allTotal > Money() && cash > allTotal * 10;
 }
 
 Result<void> CloseTicket(qint64 ticketId) {

@@ -126,8 +126,9 @@ inline const QString kPackageWord = QStringLiteral("Package Pymnt");
 // reason) when it is not above zero, since a negative amount would lower the customer's gift balance.
 Result<Money> ChangeForBalance(const TicketChange& change);
 
-// Whether a cash tender is far above what the ticket asks, more than ten times its total (any cash, for a
-// ticket of no total or a return): "Total" confirms such an amount before it takes it.
+// Whether a cash tender is far above what the ticket asks, more than ten times its total: "Total" confirms
+// such an amount before it takes it. Only a ticket with a total above zero asks: beside a return or a
+// ticket of no total, any cash would be "ten times" it, and the question would come at every one.
 bool CashFarAboveTotal(Money cash, Money allTotal);
 
 // Stores the ticket's "Closed" mark.

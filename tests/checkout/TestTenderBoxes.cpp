@@ -36,6 +36,8 @@ private Q_SLOTS:
     void keepingChangeAsks();
     void cashFarAboveTheTotalIsConfirmed_data();
     void cashFarAboveTheTotalIsConfirmed();
+    void cashIsQuestionedOnlyBesideATotalAboveZero_data();
+    void cashIsQuestionedOnlyBesideATotalAboveZero();
     void everyButtonSaysWhatItDoes_data();
     void everyButtonSaysWhatItDoes();
 
@@ -277,6 +279,59 @@ void TestTenderBoxes::cashFarAboveTheTotalIsConfirmed() {
     QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
     QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
     QCOMPARE(stored("AmountTendered"), Money::parse(cash)->toCurrency());
+}
+
+void TestTenderBoxes::cashIsQuestionedOnlyBesideATotalAboveZero_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("price"); // the ticket's one service, and so its total
+    QTest::addColumn<QString>("cash");
+    QTest::addColumn<QString>("asked"); // the question; empty: none
+    QTest::addColumn<QString>("tendered");
+    const QString farAbove =
+        QStringLiteral("The Cash Amount of $210.01 is more than ten times the ticket total of "
+                       "$21.00.\r\nIs this the amount the customer gave?");
+    QTest::newRow("customer screen, a sale") << kCustomers << "21"
+                                             << "210.01" << farAbove << "$210.01";
+    QTest::newRow("point of sale, a sale") << kPointOfSale << "21"
+                                           << "210.01" << farAbove << "210.01";
+    // Any cash is "ten times" a total of nothing or below it: asking would come at every such ticket.
+    QTest::newRow("customer screen, no total") << kCustomers << "0"
+                                               << "6.42"
+                                               << ""
+                                               << "$6.42";
+    QTest::newRow("point of sale, no total") << kPointOfSale << "0"
+                                             << "6.42"
+                                             << ""
+                                             << "6.42";
+    QTest::newRow("customer screen, a return") << kCustomers << "-33.44"
+                                               << "6.42"
+                                               << ""
+                                               << "$6.42";
+    QTest::newRow("point of sale, a return") << kPointOfSale << "-33.44"
+                                             << "6.42"
+                                             << ""
+                                             << "6.42";
+}
+
+void TestTenderBoxes::cashIsQuestionedOnlyBesideATotalAboveZero() {
+    QFETCH(QString, screen);
+    QFETCH(QString, price);
+    QFETCH(QString, cash);
+    QFETCH(QString, asked);
+    QFETCH(QString, tendered);
+    const QByteArray sales = price.toLatin1();
+    const qint64 service =
+        addService({.name = QStringLiteral("Priced"), .sales = sales.constData(), .onHand = 0});
+    m_ticket = addTicket(kAnnId, QDate(2026, 3, 14), QStringLiteral("Young"));
+    QVERIFY(AddTicketLine(ItemKind::Service, {m_ticket, service, QStringLiteral("1"), QString()}).ok());
+    QCOMPARE(stored("AllTotal"), Money::parse(price)->toCurrency());
+    QVERIFY(showTicket(screen));
+    typeInto(22, cash);
+    if (!asked.isEmpty())
+        prompts().answer(PromptButton::Yes);
+    QTest::mouseClick(m_counter->panel().Command21, Qt::LeftButton);
+    QCOMPARE(prompts().takeMessages(), asked.isEmpty() ? QStringList() : QStringList{asked});
+    QCOMPARE(m_counter->box(11), tendered);
 }
 
 void TestTenderBoxes::everyButtonSaysWhatItDoes_data() {
