@@ -22,13 +22,25 @@ bool startsFormula(const QString& text) {
     if (text.isEmpty())
         return false;
     switch (text.front().unicode()) {
+    case u'\t':
+    case u'\r':
+        return !isPlainNumber(text);
+    default:
+        break;
+    }
+    // A spreadsheet trims the blanks before a field as it reads it (" =HYPERLINK(...)" runs), so the
+    // field is judged by its first character past them.
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    if (first == text.size())
+        return false;
+    switch (text[first].unicode()) {
     case u'=':
     case u'+':
     case u'-':
     case u'@':
-    case u'\t':
-    case u'\r':
-        return !isPlainNumber(text);
+        return !isPlainNumber(text.mid(first).trimmed());
     default:
         return false;
     }

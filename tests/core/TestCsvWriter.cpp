@@ -38,6 +38,11 @@ void TestCsvWriter::field_data() {
     QTest::newRow("formula with comma")
         << QVariant(QStringLiteral("=A1,B1")) << QStringLiteral("\"'=A1,B1\"");
     QTest::newRow("negative number as text") << QVariant(QStringLiteral("-12.5")) << QStringLiteral("-12.5");
+    // A spreadsheet trims the blanks before a field, and then runs what follows.
+    QTest::newRow("blank, formula") << QVariant(QStringLiteral(" =1+1")) << QStringLiteral("' =1+1");
+    QTest::newRow("blanks, at, comma")
+        << QVariant(QStringLiteral("   @SUM(1,2)")) << QStringLiteral("\"'   @SUM(1,2)\"");
+    QTest::newRow("blank, number") << QVariant(QStringLiteral(" -5")) << QStringLiteral("\" -5\"");
     QTest::newRow("integer") << QVariant(42) << QStringLiteral("42");
     QTest::newRow("negative integer") << QVariant(qint64(-7)) << QStringLiteral("-7");
     QTest::newRow("double") << QVariant(2.5) << QStringLiteral("2.5");

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void theGridShowsTheRowsAndTheCurrentRowChangesNothing();
     void overwriteRefusedThenCancelledWritesNothing();
     void anUnwritablePlaceIsSaidAndNothingIsLeft();
+    void fieldsASpreadsheetWouldRunAreGuarded_data();
+    void fieldsASpreadsheetWouldRunAreGuarded();
 
 private:
     void setUp() override {
@@ -172,6 +174,62 @@ void TestMailingLabels::anUnwritablePlaceIsSaidAndNothingIsLeft() {
     QVERIFY2(said.first().contains(target), qPrintable(said.first()));
     QCOMPARE(QDir(home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QCOMPARE(readFile(notAFolder), QByteArray("a file\r\n"));
+    s->close();
+}
+
+void TestMailingLabels::fieldsASpreadsheetWouldRunAreGuarded_data() {
+    QTest::addColumn<QString>("lastName"); // empty: none on file
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("line");
+    // No last name: the Customer field begins with the blank, which a spreadsheet trims before it runs
+    // the rest.
+    QTest::newRow("no last name, a link")
+        << ""
+        << "=HYPERLINK(\"http://evil.example\",\"Click\")"
+        << "1 Elm"
+        << QByteArray("\"' =HYPERLINK(\"\"http://evil.example\"\",\"\"Click\"\")\",1 Elm,Salem,OR,97301\r\n");
+    QTest::newRow("no last name, plus") << ""
+                                        << "+1+cmd"
+                                        << "1 Elm" << QByteArray("' +1+cmd,1 Elm,Salem,OR,97301\r\n");
+    QTest::newRow("no last name, minus") << ""
+                                         << "-2+3"
+                                         << "1 Elm" << QByteArray("' -2+3,1 Elm,Salem,OR,97301\r\n");
+    QTest::newRow("no last name, at") << ""
+                                      << "@SUM(A1)"
+                                      << "1 Elm" << QByteArray("' @SUM(A1),1 Elm,Salem,OR,97301\r\n");
+    QTest::newRow("last name a formula") << "=1+1"
+                                         << "Ann"
+                                         << "1 Elm" << QByteArray("'=1+1 Ann,1 Elm,Salem,OR,97301\r\n");
+    QTest::newRow("address after blanks")
+        << "Smith"
+        << "Ann"
+        << "  =cmd|' /C calc'!A0" << QByteArray("Smith Ann,'  =cmd|' /C calc'!A0,Salem,OR,97301\r\n");
+    // Nothing a spreadsheet runs: written as it stands.
+    QTest::newRow("no last name, a name") << ""
+                                          << "Ann"
+                                          << "1 Elm" << QByteArray("\" Ann\",1 Elm,Salem,OR,97301\r\n");
+    QTest::newRow("no last name, a number") << ""
+                                            << "-5"
+                                            << "1 Elm" << QByteArray("\" -5\",1 Elm,Salem,OR,97301\r\n");
+}
+
+void TestMailingLabels::fieldsASpreadsheetWouldRunAreGuarded() {
+    QFETCH(QString, lastName);
+    QFETCH(QString, firstName);
+    QFETCH(QString, address);
+    QFETCH(QByteArray, line);
+    RUN_OK(
+        GetConnection(),
+        QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, Address, City, Region, "
+                       "PostalCode) VALUES ('A01', ?, ?, ?, 'Salem', 'OR', '97301')"),
+        {lastName.isEmpty() ? QVariant() : QVariant(lastName), firstName, address});
+    LabelExportScreen* s = openScreen();
+    const QString path = homeFile(QStringLiteral("labels.csv"));
+    prompts().answerFile(path);
+    s->cmdExport->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(readFile(path), line);
     s->close();
 }
 
