@@ -144,8 +144,11 @@ void TestSeveralDesks::twoDesksSpendOneGiftBalance() {
     }
     // Both desks are open on the file before either sells.
     QThread::msleep(300);
+    // Sent to both before either is waited for: a write stays buffered until its process is waited on.
     for (const auto& process : desks)
         process->write("go\n");
+    for (const auto& process : desks)
+        QVERIFY(process->waitForBytesWritten());
     int sold = 0;
     QString refusal;
     for (const auto& process : desks) {
