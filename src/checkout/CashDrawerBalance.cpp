@@ -19,9 +19,10 @@ QString cents(const char* column) {
 
 Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from, QDate to) {
     // The day's tickets are summed once per day, then met with each drawer row of that day. Both end days
-    // are whole, also for a ticket whose date carries a time of day: before the day after, and counted on
-    // its day. The tickets are summed by their stored date first, in the date index's order, so that only
-    // the few sums of a day whose dates carry times are put together again by their day.
+    // are whole, also for a ticket whose date carries a time of day: below the text just past the last day
+    // (dates::dayRange), and counted on its day. The tickets are summed by their stored date first, in the
+    // date index's order, so that only the few sums of a day whose dates carry times are put together
+    // again by their day.
     Result<QSqlQuery> query = RunBound(
         GetConnection(),
         QStringLiteral(
@@ -37,7 +38,7 @@ Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from,
             "WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY d.CashDrawerDate, d.RowKey")
             .arg(cents("AllTotal"), cents("Change"), cents("AmountTendered"), cents("CashAMT"),
                  cents("ChangeDue"), cents("CashBalance")),
-        {dates::toIso(from), dates::toIso(to.addDays(1)), dates::toIso(from), dates::toIso(to)});
+        dates::dayRange(from, to) + QVariantList{dates::toIso(from), dates::toIso(to)});
     if (!query)
         return Failure{query.error()};
     std::vector<CashDrawerBalanceRow> rows;

@@ -117,4 +117,17 @@ std::optional<QDateTime> fromIsoDateTime(QStringView text) {
     return moment;
 }
 
+QVariantList dayRange(QDate from, QDate to) {
+    return {toIso(from), pastDay(to)};
+}
+
+QString pastDay(QDate day) {
+    if (!isStorable(day))
+        return {};
+    QString key = toIso(day);
+    // The last character is a digit; ':' follows '9'.
+    key.back() = QChar(key.back().unicode() + 1);
+    return key;
+}
+
 } // namespace braidmere::dates

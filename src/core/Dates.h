@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
+#include <QVariantList>
 
 #include <optional>
 
@@ -30,6 +31,16 @@ QString toIso(QDate date); // "yyyy-MM-dd"; empty for a date that is not storabl
 std::optional<QDate> fromIso(QStringView text);
 QString toIsoDateTime(const QDateTime& moment); // "yyyy-MM-dd HH:mm:ss"
 std::optional<QDateTime> fromIsoDateTime(QStringView text);
+
+// A range of days, both whole, as the two values of "column >= ? AND column < ?" on a column that holds
+// dates, or dates with a time of day, as ISO text: the first day, then pastDay(last). The condition is on
+// the bare column, so the column's index serves it.
+QVariantList dayRange(QDate from, QDate to);
+// The text just above every stored value that begins with the day, and below every later day: the day's
+// ISO text with its last digit raised by one ("2025-06-3:" for 6/30/2025). Not a date, so the last
+// storable day has one too, where the day after it cannot be stored. Empty for a date that is not
+// storable.
+QString pastDay(QDate day);
 
 // Expands a two-digit year the way the date boxes read it.
 int expandYear(int twoDigitYear);

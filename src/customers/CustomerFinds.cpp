@@ -82,8 +82,8 @@ QVariant FirstStoredDate(const TicketDates& range) {
 }
 
 QVariant PastStoredDate(const TicketDates& range) {
-    // Dates are stored as ISO text, some with a time of day: everything before the next day is inside.
-    return dates::toIso(range.to.addDays(1));
+    // Dates are stored as ISO text, some with a time of day: everything of the last day is inside.
+    return dates::pastDay(range.to);
 }
 
 Result<bool> HasTicketsBetween(const QString& customerId, const TicketDates& range) {

@@ -12,8 +12,8 @@
 // tickets (CashAmo ...) and those tickets' whole totals (CashWhole ...), an amount never given counting as
 // 0. Triggers on Orders keep it on every insert, delete and change of those columns, whichever code writes
 // the ticket, so the payment types' totals over every ticket read a row per day instead of every ticket of
-// ten years. A range of days from the first to the last, both whole, is Day >= first AND Day < the day
-// after the last: the same tickets as OrderDate >= first AND OrderDate < the day after.
+// ten years. A range of days from the first to the last, both whole, is Day >= first AND Day < the text
+// just past the last (dates::dayRange): the same tickets as OrderDate over the same two values.
 namespace braidmere::paymenttotals {
 
 // A tender's mark and amount on the ticket, and its three kept columns: the tickets that used it, what

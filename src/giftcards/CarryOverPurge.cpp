@@ -16,9 +16,9 @@ Result<PurgeOutcome> PurgeCarryOver(const QString& customerId, QDate from, QDate
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    // Before the day after the last: the last day counts whole.
+    // The last day counts whole.
     const QString range = QStringLiteral("CustomerID = ? AND OrderDate >= ? AND OrderDate < ?");
-    const QVariantList values{customerId, dates::toIso(from), dates::toIso(to.addDays(1))};
+    const QVariantList values = QVariantList{customerId} + dates::dayRange(from, to);
 
     Result<QSqlQuery> held =
         RunBound(db,

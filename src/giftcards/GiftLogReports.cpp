@@ -115,7 +115,7 @@ ReportDefinition logLayout(const QString& name, const QString& title, const QStr
 
 Result<ReportData> GiftLogReports::byDates(QDate from, QDate to) {
     return read(GetConnection(), QStringLiteral("WHERE DatePurchased >= ? AND DatePurchased < ?"),
-                {dates::toIso(from), dates::toIso(to.addDays(1))});
+                dates::dayRange(from, to));
 }
 
 Result<ReportData> GiftLogReports::byName(Name name, const QString& pattern) {

@@ -15,13 +15,13 @@ QString columnList() {
     return RenewalReminders::columns().join(QStringLiteral(", "));
 }
 
-// Before the day after: a reminder stored with a time of day is due on its day.
+// The whole day: a reminder stored with a time of day is due on its day.
 QString dayRange() {
     return QStringLiteral("DateRenewalReminder >= ? AND DateRenewalReminder < ?");
 }
 
 QVariantList dayValues(QDate day) {
-    return {dates::toIso(day), dates::toIso(day.addDays(1))};
+    return dates::dayRange(day, day);
 }
 
 } // namespace

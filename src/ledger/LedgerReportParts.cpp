@@ -76,8 +76,8 @@ Result<ReportDefinition> withRange(ReportDefinition report, QDate from, QDate to
 }
 
 QVariantList rangeValues(QDate from, QDate to) {
-    // Before the day after the last: a row whose date carries a time of day counts on its day.
-    return {dates::toIso(from), dates::toIso(to.addDays(1))};
+    // A row whose date carries a time of day counts on its day.
+    return dates::dayRange(from, to);
 }
 
 void addBalance(ReportData& rows, const QString& deposit, const QString& withdrawal) {

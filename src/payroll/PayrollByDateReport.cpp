@@ -13,7 +13,7 @@ using namespace rpt;
 const QString kColumns = QStringLiteral(
     "EmployeeID, LastName, FirstName, DatePaid, Medicare, Medical, FICA, StateTax, FedTax, MiscDed, "
     "FederalIncomeTax, PayRate, HoursWorked, ");
-const QString kByDatePaid = QStringLiteral(" FROM Payroll WHERE DatePaid >= ? AND DatePaid <= ? "
+const QString kByDatePaid = QStringLiteral(" FROM Payroll WHERE DatePaid >= ? AND DatePaid < ? "
                                            "ORDER BY DatePaid, EmployeeID, PayrollID");
 
 // The paycheck block's captions and values: bold MS Sans Serif, smaller in the three name rows.
@@ -106,15 +106,14 @@ Result<ReportData> rangeRows(const PayrollHistory::DateRange& range, Pay pay) {
         QStringLiteral("SELECT ") + kColumns + QStringLiteral("Totals") + kByDatePaid;
     static const QString net =
         QStringLiteral("SELECT ") + kColumns + QStringLiteral("TaxableThisPeriod AS Totals") + kByDatePaid;
-    return ReportData::read(GetConnection(), {pay == Pay::Gross ? gross : net,
-                                              {dates::toIso(range.from), dates::toIso(range.to)}});
+    return ReportData::read(GetConnection(),
+                            {pay == Pay::Gross ? gross : net, dates::dayRange(range.from, range.to)});
 }
 
 Result<ReportData> dayRows(QDate day) {
-    static const QString oneDay = QStringLiteral("SELECT ") + kColumns +
-                                  QStringLiteral("Totals FROM Payroll WHERE DatePaid = ? ORDER BY DatePaid, "
-                                                 "EmployeeID, PayrollID");
-    return ReportData::read(GetConnection(), {oneDay, {dates::toIso(day)}});
+    static const QString oneDay =
+        QStringLiteral("SELECT ") + kColumns + QStringLiteral("Totals") + kByDatePaid;
+    return ReportData::read(GetConnection(), {oneDay, dates::dayRange(day, day)});
 }
 
 } // namespace braidmere::PayrollByDateReport

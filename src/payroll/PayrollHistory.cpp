@@ -63,9 +63,7 @@ Result<DateRange> ReadRange(const QString& from, const QString& to, const QStrin
 QList<RecordSource::Condition> RangeConditions(const DateRange& range) {
     using Test = RecordSource::Condition::Test;
     return {{.column = QStringLiteral("DatePaid"), .value = dates::toIso(range.from), .test = Test::AtLeast},
-            {.column = QStringLiteral("DatePaid"),
-             .value = dates::toIso(range.to.addDays(1)),
-             .test = Test::Below}};
+            {.column = QStringLiteral("DatePaid"), .value = dates::pastDay(range.to), .test = Test::Below}};
 }
 
 Result<Totals> EmployeeTotals(const QVariant& employeeId, const std::optional<DateRange>& range) {
@@ -74,10 +72,11 @@ Result<Totals> EmployeeTotals(const QVariant& employeeId, const std::optional<Da
         "sum(FICA), sum(StateTax), sum(XtraWitholding), sum(CityTax), sum(FederalIncomeTax) FROM Payroll "
         "WHERE EmployeeID = ?");
     static const QString allPaid = sums;
-    static const QString paidBetween = sums + QStringLiteral(" AND DatePaid >= ? AND DatePaid <= ?");
+    // The same paychecks as the grid's range conditions.
+    static const QString paidBetween = sums + QStringLiteral(" AND DatePaid >= ? AND DatePaid < ?");
     Totals totals;
     const Statement statement =
-        range ? Statement{paidBetween, {employeeId, dates::toIso(range->from), dates::toIso(range->to)}}
+        range ? Statement{paidBetween, QVariantList{employeeId} + dates::dayRange(range->from, range->to)}
               : Statement{allPaid, {employeeId}};
     const Result<void> read = Read(GetConnection(), statement, [&totals](const DataRow& row) {
         totals.paychecks = row.int64(0);

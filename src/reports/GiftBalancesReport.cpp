@@ -147,11 +147,11 @@ Result<ReportData> GiftBalancesReport::data(const QString& customerId, QDate fro
                           QVariant::fromValue(b.giftBalance()), b.tickets});
     }
 
-    // Both end days whole, also for a ticket whose date carries a time of day: before the day after.
+    // Both end days whole, also for a ticket whose date carries a time of day.
     QString sql =
         QStringLiteral("SELECT CustomerID, OrderDate, TicketID, CashBalance, PaymentGiftCertificateAMT "
                        "FROM Orders WHERE OrderDate >= ? AND OrderDate < ? ");
-    QVariantList values{dates::toIso(from), dates::toIso(to.addDays(1))};
+    QVariantList values = dates::dayRange(from, to);
     if (!customerId.isEmpty()) {
         sql += QStringLiteral("AND CustomerID = ? ");
         values << customerId;

@@ -64,7 +64,7 @@ ReportDefinition GrossMarginReport::layout() {
 }
 
 Result<GrossMarginReport::Figures> GrossMarginReport::figures(QDate from, QDate to) {
-    // Both end days whole, also for a line whose date carries a time of day: before the day after.
+    // Both end days whole, also for a line whose date carries a time of day.
     static const QString sql = QStringLiteral(
         "SELECT d.SalesPrice, d.Quantity, p.WholesaleAmount FROM OrderDetails AS d JOIN Products AS p ON "
         "p.ProductID = d.ProductID WHERE d.TicketDate >= ? AND d.TicketDate < ? AND d.SalesPrice > 0");
@@ -75,8 +75,8 @@ Result<GrossMarginReport::Figures> GrossMarginReport::figures(QDate from, QDate 
     qint64 lines = 0;
     qint64 withMargin = 0;
     QString unread;
-    const Result<void> read = Read(
-        GetConnection(), {sql, {dates::toIso(from), dates::toIso(to.addDays(1))}}, [&](const DataRow& row) {
+    const Result<void> read =
+        Read(GetConnection(), {sql, dates::dayRange(from, to)}, [&](const DataRow& row) {
             const Money price = values::storedMoney(row.value(0));
             const std::optional<Quantity> quantity = Quantity::fromStored(row.value(1));
             const Money wholesale = values::storedMoney(row.value(2));

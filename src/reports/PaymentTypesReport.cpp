@@ -85,11 +85,11 @@ const QString& paymentTotalsText(PaymentTypesReport::Amounts amounts, bool range
     return texts[amounts == A::Tendered ? 0 : 1][ranged ? 1 : 0];
 }
 
-// Both end days whole, also for a ticket whose date carries a time of day: before the day after.
+// Both end days whole, also for a ticket whose date carries a time of day.
 const QString kPaymentTypesRange = QStringLiteral("OrderDate >= ? AND OrderDate < ?");
 
 QVariantList paymentTypesDays(const std::pair<QDate, QDate>& range) {
-    return {dates::toIso(range.first), dates::toIso(range.second.addDays(1))};
+    return dates::dayRange(range.first, range.second);
 }
 
 ReportKinds paymentTypesKinds() {

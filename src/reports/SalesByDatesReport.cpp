@@ -122,7 +122,7 @@ Result<ReportData> linesByTicketAndDate(QSqlDatabase& db, ItemKind kind, QDate f
         "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?)");
     static const QString withServiceLine = QStringLiteral(
         "TicketID IN (SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?)");
-    const QVariantList days{dates::toIso(from), dates::toIso(to.addDays(1))};
+    const QVariantList days = dates::dayRange(from, to);
 
     ReportData rows(kind == ItemKind::Product
                         ? QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
@@ -182,7 +182,7 @@ struct TicketTaxes {
 // Every ticket dated in the range with its stored totals and its lines' taxes, once per date of its
 // service lines.
 Result<ReportData> ticketsWithTaxes(QSqlDatabase& db, QDate from, QDate to) {
-    const QVariantList days{dates::toIso(from), dates::toIso(to.addDays(1))};
+    const QVariantList days = dates::dayRange(from, to);
     static const QString inRange =
         QStringLiteral("TicketID IN (SELECT TicketID FROM Orders WHERE OrderDate >= ? AND OrderDate < ?)");
     std::vector<TicketTaxes> taxes; // in ticket order, those with lines

@@ -100,7 +100,7 @@ ReportDefinition countLayout(const CountLayout& c) {
 }
 
 QVariantList rangeDays(QDate from, QDate to) {
-    return {dates::toIso(from), dates::toIso(to.addDays(1))};
+    return dates::dayRange(from, to);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/TicketsByDates.h"
 
+#include "core/Dates.h"
 #include "data/Connections.h"
 #include "report/ReportItems.h"
 
@@ -124,12 +125,12 @@ Result<DateRangeText::Range> ReadRange(const QString& from, const QString& to) {
 
 Result<ReportData> rangeRows(const DateRangeText::Range& range) {
     return rowsOf(QStringLiteral("OrderDate >= ? AND OrderDate < ? ORDER BY OrderDate, TicketID"),
-                  {range.from, range.to.addDays(1)});
+                  dates::dayRange(range.from, range.to));
 }
 
 Result<ReportData> dayRows(QDate day) {
     return rowsOf(QStringLiteral("OrderDate >= ? AND OrderDate < ? ORDER BY TicketID"),
-                  {day, day.addDays(1)});
+                  dates::dayRange(day, day));
 }
 
 } // namespace braidmere::TicketsByDates

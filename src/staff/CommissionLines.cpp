@@ -1,5 +1,6 @@
 #include "staff/CommissionLines.h"
 
+#include "core/Dates.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -49,7 +50,7 @@ Statement lineStatement(const QString& columns, const QString& table, const QStr
     return {QStringLiteral("SELECT %1 FROM %2 WHERE EmployeeID = ? AND TicketDate >= ? AND TicketDate < ? "
                            "ORDER BY TicketDate, TicketID, %3")
                 .arg(columns, table, key),
-            {name, range.from, range.to.addDays(1)}};
+            QVariantList{name} + dates::dayRange(range.from, range.to)};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "staff/CommissionReports.h"
 
+#include "core/Dates.h"
 #include "core/Decimal.h"
 #include "core/Money.h"
 #include "data/Connections.h"
@@ -154,7 +155,7 @@ Result<ReportData> lineRows(const QString& columns, const QString& table, const 
         GetConnection(), {QStringLiteral("SELECT %1 FROM %2 WHERE EmployeeID = ? AND TicketDate >= ? AND "
                                          "TicketDate < ? ORDER BY TicketID, %3")
                               .arg(columns, table, key),
-                          {name, range.from, range.to.addDays(1)}});
+                          QVariantList{name} + dates::dayRange(range.from, range.to)});
     if (!rows)
         return rows;
     addTotals(rows.value(), priceColumn);
@@ -271,7 +272,7 @@ Result<ReportData> tipRows(const QString& name, const DateRangeText::Range& rang
     return ReportData::read(
         GetConnection(), {QStringLiteral("SELECT * FROM Orders WHERE EmployeeID1 = ? AND OrderDate >= ? AND "
                                          "OrderDate < ? ORDER BY OrderDate, TicketID"),
-                          {name, range.from, range.to.addDays(1)}});
+                          QVariantList{name} + dates::dayRange(range.from, range.to)});
 }
 
 } // namespace braidmere::CommissionReports

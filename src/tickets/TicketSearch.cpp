@@ -80,8 +80,9 @@ Statement TicketListFilter::statement() const {
         read.values << dates::toIso(*first);
     }
     if (last) {
-        parts << QStringLiteral("OrderDate <= ?");
-        read.values << dates::toIso(*last);
+        // The whole last day, also a ticket whose date carries a time of day.
+        parts << QStringLiteral("OrderDate < ?");
+        read.values << dates::pastDay(*last);
     }
     if (closedOnly)
         parts << QStringLiteral("Memo = 'Closed'");

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void findByIdCancelled();
     void findByDates_data();
     void findByDates();
+    void findByDatesToTheEndOfTheLastDay_data();
+    void findByDatesToTheEndOfTheLastDay();
     void findByDatesRefused_data();
     void findByDatesRefused();
     void findByDatesAfterAMoveAsksForAnEmployee();
@@ -342,6 +344,45 @@ void TestPayrollHistory::findByDates() {
     QCOMPARE(screen->boxText(48), QString());
     QCOMPARE(screen->boxText(49), QString());
     QCOMPARE(payPeriodsShown(screen), periods);
+}
+
+void TestPayrollHistory::findByDatesToTheEndOfTheLastDay_data() {
+    QTest::addColumn<QString>("paid"); // a paycheck of Adams's, paid then
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("periods");
+    // The paycheck alone, in both the grid and the totals: misc. 1.00, Medicare 2.00, medical 3.00, Social
+    // Security 4.00, state 5.00, extra 6.00, city 7.00, federal 8.00, net 90.00, gross 100.00.
+    // 12/31/9999 is the last day a date box takes: the day after it cannot be stored.
+    QTest::newRow("the last storable day") << "9999-12-31"
+                                           << "12/31/9999"
+                                           << "12/31/9999" << QStringList{"12/31/99"};
+    QTest::newRow("a paycheck at the end of the last day") << "2026-02-27 23:59:59"
+                                                           << "2/1/26"
+                                                           << "2/27/26" << QStringList{"2/27/26"};
+}
+
+void TestPayrollHistory::findByDatesToTheEndOfTheLastDay() {
+    QFETCH(QString, paid);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, periods);
+    RUN_OK(
+        GetConnection(),
+        QStringLiteral("INSERT INTO Payroll (PayrollID, EmployeeID, LastName, DatePaid, Totals, MiscDed, "
+                       "Medicare, Medical, FICA, StateTax, XtraWitholding, CityTax, FederalIncomeTax, "
+                       "TaxableThisPeriod) VALUES (40, 2, 'Adams', ?, 1000000, 10000, 20000, 30000, 40000, "
+                       "50000, 60000, 70000, 80000, 900000)"),
+        {paid});
+    PayrollHistoryScreen* screen = openHistory();
+    QVERIFY(screen);
+    pick(screen, QStringLiteral("Adams"));
+    typeDates(screen, from, to);
+    screen->Command7->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(payPeriodsShown(screen), periods);
+    QCOMPARE(totalsShown(screen), (QStringList{"$1.00", "$2.00", "$3.00", "$4.00", "$5.00", "$6.00", "$7.00",
+                                               "$8.00", "$90.00", "$100.00"}));
 }
 
 void TestPayrollHistory::findByDatesRefused_data() {

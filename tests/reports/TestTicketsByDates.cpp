@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void clearEmptiesTheDates();
     void tipsByEmployee_data();
     void tipsByEmployee();
+    void rangesEndWithTheirLastDayWhole_data();
+    void rangesEndWithTheirLastDayWhole();
 
 private:
     void setUp() override {
@@ -268,6 +271,109 @@ void TestTicketsByDates::tipsByEmployee() {
     }
     QCOMPARE(listed, tickets);
     QCOMPARE(printed.lines().last(), total);
+    QCOMPARE(prompts().takeMessages(), QStringList());
+}
+
+void TestTicketsByDates::rangesEndWithTheirLastDayWhole_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("tickets"); // listed by the tips, the tickets and Ames's tips, in order
+    QTest::addColumn<QString>("tips");
+    QTest::addColumn<QStringList>("earned"); // the commissions' products, back bar, services
+    // 12/31/9999 is the last day a date box takes: the day after it cannot be stored. The ticket of the day
+    // before, at its last second, stays out.
+    QTest::newRow("the last storable day")
+        << "12/31/9999"
+        << "12/31/9999" << QStringList{"21"} << "Tip Totals $3.00" << QStringList{"$9.99", "$4.00", "$15.00"};
+    // A ticket at 23:59:59 of the last day is in, the next day's is not: 100.00 + 4.00 of tips.
+    QTest::newRow("a ticket at the end of an ordinary last day")
+        << "12/6/02"
+        << "12/31/02" << QStringList{"15", "20"} << "Tip Totals $104.00"
+        << QStringList{"$10.00", "$2.00", "$30.00"};
+}
+
+void TestTicketsByDates::rangesEndWithTheirLastDayWhole() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, tickets);
+    QFETCH(QString, tips);
+    QFETCH(QStringList, earned);
+    // Each ticket with a product line and a service line of Ames's, dated as the ticket.
+    struct Dated {
+        int ticket;
+        const char* day;
+        qint64 tipCents;
+        qint64 priceCents, backBarCents, serviceCents;
+    };
+    const Dated dated[] = {{20, "2002-12-31 23:59:59", 400, 1000, 200, 3000},
+                           {22, "2003-01-01", 5000, 50000, 100, 7000},
+                           {23, "9999-12-30 23:59:59", 700, 70000, 300, 9000},
+                           {21, "9999-12-31", 300, 999, 400, 1500}};
+    for (const Dated& d : dated) {
+        const QString day = QString::fromLatin1(d.day);
+        addTipTicket(d.ticket, day, QStringLiteral("Ames"), d.tipCents);
+        RUN_OK(GetConnection(),
+               QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductID, ProductName, EmployeeID, "
+                              "TicketDate, Quantity, SalesPrice, WholesalePrice, Discount) VALUES (?, 11, "
+                              "'Shampoo', 'Ames', ?, 1, ?, ?, 0)"),
+               {d.ticket, day, d.priceCents * 100, d.backBarCents * 100});
+        RUN_OK(GetConnection(),
+               QStringLiteral("INSERT INTO OrderDetails2 (TicketID, ServiceName, EmployeeID, TicketDate, "
+                              "Quantity, SalesPrice, Discount) VALUES (?, 'Haircut', 'Ames', ?, 1, ?, 0)"),
+               {d.ticket, day, d.serviceCents * 100});
+    }
+    const auto listed = [](const QStringList& lines, const QString& head, int field) {
+        QStringList numbers;
+        for (const QString& line : lines) {
+            if (line.startsWith(head))
+                numbers << line.section(u' ', field, field);
+        }
+        return numbers;
+    };
+
+    // The tickets' cards, and the tips of every employee.
+    registry().show(screens::Form2);
+    TicketsByDatesScreen* screen = form2();
+    typeRange(screen, from, to);
+    const PrintedReport cards(prompts(), homeFile(QStringLiteral("cards.pdf")),
+                              QStringLiteral("Tickets by Dates"));
+    screen->Command7->click();
+    QVERIFY2(cards.printed(), qPrintable(cards.error()));
+    QCOMPARE(listed(cards.lines(), QStringLiteral("TicketID: "), 1), tickets);
+    screen->offerTips();
+    typeRange(screen, from, to);
+    const PrintedReport everyTip(prompts(), homeFile(QStringLiteral("tips.pdf")),
+                                 QStringLiteral("Tip Report"));
+    screen->Command1->click();
+    QVERIFY2(everyTip.printed(), qPrintable(everyTip.error()));
+    QCOMPARE(listed(everyTip.lines(), QStringLiteral("Ticket # "), 2), tickets);
+    QCOMPARE(everyTip.lines().last(), tips);
+
+    // Ames's tips, lines and their totals on the commissions screen.
+    auto* commissions = qobject_cast<CommissionsScreen*>(registry().show(screens::Form20));
+    QVERIFY(commissions);
+    commissions->DataCombo1->setCurrentIndex(0);
+    Q_EMIT commissions->DataCombo1->activated(0);
+    commissions->box(48)->setText(from);
+    commissions->box(49)->setText(to);
+    const PrintedReport amesTips(prompts(), homeFile(QStringLiteral("ames.pdf")),
+                                 QStringLiteral("Tip Report"));
+    commissions->Command6->click();
+    QVERIFY2(amesTips.printed(), qPrintable(amesTips.error()));
+    QCOMPARE(listed(amesTips.lines(), QStringLiteral("Ticket # "), 2), tickets);
+    QCOMPARE(amesTips.lines().last(), tips);
+    const QString lineTicket = tickets.last();
+    commissions->Cmdproduct->click();
+    commissions->Command4->click();
+    for (QTableView* grid : {commissions->DataGrid1, commissions->DataGrid2}) {
+        QStringList shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            shown << grid->model()->index(row, 0).data().toString();
+        QCOMPARE(shown, QStringList{lineTicket});
+    }
+    QCOMPARE(
+        (QStringList{commissions->box(0)->text(), commissions->box(1)->text(), commissions->box(5)->text()}),
+        earned);
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
 

@@ -151,12 +151,6 @@ bool historyBefore(const ReadTicket& a, const ReadTicket& b, bool byCustomer) {
     return a.ticket.ticketId < b.ticket.ticketId;
 }
 
-// A day range as the statements bind it: from the first day's start to the start of the day after the last,
-// so a date stored with a time of day counts with its day.
-QVariantList dayRange(QDate from, QDate to) {
-    return {dates::toIso(from), dates::toIso(to.addDays(1))};
-}
-
 QVariant storedDate(const DataRow& row, int column) {
     if (row.isNull(column))
         return {};
@@ -197,12 +191,12 @@ HistoryReads CustomerHistoryTickets(const QString& customerId, QDate from, QDate
     static const HistoryTexts texts = historyTexts(
         QString(), QStringLiteral("Orders o"),
         QStringLiteral("o.CustomerID = ? AND o.OrderDate >= ? AND o.OrderDate < ?"), QStringLiteral("1"));
-    const QVariantList values = QVariantList{customerId} + dayRange(from, to);
+    const QVariantList values = QVariantList{customerId} + dates::dayRange(from, to);
     return historyReads(texts, values, values, false);
 }
 
 HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to) {
-    const QVariantList range = dayRange(from, to);
+    const QVariantList range = dates::dayRange(from, to);
     if (!employee) {
         static const HistoryTexts every =
             historyTexts(QString(), QStringLiteral("Orders o"),
