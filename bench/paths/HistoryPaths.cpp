@@ -155,20 +155,21 @@ void customerHistoryFloor(const QString& customer, QDate from, QDate to) {
     }
 }
 
-// The employee's lines of the days, through each kind's index by employee and day, with the other lines
-// of their tickets (their taxes are shared over every line) and each ticket's customer.
+// The tickets of the days on which the employee has a line, each looked up in each kind's lines by its
+// number, with every line of those tickets (their taxes are shared over every line) and each ticket's
+// customer.
 void employeeHistoryFloor(const QString& employee, QDate from, QDate to) {
     const QString tickets = QStringLiteral(
-        "SELECT TicketID FROM OrderDetails WHERE EmployeeID = ?1 AND TicketDate >= ?2 AND TicketDate < ?3 "
-        "UNION "
-        "SELECT TicketID FROM OrderDetails2 WHERE EmployeeID = ?1 AND TicketDate >= ?2 AND TicketDate < ?3");
+        "SELECT o.TicketID FROM Orders o WHERE o.OrderDate >= ?2 AND o.OrderDate < ?3 AND (EXISTS (SELECT 1 "
+        "FROM OrderDetails d WHERE d.TicketID = o.TicketID AND d.EmployeeID = ?1) OR EXISTS (SELECT 1 FROM "
+        "OrderDetails2 d WHERE d.TicketID = o.TicketID AND d.EmployeeID = ?1))");
     for (const char* lines : {"OrderDetails", "OrderDetails2"}) {
         BareStatement read(
             floorDb(), QStringLiteral("SELECT c.CompanyName, c.Address, o.OrderDate, o.Cash, %1 FROM (%2) t "
                                       "JOIN Orders o ON o.TicketID = t.TicketID JOIN Customers c ON "
                                       "c.CustomerID = o.CustomerID JOIN %3 l ON l.TicketID = o.TicketID")
                            .arg(kHistoryLineColumns, tickets, QLatin1String(lines)));
-        read.bind(1, employee).bind(2, dates::toIso(from)).bind(3, dates::toIso(to.addDays(1)));
+        read.bind(1, employee).bind(2, dates::toIso(from)).bind(3, dates::pastDay(to));
         readEveryHistoryRow(read);
     }
 }

@@ -203,15 +203,18 @@ HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDat
                          QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ?"), QStringLiteral("1"));
         return historyReads(every, range, range, true);
     }
-    // The employee's lines of those days, through the index of each kind's lines by employee and day.
+    // The tickets of those days on which the employee sold a line, whatever day the line itself carries
+    // (the line grid lets a line's date be changed): each ticket of the range looked up by its number in
+    // each kind's lines.
     static const HistoryTexts one = historyTexts(
-        QStringLiteral("WITH Chosen(TicketID) AS (SELECT TicketID FROM OrderDetails WHERE EmployeeID = ? AND "
-                       "TicketDate >= ? AND TicketDate < ? UNION SELECT TicketID FROM OrderDetails2 WHERE "
-                       "EmployeeID = ? AND TicketDate >= ? AND TicketDate < ?) "),
-        QStringLiteral("Chosen t JOIN Orders o ON o.TicketID = t.TicketID"),
-        QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ?"), QStringLiteral("l.EmployeeID = ?"));
-    const QVariantList chosen = QVariantList{*employee} + range + QVariantList{*employee} + range;
-    return historyReads(one, chosen + range, chosen + QVariantList{*employee} + range, true);
+        QString(), QStringLiteral("Orders o"),
+        QStringLiteral(
+            "o.OrderDate >= ? AND o.OrderDate < ? AND (EXISTS (SELECT 1 FROM OrderDetails d WHERE "
+            "d.TicketID = o.TicketID AND d.EmployeeID = ?) OR EXISTS (SELECT 1 FROM OrderDetails2 d "
+            "WHERE d.TicketID = o.TicketID AND d.EmployeeID = ?))"),
+        QStringLiteral("l.EmployeeID = ?"));
+    const QVariantList chosen = range + QVariantList{*employee, *employee};
+    return historyReads(one, chosen, QVariantList{*employee} + chosen, true);
 }
 
 Result<void> ReadHistoryTickets(const HistoryReads& reads, HistoryTotals totals,

@@ -73,9 +73,9 @@ struct HistoryReads {
 HistoryReads CustomerHistoryTickets(const QString& customerId, QDate from, QDate to);
 
 // The tickets dated from the first day to the last, both whole, by customer (last name, first name, ID),
-// date and number. With an employee, the tickets on which the employee sold a line that day, each with
-// every line (the employee's marked shown); with none, every ticket of those days, also those without
-// lines. The employee's lines are found by the day each line carries, which is its ticket's date.
+// date and number. With an employee, the tickets of those days on which the employee sold a line, each
+// with every line (the employee's marked shown); with none, every ticket of those days, also those without
+// lines. A ticket counts by its own date, whatever date its lines carry.
 HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDate from, QDate to);
 
 // Reads the tickets the reads give, in their order, and hands each on whole (its product lines, then its

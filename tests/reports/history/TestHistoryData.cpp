@@ -59,6 +59,8 @@ private Q_SLOTS:
     void customerCard();
     void employeeHistories_data();
     void employeeHistories();
+    void ticketsCountByTheirOwnDate_data();
+    void ticketsCountByTheirOwnDate();
     void customersAreJoinedAsPrinted();
     void employeeNameWithAnApostrophe();
     void customersInNameOrder();
@@ -188,6 +190,35 @@ void TestHistoryData::employeeHistories() {
             printed << data.value().value(c, u"CustID").toString() + QStringLiteral(": ") + row;
     }
     QCOMPARE(printed, lines);
+}
+
+void TestHistoryData::ticketsCountByTheirOwnDate_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("customers");
+    QTest::addColumn<QStringList>("bob"); // BOB's lines
+    // Ticket 3 of 3/10/2026 whose one line, Lee's, carries 4/5/2026: in March's history by the ticket's
+    // date, with that date, and not in April's.
+    QTest::newRow("the ticket's month")
+        << QDate(2026, 3, 1) << QDate(2026, 3, 31) << QStringList{"ANN", "BOB"}
+        << QStringList{"3|3/10/2026|Lee|Shave|$15.00|$0.00|-|-|X|-|-"};
+    QTest::newRow("the line's month")
+        << QDate(2026, 4, 1) << QDate(2026, 4, 30) << QStringList{} << QStringList{};
+}
+
+void TestHistoryData::ticketsCountByTheirOwnDate() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, customers);
+    QFETCH(QStringList, bob);
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE OrderDetails2 SET TicketDate = '2026-04-05' WHERE TicketID = 3"));
+    const Result<ReportData> data = EmployeeHistoryReport::BuildEmployeeHistory(
+        EmployeeHistoryVariant::plain(), QStringLiteral("Lee"), from, to);
+    QVERIFY2(data.ok(), qPrintable(data.error()));
+    QCOMPARE(historyRows(data.value(), {"CustID"}), customers);
+    const qsizetype at = customers.indexOf(QStringLiteral("BOB"));
+    QCOMPARE(at < 0 ? QStringList() : historyRows(data.value().children(at), kLineColumns), bob);
 }
 
 void TestHistoryData::customersAreJoinedAsPrinted() {
