@@ -13,6 +13,8 @@
 #include "support/TestCase.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void reportReadBack_data();
     void reportReadBack();
     void ignoreShowsTheUnfilteredFrame();
+    void closeUnloadsTheTickedBoxes_data();
+    void closeUnloadsTheTickedBoxes();
     void typingTGivesToday_data();
     void typingTGivesToday();
     void startAfterEndIsRefused();
@@ -211,6 +215,43 @@ void TestPaymentTypes::ignoreShowsTheUnfilteredFrame() {
         screen->cmdClose->click();
         QVERIFY(!ScreenRegistry::instance().isOpen(name));
     }
+}
+
+void TestPaymentTypes::closeUnloadsTheTickedBoxes_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("ignore");
+    QTest::addColumn<bool>("details");
+    QTest::newRow("Ignore ticked") << QString(screens::frmBRDX) << true << false;
+    QTest::newRow("Show Details ticked") << QString(screens::frmBRDX) << false << true;
+    QTest::newRow("both ticked, the old twin") << QString(screens::FrmPaymentTypeOLD) << true << true;
+}
+
+void TestPaymentTypes::closeUnloadsTheTickedBoxes() {
+    QFETCH(QString, screen);
+    QFETCH(bool, ignore);
+    QFETCH(bool, details);
+    PaymentTypesScreen* first = open(screen);
+    QVERIFY(first);
+    first->chkIgnore->setChecked(ignore);
+    first->chkDetails->setChecked(details);
+    first->cmdClose->click();
+    QVERIFY(!ScreenRegistry::instance().isOpen(screen));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened again: both boxes unticked, the range's frame showing, and the report filtered to the day.
+    PaymentTypesScreen* again = open(screen);
+    QVERIFY(again);
+    QVERIFY(!again->chkIgnore->isChecked());
+    QVERIFY(!again->chkDetails->isChecked());
+    QVERIFY(again->fraRange->isVisible());
+    QVERIFY(!again->fraAll->isVisible());
+    const PrintedReport printed(prompts(), homeFile(QStringLiteral("again.pdf")), kPaymentTypesTitle);
+    again->cmdPriint->click();
+    QVERIFY2(printed.printed(), qPrintable(printed.error()));
+    QCOMPARE(printed.lines().mid(0, 2),
+             (QStringList{kPaymentTypesTitle, QStringLiteral("From: 3/14/2026 To: 3/14/2026")}));
+    QCOMPARE(printed.lines().mid(4, 1),
+             QStringList{QStringLiteral("Total: 0 0 0 0 0 $0.00 $0.00 $0.00 $0.00 $0.00")});
 }
 
 void TestPaymentTypes::typingTGivesToday_data() {

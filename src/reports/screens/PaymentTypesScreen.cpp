@@ -31,6 +31,8 @@ PaymentTypesScreen::PaymentTypesScreen(PaymentTypesReport::Amounts amounts, QWid
     Ui::PaymentTypesScreen ui;
     ui.setupUi(this);
     restoreGivenNames(*this);
+    // Close unloads the screen: each opening starts with Ignore and Show Details unticked.
+    setAttribute(Qt::WA_DeleteOnClose);
     if (amounts == PaymentTypesReport::Amounts::Tendered) {
         setObjectName(screens::frmBRDX);
     } else {
