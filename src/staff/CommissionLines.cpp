@@ -102,10 +102,11 @@ void AddProductLine(ProductTotals& totals, const LineFigures& line) {
 }
 
 void AddServiceLine(Money& services, const LineFigures& line) {
-    if (!line.quantity || !line.discount || !line.price)
+    if (!line.quantity || !line.price)
         return;
+    // A service without a discount was charged whole.
     if (const std::optional<Money> sum =
-            addedRoundingAfter(services, *line.price, *line.quantity, *line.discount))
+            addedRoundingAfter(services, *line.price, *line.quantity, line.discount.value_or(Percent())))
         services = *sum;
 }
 
