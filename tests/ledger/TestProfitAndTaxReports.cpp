@@ -83,6 +83,8 @@ private Q_SLOTS:
     void taxBreakdownReadBack();
     void taxScreenChecksItsDates_data();
     void taxScreenChecksItsDates();
+    void taxScreenTakesOneDay_data();
+    void taxScreenTakesOneDay();
     void netProfit_data();
     void netProfit();
     void netProfitFollowsTheCatalogue();
@@ -229,6 +231,57 @@ void TestProfitAndTaxReports::taxScreenChecksItsDates() {
     // Clear empties both boxes.
     screen->cmdDateRangeClear->click();
     QCOMPARE(screen->Txtfields48->text() + screen->Txtfields49->text(), QString());
+}
+
+void TestProfitAndTaxReports::taxScreenTakesOneDay_data() {
+    QTest::addColumn<int>("price");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("block"); // the day's one ticket
+    // Ticket 2's lines of 3/12: 10.00 at 6 per cent, 0.60, and its back bar of 2.00, 0.12.
+    QTest::newRow("retail") << int(TaxedPrice::Retail) << "3/12/2026"
+                            << "Product Taxes"
+                            << QStringList{"TicketID: 2 3/12/2026", "State Sales Tax $0.60",
+                                           "County Sales Tax $0.00", "City Sales Tax $0.00"};
+    QTest::newRow("back bar") << int(TaxedPrice::BackBar) << "3/12/2026"
+                              << "BackBar Tax Breakdown"
+                              << QStringList{"TicketID: 2 3/12/2026", "State Sales Tax $0.12",
+                                             "County Sales Tax $0.00", "City Sales Tax $0.00"};
+    // Its line of 3/13, stored with a time of day: 15.00 at 6 per cent.
+    QTest::newRow("retail, a line with a time of day")
+        << int(TaxedPrice::Retail) << "3/13/2026"
+        << "Product Taxes"
+        << QStringList{"TicketID: 2 3/13/2026", "State Sales Tax $0.90", "County Sales Tax $0.00",
+                       "City Sales Tax $0.00"};
+}
+
+// The same day in both boxes is a range of one day: it is taken, and the report holds that day alone.
+void TestProfitAndTaxReports::taxScreenTakesOneDay() {
+    QFETCH(int, price);
+    QFETCH(QString, day);
+    QFETCH(QString, title);
+    QFETCH(QStringList, block);
+    addTaxedSalon(true);
+    auto* screen = qobject_cast<TaxBreakdownScreen*>(
+        ScreenRegistry::instance().show(TaxBreakdownScreen::nameOf(TaxedPrice(price))));
+    QVERIFY(screen);
+    screen->Txtfields48->setText(day);
+    screen->Txtfields49->setText(day);
+    const PrintedReport printed(prompts(), homeFile(QStringLiteral("day.pdf")), title);
+    screen->cmdProductByRange->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY2(printed.printed(), qPrintable(printed.error()));
+    const QStringList lines = printed.lines();
+    QVERIFY(lines.contains(QStringLiteral("%1 %1").arg(day)));
+    QStringList tickets;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("TicketID: ")))
+            tickets << line;
+    }
+    QCOMPARE(tickets, QStringList{block.first()});
+    const qsizetype at = lines.indexOf(block.first());
+    QCOMPARE(lines.mid(at, block.size()), block);
+    QVERIFY2(lines.contains(QStringLiteral("Totals ") + block.at(1)), qPrintable(lines.join(u'\n')));
 }
 
 void TestProfitAndTaxReports::netProfit_data() {
