@@ -116,13 +116,17 @@ QVariant dayValue(QDate date) {
 }
 
 // Products or services: the sums of each ticket's lines of that kind, by line date, for the lines dated in
-// the range.
+// the range. The products' back bar is every back bar of those days, a service line's included: the
+// ticket's back-bar total and its ledger rows hold them all, and the services' figures hold none.
 Result<ReportData> linesByTicketAndDate(QSqlDatabase& db, ItemKind kind, QDate from, QDate to) {
     static const QString withProductLine = QStringLiteral(
-        "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?)");
+        "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ? UNION "
+        "SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? "
+        "AND WholesalePrice <> 0)");
     static const QString withServiceLine = QStringLiteral(
         "TicketID IN (SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?)");
-    const QVariantList days = dates::dayRange(from, to);
+    const QVariantList range = dates::dayRange(from, to);
+    const QVariantList days = kind == ItemKind::Product ? range + range : range;
 
     ReportData rows(kind == ItemKind::Product
                         ? QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
@@ -144,15 +148,20 @@ Result<ReportData> linesByTicketAndDate(QSqlDatabase& db, ItemKind kind, QDate f
             byDate.clear();
             for (size_t i = 0; i < ticket.lines.size(); ++i) {
                 const QDate date = ticket.dates[i];
-                if (ticket.lines[i].kind != kind || !date.isValid() || date < from || date > to)
+                const LineMoney& m = lines.value()[i];
+                const bool ofTheKind = ticket.lines[i].kind == kind;
+                const bool backBarOfAService = kind == ItemKind::Product && !ofTheKind &&
+                                               (!m.backBar.isZero() || !m.backBarTax.sum().isZero());
+                if ((!ofTheKind && !backBarOfAService) || !date.isValid() || date < from || date > to)
                     continue;
                 auto s = std::lower_bound(byDate.begin(), byDate.end(), date,
                                           [](const Sums& e, QDate d) { return e.date < d; });
                 if (s == byDate.end() || s->date != date)
                     s = byDate.insert(s, Sums{.date = date});
-                const LineMoney& m = lines.value()[i];
-                s->saleTotal += m.saleTotal();
-                s->saleTax += m.saleTax.sum();
+                if (ofTheKind) {
+                    s->saleTotal += m.saleTotal();
+                    s->saleTax += m.saleTax.sum();
+                }
                 s->backBarTotal += m.backBarTotal();
                 s->backBarTax += m.backBarTax.sum();
             }
@@ -194,7 +203,8 @@ Result<ReportData> ticketsWithTaxes(QSqlDatabase& db, QDate from, QDate to) {
             TicketTaxes t{.ticket = ticket.ticket};
             for (size_t i = 0; i < ticket.lines.size(); ++i) {
                 const LineMoney& m = lines.value()[i];
-                // Every back bar's tax, as the stored back-bar total holds every back bar with its tax.
+                // Every back bar's tax, a service line's included, as the stored back-bar total holds every
+                // back bar with its tax and the products' report counts them.
                 t.wholesaleTax += m.backBarTax.sum();
                 if (ticket.lines[i].kind == ItemKind::Product) {
                     t.retailTax += m.saleTax.sum();

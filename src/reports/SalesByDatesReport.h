@@ -33,9 +33,12 @@ public:
     // The rows of the days from the first to the last, both whole.
     // Products and Services: one row per ticket and line date of the lines of that kind dated in the range
     // (TicketID, TicketDate, and retail_total, retail_tax, wholesale_total, wholesale_tax for products,
-    // service_total, service_tax for services). All: one row per ticket dated in the range and date of its
-    // service lines (an empty date for a ticket without any), with the ticket's stored RetailTotal,
-    // WholesaleTotal and ServiceTotal and its lines' retail_tax, wholesale_tax and service_tax.
+    // service_total, service_tax for services). The products' back bar is every back bar of the ticket's
+    // lines of that date, its service lines' included, as the ticket's WholesaleTotal and All's
+    // wholesale_tax count them; a service line with back bar gives a products row of its date. All: one row
+    // per ticket dated in the range and date of its service lines (an empty date for a ticket without any),
+    // with the ticket's stored RetailTotal, WholesaleTotal and ServiceTotal and its lines' retail_tax,
+    // wholesale_tax and service_tax.
     static Result<ReportData> data(SalesKind kind, QDate from, QDate to);
 };
 

@@ -1,5 +1,6 @@
 // The sales-by-dates screen and its three reports, read back from PDF: each ticket's product, back-bar and
 // service totals with their shares of the ticket's taxes, by line date or by ticket, and the grand totals.
+#include "checkout/PostTicket.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -9,6 +10,7 @@
 #include "support/InputSweep.h"
 #include "support/PrintedReport.h"
 #include "support/TestCase.h"
+#include "tickets/RecalcTicketTotals.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void productsOfOneDay();
     void servicesByRange();
     void ticketsWithTheirStoredTotals();
+    void backBarAgreesWithTheTicketAndItsLedgerRows();
     void dayWithNothingSold_data();
     void dayWithNothingSold();
     void rangeWithNothingSold_data();
@@ -252,6 +255,55 @@ void TestSalesByDates::ticketsWithTheirStoredTotals() {
              << QStringLiteral("BackBar Totals by Dates $5.30") << QStringLiteral("Product Tax Totals $1.77")
              << QStringLiteral("BackBar Tax Totals $0.30") << QStringLiteral("Service Tax Totals $3.00");
     QCOMPARE(printed, expected);
+}
+
+// A service's back bar is the ticket's back bar as a product's is: in its stored WholesaleTotal, in the
+// ledger row Post writes for the line, and in both reports' back-bar figures alike.
+void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
+    // A product of 10.00 with a back bar of 4.00 and a service of 50.00 with a back bar of 12.00, all at 5
+    // per cent state tax: 76.00 taxed 3.80, of which the back bars' 0.20 + 0.60 = 0.80.
+    addTicket(7, "2026-03-20", 0, 0, 0);
+    addLine(u"OrderDetails", {7, "2026-03-20", 1000, 400, 1, 0, 5, 0, 0});
+    addLine(u"OrderDetails2", {7, "2026-03-20", 5000, 1200, 1, 0, 5, 0, 0});
+    const Result<TicketTotals> totals = RecalcTicketTotals(7);
+    QVERIFY2(totals.ok(), qPrintable(totals.error()));
+    const Result<int> posted = PostTicket(7);
+    QVERIFY2(posted.ok(), qPrintable(posted.error()));
+    // Each line's row: its amounts as the deposit, their taxes as the withdrawal. The service's row holds
+    // its back bar, 12.00, and that back bar's 0.60 of tax.
+    QCOMPARE(
+        column(GetConnection(),
+               QStringLiteral("SELECT DepositAmount || ' ' || WithdrawalAmount FROM BusinessLedger WHERE "
+                              "TicketID = 7 ORDER BY PaymentID")),
+        (QStringList{"140000 7000", "620000 31000"}));
+    QCOMPARE(column(GetConnection(), QStringLiteral("SELECT WholesaleTotal FROM Orders WHERE TicketID = 7")),
+             QStringList{"168000"});
+
+    // Back bar 4.20 + 12.60 with its 0.80 of tax in both reports; the taxes of the whole-ticket report add
+    // up to the ledger rows' 0.70 + 3.10.
+    const QString day = QStringLiteral("3/20/2026");
+    QStringList products =
+        productsHeader(QStringLiteral("Product Transactions Dates 3/20/2026 to 3/20/2026"));
+    products << productBlock("7", day, "$10.50", "$16.80", "$0.50", "$0.80")
+             << QStringLiteral("Total Of All Products Sold $10.50")
+             << QStringLiteral("BackBar Totals by Dates $16.80") << QStringLiteral("Product Tax Totals $0.50")
+             << QStringLiteral("BackBar Tax Totals $0.80");
+    QCOMPARE(byRange(&SalesByDatesScreen::cmdProductByRange, day, day, kProductsTitle), products);
+    const QStringList all = byRange(&SalesByDatesScreen::cmdAllByRange, day, day, kAllTitle);
+    QCOMPARE(
+        all.mid(all.size() - 12),
+        (QStringList{"TicketID: 7 Service Total This Ticket: $52.50",
+                     "Date: Product Total This Ticket: $10.50", "3/20/2026 Backbar Total This Ticket: $16.80",
+                     "Product Tax This Ticket $0.50", "BackBar Tax This Ticket $0.80",
+                     "Service Tax This Ticket $2.50", "Service Totals by Dates $52.50",
+                     "Product Totals by Dates $10.50", "BackBar Totals by Dates $16.80",
+                     "Product Tax Totals $0.50", "BackBar Tax Totals $0.80", "Service Tax Totals $2.50"}));
+    // And the services' report holds none of it: 50.00 with 2.50 of tax.
+    const QStringList services = byRange(&SalesByDatesScreen::cmdServiceByRange, day, day, kServicesTitle);
+    QCOMPARE(
+        services.mid(services.size() - 5),
+        (QStringList{"TicketID: 7 Service Total This Ticket: $52.50", "Date: Sales Tax Services $2.50",
+                     "3/20/2026", "Total Of All Services Sold $52.50", "Total Of All Service Tax $2.50"}));
 }
 
 void TestSalesByDates::dayWithNothingSold_data() {
