@@ -170,7 +170,8 @@ bool PathBook::writeResults(const QString& file, const QList<PathLine>& lines, i
     return true;
 }
 
-bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& second) {
+bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& second, double firstSize,
+                           double secondSize) {
     struct Result {
         QString whole, floor, budget, ratioAllowed, showsHistory, holds;
     };
@@ -250,8 +251,14 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
         double& ofFamily = familyFloorGrowth[family(path)];
         ofFamily = std::max(ofFamily, growth);
     }
-    std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", "path", "size 1", "size 2", "growth",
-                 "floor 2", "ratio", "budget", "holds", "");
+    const QString firstName = QString::number(firstSize, 'g', 6);
+    const QString secondName = QString::number(secondSize, 'g', 6);
+    // A cost that grows with history grows as the salon does from one size to the other.
+    const double salonGrowth = firstSize > 0 ? secondSize / firstSize : 0;
+    std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", "path",
+                 qPrintable(QStringLiteral("size ") + firstName),
+                 qPrintable(QStringLiteral("size ") + secondName), "growth",
+                 qPrintable(QStringLiteral("floor ") + secondName), "ratio", "budget", "holds", "");
     for (const QString& path : order) {
         const Result& one = a->value(path);
         const Result two = secondOf(path);
@@ -262,12 +269,12 @@ bool PathBook::printGrowth(std::FILE* out, const QString& first, const QString& 
         const double floorB = two.floor.toDouble(&okFloor);
         const double growth = okA && okB && wholeA > 0 ? wholeB / wholeA : 0;
         const bool ratioApplies = okFloor && floorB >= kLeastFloorMs;
-        // Twice the time for what shows no more than its floor reads: a cost that grows with history (a
-        // figure below a millisecond moves as much with the machine's caches).
+        // The time grown as much as the salon while what it shows, as its floor reads it, did not: a cost
+        // that grows with history (a figure below a millisecond moves as much with the machine's caches).
         const double shownGrowth =
             std::max(1.0, floorGrowth.value(path, familyFloorGrowth.value(family(path), 1.0)));
-        const bool grows = !memory && growth / shownGrowth >= 2 && wholeB >= kLeastFloorMs &&
-                           one.showsHistory != QLatin1String("1");
+        const bool grows = !memory && salonGrowth > 1 && growth / shownGrowth >= salonGrowth &&
+                           wholeB >= kLeastFloorMs && one.showsHistory != QLatin1String("1");
         const bool holds = one.holds == QLatin1String("1") && two.holds == QLatin1String("1");
         std::fprintf(out, "%-44s %10s %10s %7s %10s %6s  %-10s %-5s %s\n", qPrintable(path),
                      qPrintable(shown(one.whole, memory)), qPrintable(shown(two.whole, memory)),

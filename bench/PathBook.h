@@ -58,10 +58,11 @@ public:
                       double memoryBudgetMegabytes) const;
     // Prints the table of two sizes from their results files: per path the whole figure at each size, the
     // growth from the first to the second, the floor and ratio at the second, the budget and whether it
-    // held at both. A path whose figure doubles while what it shows does not (its floor, or its report's
-    // floor, grows less than half as much) is marked as growing with history. False when a file cannot be
-    // read.
-    static bool printGrowth(std::FILE* out, const QString& first, const QString& second);
+    // held at both. A path whose figure grows as much as the salon does (from size 1 to size 2, doubles)
+    // while what it shows does not (its floor, or its report's floor, grows that much less) is marked as
+    // growing with history. False when a file cannot be read.
+    static bool printGrowth(std::FILE* out, const QString& first, const QString& second, double firstSize = 1,
+                            double secondSize = 2);
 
     // The ratio to the floor applies where the floor takes this long or more.
     static constexpr double kLeastFloorMs = 1;

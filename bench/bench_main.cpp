@@ -3,12 +3,13 @@
 //
 //   braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] [--budget-scale F] [--least-runs N]
 //                   [--results FILE] [Google Benchmark options]
-//   braidmere_bench --growth FIRST SECOND
+//   braidmere_bench --growth FIRST SECOND [FIRST_SIZE SECOND_SIZE]
 //
 // DIR is a salon that make_salon made; the benchmarks run on a copy of it. --budget-scale multiplies every
 // time budget and ratio (the smallest salon on a debug build, as CI runs it); --least-runs is the number of
 // runs a path needs to hold (20 by default); --results writes the figures for the table of two sizes,
-// which --growth prints from two such files. Exit status: 0 when every benchmark ran (and, with
+// which --growth prints from two such files (of sizes 1 and 2 unless given). Exit status: 0 when every
+// benchmark ran (and, with
 // --enforce-budgets, every budget holds), 1 when a benchmark broke, 2 for bad arguments, 3 when a budget
 // is missed.
 #include "BenchPaths.h"
@@ -78,9 +79,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    if (argc == 4 && std::strcmp(argv[1], "--growth") == 0) {
+    if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "--growth") == 0) {
         QCoreApplication application(argc, argv);
-        return PathBook::printGrowth(stdout, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]))
+        double sizes[2] = {1, 2};
+        for (int i = 0; argc == 6 && i < 2; ++i) {
+            bool ok = false;
+            sizes[i] = QByteArray(argv[4 + i]).toDouble(&ok);
+            if (!ok || !(sizes[i] > 0))
+                return usage("--growth takes the two sizes as numbers above 0");
+        }
+        return PathBook::printGrowth(stdout, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                     sizes[0], sizes[1])
                    ? 0
                    : usage("--growth needs two files that --results wrote");
     }
