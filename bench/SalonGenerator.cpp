@@ -21,6 +21,7 @@
 #include "staff/ScheduleHours.h"
 #include "tickets/TicketTotals.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -137,7 +138,9 @@ public:
         , m_calendar(plan, seed)
         , m_random(seed)
         , m_rentals(seed ^ 0xB007'4E47ULL)
-        , m_db(db) {}
+        , m_db(db) {
+        m_clock.start();
+    }
 
     SalonCounts write() {
         m_db.exec("BEGIN");
@@ -189,7 +192,19 @@ private:
         update.bind(1, stored.value()).bind(2, QStringLiteral("vexil")).run();
     }
 
-    static void progress(const char* what) { std::fprintf(stderr, "make_salon: %s\n", what); }
+    // Each part as it starts, with the seconds since the writing began: the largest sizes take minutes.
+    void progress(const char* what) const {
+        std::fprintf(stderr, "make_salon: %s (%.0f s)\n", what, double(m_clock.elapsed()) / 1000);
+    }
+
+    // How far a long part has come, at every twentieth of it.
+    void progress(const char* what, qint64 done, qint64 total) const {
+        if (total <= 0 || done * 20 / total == (done - 1) * 20 / total)
+            return;
+        std::fprintf(stderr, "make_salon: %lld of %lld %s (%lld%%, %.0f s)\n", static_cast<long long>(done),
+                     static_cast<long long>(total), what, static_cast<long long>(done * 100 / total),
+                     double(m_clock.elapsed()) / 1000);
+    }
 
     QString phone() {
         return QStringLiteral("%1-555-%2")
@@ -594,9 +609,18 @@ private:
         }
     }
 
+    // A customer's id is typed text, asked for as up to five letters or digits: the first three letters of
+    // the last name and a number of two digits ("SMI07"). When a name's hundred are taken, a five-digit
+    // number stands in, drawn while some of them are free so that a draw ends in a few tries; past that (a
+    // salon of more than about 105,000 customers), the name keeps counting in more digits ("SMI100"), which
+    // no other id can be, so the ids never run out.
     void makeCustomers() {
+        progress("customers' names and ids");
+        constexpr int kMostDrawnNumbers = 85'000; // of the 90,000 five-digit ones
         QHash<QString, int> perPrefix;
         QSet<QString> ids;
+        int drawn = 0;
+        int counted = 0;
         m_customers.reserve(size_t(m_plan.customers));
         // The house account: walk-ins and sales to nobody in particular, thousands of tickets.
         Customer house;
@@ -617,9 +641,17 @@ private:
                     prefix += ch.toUpper();
             }
             const int n = ++perPrefix[prefix];
-            c.id = n <= 99 ? prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString();
-            while (c.id.isEmpty() || ids.contains(c.id))
-                c.id = QString::number(m_random.between(10000, 99999));
+            if (n <= 99) {
+                c.id = prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            } else if (drawn < kMostDrawnNumbers) {
+                do
+                    c.id = QString::number(m_random.between(10000, 99999));
+                while (ids.contains(c.id));
+                ++drawn;
+            } else {
+                c.id = prefix + QString::number(n);
+                ++counted;
+            }
             ids.insert(c.id);
             c.street = QStringLiteral("%1 %2")
                            .arg(m_random.between(100, 9999))
@@ -629,6 +661,8 @@ private:
                 &W::cities()[size_t(m_random.percent(85) ? m_random.below(18) : m_random.between(18, 20))];
             m_customers.push_back(c);
         }
+        std::fprintf(stderr, "make_salon: %d customers, %d with a drawn number, %d counted on\n",
+                     m_plan.customers, drawn, counted);
     }
 
     // Customers who had come by the day (the house account aside): some from the first day, the rest
@@ -874,8 +908,7 @@ private:
             if (qint64(i + 1) * m_plan.packages / tickets != qint64(i) * m_plan.packages / tickets)
                 sellPackage(package, customer, ticketId, day, employee);
 
-            if ((i + 1) % 50000 == 0)
-                std::fprintf(stderr, "make_salon: %d of %d tickets\n", i + 1, tickets);
+            progress("tickets", i + 1, tickets);
         }
         m_db.exec("COMMIT");
     }
@@ -1106,6 +1139,7 @@ private:
                 insert.run();
                 insert.reset();
                 count("tbl_Appointments", 1);
+                progress("appointments", written + 1, total);
                 if (++written % kAppointmentsPerTransaction == 0) {
                     m_db.exec("COMMIT");
                     m_db.exec("BEGIN");
@@ -1674,6 +1708,7 @@ private:
     QDate m_staffDay;
     std::vector<const Employee*> m_staff;
     int m_giftNumber = 0;
+    QElapsedTimer m_clock;
 };
 
 } // namespace
