@@ -117,6 +117,8 @@ const BenchSalon& salon() {
 
 Result<void> nothingAsked() {
     const QStringList asked = g_prompts->take();
+    if (const int unused = g_prompts->dropUnusedAnswers(); unused > 0)
+        return Failure{QStringLiteral("%1 answers were given that nothing asked for").arg(unused)};
     if (asked.isEmpty())
         return success();
     return Failure{QStringLiteral("it prompted: ") + asked.join(QStringLiteral(" | "))};
@@ -124,6 +126,14 @@ Result<void> nothingAsked() {
 
 QStringList takeAsked() {
     return g_prompts->take();
+}
+
+void answerNext(PromptButton button) {
+    g_prompts->answer(button);
+}
+
+void answerNextDialog(std::function<int(QDialog&)> answer) {
+    g_prompts->answerDialog(std::move(answer));
 }
 
 void dropProgramConnections() {

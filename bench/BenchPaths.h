@@ -5,6 +5,7 @@
 #include "Laps.h"
 #include "PathBook.h"
 
+#include "core/Prompts.h"
 #include "core/Result.h"
 
 #include <benchmark/benchmark.h>
@@ -83,6 +84,11 @@ const BenchSalon& salon();
 Result<void> nothingAsked();
 // What was asked while a path ran ("title: text" each), for a path whose step says something.
 QStringList takeAsked();
+// The answers to the questions a step asks, given before it as a person would give them: the next
+// question's button, and what the next of the program's dialogs is answered with (its result code). An
+// answer nothing took makes nothingAsked() fail.
+void answerNext(PromptButton button);
+void answerNextDialog(std::function<int(QDialog&)> answer);
 
 // The program's two named connections closed and forgotten, as before the program starts.
 void dropProgramConnections();

@@ -1,5 +1,7 @@
 #include "BenchPrompts.h"
 
+#include <QDialog>
+
 namespace braidmere::bench {
 
 std::optional<QString> BenchPrompts::file(const FileRequest& request) {
@@ -17,8 +19,10 @@ std::optional<PrintTarget> BenchPrompts::print(const PrintRequest&) {
     return std::nullopt;
 }
 
-int BenchPrompts::exec(QDialog&) {
-    m_asked << QStringLiteral("a dialog");
+int BenchPrompts::exec(QDialog& dialog) {
+    m_asked << QStringLiteral("a dialog: ") + dialog.windowTitle();
+    if (!m_dialogAnswers.isEmpty())
+        return m_dialogAnswers.takeFirst()(dialog);
     return 0;
 }
 
@@ -26,8 +30,25 @@ QStringList BenchPrompts::take() {
     return std::exchange(m_asked, {});
 }
 
+void BenchPrompts::answer(PromptButton button) {
+    m_answers << button;
+}
+
+void BenchPrompts::answerDialog(std::function<int(QDialog&)> answer) {
+    m_dialogAnswers << std::move(answer);
+}
+
+int BenchPrompts::dropUnusedAnswers() {
+    const int unused = int(m_answers.size() + m_dialogAnswers.size());
+    m_answers.clear();
+    m_dialogAnswers.clear();
+    return unused;
+}
+
 PromptButton BenchPrompts::showMessage(const MessageRequest& request) {
     m_asked << request.title + QStringLiteral(": ") + request.text;
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
     return defaultAnswer(request);
 }
 

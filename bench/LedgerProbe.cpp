@@ -26,7 +26,6 @@ QString LedgerProbe::viewing(qint64 position, qint64 rows) {
 
 LedgerProbe::LedgerProbe()
     : m_screen(new BusinessLedgerScreen) {
-    m_screen->resize(1100, 700);
     m_screen->grdDataGrid->viewport()->installEventFilter(this);
 }
 

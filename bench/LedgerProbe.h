@@ -14,8 +14,9 @@ class RecordFrame;
 
 namespace braidmere::bench {
 
-// The program's business ledger screen as the benchmarks time it: made, sized, loaded and shown as the
-// main window opens it, with a count of the paints its grid gets and a fetch of the cells the grid shows.
+// The program's business ledger screen as the benchmarks time it: made, loaded and shown at the size its
+// form gives it, as the main window's work area opens it where there is room, with a count of the paints
+// its grid gets and a fetch of the cells the grid shows.
 class LedgerProbe : public QObject {
     Q_OBJECT
 public:

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "BenchPaths.h"
+#include "KeptRows.h"
 #include "Laps.h"
 #include "StatementCounter.h"
 #include "WholeWait.h"
 
+#include "platform/screens/FitOnScreen.h"
 #include "platform/screens/ScreenHost.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QString>
 #include <QTest>
 
@@ -42,6 +46,15 @@ inline Result<void> timeOpen(Laps& laps, const QString& key, const std::function
     long long before = 0;
     const Result<double> timed = WholeWait::open(command, [&] { before = StatementCounter::count(); });
     return keepWhole(laps, key, timed, before);
+}
+
+// A screen that opens as a window of its own, shown as the program's screen registry shows one: placed
+// and sized by FitOnScreen (to its contents, within the screen) and shown, never at a size of the bench's.
+inline void showAsWindow(QWidget& screen) {
+    FitOnScreen(screen);
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
 }
 
 // A screen opened from an empty page cache to its painting, whole under `key` + ".whole", with its parts
@@ -90,6 +103,47 @@ Result<void> timeScreenOpen(Laps& laps, const QString& key, Args... args) {
     if (!opened)
         return opened;
     return nothingAsked();
+}
+
+// The next of the program's dialogs answered as a person answers it: the button of this name pressed
+// (the dialog is not shown: the bench shows no prompts). Its result code is what the press left; a dialog
+// without the button is rejected.
+inline void answerNextDialogWith(const QString& button) {
+    answerNextDialog([button](QDialog& dialog) {
+        auto* pressed = dialog.findChild<QAbstractButton*>(button);
+        if (!pressed)
+            return int(QDialog::Rejected);
+        pressed->click();
+        return dialog.result();
+    });
+}
+
+// A record's Post pressed on its shown screen, timed whole under `key` from the click to the last repaint,
+// its questions answered as a person who means to post answers them: a posting already made removed (Yes),
+// the post's dialog confirmed (its OK); "posted" is said last. The ledger row it wrote (`postedRow`, read
+// after) is taken away and the record and its earlier row put back, untimed, so the salon stays as
+// generated. A post that asked anything else, or wrote no new row, fails.
+inline Result<void> timePost(Laps& laps, const QString& key, QWidget& screen, QAbstractButton& post,
+                             const KeptPosting& kept, const std::function<qint64()>& postedRow) {
+    if (kept.ledger)
+        answerNext(PromptButton::Yes);
+    answerNextDialogWith(QStringLiteral("cmdOk"));
+    const Result<void> posted =
+        timeStep(laps, key, screen, [&post] { QTest::mouseClick(&post, Qt::LeftButton); });
+    const QStringList asked = takeAsked();
+    const qint64 earlier = kept.ledger ? kept.ledger->id.toLongLong() : 0;
+    const qint64 written = postedRow();
+    const qint64 wrote = written == earlier ? 0 : written;
+    if (Result<void> back = putBackPosting(kept, wrote); !back)
+        return back;
+    if (!posted)
+        return posted;
+    if (asked.size() != (kept.ledger ? 3 : 2) ||
+        !asked.last().endsWith(QStringLiteral("Transaction has been posted.")))
+        return Failure{QStringLiteral("the post asked: ") + asked.join(QStringLiteral(" | "))};
+    if (wrote == 0)
+        return Failure{QStringLiteral("the post wrote no new ledger row")};
+    return success();
 }
 
 // Where a day of a calendar's shown page is, in its grid of days' viewport: the page's six weeks start on

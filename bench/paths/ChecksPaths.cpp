@@ -1,10 +1,10 @@
 // The check register on the salon's checks: opened on its first check (in account-number order), to the
 // last check and back, a find by the last check's payee, Save after Add of a new check with its amount in
-// words, and the post's write (the earlier ledger row removed, the new one written, the check linked to
-// it); the company information opened; each beside the same SQL run bare. The check register report for
-// the last month and the last year of check dates, to its first page. Save and the post's write are timed
-// with their commit; the check added is removed and the rows the post wrote are put back after, untimed, so
-// the salon stays as generated.
+// words, and Post on the first check from its button, its questions answered (the earlier ledger row
+// removed, the new one written, the check linked to it); the company information opened; each beside the
+// same SQL run bare. The check register report for the last month and the last year of check dates, to its
+// first page. Save and Post are timed with their commit; the check added is removed and the rows the post
+// wrote are put back after, untimed, so the salon stays as generated.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -12,7 +12,6 @@
 #include "Steps.h"
 #include "paths/ReportPath.h"
 
-#include "books/LedgerRepost.h"
 #include "core/Dates.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -29,6 +28,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -59,7 +59,8 @@ Result<void> checksOurs(Laps& laps) {
     RecordFrame& frame = screen->frame();
     for (const auto& [key, button] : {std::pair{QStringLiteral("checks.last/ours"), frame.cmdLast},
                                       std::pair{QStringLiteral("checks.first/ours"), frame.cmdFirst}}) {
-        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+        if (Result<void> stepped = timeStep(laps, key, *screen,
+                                            [button = button] { QTest::mouseClick(button, Qt::LeftButton); });
             !stepped)
             return stepped;
     }
@@ -79,44 +80,35 @@ Result<void> checksOurs(Laps& laps) {
     if (!found || rows.cursor().currentKey().toLongLong() != g_checksFound)
         return Failure{QStringLiteral("the find did not find the payee %1").arg(g_checksPayee)};
     frame.cmdFirst->click();
-    // Save after Add and the post's write each commit inside their lap; the new check is removed and the
-    // first check and its ledger row put back after, untimed, so the salon stays as generated.
+    // Post on the first check, from its button, and Save after Add each commit inside their step; the first
+    // check and its ledger row are put back and the new check removed after, untimed, so the salon stays as
+    // generated.
     const Result<KeptPosting> kept =
         keepPosting(QStringLiteral("Echeck"), QStringLiteral("RowKey"), g_checksFirst);
     if (!kept)
         return kept.failure();
+    if (Result<void> posted =
+            timePost(laps, QStringLiteral("checks.post/ours"), *screen, *screen->Command6, kept.value(),
+                     [] {
+                         const Result<std::optional<StoredCheck>> stored = CheckRecords::read(g_checksFirst);
+                         return stored && stored.value() ? stored.value()->ledgerId : 0;
+                     });
+        !posted)
+        return posted;
     frame.cmdAdd->click();
     screen->txtNumber->setText(QStringLiteral("1234.56"));
     for (const auto& [index, text] :
          {std::pair{1, QStringLiteral("3/20/26")}, std::pair{2, QStringLiteral("99001")},
           std::pair{0, QStringLiteral("122105278")}})
         screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(%1)").arg(index))->setText(text);
-    const Result<void> saved =
-        timeStep(laps, QStringLiteral("checks.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
+    const Result<void> saved = timeStep(laps, QStringLiteral("checks.save/ours"), *screen,
+                                        [&] { QTest::mouseClick(frame.cmdUpdate, Qt::LeftButton); });
     if (!saved)
         return saved;
     if (!rows.isBrowsing())
         return Failure{QStringLiteral("the check register did not save the new check")};
     if (Result<void> removed = removeCheck(rows.cursor().currentKey()); !removed)
         return removed;
-    const Result<std::optional<StoredCheck>> stored = CheckRecords::read(g_checksFirst);
-    if (!stored || !stored.value() || !stored.value()->amount || !stored.value()->date)
-        return Failure{QStringLiteral("the first check is not on file with its amount and date")};
-    const StoredCheck& check = *stored.value();
-    laps.restart();
-    const Result<qint64> posted =
-        RepostLedgerItem(CheckRecords::ledgerItem(g_checksFirst),
-                         check.ledgerId ? std::optional(check.ledgerId) : std::nullopt,
-                         LedgerPosting{.description = check.memo,
-                                       .paymentId = check.checkNumber,
-                                       .withdrawal = *check.amount,
-                                       .accountType = QStringLiteral("Checks"),
-                                       .date = *check.date});
-    laps.lap(QStringLiteral("checks.post/ours"));
-    if (Result<void> back = putBackPosting(kept.value(), posted ? posted.value() : 0); !back)
-        return back;
-    if (!posted)
-        return posted.failure();
     screen.reset();
 
     std::unique_ptr<CompanyInformationScreen> company;
@@ -270,7 +262,7 @@ Result<void> addChecksPaths(Paths& paths) {
                         {"check register: back to the first", "checks.first"},
                         {"check register: a check found by its payee", "checks.find"},
                         {"check register: Save after Add with its words", "checks.save"},
-                        {"check register: the post's write", "checks.post"},
+                        {"check register: Post", "checks.post"},
                     },
                     kNoRatio);
     paths.waitLines(0, {

@@ -40,7 +40,8 @@ QString commissionKey(const QString& who, const char* step, const char* side = "
     return QStringLiteral("commissions.%1.%2/%3").arg(who, QLatin1String(step), QLatin1String(side));
 }
 
-// The screen opened, from the command to the painted screen; then, for the busiest employee and for the
+// The screen opened as the program opens it, a window of its own at the size it fits (never a size of
+// the bench's), from the command to the painted screen; then, for the busiest employee and for the
 // house, the month's product lines and their sums, then the service lines and theirs.
 Result<void> commissionOurs(Laps& laps) {
     std::unique_ptr<CommissionsScreen> screen;
@@ -48,8 +49,7 @@ Result<void> commissionOurs(Laps& laps) {
     if (Result<void> opened = timeOpen(laps, QStringLiteral("commissions.open/ours"),
                                        [&]() -> QWidget* {
                                            screen = std::make_unique<CommissionsScreen>();
-                                           screen->resize(1100, 800);
-                                           screen->show();
+                                           showAsWindow(*screen);
                                            return screen.get();
                                        });
         !opened)

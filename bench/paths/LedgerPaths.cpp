@@ -1,6 +1,6 @@
-// The business ledger screen over every BusinessLedger row: open, to the last row and back, and Qt's
-// painting after each step; Add, a delete, the return from the account types; and the account types' save
-// of a renamed type with its ledger rows.
+// The business ledger screen over every BusinessLedger row: open, and to the last row and back, each a
+// whole wait to the last repaint; Add, a delete, the return from the account types; and the account types'
+// save of a renamed type with its ledger rows.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
 
@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace braidmere::bench {
 
@@ -70,47 +71,44 @@ Result<void> takeRowCount() {
     return success();
 }
 
-// The screen built, loaded, shown with its rows; then moved to its last row and back to the first. Each
-// step is timed twice: the frame's work, up to the grid's shown cells fetched and formatted, and then
-// Qt's painting of them.
+// The screen opened, from its making to the painted screen with its rows; then moved to its last row and
+// back to the first, each a click on its button timed from the input to the last repaint it causes.
 Result<void> ledgerOurs(Laps& laps) {
     if (Result<void> counted = takeRowCount(); !counted)
         return counted;
-    const QString paint = QStringLiteral("frame.paint/ours");
-    laps.restart();
-    auto screen = std::make_unique<LedgerProbe>();
-    if (!screen->load())
+    std::unique_ptr<LedgerProbe> screen;
+    bool loaded = false;
+    if (Result<void> opened = timeOpen(laps, QStringLiteral("frame.open/ours"),
+                                       [&]() -> QWidget* {
+                                           screen = std::make_unique<LedgerProbe>();
+                                           loaded = screen->load();
+                                           screen->show();
+                                           return &screen->screen();
+                                       });
+        !opened)
+        return opened;
+    if (!loaded)
         return Failure{QStringLiteral("the ledger did not load")};
-    screen->show();
-    screen->fetchShown();
-    laps.lap(QStringLiteral("frame.open/ours"));
-    if (!painted(*screen, 0))
+    if (screen->gridPaints() == 0)
         return Failure{QStringLiteral("the ledger's grid never painted")};
-    laps.lap(paint);
     if (Result<void> ok = expectStatus(*screen, 1, "after opening"); !ok)
         return ok;
 
-    int paints = screen->gridPaints();
-    laps.restart();
-    screen->frame()->cmdLast->click();
-    screen->fetchShown();
-    laps.lap(QStringLiteral("frame.last/ours"));
-    if (!painted(*screen, paints))
-        return Failure{QStringLiteral("the grid did not paint the last row")};
-    laps.lap(paint);
-    if (Result<void> ok = expectStatus(*screen, g_ledgerRows, "on the last row"); !ok)
-        return ok;
-
-    paints = screen->gridPaints();
-    laps.restart();
-    screen->frame()->cmdFirst->click();
-    screen->fetchShown();
-    laps.lap(QStringLiteral("frame.first/ours"));
-    if (!painted(*screen, paints))
-        return Failure{QStringLiteral("the grid did not paint the first row")};
-    laps.lap(paint);
-    if (Result<void> ok = expectStatus(*screen, 1, "back on the first row"); !ok)
-        return ok;
+    for (const auto& [key, button, position, when] :
+         {std::tuple{QStringLiteral("frame.last/ours"), screen->frame()->cmdLast, g_ledgerRows,
+                     "on the last row"},
+          std::tuple{QStringLiteral("frame.first/ours"), screen->frame()->cmdFirst, qint64(1),
+                     "back on the first row"}}) {
+        const int paints = screen->gridPaints();
+        if (Result<void> moved = timeStep(laps, key, screen->screen(),
+                                          [button = button] { QTest::mouseClick(button, Qt::LeftButton); });
+            !moved)
+            return moved;
+        if (screen->gridPaints() == paints)
+            return Failure{QStringLiteral("the grid did not paint %1").arg(QLatin1String(when))};
+        if (Result<void> ok = expectStatus(*screen, position, when); !ok)
+            return ok;
+    }
     PathBook::instance().addSum(QStringLiteral("frame.move/ours"),
                                 {QStringLiteral("frame.last/ours"), QStringLiteral("frame.first/ours")});
     screen.reset();
@@ -548,12 +546,9 @@ Result<void> addLedgerPaths(Paths& paths) {
     paths.run(QStringLiteral("ledger_frame/ours"), {.run = ledgerOurs});
     paths.run(QStringLiteral("ledger_frame/floor"), floorSide(ledgerFloor));
     paths.line({QStringLiteral("ledger screen: open"), QStringLiteral("frame.open/ours"),
-                QStringLiteral("frame.open/floor"), kOpenMs, kMaxRatio});
+                QStringLiteral("frame.open/floor"), kOpenMs, kNoRatio});
     paths.line({QStringLiteral("ledger screen: to the last row and back"), QStringLiteral("frame.move/ours"),
-                QStringLiteral("frame.move/floor"), kStepMs, kMaxRatio});
-    // Qt drawing the rows after each of those steps: no SQL, so no floor.
-    paths.line({QStringLiteral("ledger screen: painting after each step"), QStringLiteral("frame.paint/ours"),
-                QString(), kStepMs, 0});
+                QStringLiteral("frame.move/floor"), kStepMs, kNoRatio});
     paths.add(QStringLiteral("ledger.add"), QStringLiteral("ledger screen: Add"), kStepMs, {.run = addOurs},
               floorSide(addFloor), kNoRatio);
     paths.add(QStringLiteral("ledger.delete"), QStringLiteral("ledger screen: delete a row"), kStepMs,

@@ -1,10 +1,10 @@
 // The payables screen on the salon's invoices: opened on its first invoice (in payee order), to the last
 // invoice and back, a find by the last invoice's number, Save of a changed payment with its balance, and
-// the post's write (the earlier ledger row removed, the new one written, the invoice linked to it); the
-// vendor address book and the suppliers list opened; each beside the same SQL run bare. The payables
-// report for the last month and the last year of due dates and the payees of every invoice, to their first
-// page. Save and the post's write are timed with their commit; the rows they wrote are put back after,
-// untimed, so the salon stays as generated.
+// Post from its button, its questions answered (the earlier ledger row removed, the new one written, the
+// invoice linked to it); the vendor address book and the suppliers list opened; each beside the same SQL
+// run bare. The payables report for the last month and the last year of due dates and the payees of every
+// invoice, to their first page. Save and Post are timed with their commit; the rows they wrote are put back
+// after, untimed, so the salon stays as generated.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -12,7 +12,6 @@
 #include "Steps.h"
 #include "paths/ReportPath.h"
 
-#include "books/LedgerRepost.h"
 #include "core/Dates.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -30,6 +29,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -53,7 +53,8 @@ Result<void> payablesOurs(Laps& laps) {
     RecordFrame& frame = screen->frame();
     for (const auto& [key, button] : {std::pair{QStringLiteral("payables.last/ours"), frame.cmdLast},
                                       std::pair{QStringLiteral("payables.first/ours"), frame.cmdFirst}}) {
-        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+        if (Result<void> stepped = timeStep(laps, key, *screen,
+                                            [button = button] { QTest::mouseClick(button, Qt::LeftButton); });
             !stepped)
             return stepped;
     }
@@ -72,7 +73,7 @@ Result<void> payablesOurs(Laps& laps) {
     if (!found || rows.cursor().currentKey().toLongLong() != g_payablesLast)
         return Failure{QStringLiteral("the find did not find invoice %1").arg(g_payablesInvoice)};
     frame.cmdFirst->click();
-    // Save and the post's write each commit inside their lap; the invoice and its ledger row are put back
+    // Save and Post each commit inside their step; the invoice and its ledger row are put back
     // after, untimed, so the salon stays as generated.
     const Result<KeptPosting> kept =
         keepPosting(QStringLiteral("Supplier"), QStringLiteral("BusinessID"), g_payablesFirst);
@@ -80,32 +81,22 @@ Result<void> payablesOurs(Laps& laps) {
         return kept.failure();
     frame.cmdEdit->click();
     qobject_cast<RecordTextBox*>(screen->box(6))->setText(QStringLiteral("1.25"));
-    const Result<void> saved =
-        timeStep(laps, QStringLiteral("payables.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
+    const Result<void> saved = timeStep(laps, QStringLiteral("payables.save/ours"), *screen,
+                                        [&] { QTest::mouseClick(frame.cmdUpdate, Qt::LeftButton); });
     if (!saved || !rows.isBrowsing()) {
         (void)putBackPosting(kept.value(), 0);
         return saved ? Failure{QStringLiteral("the payables screen did not save the first invoice")} : saved;
     }
-    const Result<std::optional<StoredPayable>> stored = PayableRecords::read(g_payablesFirst);
-    if (!stored || !stored.value() || !stored.value()->due) {
-        (void)putBackPosting(kept.value(), 0);
-        return Failure{QStringLiteral("the first invoice is not on file with its due date")};
-    }
-    const StoredPayable& payable = *stored.value();
-    laps.restart();
-    const Result<qint64> posted =
-        RepostLedgerItem(PayableRecords::ledgerItem(payable.businessId),
-                         payable.ledgerId ? std::optional(payable.ledgerId) : std::nullopt,
-                         LedgerPosting{.description = payable.invoiceNumber,
-                                       .paymentId = QString::number(payable.businessId),
-                                       .withdrawal = payable.amountDue,
-                                       .accountType = QStringLiteral("Payables"),
-                                       .date = *payable.due});
-    laps.lap(QStringLiteral("payables.post/ours"));
-    if (Result<void> back = putBackPosting(kept.value(), posted ? posted.value() : 0); !back)
-        return back;
-    if (!posted)
-        return posted.failure();
+    // Post, from its button.
+    if (Result<void> posted =
+            timePost(laps, QStringLiteral("payables.post/ours"), *screen, *screen->Command6, kept.value(),
+                     [] {
+                         const Result<std::optional<StoredPayable>> stored =
+                             PayableRecords::read(g_payablesFirst);
+                         return stored && stored.value() ? stored.value()->ledgerId : 0;
+                     });
+        !posted)
+        return posted;
     screen.reset();
 
     std::unique_ptr<VendorAddressBookScreen> book;
@@ -265,7 +256,7 @@ Result<void> addPayablesPaths(Paths& paths) {
                         {"payables: back to the first", "payables.first"},
                         {"payables: the last invoice found by its number", "payables.find"},
                         {"payables: Save with its balance", "payables.save"},
-                        {"payables: the post's write", "payables.post"},
+                        {"payables: Post", "payables.post"},
                     },
                     kNoRatio);
     paths.waitLines(0, {

@@ -1,11 +1,11 @@
 // The payroll screens on the salon's paychecks. The paycheck entry screen: opened on its first paycheck (in
-// employee order), to the last paycheck and back, Compute and Save on the first paycheck, and the post's
-// write (the earlier ledger row removed, the new one written, the paycheck linked to it), each beside the
-// same SQL run bare; and the computation alone, the withholding tables' first read included. Save and the
-// post's write are timed with their commit; the rows they wrote are put back after, untimed, so the salon
-// stays as generated. The tax-rate settings opened and saved, the same way. The payroll history opened, the
-// employee with the most paychecks picked, the next employee and back, a month's date search, and the sums
-// alone. Payroll by dates for a month and a year.
+// employee order), to the last paycheck and back, Compute, Save and Post on the first paycheck (Post from
+// its button, its questions answered: the earlier ledger row removed, the new one written, the paycheck
+// linked to it), each beside the same SQL run bare; and the computation alone, the withholding tables' first
+// read included. Save and Post are timed with their commit; the rows they wrote are put back after, untimed,
+// so the salon stays as generated. The tax-rate settings opened and saved, the same way. The payroll history
+// opened, the employee with the most paychecks picked, the next employee and back, a month's date search, and
+// the sums alone. Payroll by dates for a month and a year.
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
@@ -13,7 +13,6 @@
 #include "Steps.h"
 #include "paths/ReportPath.h"
 
-#include "books/LedgerRepost.h"
 #include "core/Dates.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -32,6 +31,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -90,41 +90,32 @@ Result<void> payrollOurs(Laps& laps) {
     for (const auto& [key, button] : {std::pair{QStringLiteral("payroll.last/ours"), frame.cmdLast},
                                       std::pair{QStringLiteral("payroll.first/ours"), frame.cmdFirst},
                                       std::pair{QStringLiteral("payroll.compute/ours"), screen->Command4}}) {
-        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+        if (Result<void> stepped = timeStep(laps, key, *screen,
+                                            [button = button] { QTest::mouseClick(button, Qt::LeftButton); });
             !stepped)
             return stepped;
     }
-    // Save and the post's write each commit inside their lap; the paycheck and its ledger row are put
+    // Save and Post each commit inside their step; the paycheck and its ledger row are put
     // back after, untimed, so the salon stays as generated.
     const Result<KeptPosting> kept = keepFirstPaycheck();
     if (!kept)
         return kept.failure();
-    const Result<void> saved =
-        timeStep(laps, QStringLiteral("payroll.save/ours"), *screen, [&] { frame.cmdUpdate->click(); });
+    const Result<void> saved = timeStep(laps, QStringLiteral("payroll.save/ours"), *screen,
+                                        [&] { QTest::mouseClick(frame.cmdUpdate, Qt::LeftButton); });
     if (!saved) {
         (void)putBackPosting(kept.value(), 0);
         return saved;
     }
-    const Result<std::optional<StoredPaycheck>> stored = PaycheckRecords::read(g_payFirst);
-    if (!stored || !stored.value()) {
-        (void)putBackPosting(kept.value(), 0);
-        return Failure{QStringLiteral("the first paycheck is not on file")};
-    }
-    const StoredPaycheck& paycheck = *stored.value();
-    laps.restart();
-    const Result<qint64> posted =
-        RepostLedgerItem(PaycheckRecords::ledgerItem(paycheck.payrollId),
-                         paycheck.ledgerId ? std::optional(paycheck.ledgerId) : std::nullopt,
-                         LedgerPosting{.description = paycheck.employeeId,
-                                       .paymentId = QString::number(paycheck.payrollId),
-                                       .withdrawal = paycheck.net,
-                                       .accountType = QStringLiteral("Payroll"),
-                                       .date = paycheck.datePaid});
-    laps.lap(QStringLiteral("payroll.post/ours"));
-    if (Result<void> back = putBackPosting(kept.value(), posted ? posted.value() : 0); !back)
-        return back;
-    if (!posted)
-        return posted.failure();
+    // Post, from its button.
+    if (Result<void> posted =
+            timePost(laps, QStringLiteral("payroll.post/ours"), *screen, *screen->Command8, kept.value(),
+                     [] {
+                         const Result<std::optional<StoredPaycheck>> stored =
+                             PaycheckRecords::read(g_payFirst);
+                         return stored && stored.value() ? stored.value()->ledgerId : 0;
+                     });
+        !posted)
+        return posted;
     screen.reset();
     return nothingAsked();
 }
@@ -235,8 +226,9 @@ Result<void> taxRatesOurs(Laps& laps) {
         return opened;
     screen->frame().cmdEdit->click();
     screen->box(2)->setText(QStringLiteral("1.5"));
-    const Result<void> saved = timeStep(laps, QStringLiteral("payrates.save/ours"), *screen,
-                                        [&] { screen->frame().cmdUpdate->click(); });
+    const Result<void> saved = timeStep(laps, QStringLiteral("payrates.save/ours"), *screen, [&] {
+        QTest::mouseClick(screen->frame().cmdUpdate, Qt::LeftButton);
+    });
     screen.reset();
     if (Result<void> back = writeRowBack(kept.value()); !back)
         return back;
@@ -296,7 +288,8 @@ Result<void> historyOurs(Laps& laps) {
     for (const auto& [key, button] :
          {std::pair{QStringLiteral("payhist.next/ours"), screen->frame().cmdNext},
           std::pair{QStringLiteral("payhist.previous/ours"), screen->frame().cmdPrevious}}) {
-        if (Result<void> stepped = timeStep(laps, key, *screen, [button = button] { button->click(); });
+        if (Result<void> stepped = timeStep(laps, key, *screen,
+                                            [button = button] { QTest::mouseClick(button, Qt::LeftButton); });
             !stepped)
             return stepped;
     }
@@ -305,8 +298,8 @@ Result<void> historyOurs(Laps& laps) {
         return picked;
     qobject_cast<QLineEdit*>(screen->box(48))->setText(dates::toUs(g_payMonthFrom));
     qobject_cast<QLineEdit*>(screen->box(49))->setText(dates::toUs(g_payMonthTo));
-    if (Result<void> found =
-            timeStep(laps, QStringLiteral("payhist.dates/ours"), *screen, [&] { screen->Command7->click(); });
+    if (Result<void> found = timeStep(laps, QStringLiteral("payhist.dates/ours"), *screen,
+                                      [&] { QTest::mouseClick(screen->Command7, Qt::LeftButton); });
         !found)
         return found;
     if (!screen->range())
@@ -441,7 +434,7 @@ Result<void> addPayrollPaths(Paths& paths) {
                         {"paycheck screen: back to the first", "payroll.first"},
                         {"paycheck screen: Compute", "payroll.compute"},
                         {"paycheck screen: Save", "payroll.save"},
-                        {"paycheck screen: the post's write", "payroll.post"},
+                        {"paycheck screen: Post", "payroll.post"},
                     },
                     kNoRatio);
     paths.waitLines(0, {{"  paycheck screen: its data read", "payroll.open"}});

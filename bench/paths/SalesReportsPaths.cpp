@@ -95,8 +95,7 @@ Result<void> salesScreensOurs(Laps& laps) {
 Result<void> ticketListOurs(Laps& laps, const QString& key, QDate from, QDate to) {
     auto screen = std::make_unique<TicketListScreen>(TicketListScreen::Profile::FindByDates);
     screen->load();
-    screen->resize(1000, 700);
-    screen->show();
+    showAsWindow(*screen);
     QApplication::processEvents();
     screen->from->setText(dates::toUs(from));
     screen->to->setText(dates::toUs(to));

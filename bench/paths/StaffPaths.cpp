@@ -345,9 +345,8 @@ Result<void> rentalsOurs(Laps& laps) {
     if (Result<void> opened = timeOpen(laps, QStringLiteral("staff.rentals.whole/ours"),
                                        [&]() -> QWidget* {
                                            screen = std::make_unique<RentalPeriodsScreen>();
-                                           screen->resize(1000, 700);
                                            screen->load();
-                                           screen->show();
+                                           showAsWindow(*screen);
                                            return screen.get();
                                        });
         !opened)
