@@ -589,6 +589,13 @@ std::vector<Index> buildIndexes() {
         {"idx_Echeck_ledgerid", "Echeck", "ledgerid", false, "54"},
         {"idx_Payroll_ledgerid", "Payroll", "ledgerid", false, "54"},
         {"idx_Supplier_ledgerid", "Supplier", "ledgerid", false, "54"},
+        // The reports of a range of days: the first and last ticket with a line of the range, from the
+        // index alone, so that the tickets are walked in ticket order between them; the service lines by
+        // employee, and each employee's customers of the range's tickets, counted from the index alone.
+        {"idx_OrderDetails_TicketDate_TicketID", "OrderDetails", "TicketDate,TicketID", false, "59"},
+        {"idx_OrderDetails2_TicketDate_TicketID", "OrderDetails2", "TicketDate,TicketID,EmployeeID", false,
+         "59"},
+        {"idx_Orders_OrderDate_Customers", "Orders", "OrderDate,EmployeeID1,CustomerID", false, "59"},
     };
     for (Index& index : timeOfDayIndexes())
         all.push_back(index);

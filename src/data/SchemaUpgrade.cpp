@@ -453,6 +453,7 @@ const Step kSteps[] = {
     {"56", keepPaymentTypeTotals},
     {"57"},
     {"58", nullptr, nullptr, nullptr, ledgertotals::kGuardTrigger, guardLedgerTotals},
+    {"59"},
 };
 
 bool isStep(const char* a, const char* b) {

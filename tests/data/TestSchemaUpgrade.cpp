@@ -35,6 +35,8 @@ private Q_SLOTS:
     void birthMonthListsWalkIndexesHoldingTheMonth();
     void timeSortsGainTheirIndexes();
     void ledgerTotalsGainTheirGuardAndPayablesTheirBalance();
+    void rangeReportsReadTheirIndexesAlone_data();
+    void rangeReportsReadTheirIndexesAlone();
     void startOnAnUpgradedFileIsQuick();
     void startTrustsTheFilesMarkAlone_data();
     void startTrustsTheFilesMarkAlone();
@@ -556,6 +558,41 @@ void TestSchemaUpgrade::ledgerTotalsGainTheirGuardAndPayablesTheirBalance() {
     const UpgradeOutcome again = UpgradeSchema(db);
     QCOMPARE(again.applied, QStringList());
     QCOMPARE(again.failed, QStringList());
+}
+
+void TestSchemaUpgrade::rangeReportsReadTheirIndexesAlone_data() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("the first and last ticket of a range's product lines")
+        << "idx_OrderDetails_TicketDate_TicketID"
+        << "SELECT min(TicketID), max(TicketID) FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?";
+    QTest::newRow("the first and last ticket of a range's service lines")
+        << "idx_OrderDetails2_TicketDate_TicketID"
+        << "SELECT min(TicketID), max(TicketID) FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?";
+    QTest::newRow("a range's service lines by employee")
+        << "idx_OrderDetails2_TicketDate_TicketID"
+        << "SELECT EmployeeID, count(EmployeeID) FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? "
+           "GROUP BY EmployeeID ORDER BY EmployeeID";
+    QTest::newRow("each employee's customers of a range's tickets")
+        << "idx_Orders_OrderDate_Customers"
+        << "SELECT EmployeeID1, count(DISTINCT CustomerID) + max(CustomerID IS NULL) FROM Orders WHERE "
+           "OrderDate >= ? AND OrderDate < ? AND EmployeeID1 IS NOT NULL GROUP BY EmployeeID1";
+}
+
+// A file from before the indexes of the range reports gains them: what those reports read of a range's
+// lines and tickets comes from an index alone, never from the wide rows of a year.
+void TestSchemaUpgrade::rangeReportsReadTheirIndexesAlone() {
+    QFETCH(QString, index);
+    QFETCH(QString, statement);
+    start();
+    QSqlDatabase db = GetConnection();
+    RUN_OK(db, QStringLiteral("DROP INDEX %1").arg(index));
+    const UpgradeOutcome outcome = UpgradeSchema(db);
+    QCOMPARE(outcome.failed, QStringList());
+    QCOMPARE(outcome.applied, QStringList{"59"});
+    const QString steps =
+        queryPlan(db, statement, {QStringLiteral("2026-01-01"), QStringLiteral("2027-01-01")});
+    QVERIFY2(steps.contains(QStringLiteral("USING COVERING INDEX ") + index + u' '), qPrintable(steps));
 }
 
 void TestSchemaUpgrade::startOnAnUpgradedFileIsQuick() {
