@@ -4,14 +4,17 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "report/ReportItems.h"
+#include "report/StreamedRows.h"
 #include "tickets/LinesOfTickets.h"
 #include "tickets/TicketTotals.h"
 
 #include "core/TypedValues.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace braidmere {
@@ -115,136 +118,217 @@ QVariant dayValue(QDate date) {
     return date.isValid() ? QVariant(date) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-// Products or services: the sums of each ticket's lines of that kind, by line date, for the lines dated in
-// the range. The products' back bar is every back bar of those days, a service line's included: the
-// ticket's back-bar total and its ledger rows hold them all, and the services' figures hold none.
-Result<ReportData> linesByTicketAndDate(QSqlDatabase& db, ItemKind kind, QDate from, QDate to) {
-    static const QString withProductLine = QStringLiteral(
-        "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ? UNION "
-        "SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? "
-        "AND WholesalePrice <> 0)");
-    static const QString withServiceLine = QStringLiteral(
-        "TicketID IN (SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?)");
-    const QVariantList range = dates::dayRange(from, to);
-    const QVariantList days = kind == ItemKind::Product ? range + range : range;
+using SalesRows = std::vector<QVariantList>;
 
-    ReportData rows(kind == ItemKind::Product
-                        ? QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
-                                      QStringLiteral("retail_total"), QStringLiteral("retail_tax"),
-                                      QStringLiteral("wholesale_total"), QStringLiteral("wholesale_tax")}
-                        : QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
-                                      QStringLiteral("service_total"), QStringLiteral("service_tax")});
+// Works out the rows of a batch of tickets, each ticket's rows from all its lines, and adds them in the
+// batch's order: `rowsOf` gives a ticket's rows, and a ticket without lines gets `withoutLines` (its
+// place in the batch).
+Result<void> addTicketRows(QSqlDatabase db, const ReportData& tickets, ReportData& into,
+                           std::vector<qsizetype>& unitOf,
+                           const std::function<Result<SalesRows>(const LinesOfTicket&, qsizetype)>& rowsOf,
+                           const std::function<SalesRows(qsizetype)>& withoutLines) {
+    std::vector<qint64> listed;
+    QHash<qint64, qsizetype> place;
+    for (qsizetype r = 0; r < tickets.rowCount(); ++r) {
+        listed.push_back(tickets.row(r).value(0).toLongLong());
+        place.insert(listed.back(), r);
+    }
+    std::vector<SalesRows> byTicket(listed.size());
+    std::vector<bool> hasLines(listed.size(), false);
+    const Result<void> read =
+        ReadLinesOfTickets(db, TicketsListed(listed), [&](const LinesOfTicket& ticket) -> Result<void> {
+            const qsizetype at = place.value(ticket.ticket, -1);
+            if (at < 0)
+                return success();
+            Result<SalesRows> rows = rowsOf(ticket, at);
+            if (!rows)
+                return rows.failure();
+            byTicket[size_t(at)] = std::move(rows).value();
+            hasLines[size_t(at)] = true;
+            return success();
+        });
+    if (!read)
+        return read;
+    for (size_t at = 0; at < byTicket.size(); ++at) {
+        const SalesRows rows = hasLines[at] ? std::move(byTicket[at]) : withoutLines(qsizetype(at));
+        for (const QVariantList& row : rows) {
+            into.addRow(row);
+            unitOf.push_back(qsizetype(at));
+        }
+    }
+    return success();
+}
+
+// Products or services: a ticket's lines of that kind dated in the range, summed by line date. The
+// products' back bar is every back bar of those days, a service line's included: the ticket's back-bar total
+// and its ledger rows hold them all, and the services' figures hold none.
+Result<SalesRows> linesByDate(const LinesOfTicket& ticket, ItemKind kind, QDate from, QDate to) {
+    const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
+    if (!lines)
+        return lines.failure();
     struct Sums {
         QDate date;
         Money saleTotal, saleTax, backBarTotal, backBarTax;
     };
     std::vector<Sums> byDate; // in date order
-    const Result<void> read = ReadLinesOfTickets(
-        db, {kind == ItemKind::Product ? withProductLine : withServiceLine, days},
-        [&](const LinesOfTicket& ticket) -> Result<void> {
-            const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
-            if (!lines)
-                return lines.failure();
-            byDate.clear();
-            for (size_t i = 0; i < ticket.lines.size(); ++i) {
-                const QDate date = ticket.dates[i];
-                const LineMoney& m = lines.value()[i];
-                const bool ofTheKind = ticket.lines[i].kind == kind;
-                const bool backBarOfAService = kind == ItemKind::Product && !ofTheKind &&
-                                               (!m.backBar.isZero() || !m.backBarTax.sum().isZero());
-                if ((!ofTheKind && !backBarOfAService) || !date.isValid() || date < from || date > to)
-                    continue;
-                auto s = std::lower_bound(byDate.begin(), byDate.end(), date,
-                                          [](const Sums& e, QDate d) { return e.date < d; });
-                if (s == byDate.end() || s->date != date)
-                    s = byDate.insert(s, Sums{.date = date});
-                if (ofTheKind) {
-                    s->saleTotal += m.saleTotal();
-                    s->saleTax += m.saleTax.sum();
-                }
-                s->backBarTotal += m.backBarTotal();
-                s->backBarTax += m.backBarTax.sum();
-            }
-            for (const Sums& s : byDate) {
-                if (kind == ItemKind::Product)
-                    rows.addRow({ticket.ticket, dayValue(s.date), moneyValue(s.saleTotal),
-                                 moneyValue(s.saleTax), moneyValue(s.backBarTotal),
-                                 moneyValue(s.backBarTax)});
-                else
-                    rows.addRow(
-                        {ticket.ticket, dayValue(s.date), moneyValue(s.saleTotal), moneyValue(s.saleTax)});
-            }
-            return success();
-        });
-    if (!read)
-        return read.failure();
+    for (size_t i = 0; i < ticket.lines.size(); ++i) {
+        const QDate date = ticket.dates[i];
+        const LineMoney& m = lines.value()[i];
+        const bool ofTheKind = ticket.lines[i].kind == kind;
+        const bool backBarOfAService =
+            kind == ItemKind::Product && !ofTheKind && (!m.backBar.isZero() || !m.backBarTax.sum().isZero());
+        if ((!ofTheKind && !backBarOfAService) || !date.isValid() || date < from || date > to)
+            continue;
+        auto s = std::lower_bound(byDate.begin(), byDate.end(), date,
+                                  [](const Sums& e, QDate d) { return e.date < d; });
+        if (s == byDate.end() || s->date != date)
+            s = byDate.insert(s, Sums{.date = date});
+        if (ofTheKind) {
+            s->saleTotal += m.saleTotal();
+            s->saleTax += m.saleTax.sum();
+        }
+        s->backBarTotal += m.backBarTotal();
+        s->backBarTax += m.backBarTax.sum();
+    }
+    SalesRows rows;
+    for (const Sums& s : byDate) {
+        if (kind == ItemKind::Product)
+            rows.push_back({ticket.ticket, dayValue(s.date), moneyValue(s.saleTotal), moneyValue(s.saleTax),
+                            moneyValue(s.backBarTotal), moneyValue(s.backBarTax)});
+        else
+            rows.push_back({ticket.ticket, dayValue(s.date), moneyValue(s.saleTotal), moneyValue(s.saleTax)});
+    }
     return rows;
 }
 
-// A ticket's three taxes as its lines share them, and the dates of its service lines in order.
-struct TicketTaxes {
-    qint64 ticket;
+// The tickets, in ticket order, with a line of that kind in the range; for products, also those with a
+// service line with back bar in the range.
+Result<StreamedRows::Query> ticketsOfTheKind(QSqlDatabase db, ItemKind kind, const QVariantList& days) {
+    if (kind == ItemKind::Service) {
+        static const QString serviceTickets = QStringLiteral("SELECT DISTINCT TicketID FROM OrderDetails2");
+        const Result<Statement> dated = LinesDatedInTicketOrder(db, kind, days);
+        if (!dated)
+            return Failure{dated.error()};
+        return StreamedRows::Query{.select = serviceTickets,
+                                   .where = dated.value().sql,
+                                   .values = dated.value().values,
+                                   .order = {QStringLiteral("TicketID")}};
+    }
+    // Each ticket between the first and last with a line of the range, tested on its lines by the
+    // ticket index ("+" keeps SQLite off the lines' date index).
+    static const QString tickets = QStringLiteral("SELECT TicketID FROM Orders");
+    static const QString withProductsOrBackBar = QStringLiteral(
+        "TicketID >= ? AND TicketID <= ? AND (EXISTS (SELECT 1 FROM OrderDetails AS d WHERE d.TicketID = "
+        "Orders.TicketID AND +d.TicketDate >= ? AND +d.TicketDate < ?) OR EXISTS (SELECT 1 FROM "
+        "OrderDetails2 "
+        "AS s WHERE s.TicketID = Orders.TicketID AND +s.TicketDate >= ? AND +s.TicketDate < ? AND "
+        "s.WholesalePrice <> 0))");
+    const Result<QVariantList> ends = TicketsWithLinesDated(db, {ItemKind::Product, ItemKind::Service}, days);
+    if (!ends)
+        return Failure{ends.error()};
+    return StreamedRows::Query{.select = tickets,
+                               .where = withProductsOrBackBar,
+                               .values = ends.value() + days + days,
+                               .order = {QStringLiteral("TicketID")}};
+}
+
+// Products or services: one row per ticket and line date of the lines of that kind dated in the range,
+// the tickets in ticket order.
+Result<StreamedRows> linesByTicketAndDate(QSqlDatabase db, ItemKind kind, QDate from, QDate to) {
+    Result<StreamedRows::Query> units = ticketsOfTheKind(db, kind, dates::dayRange(from, to));
+    if (!units)
+        return Failure{units.error()};
+    StreamedRows::Computed computed{
+        .units = std::move(units).value(),
+        .columns = kind == ItemKind::Product
+                       ? QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
+                                     QStringLiteral("retail_total"), QStringLiteral("retail_tax"),
+                                     QStringLiteral("wholesale_total"), QStringLiteral("wholesale_tax")}
+                       : QStringList{QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
+                                     QStringLiteral("service_total"), QStringLiteral("service_tax")},
+        .rowsOf = [db, kind, from, to](const ReportData& tickets, ReportData& into,
+                                       std::vector<qsizetype>& unitOf) {
+            return addTicketRows(
+                db, tickets, into, unitOf,
+                [&](const LinesOfTicket& ticket, qsizetype) { return linesByDate(ticket, kind, from, to); },
+                [](qsizetype) { return SalesRows(); });
+        }};
+    return StreamedRows::open(db, std::move(computed));
+}
+
+// A ticket with its stored totals and its lines' taxes, once per date of its service lines (once with no
+// date when it has none).
+Result<SalesRows> ticketWithTaxes(const LinesOfTicket& ticket, const QVariantList& stored) {
+    const Result<std::vector<LineMoney>> lines =
+        ticket.lines.empty() ? Result<std::vector<LineMoney>>(std::vector<LineMoney>()) : ticketMoney(ticket);
+    if (!lines)
+        return lines.failure();
     Money retailTax, wholesaleTax, serviceTax;
     std::vector<QDate> serviceDates;
-};
-
-// Every ticket dated in the range with its stored totals and its lines' taxes, once per date of its
-// service lines.
-Result<ReportData> ticketsWithTaxes(QSqlDatabase& db, QDate from, QDate to) {
-    const QVariantList days = dates::dayRange(from, to);
-    static const QString inRange =
-        QStringLiteral("TicketID IN (SELECT TicketID FROM Orders WHERE OrderDate >= ? AND OrderDate < ?)");
-    std::vector<TicketTaxes> taxes; // in ticket order, those with lines
-    const Result<void> read =
-        ReadLinesOfTickets(db, {inRange, days}, [&](const LinesOfTicket& ticket) -> Result<void> {
-            const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
-            if (!lines)
-                return lines.failure();
-            TicketTaxes t{.ticket = ticket.ticket};
-            for (size_t i = 0; i < ticket.lines.size(); ++i) {
-                const LineMoney& m = lines.value()[i];
-                // Every back bar's tax, a service line's included, as the stored back-bar total holds every
-                // back bar with its tax and the products' report counts them.
-                t.wholesaleTax += m.backBarTax.sum();
-                if (ticket.lines[i].kind == ItemKind::Product) {
-                    t.retailTax += m.saleTax.sum();
-                } else {
-                    t.serviceTax += m.saleTax.sum();
-                    if (std::find(t.serviceDates.begin(), t.serviceDates.end(), ticket.dates[i]) ==
-                        t.serviceDates.end())
-                        t.serviceDates.push_back(ticket.dates[i]);
-                }
-            }
-            std::sort(t.serviceDates.begin(), t.serviceDates.end());
-            taxes.push_back(std::move(t));
-            return success();
-        });
-    if (!read)
-        return read.failure();
-
-    ReportData rows({QStringLiteral("TicketID"), QStringLiteral("TicketDate"), QStringLiteral("RetailTotal"),
-                     QStringLiteral("WholesaleTotal"), QStringLiteral("ServiceTotal"),
-                     QStringLiteral("retail_tax"), QStringLiteral("wholesale_tax"),
-                     QStringLiteral("service_tax")});
-    static const QString stored =
-        QStringLiteral("SELECT TicketID, RetailTotal, WholesaleTotal, ServiceTotal FROM Orders "
-                       "WHERE OrderDate >= ? AND OrderDate < ? ORDER BY OrderDate, TicketID");
-    static const TicketTaxes none{.ticket = 0, .serviceDates = {QDate()}};
-    const Result<void> listed = Read(db, {stored, days}, [&](const DataRow& row) {
-        const qint64 ticket = row.int64(0);
-        const auto found = std::lower_bound(taxes.begin(), taxes.end(), ticket,
-                                            [](const TicketTaxes& t, qint64 id) { return t.ticket < id; });
-        const TicketTaxes& t = found != taxes.end() && found->ticket == ticket ? *found : none;
-        const std::vector<QDate>& serviceDates = t.serviceDates.empty() ? none.serviceDates : t.serviceDates;
-        for (QDate date : serviceDates)
-            rows.addRow({ticket, dayValue(date), moneyValue(values::storedMoney(row.value(1))),
-                         moneyValue(values::storedMoney(row.value(2))),
-                         moneyValue(values::storedMoney(row.value(3))), moneyValue(t.retailTax),
-                         moneyValue(t.wholesaleTax), moneyValue(t.serviceTax)});
-    });
-    if (!listed)
-        return listed.failure();
+    for (size_t i = 0; i < ticket.lines.size(); ++i) {
+        const LineMoney& m = lines.value()[i];
+        // Every back bar's tax, a service line's included, as the stored back-bar total holds every back bar
+        // with its tax and the products' report counts them.
+        wholesaleTax += m.backBarTax.sum();
+        if (ticket.lines[i].kind == ItemKind::Product) {
+            retailTax += m.saleTax.sum();
+        } else {
+            serviceTax += m.saleTax.sum();
+            if (std::find(serviceDates.begin(), serviceDates.end(), ticket.dates[i]) == serviceDates.end())
+                serviceDates.push_back(ticket.dates[i]);
+        }
+    }
+    std::sort(serviceDates.begin(), serviceDates.end());
+    if (serviceDates.empty())
+        serviceDates.push_back(QDate());
+    SalesRows rows;
+    for (QDate date : serviceDates)
+        rows.push_back({ticket.ticket, dayValue(date), stored.value(0), stored.value(1), stored.value(2),
+                        moneyValue(retailTax), moneyValue(wholesaleTax), moneyValue(serviceTax)});
     return rows;
+}
+
+// The stored RetailTotal, WholesaleTotal and ServiceTotal of a ticket, as amounts (none stored is 0).
+QVariantList storedTotals(const ReportData& tickets, qsizetype row) {
+    QVariantList totals;
+    for (int column = 2; column <= 4; ++column) {
+        const QVariant stored = tickets.row(row).value(column);
+        totals << moneyValue(stored.isNull() ? Money() : stored.value<Money>());
+    }
+    return totals;
+}
+
+// Every ticket dated in the range, by date and ticket, with its stored totals and its lines' taxes, once
+// per date of its service lines.
+Result<StreamedRows> ticketsWithTaxes(QSqlDatabase db, QDate from, QDate to) {
+    static const QString tickets =
+        QStringLiteral("SELECT TicketID, OrderDate, RetailTotal, WholesaleTotal, ServiceTotal FROM Orders");
+    static const QString inRange = QStringLiteral("OrderDate >= ? AND OrderDate < ?");
+    StreamedRows::Computed computed{
+        .units = {.select = tickets,
+                  .where = inRange,
+                  .values = dates::dayRange(from, to),
+                  .order = {QStringLiteral("OrderDate"), QStringLiteral("TicketID")},
+                  // The date orders the tickets and is not printed: read as it is stored.
+                  .kinds = {{QStringLiteral("OrderDate"), ColumnKind::Text}}},
+        .columns = {QStringLiteral("TicketID"), QStringLiteral("TicketDate"), QStringLiteral("RetailTotal"),
+                    QStringLiteral("WholesaleTotal"), QStringLiteral("ServiceTotal"),
+                    QStringLiteral("retail_tax"), QStringLiteral("wholesale_tax"),
+                    QStringLiteral("service_tax")},
+        .rowsOf = [db](const ReportData& units, ReportData& into, std::vector<qsizetype>& unitOf) {
+            return addTicketRows(
+                db, units, into, unitOf,
+                [&](const LinesOfTicket& ticket, qsizetype at) {
+                    return ticketWithTaxes(ticket, storedTotals(units, at));
+                },
+                [&](qsizetype at) {
+                    // No lines: the stored totals, taxes 0, no date.
+                    const LinesOfTicket none{.ticket = units.row(at).value(0).toLongLong()};
+                    Result<SalesRows> rows = ticketWithTaxes(none, storedTotals(units, at));
+                    return rows ? std::move(rows).value() : SalesRows();
+                });
+        }};
+    return StreamedRows::open(db, std::move(computed));
 }
 
 } // namespace
@@ -324,7 +408,7 @@ Result<ReportDefinition> SalesByDatesReport::layoutFor(SalesKind kind, const QSt
     return report;
 }
 
-Result<ReportData> SalesByDatesReport::data(SalesKind kind, QDate from, QDate to) {
+Result<StreamedRows> SalesByDatesReport::rows(SalesKind kind, QDate from, QDate to) {
     QSqlDatabase db = GetConnection();
     switch (kind) {
     case SalesKind::Products:
@@ -335,6 +419,13 @@ Result<ReportData> SalesByDatesReport::data(SalesKind kind, QDate from, QDate to
         break;
     }
     return ticketsWithTaxes(db, from, to);
+}
+
+Result<ReportData> SalesByDatesReport::data(SalesKind kind, QDate from, QDate to) {
+    Result<StreamedRows> streamed = rows(kind, from, to);
+    if (!streamed)
+        return Failure{streamed.error()};
+    return streamed.value().readAll();
 }
 
 } // namespace braidmere

@@ -4,6 +4,7 @@
 #include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
+#include "report/StreamedRows.h"
 
 #include <QDate>
 #include <QString>
@@ -30,7 +31,9 @@ public:
     // The layout with the page header's range caption lblRptDateRange filled (empty for one day).
     static Result<ReportDefinition> layoutFor(SalesKind kind, const QString& rangeCaption);
 
-    // The rows of the days from the first to the last, both whole.
+    // The rows of the days from the first to the last, both whole, read as the report is laid out: each
+    // ticket's rows are worked out from all its lines as its batch is read, a batch of tickets at a time
+    // in the report's order, so that the first page shows before the range's last ticket is read.
     // Products and Services: one row per ticket and line date of the lines of that kind dated in the range
     // (TicketID, TicketDate, and retail_total, retail_tax, wholesale_total, wholesale_tax for products,
     // service_total, service_tax for services). The products' back bar is every back bar of the ticket's
@@ -39,6 +42,8 @@ public:
     // per ticket dated in the range and date of its service lines (an empty date for a ticket without any),
     // with the ticket's stored RetailTotal, WholesaleTotal and ServiceTotal and its lines' retail_tax,
     // wholesale_tax and service_tax.
+    static Result<StreamedRows> rows(SalesKind kind, QDate from, QDate to);
+    // The same rows, every one read at once.
     static Result<ReportData> data(SalesKind kind, QDate from, QDate to);
 };
 

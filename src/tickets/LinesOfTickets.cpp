@@ -4,6 +4,9 @@
 #include "data/DataAccess.h"
 #include "tickets/LineTables.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 #include <array>
 
@@ -144,6 +147,45 @@ Result<void> ReadLinesOfTickets(QSqlDatabase db, const Statement& condition, con
         if (Result<void> handled = each(ticket); !handled)
             return handled;
     }
+}
+
+Statement TicketsListed(const std::vector<qint64>& tickets) {
+    static const QString listed = QStringLiteral("TicketID IN (SELECT value FROM json_each(?))");
+    QJsonArray numbers;
+    for (qint64 ticket : tickets)
+        numbers.append(ticket);
+    return {listed, {QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact))}};
+}
+
+Result<QVariantList> TicketsWithLinesDated(QSqlDatabase db, const std::vector<ItemKind>& kinds,
+                                           const QVariantList& days) {
+    QVariantList ends{QVariant(), QVariant()};
+    for (ItemKind kind : kinds) {
+        // From the index on (TicketDate, TicketID) alone.
+        const QString bounds =
+            QStringLiteral(
+                "SELECT min(TicketID), max(TicketID) FROM %1 WHERE TicketDate >= ? AND TicketDate < ?")
+                .arg(LineTables::of(kind).lines);
+        const Result<void> read = Read(db, {bounds, days}, [&](const DataRow& row) {
+            if (!row.isNull(0) && (ends[0].isNull() || row.int64(0) < ends[0].toLongLong()))
+                ends[0] = row.int64(0);
+            if (!row.isNull(1) && (ends[1].isNull() || row.int64(1) > ends[1].toLongLong()))
+                ends[1] = row.int64(1);
+        });
+        if (!read)
+            return Failure{read.error()};
+    }
+    return ends;
+}
+
+Result<Statement> LinesDatedInTicketOrder(QSqlDatabase db, ItemKind kind, const QVariantList& days) {
+    const Result<QVariantList> ends = TicketsWithLinesDated(db, {kind}, days);
+    if (!ends)
+        return Failure{ends.error()};
+    // "+" keeps SQLite off the date index, whose order is not the tickets'.
+    static const QString dated =
+        QStringLiteral("TicketID >= ? AND TicketID <= ? AND +TicketDate >= ? AND +TicketDate < ?");
+    return Statement{dated, ends.value() + days};
 }
 
 } // namespace braidmere

@@ -84,13 +84,13 @@ void SalesByDatesScreen::load() {
 bool SalesByDatesScreen::runReport(SalesKind kind, Result<ReportDefinition> layout, QDate first, QDate last,
                                    const QString& empty) {
     const SalesTexts texts = salesTexts(kind);
-    return ReportWindow::showReport(std::move(layout), SalesByDatesReport::data(kind, first, last),
-                                    {.whenEmpty = WhenEmpty::Refuse,
-                                     .emptyMessage = {.text = empty,
-                                                      .title = QString::fromLatin1(texts.title),
-                                                      .icon = PromptIcon::Information},
-                                     .owner = this,
-                                     .failureTitle = QString::fromLatin1(texts.title)});
+    return ReportWindow::showStreamedReport(std::move(layout), SalesByDatesReport::rows(kind, first, last),
+                                            {.whenEmpty = WhenEmpty::Refuse,
+                                             .emptyMessage = {.text = empty,
+                                                              .title = QString::fromLatin1(texts.title),
+                                                              .icon = PromptIcon::Information},
+                                             .owner = this,
+                                             .failureTitle = QString::fromLatin1(texts.title)});
 }
 
 bool SalesByDatesScreen::showByDate(SalesKind kind, QDate day) {
