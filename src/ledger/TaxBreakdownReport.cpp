@@ -97,49 +97,86 @@ Result<ReportDefinition> TaxBreakdownReport::layoutFor(TaxedPrice price, const Q
     return report;
 }
 
-Result<ReportData> TaxBreakdownReport::data(TaxedPrice price, QDate from, QDate to) {
-    // Every line of each ticket with a product line in the range, so that each line's share of its
-    // ticket's tax is the one the ticket charged.
-    static const QString withProductLine = QStringLiteral(
-        "TicketID IN (SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?)");
-    ReportData rows({QStringLiteral("TicketID"), QStringLiteral("TicketDate"),
-                     QStringLiteral("StateSalesTax"), QStringLiteral("CitySalesTax"),
-                     QStringLiteral("CountySalesTax")});
+namespace {
+
+// A ticket's product lines of the range, by day: the tax of each kind its lines carried.
+Result<std::vector<QVariantList>> taxesByDay(const LinesOfTicket& ticket, TaxedPrice price, QDate from,
+                                             QDate to) {
+    const Result<TicketTotals> totals = TicketTotals::fromLines(ticket.lines);
+    if (!totals)
+        return Failure{QStringLiteral("Ticket %1: %2").arg(ticket.ticket).arg(totals.error())};
     std::vector<std::pair<QDate, LineTaxes>> days;
-    const Result<void> read = ReadLinesOfTickets(
-        GetConnection(), {withProductLine, ledgerreports::rangeValues(from, to)},
-        [&](const LinesOfTicket& ticket) -> Result<void> {
-            const Result<TicketTotals> totals = TicketTotals::fromLines(ticket.lines);
-            if (!totals)
-                return Failure{QStringLiteral("Ticket %1: %2").arg(ticket.ticket).arg(totals.error())};
-            // The ticket's product lines of the range, by day.
-            days.clear();
-            for (std::size_t i = 0; i < ticket.lines.size(); ++i) {
-                const QDate day = ticket.dates[i];
-                if (ticket.lines[i].kind != ItemKind::Product || !day.isValid() || day < from || day > to)
-                    continue;
-                const LineMoney& money = totals.value().lines[i];
-                const LineTaxes& taxes = price == TaxedPrice::Retail ? money.saleTax : money.backBarTax;
-                auto at =
-                    std::find_if(days.begin(), days.end(), [day](const auto& d) { return d.first == day; });
-                if (at == days.end())
-                    at = days.insert(std::upper_bound(days.begin(), days.end(), day,
-                                                      [](QDate d, const auto& e) { return d < e.first; }),
-                                     {day, LineTaxes{}});
-                at->second.state += taxes.state;
-                at->second.city += taxes.city;
-                at->second.county += taxes.county;
-            }
-            for (const auto& [day, sum] : days) {
-                rows.addRow({QString::number(ticket.ticket), QVariant::fromValue(day),
-                             QVariant::fromValue(sum.state), QVariant::fromValue(sum.city),
-                             QVariant::fromValue(sum.county)});
-            }
-            return success();
-        });
-    if (!read)
-        return read.failure();
+    for (std::size_t i = 0; i < ticket.lines.size(); ++i) {
+        const QDate day = ticket.dates[i];
+        if (ticket.lines[i].kind != ItemKind::Product || !day.isValid() || day < from || day > to)
+            continue;
+        const LineMoney& money = totals.value().lines[i];
+        const LineTaxes& taxes = price == TaxedPrice::Retail ? money.saleTax : money.backBarTax;
+        auto at = std::find_if(days.begin(), days.end(), [day](const auto& d) { return d.first == day; });
+        if (at == days.end())
+            at = days.insert(std::upper_bound(days.begin(), days.end(), day,
+                                              [](QDate d, const auto& e) { return d < e.first; }),
+                             {day, LineTaxes{}});
+        at->second.state += taxes.state;
+        at->second.city += taxes.city;
+        at->second.county += taxes.county;
+    }
+    std::vector<QVariantList> rows;
+    for (const auto& [day, sum] : days) {
+        rows.push_back({QString::number(ticket.ticket), QVariant::fromValue(day),
+                        QVariant::fromValue(sum.state), QVariant::fromValue(sum.city),
+                        QVariant::fromValue(sum.county)});
+    }
     return rows;
+}
+
+} // namespace
+
+Result<StreamedRows> TaxBreakdownReport::rows(TaxedPrice price, QDate from, QDate to) {
+    // The tickets with a product line in the range, in ticket order; every line of each is read, so that
+    // each line's share of its ticket's tax is the one the ticket charged.
+    static const QString withProductLine = QStringLiteral("SELECT DISTINCT TicketID FROM OrderDetails");
+    QSqlDatabase db = GetConnection();
+    const Result<Statement> dated =
+        LinesDatedInTicketOrder(db, ItemKind::Product, ledgerreports::rangeValues(from, to));
+    if (!dated)
+        return Failure{dated.error()};
+    StreamedRows::Computed computed{
+        .units = {.select = withProductLine,
+                  .where = dated.value().sql,
+                  .values = dated.value().values,
+                  .order = {QStringLiteral("TicketID")}},
+        .columns = {QStringLiteral("TicketID"), QStringLiteral("TicketDate"), QStringLiteral("StateSalesTax"),
+                    QStringLiteral("CitySalesTax"), QStringLiteral("CountySalesTax")},
+        .rowsOf = [db, price, from, to](const ReportData& tickets, ReportData& into,
+                                        std::vector<qsizetype>& unitOf) -> Result<void> {
+            std::vector<qint64> listed;
+            for (qsizetype r = 0; r < tickets.rowCount(); ++r)
+                listed.push_back(tickets.row(r).value(0).toLongLong());
+            // The tickets come in ticket order, as they were listed.
+            qsizetype unit = 0;
+            return ReadLinesOfTickets(
+                db, TicketsListed(listed), [&](const LinesOfTicket& ticket) -> Result<void> {
+                    while (unit < qsizetype(listed.size()) && listed[size_t(unit)] < ticket.ticket)
+                        ++unit;
+                    Result<std::vector<QVariantList>> rows = taxesByDay(ticket, price, from, to);
+                    if (!rows)
+                        return rows.failure();
+                    for (const QVariantList& row : rows.value()) {
+                        into.addRow(row);
+                        unitOf.push_back(unit);
+                    }
+                    return success();
+                });
+        }};
+    return StreamedRows::open(db, std::move(computed));
+}
+
+Result<ReportData> TaxBreakdownReport::data(TaxedPrice price, QDate from, QDate to) {
+    Result<StreamedRows> streamed = rows(price, from, to);
+    if (!streamed)
+        return Failure{streamed.error()};
+    return streamed.value().readAll();
 }
 
 } // namespace braidmere

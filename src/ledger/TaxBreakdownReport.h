@@ -4,6 +4,7 @@
 #include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
+#include "report/StreamedRows.h"
 
 #include <QDate>
 #include <QString>
@@ -31,7 +32,10 @@ public:
                                               const QString& toText);
 
     // One row per ticket and line date of the range, both end days whole, by ticket and date: TicketID,
-    // TicketDate, StateSalesTax, CitySalesTax and CountySalesTax.
+    // TicketDate, StateSalesTax, CitySalesTax and CountySalesTax. Read as the report is laid out, a batch
+    // of tickets at a time, each ticket's rows worked out from all its lines.
+    static Result<StreamedRows> rows(TaxedPrice price, QDate from, QDate to);
+    // The same rows, every one read at once.
     static Result<ReportData> data(TaxedPrice price, QDate from, QDate to);
 };
 

@@ -61,9 +61,9 @@ void TaxBreakdownScreen::run() {
              .icon = PromptIcon::Information});
         return;
     }
-    ReportWindow::showReport(
+    ReportWindow::showStreamedReport(
         TaxBreakdownReport::layoutFor(m_price, fromText, toText),
-        TaxBreakdownReport::data(m_price, *from, *to),
+        TaxBreakdownReport::rows(m_price, *from, *to),
         {.whenEmpty = WhenEmpty::Refuse,
          .emptyMessage = {.text = QStringLiteral(
                                       "No Products were sold between %1 and %2. Try another date range.")
