@@ -161,12 +161,13 @@ ReportDefinition SalesCountReports::productsLayout() {
 Result<ReportData> SalesCountReports::retention(QDate from, QDate to) {
     QSqlDatabase db = GetConnection();
     const QVariantList days = rangeDays(from, to);
-    // The distinct customers of each ticket employee text; the texts compared without regard to case, as
-    // the filter that matches them does.
+    // The distinct customers of each ticket employee text (tickets without a customer count as one); the
+    // texts compared without regard to case, as the filter that matches them does. Read from the index on
+    // the date, the employee text and the customer alone.
     QHash<QString, qint64> customers;
     static const QString pairs = QStringLiteral(
-        "SELECT EmployeeID1, count(*) FROM (SELECT DISTINCT EmployeeID1, CustomerID FROM Orders "
-        "WHERE OrderDate >= ? AND OrderDate < ?) WHERE EmployeeID1 IS NOT NULL GROUP BY EmployeeID1");
+        "SELECT EmployeeID1, count(DISTINCT CustomerID) + max(CustomerID IS NULL) FROM Orders "
+        "WHERE OrderDate >= ? AND OrderDate < ? AND EmployeeID1 IS NOT NULL GROUP BY EmployeeID1");
     const Result<void> counted = Read(db, {pairs, days}, [&](const DataRow& row) {
         customers[row.text(0).toCaseFolded()] += row.int64(1);
     });

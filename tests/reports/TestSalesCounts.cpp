@@ -64,6 +64,7 @@ class TestSalesCounts : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void retention();
+    void walkInsAreOneCustomer();
     void servicesSold();
     void productsSold();
     void runningAgainReplacesTheWindow();
@@ -173,6 +174,24 @@ void TestSalesCounts::retention() {
     };
     QCOMPARE(rowsOf(printed, kRetentionCaptions), expected);
     QCOMPARE(printed.last(), QStringLiteral("Saturday, March 14, 2026 Page 1 of 1"));
+}
+
+// Tickets without a customer make one pair with their employee text, however many there are; the text
+// matched without regard to case.
+void TestSalesCounts::walkInsAreOneCustomer() {
+    for (qint64 ticket : {9, 10}) {
+        RUN_OK(GetConnection(),
+               QStringLiteral("INSERT INTO Orders (TicketID, OrderDate, CustomerID, EmployeeID1) VALUES (?, "
+                              "'2026-03-09', ?, 'jones')"),
+               {ticket, noValue()});
+        addService({ticket, "2026-03-09", 1, "Cut", 2500, QStringLiteral("Jones")});
+    }
+    const QStringList printed = run(&SalesCountScreen::txtFrom1, &SalesCountScreen::txtTo1,
+                                    &SalesCountScreen::cmdShow1, QStringLiteral("Rpt1"));
+    // Jones's four lines over the one pair of the two walk-in tickets.
+    const QStringList expected{QStringLiteral("0 0 0.00"), QStringLiteral("Jones 4 1 4.00"),
+                               QStringLiteral("Smith 12 5 2.40")};
+    QCOMPARE(rowsOf(printed, kRetentionCaptions), expected);
 }
 
 void TestSalesCounts::servicesSold() {
