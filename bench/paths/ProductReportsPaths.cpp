@@ -49,12 +49,12 @@ void readRangeBare(const QString& sql, QDate from) {
         rows.readRow();
 }
 
-// The tax breakdown's two reads: every line of each ticket with a product line in the range.
+// The tax breakdown's first page: every line of the first tickets with a product line in the range.
 void taxLinesBare(QDate from) {
     const QString lines = QStringLiteral(
         "SELECT TicketID, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-        "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID IN (SELECT TicketID FROM OrderDetails "
-        "WHERE TicketDate >= ? AND TicketDate < ?)");
+        "CitySalesTax, CountySalesTax FROM %1 WHERE TicketID IN (SELECT DISTINCT TicketID FROM OrderDetails "
+        "WHERE TicketDate >= ? AND TicketDate < ? ORDER BY TicketID LIMIT 30)");
     readRangeBare(lines.arg(QStringLiteral("OrderDetails")), from);
     readRangeBare(lines.arg(QStringLiteral("OrderDetails2")), from);
 }
@@ -78,14 +78,13 @@ void addSpanPaths(Paths& paths, const char* span, QDate from) {
                        }});
     for (TaxedPrice price : {TaxedPrice::Retail, TaxedPrice::BackBar}) {
         const bool retail = price == TaxedPrice::Retail;
-        addReportPath(
+        addStreamedReportPath(
             paths,
             {.name = (retail ? QStringLiteral("tax_breakdown_") : QStringLiteral("backbar_taxes_")) + name,
-             .key = (retail ? QStringLiteral("taxes.") : QStringLiteral("bbtaxes.")) + name,
              .title = QStringLiteral("%1 tax breakdown, a %2")
                           .arg(retail ? QStringLiteral("sales") : QStringLiteral("back-bar"), name),
-             .rows = [price, from] { return TaxBreakdownReport::data(price, from, g_productTo); },
-             .layout = [price] { return TaxBreakdownReport::layout(price); },
+             .rows = [price, from] { return TaxBreakdownReport::rows(price, from, g_productTo); },
+             .layout = [price] { return TaxBreakdownReport::layoutFor(price, QString(), QString()); },
              .floor = [from] { taxLinesBare(from); }});
     }
     addReportPath(paths,

@@ -79,6 +79,23 @@ void addReportPath(Paths& paths, ReportPath path) {
                 .showsHistory = path.showsHistory});
 }
 
+void addStreamedReportPath(Paths& paths, StreamedReportPath path) {
+    const QString ours = path.name + QStringLiteral("/ours");
+    const QString floor = path.name + QStringLiteral("/floor");
+    paths.add(
+        path.name, path.title + QStringLiteral(": to its first page on screen"), kReportMs,
+        {.run = [path, ours](Laps& laps) { return timeStreamedReport(laps, ours, path.layout, path.rows); }},
+        floorSide([floor, read = path.floor](Laps& laps) {
+            emptyFloorPageCache();
+            return bare([&] {
+                laps.restart();
+                read();
+                laps.lap(floor);
+            });
+        }),
+        kNoRatio);
+}
+
 Result<void> timeStreamedReport(Laps& laps, const QString& key,
                                 const std::function<Result<ReportDefinition>()>& layout,
                                 const std::function<Result<StreamedRows>()>& rows) {

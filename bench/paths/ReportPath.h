@@ -31,6 +31,19 @@ struct ReportPath {
 
 void addReportPath(Paths& paths, ReportPath path);
 
+// A report whose rows are read as it is laid out (StreamedRows), as its screen runs it: one figure from the
+// command to its first page painted in its window, held to kReportMs, beside the least SQL that shows that
+// page, bare (no ratio: the first page is a few rows whatever the range).
+struct StreamedReportPath {
+    QString name;  // the runs and their laps: "<name>/ours" and "<name>/floor"
+    QString title; // "products sold by dates report, the last year"
+    std::function<Result<StreamedRows>()> rows;
+    std::function<Result<ReportDefinition>()> layout;
+    std::function<void()> floor;
+};
+
+void addStreamedReportPath(Paths& paths, StreamedReportPath path);
+
 // A report over a whole table (StreamedRows), timed under `key` from the command to its first page painted
 // in its window: its rows' read started and the first page laid out; its rows are never all read first,
 // nor counted.

@@ -34,8 +34,8 @@ namespace {
 
 QDate g_salesLast;
 
-// The lines of the tickets the selection picks, both kinds, every row read; and, for the combined report,
-// the tickets' stored totals.
+// The lines of the tickets the selection picks (the first page's), both kinds, every row read; and, for the
+// combined report, the tickets' stored totals.
 void readSalesFloor(const QString& tickets, QDate from, QDate to, bool storedTotals) {
     const QString day1 = dates::toIso(from);
     const QString day2 = dates::toIso(to.addDays(1));
@@ -53,7 +53,8 @@ void readSalesFloor(const QString& tickets, QDate from, QDate to, bool storedTot
         return;
     BareStatement orders(floorDb(),
                          QStringLiteral("SELECT TicketID, RetailTotal, WholesaleTotal, ServiceTotal "
-                                        "FROM Orders WHERE OrderDate >= ? AND OrderDate < ?"));
+                                        "FROM Orders WHERE TicketID IN (%1)")
+                             .arg(tickets));
     orders.bind(1, day1).bind(2, day2);
     while (orders.step())
         orders.readRow();
@@ -282,13 +283,17 @@ Result<void> addSalesReportsPaths(Paths& paths) {
         const char* title;
         const char* tickets;
     };
+    // The first page's tickets: those of the range first in the report's order.
     static const Kind kinds[] = {
         {SalesKind::Products, "products", "products sold by dates report",
-         "SELECT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ?"},
+         "SELECT DISTINCT TicketID FROM OrderDetails WHERE TicketDate >= ? AND TicketDate < ? "
+         "ORDER BY TicketID LIMIT 30"},
         {SalesKind::Services, "services", "services sold by dates report",
-         "SELECT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ?"},
+         "SELECT DISTINCT TicketID FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? "
+         "ORDER BY TicketID LIMIT 30"},
         {SalesKind::All, "all", "products and services sold by dates report",
-         "SELECT TicketID FROM Orders WHERE OrderDate >= ? AND OrderDate < ?"},
+         "SELECT TicketID FROM Orders WHERE OrderDate >= ? AND OrderDate < ? ORDER BY OrderDate, TicketID "
+         "LIMIT 30"},
     };
     for (const Kind& k : kinds) {
         for (const SalesSpan& s : spans) {
@@ -296,13 +301,12 @@ Result<void> addSalesReportsPaths(Paths& paths) {
             const QDate from = s.first(to);
             const SalesKind kind = k.kind;
             const QString tickets = QString::fromLatin1(k.tickets);
-            addReportPath(
+            addStreamedReportPath(
                 paths,
                 {.name = QStringLiteral("sales_%1_%2").arg(QLatin1String(k.name), QLatin1String(s.name)),
-                 .key = QStringLiteral("sales%1%2").arg(QLatin1String(k.name), QLatin1String(s.name)),
                  .title = QStringLiteral("%1, %2").arg(QLatin1String(k.title), QLatin1String(s.title)),
-                 .rows = [=] { return SalesByDatesReport::data(kind, from, to); },
-                 .layout = [=] { return SalesByDatesReport::layout(kind); },
+                 .rows = [=] { return SalesByDatesReport::rows(kind, from, to); },
+                 .layout = [=] { return SalesByDatesReport::layoutFor(kind, QString()); },
                  .floor = [=] { readSalesFloor(tickets, from, to, kind == SalesKind::All); }});
         }
     }
