@@ -31,14 +31,43 @@ char uuCharacter(int value) {
     return value == 0 ? '`' : char(value + 32);
 }
 
-// Cuts a line longer than the limit after its last blank at or before the limit (or at the limit).
-QStringList cutLongLine(QString line) {
+// The bytes the character at `at` takes in the charset, and in `length` how many QChars it spans (two
+// for a character outside the Basic Multilingual Plane).
+qsizetype characterBytes(const QString& text, qsizetype at, MailCharset charset, qsizetype& length) {
+    const char16_t c = text.at(at).unicode();
+    length = QChar::isHighSurrogate(c) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    if (charset == MailCharset::Latin1 || c < 0x80)
+        return 1;
+    if (length == 2)
+        return 4;
+    return c < 0x800 ? 2 : 3;
+}
+
+// Cuts a line whose bytes in the charset pass the limit after its last blank within the limit (or after
+// the last whole character within it): a server counts a line in octets, and a character split between
+// two lines would reach the reader as two broken ones. A piece that a cut leaves starting with "." gets
+// one more in front, or a lone "." would end the message there; that dot counts towards its own piece.
+QStringList cutLongLine(QString line, MailCharset charset) {
     QStringList pieces;
-    while (line.size() > kMaxLine) {
-        qsizetype cut = line.lastIndexOf(u' ', kMaxLine - 1);
-        cut = cut < 0 ? kMaxLine : cut + 1;
+    for (;;) {
+        qsizetype bytes = 0, at = 0, afterBlank = 0;
+        while (at < line.size()) {
+            qsizetype length = 1;
+            const qsizetype size = characterBytes(line, at, charset, length);
+            if (bytes + size > kMaxLine)
+                break;
+            bytes += size;
+            at += length;
+            if (line.at(at - 1) == u' ')
+                afterBlank = at;
+        }
+        if (at == line.size())
+            break;
+        const qsizetype cut = afterBlank > 0 ? afterBlank : at;
         pieces << line.left(cut);
         line.remove(0, cut);
+        if (line.startsWith(u'.'))
+            line.prepend(u'.');
     }
     pieces << line;
     return pieces;
@@ -186,17 +215,13 @@ QByteArray UUEncodeLine(const QByteArray& bytes) {
 QString PrepareMessageText(const QString& text) {
     if (text.isEmpty())
         return {};
+    // The line ends and stuffing dots added below leave the charset as the text's own.
+    const MailCharset charset = CharsetFor(text);
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines;
-    for (const QString& line : normalised.split(u'\n')) {
-        QStringList pieces = cutLongLine(line.startsWith(u'.') ? u'.' + line : line);
-        // A piece that a cut left starting with "." is stuffed too, or a lone "." would end the message.
-        for (qsizetype i = 1; i < pieces.size(); ++i)
-            if (pieces[i].startsWith(u'.'))
-                pieces[i].prepend(u'.');
-        lines << pieces;
-    }
+    for (const QString& line : normalised.split(u'\n'))
+        lines << cutLongLine(line.startsWith(u'.') ? u'.' + line : line, charset);
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -35,9 +35,11 @@ QString EncodeHeaderText(const QString& text, bool quote);
 // One uuencode line of at most 63 bytes, without its line end; "" for more. A last group of one or two
 // bytes is filled out with "==" or "=".
 QByteArray UUEncodeLine(const QByteArray& bytes);
-// The message text as SMTP must carry it: every line end (CR LF, a lone CR or LF) made CR LF, lines of
-// more than 998 characters cut after their last blank (or at 998), and every line that begins with "."
-// given one more in front, the pieces of a cut line included.
+// The message text as SMTP must carry it: every line end (CR LF, a lone CR or LF) made CR LF, a line of
+// more than 998 bytes in the charset the text goes out in (ISO-8859-1 or UTF-8, CharsetFor) cut after its
+// last blank within 998 bytes (or after the last whole character within them), and every line that
+// begins with "." given one more in front, the pieces of a cut line included, each piece within 998
+// bytes with its dot.
 QString PrepareMessageText(const QString& text);
 
 } // namespace braidmere

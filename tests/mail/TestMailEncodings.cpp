@@ -167,6 +167,31 @@ void TestMailEncodings::messageText_data() {
     // A cut that leaves a piece starting with "." stuffs it, or a lone "." would end the message there.
     QTest::newRow("cut before a dot")
         << QString(998, u'x') + QStringLiteral(".") << QString(998, u'x') + QStringLiteral("\r\n..");
+    // A server counts octets. Euro signs take three bytes in UTF-8: 332 of them are 996 bytes, 333 would
+    // be 999, so a line of 400 is cut after 332.
+    const QString euro = QStringLiteral("\u20ac");
+    QTest::newRow("euro signs cut at 996 bytes")
+        << QStringLiteral("Hello\n") + euro.repeated(400)
+        << QStringLiteral("Hello\r\n") + euro.repeated(332) + QStringLiteral("\r\n") + euro.repeated(68);
+    // A character outside the Basic Multilingual Plane takes four bytes (two QChars): 249 are 996 bytes.
+    const QString scissors = QStringLiteral("\U0001F487");
+    QTest::newRow("four-byte characters stay whole")
+        << scissors.repeated(300) << scissors.repeated(249) + QStringLiteral("\r\n") + scissors.repeated(51);
+    // 996 characters, six of them three bytes in UTF-8: 1,008 bytes. The head is 22 characters and 34
+    // bytes; after it every "word " is five, so the last blank within 998 bytes ends word 192 (994 bytes).
+    const QString head = QStringLiteral("\u201cSpring\u201d \u2018colour\u2019 \u2014 \u2013 ");
+    QTest::newRow("curly quotes and dashes cut after a blank")
+        << head + QStringLiteral("word ").repeated(194) + QStringLiteral("last")
+        << head + QStringLiteral("word ").repeated(192) + QStringLiteral("\r\nword word last");
+    // In ISO-8859-1 an accented letter is one byte, so the cut stays at 998 characters.
+    QTest::newRow("Latin-1 letters one byte each")
+        << QString(1200, QChar(0xe9))
+        << QString(998, QChar(0xe9)) + QStringLiteral("\r\n") + QString(202, QChar(0xe9));
+    // The dot a cut piece is given counts towards its 998: 998 dots after a cut become 997 and one more,
+    // each with its stuffing dot.
+    QTest::newRow("stuffed piece within the limit")
+        << QString(998, u'x') + QString(998, u'.')
+        << QString(998, u'x') + QStringLiteral("\r\n") + QString(998, u'.') + QStringLiteral("\r\n..");
 }
 
 void TestMailEncodings::messageText() {

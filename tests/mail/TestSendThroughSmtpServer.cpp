@@ -90,6 +90,8 @@ private Q_SLOTS:
     void plainTextWithTheSameAttachments();
     void uuencodedAttachment();
     void encodedWordsPriorityAndReceipt();
+    void longLinesOfWideCharacters_data();
+    void longLinesOfWideCharacters();
     void loginOverStartTls();
     void serverCertificateChecked();
     void passwordRefusedOverPlainConnection();
@@ -348,6 +350,43 @@ void TestSendThroughSmtpServer::encodedWordsPriorityAndReceipt() {
                  "Content-Transfer-Encoding: 8bit\r\n"
                  "\r\n"
                  "A coffee with every cut: 5 \xe2\x82\xac\r\n");
+}
+
+void TestSendThroughSmtpServer::longLinesOfWideCharacters_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("body");
+    // The server refuses a line of more than 998 octets. 400 euro signs are 1,200 bytes in UTF-8: 332 of
+    // them (996 bytes) on the first line, 68 on the next.
+    const QByteArray euro = "\xe2\x82\xac";
+    QTest::newRow("400 euro signs") << QStringLiteral("Hello\n") + QStringLiteral("\u20ac").repeated(400)
+                                    << "Hello\r\n" + euro.repeated(332) + "\r\n" + euro.repeated(68) + "\r\n";
+    // 996 characters, 1,008 bytes: a 34-byte head of curly quotes and dashes, 194 "word " and "last". The
+    // last blank within 998 bytes ends word 192 (34 + 960 = 994 bytes).
+    const QByteArray head = "\xe2\x80\x9cSpring\xe2\x80\x9d \xe2\x80\x98"
+                            "colour\xe2\x80\x99 \xe2\x80\x94 \xe2\x80\x93 ";
+    QTest::newRow("paragraph of 1,008 bytes")
+        << QStringLiteral("\u201cSpring\u201d \u2018colour\u2019 \u2014 \u2013 ") +
+               QStringLiteral("word ").repeated(194) + QStringLiteral("last")
+        << head + QByteArray("word ").repeated(192) + "\r\nword word last\r\n";
+}
+
+void TestSendThroughSmtpServer::longLinesOfWideCharacters() {
+    QFETCH(QString, message);
+    QFETCH(QByteArray, body);
+    FrontDesk desk(serverFolder());
+    auto& [server, mail, events] = desk;
+    QVERIFY(server.port() != 0);
+    mail.setRecipient(QStringLiteral("ann@example.com"));
+    mail.setSubject(QStringLiteral("Prices"));
+    mail.setMessage(message);
+    mail.Send();
+    QVERIFY(events.waitForOutcomes());
+    QCOMPARE(events.failure(), QString());
+    const QList<test::ReceivedMail> received = server.received();
+    QCOMPARE(received.size(), 1);
+    const QByteArray bytes = received[0].bytes;
+    QVERIFY2(bytes.endsWith("\tcharset=\"utf-8\"\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" + body),
+             bytes.constData());
 }
 
 void TestSendThroughSmtpServer::loginOverStartTls() {
