@@ -896,8 +896,9 @@ void clsSendMail::answerLoginPrompt(const ServerReply& reply) {
                                                                                               : QString();
     if (answer.isNull() || ++m_loginPrompts > 2)
         return sendLine(QStringLiteral("*"));
-    // One line, however long: a Base64 answer broken into lines would be read as two answers.
-    sendLine(QString::fromLatin1(MailBytes(answer).toBase64()));
+    // One line, however long: a Base64 answer broken into lines would be read as two answers. UTF-8
+    // always, as servers compare a password's bytes: a Latin-1 "ä" would never match the one set there.
+    sendLine(QString::fromLatin1(answer.toUtf8().toBase64()));
 }
 
 void clsSendMail::sessionReady() {

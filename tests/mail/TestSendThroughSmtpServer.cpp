@@ -93,6 +93,8 @@ private Q_SLOTS:
     void longLinesOfWideCharacters_data();
     void longLinesOfWideCharacters();
     void loginOverStartTls();
+    void loginAsTheServerComparesIt_data();
+    void loginAsTheServerComparesIt();
     void serverCertificateChecked();
     void passwordRefusedOverPlainConnection();
     void passwordOverPlainConnectionWhenAllowed();
@@ -419,6 +421,58 @@ void TestSendThroughSmtpServer::loginOverStartTls() {
     QVERIFY(statuses.indexOf(QStringLiteral("Sending Login Authentication...")) <
             statuses.indexOf(QStringLiteral("Host Login OK!")));
     QVERIFY(statuses.contains(QStringLiteral("Host Login OK!")));
+}
+
+void TestSendThroughSmtpServer::loginAsTheServerComparesIt_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("serverPassword");
+    QTest::addColumn<QString>("typedPassword");
+    QTest::addColumn<QString>("failure");
+    // The server compares the UTF-8 bytes: a password that fits ISO-8859-1 must not go out as its single
+    // bytes ("\xe4" for "ä").
+    QTest::newRow("accented password") << QStringLiteral("desk") << QStringLiteral("p\u00e4ssword")
+                                       << QStringLiteral("p\u00e4ssword") << QString();
+    QTest::newRow("euro sign in the password") << QStringLiteral("desk") << QStringLiteral("5\u20ac tip")
+                                               << QStringLiteral("5\u20ac tip") << QString();
+    QTest::newRow("accented user name")
+        << QStringLiteral("ren\u00e9e") << QStringLiteral("pw") << QStringLiteral("pw") << QString();
+    // The server's own refusal, reported as the refused login it is.
+    QTest::newRow("wrong password") << QStringLiteral("desk") << QStringLiteral("p\u00e4ssword")
+                                    << QStringLiteral("passw\u00f6rd")
+                                    << QStringLiteral("535 5.7.8 Authentication credentials invalid\r\n");
+}
+
+void TestSendThroughSmtpServer::loginAsTheServerComparesIt() {
+    QFETCH(QString, user);
+    QFETCH(QString, serverPassword);
+    QFETCH(QString, typedPassword);
+    QFETCH(QString, failure);
+    FrontDesk desk(serverFolder(), {.tls = true, .user = user, .password = serverPassword});
+    auto& [server, mail, events] = desk;
+    QVERIFY(server.port() != 0);
+    mail.setUseAuthentication(true);
+    mail.setUsername(user);
+    mail.setPassword(typedPassword);
+    mail.setRecipient(QStringLiteral("ann@example.com"));
+    mail.setSubject(QStringLiteral("Hi"));
+    mail.setMessage(QStringLiteral("Hi"));
+    mail.Send();
+    QVERIFY(events.waitForOutcomes());
+    QTest::qWait(100);
+    QCOMPARE(events.outcomes(), 1);
+    QCOMPARE(events.failure(), failure);
+    const QStringList statuses = events.statusTexts();
+    const QList<test::ReceivedMail> received = server.received();
+    if (failure.isEmpty()) {
+        QVERIFY(statuses.contains(QStringLiteral("Host Login OK!")));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0].login, user);
+    } else {
+        QVERIFY(statuses.contains(QStringLiteral("Host Login Failed!")));
+        QVERIFY(!statuses.contains(QStringLiteral("Sending Sender Information...")));
+        QCOMPARE(received.size(), 0);
+    }
+    QVERIFY(!mail.busy());
 }
 
 void TestSendThroughSmtpServer::serverCertificateChecked() {

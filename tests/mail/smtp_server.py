@@ -7,7 +7,8 @@ Prints the port it listens on as its first line. Every message received is writt
 NNN.eml (the message's bytes as received, the transparency dots taken away) and then NNN.json (the
 envelope's sender and recipients, whether the session was encrypted, and the user who logged in).
 --tls offers STARTTLS with that certificate; --login offers AUTH LOGIN (only once the session is
-encrypted when --tls is given) and accepts that user and password alone.
+encrypted when --tls is given) and accepts that user and password alone (as UTF-8), answering any other
+with 535.
 """
 
 import argparse
@@ -53,13 +54,16 @@ def main():
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(*options.tls)
 
+    # A refusal is left to aiosmtpd to answer (handled=False): it then replies "535 5.7.8 Authentication
+    # credentials invalid", where a refusal marked handled sends nothing and leaves the client waiting.
+    # The user name and password are compared as UTF-8 bytes, as mail servers do.
     def authenticator(server, session, envelope, mechanism, data):
         if not options.login or not isinstance(data, LoginPassword):
-            return AuthResult(success=False)
+            return AuthResult(success=False, handled=False)
         user, password = (part.encode("utf-8") for part in options.login)
         if data.login == user and data.password == password:
             return AuthResult(success=True, auth_data=data.login.decode("utf-8"))
-        return AuthResult(success=False)
+        return AuthResult(success=False, handled=False)
 
     keeper = Keeper(options.folder)
 
