@@ -21,6 +21,7 @@
 #include "reports/screens/ProductsByCategoryScreen.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 

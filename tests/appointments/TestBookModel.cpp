@@ -6,6 +6,7 @@
 #include "support/TestCase.h"
 
 #include <QFont>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 
 using namespace braidmere;

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 // Small helpers for the database tests: run a statement with bound values, read one value or a column.

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QSqlDriver>
+#include <QSqlError>
 
 #include <sqlite3.h>
 

@@ -2,6 +2,7 @@
 // an empty table, the delete question and its move to the first row, the Down key's beep on the only row,
 // and the payer block the register fills from the stored row.
 #include "ledger/ChecksTesting.h"
+#include "support/Pdf.h"
 
 #include <QSignalSpy>
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 using namespace braidmere;
 using namespace braidmere::rpt;

@@ -5,6 +5,7 @@
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "report/ReportLayouts.h"
 #include "reports/screens/ReportsMenuScreen.h"
 #include "reports/screens/ReportsScreens.h"
 #include "reports/screens/TicketsByDatesScreen.h"
@@ -16,6 +17,7 @@
 #include "support/TestCase.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 

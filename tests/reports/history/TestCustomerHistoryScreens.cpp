@@ -12,6 +12,7 @@
 #include "widgets/screens/PrefixListCombo.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
