@@ -136,9 +136,15 @@ ColumnDragSort::ColumnDragSort(QTableView& grid, Sort sort)
     : QObject(&grid)
     , m_grid(grid)
     , m_header(*grid.horizontalHeader())
+    , m_viewport(m_header.viewport())
     , m_sort(std::move(sort)) {
     ShadeEverySecondColumn(m_grid);
-    m_header.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
+}
+
+ColumnDragSort::~ColumnDragSort() {
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
 }
 
 int ColumnDragSort::columnAt(int place) const {
@@ -152,9 +158,12 @@ QPoint ColumnDragSort::twipsOf(const QPointF& pixels) const {
 }
 
 bool ColumnDragSort::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_header.viewport())
+    // Only the three mouse events reach the header, which has them only while it is whole and shown.
+    const QEvent::Type type = event->type();
+    if (watched != m_viewport ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress: {
         auto* press = static_cast<QMouseEvent*>(event);
         m_pressTwips = twipsOf(press->position());

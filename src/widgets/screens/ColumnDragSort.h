@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -36,6 +38,7 @@ public:
 
     using Sort = std::function<void(int column)>;
     ColumnDragSort(QTableView& grid, Sort sort);
+    ~ColumnDragSort() override;
 
     // Sorts the rows on the column that stands first; the columns keep their places and widths.
     void DoSort();
@@ -61,6 +64,10 @@ private:
 
     QTableView& m_grid;
     QHeaderView& m_header;
+    // The header's viewport, whose events are filtered. The grid tears its header down before this object
+    // (a child of the grid made after it), and the viewport still has events to deliver while it goes: the
+    // filter then knows them by this pointer alone, never asking the header, which is no longer whole.
+    QPointer<QWidget> m_viewport;
     Sort m_sort;
     bool m_armed = false;
     QPoint m_pressTwips;
