@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -122,6 +123,10 @@ void TestCheckoutScreens::receiptPrinterChoice() {
 // No receipt printer and no default printer on this machine: the receipt is offered in the print dialog
 // and saved as a PDF; a printer that is named and missing is said once.
 void TestCheckoutScreens::receiptWithoutAPrinter() {
+    // The test programs see no printer on any machine (tests/support/TestMain.cpp): no receipt printer is
+    // found and there is no default printer to take the job.
+    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     const qint64 ticket = addTicket(QStringLiteral("ONEIL1"), QDate(2026, 3, 14), QStringLiteral("Baker"));
     const qint64 cut = addService({.name = QStringLiteral("Cut & Style"), .sales = "30", .onHand = 10});
     QVERIFY(AddTicketLine(ItemKind::Service, {ticket, cut, QStringLiteral("1"), {}}).ok());

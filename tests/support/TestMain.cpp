@@ -35,6 +35,13 @@ int registerTest(const char* name, TestFactory factory) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests see no printer, whatever this machine has: a print job goes to a PDF file the test names,
+    // and one meant for "the default printer" finds none and asks, as on a machine without printers. The
+    // print system is pointed at a server that is not there, and the variables naming a default printer
+    // go; this must happen before anything asks it for printers, which keeps its answer for the process.
+    qputenv("CUPS_SERVER", "/nonexistent/braidmere-tests/cups.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Braidmere"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
