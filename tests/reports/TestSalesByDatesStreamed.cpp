@@ -4,10 +4,9 @@
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
-#include "report/ReportRenderer.h"
 #include "reports/SalesByDatesReport.h"
 #include "support/FreshDatabase.h"
-#include "support/Pdf.h"
+#include "support/StreamedReportCheck.h"
 #include "support/TestCase.h"
 
 using namespace braidmere;
@@ -193,26 +192,8 @@ void TestSalesByDatesStreamed::streamedPrintsAsHeld() {
 
     Result<StreamedRows> streamed = SalesByDatesReport::rows(sales, from, to);
     QVERIFY2(streamed.ok(), qPrintable(streamed.error()));
-    ReportRenderer renderer(layout.value(), streamed.value());
-    // Twelve tickets read: the first page is ready, the rest still to read.
-    const Result<bool> more = renderer.layOutMore(12);
-    QVERIFY2(more.ok(), qPrintable(more.error()));
-    QVERIFY(!more.value());
-    QVERIFY(!renderer.laidOut());
-    QVERIFY(renderer.pagesReady() >= 1);
-    QVERIFY(renderer.rowsLaidOut() < rows);
-
-    const QString streamedPdf = homeFile(QStringLiteral("streamed.pdf"));
-    const QString heldPdf = homeFile(QStringLiteral("held.pdf"));
-    const Result<void> written = writeReportPdf(renderer, streamedPdf);
-    QVERIFY2(written.ok(), qPrintable(written.error()));
-    QCOMPARE(renderer.rowsLaidOut(), rows);
-    QVERIFY(writeReportPdf(layout.value(), heldSalesRows(sales), heldPdf).ok());
-    QVERIFY(pdfPageCount(streamedPdf) > 2);
-    QCOMPARE(pdfText(streamedPdf), pdfText(heldPdf));
-    const QStringList lines = pdfLines(streamedPdf);
-    for (const QString& total : totals)
-        QVERIFY2(lines.contains(total), qPrintable(lines.mid(lines.size() - 8).join(u'\n')));
+    verifyStreamedAsHeld(layout.value(), streamed.value(), heldSalesRows(sales), rows, totals,
+                         homeFile(QStringLiteral("streamed.pdf")), homeFile(QStringLiteral("held.pdf")));
 }
 
 BRAIDMERE_TEST(TestSalesByDatesStreamed)
