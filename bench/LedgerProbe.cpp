@@ -25,11 +25,14 @@ QString LedgerProbe::viewing(qint64 position, qint64 rows) {
 }
 
 LedgerProbe::LedgerProbe()
-    : m_screen(new BusinessLedgerScreen) {
-    m_screen->grdDataGrid->viewport()->installEventFilter(this);
+    : m_screen(new BusinessLedgerScreen)
+    , m_viewport(m_screen->grdDataGrid->viewport()) {
+    m_viewport->installEventFilter(this);
 }
 
 LedgerProbe::~LedgerProbe() {
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
     delete m_screen;
 }
 
@@ -72,7 +75,7 @@ int LedgerProbe::shownRows() {
 }
 
 bool LedgerProbe::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid()->viewport() && event->type() == QEvent::Paint)
+    if (watched == m_viewport && event->type() == QEvent::Paint)
         ++m_gridPaints;
     return QObject::eventFilter(watched, event);
 }

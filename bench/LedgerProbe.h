@@ -3,7 +3,9 @@
 #include "record/RecordSource.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QTableView;
 
@@ -48,6 +50,8 @@ protected:
 
 private:
     BusinessLedgerScreen* m_screen;
+    // The grid's viewport, known by itself: its events may come while the screen is torn down.
+    QPointer<QWidget> m_viewport;
     int m_gridPaints = 0;
 };
 
