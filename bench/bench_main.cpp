@@ -1,12 +1,13 @@
 // braidmere_bench: the program's paths on a generated salon, each beside its floor, and the table of
 // medians against the budgets.
 //
-//   braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] [--budget-scale F] [--least-runs N]
-//                   [--results FILE] [Google Benchmark options]
+//   braidmere_bench --salon DIR [--work DIR] [--enforce-budgets] [--budget-scale F] [--memory-scale F]
+//                   [--least-runs N] [--results FILE] [Google Benchmark options]
 //   braidmere_bench --growth FIRST SECOND [FIRST_SIZE SECOND_SIZE]
 //
 // DIR is a salon that make_salon made; the benchmarks run on a copy of it. --budget-scale multiplies every
-// time budget and ratio (the smallest salon on a debug build, as CI runs it); --least-runs is the number of
+// time budget and ratio (the smallest salon on a debug build, as CI runs it), --memory-scale the memory
+// budget (a sanitized build keeps several times the memory); --least-runs is the number of
 // runs a path needs to hold (20 by default); --results writes the figures for the table of two sizes,
 // which --growth prints from two such files (of sizes 1 and 2 unless given). Exit status: 0 when every
 // benchmark ran (and, with
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     QString workFolder;
     QString resultsFile;
     double budgetScale = 1;
+    double memoryScale = 1;
     int leastRuns = kLeastSamples;
     bool enforce = false;
     bool filtered = false; // only some benchmarks run
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
             enforce = true;
         else if (std::strcmp(argv[i], "--budget-scale") == 0 && i + 1 < argc)
             budgetScale = QByteArray(argv[++i]).toDouble();
+        else if (std::strcmp(argv[i], "--memory-scale") == 0 && i + 1 < argc)
+            memoryScale = QByteArray(argv[++i]).toDouble();
         else if (std::strcmp(argv[i], "--least-runs") == 0 && i + 1 < argc)
             leastRuns = QByteArray(argv[++i]).toInt();
         else if (std::strcmp(argv[i], "--results") == 0 && i + 1 < argc)
@@ -126,6 +130,8 @@ int main(int argc, char** argv) {
         return 2;
     if (!(budgetScale > 0))
         return usage("--budget-scale must be a number above 0");
+    if (!(memoryScale > 0))
+        return usage("--memory-scale must be a number above 0");
     if (salonFolder.isEmpty() || !QFileInfo::exists(QDir(salonFolder).filePath(QStringLiteral("BRDX.db"))))
         return usage("--salon must name a folder that make_salon filled");
 
@@ -205,10 +211,10 @@ int main(int argc, char** argv) {
     if (budgetScale != 1)
         std::printf("every time budget multiplied by %g for this salon and build\n\n", budgetScale);
     const int leastSamples = enforce ? leastRuns : 0;
-    const bool holds =
-        PathBook::instance().print(stdout, paths.lines(), leastSamples, kMemoryBudgetMegabytes, budgetScale);
-    if (!resultsFile.isEmpty() &&
-        !PathBook::instance().writeResults(resultsFile, paths.lines(), leastSamples, kMemoryBudgetMegabytes))
+    const bool holds = PathBook::instance().print(stdout, paths.lines(), leastSamples,
+                                                  kMemoryBudgetMegabytes * memoryScale, budgetScale);
+    if (!resultsFile.isEmpty() && !PathBook::instance().writeResults(resultsFile, paths.lines(), leastSamples,
+                                                                     kMemoryBudgetMegabytes * memoryScale))
         PathBook::instance().fail(QStringLiteral("results"),
                                   QStringLiteral("cannot write %1").arg(resultsFile));
     // The ledger screen's moves, step by step.

@@ -21,9 +21,14 @@ endif()
 if(NOT DEFINED BUDGET_SCALE)
   set(BUDGET_SCALE 10)
 endif()
+# A sanitized build keeps several times the memory of the program it checks.
+if(NOT DEFINED MEMORY_SCALE)
+  set(MEMORY_SCALE 1)
+endif()
 execute_process(COMMAND ${BENCH} --salon ${salon} --work ${CACHE} --benchmark_min_time=0.01
                         --benchmark_repetitions=2 --benchmark_enable_random_interleaving=true
-                        --enforce-budgets --budget-scale ${BUDGET_SCALE} --least-runs 2
+                        --enforce-budgets --budget-scale ${BUDGET_SCALE} --memory-scale ${MEMORY_SCALE}
+                        --least-runs 2
                 RESULT_VARIABLE ran)
 if(ran EQUAL 3)
   message(FATAL_ERROR "braidmere_bench: a path misses its budget, even taken ${BUDGET_SCALE} times")

@@ -254,6 +254,9 @@ CustomerScreen::~CustomerScreen() {
     // Focus still moves while QWidget's destructor closes the window and deletes the children, after this
     // object's members are gone: the name list's focus watch must not see it.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // Hidden while still whole: the tender panel leaves its ticket when the screen hides, asking the screen
+    // for its tickets, which QWidget's destructor would do after they are gone.
+    hide();
 }
 
 RecordSource CustomerScreen::source(const CustomerProfile& profile) {
