@@ -6,9 +6,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -62,8 +64,14 @@ std::optional<QList<QStringList>> readCsv(const QString& text) {
     return records;
 }
 
+// A spreadsheet trims the blanks before a field, so " =1+2" runs as a formula too.
 bool formulaStart(const QString& field) {
-    return !field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field[0]);
+    if (!field.isEmpty() && (field[0] == u'\t' || field[0] == u'\r'))
+        return true;
+    qsizetype first = 0;
+    while (first < field.size() && field[first].isSpace())
+        ++first;
+    return first < field.size() && QStringLiteral("=+-@").contains(field[first]);
 }
 
 } // namespace
