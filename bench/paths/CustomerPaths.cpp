@@ -437,10 +437,17 @@ QVariantList g_foundByPhoneTerms;
 QVariantList g_foundByMiddleTerms;
 QVariantList g_foundByThreeTerms;
 
+// Every last name read in name order: what the screen's find must land on, found without its indexes.
 const QString kByName =
     QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(CompanyName), lower(?)) "
                    "> 0 ORDER BY CompanyName, CustomerID LIMIT 1");
-// A phone is found by its digits anywhere in a number's: the statement is the screen's own.
+// A last name by part of it, and a phone by its digits anywhere in a number's: the statements are the
+// screen's own.
+KeysetQueries::Statement byName(const QString& typed) {
+    const CustomerFinds::Statement statement =
+        CustomerFinds::CustomerStatement(CustomerFinds::By::LastName, typed);
+    return {statement.sql, statement.values};
+}
 KeysetQueries::Statement byPhone(const QString& typed) {
     const CustomerFinds::Statement statement =
         CustomerFinds::CustomerStatement(CustomerFinds::By::Phone, typed);
@@ -547,7 +554,7 @@ Result<void> findFloor(Laps& laps) {
     return bare([&] {
         const KeysetQueries customers(g_customers);
         laps.restart();
-        readAllCustomers({kByName, {g_lastName}}, 1);
+        readAllCustomers(byName(g_lastName), 1);
         landOn(customers, g_foundByName, g_foundByNameTerms);
         laps.lap(QStringLiteral("customers.findName/floor"));
 

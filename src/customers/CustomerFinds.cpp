@@ -20,6 +20,15 @@ Result<std::optional<QVariant>> firstKey(QSqlDatabase db, const QString& sql, co
     return std::optional<QVariant>(found.value().value(0));
 }
 
+// The first customer in name order of those a trigram index holds the phrase for: the index hands over its
+// holders, each holder's row is read by its key, and they are sorted.
+QString firstHolder(QLatin1String grams) {
+    return QStringLiteral(
+               "SELECT CustomerID FROM (SELECT c.CustomerID FROM %1 AS g CROSS JOIN Customers AS c ON "
+               "c.rowid = g.rowid WHERE g.%1 MATCH ? ORDER BY c.CompanyName, c.CustomerID LIMIT 1)")
+        .arg(grams);
+}
+
 // An empty text still binds as text, so it matches every value rather than none.
 QVariant literal(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
@@ -32,18 +41,16 @@ Statement CustomerStatement(By by, const QString& text) {
     if (digits.size() >= phonedigits::kLeastGramDigits) {
         // Digits many numbers hold ("555") are found among the first names in name order, by reading those
         // rows alone: the digits' index would hand over every holder, and its cost would grow with the
-        // customers. Past those names, the index gives the customers holding the digits, then the name
-        // order's index is walked to the first of them ("+" keeps the planner from reading each match's row
-        // to sort them); by then the digits are rare, so few match. Digits need no quoting in the phrase.
+        // customers. Past those names the digits are rare: the index gives their holders, and the first of
+        // them in name order is taken (CROSS JOIN keeps the planner from walking the whole name order to
+        // meet them). Digits need no quoting in the phrase.
         return {
             QStringLiteral("SELECT CustomerID FROM (SELECT CustomerID FROM (SELECT CustomerID, CompanyName, "
-                           "PhoneDigits FROM Customers ORDER BY CompanyName, CustomerID LIMIT %2) WHERE "
+                           "PhoneDigits FROM Customers ORDER BY CompanyName, CustomerID LIMIT %1) WHERE "
                            "instr(PhoneDigits, ?) > 0 ORDER BY CompanyName, CustomerID LIMIT 1) UNION ALL "
-                           "SELECT CustomerID FROM (SELECT "
-                           "CustomerID FROM Customers WHERE +rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH "
-                           "?) ORDER BY CompanyName, CustomerID LIMIT 1) LIMIT 1")
-                .arg(QLatin1String(phonedigits::kGramsTable))
-                .arg(kNamesWalked),
+                           "%2 LIMIT 1")
+                .arg(kNamesWalked)
+                .arg(firstHolder(QLatin1String(phonedigits::kGramsTable))),
             {digits, QString(u'"' + digits + u'"')}};
     }
     if (!digits.isEmpty()) {
@@ -53,6 +60,23 @@ Statement CustomerStatement(By by, const QString& text) {
             QStringLiteral("SELECT CustomerID FROM Customers WHERE PhoneDigits >= '0' AND PhoneDigits < ':' "
                            "AND instr(PhoneDigits, ?) > 0 ORDER BY CompanyName, CustomerID LIMIT 1"),
             {digits}};
+    }
+    if (by == By::LastName && text.size() >= kLeastGramText && !text.contains(QChar(0))) {
+        // As for digits: the first names in name order are looked at first, where a text many names hold
+        // is found at once; past them, the trigram index hands over the names holding the text (as a
+        // phrase of its own characters, letter case ignored) and the first of those in name order is taken.
+        QString phrase = text;
+        phrase.replace(u'"', QStringLiteral("\"\""));
+        const QString match = u'"' + phrase + u'"';
+        return {
+            QStringLiteral("SELECT CustomerID FROM (SELECT CustomerID FROM (SELECT CustomerID, CompanyName, "
+                           "rowid AS customer FROM Customers ORDER BY CompanyName, CustomerID LIMIT %2) "
+                           "WHERE customer IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) ORDER BY "
+                           "CompanyName, CustomerID LIMIT 1) UNION ALL %3 LIMIT 1")
+                .arg(QLatin1String(kNameGramsTable))
+                .arg(kNamesWalked)
+                .arg(firstHolder(QLatin1String(kNameGramsTable))),
+            {match, match}};
     }
     // lower() on both sides: the match ignores case beyond the ASCII letters too. The order is the index's.
     const QString column = by == By::LastName ? QStringLiteral("CompanyName") : QStringLiteral("Phone");

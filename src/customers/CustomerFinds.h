@@ -18,9 +18,13 @@ namespace braidmere::CustomerFinds {
 // typed digits anywhere is found ("555 1234" finds "480-555-1234", so do "480.555", "5551" and "1234"). A
 // text without digits is matched as a last name is, against the phone as stored.
 enum class By { LastName, Phone };
-// A phone's digits are first looked for in this many customers at the start of the name order, where
-// digits many numbers hold are found at once; past them, through the index of the digits.
+// A phone's digits, or three characters or more of a last name, are first looked for in this many customers
+// at the start of the name order, where a text many customers hold is found at once; past them, through the
+// trigram index of the digits or of the names.
 constexpr int kNamesWalked = 256;
+// A last name of this many characters or more is found through the names' trigram index, as digits are.
+constexpr qsizetype kLeastGramText = 3;
+inline constexpr const char* kNameGramsTable = "CustomerNameGrams";
 // The statement a find runs, for the find and for measuring it.
 struct Statement {
     QString sql;

@@ -610,6 +610,8 @@ std::vector<TrigramIndex> buildTrigramIndexes() {
         {"ProductNameGrams", "Products", "ProductName", "42"},
         {"ServiceNameGrams", "Services", "ServiceName", "42"},
         {"ProductScanGrams", "Products", "ProductIDScan", "42"},
+        // The customer screens' find by part of a last name, past the first names in name order.
+        {"CustomerNameGrams", "Customers", "CompanyName", "60"},
     };
 }
 

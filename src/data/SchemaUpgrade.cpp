@@ -454,6 +454,7 @@ const Step kSteps[] = {
     {"57"},
     {"58", nullptr, nullptr, nullptr, ledgertotals::kGuardTrigger, guardLedgerTotals},
     {"59"},
+    {"60"},
 };
 
 bool isStep(const char* a, const char* b) {

@@ -84,6 +84,16 @@ Statement TicketListFilter::statement() const {
         parts << QStringLiteral("OrderDate < ?");
         read.values << dates::pastDay(*last);
     }
+    if (!parts.isEmpty()) {
+        // The range's tickets lie between its first and last ticket numbers, read off the date index: the
+        // rows are then walked in ticket order from the first, and a grid's first screenful is read
+        // without sorting the whole range.
+        const QString dated = parts.join(QStringLiteral(" AND "));
+        parts << QStringLiteral("TicketID >= (SELECT min(TicketID) FROM Orders WHERE %1)").arg(dated)
+              << QStringLiteral("TicketID <= (SELECT max(TicketID) FROM Orders WHERE %1)").arg(dated);
+        const QVariantList dateValues = read.values;
+        read.values << dateValues << dateValues;
+    }
     if (closedOnly)
         parts << QStringLiteral("Memo = 'Closed'");
     read.sql =

@@ -1,6 +1,7 @@
 // The find by phone over a real database file: typed digits anywhere in a number's digits, whatever marks
 // surround them, the first match in name order; one or two digits, a text without digits, and the index
-// of the digits following every write of the phone (insert, change, delete) and a compaction.
+// of the digits following every write of the phone (insert, change, delete) and a compaction. The find by
+// part of a last name walks the same two ways, among the first names and past them.
 #include "core/Result.h"
 #include "customers/CustomerFinds.h"
 #include "data/Connections.h"
@@ -27,9 +28,8 @@ private Q_SLOTS:
 private:
     void setUp() override;
     // The last name of the first customer the find lands on, or "-" when it finds none.
-    static QString found(const QString& typed) {
-        const Result<std::optional<QVariant>> key =
-            CustomerFinds::FindCustomer(CustomerFinds::By::Phone, typed);
+    static QString found(const QString& typed, CustomerFinds::By by = CustomerFinds::By::Phone) {
+        const Result<std::optional<QVariant>> key = CustomerFinds::FindCustomer(by, typed);
         if (!key.ok())
             return QStringLiteral("error: ") + key.error();
         if (!key.value())
@@ -110,21 +110,27 @@ void TestPhoneFind::findsDigitsAnywhere() {
 // stands among the first names or far past them, and a number no one holds is still not found.
 void TestPhoneFind::findsPastTheFirstNames_data() {
     QTest::addColumn<int>("ahead"); // customers named before all others, each with the number 999-0000
+    QTest::addColumn<bool>("byName");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("found");
     for (const int ahead :
          {CustomerFinds::kNamesWalked - 1, CustomerFinds::kNamesWalked, 4 * CustomerFinds::kNamesWalked}) {
         const QByteArray rows = QByteArray::number(ahead) + " ahead: ";
-        QTest::newRow((rows + "digits many hold").constData()) << ahead << "555"
-                                                               << "Adams";
-        QTest::newRow((rows + "digits the first names hold").constData()) << ahead << "9990"
-                                                                          << "Aa0000";
-        QTest::newRow((rows + "digits of one number far on").constData()) << ahead << "9876"
-                                                                          << "Baker";
-        QTest::newRow((rows + "same name far on: the lower key").constData()) << ahead << "50123"
-                                                                              << "fox";
-        QTest::newRow((rows + "no number holds them").constData()) << ahead << "4321"
-                                                                   << "-";
+        auto row = [&](const char* name, bool byName, const char* typed, const char* found) {
+            QTest::newRow((rows + name).constData()) << ahead << byName << typed << found;
+        };
+        row("digits many hold", false, "555", "Adams");
+        row("digits the first names hold", false, "9990", "Aa0000");
+        row("digits of one number far on", false, "9876", "Baker");
+        row("same name far on: the lower key", false, "50123", "fox");
+        row("no number holds them", false, "4321", "-");
+        row("name: text many hold", true, "a00", "Aa0000");
+        row("name: one far on, any case", true, "AKE", "Baker");
+        row("name: the same name far on, the lower key", true, "Fox", "fox");
+        row("name: two characters", true, "ak", "Baker");
+        row("name: a phrase mark is a character", true, "ake\"", "-");
+        row("name: a star is a character", true, "Co*", "-");
+        row("name: none holds it", true, "zzz", "-");
     }
 }
 
@@ -135,8 +141,9 @@ void TestPhoneFind::findsPastTheFirstNames() {
                           "INSERT INTO Customers (CustomerID, CompanyName, Phone, PhoneDigits) SELECT "
                           "printf('K%04d', i), printf('Aa%04d', i), '999-0000', '9990000' FROM n")
                .arg(ahead));
+    QFETCH(bool, byName);
     QFETCH(QString, typed);
-    QTEST(found(typed), "found");
+    QTEST(found(typed, byName ? CustomerFinds::By::LastName : CustomerFinds::By::Phone), "found");
 }
 
 void TestPhoneFind::indexFollowsEveryWrite() {

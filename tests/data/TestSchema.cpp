@@ -61,7 +61,8 @@ void TestSchema::newFileHasTheFullSchema() {
     QCOMPARE(tables, expectedTables);
     QCOMPARE(column(db, QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = "
                                        "'virtual' ORDER BY name")),
-             QStringList({"PhoneDigitGrams", "ProductNameGrams", "ProductScanGrams", "ServiceNameGrams"}));
+             QStringList({"CustomerNameGrams", "PhoneDigitGrams", "ProductNameGrams", "ProductScanGrams",
+                          "ServiceNameGrams"}));
     for (const schema::Index& index : schema::indexes()) {
         QVERIFY2(
             scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),

@@ -314,7 +314,7 @@ void TestTicketRules::ticketRange_data() {
     QTest::addColumn<bool>("closedOnly");
     QTest::addColumn<QString>("expected"); // ShipNames in TicketID order, or the message
     QTest::newRow("range, ends included") << "3/1/2026"
-                                          << "3/14/2026" << false << "A B C D";
+                                          << "3/14/2026" << false << "A B C D G";
     QTest::newRow("one day") << "3/14/2026"
                              << "3/14/2026" << false << "C D";
     QTest::newRow("closed, any case") << "3/1/26"
@@ -338,9 +338,14 @@ void TestTicketRules::ticketRange() {
         const char* name;
         QDate date;
         const char* memo;
-    } tickets[] = {{"A", {2026, 3, 1}, ""},        {"B", {2026, 3, 2}, "Closed"},
-                   {"C", {2026, 3, 14}, ""},       {"D", {2026, 3, 14}, "closed"},
-                   {"E", {2026, 3, 15}, "Closed"}, {"F", {2026, 2, 28}, "Closed"}};
+    } tickets[] = {{"A", {2026, 3, 1}, ""},
+                   {"B", {2026, 3, 2}, "Closed"},
+                   {"C", {2026, 3, 14}, ""},
+                   {"D", {2026, 3, 14}, "closed"},
+                   {"E", {2026, 3, 15}, "Closed"},
+                   {"F", {2026, 2, 28}, "Closed"},
+                   // Made last but dated early: the range is in ticket order, not in date order.
+                   {"G", {2026, 3, 2}, ""}};
     for (const auto& t : tickets)
         insertRow(
             QStringLiteral(
