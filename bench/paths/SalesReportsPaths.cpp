@@ -21,6 +21,7 @@
 #include "reports/screens/SalesCountScreen.h"
 #include "reports/screens/TicketListScreen.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,14 +99,16 @@ Result<void> ticketListOurs(Laps& laps, const QString& key, QDate from, QDate to
     screen->load();
     showAsWindow(*screen);
     QApplication::processEvents();
-    screen->from->setText(dates::toUs(from));
-    screen->to->setText(dates::toUs(to));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(dates::toUs(from));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(dates::toUs(to));
+    auto* find = screen->findChild<QPushButton*>(QStringLiteral("Command7"));
     emptyOursPageCache();
-    if (Result<void> found =
-            timeStep(laps, key, *screen, [&] { QTest::mouseClick(screen->Command7, Qt::LeftButton); });
+    if (Result<void> found = timeStep(laps, key, *screen, [&] { QTest::mouseClick(find, Qt::LeftButton); });
         !found)
         return found;
-    if (!screen->MSHFlexGrid1->model() || screen->MSHFlexGrid1->model()->rowCount() == 0)
+    const QAbstractItemModel* listed =
+        screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->model();
+    if (!listed || listed->rowCount() == 0)
         return Failure{QStringLiteral("the ticket list shows no ticket")};
     return nothingAsked();
 }

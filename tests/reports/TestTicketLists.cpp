@@ -52,9 +52,23 @@ private:
     TicketListScreen* open(const QString& name = screens::frminvoicereport) {
         return qobject_cast<TicketListScreen*>(ScreenRegistry::instance().show(name));
     }
+    // The screen's controls, by their given names.
+    struct TicketListControls {
+        explicit TicketListControls(TicketListScreen* screen)
+            : calendar(screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView2")))
+            , from(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)")))
+            , to(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)")))
+            , find(screen->findChild<QPushButton*>(QStringLiteral("Command7")))
+            , grid(screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))) {}
+        QCalendarWidget* calendar;
+        QLineEdit* from;
+        QLineEdit* to;
+        QPushButton* find;
+        QTableView* grid;
+    };
     // The ticket numbers the grid lists, top to bottom.
     static QList<qint64> listed(TicketListScreen* screen) {
-        QAbstractItemModel* model = screen->MSHFlexGrid1->model();
+        QAbstractItemModel* model = TicketListControls(screen).grid->model();
         QList<qint64> tickets;
         if (!model)
             return tickets;
@@ -84,14 +98,15 @@ void TestTicketLists::rangeListsItsTickets() {
     QFETCH(QString, to);
     QFETCH(QList<qint64>, tickets);
     TicketListScreen* screen = open();
-    screen->from->setText(from);
-    screen->to->setText(to);
-    screen->Command7->click();
+    const TicketListControls controls(screen);
+    controls.from->setText(from);
+    controls.to->setText(to);
+    controls.find->click();
     QCOMPARE(listed(screen), tickets);
-    QAbstractItemModel* model = screen->MSHFlexGrid1->model();
+    QAbstractItemModel* model = controls.grid->model();
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TicketID"));
     // The range list's fixed widths: the first column 1065 twips.
-    QCOMPARE(screen->MSHFlexGrid1->horizontalHeader()->sectionSize(0), 1065 / 15);
+    QCOMPARE(controls.grid->horizontalHeader()->sectionSize(0), 1065 / 15);
 }
 
 void TestTicketLists::dayListsItsTickets_data() {
@@ -107,21 +122,23 @@ void TestTicketLists::dayListsItsTickets() {
     QFETCH(QDate, day);
     QFETCH(QList<qint64>, tickets);
     TicketListScreen* screen = open();
-    Q_EMIT screen->MonthView2->clicked(day);
+    const TicketListControls controls(screen);
+    Q_EMIT controls.calendar->clicked(day);
     QCOMPARE(listed(screen), tickets);
-    QAbstractItemModel* model = screen->MSHFlexGrid1->model();
+    QAbstractItemModel* model = controls.grid->model();
     QVERIFY(model->columnCount() > 10);
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TicketID"));
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("TicketID1"));
     // Fitted to the widest text and a margin.
-    const int header = screen->MSHFlexGrid1->horizontalHeader()->sectionSizeHint(0);
-    QVERIFY(screen->MSHFlexGrid1->horizontalHeader()->sectionSize(0) >= header);
+    const int header = controls.grid->horizontalHeader()->sectionSizeHint(0);
+    QVERIFY(controls.grid->horizontalHeader()->sectionSize(0) >= header);
 }
 
 void TestTicketLists::bothBoxesEmpty() {
     TicketListScreen* screen = open();
-    Q_EMIT screen->MonthView2->clicked(QDate(2026, 3, 10));
-    screen->Command7->click();
+    const TicketListControls controls(screen);
+    Q_EMIT controls.calendar->clicked(QDate(2026, 3, 10));
+    controls.find->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral(" You must enter a range of dates")});
     QCOMPARE(prompts().shown().last().icon, PromptIcon::None);
     // The grid keeps what it showed.
@@ -140,22 +157,23 @@ void TestTicketLists::badBoxIsNamed() {
     QFETCH(bool, start);
     QFETCH(QString, text);
     TicketListScreen* screen = open();
-    screen->from->setText(start ? text : QStringLiteral("3/10/2026"));
-    screen->to->setText(start ? QStringLiteral("3/12/2026") : text);
-    screen->Command7->click();
+    const TicketListControls controls(screen);
+    controls.from->setText(start ? text : QStringLiteral("3/10/2026"));
+    controls.to->setText(start ? QStringLiteral("3/12/2026") : text);
+    controls.find->click();
     // Both boxes empty has its own message (above); one box empty names that box.
     QCOMPARE(prompts().takeMessages(), QStringList{start ? QStringLiteral("Please enter a valid start date.")
                                                          : QStringLiteral("Please enter a valid end date.")});
     QCOMPARE(listed(screen), QList<qint64>{});
-    QCOMPARE((start ? screen->from : screen->to)->text(), text);
+    QCOMPARE((start ? controls.from : controls.to)->text(), text);
 }
 
 void TestTicketLists::theTwoScreens() {
     TicketListScreen* invoices = open();
     QCOMPARE(invoices->windowTitle(), QStringLiteral("Invoice / Report  Customers"));
     QVERIFY(invoices->findChild<QLabel*>(QStringLiteral("Label1")));
-    QCOMPARE(invoices->MonthView2->selectedDate(), QDate(2002, 4, 10));
-    QVERIFY(invoices->from->text().isEmpty());
+    QCOMPARE(TicketListControls(invoices).calendar->selectedDate(), QDate(2002, 4, 10));
+    QVERIFY(TicketListControls(invoices).from->text().isEmpty());
 
     TicketListScreen* byDates = open(screens::Form10);
     QCOMPARE(byDates->windowTitle(), QStringLiteral("Find by dates"));
@@ -163,11 +181,12 @@ void TestTicketLists::theTwoScreens() {
     QCOMPARE(
         byDates->findChild<QLabel*>(QStringLiteral("Label6"))->text(),
         QStringLiteral(" Search for schedules by range of dates. Enter Dates Example: 5/5/02  -> 12/5/02"));
-    QCOMPARE(byDates->MonthView2->selectedDate(), QDate(2026, 3, 14));
+    const TicketListControls controls(byDates);
+    QCOMPARE(controls.calendar->selectedDate(), QDate(2026, 3, 14));
     // The same search on both.
-    byDates->from->setText(QStringLiteral("3/12/2026"));
-    byDates->to->setText(QStringLiteral("3/20/2026"));
-    byDates->Command7->click();
+    controls.from->setText(QStringLiteral("3/12/2026"));
+    controls.to->setText(QStringLiteral("3/20/2026"));
+    controls.find->click();
     QCOMPARE(listed(byDates), (QList<qint64>{3, 4}));
 }
 

@@ -70,10 +70,10 @@ private:
 void TestScheduleReport::rangeReport() {
     ScheduleReportScreen* screen = openReportScreen();
     QCOMPARE(screen->windowTitle(), kReportTitle);
-    screen->from->setText(QStringLiteral("3/1/25"));
-    screen->to->setText(QStringLiteral("3/15/25"));
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->setText(QStringLiteral("3/1/25"));
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"))->setText(QStringLiteral("3/15/25"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("range.pdf")), kReportTitle);
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     // By employee: Cole (3) before Ames (7); Baker runs past the range.
     QStringList expected = reportHeader();
@@ -83,7 +83,7 @@ void TestScheduleReport::rangeReport() {
                             "Monday In: 9:00 AM Monday Out: 5:00 PM", "8.00");
     QCOMPARE(printed.lines(), expected);
     // The grid lists the same, by employee, under the captions.
-    QAbstractItemModel* rows = screen->MSHFlexGrid1->model();
+    QAbstractItemModel* rows = screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->model();
     QCOMPARE(rows->rowCount(), 2);
     QCOMPARE(rows->columnCount(), 19);
     QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Total Hours"));
@@ -92,7 +92,10 @@ void TestScheduleReport::rangeReport() {
 
 void TestScheduleReport::dayReport() {
     ScheduleReportScreen* screen = openReportScreen();
-    QVERIFY(screen->MonthView2->weekdayTextFormat(Qt::Sunday).font().bold());
+    QVERIFY(screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"))
+                ->weekdayTextFormat(Qt::Sunday)
+                .font()
+                .bold());
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("day.pdf")), kReportTitle);
     screen->showDay(QDate(2025, 3, 9));
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
@@ -100,7 +103,7 @@ void TestScheduleReport::dayReport() {
              reportHeader() + periodBlock("5", "Baker", "Date Begin: 3/09/25 Date End: 3/22/25",
                                           "Monday In: 9:00 AM Monday Out: 9:20 AM", "0.67"));
     // Every column of the period, under its own name.
-    QAbstractItemModel* rows = screen->MSHFlexGrid1->model();
+    QAbstractItemModel* rows = screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->model();
     QCOMPARE(rows->rowCount(), 1);
     QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QStringLiteral("EmpSchedID"));
     QCOMPARE(rows->columnCount(), 23);
@@ -112,7 +115,7 @@ void TestScheduleReport::dayWithoutPeriods() {
     screen->showDay(QDate(2025, 3, 3));
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.lines(), reportHeader());
-    QCOMPARE(screen->MSHFlexGrid1->model()->rowCount(), 0);
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->model()->rowCount(), 0);
 }
 
 void TestScheduleReport::refusals_data() {
@@ -135,14 +138,16 @@ void TestScheduleReport::refusals() {
     QFETCH(QString, last);
     QFETCH(QString, message);
     ScheduleReportScreen* screen = openReportScreen();
-    screen->from->setText(first);
-    screen->to->setText(last);
-    screen->Command7->click();
+    auto* from = screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"));
+    auto* to = screen->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"));
+    from->setText(first);
+    to->setText(last);
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     // Clear empties both boxes.
-    screen->Command8->click();
-    QCOMPARE(screen->from->text(), QString());
-    QCOMPARE(screen->to->text(), QString());
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+    QCOMPARE(from->text(), QString());
+    QCOMPARE(to->text(), QString());
 }
 
 BRAIDMERE_TEST(TestScheduleReport)

@@ -6,8 +6,7 @@
 #include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "reports/TicketLists.h"
-#include "widgets/screens/BoldSundays.h"
-#include "widgets/screens/ColumnDragSort.h"
+#include "widgets/screens/DaySearch.h"
 
 #include "ui_TicketListScreen.h"
 
@@ -26,74 +25,63 @@ namespace {
 constexpr int kTicketListTwips[] = {1065, 1455, 1815, 1905, 1665, 1720, 1230, 750,  1260, 795,
                                     1380, 1080, 1620, 900,  1350, 705,  1125, 1355, 1395, 1350};
 
-// A day's columns are fitted to their widest text, and 500 twips more.
-constexpr int kTicketFitMarginPixels = 500 / 15;
-
 } // namespace
 
 TicketListScreen::TicketListScreen(Profile profile, QWidget* parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::TicketListScreen>())
     , m_profile(profile) {
-    Ui::TicketListScreen().setupUi(this);
+    ui->setupUi(this);
     restoreGivenNames(*this);
 
-    MonthView2 = findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
-    from = findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"));
-    to = findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"));
-    Command7 = findChild<QPushButton*>(QStringLiteral("Command7"));
-    Command8 = findChild<QPushButton*>(QStringLiteral("Command8"));
-    MSHFlexGrid1 = findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
-    KeepWideEnoughFor(*from, QStringLiteral("12/31/2026"));
-    KeepWideEnoughFor(*to, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*ui->Txtfields_48_, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*ui->Txtfields_49_, QStringLiteral("12/31/2026"));
 
     if (profile == Profile::Invoices) {
         setObjectName(screens::frminvoicereport);
         // The calendar opens on the day it was designed on.
-        MonthView2->setSelectedDate(QDate(2002, 4, 10));
+        ui->MonthView2->setSelectedDate(QDate(2002, 4, 10));
     } else {
         setObjectName(screens::Form10);
         setWindowTitle(QStringLiteral("Find by dates"));
-        delete findChild<QLabel*>(QStringLiteral("Label1"));
-        auto* hint = findChild<QLabel*>(QStringLiteral("Label4"));
-        hint->setObjectName(QStringLiteral("Label6"));
-        hint->setText(QStringLiteral(
+        delete ui->Label1;
+        ui->Label1 = nullptr;
+        ui->Label4->setObjectName(QStringLiteral("Label6"));
+        ui->Label4->setText(QStringLiteral(
             " Search for schedules by range of dates. Enter Dates Example: 5/5/02  -> 12/5/02"));
     }
 
     m_rangeRows = new GridModel(this);
     m_dayRows = new GridModel(this);
-    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHFlexGrid1->horizontalHeader()->setStyleSheet(
+    ui->MSHFlexGrid1->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { font-weight: bold; }"));
-    ShadeEverySecondColumn(*MSHFlexGrid1);
-
-    MonthView2->setFirstDayOfWeek(Qt::Sunday);
-    boldSundays(*MonthView2);
-    connect(MonthView2, &QCalendarWidget::clicked, this, &TicketListScreen::showDay);
-    connect(Command7, &QPushButton::clicked, this, &TicketListScreen::find);
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        from->clear();
-        to->clear();
-    });
+    connectDaySearch(
+        {.calendar = *ui->MonthView2,
+         .from = *ui->Txtfields_48_,
+         .to = *ui->Txtfields_49_,
+         .find = *ui->Command7,
+         .clear = *ui->Command8,
+         .grid = *ui->MSHFlexGrid1},
+        *this, [this](QDate day) { showDay(day); }, [this] { find(); });
 }
 
 TicketListScreen::~TicketListScreen() = default;
 
 void TicketListScreen::load() {
     if (m_profile == Profile::FindByDates)
-        MonthView2->setSelectedDate(app().clock().today());
-    MonthView2->show();
-    MSHFlexGrid1->show();
+        ui->MonthView2->setSelectedDate(app().clock().today());
+    ui->MonthView2->show();
+    ui->MSHFlexGrid1->show();
 }
 
 void TicketListScreen::find() {
-    if (from->text().isEmpty() && to->text().isEmpty()) {
+    if (ui->Txtfields_48_->text().isEmpty() && ui->Txtfields_49_->text().isEmpty()) {
         app().prompts().inform(QStringLiteral(" You must enter a range of dates"));
         return;
     }
     QDate days[2];
     for (int i = 0; i < 2; ++i) {
-        QLineEdit* box = i == 0 ? from : to;
+        QLineEdit* box = i == 0 ? ui->Txtfields_48_ : ui->Txtfields_49_;
         const std::optional<QDate> day = dates::parse(box->text().trimmed());
         if (!day || !dates::isStorable(*day)) {
             app().prompts().message({.text = i == 0 ? QStringLiteral("Please enter a valid start date.")
@@ -108,29 +96,19 @@ void TicketListScreen::find() {
     }
     if (!list(*m_rangeRows, ticketlists::rangeRows(days[0], days[1])))
         return;
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    QHeaderView& header = *ui->MSHFlexGrid1->horizontalHeader();
     for (int c = 0; c < header.count() && c < int(std::size(kTicketListTwips)); ++c)
         header.resizeSection(c, kTicketListTwips[c] / 15);
 }
 
 void TicketListScreen::showDay(QDate day) {
-    if (!list(*m_dayRows, ticketlists::dayRows(day)))
-        return;
-    MSHFlexGrid1->resizeColumnsToContents();
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
-    for (int c = 0; c < header.count(); ++c)
-        header.resizeSection(c, header.sectionSize(c) + kTicketFitMarginPixels);
+    if (list(*m_dayRows, ticketlists::dayRows(day)))
+        fitDaySearchColumns(*ui->MSHFlexGrid1);
 }
 
 bool TicketListScreen::list(GridModel& model, const Statement& rows) {
-    MSHFlexGrid1->show();
-    if (MSHFlexGrid1->model() != &model)
-        MSHFlexGrid1->setModel(&model);
-    if (const Result<void> read = model.setQuery(rows); !read) {
-        app().prompts().inform(read.error());
-        return false;
-    }
-    return true;
+    ui->MSHFlexGrid1->show();
+    return listDaySearchRows(*ui->MSHFlexGrid1, model, rows);
 }
 
 } // namespace braidmere

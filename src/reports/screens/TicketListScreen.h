@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-class QCalendarWidget;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include <memory>
+
+namespace Ui {
+class TicketListScreen;
+}
 
 namespace braidmere {
 
@@ -32,17 +32,11 @@ public:
     // The tickets of the day, as a click on the calendar lists them.
     void showDay(QDate day);
 
-    QCalendarWidget* MonthView2;
-    QLineEdit* from;
-    QLineEdit* to;
-    QPushButton* Command7; // Find
-    QPushButton* Command8; // Clear
-    QTableView* MSHFlexGrid1;
-
 private:
     void find();
     bool list(GridModel& model, const Statement& rows);
 
+    std::unique_ptr<Ui::TicketListScreen> ui;
     Profile m_profile;
     GridModel* m_rangeRows;
     GridModel* m_dayRows;

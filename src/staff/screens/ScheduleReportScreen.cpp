@@ -6,8 +6,8 @@
 #include "report/screens/ReportWindow.h"
 #include "staff/ScheduleReport.h"
 #include "staff/Schedules.h"
-#include "widgets/screens/BoldSundays.h"
 #include "widgets/screens/ColumnDragSort.h"
+#include "widgets/screens/DaySearch.h"
 #include "widgets/screens/StripSystemMenu.h"
 
 #include "ui_ScheduleReportScreen.h"
@@ -35,24 +35,15 @@ constexpr ReportGridColumn kReportGridColumns[] = {
     {"Wednesday End", 1620}, {"Thursday", 900},  {"Thursday End", 1350}, {"Friday", 705},
     {"Friday End", 1125},    {"Saturday", 1355}, {"Saturday End", 1395}};
 
-// The width a column's widest text needs, and 500 twips more.
-constexpr int kFitMarginPixels = 500 / 15;
-
 } // namespace
 
 ScheduleReportScreen::ScheduleReportScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::ScheduleReportScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::ScheduleReportScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
     StripSystemMenu(*this);
-
-    MonthView2 = findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
-    from = findChild<QLineEdit*>(QStringLiteral("txtfields(48)"));
-    to = findChild<QLineEdit*>(QStringLiteral("txtfields(49)"));
-    Command7 = findChild<QPushButton*>(QStringLiteral("Command7"));
-    Command8 = findChild<QPushButton*>(QStringLiteral("Command8"));
-    MSHFlexGrid1 = findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
 
     m_rangeRows = new GridModel(this);
     QList<GridModel::Column> columns;
@@ -67,58 +58,50 @@ ScheduleReportScreen::ScheduleReportScreen(QWidget* parent)
     m_rangeRows->setColumns(columns);
     // The day's list shows every column under its own name.
     m_dayRows = new GridModel(this);
-    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    BoldHeader(*MSHFlexGrid1);
-    ShadeEverySecondColumn(*MSHFlexGrid1);
-
-    MonthView2->setFirstDayOfWeek(Qt::Sunday);
-    boldSundays(*MonthView2);
-    connect(MonthView2, &QCalendarWidget::clicked, this, &ScheduleReportScreen::showDay);
-    connect(Command7, &QPushButton::clicked, this, &ScheduleReportScreen::find);
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        from->clear();
-        to->clear();
-    });
+    BoldHeader(*ui->MSHFlexGrid1);
+    connectDaySearch(
+        {.calendar = *ui->MonthView2,
+         .from = *ui->txtfields_48_,
+         .to = *ui->txtfields_49_,
+         .find = *ui->Command7,
+         .clear = *ui->Command8,
+         .grid = *ui->MSHFlexGrid1},
+        *this, [this](QDate day) { showDay(day); }, [this] { find(); });
 }
 
 ScheduleReportScreen::~ScheduleReportScreen() = default;
 
 void ScheduleReportScreen::load() {
-    MonthView2->show();
-    MSHFlexGrid1->show();
+    ui->MonthView2->show();
+    ui->MSHFlexGrid1->show();
 }
 
 void ScheduleReportScreen::find() {
-    if (from->text().isEmpty() && to->text().isEmpty()) {
+    const QString from = ui->txtfields_48_->text();
+    const QString to = ui->txtfields_49_->text();
+    if (from.isEmpty() && to.isEmpty()) {
         app().prompts().inform(QStringLiteral(" You must enter a range of dates."));
         return;
     }
-    const auto range = Schedules::ReadRange(from->text(), to->text());
+    const auto range = Schedules::ReadRange(from, to);
     if (!range) {
         app().prompts().inform(range.error());
         return;
     }
     show(*m_rangeRows, ScheduleReport::rangeRows(range.value()->first, range.value()->second));
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    QHeaderView& header = *ui->MSHFlexGrid1->horizontalHeader();
     for (int c = 0; c < header.count(); ++c)
         header.resizeSection(c, kReportGridColumns[c].twips / 15);
 }
 
 void ScheduleReportScreen::showDay(QDate day) {
     show(*m_dayRows, ScheduleReport::dayRows(day));
-    MSHFlexGrid1->resizeColumnsToContents();
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
-    for (int c = 0; c < header.count(); ++c)
-        header.resizeSection(c, header.sectionSize(c) + kFitMarginPixels);
+    fitDaySearchColumns(*ui->MSHFlexGrid1);
 }
 
 void ScheduleReportScreen::show(GridModel& model, const Statement& rows) {
-    if (MSHFlexGrid1->model() != &model)
-        MSHFlexGrid1->setModel(&model);
-    if (const Result<void> read = model.setQuery(rows); !read) {
-        app().prompts().inform(read.error());
+    if (!listDaySearchRows(*ui->MSHFlexGrid1, model, rows))
         return;
-    }
     ReportWindow::showReport(Result<ReportDefinition>(ScheduleReport::layout()), ScheduleReport::data(rows),
                              {.modal = true, .owner = this, .failureTitle = windowTitle()});
 }

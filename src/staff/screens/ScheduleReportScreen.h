@@ -5,10 +5,11 @@
 
 #include <QWidget>
 
-class QCalendarWidget;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include <memory>
+
+namespace Ui {
+class ScheduleReportScreen;
+}
 
 namespace braidmere {
 
@@ -31,18 +32,12 @@ public:
     // The periods beginning on the day, as a click on the calendar lists and reports them.
     void showDay(QDate day);
 
-    QCalendarWidget* MonthView2;
-    QLineEdit* from;
-    QLineEdit* to;
-    QPushButton* Command7; // Find
-    QPushButton* Command8; // Clear
-    QTableView* MSHFlexGrid1;
-
 private:
     void find();
     // Lists the rows in the grid and shows them in the report.
     void show(GridModel& model, const Statement& rows);
 
+    std::unique_ptr<Ui::ScheduleReportScreen> ui;
     GridModel* m_rangeRows;
     GridModel* m_dayRows;
 };
