@@ -133,22 +133,23 @@ Result<void> categoriesOurs(Laps& laps) {
     });
     if (!opened)
         return opened;
-    QListWidgetItem* busiest = screen->lstCategory->item(g_busiestCategoryRow);
+    auto* categories = screen->findChild<QListWidget*>(QStringLiteral("lstCategory"));
+    QListWidgetItem* busiest = categories->item(g_busiestCategoryRow);
     if (!busiest || busiest->text() != g_busiestCategory)
         return Failure{
             QStringLiteral("the category list does not hold %1 in its place").arg(g_busiestCategory)};
-    screen->lstCategory->scrollToItem(busiest);
+    categories->scrollToItem(busiest);
     QApplication::processEvents();
-    if (Result<void> clicked =
-            timeStep(laps, QStringLiteral("productsbycat.click/ours"), *screen,
-                     [&] {
-                         QTest::mouseClick(screen->lstCategory->viewport(), Qt::LeftButton, {},
-                                           screen->lstCategory->visualItemRect(busiest).center());
-                     });
+    if (Result<void> clicked = timeStep(laps, QStringLiteral("productsbycat.click/ours"), *screen,
+                                        [&] {
+                                            QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
+                                                              categories->visualItemRect(busiest).center());
+                                        });
         !clicked)
         return clicked;
-    if (screen->txtCategory->text() != g_busiestCategory)
-        return Failure{QStringLiteral("the click chose \"%1\"").arg(screen->txtCategory->text())};
+    const QString chosen = screen->findChild<QLineEdit*>(QStringLiteral("txtCategory"))->text();
+    if (chosen != g_busiestCategory)
+        return Failure{QStringLiteral("the click chose \"%1\"").arg(chosen)};
     return nothingAsked();
 }
 

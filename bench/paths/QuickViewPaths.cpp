@@ -53,18 +53,18 @@ Result<void> quickViewOurs(Laps& laps) {
     if (customers->rows().rowCount() == 0)
         return Failure{QStringLiteral("the customers' grid opened empty")};
     const int before = customers->rows().rowCount();
-    customers->MSHFlexGrid1->setFocus();
-    if (Result<void> ended =
-            timeStep(laps, QStringLiteral("quickview.customers.end/ours"), *customers,
-                     [&] { QTest::keyClick(customers->MSHFlexGrid1, Qt::Key_End, Qt::ControlModifier); });
+    QTableView& grid = *customers->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
+    grid.setFocus();
+    if (Result<void> ended = timeStep(laps, QStringLiteral("quickview.customers.end/ours"), *customers,
+                                      [&] { QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier); });
         !ended)
         return ended;
-    if (customers->MSHFlexGrid1->currentIndex().row() < before - 1)
+    if (grid.currentIndex().row() < before - 1)
         return Failure{QStringLiteral("Ctrl+End did not move to the last row read")};
     // Back to the first cell (untimed): Ctrl+End went to the last column too, and scrolled the header.
-    QTest::keyClick(customers->MSHFlexGrid1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
     // "City" dragged onto the first column: the drop, which sorts every customer on it, is timed.
-    QHeaderView& header = *customers->MSHFlexGrid1->horizontalHeader();
+    QHeaderView& header = *grid.horizontalHeader();
     const auto middle = [&](int column) {
         return QPointF(header.sectionViewportPosition(column) + header.sectionSize(column) / 2.0,
                        header.height() / 2.0);

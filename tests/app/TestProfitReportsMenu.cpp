@@ -53,7 +53,7 @@ void TestProfitReportsMenu::grossMarginAndNetProfitCloseEachOther() {
     click("Label24");
     auto* margins = qobject_cast<GrossMarginScreen*>(registry.openInstances(screens::frmRpt1).value(0));
     QVERIFY(margins);
-    margins->cmdShow->click();
+    margins->findChild<QPushButton*>(QStringLiteral("cmdShow"))->click();
     QVERIFY(openReport(screens::Margins));
 
     // "Net Product Profit Report W/Details" closes both.

@@ -178,13 +178,13 @@ void TestPaymentTypes::reportReadBack() {
     PaymentTypesScreen* shown = open(screen);
     QVERIFY(shown);
     if (!from.isEmpty()) {
-        shown->txtDate0->setText(from[0]);
-        shown->txtDate1->setText(from[1]);
+        shown->findChild<QLineEdit*>(QStringLiteral("txtDate(0)"))->setText(from[0]);
+        shown->findChild<QLineEdit*>(QStringLiteral("txtDate(1)"))->setText(from[1]);
     }
-    shown->chkIgnore->setChecked(ignore);
-    shown->chkDetails->setChecked(details);
+    shown->findChild<QCheckBox*>(QStringLiteral("chkIgnore"))->setChecked(ignore);
+    shown->findChild<QCheckBox*>(QStringLiteral("chkDetails"))->setChecked(details);
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payments.pdf")), kPaymentTypesTitle);
-    shown->cmdPriint->click();
+    shown->findChild<QPushButton*>(QStringLiteral("cmdPriint"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.name(), QString(screens::rptPmtTypes));
     QCOMPARE(printed.lines(), expected);
@@ -197,22 +197,26 @@ void TestPaymentTypes::ignoreShowsTheUnfilteredFrame() {
         QCOMPARE(screen->windowTitle(), name == screens::frmBRDX
                                             ? QStringLiteral(" Payment Types Report")
                                             : QStringLiteral("Payment Types Report OLD Version"));
-        QVERIFY(!screen->chkIgnore->isChecked());
-        QVERIFY(!screen->chkDetails->isChecked());
-        QCOMPARE(screen->txtDate0->text(), QStringLiteral("3/14/2026"));
-        QCOMPARE(screen->txtDate1->text(), QStringLiteral("3/14/2026"));
-        QVERIFY(screen->fraRange->isVisible());
-        QVERIFY(!screen->fraAll->isVisible());
-        QTest::mouseClick(screen->chkIgnore, Qt::LeftButton, {}, QPoint(8, screen->chkIgnore->height() / 2));
-        QVERIFY(screen->chkIgnore->isChecked());
-        QVERIFY(!screen->fraRange->isVisible());
-        QVERIFY(screen->fraAll->isVisible());
-        QCOMPARE(screen->fraAll->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
-                 QStringLiteral("Not Filtered !"));
-        screen->chkIgnore->click();
-        QVERIFY(screen->fraRange->isVisible());
-        QVERIFY(!screen->fraAll->isVisible());
-        screen->cmdClose->click();
+        auto* ignore = screen->findChild<QCheckBox*>(QStringLiteral("chkIgnore"));
+        auto* range = screen->findChild<QGroupBox*>(QStringLiteral("fraRange"));
+        auto* all = screen->findChild<QGroupBox*>(QStringLiteral("fraAll"));
+        QVERIFY(!ignore->isChecked());
+        QVERIFY(!screen->findChild<QCheckBox*>(QStringLiteral("chkDetails"))->isChecked());
+        QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtDate(0)"))->text(),
+                 QStringLiteral("3/14/2026"));
+        QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtDate(1)"))->text(),
+                 QStringLiteral("3/14/2026"));
+        QVERIFY(range->isVisible());
+        QVERIFY(!all->isVisible());
+        QTest::mouseClick(ignore, Qt::LeftButton, {}, QPoint(8, ignore->height() / 2));
+        QVERIFY(ignore->isChecked());
+        QVERIFY(!range->isVisible());
+        QVERIFY(all->isVisible());
+        QCOMPARE(all->findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Not Filtered !"));
+        ignore->click();
+        QVERIFY(range->isVisible());
+        QVERIFY(!all->isVisible());
+        screen->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
         QVERIFY(!ScreenRegistry::instance().isOpen(name));
     }
 }
@@ -232,21 +236,21 @@ void TestPaymentTypes::closeUnloadsTheTickedBoxes() {
     QFETCH(bool, details);
     PaymentTypesScreen* first = open(screen);
     QVERIFY(first);
-    first->chkIgnore->setChecked(ignore);
-    first->chkDetails->setChecked(details);
-    first->cmdClose->click();
+    first->findChild<QCheckBox*>(QStringLiteral("chkIgnore"))->setChecked(ignore);
+    first->findChild<QCheckBox*>(QStringLiteral("chkDetails"))->setChecked(details);
+    first->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     QVERIFY(!ScreenRegistry::instance().isOpen(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Opened again: both boxes unticked, the range's frame showing, and the report filtered to the day.
     PaymentTypesScreen* again = open(screen);
     QVERIFY(again);
-    QVERIFY(!again->chkIgnore->isChecked());
-    QVERIFY(!again->chkDetails->isChecked());
-    QVERIFY(again->fraRange->isVisible());
-    QVERIFY(!again->fraAll->isVisible());
+    QVERIFY(!again->findChild<QCheckBox*>(QStringLiteral("chkIgnore"))->isChecked());
+    QVERIFY(!again->findChild<QCheckBox*>(QStringLiteral("chkDetails"))->isChecked());
+    QVERIFY(again->findChild<QGroupBox*>(QStringLiteral("fraRange"))->isVisible());
+    QVERIFY(!again->findChild<QGroupBox*>(QStringLiteral("fraAll"))->isVisible());
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("again.pdf")), kPaymentTypesTitle);
-    again->cmdPriint->click();
+    again->findChild<QPushButton*>(QStringLiteral("cmdPriint"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.lines().mid(0, 2),
              (QStringList{kPaymentTypesTitle, QStringLiteral("From: 3/14/2026 To: 3/14/2026")}));
@@ -265,7 +269,7 @@ void TestPaymentTypes::typingTGivesToday() {
     QFETCH(int, box);
     QFETCH(QString, typed);
     PaymentTypesScreen* screen = open(screens::frmBRDX);
-    QLineEdit* edit = box == 0 ? screen->txtDate0 : screen->txtDate1;
+    auto* edit = screen->findChild<QLineEdit*>(QStringLiteral("txtDate(%1)").arg(box));
     edit->setFocus();
     edit->setText(QStringLiteral("1/1/2026"));
     edit->selectAll();
@@ -276,16 +280,17 @@ void TestPaymentTypes::typingTGivesToday() {
 
 void TestPaymentTypes::startAfterEndIsRefused() {
     PaymentTypesScreen* screen = open(screens::FrmPaymentTypeOLD);
-    screen->txtDate0->setFocus();
-    screen->txtDate0->setText(QStringLiteral("3/15/2026"));
+    auto* first = screen->findChild<QLineEdit*>(QStringLiteral("txtDate(0)"));
+    first->setFocus();
+    first->setText(QStringLiteral("3/15/2026"));
     // Leaving the box is refused, and the text selected again.
-    screen->txtDate1->setFocus();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtDate(1)"))->setFocus();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Invalid date range.")});
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Warning);
-    QTRY_VERIFY(screen->txtDate0->hasFocus());
-    QCOMPARE(screen->txtDate0->selectedText(), QStringLiteral("3/15/2026"));
+    QTRY_VERIFY(first->hasFocus());
+    QCOMPARE(first->selectedText(), QStringLiteral("3/15/2026"));
     // And the report does not run: no report window comes (an unanswered dialog fails the case).
-    screen->cmdPriint->click();
+    screen->findChild<QPushButton*>(QStringLiteral("cmdPriint"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Invalid date range.")});
 }
 
@@ -302,18 +307,19 @@ void TestPaymentTypes::badDatesAreRefused() {
     QFETCH(int, box);
     QFETCH(QString, text);
     PaymentTypesScreen* screen = open(screens::frmBRDX);
-    QLineEdit* edit = box == 0 ? screen->txtDate0 : screen->txtDate1;
+    auto* edit = screen->findChild<QLineEdit*>(QStringLiteral("txtDate(%1)").arg(box));
+    auto* print = screen->findChild<QPushButton*>(QStringLiteral("cmdPriint"));
     edit->setText(text);
     if (text.contains(u'T', Qt::CaseInsensitive)) {
         // A T anywhere is today's date: the report runs on the day.
         QCOMPARE(edit->text(), QStringLiteral("3/14/2026"));
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("today.pdf")), kPaymentTypesTitle);
-        screen->cmdPriint->click();
+        print->click();
         QVERIFY(printed.printed());
         QVERIFY(printed.lines().contains(QStringLiteral("From: 3/14/2026 To: 3/14/2026")));
         return;
     }
-    screen->cmdPriint->click();
+    print->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Please enter a valid date.")});
     QCOMPARE(edit->text(), text);
 }

@@ -67,9 +67,9 @@ private:
     // Runs the gross margin report of the range from its screen; the printed lines.
     QStringList grossMarginPrinted(const QString& from, const QString& to) {
         auto* screen = open<GrossMarginScreen>();
-        screen->txtFromDate->setText(from);
-        screen->txtToDate->setText(to);
-        screen->cmdShow->click();
+        screen->findChild<QLineEdit*>(QStringLiteral("txtFromDate"))->setText(from);
+        screen->findChild<QLineEdit*>(QStringLiteral("txtToDate"))->setText(to);
+        screen->findChild<QPushButton*>(QStringLiteral("cmdShow"))->click();
         ReportWindow* report = openReport(GrossMarginReport::kName);
         if (!report)
             return {QStringLiteral("<no report>")};
@@ -147,9 +147,11 @@ void TestProductReports::grossMarginReadBack() {
     addProductLine(product, "2500", "1", "0", "2026-03-14");
     auto* screen = open<GrossMarginScreen>();
     // Today's date in both boxes as the screen opens.
-    QCOMPARE(screen->txtFromDate->text(), QStringLiteral("03/14/2026"));
-    QCOMPARE(screen->txtToDate->text(), QStringLiteral("03/14/2026"));
-    screen->cmdShow->click();
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtFromDate"))->text(),
+             QStringLiteral("03/14/2026"));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtToDate"))->text(),
+             QStringLiteral("03/14/2026"));
+    screen->findChild<QPushButton*>(QStringLiteral("cmdShow"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     ReportWindow* report = openReport(GrossMarginReport::kName);
     QVERIFY(report);
@@ -178,15 +180,17 @@ void TestProductReports::grossMarginDatesAreChecked() {
     QFETCH(int, box);
     QFETCH(QString, text);
     auto* screen = open<GrossMarginScreen>();
-    (box == 0 ? screen->txtFromDate : screen->txtToDate)->setText(text);
-    screen->cmdShow->click();
+    auto* typed =
+        screen->findChild<QLineEdit*>(box == 0 ? QStringLiteral("txtFromDate") : QStringLiteral("txtToDate"));
+    typed->setText(text);
+    screen->findChild<QPushButton*>(QStringLiteral("cmdShow"))->click();
     const QString expected = text.trimmed().isEmpty() ? QStringLiteral("Enter From Date and To Date")
                              : box == 0               ? QStringLiteral("Not a valid From date")
                                                       : QStringLiteral("Not a valid To date");
     QCOMPARE(prompts().shown().value(0).icon, PromptIcon::Information);
     QCOMPARE(prompts().takeMessages(), QStringList{expected});
     QVERIFY(!openReport(GrossMarginReport::kName));
-    QCOMPARE((box == 0 ? screen->txtFromDate : screen->txtToDate)->text(), text);
+    QCOMPARE(typed->text(), text);
 }
 
 void TestProductReports::productsByCategoryLists() {
@@ -199,19 +203,22 @@ void TestProductReports::productsByCategoryLists() {
     addProduct({.name = QStringLiteral("Loose comb")});
     auto* screen = open<ProductsByCategoryScreen>();
     QVERIFY(screen);
+    auto* categories = screen->findChild<QListWidget*>(QStringLiteral("lstCategory"));
+    auto* category = screen->findChild<QLineEdit*>(QStringLiteral("txtCategory"));
+    auto* productList = screen->findChild<QListWidget*>(QStringLiteral("lstProduct"));
     // The first category by name is chosen as the screen opens.
-    QCOMPARE(itemsOf(screen->lstCategory), QStringList({"Hair", "Nails", "Skin"}));
-    QCOMPARE(screen->lstCategory->currentRow(), 0);
-    QCOMPARE(screen->txtCategory->text(), QStringLiteral("Hair"));
-    QCOMPARE(itemsOf(screen->lstProduct), QStringList({"Gel", "Shine"}));
+    QCOMPARE(itemsOf(categories), QStringList({"Hair", "Nails", "Skin"}));
+    QCOMPARE(categories->currentRow(), 0);
+    QCOMPARE(category->text(), QStringLiteral("Hair"));
+    QCOMPARE(itemsOf(productList), QStringList({"Gel", "Shine"}));
     // A click lists the category's products; one without products lists none.
     for (const auto& [row, products] : {std::pair{1, QStringList{"Polish"}}, std::pair{2, QStringList{}},
                                         std::pair{0, QStringList{"Gel", "Shine"}}}) {
-        QListWidgetItem* item = screen->lstCategory->item(row);
-        screen->lstCategory->setCurrentItem(item);
-        Q_EMIT screen->lstCategory->itemClicked(item);
-        QCOMPARE(screen->txtCategory->text(), item->text());
-        QCOMPARE(itemsOf(screen->lstProduct), products);
+        QListWidgetItem* item = categories->item(row);
+        categories->setCurrentItem(item);
+        Q_EMIT categories->itemClicked(item);
+        QCOMPARE(category->text(), item->text());
+        QCOMPARE(itemsOf(productList), products);
     }
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
@@ -247,8 +254,8 @@ void TestProductReports::productsByCategoryReport() {
     // Without a category: never listed (a category in use cannot be deleted).
     addProduct({.name = QStringLiteral("Loose comb"), .onHand = 1});
     auto* screen = open<ProductsByCategoryScreen>();
-    screen->txtCategory->setText(category);
-    screen->cmdProductList->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtCategory"))->setText(category);
+    screen->findChild<QPushButton*>(QStringLiteral("cmdProductList"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     ReportWindow* report = openReport(ProductsByCategoryReport::kName);
     QVERIFY(report);
@@ -266,9 +273,10 @@ void TestProductReports::productsWithoutCategories() {
     addProduct({.name = QStringLiteral("Gel")});
     auto* screen = open<ProductsByCategoryScreen>();
     // No category: every product is listed, and no category is named.
-    QCOMPARE(itemsOf(screen->lstCategory), QStringList());
-    QCOMPARE(itemsOf(screen->lstProduct), QStringList({"Gel", "Shine"}));
-    QCOMPARE(screen->txtCategory->text(), QString());
+    QCOMPARE(itemsOf(screen->findChild<QListWidget*>(QStringLiteral("lstCategory"))), QStringList());
+    QCOMPARE(itemsOf(screen->findChild<QListWidget*>(QStringLiteral("lstProduct"))),
+             QStringList({"Gel", "Shine"}));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtCategory"))->text(), QString());
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
 

@@ -125,20 +125,27 @@ private:
         return grid;
     }
     static QStringList gridIds(QuickViewGridScreen* grid) { return shownColumn(grid->rows(), 0); }
+    // The grids of a quick-view window and of a datasheet, by their given names.
+    static QTableView* flexGrid(QuickViewGridScreen* grid) {
+        return grid->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
+    }
+    static QTableView* dataGrid(DatasheetScreen* sheet) {
+        return sheet->findChild<QTableView*>(QStringLiteral("grdDataGrid"));
+    }
     // The middle of the header of the column standing at this place.
     static QPointF headerPoint(QuickViewGridScreen* grid, int place) {
-        QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+        QHeaderView* header = flexGrid(grid)->horizontalHeader();
         const int column = header->logicalIndex(place);
         return {double(header->sectionViewportPosition(column) + header->sectionSize(column) / 2),
                 header->height() / 2.0};
     }
     static void pressAndMove(QuickViewGridScreen* grid, QPointF at, QPointF twips) {
-        QWidget* header = grid->MSHFlexGrid1->horizontalHeader()->viewport();
+        QWidget* header = flexGrid(grid)->horizontalHeader()->viewport();
         quickMouse(header, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         quickMouse(header, QEvent::MouseMove, at + twips * kQuickPixelsPerTwip, Qt::NoButton, Qt::LeftButton);
     }
     static void releaseAt(QuickViewGridScreen* grid, QPointF at) {
-        quickMouse(grid->MSHFlexGrid1->horizontalHeader()->viewport(), QEvent::MouseButtonRelease, at,
+        quickMouse(flexGrid(grid)->horizontalHeader()->viewport(), QEvent::MouseButtonRelease, at,
                    Qt::LeftButton, Qt::NoButton);
     }
     DatasheetScreen* openDatasheet(const QString& name) {
@@ -231,9 +238,9 @@ void TestQuickViews::gridsShowTheirColumns() {
     QVERIFY(grid);
     QCOMPARE(grid->windowTitle(), caption);
     QCOMPARE(grid->windowType(), Qt::Tool);
-    QCOMPARE(grid->cmdClose->text(), QStringLiteral("&Close"));
+    QCOMPARE(grid->findChild<QPushButton*>(QStringLiteral("cmdClose"))->text(), QStringLiteral("&Close"));
     QCOMPARE(headersOf(grid->rows()), headers);
-    QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = flexGrid(grid)->horizontalHeader();
     for (int c = 0; c < twips.size(); ++c) {
         if (twips.at(c) == 0)
             QVERIFY(header->isSectionHidden(c));
@@ -242,9 +249,9 @@ void TestQuickViews::gridsShowTheirColumns() {
                      twips.at(c) < 0 ? header->defaultSectionSize() : twips.at(c) / 15);
     }
     QVERIFY(header->font().bold());
-    QVERIFY(!grid->MSHFlexGrid1->verticalHeader()->isVisible());
+    QVERIFY(!flexGrid(grid)->verticalHeader()->isVisible());
     QVERIFY(!(grid->rows().flags(grid->rows().index(0, 0)) & Qt::ItemIsEditable));
-    QCOMPARE(grid->MSHFlexGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(flexGrid(grid)->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestQuickViews::numbersSortAsNumbers() {
@@ -280,7 +287,7 @@ void TestQuickViews::everyCustomerOrderHasAnIndex() {
 void TestQuickViews::clickOnAHeaderNeitherDragsNorSorts() {
     QuickViewGridScreen* grid = openGrid(QStringLiteral("CustomersGrid"));
     QCOMPARE(gridIds(grid), (QStringList{"C1", "C2", "C3", "C4"}));
-    QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = flexGrid(grid)->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, headerPoint(grid, 3).toPoint());
     QCOMPARE(grid->columnDrag().dragColumn(), -1);
     QVERIFY(!grid->columnDrag().isArmed());
@@ -309,7 +316,7 @@ void TestQuickViews::dragStartsAfterFiftyTwipsAcrossAndDown() {
 
 void TestQuickViews::dropMovesTheColumnAndSortsOnIt() {
     QuickViewGridScreen* grid = openGrid(QStringLiteral("CustomersGrid"));
-    QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = flexGrid(grid)->horizontalHeader();
     // Pressed on the third column two pixels short of the fourth, the pointer crosses into the fourth before
     // it has gone 50 twips: the fourth is dragged.
     const QPointF nearEdge(header->sectionViewportPosition(2) + header->sectionSize(2) - 2,
@@ -331,7 +338,7 @@ void TestQuickViews::dropMovesTheColumnAndSortsOnIt() {
     QCOMPARE(gridIds(grid), (QStringList{"C3", "C2", "C4", "C1"}));
     // Silver by place, whichever column stands there.
     QTest::qWait(0);
-    const QImage shown = grid->MSHFlexGrid1->viewport()->grab().toImage();
+    const QImage shown = flexGrid(grid)->viewport()->grab().toImage();
     const auto cellColour = [&](int place) {
         const int column = header->logicalIndex(place);
         return shown.pixelColor(header->sectionViewportPosition(column) + 3, 3);
@@ -350,7 +357,7 @@ void TestQuickViews::dropMovesTheColumnAndSortsOnIt() {
 
 void TestQuickViews::dropOnADataRowChangesNothing() {
     QuickViewGridScreen* grid = openGrid(QStringLiteral("CustomersGrid"));
-    QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = flexGrid(grid)->horizontalHeader();
     pressAndMove(grid, headerPoint(grid, 3), QPointF(60, 0));
     QCOMPARE(grid->columnDrag().dragColumn(), 3);
     releaseAt(grid, headerPoint(grid, 0) + QPointF(0, header->height() + 5));
@@ -365,13 +372,13 @@ void TestQuickViews::reopenedGridShowsTheQueryOrder() {
     releaseAt(grid, headerPoint(grid, 0));
     QCOMPARE(gridIds(grid), (QStringList{"C2", "C4", "C3", "C1"})); // Adams, Baker, miller, Zeller
     // Closed, the window goes: the next opening reads the table afresh in the query's order.
-    grid->cmdClose->click();
+    grid->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     QTRY_VERIFY(grid.isNull());
     QVERIFY(!ScreenRegistry::instance().isOpen(QStringLiteral("CustomersGrid")));
     RUN_OK(GetConnection(),
            QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName) VALUES ('C0', 'Neu')"));
     grid = openGrid(QStringLiteral("CustomersGrid"));
-    QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = flexGrid(grid)->horizontalHeader();
     for (int place = 0; place < 11; ++place)
         QCOMPARE(header->logicalIndex(place), place);
     QCOMPARE(gridIds(grid), (QStringList{"C0", "C1", "C2", "C3", "C4"}));
@@ -435,14 +442,15 @@ void TestQuickViews::datasheetsShowTheirColumns() {
     QCOMPARE(sheet->objectName(), name);
     QCOMPARE(sheet->windowTitle(), caption);
     QCOMPARE(sheet->windowType(), Qt::Tool);
-    QCOMPARE(headersOf(*sheet->grdDataGrid->model()), headings);
-    QCOMPARE(sheet->lblGridCaption->isVisible(), !gridCaption.isEmpty());
+    QCOMPARE(headersOf(*dataGrid(sheet)->model()), headings);
+    const auto* captionLabel = sheet->findChild<QLabel*>(QStringLiteral("lblGridCaption"));
+    QCOMPARE(captionLabel->isVisible(), !gridCaption.isEmpty());
     if (!gridCaption.isEmpty())
-        QCOMPARE(sheet->lblGridCaption->text(), gridCaption);
+        QCOMPARE(captionLabel->text(), gridCaption);
     // The grid alone: neither strip shows, and nothing in the grid is editable.
     QVERIFY(!sheet->frame().picButtons->isVisible());
     QVERIFY(!sheet->frame().picStatBox->isVisible());
-    QCOMPARE(sheet->grdDataGrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(dataGrid(sheet)->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestQuickViews::datasheetFormats() {
@@ -465,21 +473,21 @@ void TestQuickViews::datasheetFormats() {
            {dollars("100"), dollars("-25.5"), dollars("0"), dollars("50"), dollars("75.5"), dollars("0.01")});
 
     DatasheetScreen* employees = openDatasheet(QStringLiteral("EmployeeDatabase"));
-    const QAbstractItemModel& e = *employees->grdDataGrid->model();
+    const QAbstractItemModel& e = *dataGrid(employees)->model();
     QCOMPARE(shownColumn(e, 0), (QStringList{"7", "12"})); // the employee number plain
     QCOMPARE(shownColumn(e, 4), (QStringList{"***-**-6789", "*****4321"}));
     QCOMPARE(shownColumn(e, 5), (QStringList{"3/7/1980", ""}));
     QCOMPARE(shownColumn(e, 15), (QStringList{"$1,234.50", "($5.00)"}));
 
     DatasheetScreen* payroll = openDatasheet(QStringLiteral("PayrollDatabase"));
-    const QAbstractItemModel& p = *payroll->grdDataGrid->model();
+    const QAbstractItemModel& p = *dataGrid(payroll)->model();
     QCOMPARE(shownColumn(p, 2), (QStringList{"3/2/2026", "3/9/2026"}));
     QCOMPARE(shownColumn(p, 6), (QStringList{"$12.25", "$8.00"}));
     QCOMPARE(shownColumn(p, 8), (QStringList{"($0.50)", "$1,234.56"}));
     QCOMPARE(shownColumn(p, 9), (QStringList{"$1,000.00", "($1,234.50)"}));
 
     DatasheetScreen* payables = openDatasheet(QStringLiteral("PayablesDatabase"));
-    const QAbstractItemModel& b = *payables->grdDataGrid->model();
+    const QAbstractItemModel& b = *dataGrid(payables)->model();
     QCOMPARE(shownColumn(b, 8), QStringList{"$100.00"});
     QCOMPARE(shownColumn(b, 9), QStringList{"($25.50)"});
     QCOMPARE(shownColumn(b, 11), QStringList{"2/1/2026"});
@@ -495,9 +503,9 @@ void TestQuickViews::datasheetOrders() {
         RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Payroll (EmployeeID, LastName) VALUES (?, ?)"),
                {employee, QStringLiteral("E%1").arg(employee)});
     DatasheetScreen* payroll = openDatasheet(QStringLiteral("PayrollDatabase"));
-    QCOMPARE(shownColumn(*payroll->grdDataGrid->model(), 0), (QStringList{"1", "2", "3", "3"}));
+    QCOMPARE(shownColumn(*dataGrid(payroll)->model(), 0), (QStringList{"1", "2", "3", "3"}));
     // Employee 3's two paychecks, in either order.
-    QStringList third = shownColumn(*payroll->grdDataGrid->model(), 1).mid(2);
+    QStringList third = shownColumn(*dataGrid(payroll)->model(), 1).mid(2);
     third.sort();
     QCOMPARE(third, (QStringList{"1", "3"}));
 
@@ -506,14 +514,14 @@ void TestQuickViews::datasheetOrders() {
         RUN_OK(GetConnection(), QStringLiteral("INSERT INTO Supplier (Name) VALUES (?)"),
                {QString::fromLatin1(name)});
     DatasheetScreen* payables = openDatasheet(QStringLiteral("PayablesDatabase"));
-    QCOMPARE(shownColumn(*payables->grdDataGrid->model(), 1), (QStringList{"Zeta", "Alpha", "Mid"}));
+    QCOMPARE(shownColumn(*dataGrid(payables)->model(), 1), (QStringList{"Zeta", "Alpha", "Mid"}));
 
     // Employees by number.
     for (int id : {12, 3, 7})
         RUN_OK(GetConnection(),
                QStringLiteral("INSERT INTO Employees (EmployeeID, LastName) VALUES (?, 'X')"), {id});
     DatasheetScreen* employees = openDatasheet(QStringLiteral("EmployeeDatabase"));
-    QCOMPARE(shownColumn(*employees->grdDataGrid->model(), 0), (QStringList{"3", "7", "12"}));
+    QCOMPARE(shownColumn(*dataGrid(employees)->model(), 0), (QStringList{"3", "7", "12"}));
 }
 
 void TestQuickViews::downOnTheLastRow_data() {
@@ -537,21 +545,21 @@ void TestQuickViews::downOnTheLastRow() {
     DatasheetScreen* sheet = openDatasheet(name);
     RecordSession& rows = sheet->frame().session();
     QSignalSpy beeped(&rows, &RecordSession::beeped);
-    sheet->grdDataGrid->setFocus();
+    dataGrid(sheet)->setFocus();
     // Down moves on, silently, to the last row.
-    QTest::keyClick(sheet->grdDataGrid, Qt::Key_Down);
-    QTest::keyClick(sheet->grdDataGrid, Qt::Key_Down);
+    QTest::keyClick(dataGrid(sheet), Qt::Key_Down);
+    QTest::keyClick(dataGrid(sheet), Qt::Key_Down);
     QCOMPARE(rows.cursor().position().value(), 3);
     QCOMPARE(beeped.count(), 0);
-    QTest::keyClick(sheet->grdDataGrid, Qt::Key_Down);
+    QTest::keyClick(dataGrid(sheet), Qt::Key_Down);
     QCOMPARE(rows.cursor().position().value(), 3);
     QCOMPARE(beeped.count(), beeps ? 1 : 0);
-    QCOMPARE(sheet->grdDataGrid->currentIndex().row(), 2);
+    QCOMPARE(dataGrid(sheet)->currentIndex().row(), 2);
     // Home goes to the first row; Escape closes the datasheet.
-    QTest::keyClick(sheet->grdDataGrid, Qt::Key_Home);
+    QTest::keyClick(dataGrid(sheet), Qt::Key_Home);
     QCOMPARE(rows.cursor().position().value(), 1);
     QPointer<DatasheetScreen> open = sheet;
-    QTest::keyClick(sheet->grdDataGrid, Qt::Key_Escape);
+    QTest::keyClick(dataGrid(sheet), Qt::Key_Escape);
     QTRY_VERIFY(open.isNull());
 }
 

@@ -111,21 +111,27 @@ private:
     SalesByDatesScreen* open() {
         return qobject_cast<SalesByDatesScreen*>(ScreenRegistry::instance().show(SalesByDatesScreen::kName));
     }
+    // The range's two boxes, by their given names.
+    static QLineEdit* fromBox(SalesByDatesScreen* screen) {
+        return screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"));
+    }
+    static QLineEdit* toBox(SalesByDatesScreen* screen) {
+        return screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"));
+    }
     // Types the range, presses the button and reads the printed report back.
-    QStringList byRange(QPushButton* SalesByDatesScreen::*button, const QString& from, const QString& to,
-                        const QString& title) {
+    QStringList byRange(const char* button, const QString& from, const QString& to, const QString& title) {
         SalesByDatesScreen* screen = open();
-        screen->from->setText(from);
-        screen->to->setText(to);
+        fromBox(screen)->setText(from);
+        toBox(screen)->setText(to);
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("sales.pdf")), title);
-        (screen->*button)->click();
+        screen->findChild<QPushButton*>(QString::fromLatin1(button))->click();
         [&] { QVERIFY2(printed.printed(), qPrintable(printed.error())); }();
         return printed.lines();
     }
-    QStringList byDay(QCalendarWidget* SalesByDatesScreen::*calendar, QDate day, const QString& title) {
+    QStringList byDay(const char* calendar, QDate day, const QString& title) {
         SalesByDatesScreen* screen = open();
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("sales.pdf")), title);
-        Q_EMIT(screen->*calendar)->clicked(day);
+        Q_EMIT screen->findChild<QCalendarWidget*>(QString::fromLatin1(calendar))->clicked(day);
         [&] { QVERIFY2(printed.printed(), qPrintable(printed.error())); }();
         return printed.lines();
     }
@@ -170,8 +176,8 @@ const QStringList kTicket1Products = productBlock("1", "3/10/2026", "$48.76", "$
 } // namespace
 
 void TestSalesByDates::productsByRange() {
-    const QStringList printed = byRange(&SalesByDatesScreen::cmdProductByRange, QStringLiteral("3/10/2026"),
-                                        QStringLiteral("3/13/26"), kProductsTitle);
+    const QStringList printed =
+        byRange("cmdProductByRange", QStringLiteral("3/10/2026"), QStringLiteral("3/13/26"), kProductsTitle);
     QStringList expected = productsHeader(QStringLiteral("Product Transactions Dates 3/10/2026 to 3/13/26"));
     expected << kTicket1Products
              // Ticket 2's lines of two days: two rows, the ticket's one cent of tax on the earlier line.
@@ -193,10 +199,9 @@ void TestSalesByDates::productsOfOneDay_data() {
 
 void TestSalesByDates::productsOfOneDay() {
     QFETCH(bool, asRange);
-    const QStringList printed =
-        asRange ? byRange(&SalesByDatesScreen::cmdProductByRange, QStringLiteral("3/10/2026"),
-                          QStringLiteral("3/10/2026"), kProductsTitle)
-                : byDay(&SalesByDatesScreen::MonthView1, QDate(2026, 3, 10), kProductsTitle);
+    const QStringList printed = asRange ? byRange("cmdProductByRange", QStringLiteral("3/10/2026"),
+                                                  QStringLiteral("3/10/2026"), kProductsTitle)
+                                        : byDay("MonthView1", QDate(2026, 3, 10), kProductsTitle);
     QStringList expected = productsHeader(
         asRange ? QStringLiteral("Product Transactions Dates 3/10/2026 to 3/10/2026") : QString());
     expected << kTicket1Products << QStringLiteral("Total Of All Products Sold $48.76")
@@ -206,8 +211,8 @@ void TestSalesByDates::productsOfOneDay() {
 }
 
 void TestSalesByDates::servicesByRange() {
-    const QStringList printed = byRange(&SalesByDatesScreen::cmdServiceByRange, QStringLiteral("3/1/2026"),
-                                        QStringLiteral("3/13/2026"), kServicesTitle);
+    const QStringList printed =
+        byRange("cmdServiceByRange", QStringLiteral("3/1/2026"), QStringLiteral("3/13/2026"), kServicesTitle);
     QStringList expected{QStringLiteral("Services Sold by Salon"),
                          QStringLiteral("Service totals include any sales tax")};
     expected << pageHeader(QStringLiteral("Service Transactions Dates 3/1/2026 to 3/13/2026"))
@@ -221,8 +226,8 @@ void TestSalesByDates::servicesByRange() {
 }
 
 void TestSalesByDates::ticketsWithTheirStoredTotals() {
-    const QStringList printed = byRange(&SalesByDatesScreen::cmdAllByRange, QStringLiteral("3/10/2026"),
-                                        QStringLiteral("3/13/2026"), kAllTitle);
+    const QStringList printed =
+        byRange("cmdAllByRange", QStringLiteral("3/10/2026"), QStringLiteral("3/13/2026"), kAllTitle);
     const auto block = [](const char* ticket, const char* date, const char* service, const char* retail,
                           const char* backBar, const char* retailTax, const char* backBarTax,
                           const char* serviceTax) {
@@ -288,8 +293,8 @@ void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
              << QStringLiteral("Total Of All Products Sold $10.50")
              << QStringLiteral("BackBar Totals by Dates $16.80") << QStringLiteral("Product Tax Totals $0.50")
              << QStringLiteral("BackBar Tax Totals $0.80");
-    QCOMPARE(byRange(&SalesByDatesScreen::cmdProductByRange, day, day, kProductsTitle), products);
-    const QStringList all = byRange(&SalesByDatesScreen::cmdAllByRange, day, day, kAllTitle);
+    QCOMPARE(byRange("cmdProductByRange", day, day, kProductsTitle), products);
+    const QStringList all = byRange("cmdAllByRange", day, day, kAllTitle);
     QCOMPARE(
         all.mid(all.size() - 12),
         (QStringList{"TicketID: 7 Service Total This Ticket: $52.50",
@@ -299,7 +304,7 @@ void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
                      "Product Totals by Dates $10.50", "BackBar Totals by Dates $16.80",
                      "Product Tax Totals $0.50", "BackBar Tax Totals $0.80", "Service Tax Totals $2.50"}));
     // And the services' report holds none of it: 50.00 with 2.50 of tax.
-    const QStringList services = byRange(&SalesByDatesScreen::cmdServiceByRange, day, day, kServicesTitle);
+    const QStringList services = byRange("cmdServiceByRange", day, day, kServicesTitle);
     QCOMPARE(
         services.mid(services.size() - 5),
         (QStringList{"TicketID: 7 Service Total This Ticket: $52.50", "Date: Sales Tax Services $2.50",
@@ -323,7 +328,8 @@ void TestSalesByDates::dayWithNothingSold() {
     QFETCH(QString, title);
     SalesByDatesScreen* screen = open();
     // No service line on the 11th, no product line on the 2nd.
-    Q_EMIT(products ? screen->MonthView1 : screen->MonthView2)
+    Q_EMIT screen
+        ->findChild<QCalendarWidget*>(products ? QStringLiteral("MonthView1") : QStringLiteral("MonthView2"))
         ->clicked(products ? QDate(2026, 3, 2) : QDate(2026, 3, 11));
     expectMessage(message, title);
 }
@@ -354,17 +360,17 @@ void TestSalesByDates::rangeWithNothingSold() {
     QFETCH(QString, message);
     QFETCH(QString, title);
     SalesByDatesScreen* screen = open();
-    screen->from->setText(QStringLiteral("3/2/2026"));
-    screen->to->setText(QStringLiteral("3/9/26"));
-    const std::array buttons{screen->cmdProductByRange, screen->cmdServiceByRange, screen->cmdAllByRange};
-    buttons[size_t(button)]->click();
+    fromBox(screen)->setText(QStringLiteral("3/2/2026"));
+    toBox(screen)->setText(QStringLiteral("3/9/26"));
+    const std::array buttons{"cmdProductByRange", "cmdServiceByRange", "cmdAllByRange"};
+    screen->findChild<QPushButton*>(QString::fromLatin1(buttons[size_t(button)]))->click();
     expectMessage(message, title);
 }
 
 void TestSalesByDates::failedQueryIsSaid() {
     RUN_OK(GetConnection(), QStringLiteral("DROP TABLE OrderDetails2"), {});
     SalesByDatesScreen* screen = open();
-    Q_EMIT screen->MonthView2->clicked(QDate(2026, 3, 10));
+    Q_EMIT screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"))->clicked(QDate(2026, 3, 10));
     const QStringList said = prompts().takeMessages();
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().contains(QStringLiteral("no such table: OrderDetails2")), qPrintable(said.first()));
@@ -392,12 +398,11 @@ void TestSalesByDates::datesAreChecked() {
     QFETCH(QString, message);
     QFETCH(QString, title);
     SalesByDatesScreen* screen = open();
-    for (QPushButton* button :
-         {screen->cmdProductByRange, screen->cmdServiceByRange, screen->cmdAllByRange}) {
-        screen->from->setText(from);
-        screen->to->setText(to);
+    for (const char* button : {"cmdProductByRange", "cmdServiceByRange", "cmdAllByRange"}) {
+        fromBox(screen)->setText(from);
+        toBox(screen)->setText(to);
         // A report shown would be a dialog nobody answered, which fails the case.
-        button->click();
+        screen->findChild<QPushButton*>(QString::fromLatin1(button))->click();
         expectMessage(message, title);
     }
 }
@@ -413,20 +418,20 @@ void TestSalesByDates::sweptBoxesAreRefused() {
     QFETCH(bool, start);
     QFETCH(QString, text);
     SalesByDatesScreen* screen = open();
-    screen->from->setText(start ? text : QStringLiteral("3/10/2026"));
-    screen->to->setText(start ? QStringLiteral("3/13/2026") : text);
-    screen->cmdAllByRange->click();
+    fromBox(screen)->setText(start ? text : QStringLiteral("3/10/2026"));
+    toBox(screen)->setText(start ? QStringLiteral("3/13/2026") : text);
+    screen->findChild<QPushButton*>(QStringLiteral("cmdAllByRange"))->click();
     expectMessage(kValidDate, QStringLiteral("Find Products and  Services sold by Dates"));
-    QCOMPARE((start ? screen->from : screen->to)->text(), text);
+    QCOMPARE((start ? fromBox(screen) : toBox(screen))->text(), text);
 }
 
 void TestSalesByDates::clearEmptiesTheBoxes() {
     SalesByDatesScreen* screen = open();
-    screen->from->setText(QStringLiteral("3/10/2026"));
-    screen->to->setText(QStringLiteral("3/13/2026"));
-    screen->cmdDateRangeClear->click();
-    QVERIFY(screen->from->text().isEmpty());
-    QVERIFY(screen->to->text().isEmpty());
+    fromBox(screen)->setText(QStringLiteral("3/10/2026"));
+    toBox(screen)->setText(QStringLiteral("3/13/2026"));
+    screen->findChild<QPushButton*>(QStringLiteral("cmdDateRangeClear"))->click();
+    QVERIFY(fromBox(screen)->text().isEmpty());
+    QVERIFY(toBox(screen)->text().isEmpty());
 }
 
 BRAIDMERE_TEST(TestSalesByDates)

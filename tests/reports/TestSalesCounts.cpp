@@ -145,12 +145,11 @@ private:
         return qobject_cast<SalesCountScreen*>(ScreenRegistry::instance().show(SalesCountScreen::kName));
     }
     // Types March into the boxes, presses Show and reads the report's window back.
-    QStringList run(QLineEdit* SalesCountScreen::*from, QLineEdit* SalesCountScreen::*to,
-                    QPushButton* SalesCountScreen::*show, const QString& report) {
+    QStringList run(const char* from, const char* to, const char* show, const QString& report) {
         SalesCountScreen* screen = open();
-        (screen->*from)->setText(QStringLiteral("3/1/2026"));
-        (screen->*to)->setText(QStringLiteral("3/31/26"));
-        (screen->*show)->click();
+        screen->findChild<QLineEdit*>(QString::fromLatin1(from))->setText(QStringLiteral("3/1/2026"));
+        screen->findChild<QLineEdit*>(QString::fromLatin1(to))->setText(QStringLiteral("3/31/26"));
+        screen->findChild<QPushButton*>(QString::fromLatin1(show))->click();
         ReportWindow* window = openReport(report);
         if (!window)
             return {QStringLiteral("no report window")};
@@ -161,8 +160,7 @@ private:
 };
 
 void TestSalesCounts::retention() {
-    const QStringList printed = run(&SalesCountScreen::txtFrom1, &SalesCountScreen::txtTo1,
-                                    &SalesCountScreen::cmdShow1, QStringLiteral("Rpt1"));
+    const QStringList printed = run("txtFrom1", "txtTo1", "cmdShow1", QStringLiteral("Rpt1"));
     QCOMPARE(printed.first(), QStringLiteral("Customer Retention Report"));
     const QStringList expected{
         // The line without an employee: no customers, rate 0.
@@ -186,8 +184,7 @@ void TestSalesCounts::walkInsAreOneCustomer() {
                {ticket, noValue()});
         addService({ticket, "2026-03-09", 1, "Cut", 2500, QStringLiteral("Jones")});
     }
-    const QStringList printed = run(&SalesCountScreen::txtFrom1, &SalesCountScreen::txtTo1,
-                                    &SalesCountScreen::cmdShow1, QStringLiteral("Rpt1"));
+    const QStringList printed = run("txtFrom1", "txtTo1", "cmdShow1", QStringLiteral("Rpt1"));
     // Jones's four lines over the one pair of the two walk-in tickets.
     const QStringList expected{QStringLiteral("0 0 0.00"), QStringLiteral("Jones 4 1 4.00"),
                                QStringLiteral("Smith 12 5 2.40")};
@@ -195,8 +192,7 @@ void TestSalesCounts::walkInsAreOneCustomer() {
 }
 
 void TestSalesCounts::servicesSold() {
-    const QStringList printed = run(&SalesCountScreen::txtFrom2, &SalesCountScreen::txtTo2,
-                                    &SalesCountScreen::cmdShow2, QStringLiteral("Rpt2"));
+    const QStringList printed = run("txtFrom2", "txtTo2", "cmdShow2", QStringLiteral("Rpt2"));
     QCOMPARE(printed.first(), QStringLiteral("Services Sold Report"));
     // Lines, not quantities; one service at two prices is two rows; the line without a service is left out.
     const QStringList expected{QStringLiteral("1 Cut 8 $25.00"), QStringLiteral("1 Cut 2 $30.00"),
@@ -205,8 +201,7 @@ void TestSalesCounts::servicesSold() {
 }
 
 void TestSalesCounts::productsSold() {
-    const QStringList printed = run(&SalesCountScreen::Text1, &SalesCountScreen::Text2,
-                                    &SalesCountScreen::Command1, QStringLiteral("Rpt3"));
+    const QStringList printed = run("Text1", "Text2", "Command1", QStringLiteral("Rpt3"));
     QCOMPARE(printed.first(), QStringLiteral("Products Sold Report"));
     // At the catalogue's price today; the product no longer in the catalogue is not counted.
     const QStringList expected{QStringLiteral("1 Shampoo 2 $12.00"), QStringLiteral("2 Gel 1 $8.00")};
@@ -215,12 +210,14 @@ void TestSalesCounts::productsSold() {
 
 void TestSalesCounts::runningAgainReplacesTheWindow() {
     SalesCountScreen* screen = open();
-    screen->txtFrom2->setText(QStringLiteral("3/1/2026"));
-    screen->txtTo2->setText(QStringLiteral("3/2/2026"));
-    screen->cmdShow2->click();
+    auto* to = screen->findChild<QLineEdit*>(QStringLiteral("txtTo2"));
+    auto* show = screen->findChild<QPushButton*>(QStringLiteral("cmdShow2"));
+    screen->findChild<QLineEdit*>(QStringLiteral("txtFrom2"))->setText(QStringLiteral("3/1/2026"));
+    to->setText(QStringLiteral("3/2/2026"));
+    show->click();
     QCOMPARE(openWindows(QStringLiteral("Rpt2")), 1);
-    screen->txtTo2->setText(QStringLiteral("3/3/2026"));
-    screen->cmdShow2->click();
+    to->setText(QStringLiteral("3/3/2026"));
+    show->click();
     QCOMPARE(openWindows(QStringLiteral("Rpt2")), 1);
     const PrintedReport printed(*openReport(QStringLiteral("Rpt2")), homeFile(QStringLiteral("again.pdf")));
     QCOMPARE(rowsOf(printed.lines(), kServiceCaptions), QStringList{QStringLiteral("1 Cut 8 $25.00")});
@@ -230,19 +227,21 @@ void TestSalesCounts::runningAgainReplacesTheWindow() {
 
 void TestSalesCounts::datesOpenAsToday() {
     SalesCountScreen* screen = open();
-    for (QLineEdit* box :
-         {screen->txtFrom1, screen->txtTo1, screen->txtFrom2, screen->txtTo2, screen->Text1, screen->Text2})
-        QCOMPARE(box->text(), QStringLiteral("3/14/2026"));
+    for (const char* box : {"txtFrom1", "txtTo1", "txtFrom2", "txtTo2", "Text1", "Text2"})
+        QCOMPARE(screen->findChild<QLineEdit*>(QString::fromLatin1(box))->text(),
+                 QStringLiteral("3/14/2026"));
 }
 
 void TestSalesCounts::productsPanelCoversTheServiceBoxes() {
     SalesCountScreen* screen = open();
-    screen->Frame3->hide();
-    QVERIFY(screen->txtFrom2->isVisibleTo(screen));
-    screen->Frame3->show();
-    QVERIFY(screen->Text1->isVisibleTo(screen));
-    QVERIFY(!screen->txtFrom2->isVisibleTo(screen));
-    QVERIFY(!screen->cmdShow2->isVisibleTo(screen));
+    auto* products = screen->findChild<QGroupBox*>(QStringLiteral("Frame3"));
+    auto* serviceFrom = screen->findChild<QLineEdit*>(QStringLiteral("txtFrom2"));
+    products->hide();
+    QVERIFY(serviceFrom->isVisibleTo(screen));
+    products->show();
+    QVERIFY(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->isVisibleTo(screen));
+    QVERIFY(!serviceFrom->isVisibleTo(screen));
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("cmdShow2"))->isVisibleTo(screen));
 }
 
 void TestSalesCounts::badDatesAreRefused_data() {
@@ -257,16 +256,16 @@ void TestSalesCounts::badDatesAreRefused() {
     QFETCH(int, box);
     QFETCH(QString, text);
     SalesCountScreen* screen = open();
-    const std::array boxes{screen->txtFrom1, screen->txtTo1, screen->txtFrom2,
-                           screen->txtTo2,   screen->Text1,  screen->Text2};
-    const std::array buttons{screen->cmdShow1, screen->cmdShow2, screen->Command1};
-    boxes[size_t(box)]->setText(text);
-    buttons[size_t(box / 2)]->click();
+    const std::array boxes{"txtFrom1", "txtTo1", "txtFrom2", "txtTo2", "Text1", "Text2"};
+    const std::array buttons{"cmdShow1", "cmdShow2", "Command1"};
+    auto* typed = screen->findChild<QLineEdit*>(QString::fromLatin1(boxes[size_t(box)]));
+    typed->setText(text);
+    screen->findChild<QPushButton*>(QString::fromLatin1(buttons[size_t(box / 2)]))->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{box % 2 == 0 ? QStringLiteral("Please enter a valid From date.")
                                       : QStringLiteral("Please enter a valid To date.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Reports"));
-    QCOMPARE(boxes[size_t(box)]->text(), text);
+    QCOMPARE(typed->text(), text);
     for (const char* report : {"Rpt1", "Rpt2", "Rpt3"})
         QCOMPARE(openWindows(QString::fromLatin1(report)), 0);
 }

@@ -94,9 +94,14 @@ private:
     static TicketsByDatesScreen* form2() {
         return qobject_cast<TicketsByDatesScreen*>(registry().openInstances(screens::Form2).value(0));
     }
+    // A control of the screen by its name; the date boxes keep uic's names ("Txtfields_48_").
+    template <class T = QPushButton>
+    static T* control(TicketsByDatesScreen* screen, const char* name) {
+        return screen->findChild<T*>(QString::fromLatin1(name));
+    }
     static void typeRange(TicketsByDatesScreen* screen, const QString& from, const QString& to) {
-        screen->Txtfields48->setText(from);
-        screen->Txtfields49->setText(to);
+        control<QLineEdit>(screen, "Txtfields_48_")->setText(from);
+        control<QLineEdit>(screen, "Txtfields_49_")->setText(to);
     }
 };
 
@@ -107,12 +112,12 @@ void TestTicketsByDates::ticketsModeFromTheReportsMenu() {
     TicketsByDatesScreen* screen = form2();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Find By Appointment Dates"));
-    QVERIFY(screen->Command1->isHidden());
-    QVERIFY(!screen->Command7->isHidden());
-    QVERIFY(screen->MonthView2->isVisible());
-    QVERIFY(!screen->MonthView1->isVisible());
-    QCOMPARE(screen->MonthView2->selectedDate(), kTestNow.date());
-    QCOMPARE(screen->Txtfields48->text(), QString());
+    QVERIFY(control(screen, "Command1")->isHidden());
+    QVERIFY(!control(screen, "Command7")->isHidden());
+    QVERIFY(control<QCalendarWidget>(screen, "MonthView2")->isVisible());
+    QVERIFY(!control<QCalendarWidget>(screen, "MonthView1")->isVisible());
+    QCOMPARE(control<QCalendarWidget>(screen, "MonthView2")->selectedDate(), kTestNow.date());
+    QCOMPARE(control<QLineEdit>(screen, "Txtfields_48_")->text(), QString());
 }
 
 void TestTicketsByDates::tipsModeFromAllTips() {
@@ -121,15 +126,15 @@ void TestTicketsByDates::tipsModeFromAllTips() {
     commissions->Command5->click();
     TicketsByDatesScreen* screen = form2();
     QVERIFY(screen);
-    QVERIFY(!screen->Command1->isHidden());
-    QVERIFY(screen->Command7->isHidden());
-    QVERIFY(screen->MonthView1->isVisible());
-    QVERIFY(!screen->MonthView2->isVisible());
-    QCOMPARE(screen->MonthView1->selectedDate(), kTestNow.date());
+    QVERIFY(!control(screen, "Command1")->isHidden());
+    QVERIFY(control(screen, "Command7")->isHidden());
+    QVERIFY(control<QCalendarWidget>(screen, "MonthView1")->isVisible());
+    QVERIFY(!control<QCalendarWidget>(screen, "MonthView2")->isVisible());
+    QCOMPARE(control<QCalendarWidget>(screen, "MonthView1")->selectedDate(), kTestNow.date());
 
     // A tips day clicked: that day's tickets, by number, a tip or none, the later one with a time of day.
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("day.pdf")), QStringLiteral("Tip Report"));
-    Q_EMIT screen->MonthView1->clicked(QDate(2002, 7, 1));
+    Q_EMIT control<QCalendarWidget>(screen, "MonthView1")->clicked(QDate(2002, 7, 1));
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     const QStringList lines = printed.lines();
     QVERIFY2(lines.contains(QStringLiteral("Ticket # 12 Ticket Date 7/1/2002 Tip Amount $2.50")),
@@ -148,7 +153,7 @@ void TestTicketsByDates::tipsOfARange() {
     typeRange(screen, QStringLiteral("5/5/02"), QStringLiteral("12/5/02"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("tips.pdf")),
                                 QStringLiteral("Tip Report"));
-    screen->Command1->click();
+    control(screen, "Command1")->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.name(), screens::RptTips);
     QCOMPARE(printed.lines(),
@@ -183,8 +188,8 @@ void TestTicketsByDates::rangeRefusals() {
     registry().show(screens::Form2);
     TicketsByDatesScreen* screen = form2();
     typeRange(screen, from, to);
-    for (QPushButton* button : {screen->Command1, screen->Command7}) {
-        button->click();
+    for (const char* button : {"Command1", "Command7"}) {
+        control(screen, button)->click();
         QCOMPARE(prompts().takeMessages(), QStringList{message});
     }
 }
@@ -194,7 +199,7 @@ void TestTicketsByDates::ticketCardsOfADay() {
     TicketsByDatesScreen* screen = form2();
     const QString pdf = homeFile(QStringLiteral("cards.pdf"));
     const PrintedReport printed(prompts(), pdf, QStringLiteral("Tickets by Dates"));
-    Q_EMIT screen->MonthView2->clicked(QDate(2002, 7, 1));
+    Q_EMIT control<QCalendarWidget>(screen, "MonthView2")->clicked(QDate(2002, 7, 1));
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.name(), screens::DataReport1);
     const QStringList card{"TicketID: 12 CustomerID: ANN1",
@@ -225,7 +230,7 @@ void TestTicketsByDates::ticketCardsOfADay() {
     typeRange(screen, QStringLiteral("7/1/02"), QStringLiteral("7/1/02"));
     const PrintedReport range(prompts(), homeFile(QStringLiteral("range.pdf")),
                               QStringLiteral("Tickets by Dates"));
-    screen->Command7->click();
+    control(screen, "Command7")->click();
     QCOMPARE(range.lines(), lines);
 }
 
@@ -233,10 +238,10 @@ void TestTicketsByDates::clearEmptiesTheDates() {
     registry().show(screens::Form2);
     TicketsByDatesScreen* screen = form2();
     typeRange(screen, QStringLiteral("5/5/02"), QStringLiteral("12/5/02"));
-    screen->Command8->click();
-    QCOMPARE(screen->Txtfields48->text(), QString());
-    QCOMPARE(screen->Txtfields49->text(), QString());
-    QCOMPARE(screen->Command8->toolTip(), QStringLiteral("Click Clear and type in your dates."));
+    control(screen, "Command8")->click();
+    QCOMPARE(control<QLineEdit>(screen, "Txtfields_48_")->text(), QString());
+    QCOMPARE(control<QLineEdit>(screen, "Txtfields_49_")->text(), QString());
+    QCOMPARE(control(screen, "Command8")->toolTip(), QStringLiteral("Click Clear and type in your dates."));
 }
 
 void TestTicketsByDates::tipsByEmployee_data() {
@@ -339,14 +344,14 @@ void TestTicketsByDates::rangesEndWithTheirLastDayWhole() {
     typeRange(screen, from, to);
     const PrintedReport cards(prompts(), homeFile(QStringLiteral("cards.pdf")),
                               QStringLiteral("Tickets by Dates"));
-    screen->Command7->click();
+    control(screen, "Command7")->click();
     QVERIFY2(cards.printed(), qPrintable(cards.error()));
     QCOMPARE(listed(cards.lines(), QStringLiteral("TicketID: "), 1), tickets);
     screen->offerTips();
     typeRange(screen, from, to);
     const PrintedReport everyTip(prompts(), homeFile(QStringLiteral("tips.pdf")),
                                  QStringLiteral("Tip Report"));
-    screen->Command1->click();
+    control(screen, "Command1")->click();
     QVERIFY2(everyTip.printed(), qPrintable(everyTip.error()));
     QCOMPARE(listed(everyTip.lines(), QStringLiteral("Ticket # "), 2), tickets);
     QCOMPARE(everyTip.lines().last(), tips);

@@ -26,17 +26,16 @@ RecordChoices datasheetChoices(const quickviews::Datasheet& sheet) {
 } // namespace
 
 DatasheetScreen::DatasheetScreen(const quickviews::Datasheet& sheet, QWidget* parent)
-    : QDialog(parent) {
-    Ui::DatasheetScreen().setupUi(this);
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::DatasheetScreen>()) {
+    ui->setupUi(this);
     setObjectName(sheet.name);
     setWindowTitle(sheet.caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_frame = new RecordFrame(*this, sheet.source, datasheetChoices(sheet));
-    lblGridCaption = findChild<QLabel*>(QStringLiteral("lblGridCaption"));
-    grdDataGrid = findChild<QTableView*>(QStringLiteral("grdDataGrid"));
-    lblGridCaption->setText(sheet.gridCaption);
-    lblGridCaption->setVisible(!sheet.gridCaption.isEmpty());
-    m_frame->bindGrid(*grdDataGrid, sheet.source.columns, sheet.headers);
+    ui->lblGridCaption->setText(sheet.gridCaption);
+    ui->lblGridCaption->setVisible(!sheet.gridCaption.isEmpty());
+    m_frame->bindGrid(*ui->grdDataGrid, sheet.source.columns, sheet.headers);
     bindForm(*this, *m_frame);
 
     KindProxyModel& shown = *m_frame->gridModel();
@@ -49,6 +48,8 @@ DatasheetScreen::DatasheetScreen(const quickviews::Datasheet& sheet, QWidget* pa
     }
     resize(900, 420);
 }
+
+DatasheetScreen::~DatasheetScreen() = default;
 
 void DatasheetScreen::load() {
     m_frame->load();

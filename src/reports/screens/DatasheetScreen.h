@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
-class QLabel;
-class QTableView;
+#include <memory>
+
+namespace Ui {
+class DatasheetScreen;
+}
 
 namespace braidmere {
 
@@ -20,14 +23,13 @@ class DatasheetScreen : public QDialog, public LoadableScreen {
     Q_OBJECT
 public:
     explicit DatasheetScreen(const quickviews::Datasheet& sheet, QWidget* parent = nullptr);
+    ~DatasheetScreen() override;
 
     void load() override;
     RecordFrame& frame() { return *m_frame; }
 
-    QLabel* lblGridCaption;
-    QTableView* grdDataGrid;
-
 private:
+    std::unique_ptr<Ui::DatasheetScreen> ui;
     RecordFrame* m_frame;
 };
 

@@ -15,23 +15,22 @@
 namespace braidmere {
 
 GrossMarginScreen::GrossMarginScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::GrossMarginScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::GrossMarginScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    txtFromDate = ui.txtFromDate;
-    txtToDate = ui.txtToDate;
-    cmdShow = ui.cmdShow;
-    for (QLineEdit* box : {txtFromDate, txtToDate})
+    for (QLineEdit* box : {ui->txtFromDate, ui->txtToDate})
         KeepWideEnoughFor(*box, QStringLiteral("12/31/2026"));
-    connect(cmdShow, &QPushButton::clicked, this, &GrossMarginScreen::run);
+    connect(ui->cmdShow, &QPushButton::clicked, this, &GrossMarginScreen::run);
 }
+
+GrossMarginScreen::~GrossMarginScreen() = default;
 
 void GrossMarginScreen::load() {
     const QString today = app().clock().today().toString(QStringLiteral("MM/dd/yyyy"));
-    txtFromDate->setText(today);
-    txtToDate->setText(today);
+    ui->txtFromDate->setText(today);
+    ui->txtToDate->setText(today);
 }
 
 void GrossMarginScreen::run() {
@@ -39,16 +38,16 @@ void GrossMarginScreen::run() {
     const auto refuse = [&](const char* text) {
         prompts.message({.text = QString::fromLatin1(text), .icon = PromptIcon::Information});
     };
-    if (txtFromDate->text().trimmed().isEmpty() || txtToDate->text().trimmed().isEmpty()) {
+    if (ui->txtFromDate->text().trimmed().isEmpty() || ui->txtToDate->text().trimmed().isEmpty()) {
         refuse("Enter From Date and To Date");
         return;
     }
-    const std::optional<QDate> from = dates::parse(txtFromDate->text().trimmed());
+    const std::optional<QDate> from = dates::parse(ui->txtFromDate->text().trimmed());
     if (!from || !dates::isStorable(*from)) {
         refuse("Not a valid From date");
         return;
     }
-    const std::optional<QDate> to = dates::parse(txtToDate->text().trimmed());
+    const std::optional<QDate> to = dates::parse(ui->txtToDate->text().trimmed());
     if (!to || !dates::isStorable(*to)) {
         refuse("Not a valid To date");
         return;

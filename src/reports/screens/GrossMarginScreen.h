@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class GrossMarginScreen;
+}
 
 namespace braidmere {
 
@@ -19,16 +22,15 @@ public:
     static inline const QString& kName = screens::frmRpt1;
 
     explicit GrossMarginScreen(QWidget* parent = nullptr);
+    ~GrossMarginScreen() override;
 
     // Both boxes get today's date.
     void load() override;
 
-    QLineEdit* txtFromDate;
-    QLineEdit* txtToDate;
-    QPushButton* cmdShow;
-
 private:
     void run();
+
+    std::unique_ptr<Ui::GrossMarginScreen> ui;
 };
 
 } // namespace braidmere

@@ -27,9 +27,9 @@ QString printedDate(const QLineEdit& box) {
 
 PaymentTypesScreen::PaymentTypesScreen(PaymentTypesReport::Amounts amounts, QWidget* parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::PaymentTypesScreen>())
     , m_amounts(amounts) {
-    Ui::PaymentTypesScreen ui;
-    ui.setupUi(this);
+    ui->setupUi(this);
     restoreGivenNames(*this);
     // Close unloads the screen: each opening starts with Ignore and Show Details unticked.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -39,18 +39,10 @@ PaymentTypesScreen::PaymentTypesScreen(PaymentTypesReport::Amounts amounts, QWid
         setObjectName(screens::FrmPaymentTypeOLD);
         setWindowTitle(QStringLiteral("Payment Types Report OLD Version"));
     }
-    fraRange = ui.fraRange;
-    fraAll = ui.fraAll;
-    txtDate0 = ui.txtDate_0_;
-    txtDate1 = ui.txtDate_1_;
-    chkIgnore = ui.chkIgnore;
-    chkDetails = ui.chkDetails;
-    cmdPriint = ui.cmdPriint;
-    cmdClose = ui.cmdClose;
-    m_dates = new DateRangeBoxes(*txtDate0, *txtDate1, this);
+    m_dates = new DateRangeBoxes(*ui->txtDate_0_, *ui->txtDate_1_, this);
 
     // The "T" of the hint stands in the gap of blanks its text leaves for it.
-    QLabel* hint = ui.Label3;
+    QLabel* hint = ui->Label3;
     Label4 = namedLabel(hint, QStringLiteral("Label4"), QStringLiteral("T"));
     QFont bold = Label4->font();
     bold.setBold(true);
@@ -64,21 +56,23 @@ PaymentTypesScreen::PaymentTypesScreen(PaymentTypesReport::Amounts amounts, QWid
                  hint->contentsMargins().top());
 
     // The range's frame covers the one that says nothing is filtered, until Ignore is checked.
-    fraAll->hide();
-    connect(chkIgnore, &QCheckBox::toggled, this, [this](bool ignore) {
-        fraRange->setVisible(!ignore);
-        fraAll->setVisible(ignore);
+    ui->fraAll->hide();
+    connect(ui->chkIgnore, &QCheckBox::toggled, this, [this](bool ignore) {
+        ui->fraRange->setVisible(!ignore);
+        ui->fraAll->setVisible(ignore);
     });
-    connect(cmdPriint, &QPushButton::clicked, this, &PaymentTypesScreen::report);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmdPriint, &QPushButton::clicked, this, &PaymentTypesScreen::report);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
+
+PaymentTypesScreen::~PaymentTypesScreen() = default;
 
 void PaymentTypesScreen::load() {
     m_dates->setToday();
 }
 
 void PaymentTypesScreen::report() {
-    const bool filtered = !chkIgnore->isChecked();
+    const bool filtered = !ui->chkIgnore->isChecked();
     PaymentTypesReport::Range range;
     if (filtered) {
         const std::optional<DateRangeBoxes::Range> dates = m_dates->range();
@@ -88,9 +82,9 @@ void PaymentTypesScreen::report() {
     }
     // Every ticket still prints the dates the hidden boxes hold.
     Result<ReportDefinition> layout = PaymentTypesReport::layoutFor(
-        printedDate(*txtDate0), printedDate(*txtDate1), filtered, chkDetails->isChecked());
+        printedDate(*ui->txtDate_0_), printedDate(*ui->txtDate_1_), filtered, ui->chkDetails->isChecked());
     const ReportShowOptions options{.modal = true, .owner = this, .failureTitle = windowTitle()};
-    if (chkDetails->isChecked())
+    if (ui->chkDetails->isChecked())
         ReportWindow::showStreamedReport(std::move(layout), PaymentTypesReport::rows(m_amounts, range),
                                          options);
     else

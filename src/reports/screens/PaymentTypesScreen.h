@@ -6,11 +6,13 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QGroupBox;
+#include <memory>
+
 class QLabel;
-class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class PaymentTypesScreen;
+}
 
 namespace braidmere {
 
@@ -25,23 +27,17 @@ class PaymentTypesScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
     explicit PaymentTypesScreen(PaymentTypesReport::Amounts amounts, QWidget* parent = nullptr);
+    ~PaymentTypesScreen() override;
 
     // Both date boxes get today's date.
     void load() override;
 
-    QGroupBox* fraRange;
-    QGroupBox* fraAll;
-    QLineEdit* txtDate0;
-    QLineEdit* txtDate1;
     QLabel* Label4;
-    QCheckBox* chkIgnore;
-    QCheckBox* chkDetails;
-    QPushButton* cmdPriint;
-    QPushButton* cmdClose;
 
 private:
     void report();
 
+    std::unique_ptr<Ui::PaymentTypesScreen> ui;
     PaymentTypesReport::Amounts m_amounts;
     DateRangeBoxes* m_dates;
 };

@@ -14,23 +14,21 @@
 namespace braidmere {
 
 ProductsByCategoryScreen::ProductsByCategoryScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::ProductsByCategoryScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::ProductsByCategoryScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    txtCategory = ui.txtCategory;
-    lstCategory = ui.lstCategory;
-    lstProduct = ui.lstProduct;
-    cmdProductList = ui.cmdProductList;
-    connect(lstCategory, &QListWidget::itemClicked, this, &ProductsByCategoryScreen::categoryClicked);
-    connect(cmdProductList, &QPushButton::clicked, this, &ProductsByCategoryScreen::showReport);
+    connect(ui->lstCategory, &QListWidget::itemClicked, this, &ProductsByCategoryScreen::categoryClicked);
+    connect(ui->cmdProductList, &QPushButton::clicked, this, &ProductsByCategoryScreen::showReport);
 }
 
+ProductsByCategoryScreen::~ProductsByCategoryScreen() = default;
+
 void ProductsByCategoryScreen::load() {
-    lstCategory->clear();
-    lstProduct->clear();
-    txtCategory->clear();
+    ui->lstCategory->clear();
+    ui->lstProduct->clear();
+    ui->txtCategory->clear();
     const Result<std::vector<ProductsByCategoryReport::Item>> categories =
         ProductsByCategoryReport::categories();
     if (!categories) {
@@ -38,27 +36,27 @@ void ProductsByCategoryScreen::load() {
         return;
     }
     for (const ProductsByCategoryReport::Item& category : categories.value()) {
-        auto* item = new QListWidgetItem(category.name, lstCategory);
+        auto* item = new QListWidgetItem(category.name, ui->lstCategory);
         item->setData(Qt::UserRole, category.id);
     }
     // The first category is chosen as if it were clicked; with none, every product is listed.
-    if (lstCategory->count() == 0) {
+    if (ui->lstCategory->count() == 0) {
         listProducts(std::nullopt);
         return;
     }
-    lstCategory->setCurrentRow(0);
-    categoryClicked(lstCategory->item(0));
+    ui->lstCategory->setCurrentRow(0);
+    categoryClicked(ui->lstCategory->item(0));
 }
 
 void ProductsByCategoryScreen::categoryClicked(QListWidgetItem* item) {
     if (!item)
         return;
     if (listProducts(item->data(Qt::UserRole).toLongLong()))
-        txtCategory->setText(item->text());
+        ui->txtCategory->setText(item->text());
 }
 
 bool ProductsByCategoryScreen::listProducts(std::optional<qint64> categoryId) {
-    lstProduct->clear();
+    ui->lstProduct->clear();
     const Result<std::vector<ProductsByCategoryReport::Item>> products =
         ProductsByCategoryReport::products(categoryId);
     if (!products) {
@@ -66,17 +64,17 @@ bool ProductsByCategoryScreen::listProducts(std::optional<qint64> categoryId) {
         return false;
     }
     for (const ProductsByCategoryReport::Item& product : products.value()) {
-        auto* item = new QListWidgetItem(product.name, lstProduct);
+        auto* item = new QListWidgetItem(product.name, ui->lstProduct);
         item->setData(Qt::UserRole, product.id);
     }
-    if (lstProduct->count() > 0)
-        lstProduct->setCurrentRow(0);
+    if (ui->lstProduct->count() > 0)
+        ui->lstProduct->setCurrentRow(0);
     return true;
 }
 
 void ProductsByCategoryScreen::showReport() {
     // The category is the one named in the box, as typed or as chosen.
-    Result<ReportData> rows = ProductsByCategoryReport::data(txtCategory->text());
+    Result<ReportData> rows = ProductsByCategoryReport::data(ui->txtCategory->text());
     if (!rows) {
         failed(rows.error());
         return;

@@ -5,12 +5,14 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
-class QPushButton;
+
+namespace Ui {
+class ProductsByCategoryScreen;
+}
 
 namespace braidmere {
 
@@ -24,13 +26,9 @@ public:
     static inline const QString& kName = screens::frmProductsRpt;
 
     explicit ProductsByCategoryScreen(QWidget* parent = nullptr);
+    ~ProductsByCategoryScreen() override;
 
     void load() override;
-
-    QLineEdit* txtCategory;
-    QListWidget* lstCategory;
-    QListWidget* lstProduct;
-    QPushButton* cmdProductList;
 
 private:
     void categoryClicked(QListWidgetItem* item);
@@ -38,6 +36,8 @@ private:
     bool listProducts(std::optional<qint64> categoryId);
     void showReport();
     void failed(const QString& error);
+
+    std::unique_ptr<Ui::ProductsByCategoryScreen> ui;
 };
 
 } // namespace braidmere

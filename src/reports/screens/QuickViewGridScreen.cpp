@@ -16,29 +16,28 @@ namespace braidmere {
 
 QuickViewGridScreen::QuickViewGridScreen(const quickviews::SortableGrid& grid, QWidget* parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::QuickViewGridScreen>())
     , m_grid(grid) {
-    Ui::QuickViewGridScreen().setupUi(this);
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(grid.name);
     setWindowTitle(grid.caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // A closed window goes: the next opening reads the table again, its columns in the query's order.
     setAttribute(Qt::WA_DeleteOnClose);
-    MSHFlexGrid1 = findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
-    cmdClose = findChild<QPushButton*>(QStringLiteral("cmdClose"));
 
     m_rows = new GridModel(this);
     QList<GridModel::Column> columns;
     for (const quickviews::GridColumn& c : grid.columns)
         columns.append({.name = c.header, .caption = c.header});
     m_rows->setColumns(columns);
-    MSHFlexGrid1->setModel(m_rows);
-    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->MSHFlexGrid1->setModel(m_rows);
+    ui->MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One header row and no fixed column.
-    MSHFlexGrid1->verticalHeader()->hide();
-    BoldHeader(*MSHFlexGrid1);
-    m_drag = new ColumnDragSort(*MSHFlexGrid1, [this](int column) { sortOn(column); });
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    ui->MSHFlexGrid1->verticalHeader()->hide();
+    BoldHeader(*ui->MSHFlexGrid1);
+    m_drag = new ColumnDragSort(*ui->MSHFlexGrid1, [this](int column) { sortOn(column); });
+    QHeaderView& header = *ui->MSHFlexGrid1->horizontalHeader();
     for (int c = 0; c < grid.columns.size(); ++c) {
         const int twips = grid.columns.at(c).twips;
         if (twips == 0)
@@ -46,7 +45,7 @@ QuickViewGridScreen::QuickViewGridScreen(const quickviews::SortableGrid& grid, Q
         else if (twips > 0)
             header.resizeSection(c, twips / 15);
     }
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
     resize(760, 420);
 }
 
@@ -54,9 +53,9 @@ QuickViewGridScreen::~QuickViewGridScreen() = default;
 
 void QuickViewGridScreen::load() {
     MakeTopmost(*this);
-    MSHFlexGrid1->setUpdatesEnabled(false);
+    ui->MSHFlexGrid1->setUpdatesEnabled(false);
     sortOn(0);
-    MSHFlexGrid1->setUpdatesEnabled(true);
+    ui->MSHFlexGrid1->setUpdatesEnabled(true);
 }
 
 void QuickViewGridScreen::DoSort() {

@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
-class QPushButton;
-class QTableView;
+#include <memory>
+
+namespace Ui {
+class QuickViewGridScreen;
+}
 
 namespace braidmere {
 
@@ -30,12 +33,10 @@ public:
     GridModel& rows() { return *m_rows; }
     ColumnDragSort& columnDrag() { return *m_drag; }
 
-    QTableView* MSHFlexGrid1;
-    QPushButton* cmdClose;
-
 private:
     void sortOn(int column);
 
+    std::unique_ptr<Ui::QuickViewGridScreen> ui;
     const quickviews::SortableGrid& m_grid;
     GridModel* m_rows;
     ColumnDragSort* m_drag;

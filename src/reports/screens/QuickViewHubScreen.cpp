@@ -15,20 +15,28 @@ namespace braidmere {
 
 namespace {
 
+using HubForm = Ui::QuickViewHubScreen;
+
+// An entry's label stands on its rounded shape beside its picture.
 struct HubEntry {
-    const char* label;
-    const char* picture;
+    QFrame* HubForm::*shape;
+    QPushButton* HubForm::*label;
+    QLabel* HubForm::*picture;
     const QString& screen;
     QStyle::StandardPixmap icon;
 };
 
 const HubEntry kHubEntries[] = {
-    {"Label1", "Picture1", screens::CustomersGrid, QStyle::SP_FileDialogContentsView},
-    {"Label2", "Picture2", screens::EmployeeDatabase, QStyle::SP_FileDialogInfoView},
-    {"Label4", "Picture4", screens::Form9, QStyle::SP_DriveHDIcon},
-    {"Label5", "Picture5", screens::SuppliersDatabase, QStyle::SP_FileDialogDetailedView},
-    {"Label7", "Picture7", screens::PayrollDatabase, QStyle::SP_FileDialogListView},
-    {"Label6", "Picture6", screens::PayablesDatabase, QStyle::SP_DirIcon},
+    {&HubForm::Shape1, &HubForm::Label1, &HubForm::Picture1, screens::CustomersGrid,
+     QStyle::SP_FileDialogContentsView},
+    {&HubForm::Shape2, &HubForm::Label2, &HubForm::Picture2, screens::EmployeeDatabase,
+     QStyle::SP_FileDialogInfoView},
+    {&HubForm::Shape4, &HubForm::Label4, &HubForm::Picture4, screens::Form9, QStyle::SP_DriveHDIcon},
+    {&HubForm::Shape5, &HubForm::Label5, &HubForm::Picture5, screens::SuppliersDatabase,
+     QStyle::SP_FileDialogDetailedView},
+    {&HubForm::Shape7, &HubForm::Label7, &HubForm::Picture7, screens::PayrollDatabase,
+     QStyle::SP_FileDialogListView},
+    {&HubForm::Shape6, &HubForm::Label6, &HubForm::Picture6, screens::PayablesDatabase, QStyle::SP_DirIcon},
 };
 
 const QColor kEntryBlue(139, 170, 228);
@@ -36,27 +44,27 @@ const QColor kEntryBlue(139, 170, 228);
 } // namespace
 
 QuickViewHubScreen::QuickViewHubScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::QuickViewHubScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::QuickViewHubScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
     for (const HubEntry& entry : kHubEntries) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(entry.label));
-        m_entries.insert(button->objectName(), button);
         // Each label stands on a rounded light-blue rectangle, drawn by the frame around it.
-        auto* shape = qobject_cast<QFrame*>(button->parentWidget());
+        QFrame* shape = (*ui).*entry.shape;
         shape->setStyleSheet(QStringLiteral("#%1 { background-color: %2; border-radius: 10px; } "
                                             "QPushButton { border: none; text-align: left; }")
                                  .arg(shape->objectName(), kEntryBlue.name()));
-        findChild<QLabel*>(QString::fromLatin1(entry.picture))
-            ->setPixmap(style()->standardIcon(entry.icon).pixmap(24, 24));
-        connect(button, &QPushButton::clicked, this,
+        ((*ui).*entry.picture)->setPixmap(style()->standardIcon(entry.icon).pixmap(24, 24));
+        connect((*ui).*entry.label, &QPushButton::clicked, this,
                 [&screen = entry.screen] { ScreenRegistry::instance().show(screen); });
     }
     refreshEnabled();
     connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
             &QuickViewHubScreen::refreshEnabled);
 }
+
+QuickViewHubScreen::~QuickViewHubScreen() = default;
 
 void QuickViewHubScreen::load() {
     MakeTopmost(*this);
@@ -65,8 +73,7 @@ void QuickViewHubScreen::load() {
 
 void QuickViewHubScreen::refreshEnabled() {
     for (const HubEntry& entry : kHubEntries)
-        m_entries.value(QString::fromLatin1(entry.label))
-            ->setEnabled(ScreenRegistry::instance().isRegistered(entry.screen));
+        ((*ui).*entry.label)->setEnabled(ScreenRegistry::instance().isRegistered(entry.screen));
 }
 
 } // namespace braidmere

@@ -3,10 +3,13 @@
 #include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
-#include <QHash>
 #include <QWidget>
 
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class QuickViewHubScreen;
+}
 
 namespace braidmere {
 
@@ -19,6 +22,7 @@ public:
     static inline const QString& kName = screens::Frmdatabases;
 
     explicit QuickViewHubScreen(QWidget* parent = nullptr);
+    ~QuickViewHubScreen() override;
 
     void load() override;
 
@@ -26,7 +30,7 @@ private:
     // An entry is open to use while its screen is registered.
     void refreshEnabled();
 
-    QHash<QString, QPushButton*> m_entries;
+    std::unique_ptr<Ui::QuickViewHubScreen> ui;
 };
 
 } // namespace braidmere

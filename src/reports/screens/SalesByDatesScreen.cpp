@@ -43,42 +43,37 @@ SalesTexts salesTexts(SalesKind kind) {
 } // namespace
 
 SalesByDatesScreen::SalesByDatesScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::SalesByDatesScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::SalesByDatesScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
 
-    MonthView1 = findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
-    MonthView2 = findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
-    from = findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"));
-    to = findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"));
-    cmdServiceByRange = findChild<QPushButton*>(QStringLiteral("cmdServiceByRange"));
-    cmdProductByRange = findChild<QPushButton*>(QStringLiteral("cmdProductByRange"));
-    cmdAllByRange = findChild<QPushButton*>(QStringLiteral("cmdAllByRange"));
-    cmdDateRangeClear = findChild<QPushButton*>(QStringLiteral("cmdDateRangeClear"));
-
-    KeepWideEnoughFor(*from, QStringLiteral("12/31/2026"));
-    KeepWideEnoughFor(*to, QStringLiteral("12/31/2026"));
+    // Txtfields(48) and Txtfields(49): the range's first and last days.
+    KeepWideEnoughFor(*ui->Txtfields_48_, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*ui->Txtfields_49_, QStringLiteral("12/31/2026"));
     // Only the services calendar shows Sundays bold.
-    boldSundays(*MonthView2);
+    boldSundays(*ui->MonthView2);
 
-    connect(MonthView1, &QCalendarWidget::clicked, this,
+    connect(ui->MonthView1, &QCalendarWidget::clicked, this,
             [this](QDate day) { dayClicked(SalesKind::Products, day); });
-    connect(MonthView2, &QCalendarWidget::clicked, this,
+    connect(ui->MonthView2, &QCalendarWidget::clicked, this,
             [this](QDate day) { dayClicked(SalesKind::Services, day); });
-    connect(cmdProductByRange, &QPushButton::clicked, this, [this] { findByRange(SalesKind::Products); });
-    connect(cmdServiceByRange, &QPushButton::clicked, this, [this] { findByRange(SalesKind::Services); });
-    connect(cmdAllByRange, &QPushButton::clicked, this, [this] { findByRange(SalesKind::All); });
-    connect(cmdDateRangeClear, &QPushButton::clicked, this, [this] {
-        from->clear();
-        to->clear();
+    connect(ui->cmdProductByRange, &QPushButton::clicked, this, [this] { findByRange(SalesKind::Products); });
+    connect(ui->cmdServiceByRange, &QPushButton::clicked, this, [this] { findByRange(SalesKind::Services); });
+    connect(ui->cmdAllByRange, &QPushButton::clicked, this, [this] { findByRange(SalesKind::All); });
+    connect(ui->cmdDateRangeClear, &QPushButton::clicked, this, [this] {
+        ui->Txtfields_48_->clear();
+        ui->Txtfields_49_->clear();
     });
 }
 
+SalesByDatesScreen::~SalesByDatesScreen() = default;
+
 void SalesByDatesScreen::load() {
     const QDate today = app().clock().today();
-    MonthView1->setSelectedDate(today);
-    MonthView2->setSelectedDate(today);
+    ui->MonthView1->setSelectedDate(today);
+    ui->MonthView2->setSelectedDate(today);
 }
 
 bool SalesByDatesScreen::runReport(SalesKind kind, Result<ReportDefinition> layout, QDate first, QDate last,
@@ -105,8 +100,9 @@ bool SalesByDatesScreen::showByDate(SalesKind kind, QDate day) {
 
 bool SalesByDatesScreen::showByDateRange(SalesKind kind, QDate first, QDate last, const QString& caption) {
     const SalesTexts texts = salesTexts(kind);
-    const QString empty = QString::fromLatin1(texts.rangeMessage) + from->text() + QStringLiteral(" and ") +
-                          to->text() + QStringLiteral(". Try another date range.");
+    const QString empty = QString::fromLatin1(texts.rangeMessage) + ui->Txtfields_48_->text() +
+                          QStringLiteral(" and ") + ui->Txtfields_49_->text() +
+                          QStringLiteral(". Try another date range.");
     return runReport(kind, SalesByDatesReport::layoutFor(kind, caption), first, last, empty);
 }
 
@@ -115,8 +111,8 @@ void SalesByDatesScreen::dayClicked(SalesKind kind, QDate day) {
 }
 
 std::optional<std::pair<QDate, QDate>> SalesByDatesScreen::checkDateRange() {
-    const std::optional<QDate> first = dates::parse(from->text().trimmed());
-    const std::optional<QDate> last = dates::parse(to->text().trimmed());
+    const std::optional<QDate> first = dates::parse(ui->Txtfields_48_->text().trimmed());
+    const std::optional<QDate> last = dates::parse(ui->Txtfields_49_->text().trimmed());
     if (!first || !last || !dates::isStorable(*first) || !dates::isStorable(*last)) {
         app().prompts().message(
             {.text = QStringLiteral("Date ranges must be a Valid Date format (i.e. 'mm/dd/yy')."),
@@ -138,8 +134,8 @@ void SalesByDatesScreen::findByRange(SalesKind kind) {
     const auto range = checkDateRange();
     if (!range)
         return;
-    const QString caption = QString::fromLatin1(salesTexts(kind).rangePrefix) + from->text() +
-                            QStringLiteral(" to ") + to->text();
+    const QString caption = QString::fromLatin1(salesTexts(kind).rangePrefix) + ui->Txtfields_48_->text() +
+                            QStringLiteral(" to ") + ui->Txtfields_49_->text();
     showByDateRange(kind, range->first, range->second, caption);
 }
 

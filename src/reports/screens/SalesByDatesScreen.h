@@ -6,12 +6,13 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
-class QCalendarWidget;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class SalesByDatesScreen;
+}
 
 namespace braidmere {
 
@@ -25,6 +26,7 @@ public:
     static inline const QString& kName = screens::Form8;
 
     explicit SalesByDatesScreen(QWidget* parent = nullptr);
+    ~SalesByDatesScreen() override;
 
     void load() override;
 
@@ -36,20 +38,13 @@ public:
     // Both boxes' dates, or nothing after the message that refuses them.
     std::optional<std::pair<QDate, QDate>> checkDateRange();
 
-    QCalendarWidget* MonthView1; // products
-    QCalendarWidget* MonthView2; // services
-    QLineEdit* from;
-    QLineEdit* to;
-    QPushButton* cmdServiceByRange;
-    QPushButton* cmdProductByRange;
-    QPushButton* cmdAllByRange;
-    QPushButton* cmdDateRangeClear;
-
 private:
     void dayClicked(SalesKind kind, QDate day);
     void findByRange(SalesKind kind);
     bool runReport(SalesKind kind, Result<ReportDefinition> layout, QDate first, QDate last,
                    const QString& empty);
+
+    std::unique_ptr<Ui::SalesByDatesScreen> ui;
 };
 
 } // namespace braidmere

@@ -35,57 +35,48 @@ void showAfresh(Result<ReportDefinition> layout, Result<ReportData> rows, const 
 } // namespace
 
 SalesCountScreen::SalesCountScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::SalesCountScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::SalesCountScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
 
-    Frame1 = findChild<QGroupBox*>(QStringLiteral("Frame1"));
-    Frame2 = findChild<QGroupBox*>(QStringLiteral("Frame2"));
-    Frame3 = findChild<QGroupBox*>(QStringLiteral("Frame3"));
-    txtFrom1 = findChild<QLineEdit*>(QStringLiteral("txtFrom1"));
-    txtTo1 = findChild<QLineEdit*>(QStringLiteral("txtTo1"));
-    txtFrom2 = findChild<QLineEdit*>(QStringLiteral("txtFrom2"));
-    txtTo2 = findChild<QLineEdit*>(QStringLiteral("txtTo2"));
-    Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    Text2 = findChild<QLineEdit*>(QStringLiteral("Text2"));
-    cmdShow1 = findChild<QPushButton*>(QStringLiteral("cmdShow1"));
-    cmdShow2 = findChild<QPushButton*>(QStringLiteral("cmdShow2"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    m_serviceBoxes = findChild<QWidget*>(QStringLiteral("Frame2Boxes"));
-    for (QLineEdit* box : {txtFrom1, txtTo1, txtFrom2, txtTo2, Text1, Text2})
+    for (QLineEdit* box : {ui->txtFrom1, ui->txtTo1, ui->txtFrom2, ui->txtTo2, ui->Text1, ui->Text2})
         KeepWideEnoughFor(*box, QStringLiteral("12/31/2026"));
 
     // The products panel covers the services panel's own boxes whenever it is shown.
-    Frame3->installEventFilter(this);
-    m_serviceBoxes->setVisible(Frame3->isHidden());
+    ui->Frame3->installEventFilter(this);
+    ui->Frame2Boxes->setVisible(ui->Frame3->isHidden());
 
-    connect(cmdShow1, &QPushButton::clicked, this, [this] {
-        if (const auto range = checkedRange(txtFrom1, txtTo1))
+    connect(ui->cmdShow1, &QPushButton::clicked, this, [this] {
+        if (const auto range = checkedRange(ui->txtFrom1, ui->txtTo1))
             showAfresh(SalesCountReports::retentionLayout(),
                        SalesCountReports::retention(range->first, range->second), windowTitle());
     });
-    connect(cmdShow2, &QPushButton::clicked, this, [this] {
-        if (const auto range = checkedRange(txtFrom2, txtTo2))
+    connect(ui->cmdShow2, &QPushButton::clicked, this, [this] {
+        if (const auto range = checkedRange(ui->txtFrom2, ui->txtTo2))
             showAfresh(SalesCountReports::servicesLayout(),
                        SalesCountReports::services(range->first, range->second), windowTitle());
     });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (const auto range = checkedRange(Text1, Text2))
+    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+        if (const auto range = checkedRange(ui->Text1, ui->Text2))
             showAfresh(SalesCountReports::productsLayout(),
                        SalesCountReports::products(range->first, range->second), windowTitle());
     });
 }
 
+SalesCountScreen::~SalesCountScreen() = default;
+
 void SalesCountScreen::load() {
     const QString today = dates::toUs(app().clock().today());
-    for (QLineEdit* box : {txtFrom1, txtTo1, txtFrom2, txtTo2, Text1, Text2})
+    for (QLineEdit* box : {ui->txtFrom1, ui->txtTo1, ui->txtFrom2, ui->txtTo2, ui->Text1, ui->Text2})
         box->setText(today);
 }
 
 bool SalesCountScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Frame3 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        m_serviceBoxes->setVisible(event->type() == QEvent::HideToParent);
+    if (watched == ui->Frame3 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        ui->Frame2Boxes->setVisible(event->type() == QEvent::HideToParent);
     return QWidget::eventFilter(watched, event);
 }
 

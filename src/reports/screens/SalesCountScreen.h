@@ -5,12 +5,15 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
-class QGroupBox;
 class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class SalesCountScreen;
+}
 
 namespace braidmere {
 
@@ -24,21 +27,9 @@ public:
     static inline const QString& kName = screens::frmCRReports5;
 
     explicit SalesCountScreen(QWidget* parent = nullptr);
+    ~SalesCountScreen() override;
 
     void load() override;
-
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    QGroupBox* Frame3;
-    QLineEdit* txtFrom1;
-    QLineEdit* txtTo1;
-    QLineEdit* txtFrom2;
-    QLineEdit* txtTo2;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QPushButton* cmdShow1;
-    QPushButton* cmdShow2;
-    QPushButton* Command1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +38,7 @@ private:
     // The two boxes' dates, or nothing after the message naming the box that holds none.
     std::optional<std::pair<QDate, QDate>> checkedRange(QLineEdit* from, QLineEdit* to);
 
-    QWidget* m_serviceBoxes;
+    std::unique_ptr<Ui::SalesCountScreen> ui;
 };
 
 } // namespace braidmere

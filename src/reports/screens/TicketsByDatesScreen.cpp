@@ -15,49 +15,45 @@
 namespace braidmere {
 
 TicketsByDatesScreen::TicketsByDatesScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    Ui::TicketsByDatesForm ui;
-    ui.setupUi(this);
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TicketsByDatesForm>()) {
+    ui->setupUi(this);
     setObjectName(kName);
     setAttribute(Qt::WA_DeleteOnClose);
-    MonthView1 = ui.MonthView1;
-    MonthView2 = ui.MonthView2;
-    Command1 = ui.Command1;
-    Command7 = ui.Command7;
-    Command8 = ui.Command8;
-    Txtfields48 = ui.Txtfields_48_;
-    Txtfields49 = ui.Txtfields_49_;
-    for (QLineEdit* date : {Txtfields48, Txtfields49})
+    for (QLineEdit* date : {ui->Txtfields_48_, ui->Txtfields_49_})
         KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));
-    for (QCalendarWidget* calendar : {MonthView1, MonthView2})
+    for (QCalendarWidget* calendar : {ui->MonthView1, ui->MonthView2})
         boldSundays(*calendar);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { findRange(true); });
-    connect(Command7, &QPushButton::clicked, this, [this] { findRange(false); });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        Txtfields48->clear();
-        Txtfields49->clear();
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { findRange(true); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { findRange(false); });
+    connect(ui->Command8, &QPushButton::clicked, this, [this] {
+        ui->Txtfields_48_->clear();
+        ui->Txtfields_49_->clear();
     });
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate day) { showDay(day, true); });
-    connect(MonthView2, &QCalendarWidget::clicked, this, [this](QDate day) { showDay(day, false); });
+    connect(ui->MonthView1, &QCalendarWidget::clicked, this, [this](QDate day) { showDay(day, true); });
+    connect(ui->MonthView2, &QCalendarWidget::clicked, this, [this](QDate day) { showDay(day, false); });
 }
+
+TicketsByDatesScreen::~TicketsByDatesScreen() = default;
 
 void TicketsByDatesScreen::load() {
     const QDate today = app().clock().today();
-    for (QCalendarWidget* calendar : {MonthView1, MonthView2})
+    for (QCalendarWidget* calendar : {ui->MonthView1, ui->MonthView2})
         calendar->setSelectedDate(today);
 }
 
 void TicketsByDatesScreen::offerTips() {
-    Command7->hide();
-    Command1->show();
-    MonthView2->hide();
-    MonthView1->show();
+    // Find Tips (Command1) and the tips calendar in place of Find Appt's and the tickets calendar.
+    ui->Command7->hide();
+    ui->Command1->show();
+    ui->MonthView2->hide();
+    ui->MonthView1->show();
 }
 
 void TicketsByDatesScreen::findRange(bool tips) {
     const Result<DateRangeText::Range> range =
-        TicketsByDates::ReadRange(Txtfields48->text(), Txtfields49->text());
+        TicketsByDates::ReadRange(ui->Txtfields_48_->text(), ui->Txtfields_49_->text());
     if (!range) {
         app().prompts().inform(range.error());
         return;

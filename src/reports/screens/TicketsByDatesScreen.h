@@ -6,9 +6,11 @@
 
 #include <QWidget>
 
-class QCalendarWidget;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TicketsByDatesForm;
+}
 
 namespace braidmere {
 
@@ -22,20 +24,15 @@ public:
     static inline const QString& kName = screens::Form2;
 
     explicit TicketsByDatesScreen(QWidget* parent = nullptr);
+    ~TicketsByDatesScreen() override;
     void load() override;
     void offerTips() override;
-
-    QCalendarWidget* MonthView1; // tips
-    QCalendarWidget* MonthView2; // tickets
-    QPushButton* Command1;       // Find Tips
-    QPushButton* Command7;       // Find Appt's
-    QPushButton* Command8;       // Clear
-    QLineEdit* Txtfields48;
-    QLineEdit* Txtfields49;
 
 private:
     void findRange(bool tips);
     void showDay(QDate day, bool tips);
+
+    std::unique_ptr<Ui::TicketsByDatesForm> ui;
 };
 
 } // namespace braidmere
