@@ -52,7 +52,7 @@ Result<void> openHistoryScreen(Laps& laps, const Profile& profile, const QString
 
 Result<void> historyOpenOurs(Laps& laps) {
     const auto customersListed = [](CustomerHistoryScreen& s) -> Result<void> {
-        if (s.cmbName->count() == 0)
+        if (s.findChild<QComboBox*>(QStringLiteral("cmbName"))->count() == 0)
             return Failure{QStringLiteral("the customer history listed no customer")};
         return nothingAsked();
     };
@@ -65,7 +65,7 @@ Result<void> historyOpenOurs(Laps& laps) {
             return opened;
     }
     const auto employeesListed = [](EmployeeHistoryScreen& s) -> Result<void> {
-        if (s.cboEmp->findText(g_historyEmployee) < 0)
+        if (s.findChild<QComboBox*>(QStringLiteral("cboEmp"))->findText(g_historyEmployee) < 0)
             return Failure{QStringLiteral("the employee list lacks %1").arg(g_historyEmployee)};
         return nothingAsked();
     };

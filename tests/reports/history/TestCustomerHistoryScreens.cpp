@@ -78,16 +78,31 @@ private:
         return screen;
     }
 
+    // The screen's boxes and its Show Report button, by their given names.
+    struct CustomerHistoryControls {
+        PrefixListCombo* cmbName;
+        QLineEdit* txtDate1;
+        QLineEdit* txtDate2;
+        QPushButton* Command2;
+    };
+    static CustomerHistoryControls controlsOf(CustomerHistoryScreen* screen) {
+        return {screen->findChild<PrefixListCombo*>(QStringLiteral("cmbName")),
+                screen->findChild<QLineEdit*>(QStringLiteral("txtDate1")),
+                screen->findChild<QLineEdit*>(QStringLiteral("txtDate2")),
+                screen->findChild<QPushButton*>(QStringLiteral("Command2"))};
+    }
+
     // Fills the boxes, runs the report and reads it back; empty when none was shown.
     QStringList report(CustomerHistoryScreen* screen, const QString& customer,
                        const QString& from = QStringLiteral("3/1/2026"),
                        const QString& to = QStringLiteral("3/31/2026")) {
-        screen->cmbName->setEditText(customer);
-        screen->txtDate1->setText(from);
-        screen->txtDate2->setText(to);
+        const CustomerHistoryControls c = controlsOf(screen);
+        c.cmbName->setEditText(customer);
+        c.txtDate1->setText(from);
+        c.txtDate2->setText(to);
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("history.pdf")),
                                     QStringLiteral("DataReport1"));
-        screen->Command2->click();
+        c.Command2->click();
         return printed.lines();
     }
 };
@@ -130,7 +145,7 @@ void TestCustomerHistoryScreens::reportWithAndWithoutTaxes() {
     CustomerHistoryScreen* s = open(screen);
     QVERIFY(s);
     QCOMPARE(s->windowTitle(), caption);
-    QCOMPARE(s->Label5->text(), note);
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Label5"))->text(), note);
     const QStringList expected =
         QStringList{kTopLine} +
         cardLines(QStringLiteral(" Ms. Ann Adams"), QStringLiteral(" 1 Elm St,Springfield,IL,62701"),
@@ -141,7 +156,7 @@ void TestCustomerHistoryScreens::reportWithAndWithoutTaxes() {
     QVERIFY(prompts().takeMessages().isEmpty());
     // The screen stays open with its inputs, ready for another run.
     QVERIFY(ScreenRegistry::instance().isOpen(screen));
-    QCOMPARE(s->txtDate1->text(), QStringLiteral("3/1/2026"));
+    QCOMPARE(controlsOf(s).txtDate1->text(), QStringLiteral("3/1/2026"));
 }
 
 void TestCustomerHistoryScreens::cardWithEmptyParts() {
@@ -213,10 +228,11 @@ void TestCustomerHistoryScreens::inputIsCheckedInOrder() {
     QFETCH(QString, end);
     QFETCH(QString, message);
     CustomerHistoryScreen* s = open(screens::frmCustHistoryWOTX);
-    s->cmbName->setEditText(customer);
-    s->txtDate1->setText(begin);
-    s->txtDate2->setText(end);
-    s->Command2->click();
+    const CustomerHistoryControls c = controlsOf(s);
+    c.cmbName->setEditText(customer);
+    c.txtDate1->setText(begin);
+    c.txtDate2->setText(end);
+    c.Command2->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     const auto& box = prompts().shown().last();
     QCOMPARE(box.title, QGuiApplication::applicationDisplayName()); // the application's title
@@ -228,34 +244,35 @@ void TestCustomerHistoryScreens::inputIsCheckedInOrder() {
 
 void TestCustomerHistoryScreens::leavingADateBox() {
     CustomerHistoryScreen* s = open();
+    const CustomerHistoryControls c = controlsOf(s);
     // A begin date typed and left fills the empty end date.
-    s->txtDate1->setFocus();
-    QTRY_VERIFY(s->txtDate1->hasFocus());
-    QTest::keyClicks(s->txtDate1, QStringLiteral("3/2/2026"));
-    s->cmbName->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(s->cmbName->hasFocus());
-    QCOMPARE(s->txtDate2->text(), QStringLiteral("3/2/2026"));
+    c.txtDate1->setFocus();
+    QTRY_VERIFY(c.txtDate1->hasFocus());
+    QTest::keyClicks(c.txtDate1, QStringLiteral("3/2/2026"));
+    c.cmbName->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.cmbName->hasFocus());
+    QCOMPARE(c.txtDate2->text(), QStringLiteral("3/2/2026"));
     // An end date that holds a date keeps it; the begin date is not filled when it holds one.
-    s->txtDate2->setFocus();
-    QTRY_VERIFY(s->txtDate2->hasFocus());
-    s->txtDate2->setText(QStringLiteral("3/9/2026"));
-    s->cmbName->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(s->cmbName->hasFocus());
-    QCOMPARE(s->txtDate1->text(), QStringLiteral("3/2/2026"));
+    c.txtDate2->setFocus();
+    QTRY_VERIFY(c.txtDate2->hasFocus());
+    c.txtDate2->setText(QStringLiteral("3/9/2026"));
+    c.cmbName->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.cmbName->hasFocus());
+    QCOMPARE(c.txtDate1->text(), QStringLiteral("3/2/2026"));
     // The reverse: an end date left fills the empty begin date.
-    s->txtDate1->clear();
-    s->txtDate2->setFocus();
-    QTRY_VERIFY(s->txtDate2->hasFocus());
-    s->Command2->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(s->Command2->hasFocus());
-    QCOMPARE(s->txtDate1->text(), QStringLiteral("3/9/2026"));
+    c.txtDate1->clear();
+    c.txtDate2->setFocus();
+    QTRY_VERIFY(c.txtDate2->hasFocus());
+    c.Command2->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.Command2->hasFocus());
+    QCOMPARE(c.txtDate1->text(), QStringLiteral("3/9/2026"));
     // An empty box cannot be left: the focus comes back to it.
-    s->txtDate1->clear();
-    s->txtDate1->setFocus();
-    QTRY_VERIFY(s->txtDate1->hasFocus());
-    s->cmbName->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(s->txtDate1->hasFocus());
-    QCOMPARE(s->txtDate2->text(), QStringLiteral("3/9/2026"));
+    c.txtDate1->clear();
+    c.txtDate1->setFocus();
+    QTRY_VERIFY(c.txtDate1->hasFocus());
+    c.cmbName->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(c.txtDate1->hasFocus());
+    QCOMPARE(c.txtDate2->text(), QStringLiteral("3/9/2026"));
     // The screen still closes.
     QVERIFY(ScreenRegistry::instance().close(screens::frmDataEnv));
     QVERIFY(!ScreenRegistry::instance().isOpen(screens::frmDataEnv));
@@ -273,14 +290,15 @@ void TestCustomerHistoryScreens::sweptBoxes() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     CustomerHistoryScreen* s = open();
-    s->cmbName->setEditText(QStringLiteral("ANN"));
-    s->txtDate1->setText(QStringLiteral("3/1/2026"));
-    s->txtDate2->setText(QStringLiteral("3/31/2026"));
+    const CustomerHistoryControls c = controlsOf(s);
+    c.cmbName->setEditText(QStringLiteral("ANN"));
+    c.txtDate1->setText(QStringLiteral("3/1/2026"));
+    c.txtDate2->setText(QStringLiteral("3/31/2026"));
     if (box == QLatin1String("cmbName")) {
-        s->cmbName->setEditText(text);
-        const QString typed = s->cmbName->value();
+        c.cmbName->setEditText(text);
+        const QString typed = c.cmbName->value();
         if (typed.isEmpty()) {
-            s->Command2->click();
+            c.Command2->click();
             QCOMPARE(prompts().takeMessages(),
                      QStringList{QStringLiteral("Please select any customer ID from list")});
             return;
@@ -288,16 +306,16 @@ void TestCustomerHistoryScreens::sweptBoxes() {
         // Any other ID is looked up as typed: no customer has it, so the report has no lines.
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("swept.pdf")),
                                     QStringLiteral("DataReport1"));
-        s->Command2->click();
+        c.Command2->click();
         QVERIFY2(printed.printed(), qPrintable(sweptWith(box, text) + printed.error()));
         QVERIFY2(printed.lines().contains(QStringLiteral("Total Sales: $0.00")),
                  qPrintable(sweptWith(box, text)));
-        QCOMPARE(s->cmbName->currentText(), text);
+        QCOMPARE(c.cmbName->currentText(), text);
         return;
     }
-    QLineEdit* date = box == QLatin1String("txtDate1") ? s->txtDate1 : s->txtDate2;
+    QLineEdit* date = box == QLatin1String("txtDate1") ? c.txtDate1 : c.txtDate2;
     date->setText(text);
-    s->Command2->click();
+    c.Command2->click();
     QCOMPARE(prompts().takeMessages(), QStringList{box == QLatin1String("txtDate1")
                                                        ? QStringLiteral("You must enter a valid begin date")
                                                        : QStringLiteral("You must enter a valid end date.")});
@@ -306,7 +324,7 @@ void TestCustomerHistoryScreens::sweptBoxes() {
 
 void TestCustomerHistoryScreens::help() {
     CustomerHistoryScreen* s = open();
-    s->Picture8->click();
+    s->findChild<QToolButton*>(QStringLiteral("Picture8"))->click();
     QCOMPARE(
         prompts().takeMessages(),
         QStringList{QStringLiteral("Choose a customer by the Customer ID, then enter a range of dates. ")});
@@ -323,7 +341,7 @@ void TestCustomerHistoryScreens::missingSavedQueryIsSaid() {
                                 "program again to make it.")});
     QCOMPARE(prompts().shown().last().title, QStringLiteral("Customers"));
     // The list is filled and the report runs on the tables.
-    QCOMPARE(s->cmbName->count(), 3);
+    QCOMPARE(controlsOf(s).cmbName->count(), 3);
     QVERIFY(report(s, QStringLiteral("ANN")).contains(QStringLiteral("Total Sales: $221.62")));
 }
 

@@ -80,11 +80,28 @@ private:
         return screen;
     }
 
+    // The screen's controls, by their given names.
+    struct EmployeeHistoryControls {
+        QComboBox* cboEmp;
+        QLineEdit* txtDate1;
+        QLineEdit* txtDate2;
+        QPushButton* Command1;
+        QProgressBar* pbTaskProgress;
+    };
+    static EmployeeHistoryControls controlsOf(EmployeeHistoryScreen* screen) {
+        return {screen->findChild<QComboBox*>(QStringLiteral("cboEmp")),
+                screen->findChild<QLineEdit*>(QStringLiteral("txtDate1")),
+                screen->findChild<QLineEdit*>(QStringLiteral("txtDate2")),
+                screen->findChild<QPushButton*>(QStringLiteral("Command1")),
+                screen->findChild<QProgressBar*>(QStringLiteral("pbTaskProgress"))};
+    }
+
     static void choose(EmployeeHistoryScreen* s, const QString& employee, const QString& from,
                        const QString& to) {
-        s->cboEmp->setCurrentIndex(s->cboEmp->findText(employee));
-        s->txtDate1->setText(from);
-        s->txtDate2->setText(to);
+        const EmployeeHistoryControls c = controlsOf(s);
+        c.cboEmp->setCurrentIndex(c.cboEmp->findText(employee));
+        c.txtDate1->setText(from);
+        c.txtDate2->setText(to);
     }
 
     // Runs the report and prints the report window it left open.
@@ -95,7 +112,7 @@ private:
         if (!s)
             return {QStringLiteral("no screen")};
         choose(s, employee, from, to);
-        s->Command1->click();
+        controlsOf(s).Command1->click();
         ReportWindow* window = nullptr;
         for (const QString& report : {screens::rptEmp, screens::rptEmp2, screens::rptEmpDaily}) {
             if (ReportWindow* open = openReport(report))
@@ -224,17 +241,19 @@ void TestEmployeeHistoryScreens::dailyWithoutEmployee() {
 
 void TestEmployeeHistoryScreens::employeeList() {
     EmployeeHistoryScreen* s = open(screens::frmEmpHistory);
-    QCOMPARE(s->cboEmp->count(), 2);
-    QCOMPARE(s->cboEmp->itemText(0), QStringLiteral("Kim"));
-    QCOMPARE(s->cboEmp->itemText(1), QStringLiteral("Lee"));
-    QCOMPARE(s->cboEmp->currentText(), QString());
-    QVERIFY(s->pbTaskProgress->isHidden());
-    QCOMPARE(s->Label4->text(),
+    const EmployeeHistoryControls c = controlsOf(s);
+    QCOMPARE(c.cboEmp->count(), 2);
+    QCOMPARE(c.cboEmp->itemText(0), QStringLiteral("Kim"));
+    QCOMPARE(c.cboEmp->itemText(1), QStringLiteral("Lee"));
+    QCOMPARE(c.cboEmp->currentText(), QString());
+    QVERIFY(c.pbTaskProgress->isHidden());
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
              QStringLiteral("If there is a lot of data you are trying to access, please wait "
                             "until the report completely loads."));
-    QCOMPARE(s->Label5->text(), QStringLiteral("Totals Reflect Discounts and sales taxes."));
-    QCOMPARE(s->cboEmp->toolTip(), QStringLiteral("Select an employee"));
-    QCOMPARE(s->Command1->toolTip(), QStringLiteral("Show the report"));
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+             QStringLiteral("Totals Reflect Discounts and sales taxes."));
+    QCOMPARE(c.cboEmp->toolTip(), QStringLiteral("Select an employee"));
+    QCOMPARE(c.Command1->toolTip(), QStringLiteral("Show the report"));
 }
 
 void TestEmployeeHistoryScreens::inputIsChecked_data() {
@@ -274,8 +293,9 @@ void TestEmployeeHistoryScreens::inputIsChecked() {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     EmployeeHistoryScreen* s = open(screen);
+    const EmployeeHistoryControls c = controlsOf(s);
     choose(s, employee, begin, end);
-    s->Command1->click();
+    c.Command1->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     const auto& box = prompts().shown().last();
     QCOMPARE(box.title, QStringLiteral("Employee"));
@@ -286,8 +306,8 @@ void TestEmployeeHistoryScreens::inputIsChecked() {
     QVERIFY(!openReport(screens::rptEmp) && !openReport(screens::rptEmp2) &&
             !openReport(screens::rptEmpDaily));
     QVERIFY(ScreenRegistry::instance().isOpen(screen));
-    QVERIFY(s->Command1->isEnabled());
-    QVERIFY(s->pbTaskProgress->isHidden());
+    QVERIFY(c.Command1->isEnabled());
+    QVERIFY(c.pbTaskProgress->isHidden());
 }
 
 void TestEmployeeHistoryScreens::screenAfterTheReport_data() {
@@ -305,23 +325,24 @@ void TestEmployeeHistoryScreens::screenAfterTheReport() {
     QFETCH(QString, report);
     QFETCH(bool, staysOpen);
     QPointer<EmployeeHistoryScreen> s = open(screen);
+    const EmployeeHistoryControls c = controlsOf(s);
     choose(s, QStringLiteral("Lee"), QStringLiteral("3/1/2026"), QStringLiteral("3/31/2026"));
-    s->Command1->click();
+    c.Command1->click();
     ReportWindow* window = openReport(report);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), report == screens::rptEmpDaily ? QStringLiteral("Daily Sales Report")
                                                                    : QStringLiteral("Employee History"));
     QCOMPARE(ScreenRegistry::instance().isOpen(screen), staysOpen);
     if (staysOpen) {
-        QVERIFY(s->Command1->isEnabled());
-        QCOMPARE(s->cboEmp->currentText(), QStringLiteral("Lee"));
+        QVERIFY(c.Command1->isEnabled());
+        QCOMPARE(c.cboEmp->currentText(), QStringLiteral("Lee"));
     } else {
         // The instance goes; the next opening makes a fresh one with its list loaded again.
         QTRY_VERIFY(s.isNull());
         EmployeeHistoryScreen* again = open(screen);
         QVERIFY(again);
-        QCOMPARE(again->cboEmp->count(), 2);
-        QCOMPARE(again->txtDate1->text(), QString());
+        QCOMPARE(controlsOf(again).cboEmp->count(), 2);
+        QCOMPARE(controlsOf(again).txtDate1->text(), QString());
     }
     // The report stays open either way.
     QVERIFY(openReport(report));
@@ -330,20 +351,21 @@ void TestEmployeeHistoryScreens::screenAfterTheReport() {
 
 void TestEmployeeHistoryScreens::endDateTakesTheBeginDate() {
     EmployeeHistoryScreen* s = open(screens::frmEmpHistory);
-    s->txtDate1->setText(QStringLiteral("3/2/2026"));
-    s->txtDate2->setText(QStringLiteral("soon"));
-    s->txtDate2->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(s->txtDate2->hasFocus());
-    QCOMPARE(s->txtDate2->text(), QStringLiteral("3/2/2026"));
-    QTRY_COMPARE(s->txtDate2->selectedText(), QStringLiteral("3/2/2026"));
+    const EmployeeHistoryControls c = controlsOf(s);
+    c.txtDate1->setText(QStringLiteral("3/2/2026"));
+    c.txtDate2->setText(QStringLiteral("soon"));
+    c.txtDate2->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.txtDate2->hasFocus());
+    QCOMPARE(c.txtDate2->text(), QStringLiteral("3/2/2026"));
+    QTRY_COMPARE(c.txtDate2->selectedText(), QStringLiteral("3/2/2026"));
     // An end date that is a date keeps it.
-    s->txtDate2->setText(QStringLiteral("3/9/2026"));
-    s->txtDate1->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(s->txtDate1->hasFocus());
-    QTRY_COMPARE(s->txtDate1->selectedText(), QStringLiteral("3/2/2026"));
-    s->txtDate2->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(s->txtDate2->hasFocus());
-    QCOMPARE(s->txtDate2->text(), QStringLiteral("3/9/2026"));
+    c.txtDate2->setText(QStringLiteral("3/9/2026"));
+    c.txtDate1->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.txtDate1->hasFocus());
+    QTRY_COMPARE(c.txtDate1->selectedText(), QStringLiteral("3/2/2026"));
+    c.txtDate2->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c.txtDate2->hasFocus());
+    QCOMPARE(c.txtDate2->text(), QStringLiteral("3/9/2026"));
 }
 
 void TestEmployeeHistoryScreens::sweptDates_data() {
@@ -357,10 +379,11 @@ void TestEmployeeHistoryScreens::sweptDates() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     EmployeeHistoryScreen* s = open(screens::frmEmpHistory);
+    const EmployeeHistoryControls c = controlsOf(s);
     choose(s, QStringLiteral("Lee"), QStringLiteral("3/1/2026"), QStringLiteral("3/31/2026"));
-    QLineEdit* date = box == QLatin1String("txtDate1") ? s->txtDate1 : s->txtDate2;
+    QLineEdit* date = box == QLatin1String("txtDate1") ? c.txtDate1 : c.txtDate2;
     date->setText(text);
-    s->Command1->click();
+    c.Command1->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Please enter valid date")});
     QCOMPARE(date->text(), text);
     QVERIFY2(!openReport(screens::rptEmp2), qPrintable(sweptWith(box, text)));

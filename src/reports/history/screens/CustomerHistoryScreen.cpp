@@ -50,37 +50,33 @@ const CustomerHistoryProfile& CustomerHistoryProfile::withoutTaxes() {
 
 CustomerHistoryScreen::CustomerHistoryScreen(const CustomerHistoryProfile& profile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::CustomerHistoryForm>())
     , m_profile(profile) {
-    Ui::CustomerHistoryForm ui;
-    ui.setupUi(this);
+    ui->setupUi(this);
     setObjectName(profile.name);
     setWindowTitle(profile.caption);
-    cmbName = ui.cmbName;
-    txtDate1 = ui.txtDate1;
-    txtDate2 = ui.txtDate2;
-    Command2 = ui.Command2;
-    Picture8 = ui.Picture8;
-    Label5 = ui.Label5;
-    Label5->setText(profile.note);
+    ui->Label5->setText(profile.note);
     QPalette back = palette();
     back.setColor(QPalette::Window, profile.background);
     setPalette(back);
     setAutoFillBackground(true);
-    KeepWideEnoughFor(*txtDate1, QStringLiteral("12/31/2026"));
-    KeepWideEnoughFor(*txtDate2, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*ui->txtDate1, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*ui->txtDate2, QStringLiteral("12/31/2026"));
     // Tab follows the boxes as they are read, on both screens (one of them once ran it backwards, from
     // "Show Report" to the customer ID, which put typed dates into the wrong boxes).
-    setTabOrder(cmbName, txtDate1);
-    setTabOrder(txtDate1, txtDate2);
-    setTabOrder(txtDate2, Command2);
-    txtDate1->installEventFilter(this);
-    txtDate2->installEventFilter(this);
-    connect(Command2, &QPushButton::clicked, this, &CustomerHistoryScreen::showReport);
-    connect(Picture8, &QToolButton::clicked, this, &CustomerHistoryScreen::showHelp);
+    setTabOrder(ui->cmbName, ui->txtDate1);
+    setTabOrder(ui->txtDate1, ui->txtDate2);
+    setTabOrder(ui->txtDate2, ui->Command2);
+    ui->txtDate1->installEventFilter(this);
+    ui->txtDate2->installEventFilter(this);
+    connect(ui->Command2, &QPushButton::clicked, this, &CustomerHistoryScreen::showReport);
+    connect(ui->Picture8, &QToolButton::clicked, this, &CustomerHistoryScreen::showHelp);
 }
 
+CustomerHistoryScreen::~CustomerHistoryScreen() = default;
+
 void CustomerHistoryScreen::load() {
-    (m_profile.buttonFirst ? static_cast<QWidget*>(Command2) : cmbName)->setFocus();
+    (m_profile.buttonFirst ? static_cast<QWidget*>(ui->Command2) : ui->cmbName)->setFocus();
     // The report reads the tables themselves; a missing saved query is said, and the screen still works.
     if (Result<void> found = EnsureSavedQueries(); !found)
         app().prompts().message({.text = found.error(), .title = kCustomersTitle});
@@ -89,7 +85,8 @@ void CustomerHistoryScreen::load() {
 
 void CustomerHistoryScreen::loadCmb() {
     // The IDs that start with what is typed, read as the box is typed in: never every customer at once.
-    if (Result<void> listed = cmbName->setSource(QStringLiteral("Customers"), QStringLiteral("CustomerID"));
+    if (Result<void> listed =
+            ui->cmbName->setSource(QStringLiteral("Customers"), QStringLiteral("CustomerID"));
         !listed)
         app().prompts().message({.text = listed.error(), .title = kCustomersTitle});
 }
@@ -103,14 +100,14 @@ void CustomerHistoryScreen::showHelp() {
 }
 
 bool CustomerHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut || (watched != txtDate1 && watched != txtDate2))
+    if (event->type() != QEvent::FocusOut || (watched != ui->txtDate1 && watched != ui->txtDate2))
         return QWidget::eventFilter(watched, event);
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // Another window taking the focus, or a menu, is no move inside the screen.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return QWidget::eventFilter(watched, event);
     QLineEdit* left = static_cast<QLineEdit*>(watched);
-    QLineEdit* other = left == txtDate1 ? txtDate2 : txtDate1;
+    QLineEdit* other = left == ui->txtDate1 ? ui->txtDate2 : ui->txtDate1;
     if (left->text().isEmpty()) {
         // The move is refused: the focus goes back once the move has been made.
         QTimer::singleShot(0, left, [left] { left->setFocus(Qt::OtherFocusReason); });
@@ -122,7 +119,7 @@ bool CustomerHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void CustomerHistoryScreen::showReport() {
     const HistoryInput input =
-        CheckCustomerHistoryInput(cmbName->value(), txtDate1->text(), txtDate2->text());
+        CheckCustomerHistoryInput(ui->cmbName->value(), ui->txtDate1->text(), ui->txtDate2->text());
     if (const auto* refused = std::get_if<HistoryRefusal>(&input)) {
         app().prompts().message({.text = refused->message});
         return;

@@ -7,14 +7,13 @@
 #include <QColor>
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class CustomerHistoryForm;
+}
 
 namespace braidmere {
-
-class PrefixListCombo;
 
 // What differs between the two customer history screens.
 struct CustomerHistoryProfile {
@@ -36,18 +35,12 @@ class CustomerHistoryScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
     explicit CustomerHistoryScreen(const CustomerHistoryProfile& profile, QWidget* parent = nullptr);
+    ~CustomerHistoryScreen() override;
     void load() override;
     // Lists the customer IDs in cmbName, those that start with the text typed.
     void loadCmb();
 
     static QString helpText();
-
-    PrefixListCombo* cmbName;
-    QLineEdit* txtDate1;
-    QLineEdit* txtDate2;
-    QPushButton* Command2;
-    QToolButton* Picture8;
-    QLabel* Label5;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +49,7 @@ private:
     void showReport();
     void showHelp();
 
+    std::unique_ptr<Ui::CustomerHistoryForm> ui;
     const CustomerHistoryProfile& m_profile;
 };
 

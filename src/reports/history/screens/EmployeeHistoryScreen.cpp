@@ -62,33 +62,29 @@ const EmployeeHistoryProfile& EmployeeHistoryProfile::daily() {
 
 EmployeeHistoryScreen::EmployeeHistoryScreen(const EmployeeHistoryProfile& profile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::EmployeeHistoryForm>())
     , m_profile(profile) {
-    Ui::EmployeeHistoryForm ui;
-    ui.setupUi(this);
+    ui->setupUi(this);
     setObjectName(profile.variant.screen);
     setWindowTitle(profile.caption);
-    cboEmp = ui.cboEmp;
-    txtDate1 = ui.txtDate1;
-    txtDate2 = ui.txtDate2;
-    Command1 = ui.Command1;
-    pbTaskProgress = ui.pbTaskProgress;
-    Label4 = ui.Label4;
-    Label5 = ui.Label5;
-    Label5->setText(profile.note);
-    KeepWideEnoughFor(*txtDate1, QStringLiteral("12/31/2026"));
-    KeepWideEnoughFor(*txtDate2, QStringLiteral("12/31/2026"));
+    ui->Label5->setText(profile.note);
+    KeepWideEnoughFor(*ui->txtDate1, QStringLiteral("12/31/2026"));
+    KeepWideEnoughFor(*ui->txtDate2, QStringLiteral("12/31/2026"));
     tmrTaskTimer = new QTimer(this);
     tmrTaskTimer->setObjectName(QStringLiteral("tmrTaskTimer"));
     tmrTaskTimer->setInterval(100);
-    connect(tmrTaskTimer, &QTimer::timeout, this, [this] { pbTaskProgress->setValue(m_busyStep); });
-    connect(cboEmp, &QComboBox::activated, this, [this] { txtDate1->setFocus(Qt::OtherFocusReason); });
-    txtDate1->installEventFilter(this);
-    txtDate2->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &EmployeeHistoryScreen::showReport);
+    connect(tmrTaskTimer, &QTimer::timeout, this, [this] { ui->pbTaskProgress->setValue(m_busyStep); });
+    connect(ui->cboEmp, &QComboBox::activated, this,
+            [this] { ui->txtDate1->setFocus(Qt::OtherFocusReason); });
+    ui->txtDate1->installEventFilter(this);
+    ui->txtDate2->installEventFilter(this);
+    connect(ui->Command1, &QPushButton::clicked, this, &EmployeeHistoryScreen::showReport);
 }
 
+EmployeeHistoryScreen::~EmployeeHistoryScreen() = default;
+
 void EmployeeHistoryScreen::load() {
-    pbTaskProgress->hide();
+    ui->pbTaskProgress->hide();
     tmrTaskTimer->stop();
     if (Result<void> found = EnsureEmployeeHistoryQuery(); !found)
         app().prompts().message(
@@ -97,25 +93,26 @@ void EmployeeHistoryScreen::load() {
 }
 
 void EmployeeHistoryScreen::FillEmployeeList() {
-    cboEmp->clear();
+    ui->cboEmp->clear();
     const Result<QStringList> names = HistoryEmployees();
     if (!names) {
         app().prompts().message(
             {.text = names.error(), .title = kEmployeeTitle, .icon = PromptIcon::Warning});
         return;
     }
-    cboEmp->addItems(names.value());
-    cboEmp->setCurrentIndex(-1); // empty until one is picked
+    ui->cboEmp->addItems(names.value());
+    ui->cboEmp->setCurrentIndex(-1); // empty until one is picked
 }
 
 bool EmployeeHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && (watched == txtDate1 || watched == txtDate2)) {
+    if (event->type() == QEvent::FocusIn && (watched == ui->txtDate1 || watched == ui->txtDate2)) {
         QLineEdit* box = static_cast<QLineEdit*>(watched);
         // Moving into an end date that is no date offers the begin date; the focus the date check sends
         // back to it keeps what was typed there, to be mended.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (box == txtDate2 && reason != Qt::OtherFocusReason && !dates::parse(txtDate2->text().trimmed()))
-            txtDate2->setText(txtDate1->text());
+        if (box == ui->txtDate2 && reason != Qt::OtherFocusReason &&
+            !dates::parse(ui->txtDate2->text().trimmed()))
+            ui->txtDate2->setText(ui->txtDate1->text());
         // Selected once the focus has settled, as a click would otherwise place the cursor over it.
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
@@ -123,8 +120,8 @@ bool EmployeeHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EmployeeHistoryScreen::showBusy() {
-    pbTaskProgress->setValue(pbTaskProgress->minimum());
-    pbTaskProgress->show();
+    ui->pbTaskProgress->setValue(ui->pbTaskProgress->minimum());
+    ui->pbTaskProgress->show();
     tmrTaskTimer->start();
     QPointer<EmployeeHistoryScreen> alive(this);
     for (m_busyStep = 1; m_busyStep <= kBusySteps; ++m_busyStep) {
@@ -137,47 +134,49 @@ void EmployeeHistoryScreen::showBusy() {
             return;
     }
     tmrTaskTimer->stop();
-    pbTaskProgress->hide();
+    ui->pbTaskProgress->hide();
 }
 
 bool EmployeeHistoryScreen::ValidateHistoryInput() {
-    const HistoryInput input = braidmere::ValidateHistoryInput(
-        m_profile.variant.employeeRequired, cboEmp->currentText(), txtDate1->text(), txtDate2->text());
+    const HistoryInput input =
+        braidmere::ValidateHistoryInput(m_profile.variant.employeeRequired, ui->cboEmp->currentText(),
+                                        ui->txtDate1->text(), ui->txtDate2->text());
     const auto* refused = std::get_if<HistoryRefusal>(&input);
     if (!refused)
         return true;
     app().prompts().message({.text = refused->message, .title = kEmployeeTitle, .icon = PromptIcon::Warning});
-    QWidget* box = refused->box == HistoryBox::Person  ? static_cast<QWidget*>(cboEmp)
-                   : refused->box == HistoryBox::Begin ? txtDate1
-                                                       : txtDate2;
+    QWidget* box = refused->box == HistoryBox::Person  ? static_cast<QWidget*>(ui->cboEmp)
+                   : refused->box == HistoryBox::Begin ? ui->txtDate1
+                                                       : ui->txtDate2;
     box->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void EmployeeHistoryScreen::showReport() {
     QPointer<EmployeeHistoryScreen> alive(this);
-    Command1->setEnabled(false);
+    ui->Command1->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     showBusy();
     QApplication::restoreOverrideCursor();
     if (!alive)
         return;
     if (!ValidateHistoryInput()) {
-        Command1->setEnabled(true);
+        ui->Command1->setEnabled(true);
         return;
     }
     // The inputs are read after the busy display, so a change made during it counts.
     const EmployeeHistoryVariant& variant = m_profile.variant;
-    const QString employee = cboEmp->currentText();
-    const std::optional<QDate> from = dates::parse(txtDate1->text().trimmed());
-    const std::optional<QDate> to = dates::parse(txtDate2->text().trimmed());
-    const QString title = EmployeeHistoryReport::title(variant, employee, txtDate1->text(), txtDate2->text());
+    const QString employee = ui->cboEmp->currentText();
+    const std::optional<QDate> from = dates::parse(ui->txtDate1->text().trimmed());
+    const std::optional<QDate> to = dates::parse(ui->txtDate2->text().trimmed());
+    const QString title =
+        EmployeeHistoryReport::title(variant, employee, ui->txtDate1->text(), ui->txtDate2->text());
     ReportWindow::showReport(
         EmployeeHistoryReport::layoutFor(variant, title),
         EmployeeHistoryReport::BuildEmployeeHistory(
             variant, employee.isEmpty() ? std::nullopt : std::optional(employee), *from, *to),
         {.modal = false, .failureTitle = windowTitle()});
-    Command1->setEnabled(true);
+    ui->Command1->setEnabled(true);
     if (variant.closesAfterReport) {
         // The next opening makes a fresh screen, which loads its list again; the report stays open.
         setAttribute(Qt::WA_DeleteOnClose);

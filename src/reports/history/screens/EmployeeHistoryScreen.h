@@ -5,12 +5,13 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include <memory>
+
 class QTimer;
+
+namespace Ui {
+class EmployeeHistoryForm;
+}
 
 namespace braidmere {
 
@@ -34,19 +35,13 @@ class EmployeeHistoryScreen : public QWidget, public LoadableScreen {
     Q_OBJECT
 public:
     explicit EmployeeHistoryScreen(const EmployeeHistoryProfile& profile, QWidget* parent = nullptr);
+    ~EmployeeHistoryScreen() override;
     void load() override;
 
     // The steps of the busy display before a report.
     static constexpr int kBusySteps = 100;
 
-    QComboBox* cboEmp;
-    QLineEdit* txtDate1;
-    QLineEdit* txtDate2;
-    QPushButton* Command1;
-    QProgressBar* pbTaskProgress;
     QTimer* tmrTaskTimer;
-    QLabel* Label4;
-    QLabel* Label5;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +52,7 @@ private:
     void showReport();
     void showBusy();
 
+    std::unique_ptr<Ui::EmployeeHistoryForm> ui;
     const EmployeeHistoryProfile& m_profile;
     int m_busyStep = 0;
 };
