@@ -2,13 +2,11 @@
 
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 
 #include <QPair>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace braidmere::appts {
@@ -20,40 +18,40 @@ const QString kColumns = QStringLiteral(
     "Info, "
     "TanLength, EmployeeRequest, NewCustomer, ReturnCustomer, Maintenance, WinterVisitor, SeriesID");
 
-Appointment readRow(const QSqlQuery& q) {
+Appointment readRow(const DataRow& row) {
     Appointment a;
-    a.id = q.value(0).toLongLong();
-    a.date = dates::fromIso(q.value(1).toString()).value_or(QDate());
-    a.startTime = q.value(2).toString();
-    if (!q.value(3).isNull())
-        a.startMinutes = q.value(3).toInt();
-    a.employee = q.value(4).toString();
-    a.customer = q.value(5).toString();
-    a.task = q.value(6).toString();
-    a.length = q.value(7).toInt();
-    a.complete = q.value(8).toInt() != 0;
-    a.freeText = q.value(9).toString();
-    a.info = q.value(10).toString();
-    a.tanLength = q.value(11).toInt();
-    a.employeeRequest = q.value(12).toString();
-    a.newCustomer = q.value(13).toString();
-    a.returnCustomer = q.value(14).toString();
-    a.maintenance = q.value(15).toString();
-    a.winterVisitor = q.value(16).toString();
-    a.seriesId = q.value(17).toLongLong();
+    a.id = row.int64(0);
+    a.date = dates::fromIso(row.text(1)).value_or(QDate());
+    a.startTime = row.text(2);
+    if (!row.isNull(3))
+        a.startMinutes = int(row.int64(3));
+    a.employee = row.text(4);
+    a.customer = row.text(5);
+    a.task = row.text(6);
+    a.length = int(row.int64(7));
+    a.complete = row.int64(8) != 0;
+    a.freeText = row.text(9);
+    a.info = row.text(10);
+    a.tanLength = int(row.int64(11));
+    a.employeeRequest = row.text(12);
+    a.newCustomer = row.text(13);
+    a.returnCustomer = row.text(14);
+    a.maintenance = row.text(15);
+    a.winterVisitor = row.text(16);
+    a.seriesId = row.int64(17);
     return a;
 }
 
-Result<QList<Appointment>> readAll(QSqlDatabase db, const QString& where, const QVariantList& values) {
-    Result<QSqlQuery> q = RunBound(
-        db,
-        QStringLiteral("SELECT %1 FROM tbl_Appointments WHERE %2 ORDER BY \"Index\"").arg(kColumns, where),
-        values);
-    if (!q)
-        return Failure{q.error()};
+// The whole rows that meet the condition, in booking order: the text of one condition, made once.
+QString appointmentsWhere(const QString& where) {
+    return QStringLiteral("SELECT %1 FROM tbl_Appointments WHERE %2 ORDER BY \"Index\"").arg(kColumns, where);
+}
+
+Result<QList<Appointment>> readAll(QSqlDatabase db, const Statement& statement) {
     QList<Appointment> rows;
-    while (q.value().next())
-        rows.append(readRow(q.value()));
+    Result<void> read = Read(db, statement, [&rows](const DataRow& row) { rows.append(readRow(row)); });
+    if (!read)
+        return Failure{read.error()};
     return rows;
 }
 
@@ -94,10 +92,12 @@ Result<QList<BookEntry>> readEntries(QSqlDatabase db, const QString& where, cons
     return entries;
 }
 
-Result<int> changed(Result<QSqlQuery> q) {
-    if (!q)
-        return Failure{q.error()};
-    return q.value().numRowsAffected();
+// The rows an update or delete changed.
+Result<int> changed(QSqlDatabase db, const Statement& statement) {
+    Result<Written> written = Write(db, statement);
+    if (!written)
+        return Failure{written.error()};
+    return int(written.value().changed);
 }
 
 // The steps older series were booked with, in the order they are tried; 30 stands for one month.
@@ -133,12 +133,13 @@ Result<QList<BookEntry>> BookEntriesOf(const QString& employee, QDate first, QDa
 }
 
 Result<QList<Appointment>> AppointmentsOf(const QString& employee, QDate first, QDate last) {
-    return readAll(GetConnection(), QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"),
-                   {employee.trimmed(), dates::toIso(first), dates::toIso(last)});
+    static const QString sql = appointmentsWhere(QStringLiteral("Employee = ? AND \"Date\" BETWEEN ? AND ?"));
+    return readAll(GetConnection(), {sql, {employee.trimmed(), dates::toIso(first), dates::toIso(last)}});
 }
 
 Result<std::optional<Appointment>> FindAppointment(qint64 id) {
-    Result<QList<Appointment>> rows = readAll(GetConnection(), QStringLiteral("\"Index\" = ?"), {id});
+    static const QString sql = appointmentsWhere(QStringLiteral("\"Index\" = ?"));
+    Result<QList<Appointment>> rows = readAll(GetConnection(), {sql, {id}});
     if (!rows)
         return Failure{rows.error()};
     if (rows.value().isEmpty())
@@ -147,54 +148,51 @@ Result<std::optional<Appointment>> FindAppointment(qint64 id) {
 }
 
 Result<std::optional<int>> TaskLength(const QString& task) {
-    Result<QSqlQuery> q =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT Length FROM tbl_Tasks WHERE TaskName = ? ORDER BY RowKey LIMIT 1"),
-                 {task.trimmed()});
-    if (!q)
-        return Failure{q.error()};
-    if (!q.value().next())
+    Result<QVariant> length =
+        ReadValue(GetConnection(),
+                  {QStringLiteral("SELECT Length FROM tbl_Tasks WHERE TaskName = ? ORDER BY RowKey LIMIT 1"),
+                   {task.trimmed()}});
+    if (!length)
+        return Failure{length.error()};
+    if (!length.value().isValid())
         return std::optional<int>();
-    return std::optional<int>(q.value().value(0).toInt());
+    return std::optional<int>(length.value().toInt());
 }
 
 Result<QStringList> EmployeeNames() {
-    Result<QSqlQuery> q =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') FROM Employees "
-                                "ORDER BY LastName"));
-    if (!q)
-        return Failure{q.error()};
     QStringList names;
-    while (q.value().next())
-        names.append(q.value().value(0).toString());
+    Result<void> read = Read(GetConnection(),
+                             {QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') "
+                                             "FROM Employees ORDER BY LastName")},
+                             [&names](const DataRow& row) { names.append(row.text(0)); });
+    if (!read)
+        return Failure{read.error()};
     return names;
 }
 
 Result<QStringList> TaskNames() {
-    Result<QSqlQuery> q = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT TaskName FROM tbl_Tasks WHERE TaskName IS NOT NULL ORDER BY TaskName"));
-    if (!q)
-        return Failure{q.error()};
     QStringList names;
-    while (q.value().next())
-        names.append(q.value().value(0).toString());
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT TaskName FROM tbl_Tasks WHERE TaskName IS NOT NULL ORDER BY TaskName")},
+             [&names](const DataRow& row) { names.append(row.text(0)); });
+    if (!read)
+        return Failure{read.error()};
     return names;
 }
 
 Result<QList<BookingCustomer>> CustomersStartingWith(const QString& text, int limit) {
-    Result<QSqlQuery> q = RunBound(GetConnection(),
-                                   QStringLiteral("SELECT CompanyName, ContactName, Phone FROM Customers "
-                                                  "WHERE CompanyName >= ? AND CompanyName < ? "
-                                                  "ORDER BY CompanyName LIMIT ?"),
-                                   {text, text + QStringLiteral("\U0010FFFF"), limit});
-    if (!q)
-        return Failure{q.error()};
     QList<BookingCustomer> customers;
-    while (q.value().next())
-        customers.append(
-            {q.value().value(0).toString(), q.value().value(1).toString(), q.value().value(2).toString()});
+    Result<void> read = Read(GetConnection(),
+                             {QStringLiteral("SELECT CompanyName, ContactName, Phone FROM Customers "
+                                             "WHERE CompanyName >= ? AND CompanyName < ? "
+                                             "ORDER BY CompanyName LIMIT ?"),
+                              {text, text + QStringLiteral("\U0010FFFF"), limit}},
+                             [&customers](const DataRow& row) {
+                                 customers.append({row.text(0), row.text(1), row.text(2)});
+                             });
+    if (!read)
+        return Failure{read.error()};
     return customers;
 }
 
@@ -212,18 +210,18 @@ Result<std::optional<Appointment>> FindOverlap(const QString& employee, QDate da
 
 Result<qint64> InsertAppointment(const NewAppointment& a, int length) {
     const QString freeText = a.freeText.trimmed().isEmpty() ? kNoFreeText : a.freeText.trimmed();
-    Result<QSqlQuery> q = RunBound(
-        GetConnection(),
-        QStringLiteral(
-            "INSERT INTO tbl_Appointments (Employee, Customer, Task, FreeText, TanLength, Complete, "
-            "StartTime, StartMinutes, \"Date\", Length, SeriesID) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, "
-            "?, ?)"),
-        {a.employee.trimmed(), a.customer.trimmed(), a.task.trimmed(), freeText, a.tanLength,
-         book::label(a.startMinutes), a.startMinutes, a.date, length,
-         a.seriesId != 0 ? QVariant(a.seriesId) : QVariant()});
-    if (!q)
-        return Failure{q.error()};
-    return q.value().lastInsertId().toLongLong();
+    Result<Written> inserted =
+        Write(GetConnection(),
+              {QStringLiteral(
+                   "INSERT INTO tbl_Appointments (Employee, Customer, Task, FreeText, TanLength, Complete, "
+                   "StartTime, StartMinutes, \"Date\", Length, SeriesID) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, "
+                   "?, ?)"),
+               {a.employee.trimmed(), a.customer.trimmed(), a.task.trimmed(), freeText, a.tanLength,
+                book::label(a.startMinutes), a.startMinutes, a.date, length,
+                a.seriesId != 0 ? QVariant(a.seriesId) : QVariant()}});
+    if (!inserted)
+        return Failure{inserted.error()};
+    return inserted.value().newKey.value_or(0);
 }
 
 Result<qint64> BookAppointment(const NewAppointment& a) {
@@ -277,12 +275,11 @@ Result<bool> MoveAppointment(qint64 id, const QString& employee, QDate day, int 
         return Failure{overlap.error()};
     if (overlap.value())
         return false;
-    Result<int> moved = changed(RunBound(
-        db,
-        QStringLiteral(
-            "UPDATE tbl_Appointments SET Employee = ?, StartTime = ?, StartMinutes = ?, \"Date\" = ? "
-            "WHERE \"Index\" = ?"),
-        {employee.trimmed(), book::label(startMinutes), startMinutes, day, id}));
+    Result<int> moved = changed(
+        db, {QStringLiteral(
+                 "UPDATE tbl_Appointments SET Employee = ?, StartTime = ?, StartMinutes = ?, \"Date\" = ? "
+                 "WHERE \"Index\" = ?"),
+             {employee.trimmed(), book::label(startMinutes), startMinutes, day, id}});
     if (!moved)
         return Failure{moved.error()};
     if (Result<void> done = scope.commit(); !done)
@@ -291,52 +288,56 @@ Result<bool> MoveAppointment(qint64 id, const QString& employee, QDate day, int 
 }
 
 Result<void> SetCompleted(qint64 id, bool complete, const QString& freeText) {
-    Result<int> n = changed(
-        RunBound(GetConnection(),
-                 QStringLiteral("UPDATE tbl_Appointments SET Complete = ?, FreeText = ? WHERE \"Index\" = ?"),
-                 {complete ? 1 : 0, freeText, id}));
+    Result<int> n =
+        changed(GetConnection(),
+                {QStringLiteral("UPDATE tbl_Appointments SET Complete = ?, FreeText = ? WHERE \"Index\" = ?"),
+                 {complete ? 1 : 0, freeText, id}});
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
 Result<void> SetFreeText(qint64 id, const QString& freeText) {
-    Result<int> n = changed(RunBound(
-        GetConnection(), QStringLiteral("UPDATE tbl_Appointments SET FreeText = ? WHERE \"Index\" = ?"),
-        {freeText, id}));
+    Result<int> n = changed(
+        GetConnection(),
+        {QStringLiteral("UPDATE tbl_Appointments SET FreeText = ? WHERE \"Index\" = ?"), {freeText, id}});
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
 Result<void> SetMemoField(qint64 id, MemoField field, const QString& text) {
-    static const char* const names[] = {"Info",        "NewCustomer",   "ReturnCustomer",
-                                        "Maintenance", "WinterVisitor", "EmployeeRequest"};
-    const QString column = QString::fromLatin1(names[int(field)]);
-    Result<int> n = changed(RunBound(
-        GetConnection(), QStringLiteral("UPDATE tbl_Appointments SET %1 = ? WHERE \"Index\" = ?").arg(column),
-        {text, id}));
+    // One update per field, each text made once.
+    static const QStringList updates = [] {
+        QStringList all;
+        for (const char* column :
+             {"Info", "NewCustomer", "ReturnCustomer", "Maintenance", "WinterVisitor", "EmployeeRequest"})
+            all << QStringLiteral("UPDATE tbl_Appointments SET %1 = ? WHERE \"Index\" = ?")
+                       .arg(QLatin1String(column));
+        return all;
+    }();
+    Result<int> n = changed(GetConnection(), {updates.at(int(field)), {text, id}});
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
 Result<void> SaveMemo(qint64 id, const Memo& memo) {
-    Result<int> n = changed(RunBound(
+    Result<int> n = changed(
         GetConnection(),
-        QStringLiteral(
-            "UPDATE tbl_Appointments SET Info = ?, NewCustomer = ?, ReturnCustomer = ?, Maintenance = ?, "
-            "WinterVisitor = ?, EmployeeRequest = ? WHERE \"Index\" = ?"),
-        {memo.info, memo.newCustomer, memo.returnCustomer, memo.maintenance, memo.winterVisitor,
-         memo.employeeRequest, id}));
+        {QStringLiteral(
+             "UPDATE tbl_Appointments SET Info = ?, NewCustomer = ?, ReturnCustomer = ?, Maintenance = ?, "
+             "WinterVisitor = ?, EmployeeRequest = ? WHERE \"Index\" = ?"),
+         {memo.info, memo.newCustomer, memo.returnCustomer, memo.maintenance, memo.winterVisitor,
+          memo.employeeRequest, id}});
     if (!n)
         return Failure{n.error()};
     return success();
 }
 
 Result<bool> DeleteAppointment(qint64 id) {
-    Result<int> n = changed(
-        RunBound(GetConnection(), QStringLiteral("DELETE FROM tbl_Appointments WHERE \"Index\" = ?"), {id}));
+    Result<int> n =
+        changed(GetConnection(), {QStringLiteral("DELETE FROM tbl_Appointments WHERE \"Index\" = ?"), {id}});
     if (!n)
         return Failure{n.error()};
     return n.value() > 0;
@@ -347,30 +348,28 @@ Result<LaterOccurrences> FindLaterOccurrences(const Appointment& a) {
     LaterOccurrences later;
     if (a.seriesId != 0) {
         later.bySeriesId = true;
-        Result<QSqlQuery> q =
-            RunBound(db,
-                     QStringLiteral("SELECT \"Index\" FROM tbl_Appointments WHERE SeriesID = ? "
-                                    "AND \"Date\" > ? ORDER BY \"Date\", \"Index\""),
-                     {a.seriesId, dates::toIso(a.date)});
-        if (!q)
-            return Failure{q.error()};
-        while (q.value().next())
-            later.ids.append(q.value().value(0).toLongLong());
+        Result<void> read = Read(db,
+                                 {QStringLiteral("SELECT \"Index\" FROM tbl_Appointments WHERE SeriesID = ? "
+                                                 "AND \"Date\" > ? ORDER BY \"Date\", \"Index\""),
+                                  {a.seriesId, dates::toIso(a.date)}},
+                                 [&later](const DataRow& row) { later.ids.append(row.int64(0)); });
+        if (!read)
+            return Failure{read.error()};
         return later;
     }
     // Rows of the same staff member, customer and start time after this one.
-    Result<QSqlQuery> q =
-        RunBound(db,
-                 QStringLiteral("SELECT \"Index\", \"Date\" FROM tbl_Appointments WHERE "
-                                "Employee = ? AND Customer = ? AND StartTime = ? AND \"Date\" > ? "
-                                "ORDER BY \"Date\", \"Index\""),
-                 {a.employee, a.customer, a.startTime, dates::toIso(a.date)});
-    if (!q)
-        return Failure{q.error()};
     QList<QPair<qint64, QDate>> candidates;
-    while (q.value().next())
-        candidates.append({q.value().value(0).toLongLong(),
-                           dates::fromIso(q.value().value(1).toString()).value_or(QDate())});
+    Result<void> read =
+        Read(db,
+             {QStringLiteral("SELECT \"Index\", \"Date\" FROM tbl_Appointments WHERE "
+                             "Employee = ? AND Customer = ? AND StartTime = ? AND \"Date\" > ? "
+                             "ORDER BY \"Date\", \"Index\""),
+              {a.employee, a.customer, a.startTime, dates::toIso(a.date)}},
+             [&candidates](const DataRow& row) {
+                 candidates.append({row.int64(0), dates::fromIso(row.text(1)).value_or(QDate())});
+             });
+    if (!read)
+        return Failure{read.error()};
     int step = 0;
     for (const auto& candidate : candidates) {
         for (int s : kSteps) {
@@ -422,9 +421,9 @@ Result<int> ClearDay(const QString& employee, QDate day) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<int> n = changed(
-        RunBound(db, QStringLiteral("DELETE FROM tbl_Appointments WHERE Employee = ? AND \"Date\" = ?"),
-                 {employee.trimmed(), dates::toIso(day)}));
+    Result<int> n =
+        changed(db, {QStringLiteral("DELETE FROM tbl_Appointments WHERE Employee = ? AND \"Date\" = ?"),
+                     {employee.trimmed(), dates::toIso(day)}});
     if (!n)
         return n;
     if (Result<void> done = scope.commit(); !done)

@@ -3,8 +3,8 @@
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 #include <QRegularExpression>
 
@@ -130,9 +130,9 @@ Result<SeriesOutcome> BookSeries(const NewAppointment& appointment, int length,
         if (outcome.seriesId == 0) {
             // The series is known by the Index of its first row.
             outcome.seriesId = id.value();
-            if (Result<QSqlQuery> set = RunBound(
-                    db, QStringLiteral("UPDATE tbl_Appointments SET SeriesID = ? WHERE \"Index\" = ?"),
-                    {outcome.seriesId, outcome.seriesId});
+            if (Result<Written> set =
+                    Write(db, {QStringLiteral("UPDATE tbl_Appointments SET SeriesID = ? WHERE \"Index\" = ?"),
+                               {outcome.seriesId, outcome.seriesId}});
                 !set)
                 return Failure{set.error()};
         }
