@@ -2,8 +2,8 @@
 
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "report/ReportItems.h"
 
 #include <QColor>
@@ -76,27 +76,27 @@ ReportDefinition layout() {
 }
 
 Result<ReportData> data(const QString& customer, QDate from, QDate to) {
-    Result<QSqlQuery> q =
-        RunBound(GetConnection(),
-                 QStringLiteral(
-                     "SELECT StartMinutes, StartTime, \"Date\", Task, Customer, TanLength, Length, FreeText, "
-                     "Info FROM tbl_Appointments WHERE Customer = ? AND \"Date\" BETWEEN ? AND ? "
-                     "ORDER BY \"Date\", StartMinutes, \"Index\""),
-                 {customer.trimmed(), dates::toIso(from), dates::toIso(to)});
-    if (!q)
-        return Failure{q.error()};
-    QSqlQuery& rows = q.value();
     ReportData report({QStringLiteral("StartTime"), QStringLiteral("Date"), QStringLiteral("Task"),
                        QStringLiteral("Customer"), QStringLiteral("TanLength"), QStringLiteral("Length"),
                        QStringLiteral("FreeText"), QStringLiteral("Info")});
-    while (rows.next()) {
-        // A start whose label could not be read prints as it was typed.
-        const QVariant minutes = rows.value(0);
-        const QVariant start = minutes.isNull() ? rows.value(1) : QVariant(timeofday::label(minutes.toInt()));
-        const std::optional<QDate> day = dates::fromIso(rows.value(2).toString());
-        report.addRow({start, day ? QVariant(dates::toUs(*day)) : rows.value(2), rows.value(3), rows.value(4),
-                       rows.value(5).toLongLong(), rows.value(6), rows.value(7), rows.value(8)});
-    }
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral(
+                  "SELECT StartMinutes, StartTime, \"Date\", Task, Customer, TanLength, Length, FreeText, "
+                  "Info FROM tbl_Appointments WHERE Customer = ? AND \"Date\" BETWEEN ? AND ? "
+                  "ORDER BY \"Date\", StartMinutes, \"Index\""),
+              {customer.trimmed(), dates::toIso(from), dates::toIso(to)}},
+             [&report](const DataRow& row) {
+                 // A start whose label could not be read prints as it was typed.
+                 const QVariant start =
+                     row.isNull(0) ? row.value(1) : QVariant(timeofday::label(int(row.int64(0))));
+                 const QVariant stored = row.value(2);
+                 const std::optional<QDate> day = dates::fromIso(stored.toString());
+                 report.addRow({start, day ? QVariant(dates::toUs(*day)) : stored, row.value(3), row.value(4),
+                                row.int64(5), row.value(6), row.value(7), row.value(8)});
+             });
+    if (!read)
+        return Failure{read.error()};
     return report;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "report/ReportItems.h"
 
 #include <QColor>
@@ -69,25 +69,25 @@ ReportDefinition layout() {
 
 Result<ReportData> data(QDate from, QDate to) {
     // Nothing in the program writes the wait list, so it stays short: its text dates are read in C++.
-    Result<QSqlQuery> q =
-        RunBound(GetConnection(), QStringLiteral("SELECT WaitDate, WaitTime, Status, Employee, Customer, "
-                                                 "Subject, Comments FROM tbl_WaitList"));
-    if (!q)
-        return Failure{q.error()};
     std::vector<Row> rows;
-    while (q.value().next()) {
-        const std::optional<QDate> day = dates::parse(q.value().value(0).toString().trimmed());
-        if (!day || *day < from || *day > to)
-            continue;
-        const QString time = q.value().value(1).toString();
-        const std::optional<int> minutes = timeofday::parseMinutes(time.trimmed());
-        rows.push_back({q.value().value(3).toString(),
-                        day,
-                        minutes,
-                        {day->toString(QStringLiteral("M/d/yy")), minutes ? timeofday::label(*minutes) : time,
-                         q.value().value(2), q.value().value(3), q.value().value(4), q.value().value(5),
-                         q.value().value(6)}});
-    }
+    Result<void> read = Read(GetConnection(),
+                             {QStringLiteral("SELECT WaitDate, WaitTime, Status, Employee, Customer, "
+                                             "Subject, Comments FROM tbl_WaitList")},
+                             [&](const DataRow& row) {
+                                 const std::optional<QDate> day = dates::parse(row.text(0).trimmed());
+                                 if (!day || *day < from || *day > to)
+                                     return;
+                                 const QString time = row.text(1);
+                                 const std::optional<int> minutes = timeofday::parseMinutes(time.trimmed());
+                                 rows.push_back({row.text(3),
+                                                 day,
+                                                 minutes,
+                                                 {day->toString(QStringLiteral("M/d/yy")),
+                                                  minutes ? timeofday::label(*minutes) : time, row.value(2),
+                                                  row.value(3), row.value(4), row.value(5), row.value(6)}});
+                             });
+    if (!read)
+        return Failure{read.error()};
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         if (const int byName = QString::compare(a.employee, b.employee, Qt::CaseInsensitive); byName != 0)
             return byName < 0;
