@@ -1,13 +1,9 @@
 #include "customers/BirthMonthList.h"
 
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "record/RecordTableModel.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace braidmere {
 
@@ -156,18 +152,24 @@ Result<QStringList> BirthMonthList::lines() {
         return QStringList();
     // The list's own statement, every row at once: a printout reads them all.
     const KeysetQueries::Statement all = m_cursor.queries().page(0, -1, false);
-    Result<QSqlQuery> query = RunBound(m_cursor.database(), all.sql, all.values);
-    if (!query)
-        return Failure{query.error()};
-    QStringList lines;
-    const QStringList shown = fields(m_kind);
-    while (query.value().next()) {
-        const QSqlRecord row = query.value().record();
-        QStringList parts;
-        for (const QString& field : shown)
-            parts << row.value(field).toString();
-        lines << parts.join(u'\t');
+    // Each field's place among the columns the statement reads.
+    const QStringList& read = m_cursor.queries().selectColumns();
+    QList<int> places;
+    for (const QString& field : fields(m_kind)) {
+        int place = 0;
+        while (place < read.size() && read.at(place).compare(field, Qt::CaseInsensitive) != 0)
+            ++place;
+        places << place;
     }
+    QStringList lines;
+    Result<void> done = Read(m_cursor.database(), all, [&](const DataRow& row) {
+        QStringList parts;
+        for (int place : places)
+            parts << row.text(place);
+        lines << parts.join(u'\t');
+    });
+    if (!done)
+        return Failure{done.error()};
     return lines;
 }
 

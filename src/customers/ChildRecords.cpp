@@ -1,10 +1,8 @@
 #include "customers/ChildRecords.h"
 
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
-
-#include <QSqlQuery>
+#include "data/DataAccess.h"
 
 namespace braidmere::ChildRecords {
 
@@ -28,28 +26,27 @@ QString NewCustomerRefusal() {
 }
 
 Result<QStringList> EmployeeChoices() {
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') FROM Employees "
-                                "ORDER BY EmployeeID"));
-    if (!query)
-        return Failure{query.error()};
     QStringList names;
-    while (query.value().next())
-        names << query.value().value(0).toString();
+    Result<void> read = Read(GetConnection(),
+                             {QStringLiteral("SELECT ifnull(LastName, '') || ' ' || ifnull(FirstName, '') "
+                                             "FROM Employees ORDER BY EmployeeID")},
+                             [&names](const DataRow& row) { names << row.text(0); });
+    if (!read)
+        return Failure{read.error()};
     return names;
 }
 
 Result<QList<ListedChild>> ChildrenOf(const QString& customerId) {
-    Result<QSqlQuery> query = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT ChildID, ChildName FROM AddChildren WHERE CustomerID = ? ORDER BY ChildID"),
-        {customerId});
-    if (!query)
-        return Failure{query.error()};
     QList<ListedChild> children;
-    while (query.value().next())
-        children.append({query.value().value(0).toLongLong(), query.value().value(1).toString()});
+    Result<void> read = Read(
+        GetConnection(),
+        {QStringLiteral("SELECT ChildID, ChildName FROM AddChildren WHERE CustomerID = ? ORDER BY ChildID"),
+         {customerId}},
+        [&children](const DataRow& row) {
+            children.append({row.int64(0), row.text(1)});
+        });
+    if (!read)
+        return Failure{read.error()};
     return children;
 }
 
@@ -60,13 +57,12 @@ Result<void> DeleteChild(const QVariant& childId) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> deleted =
-        RunBound(db, QStringLiteral("DELETE FROM AddChildren WHERE ChildID = ?"), {childId});
+    Result<Written> deleted =
+        Write(db, {QStringLiteral("DELETE FROM AddChildren WHERE ChildID = ?"), {childId}});
     if (!deleted)
         return Failure{deleted.error()};
-    if (deleted.value().numRowsAffected() != 1)
+    if (deleted.value().changed != 1)
         return Failure{QStringLiteral("There is no child %1.").arg(childId.toString())};
-    deleted.value().finish();
     return scope.commit();
 }
 

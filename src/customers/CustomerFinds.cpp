@@ -1,23 +1,21 @@
 #include "customers/CustomerFinds.h"
 
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/PhoneDigits.h"
-
-#include <QSqlQuery>
 
 namespace braidmere::CustomerFinds {
 
 namespace {
 
-Result<std::optional<QVariant>> firstKey(QSqlDatabase db, const QString& sql, const QVariantList& values) {
-    Result<QSqlQuery> found = RunBound(db, sql, values);
+Result<std::optional<QVariant>> firstKey(QSqlDatabase db, const Statement& statement) {
+    Result<QVariant> found = ReadValue(db, statement);
     if (!found)
         return Failure{found.error()};
-    if (!found.value().next())
+    if (!found.value().isValid())
         return std::optional<QVariant>();
-    return std::optional<QVariant>(found.value().value(0));
+    return std::optional<QVariant>(found.value());
 }
 
 // The first customer in name order of those a trigram index holds the phrase for: the index hands over its
@@ -44,14 +42,14 @@ Statement CustomerStatement(By by, const QString& text) {
         // customers. Past those names the digits are rare: the index gives their holders, and the first of
         // them in name order is taken (CROSS JOIN keeps the planner from walking the whole name order to
         // meet them). Digits need no quoting in the phrase.
-        return {
+        static const QString byGrams =
             QStringLiteral("SELECT CustomerID FROM (SELECT CustomerID FROM (SELECT CustomerID, CompanyName, "
                            "PhoneDigits FROM Customers ORDER BY CompanyName, CustomerID LIMIT %1) WHERE "
                            "instr(PhoneDigits, ?) > 0 ORDER BY CompanyName, CustomerID LIMIT 1) UNION ALL "
                            "%2 LIMIT 1")
                 .arg(kNamesWalked)
-                .arg(firstHolder(QLatin1String(phonedigits::kGramsTable))),
-            {digits, QString(u'"' + digits + u'"')}};
+                .arg(firstHolder(QLatin1String(phonedigits::kGramsTable)));
+        return {byGrams, {digits, QString(u'"' + digits + u'"')}};
     }
     if (!digits.isEmpty()) {
         // One or two digits: read every number's digits from their index (a walk in name order would stop at
@@ -68,27 +66,30 @@ Statement CustomerStatement(By by, const QString& text) {
         QString phrase = text;
         phrase.replace(u'"', QStringLiteral("\"\""));
         const QString match = u'"' + phrase + u'"';
-        return {
+        static const QString byNameGrams =
             QStringLiteral("SELECT CustomerID FROM (SELECT CustomerID FROM (SELECT CustomerID, CompanyName, "
                            "rowid AS customer FROM Customers ORDER BY CompanyName, CustomerID LIMIT %2) "
                            "WHERE customer IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) ORDER BY "
                            "CompanyName, CustomerID LIMIT 1) UNION ALL %3 LIMIT 1")
                 .arg(QLatin1String(kNameGramsTable))
                 .arg(kNamesWalked)
-                .arg(firstHolder(QLatin1String(kNameGramsTable))),
-            {match, match}};
+                .arg(firstHolder(QLatin1String(kNameGramsTable)));
+        return {byNameGrams, {match, match}};
     }
     // lower() on both sides: the match ignores case beyond the ASCII letters too. The order is the index's.
-    const QString column = by == By::LastName ? QStringLiteral("CompanyName") : QStringLiteral("Phone");
-    return {QStringLiteral("SELECT CustomerID FROM Customers WHERE instr(lower(%1), lower(?)) > 0 ORDER BY "
-                           "CompanyName, CustomerID LIMIT 1")
-                .arg(column),
-            {literal(text)}};
+    const auto containing = [](const QString& column) {
+        return QStringLiteral(
+                   "SELECT CustomerID FROM Customers WHERE instr(lower(%1), lower(?)) > 0 ORDER BY "
+                   "CompanyName, CustomerID LIMIT 1")
+            .arg(column);
+    };
+    static const QString byLastName = containing(QStringLiteral("CompanyName"));
+    static const QString byPhone = containing(QStringLiteral("Phone"));
+    return {by == By::LastName ? byLastName : byPhone, {literal(text)}};
 }
 
 Result<std::optional<QVariant>> FindCustomer(By by, const QString& text) {
-    const Statement statement = CustomerStatement(by, text);
-    return firstKey(GetConnection(), statement.sql, statement.values);
+    return firstKey(GetConnection(), CustomerStatement(by, text));
 }
 
 Result<TicketDates> ReadTicketDates(const QString& fromText, const QString& toText) {
@@ -113,10 +114,10 @@ QVariant PastStoredDate(const TicketDates& range) {
 Result<bool> HasTicketsBetween(const QString& customerId, const TicketDates& range) {
     Result<std::optional<QVariant>> any =
         firstKey(GetConnection(),
-                 QStringLiteral(
-                     "SELECT TicketID FROM Orders WHERE CustomerID = ? AND OrderDate >= ? AND OrderDate < ? "
-                     "LIMIT 1"),
-                 {customerId, FirstStoredDate(range), PastStoredDate(range)});
+                 {QStringLiteral(
+                      "SELECT TicketID FROM Orders WHERE CustomerID = ? AND OrderDate >= ? AND OrderDate < ? "
+                      "LIMIT 1"),
+                  {customerId, FirstStoredDate(range), PastStoredDate(range)}});
     if (!any)
         return Failure{any.error()};
     return any.value().has_value();
@@ -126,16 +127,16 @@ Result<std::optional<QVariant>> FindTicket(const QString& customerId, const QStr
                                            const std::optional<TicketDates>& range) {
     // The customer's numbers (and dates) are read from the index that holds them: the house account has
     // thousands of tickets, and reading each ticket's row for its number cost what its history holds.
-    QString sql =
+    static const QString byNumber =
         QStringLiteral("SELECT TicketID FROM Orders INDEXED BY idx_Orders_CustomerID_TicketID1 WHERE "
                        "CustomerID = ? AND instr(CAST(TicketID1 AS TEXT), ?) > 0");
+    static const QString order = QStringLiteral(" ORDER BY TicketID LIMIT 1");
+    static const QString anyDate = byNumber + order;
+    static const QString inDates = byNumber + QStringLiteral(" AND OrderDate >= ? AND OrderDate < ?") + order;
     QVariantList values{customerId, literal(text)};
-    if (range) {
-        sql += QStringLiteral(" AND OrderDate >= ? AND OrderDate < ?");
+    if (range)
         values << FirstStoredDate(*range) << PastStoredDate(*range);
-    }
-    sql += QStringLiteral(" ORDER BY TicketID LIMIT 1");
-    return firstKey(GetConnection(), sql, values);
+    return firstKey(GetConnection(), {range ? inDates : anyDate, values});
 }
 
 } // namespace braidmere::CustomerFinds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/Statement.h"
 
 #include <QDate>
 #include <QString>
@@ -26,10 +27,7 @@ constexpr int kNamesWalked = 256;
 constexpr qsizetype kLeastGramText = 3;
 inline constexpr const char* kNameGramsTable = "CustomerNameGrams";
 // The statement a find runs, for the find and for measuring it.
-struct Statement {
-    QString sql;
-    QVariantList values;
-};
+using Statement = braidmere::Statement;
 Statement CustomerStatement(By by, const QString& text);
 // The first matching customer in the screens' order (last name, then Customer ID): its Customer ID, or none.
 Result<std::optional<QVariant>> FindCustomer(By by, const QString& text);

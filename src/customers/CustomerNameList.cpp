@@ -2,11 +2,9 @@
 
 #include "core/AppContext.h"
 #include "customers/CustomerRecord.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "record/RecordTableModel.h"
-
-#include <QSqlQuery>
 
 namespace braidmere {
 
@@ -117,15 +115,15 @@ QModelIndexList CustomerNameList::match(const QModelIndex& start, int role, cons
     // A name starts with the typed text when its last name does (or is the text up to its blanks).
     const QString typed = value.toString();
     const QString lastName = typed.section(QStringLiteral("  "), 0, 0);
-    Result<QSqlQuery> query = RunBound(
+    const Result<QVariant> key = ReadValue(
         m_cursor.database(),
-        QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName >= ? ORDER BY CompanyName, "
-                       "CustomerID LIMIT 1"),
-        {lastName});
-    if (!query || !query.value().next())
+        {QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName >= ? ORDER BY CompanyName, "
+                        "CustomerID LIMIT 1"),
+         {lastName}});
+    if (!key || !key.value().isValid())
         return {};
     // The list's own place of that customer, counted on the index.
-    if (!m_cursor.moveTo(query.value().value(0)).valueOr(false))
+    if (!m_cursor.moveTo(key.value()).valueOr(false))
         return {};
     const Result<qint64> position = m_cursor.position();
     if (!position || position.value() < 1)

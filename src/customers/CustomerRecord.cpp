@@ -1,12 +1,10 @@
 #include "customers/CustomerRecord.h"
 
 #include "customers/CustomerContext.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 
 #include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
@@ -47,10 +45,10 @@ QStringList filed(const Links& links) {
 }
 
 Result<qint64> countOf(QSqlDatabase db, const QString& sql, const QString& id) {
-    Result<QSqlQuery> query = RunBound(db, sql, QVariantList(sql.count(u'?'), id));
-    if (!query)
-        return Failure{query.error()};
-    return query.value().next() ? query.value().value(0).toLongLong() : 0;
+    Result<QVariant> count = ReadValue(db, {sql, QVariantList(sql.count(u'?'), id)});
+    if (!count)
+        return Failure{count.error()};
+    return count.value().toLongLong();
 }
 
 } // namespace
@@ -146,17 +144,16 @@ Result<Links> ReadLinks(const QString& customerId) {
 Result<bool> IdInUse(const QString& customerId, const QString& ownId) {
     QSqlDatabase db = GetConnection();
     // The key compares without regard to case, so "ab1" is the customer "AB1" itself, not another one.
-    Result<QSqlQuery> query =
+    Result<QVariant> count =
         ownId.isEmpty()
-            ? RunBound(db, QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"),
-                       {customerId})
-            : RunBound(
-                  db,
-                  QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ? AND CustomerID <> ?"),
-                  {customerId, ownId});
-    if (!query)
-        return Failure{query.error()};
-    return query.value().next() && query.value().value(0).toLongLong() > 0;
+            ? ReadValue(db,
+                        {QStringLiteral("SELECT count(*) FROM Customers WHERE CustomerID = ?"), {customerId}})
+            : ReadValue(db, {QStringLiteral(
+                                 "SELECT count(*) FROM Customers WHERE CustomerID = ? AND CustomerID <> ?"),
+                             {customerId, ownId}});
+    if (!count)
+        return Failure{count.error()};
+    return count.value().toLongLong() > 0;
 }
 
 Result<QList<std::pair<QVariant, QString>>> PackageTypes() {

@@ -2,10 +2,8 @@
 
 #include "customers/CustomerFinds.h"
 #include "customers/FormatPhone.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
-
-#include <QSqlQuery>
+#include "data/DataAccess.h"
 
 namespace braidmere::CustomerSearch {
 
@@ -18,47 +16,50 @@ QString contains(const QString& column) {
     return QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(column);
 }
 
-struct Where {
-    QString sql;
-    QVariantList values;
-};
+// The address book's lines of the customers that meet the condition, in last-name order.
+QString listing(const QString& where) {
+    return QStringLiteral("SELECT CustomerID, CompanyName FROM Customers WHERE ") + where + kOrder;
+}
 
-Where whereContaining(Field field, const QString& text) {
+Statement containing(Field field, const QString& text) {
     switch (field) {
-    case Field::LastName:
-        return {contains(QStringLiteral("CompanyName")), {text}};
-    case Field::FirstName:
-        return {contains(QStringLiteral("ContactName")), {text}};
+    case Field::LastName: {
+        static const QString sql = listing(contains(QStringLiteral("CompanyName")));
+        return {sql, {text}};
+    }
+    case Field::FirstName: {
+        static const QString sql = listing(contains(QStringLiteral("ContactName")));
+        return {sql, {text}};
+    }
     case Field::Phone: {
+        static const QString sql =
+            listing(QStringList{contains(QStringLiteral("Phone")), contains(QStringLiteral("Fax")),
+                                contains(QStringLiteral("Phone")), contains(QStringLiteral("Fax"))}
+                        .join(QStringLiteral(" OR ")));
         const QString regrouped = FormatPhone(text);
-        return {QStringList{contains(QStringLiteral("Phone")), contains(QStringLiteral("Fax")),
-                            contains(QStringLiteral("Phone")), contains(QStringLiteral("Fax"))}
-                    .join(QStringLiteral(" OR ")),
-                {text, text, regrouped, regrouped}};
+        return {sql, {text, text, regrouped, regrouped}};
     }
     }
     return {};
 }
 
-Result<QList<Listed>> listedCustomers(QSqlDatabase db, const Where& where) {
-    Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT CustomerID, CompanyName FROM Customers WHERE ") + where.sql + kOrder,
-        where.values);
-    if (!query)
-        return Failure{query.error()};
+Result<QList<Listed>> listedCustomers(QSqlDatabase db, const Statement& statement) {
     QList<Listed> rows;
-    while (query.value().next())
-        rows.append({query.value().value(0).toString(), query.value().value(1).toString()});
+    Result<void> read = Read(db, statement, [&rows](const DataRow& row) {
+        rows.append({row.text(0), row.text(1)});
+    });
+    if (!read)
+        return Failure{read.error()};
     return rows;
 }
 
 } // namespace
 
 Result<qint64> CustomerCount() {
-    Result<QSqlQuery> query = RunBound(GetConnection(), QStringLiteral("SELECT count(*) FROM Customers"));
-    if (!query)
-        return Failure{query.error()};
-    return query.value().next() ? query.value().value(0).toLongLong() : 0;
+    Result<QVariant> count = ReadValue(GetConnection(), {QStringLiteral("SELECT count(*) FROM Customers")});
+    if (!count)
+        return Failure{count.error()};
+    return count.value().toLongLong();
 }
 
 int InitialButton(const QString& lastName) {
@@ -76,16 +77,18 @@ Result<QList<Listed>> ByInitial(int button) {
         return Failure{QStringLiteral("There is no letter button %1.").arg(button)};
     // The column folds A to Z to lower case as it compares, so the plain letters' names are index ranges
     // of lower-case letters: before "a" for no letter, from a letter to the next for that letter.
+    static const QString noLetter = listing(QStringLiteral("(CompanyName < 'a' OR CompanyName IS NULL)"));
+    static const QString letter = listing(QStringLiteral("CompanyName >= ? AND CompanyName < ?"));
+    static const QString pastLetters = listing(QStringLiteral("CompanyName >= '{'"));
     Result<QList<Listed>> rows =
-        button == 0
-            ? listedCustomers(db, {QStringLiteral("(CompanyName < 'a' OR CompanyName IS NULL)"), {}})
-            : listedCustomers(db, {QStringLiteral("CompanyName >= ? AND CompanyName < ?"),
-                                   {QString(QChar(u'a' + button - 1)), QString(QChar(u'a' + button))}});
+        button == 0 ? listedCustomers(db, {noLetter})
+                    : listedCustomers(
+                          db, {letter, {QString(QChar(u'a' + button - 1)), QString(QChar(u'a' + button))}});
     if (!rows)
         return rows;
     // Names after "z" (signs such as "~", accented and other letters) are few: each is placed by its
     // first character folded, after the plain names as the last-name order has them.
-    Result<QList<Listed>> after = listedCustomers(db, {QStringLiteral("CompanyName >= '{'"), {}});
+    Result<QList<Listed>> after = listedCustomers(db, {pastLetters});
     if (!after)
         return after;
     for (const Listed& row : after.value()) {
@@ -96,24 +99,24 @@ Result<QList<Listed>> ByInitial(int button) {
 }
 
 Result<QList<Listed>> Containing(Field field, const QString& text) {
-    return listedCustomers(GetConnection(), whereContaining(field, text));
+    return listedCustomers(GetConnection(), containing(field, text));
 }
 
 Result<std::optional<Contact>> ContactOf(const QString& customerId) {
-    Result<QSqlQuery> query = RunBound(
+    std::optional<Contact> contact;
+    Result<void> read = Read(
         GetConnection(),
-        QStringLiteral("SELECT CustomerID, ContactTitle, ContactName, CompanyName, Address, City, Region, "
-                       "PostalCode, Phone, Fax FROM Customers WHERE CustomerID = ?"),
-        {customerId});
-    if (!query)
-        return Failure{query.error()};
-    QSqlQuery& q = query.value();
-    if (!q.next())
-        return std::optional<Contact>();
-    return std::optional<Contact>(Contact{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                          q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                                          q.value(6).toString(), q.value(7).toString(), q.value(8).toString(),
-                                          q.value(9).toString()});
+        {QStringLiteral("SELECT CustomerID, ContactTitle, ContactName, CompanyName, Address, City, Region, "
+                        "PostalCode, Phone, Fax FROM Customers WHERE CustomerID = ?"),
+         {customerId}},
+        EachRow([&contact](const DataRow& row) {
+            contact = Contact{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
+                              row.text(5), row.text(6), row.text(7), row.text(8), row.text(9)};
+            return false; // the first row only
+        }));
+    if (!read)
+        return Failure{read.error()};
+    return contact;
 }
 
 Result<std::optional<QString>> FirstContaining(Field field, const QString& text) {
