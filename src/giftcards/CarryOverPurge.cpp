@@ -2,8 +2,9 @@
 
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
+#include "core/TypedValues.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -17,25 +18,22 @@ Result<PurgeOutcome> PurgeCarryOver(const QString& customerId, QDate from, QDate
     if (!scope.started())
         return Failure{scope.error()};
     // The last day counts whole.
-    const QString range = QStringLiteral("CustomerID = ? AND OrderDate >= ? AND OrderDate < ?");
+    static const QString range = QStringLiteral("CustomerID = ? AND OrderDate >= ? AND OrderDate < ?");
+    static const QString heldSql =
+        QStringLiteral("SELECT count(*), coalesce(sum(CashBalance), 0) FROM Orders WHERE ") + range +
+        QStringLiteral(" AND CashBalance <> 0");
+    static const QString clearSql = QStringLiteral("UPDATE Orders SET CashBalance = 0 WHERE ") + range;
     const QVariantList values = QVariantList{customerId} + dates::dayRange(from, to);
 
-    Result<QSqlQuery> held =
-        RunBound(db,
-                 QStringLiteral("SELECT count(*), coalesce(sum(CashBalance), 0) FROM Orders WHERE ") + range +
-                     QStringLiteral(" AND CashBalance <> 0"),
-                 values);
+    PurgeOutcome outcome;
+    Result<void> held = Read(db, {heldSql, values}, [&outcome](const DataRow& row) {
+        outcome.tickets = row.int64(0);
+        outcome.carryOver = values::storedMoney(row.value(1));
+    });
     if (!held)
         return Failure{held.error()};
-    PurgeOutcome outcome;
-    if (held.value().next()) {
-        outcome.tickets = held.value().value(0).toLongLong();
-        outcome.carryOver = Money::fromUnits(held.value().value(1).toLongLong());
-    }
-    held.value().finish();
 
-    Result<QSqlQuery> cleared =
-        RunBound(db, QStringLiteral("UPDATE Orders SET CashBalance = 0 WHERE ") + range, values);
+    Result<Written> cleared = Write(db, {clearSql, values});
     if (!cleared)
         return Failure{cleared.error()};
     if (Result<void> committed = scope.commit(); !committed)

@@ -3,36 +3,46 @@
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
 #include "core/TypedEntry.h"
-#include "data/BoundQuery.h"
+#include "core/TypedValues.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 
 namespace braidmere {
 
 namespace {
 
-QString totalColumn(PrepaidTotal total) {
-    return total == PrepaidTotal::Gift ? QStringLiteral("GiftCardBalance")
-                                       : QStringLiteral("PackageIssuedAmt");
+// The statements of one total: its raise and its read, each text made once.
+struct TotalStatements {
+    QString raise;
+    QString read;
+
+    explicit TotalStatements(const QString& column)
+        : raise(QStringLiteral("UPDATE Customers SET %1 = coalesce(%1, 0) + ? WHERE CustomerID = ?")
+                    .arg(column))
+        , read(QStringLiteral("SELECT %1 FROM Customers WHERE CustomerID = ?").arg(column)) {}
+};
+
+const TotalStatements& statementsOf(PrepaidTotal total) {
+    static const TotalStatements gift(QStringLiteral("GiftCardBalance"));
+    static const TotalStatements package(QStringLiteral("PackageIssuedAmt"));
+    return total == PrepaidTotal::Gift ? gift : package;
 }
 
 // Adds inside the caller's transaction, or alone.
 Result<Money> addToTotal(QSqlDatabase db, const QString& customerId, PrepaidTotal total, Money amount) {
-    const QString column = totalColumn(total);
-    Result<QSqlQuery> raised = RunBound(
-        db, QStringLiteral("UPDATE Customers SET %1 = coalesce(%1, 0) + ? WHERE CustomerID = ?").arg(column),
-        {amount.units(), customerId});
+    const TotalStatements& statements = statementsOf(total);
+    Result<Written> raised = Write(db, {statements.raise, {amount.units(), customerId}});
     if (!raised)
         return Failure{raised.error()};
-    if (raised.value().numRowsAffected() != 1)
+    if (raised.value().changed != 1)
         return Failure{QStringLiteral("The customer %1 is not on file.").arg(customerId)};
-    Result<QSqlQuery> read = RunBound(
-        db, QStringLiteral("SELECT %1 FROM Customers WHERE CustomerID = ?").arg(column), {customerId});
+    Result<QVariant> read = ReadValue(db, {statements.read, {customerId}});
     if (!read)
         return Failure{read.error()};
-    if (!read.value().next())
+    if (!read.value().isValid())
         return Failure{QStringLiteral("The customer %1 is not on file.").arg(customerId)};
-    return Money::fromUnits(read.value().value(0).toLongLong());
+    return values::storedMoney(read.value());
 }
 
 QString totalName(PrepaidTotal total) {
@@ -79,45 +89,42 @@ Result<Money> CreditGiftLogRow(qint64 rowKey, const QString& customerId, const Q
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    const QString key = QLatin1String(schema::kHiddenKey);
-    Result<QSqlQuery> row =
-        RunBound(db,
-                 QStringLiteral("SELECT GiftCertificateSoldAmount, CreditedTo, CreditedOn "
-                                "FROM GiftCertificates WHERE %1 = ?")
-                     .arg(key),
-                 {rowKey});
+    static const QString key = QLatin1String(schema::kHiddenKey);
+    static const QString readSql = QStringLiteral("SELECT GiftCertificateSoldAmount, CreditedTo, CreditedOn "
+                                                  "FROM GiftCertificates WHERE %1 = ?")
+                                       .arg(key);
+    static const QString markSql =
+        QStringLiteral("UPDATE GiftCertificates SET CreditedTo = ?, CreditedBy = ?, "
+                       "CreditedOn = ? WHERE %1 = ? AND CreditedOn IS NULL")
+            .arg(key);
+    Result<RowSet> row = ReadAll(db, {readSql, {rowKey}});
     if (!row)
         return Failure{row.error()};
-    if (!row.value().next())
+    if (row.value().rows() == 0)
         return Failure{QStringLiteral("The gift certificate is no longer in the log.")};
-    const QVariant sold = row.value().value(0);
-    if (!row.value().value(2).isNull()) {
-        const std::optional<QDateTime> on = dates::fromIsoDateTime(row.value().value(2).toString());
+    const QVariant sold = row.value().value(0, 0);
+    if (const QVariant creditedOn = row.value().value(0, 2); !creditedOn.isNull()) {
+        const std::optional<QDateTime> on = dates::fromIsoDateTime(creditedOn.toString());
         return Failure{QStringLiteral("This gift certificate was already credited to %1 on %2.")
-                           .arg(row.value().value(1).toString(),
-                                on ? dates::toUs(on->date()) : row.value().value(2).toString())};
+                           .arg(row.value().value(0, 1).toString(),
+                                on ? dates::toUs(on->date()) : creditedOn.toString())};
     }
     if (sold.isNull())
         return Failure{QStringLiteral("This gift certificate has no sold amount.")};
-    if (const Money amount = Money::fromUnits(sold.toLongLong()); amount <= Money())
+    const Money amount = values::storedMoney(sold);
+    if (amount <= Money())
         return Failure{
             QStringLiteral("Only a gift certificate sold for an amount above zero can be credited; "
                            "this one's sold amount is %1.")
                 .arg(amount.toCurrency())};
-    row.value().finish();
 
     // Marked only while not yet credited, so a second press, here or on another screen, adds nothing.
-    Result<QSqlQuery> marked =
-        RunBound(db,
-                 QStringLiteral("UPDATE GiftCertificates SET CreditedTo = ?, CreditedBy = ?, CreditedOn = ? "
-                                "WHERE %1 = ? AND CreditedOn IS NULL")
-                     .arg(key),
-                 {customerId, user, dates::toIsoDateTime(when), rowKey});
+    Result<Written> marked = Write(db, {markSql, {customerId, user, dates::toIsoDateTime(when), rowKey}});
     if (!marked)
         return Failure{marked.error()};
-    if (marked.value().numRowsAffected() != 1)
+    if (marked.value().changed != 1)
         return Failure{QStringLiteral("This gift certificate was already credited.")};
-    Result<Money> total = addToTotal(db, customerId, PrepaidTotal::Gift, Money::fromUnits(sold.toLongLong()));
+    Result<Money> total = addToTotal(db, customerId, PrepaidTotal::Gift, amount);
     if (!total)
         return total; // the scope rolls the mark back
     if (Result<void> committed = scope.commit(); !committed)

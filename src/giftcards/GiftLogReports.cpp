@@ -1,8 +1,8 @@
 #include "giftcards/GiftLogReports.h"
 
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "report/ReportItems.h"
 
 namespace braidmere {
@@ -124,16 +124,15 @@ Result<ReportData> GiftLogReports::byName(Name name, const QString& pattern) {
 }
 
 Result<QStringList> GiftLogReports::names(Name name) {
-    Result<QSqlQuery> query = RunBound(
-        GetConnection(),
-        QStringLiteral(
-            "SELECT DISTINCT ifnull(%1, '') COLLATE NOCASE AS name FROM GiftCertificates ORDER BY name")
-            .arg(column(name)));
-    if (!query)
-        return Failure{query.error()};
     QStringList all;
-    while (query.value().next())
-        all << query.value().value(0).toString();
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral(
+                  "SELECT DISTINCT ifnull(%1, '') COLLATE NOCASE AS name FROM GiftCertificates ORDER BY name")
+                  .arg(column(name))},
+             [&all](const DataRow& row) { all << row.text(0); });
+    if (!read)
+        return Failure{read.error()};
     return all;
 }
 

@@ -1,8 +1,8 @@
 #include "giftcards/PackageLists.h"
 
 #include "core/ScreenNames.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -53,14 +53,15 @@ const PackageList& PackageList::of(PackageListKind kind) {
 }
 
 Result<std::vector<PackageListEntry>> PackageListEntries(const PackageList& list) {
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT ID, PackageName FROM %1 ORDER BY PackageName, ID").arg(list.table));
-    if (!query)
-        return Failure{query.error()};
     std::vector<PackageListEntry> entries;
-    while (query.value().next())
-        entries.push_back({query.value().value(0).toLongLong(), query.value().value(1).toString()});
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT ID, PackageName FROM %1 ORDER BY PackageName, ID").arg(list.table)},
+             [&entries](const DataRow& row) {
+                 entries.push_back({row.int64(0), row.text(1)});
+             });
+    if (!read)
+        return Failure{read.error()};
     return entries;
 }
 
@@ -77,31 +78,31 @@ Result<QStringList> PackageListNames(const PackageList& list) {
 Result<qint64> AddPackageListEntry(const PackageList& list, const QString& name) {
     if (Result<void> fits = checkWidth(name); !fits)
         return Failure{fits.error()};
-    Result<QSqlQuery> added =
-        RunBound(GetConnection(), QStringLiteral("INSERT INTO %1 (PackageName) VALUES (?)").arg(list.table),
-                 {asTyped(name)});
+    Result<Written> added =
+        Write(GetConnection(),
+              {QStringLiteral("INSERT INTO %1 (PackageName) VALUES (?)").arg(list.table), {asTyped(name)}});
     if (!added)
         return Failure{added.error()};
-    return added.value().lastInsertId().toLongLong();
+    return added.value().newKey.value_or(0);
 }
 
 Result<int> RenamePackageListEntry(const PackageList& list, qint64 id, const QString& name) {
     if (Result<void> fits = checkWidth(name); !fits)
         return Failure{fits.error()};
-    Result<QSqlQuery> renamed = RunBound(
-        GetConnection(), QStringLiteral("UPDATE %1 SET PackageName = ? WHERE ID = ?").arg(list.table),
-        {asTyped(name), id});
+    Result<Written> renamed =
+        Write(GetConnection(), {QStringLiteral("UPDATE %1 SET PackageName = ? WHERE ID = ?").arg(list.table),
+                                {asTyped(name), id}});
     if (!renamed)
         return Failure{renamed.error()};
-    return renamed.value().numRowsAffected();
+    return int(renamed.value().changed);
 }
 
 Result<int> RemovePackageListEntry(const PackageList& list, qint64 id) {
-    Result<QSqlQuery> removed =
-        RunBound(GetConnection(), QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(list.table), {id});
+    Result<Written> removed =
+        Write(GetConnection(), {QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(list.table), {id}});
     if (!removed)
         return Failure{removed.error()};
-    return removed.value().numRowsAffected();
+    return int(removed.value().changed);
 }
 
 } // namespace braidmere

@@ -2,8 +2,8 @@
 
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 #include "report/ReportItems.h"
 
@@ -63,24 +63,23 @@ Result<ReportData> RenewalReminders::due(QDate day, const QString& type, Order o
 }
 
 Result<bool> RenewalReminders::anyDue(QDate day) {
-    Result<QSqlQuery> query = RunBound(
-        GetConnection(), QStringLiteral("SELECT 1 FROM RenewalPackages WHERE %1 LIMIT 1").arg(dayRange()),
-        dayValues(day));
-    if (!query)
-        return Failure{query.error()};
-    return query.value().next();
+    static const QString sql =
+        QStringLiteral("SELECT 1 FROM RenewalPackages WHERE %1 LIMIT 1").arg(dayRange());
+    Result<QVariant> any = ReadValue(GetConnection(), {sql, dayValues(day)});
+    if (!any)
+        return Failure{any.error()};
+    return any.value().isValid();
 }
 
 Result<QStringList> RenewalReminders::types() {
-    Result<QSqlQuery> query = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT DISTINCT PackageType FROM RenewalPackages WHERE PackageType IS NOT NULL "
-                       "ORDER BY PackageType"));
-    if (!query)
-        return Failure{query.error()};
     QStringList types;
-    while (query.value().next())
-        types << query.value().value(0).toString();
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT DISTINCT PackageType FROM RenewalPackages WHERE PackageType "
+                             "IS NOT NULL ORDER BY PackageType")},
+             [&types](const DataRow& row) { types << row.text(0); });
+    if (!read)
+        return Failure{read.error()};
     return types;
 }
 
@@ -94,16 +93,15 @@ Result<int> RenewalReminders::move(const QList<qint64>& keys, QDate day) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
+    static const QString sql =
+        QStringLiteral("UPDATE RenewalPackages SET DateRenewalReminder = ? WHERE %1 = ?")
+            .arg(QLatin1String(schema::kHiddenKey));
     int moved = 0;
     for (qint64 key : keys) {
-        Result<QSqlQuery> query =
-            RunBound(db,
-                     QStringLiteral("UPDATE RenewalPackages SET DateRenewalReminder = ? WHERE %1 = ?")
-                         .arg(QLatin1String(schema::kHiddenKey)),
-                     {day, key});
-        if (!query)
-            return Failure{query.error()};
-        moved += query.value().numRowsAffected();
+        Result<Written> written = Write(db, {sql, {day, key}});
+        if (!written)
+            return Failure{written.error()};
+        moved += int(written.value().changed);
     }
     if (Result<void> done = scope.commit(); !done)
         return Failure{done.error()};
