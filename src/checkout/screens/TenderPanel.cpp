@@ -276,30 +276,29 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     layout->addLayout(clears);
     layout->addLayout(actions);
 
-    connect(Command16, &QPushButton::clicked, this, [this] {
-        emptyWord(&TicketTender::creditCard);
-        empty({TenderAmount::CreditCard});
-        uncheck(0);
-    });
-    connect(Command17, &QPushButton::clicked, this, [this] {
-        emptyWord(&TicketTender::cash);
-        empty({TenderAmount::Cash});
-        uncheck(1);
-    });
-    connect(Command18, &QPushButton::clicked, this, [this] {
-        emptyWord(&TicketTender::check);
-        empty({TenderAmount::Check});
-        uncheck(2);
-    });
-    connect(cmdClearDebit, &QPushButton::clicked, this, [this] {
-        emptyWord(&TicketTender::debitCard);
-        empty({TenderAmount::DebitCard});
-        uncheck(3);
-    });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        emptyWord(&TicketTender::giftCertificate);
-        empty({TenderAmount::GiftCertificate});
-    });
+    // A payment type's "C" empties its word and its amount, and lets go of its option (the gift
+    // certificate's stays as it is).
+    struct PaymentClear {
+        QPushButton* button;
+        QString TicketTender::*word;
+        TenderAmount amount;
+        int option;
+    };
+    const PaymentClear paymentClears[] = {
+        {Command16, &TicketTender::creditCard, TenderAmount::CreditCard, 0},
+        {Command17, &TicketTender::cash, TenderAmount::Cash, 1},
+        {Command18, &TicketTender::check, TenderAmount::Check, 2},
+        {cmdClearDebit, &TicketTender::debitCard, TenderAmount::DebitCard, 3},
+        {Command8, &TicketTender::giftCertificate, TenderAmount::GiftCertificate, -1},
+    };
+    for (const PaymentClear& p : paymentClears) {
+        connect(p.button, &QPushButton::clicked, this, [this, p] {
+            emptyWord(p.word);
+            empty({p.amount});
+            if (p.option >= 0)
+                uncheck(p.option);
+        });
+    }
     connect(Command19, &QPushButton::clicked, this, [this] { empty({TenderAmount::CashBalance}); });
     connect(Command28, &QPushButton::clicked, this, [this] { empty({TenderAmount::Package}); });
     connect(Command11, &QPushButton::clicked, this,
@@ -505,6 +504,26 @@ bool TenderPanel::store(const TicketTender& tender, bool sayRefusal) {
     return true;
 }
 
+template <typename Stored>
+std::optional<Stored> TenderPanel::settleAndStore(Result<Stored> (*write)(qint64, const TicketTender&)) {
+    const TicketChange change = m_tender.settle(m_allTotal);
+    setMoney(TenderAmount::Change, m_tender.change);
+    setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
+    if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
+        return std::nullopt;
+    Result<Stored> stored = write(m_ticketId, m_tender);
+    if (!stored) {
+        failed(stored.error());
+        return std::nullopt;
+    }
+    refreshTicketRow();
+    if (change.shortPayment)
+        app().prompts().message({.text = kShortPayment,
+                                 .title = QStringLiteral("Warning! You have an incorrect amount entered."),
+                                 .icon = PromptIcon::Warning});
+    return std::move(stored).value();
+}
+
 void TenderPanel::refreshTicketRow() {
     if (RecordTableModel* rows = m_screen.tickets().rows())
         rows->refreshRow(QVariant(m_ticketId));
@@ -606,31 +625,18 @@ void TenderPanel::settle(bool closing) {
     }
     zeroEmpty({TenderAmount::Tips, TenderAmount::CashBalance, TenderAmount::GiftCertificate,
                TenderAmount::Check, TenderAmount::Cash, TenderAmount::CreditCard, TenderAmount::DebitCard});
-    const TicketChange change = m_tender.settle(m_allTotal);
-    setMoney(TenderAmount::Change, m_tender.change);
-    setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
-    if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
-        return;
     // A ticket that was posted is posted again with the sale, and its totals and change are stored again
     // from its lines, in one transaction.
-    const Result<TicketCheckout> sold = StoreSale(m_ticketId, m_tender);
-    if (!sold) {
-        failed(sold.error());
+    const std::optional<TicketCheckout> sold = settleAndStore(&StoreSale);
+    if (!sold)
         return;
-    }
-    refreshTicketRow();
-    Prompts& prompts = app().prompts();
-    if (change.shortPayment)
-        prompts.message({.text = kShortPayment,
-                         .title = QStringLiteral("Warning! You have an incorrect amount entered."),
-                         .icon = PromptIcon::Warning});
     if (closing)
         m_closing = m_ticketId;
     if (TicketLinesPanel* lines = TicketLinesPanel::of(m_screen))
-        lines->showCheckout(sold.value());
+        lines->showCheckout(*sold);
     if (isPos())
         m_kick->OpenDrawer();
-    prompts.message(
+    app().prompts().message(
         {.text = QStringLiteral("Ticket will close when you leave this screen. Make any corrections now."),
          .title = QStringLiteral("Ticket Is Closed."),
          .icon = PromptIcon::Information});
@@ -689,19 +695,17 @@ void TenderPanel::clearAll() {
     cleared.giftCertificateAmount = Money();
     if (!allowed(cleared, QStringLiteral("The payment types were not cleared.")))
         return;
-    if (isPos()) {
-        for (QPushButton* b : {Command16, Command17, Command18, Command19, cmdClearDebit, Command8})
-            b->click();
-        clearTendered();
-        zeroTenderedAndPackage();
+    for (QPushButton* b : {Command16, Command17, Command18, cmdClearDebit, Command19, Command8})
+        b->click();
+    // The customer screen empties the package amount before the amounts are set to 0, the point of sale
+    // after.
+    const bool pos = isPos();
+    if (!pos)
         Command28->click();
-    } else {
-        for (QPushButton* b :
-             {Command16, Command17, Command18, cmdClearDebit, Command19, Command8, Command28})
-            b->click();
-        clearTendered();
-        zeroTenderedAndPackage();
-    }
+    clearTendered();
+    zeroTenderedAndPackage();
+    if (pos)
+        Command28->click();
     settle(false);
     total();
 }
@@ -717,34 +721,21 @@ void TenderPanel::post() {
     Result<TicketTender> tender = read();
     if (!tender)
         return;
-    const TicketChange change = m_tender.settle(m_allTotal);
+    // A tip left blank shows as 0, as it counts.
     zeroEmpty({TenderAmount::Tips});
-    setMoney(TenderAmount::Change, m_tender.change);
-    setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
-    if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
-        return;
     // The tender, the ledger rows and the ticket's totals and change in one write.
-    const Result<PostedTicket> posted = StorePost(m_ticketId, m_tender);
-    if (!posted) {
-        failed(posted.error());
+    const std::optional<PostedTicket> posted = settleAndStore(&StorePost);
+    if (!posted)
         return;
-    }
-    refreshTicketRow();
-    Prompts& prompts = app().prompts();
-    if (change.shortPayment)
-        prompts.message({.text = kShortPayment,
-                         .title = QStringLiteral("Warning! You have an incorrect amount entered."),
-                         .icon = PromptIcon::Warning});
-    if (!posted.value().notPosted.isEmpty())
-        prompts.message({.text = posted.value().notPosted,
-                         .title = QStringLiteral("Post"),
-                         .icon = PromptIcon::Critical});
+    if (!posted->notPosted.isEmpty())
+        app().prompts().message(
+            {.text = posted->notPosted, .title = QStringLiteral("Post"), .icon = PromptIcon::Critical});
     TicketLinesPanel* lines = TicketLinesPanel::of(m_screen);
     if (!lines)
         return;
     // The checkout tab shows what was just stored; a tab that has moved on meanwhile reads its own.
     if (lines->ticketId() == m_ticketId && lines->checkoutShowing()) {
-        (void)lines->showCheckout(posted.value().shown);
+        (void)lines->showCheckout(posted->shown);
         return;
     }
     if (const Result<bool> shown = lines->RecalcTicket(); !shown)

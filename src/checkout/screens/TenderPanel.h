@@ -11,6 +11,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -82,6 +83,11 @@ private:
     // Runs the checks a tender meets before it is stored; a refusal is said unless the caller will say it.
     bool allowed(const TicketTender& tender, const QString& refused, bool sayRefusal = true);
     bool store(const TicketTender& tender, bool sayRefusal = true);
+    // What the sale and the post share: works out the change and shows it, runs the tender's checks,
+    // stores the tender with `write`, shows the ticket's row again and says a payment short of the
+    // ticket's total. Nothing when the tender was refused or not stored (said).
+    template <typename Stored>
+    std::optional<Stored> settleAndStore(Result<Stored> (*write)(qint64, const TicketTender&));
     void refreshTicketRow();
     // A typed amount, taken into the tender (nothing while the panel fills its boxes itself).
     void typed(TenderAmount amount, const QString& text);
