@@ -1,23 +1,11 @@
 #include "giftcards/screens/PackageBalancesScreen.h"
 
-#include "core/AppContext.h"
 #include "giftcards/PackageBalancesReport.h"
-#include "report/screens/ReportWindow.h"
-
-#include <QPushButton>
 
 namespace braidmere {
 
 PackageBalancesScreen::PackageBalancesScreen(QWidget* parent)
-    : CustomerRangeScreen(kName, QStringLiteral("Customers Packages Balances and History"),
-                          {.customerLabel = QStringLiteral("Customer by ID:"),
-                           .buttonName = QStringLiteral("cmdPriint"),
-                           .buttonCaption = QStringLiteral("Report"),
-                           .helpText = helpText(),
-                           .helpTitle = QStringLiteral("View Balances")},
-                          parent) {
-    cmdRun->setDefault(true);
-}
+    : BalancesScreen(kName, QStringLiteral("Customers Packages Balances and History"), helpText(), parent) {}
 
 QString PackageBalancesScreen::helpText() {
     return QStringLiteral(
@@ -25,14 +13,12 @@ QString PackageBalancesScreen::helpText() {
         "date ranges, then click report button.");
 }
 
-void PackageBalancesScreen::run() {
-    const auto dates = range();
-    if (!dates)
-        return;
-    const QString chosen = customer();
-    ReportWindow::showReport(PackageBalancesReport::layoutFor(chosen),
-                             PackageBalancesReport::data(chosen, dates->first, dates->second),
-                             {.failureTitle = windowTitle()});
+Result<ReportDefinition> PackageBalancesScreen::reportLayout(const QString& customerId) const {
+    return PackageBalancesReport::layoutFor(customerId);
+}
+
+Result<ReportData> PackageBalancesScreen::reportData(const QString& customerId, QDate from, QDate to) const {
+    return PackageBalancesReport::data(customerId, from, to);
 }
 
 } // namespace braidmere

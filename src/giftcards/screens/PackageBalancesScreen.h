@@ -1,13 +1,13 @@
 #pragma once
 
+#include "checkout/screens/BalancesScreen.h"
 #include "core/ScreenNames.h"
-#include "widgets/screens/CustomerRangeScreen.h"
 
 namespace braidmere {
 
 // "Customers Packages Balances and History" (FrmPackagesRpt): picks one customer by ID, or none for every
 // customer with tickets, and a date range, and shows the package balances report. It writes nothing.
-class PackageBalancesScreen : public CustomerRangeScreen {
+class PackageBalancesScreen : public BalancesScreen {
     Q_OBJECT
 public:
     static inline const QString& kName = screens::FrmPackagesRpt;
@@ -17,7 +17,8 @@ public:
     static QString helpText();
 
 protected:
-    void run() override;
+    Result<ReportDefinition> reportLayout(const QString& customerId) const override;
+    Result<ReportData> reportData(const QString& customerId, QDate from, QDate to) const override;
 };
 
 } // namespace braidmere

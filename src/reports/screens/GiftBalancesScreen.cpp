@@ -1,26 +1,16 @@
 #include "reports/screens/GiftBalancesScreen.h"
 
-#include "core/AppContext.h"
-#include "report/screens/ReportWindow.h"
 #include "reports/GiftBalancesReport.h"
 #include "widgets/screens/PrefixListCombo.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 
 namespace braidmere {
 
 GiftBalancesScreen::GiftBalancesScreen(QWidget* parent)
-    : CustomerRangeScreen(kName, QStringLiteral("Customers' Gift Certificate Balances"),
-                          {.customerLabel = QStringLiteral("Customer by ID:"),
-                           .buttonName = QStringLiteral("cmdPriint"),
-                           .buttonCaption = QStringLiteral("Report"),
-                           .helpText = helpText(),
-                           .helpTitle = QStringLiteral("View Balances")},
-                          parent) {
+    : BalancesScreen(kName, QStringLiteral("Customers' Gift Certificate Balances"), helpText(), parent) {
     dtcCustomer->setToolTip(QStringLiteral("Leave empty for every customer with tickets"));
-    cmdRun->setDefault(true);
     chkDetails = new QCheckBox(QStringLiteral("Show Details"), this);
     chkDetails->setObjectName(QStringLiteral("chkDetails"));
     chkDetails->setChecked(true);
@@ -34,14 +24,12 @@ QString GiftBalancesScreen::helpText() {
         "enter date or date ranges, then click report button.");
 }
 
-void GiftBalancesScreen::run() {
-    const auto dates = range();
-    if (!dates)
-        return;
-    const QString chosen = customer();
-    ReportWindow::showReport(GiftBalancesReport::layoutFor(chosen, chkDetails->isChecked()),
-                             GiftBalancesReport::data(chosen, dates->first, dates->second),
-                             {.failureTitle = windowTitle()});
+Result<ReportDefinition> GiftBalancesScreen::reportLayout(const QString& customerId) const {
+    return GiftBalancesReport::layoutFor(customerId, chkDetails->isChecked());
+}
+
+Result<ReportData> GiftBalancesScreen::reportData(const QString& customerId, QDate from, QDate to) const {
+    return GiftBalancesReport::data(customerId, from, to);
 }
 
 } // namespace braidmere

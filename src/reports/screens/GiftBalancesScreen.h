@@ -1,7 +1,7 @@
 #pragma once
 
+#include "checkout/screens/BalancesScreen.h"
 #include "core/ScreenNames.h"
-#include "widgets/screens/CustomerRangeScreen.h"
 
 class QCheckBox;
 
@@ -9,7 +9,7 @@ namespace braidmere {
 
 // "Customers' Gift Certificate Balances" (frmCustBalances): picks one customer by ID, or none for every
 // customer with tickets, and a date range, and shows the gift balances report. It writes nothing.
-class GiftBalancesScreen : public CustomerRangeScreen {
+class GiftBalancesScreen : public BalancesScreen {
     Q_OBJECT
 public:
     static inline const QString& kName = screens::frmCustBalances;
@@ -19,7 +19,8 @@ public:
     static QString helpText();
 
 protected:
-    void run() override;
+    Result<ReportDefinition> reportLayout(const QString& customerId) const override;
+    Result<ReportData> reportData(const QString& customerId, QDate from, QDate to) const override;
 
 private:
     QCheckBox* chkDetails;
