@@ -1,7 +1,7 @@
 #include "catalogue/ServiceEntry.h"
 
 #include "catalogue/EntryValues.h"
-#include "catalogue/LeadingNumber.h"
+#include "core/LeadingNumber.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"

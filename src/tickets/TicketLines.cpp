@@ -1,6 +1,7 @@
 #include "tickets/TicketLines.h"
 
 #include "core/Decimal.h"
+#include "core/LeadingNumber.h"
 #include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
@@ -25,27 +26,13 @@ constexpr int kCategoryNameWidth = 15;
 // The number a text starts with, as the screens' number reading takes it: "5x" is 5, "abc" and "" are 0;
 // none when it starts with digits too many to be a number a line can hold.
 std::optional<qint64> leadingNumber(const QString& text) {
-    const QString s = text.trimmed();
-    qsizetype end = 0;
-    if (end < s.size() && (s[end] == u'-' || s[end] == u'+'))
-        ++end;
-    bool point = false;
-    bool digits = false;
-    for (; end < s.size(); ++end) {
-        if (s[end].isDigit() && s[end].unicode() < 128) {
-            digits = true;
-        } else if (s[end] == u'.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
+    const QString number = LeadingNumberText(text);
+    if (number.isEmpty())
         return 0;
-    const std::optional<Quantity> number = Quantity::parse(QStringView(s).left(end));
-    if (!number)
+    const std::optional<Quantity> quantity = Quantity::parse(number);
+    if (!quantity)
         return std::nullopt;
-    return number->units();
+    return quantity->units();
 }
 
 // A count as stored: whole numbers as integers, fractions as reals (the statement binds it so).

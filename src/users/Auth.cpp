@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/FileText.h"
+#include "core/LeadingNumber.h"
 #include "core/PasswordHash.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramFolder.h"
@@ -83,38 +84,9 @@ void showError(const QString& text) {
 // optional sign, a decimal part and an exponent), 0 when it has none, rounded to the nearest whole
 // number with halves to even. Nothing for a number outside the flags.
 std::optional<int> areaNumber(QStringView field) {
-    QString text;
-    for (QChar c : field) {
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            text += c;
-    }
-    qsizetype i = 0;
-    auto digitsFrom = [&](qsizetype at) {
-        qsizetype end = at;
-        while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128)
-            ++end;
-        return end;
-    };
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    qsizetype end = digitsFrom(i);
-    bool anyDigit = end > i;
-    if (end < text.size() && text[end] == u'.') {
-        const qsizetype fraction = digitsFrom(end + 1);
-        anyDigit = anyDigit || fraction > end + 1;
-        end = fraction;
-    }
-    if (!anyDigit)
+    const QString number = LeadingNumberText(field, {.exponent = true, .blanksWithin = true});
+    if (number.isEmpty())
         return 0;
-    QString number = text.left(end);
-    if (end < text.size() && QStringLiteral("eEdD").contains(text[end])) {
-        qsizetype at = end + 1;
-        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-            ++at;
-        const qsizetype expEnd = digitsFrom(at);
-        if (expEnd > at)
-            number += u'e' + text.mid(end + 1, expEnd - end - 1);
-    }
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value))

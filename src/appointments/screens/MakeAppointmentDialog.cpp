@@ -2,6 +2,7 @@
 
 #include "appointments/screens/AppointmentBooks.h"
 #include "core/AppContext.h"
+#include "core/LeadingNumber.h"
 #include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,14 +69,10 @@ const QString kDayOffHelp = QStringLiteral(
 // The number the tanning text begins with; 0 when it begins with none; nothing when it is longer than
 // minutes can be (it is said, never cut to its first digits).
 std::optional<int> leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)"));
-    const auto m = number.match(text);
-    if (!m.hasMatch())
-        return 0;
-    const QStringView digits = m.capturedView(1);
+    const QString digits = LeadingNumberText(text, {.sign = false, .fraction = false});
     if (digits.size() > 6)
         return std::nullopt;
-    return digits.toInt();
+    return digits.isEmpty() ? 0 : digits.toInt();
 }
 
 const QString kTanTooLong = QStringLiteral("The Tanning Time is too long. Enter the minutes, 1 to 30.");

@@ -2,9 +2,9 @@
 
 #include "catalogue/Assets.h"
 #include "catalogue/KeyedFinds.h"
-#include "catalogue/LeadingNumber.h"
 #include "core/AppContext.h"
 #include "core/Decimal.h"
+#include "core/LeadingNumber.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/RecordFrame.h"

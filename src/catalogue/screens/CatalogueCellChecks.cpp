@@ -1,8 +1,8 @@
 #include "catalogue/screens/CatalogueCellChecks.h"
 
 #include "catalogue/KeyedFinds.h"
-#include "catalogue/LeadingNumber.h"
 #include "core/AppContext.h"
+#include "core/LeadingNumber.h"
 #include "core/TypedValues.h"
 #include "data/KindProxyModel.h"
 

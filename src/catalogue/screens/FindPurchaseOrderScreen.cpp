@@ -1,10 +1,10 @@
 #include "catalogue/screens/FindPurchaseOrderScreen.h"
 
-#include "catalogue/LeadingNumber.h"
 #include "catalogue/PurchaseOrders.h"
 #include "catalogue/screens/PurchaseOrderScreen.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/LeadingNumber.h"
 #include "platform/screens/HelpIcon.h"
 #include "platform/screens/NamedControls.h"
 

@@ -1,12 +1,12 @@
 #include "catalogue/screens/PurchaseOrderScreen.h"
 
-#include "catalogue/LeadingNumber.h"
 #include "catalogue/PurchaseOrderReport.h"
 #include "catalogue/PurchaseOrders.h"
 #include "catalogue/screens/SupplierChoiceModel.h"
 #include "catalogue/screens/VendorProductsModel.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
+#include "core/LeadingNumber.h"
 #include "core/ScreenNames.h"
 #include "platform/screens/BoxWidth.h"
 #include "platform/screens/HelpIcon.h"

@@ -1,12 +1,12 @@
 #include "catalogue/screens/VendorScreen.h"
 
 #include "catalogue/KeyedFinds.h"
-#include "catalogue/LeadingNumber.h"
 #include "catalogue/ProductStock.h"
 #include "catalogue/screens/CategoryViewScreen.h"
 #include "catalogue/screens/PackCountColumn.h"
 #include "catalogue/screens/ProductEntryScreen.h"
 #include "core/AppContext.h"
+#include "core/LeadingNumber.h"
 #include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
