@@ -26,7 +26,7 @@ QString LedgerProbe::viewing(qint64 position, qint64 rows) {
 
 LedgerProbe::LedgerProbe()
     : m_screen(new BusinessLedgerScreen)
-    , m_viewport(m_screen->grdDataGrid->viewport()) {
+    , m_viewport(m_screen->grid()->viewport()) {
     m_viewport->installEventFilter(this);
 }
 
@@ -41,7 +41,7 @@ RecordFrame* LedgerProbe::frame() const {
 }
 
 QTableView* LedgerProbe::grid() const {
-    return m_screen->grdDataGrid;
+    return m_screen->grid();
 }
 
 bool LedgerProbe::load() {

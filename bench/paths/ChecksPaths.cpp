@@ -88,7 +88,7 @@ Result<void> checksOurs(Laps& laps) {
     if (!kept)
         return kept.failure();
     if (Result<void> posted =
-            timePost(laps, QStringLiteral("checks.post/ours"), *screen, *screen->Command6, kept.value(),
+            timePost(laps, QStringLiteral("checks.post/ours"), *screen, *screen->postButton(), kept.value(),
                      [] {
                          const Result<std::optional<StoredCheck>> stored = CheckRecords::read(g_checksFirst);
                          return stored && stored.value() ? stored.value()->ledgerId : 0;
@@ -96,7 +96,7 @@ Result<void> checksOurs(Laps& laps) {
         !posted)
         return posted;
     frame.cmdAdd->click();
-    screen->txtNumber->setText(QStringLiteral("1234.56"));
+    screen->amountEntry()->setText(QStringLiteral("1234.56"));
     for (const auto& [index, text] :
          {std::pair{1, QStringLiteral("3/20/26")}, std::pair{2, QStringLiteral("99001")},
           std::pair{0, QStringLiteral("122105278")}})

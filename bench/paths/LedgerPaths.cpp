@@ -352,7 +352,7 @@ Result<void> deleteOurs(Laps& laps) {
         return open;
     LedgerProbe& probe = *opened;
     const Result<void> deleted = timeStep(laps, QStringLiteral("ledger.delete/ours"), probe.screen(), [&] {
-        QTest::mouseClick(probe.screen().Command12, Qt::LeftButton);
+        QTest::mouseClick(probe.screen().deleteButton(), Qt::LeftButton);
     });
     const QStringList asked = takeAsked();
     opened.reset();
@@ -403,11 +403,12 @@ Result<void> accountListOurs(Laps& laps) {
         return open;
     LedgerProbe& probe = *opened;
     probe.frame()->cmdLast->click();
-    if (Result<void> back = timeStep(laps, QStringLiteral("ledger.accounts/ours"), probe.screen(),
-                                     [&] { QTest::mouseClick(probe.screen().Command1, Qt::LeftButton); });
+    if (Result<void> back =
+            timeStep(laps, QStringLiteral("ledger.accounts/ours"), probe.screen(),
+                     [&] { QTest::mouseClick(probe.screen().accountTypesButton(), Qt::LeftButton); });
         !back)
         return back;
-    if (probe.screen().cmbList->count() == 0)
+    if (probe.screen().accountList()->count() == 0)
         return Failure{QStringLiteral("the account list is empty")};
     (void)takeAsked(); // the account types' window, run modal
     return nothingAsked();

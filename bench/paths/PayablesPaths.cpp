@@ -89,7 +89,7 @@ Result<void> payablesOurs(Laps& laps) {
     }
     // Post, from its button.
     if (Result<void> posted =
-            timePost(laps, QStringLiteral("payables.post/ours"), *screen, *screen->Command6, kept.value(),
+            timePost(laps, QStringLiteral("payables.post/ours"), *screen, *screen->postButton(), kept.value(),
                      [] {
                          const Result<std::optional<StoredPayable>> stored =
                              PayableRecords::read(g_payablesFirst);

@@ -63,7 +63,7 @@ void TestProfitReportsMenu::grossMarginAndNetProfitCloseEachOther() {
     QVERIFY(!openReport(screens::Margins));
     auto* profit = qobject_cast<NetProfitScreen*>(registry.openInstances(screens::frmnetprofit).value(0));
     QVERIFY(profit);
-    profit->cmdShow->click();
+    profit->findChild<QPushButton*>(QStringLiteral("cmdShow"))->click();
     QVERIFY(openReport(screens::rptNetProfit2));
 
     // And the other way round.

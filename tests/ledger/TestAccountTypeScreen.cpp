@@ -129,7 +129,7 @@ void TestAccountTypeScreen::savingRewritesTheLedgerRows() {
     field(screen, 1)->setText(QStringLiteral("Salon Supplies"));
     QVERIFY(editing(screen));
     field(screen, 2)->setText(QStringLiteral("510"));
-    Q_EMIT screen->Combo1->activated(1);
+    Q_EMIT screen->sideList()->activated(1);
     QCOMPARE(field(screen, 4)->text(), QStringLiteral("Debit"));
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -141,7 +141,7 @@ void TestAccountTypeScreen::savingRewritesTheLedgerRows() {
 void TestAccountTypeScreen::sideChosenWhileBrowsingThenCancelled() {
     AccountTypeScreen* screen = open();
     QVERIFY(!editing(screen));
-    Q_EMIT screen->Combo1->activated(1);
+    Q_EMIT screen->sideList()->activated(1);
     QVERIFY(editing(screen));
     QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Edit record"));
     QCOMPARE(field(screen, 4)->text(), QStringLiteral("Debit"));
@@ -195,7 +195,7 @@ void TestAccountTypeScreen::numberTakesDigitsOnly() {
 void TestAccountTypeScreen::ledgerListFollowsTheTypes() {
     auto* ledger = qobject_cast<BusinessLedgerScreen*>(registry().show(BusinessLedgerScreen::kName));
     QVERIFY(ledger);
-    QCOMPARE(ledger->cmbList->count(), 1);
+    QCOMPARE(ledger->accountList()->count(), 1);
     prompts().answerDialog([](QDialog& dialog) {
         auto& types = static_cast<AccountTypeScreen&>(dialog);
         field(&types, 1)->setText(QStringLiteral("Bills"));
@@ -206,11 +206,11 @@ void TestAccountTypeScreen::ledgerListFollowsTheTypes() {
         types.frame().cmdUpdate->click();
         return 0;
     });
-    ledger->Command1->click();
+    ledger->accountTypesButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
-    QCOMPARE(ledger->cmbList->count(), 2);
-    QCOMPARE(ledger->cmbList->itemText(0), QStringLiteral("500 - Bills"));
-    QCOMPARE(ledger->cmbList->itemText(1), QStringLiteral("600 - Rent"));
+    QCOMPARE(ledger->accountList()->count(), 2);
+    QCOMPARE(ledger->accountList()->itemText(0), QStringLiteral("500 - Bills"));
+    QCOMPARE(ledger->accountList()->itemText(1), QStringLiteral("600 - Rent"));
     // The ledger reads its rows again: the renamed row comes first by its new name.
     QCOMPARE(ledger->findChild<RecordTextBox*>(QStringLiteral("txtFields(2)"))->text(),
              QStringLiteral("Bills"));

@@ -61,12 +61,12 @@ private:
 void TestAddressBookScreens::saveWithoutBusinessName() {
     VendorAddressBookScreen* book = openAddressBook();
     QVERIFY(book);
-    QVERIFY(!book->Command3->isVisible());
+    QVERIFY(!book->saveButton()->isVisible());
     book->frame().cmdAdd->click();
-    QVERIFY(book->Command3->isVisible());
+    QVERIFY(book->saveButton()->isVisible());
     QVERIFY(!book->frame().cmdUpdate->isVisible());
     type(book, {{2, "Ray"}});
-    book->Command3->click();
+    book->saveButton()->click();
     QCOMPARE(prompts().messages(),
              QStringList{QStringLiteral("You must have a business name for this entry.")});
     QVERIFY(book->session().isAdding());
@@ -78,7 +78,7 @@ void TestAddressBookScreens::savedEntryStaysCurrent() {
     QVERIFY(book);
     book->frame().cmdAdd->click();
     type(book, {{1, "Dayton Dryers"}, {5, "7 Pine St"}});
-    book->Command3->click();
+    book->saveButton()->click();
     QCOMPARE(prompts().messages(), QStringList());
     QVERIFY(book->session().isBrowsing());
     const qint64 id = payablesNumber(QStringLiteral("SELECT BusinessID FROM AddressBook WHERE CompanyName = "
@@ -89,10 +89,10 @@ void TestAddressBookScreens::savedEntryStaysCurrent() {
     QCOMPARE(payablesText(QStringLiteral("SELECT BusinessID1 FROM AddressBook WHERE BusinessID = ?"), {id}),
              QString::number(id));
     // The save stays in view until Cancel.
-    QVERIFY(book->Command3->isVisible());
+    QVERIFY(book->saveButton()->isVisible());
     book->frame().cmdEdit->click();
     book->frame().cmdCancel->click();
-    QVERIFY(!book->Command3->isVisible());
+    QVERIFY(!book->saveButton()->isVisible());
 }
 
 void TestAddressBookScreens::enterStartsAnInvoice() {
@@ -101,7 +101,7 @@ void TestAddressBookScreens::enterStartsAnInvoice() {
     QVERIFY(book);
     book->frame().cmdLast->click();
     QCOMPARE(field(book, 1)->shownText(), QStringLiteral("Canton Chairs"));
-    book->Command1->click();
+    book->enterButton()->click();
     QCOMPARE(prompts().messages(), QStringList());
     QVERIFY(!registry().isOpen(screens::Addressbook));
     PayablesScreen* payables = registry().screenAs<PayablesScreen>(screens::Frmpayables);
@@ -126,7 +126,7 @@ void TestAddressBookScreens::enterAsksForThePayablesRight() {
     signInWith(QStringLiteral("4"));
     VendorAddressBookScreen* book = openAddressBook();
     QVERIFY(book);
-    book->Command1->click();
+    book->enterButton()->click();
     QCOMPARE(prompts().shown().size(), 1);
     QVERIFY(!registry().isOpen(screens::Frmpayables));
     QVERIFY(registry().isOpen(screens::Addressbook));
@@ -137,7 +137,7 @@ void TestAddressBookScreens::supplierCopiedOnce() {
     SuppliersListScreen* suppliers = openSuppliers();
     QVERIFY(book && suppliers);
     QCOMPARE(field(suppliers, 1)->shownText(), QStringLiteral("Bright Hair Co"));
-    suppliers->Command1->click();
+    suppliers->enterButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kSupplierEntered});
     const qint64 id =
         payablesNumber(QStringLiteral("SELECT BusinessID FROM AddressBook WHERE ProductSupplierID = 1"));
@@ -154,7 +154,7 @@ void TestAddressBookScreens::supplierCopiedOnce() {
     const QStringList once = dataDump(GetConnection());
 
     prompts().answer(PromptButton::Ok);
-    suppliers->Command1->click();
+    suppliers->enterButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kDuplicate});
     QCOMPARE(prompts().shown().last().buttons, PromptButton::Ok | PromptButton::Cancel);
     QCOMPARE(dataDump(GetConnection()), once);
@@ -168,7 +168,7 @@ void TestAddressBookScreens::supplierNumberOfATypedEntry() {
     QVERIFY(suppliers);
     suppliers->frame().cmdNext->click();
     QCOMPARE(field(suppliers, 0)->shownText(), QStringLiteral("2"));
-    suppliers->Command1->click();
+    suppliers->enterButton()->click();
     QCOMPARE(prompts().messages(), QStringList{kSupplierEntered});
     QVERIFY(registry().isOpen(screens::Addressbook));
     QVERIFY(entries().startsWith(QStringLiteral("1:Kent Linen:- 2:Akron Towels:- 12:Canton Chairs:- ")));
@@ -180,7 +180,7 @@ void TestAddressBookScreens::severalSuppliersInARow() {
     SuppliersListScreen* suppliers = openSuppliers();
     QVERIFY(book && suppliers);
     for (int i = 0; i < 3; ++i) {
-        suppliers->Command1->click();
+        suppliers->enterButton()->click();
         suppliers->frame().cmdNext->click();
     }
     QCOMPARE(prompts().messages(), QStringList(3, kSupplierEntered));
@@ -234,7 +234,7 @@ void TestAddressBookScreens::find() {
     VendorAddressBookScreen* book = openAddressBook();
     QVERIFY(book);
     prompts().answerInput(answer);
-    book->Command2->click();
+    book->findButton()->click();
     QCOMPARE(prompts().shown().first().text, QStringLiteral("Enter Supplier ID"));
     QCOMPARE(field(book, 1)->shownText(), shown);
     QCOMPARE(prompts().messages(), messages);
@@ -260,7 +260,7 @@ void TestAddressBookScreens::suppliersFind() {
     QVERIFY(suppliers);
     suppliers->frame().cmdNext->click();
     prompts().answerInput(answer);
-    suppliers->Command2->click();
+    suppliers->findButton()->click();
     QCOMPARE(prompts().shown().first().text, QStringLiteral("Enter a supplier ID "));
     QCOMPARE(field(suppliers, 1)->shownText(), shown);
     QCOMPARE(prompts().messages(), messages);

@@ -108,21 +108,21 @@ void TestBusinessLedgerScreen::opensWithPlaceAndTotals() {
     QCOMPARE(screen->windowTitle(), QStringLiteral("Business Ledger, Viewing 1 of 3 transactions."));
     QCOMPARE(text(screen, 2)->text(), QStringLiteral("Rent"));
     // 145.00 in, 957.00 out: the balance is negative, in parentheses.
-    QCOMPARE(screen->lblCredit->text(), QStringLiteral("$145.00"));
-    QCOMPARE(screen->lblDebit->text(), QStringLiteral("$957.00"));
-    QCOMPARE(screen->lblBalance->text(), QStringLiteral("($812.00)"));
+    QCOMPARE(screen->creditLabel()->text(), QStringLiteral("$145.00"));
+    QCOMPARE(screen->debitLabel()->text(), QStringLiteral("$957.00"));
+    QCOMPARE(screen->balanceLabel()->text(), QStringLiteral("($812.00)"));
     screen->frame().cmdLast->click();
     QCOMPARE(screen->windowTitle(), QStringLiteral("Business Ledger, Viewing 3 of 3 transactions."));
     screen->frame().cmdPrevious->click();
     QCOMPARE(screen->windowTitle(), QStringLiteral("Business Ledger, Viewing 2 of 3 transactions."));
     // The payment number and the account's key stay out of sight in the grid.
-    QVERIFY(screen->grdDataGrid->isColumnHidden(1));
-    QVERIFY(screen->grdDataGrid->isColumnHidden(11));
-    QCOMPARE(screen->grdDataGrid->model()->rowCount(), 3);
-    QCOMPARE(screen->grdDataGrid->model()->headerData(0, Qt::Horizontal).toString(),
+    QVERIFY(screen->grid()->isColumnHidden(1));
+    QVERIFY(screen->grid()->isColumnHidden(11));
+    QCOMPARE(screen->grid()->model()->rowCount(), 3);
+    QCOMPARE(screen->grid()->model()->headerData(0, Qt::Horizontal).toString(),
              QStringLiteral("TransactionID"));
-    QCOMPARE(screen->cmbList->count(), 2);
-    QCOMPARE(screen->cmbList->itemText(1), QStringLiteral("400 - Sales - Hair"));
+    QCOMPARE(screen->accountList()->count(), 2);
+    QCOMPARE(screen->accountList()->itemText(1), QStringLiteral("400 - Sales - Hair"));
 }
 
 // The grid shows amounts in the "Currency" format: a negative deposit or withdrawal in parentheses.
@@ -130,7 +130,7 @@ void TestBusinessLedgerScreen::gridShowsNegativeAmountsInParentheses() {
     addLedgerRow(QStringLiteral("Refunds"), QVariant(), "-20.00", "-3.15", kMarch);
     BusinessLedgerScreen* screen = open();
     QVERIFY(screen);
-    const QAbstractItemModel* grid = screen->grdDataGrid->model();
+    const QAbstractItemModel* grid = screen->grid()->model();
     QMap<QString, QString> shown;
     for (int c = 0; c < grid->columnCount(); ++c)
         shown.insert(grid->headerData(c, Qt::Horizontal).toString(), grid->index(0, c).data().toString());
@@ -138,7 +138,7 @@ void TestBusinessLedgerScreen::gridShowsNegativeAmountsInParentheses() {
     QCOMPARE(shown.value(QStringLiteral("WithdrawalAmount")), QStringLiteral("($3.15)"));
     QCOMPARE(shown.value(QStringLiteral("TransactionAmount")), QStringLiteral("($20.00)"));
     QCOMPARE(shown.value(QStringLiteral("TransactionAmountNeg")), QStringLiteral("($3.15)"));
-    QCOMPARE(screen->lblBalance->text(), QStringLiteral("($16.85)"));
+    QCOMPARE(screen->balanceLabel()->text(), QStringLiteral("($16.85)"));
 }
 
 void TestBusinessLedgerScreen::addOffersNextPaymentId_data() {
@@ -332,7 +332,7 @@ void TestBusinessLedgerScreen::leavingAmountBoxes() {
                  .toString(),
              QStringLiteral("125000|125000|") + storedWithdrawal);
     // The totals follow the stored row: 100 + 12.50 in.
-    QCOMPARE(screen->lblCredit->text(), QStringLiteral("$112.50"));
+    QCOMPARE(screen->creditLabel()->text(), QStringLiteral("$112.50"));
 }
 
 void TestBusinessLedgerScreen::accountChosenWhileBrowsing() {
@@ -340,7 +340,7 @@ void TestBusinessLedgerScreen::accountChosenWhileBrowsing() {
     BusinessLedgerScreen* screen = open();
     QVERIFY(!editing(screen));
     // The entry's own account, whole, though its name holds " - ".
-    Q_EMIT screen->cmbList->activated(1);
+    Q_EMIT screen->accountList()->activated(1);
     QVERIFY(editing(screen));
     QCOMPARE(screen->windowTitle(), QStringLiteral("Business Ledger, Editing record"));
     QCOMPARE(text(screen, 2)->text(), QStringLiteral("Sales - Hair"));
@@ -356,14 +356,14 @@ void TestBusinessLedgerScreen::navigationWaitsWhileEditing() {
     QVERIFY(editing(screen));
     screen->frame().cmdNext->click();
     screen->frame().cmdLast->click();
-    QTest::keyClick(screen->grdDataGrid, Qt::Key_End);
-    QTest::keyClick(screen->grdDataGrid, Qt::Key_Down);
+    QTest::keyClick(screen->grid(), Qt::Key_End);
+    QTest::keyClick(screen->grid(), Qt::Key_Down);
     QCOMPARE(screen->session().cursor().currentKey().toLongLong(), m_first);
     QCOMPARE(text(screen, 8)->text(), QStringLiteral("Lease"));
     screen->frame().cmdCancel->click();
     QVERIFY(!editing(screen));
     QCOMPARE(text(screen, 8)->text(), QString());
-    QTest::keyClick(screen->grdDataGrid, Qt::Key_End);
+    QTest::keyClick(screen->grid(), Qt::Key_End);
     QCOMPARE(screen->session().cursor().currentKey().toLongLong(), m_third);
 }
 
@@ -395,7 +395,7 @@ void TestBusinessLedgerScreen::deletes() {
     const qint64 keys[] = {only, m_first, m_second, m_third};
     const qint64 deleted = keys[row];
     prompts().answer(yes ? PromptButton::Yes : PromptButton::No);
-    screen->Command12->click();
+    screen->deleteButton()->click();
     QCOMPARE(prompts().shown().front().text, kDeleteQuestion);
     QCOMPARE(prompts().shown().front().title, QStringLiteral("Delete Record"));
     QCOMPARE(prompts().shown().front().icon, PromptIcon::Warning);
@@ -429,7 +429,7 @@ void TestBusinessLedgerScreen::deleteClearsWhatWasPostedAsTheRow() {
     // The payable posted as another row keeps its link.
     QCOMPARE(column(GetConnection(), QStringLiteral("SELECT ledgerid FROM Supplier")),
              QStringList{QString::number(m_first)});
-    QCOMPARE(screen->lblDebit->text(), QStringLiteral("$957.00"));
+    QCOMPARE(screen->debitLabel()->text(), QStringLiteral("$957.00"));
 }
 
 void TestBusinessLedgerScreen::closingWithAChange_data() {

@@ -120,7 +120,7 @@ void TestCheckPrinting::printedFromTheRegister() {
     // Text typed into the payer block prints, and is stored nowhere.
     const QStringList before = dataDump(GetConnection());
     typeInto(screen, 6, QStringLiteral("99 Typed Lane"));
-    screen->Command9->click();
+    screen->printButton()->click();
     QCOMPARE(prompts().messages(), QStringList());
     QCOMPARE(dataDump(GetConnection()), before);
     QCOMPARE(pdfPageCount(pdf), 1);

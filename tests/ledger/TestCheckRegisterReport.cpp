@@ -32,16 +32,16 @@ private:
 void TestCheckRegisterReport::checksOfTheRange() {
     CheckRegisterScreen* checks = openChecks();
     QVERIFY(checks);
-    checks->Command1->click();
+    checks->reportButton()->click();
     CheckRegisterReportScreen* screen = qobject_cast<CheckRegisterReportScreen*>(
         registry().openInstances(screens::FrmCheckregister).value(0));
     QVERIFY(screen);
     QVERIFY(screen->isVisible());
     // The same day as first and last.
-    screen->txtFirst->setText(QStringLiteral("03/05/26"));
-    screen->txtLast->setText(QStringLiteral("3/5/2026"));
+    screen->firstDateBox()->setText(QStringLiteral("03/05/26"));
+    screen->lastDateBox()->setText(QStringLiteral("3/5/2026"));
     PrintedReport printed(prompts(), homeFile(QStringLiteral("checks.pdf")), QStringLiteral("Check Report"));
-    screen->Command1->click();
+    screen->findButton()->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.name(), screens::CheckReport);
     const QString text = printed.lines().join(u'\n');
@@ -80,9 +80,9 @@ void TestCheckRegisterReport::rangeRefused() {
     QFETCH(QString, message);
     CheckRegisterReportScreen* screen = openReport();
     QVERIFY(screen);
-    screen->txtFirst->setText(first);
-    screen->txtLast->setText(last);
-    screen->Command1->click();
+    screen->firstDateBox()->setText(first);
+    screen->lastDateBox()->setText(last);
+    screen->findButton()->click();
     QCOMPARE(prompts().messages(), QStringList{message});
 }
 

@@ -70,7 +70,7 @@ private:
         if (!screen)
             return nullptr;
         screen->frame().cmdAdd->click();
-        screen->txtNumber->setText(amount);
+        screen->amountEntry()->setText(amount);
         typeInto(screen, 1, QStringLiteral("3/20/26"));
         typeInto(screen, 2, QStringLiteral("1004"));
         typeInto(screen, 0, QStringLiteral("041000124"));
@@ -113,10 +113,10 @@ void TestCheckRegisterScreen::amountEntryWordsTheAmount() {
     CheckRegisterScreen* screen = openChecks();
     QVERIFY(screen);
     screen->frame().cmdAdd->click();
-    screen->txtNumber->setText(QStringLiteral("5"));
-    screen->txtNumber->setText(typed);
-    QCOMPARE(screen->txtResult->toPlainText(), words);
-    QVERIFY(screen->txtResult->isHidden());
+    screen->amountEntry()->setText(QStringLiteral("5"));
+    screen->amountEntry()->setText(typed);
+    QCOMPARE(screen->amountWords()->toPlainText(), words);
+    QVERIFY(screen->amountWords()->isHidden());
     // The visible words box waits for Save.
     QCOMPARE(shown(screen, 5), QString());
 }
@@ -125,7 +125,7 @@ void TestCheckRegisterScreen::saveAfterAddStoresAmountAndWords() {
     CheckRegisterScreen* screen = addTypedCheck(QStringLiteral("1234.56"));
     QVERIFY(screen);
     QVERIFY(screen->frame().cmdUpdate->isVisible());
-    QVERIFY(!screen->Command3->isVisible());
+    QVERIFY(!screen->saveButton()->isVisible());
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().messages(), QStringList());
     const qint64 key = payablesNumber(QStringLiteral("SELECT max(RowKey) FROM Echeck"));
@@ -137,7 +137,7 @@ void TestCheckRegisterScreen::saveAfterAddStoresAmountAndWords() {
     QCOMPARE(shown(screen, 10), QStringLiteral("Pat's Shears"));
     QCOMPARE(shown(screen, 5), kWords1234);
     QVERIFY(!screen->frame().cmdUpdate->isVisible());
-    QVERIFY(screen->Command3->isVisible());
+    QVERIFY(screen->saveButton()->isVisible());
     QVERIFY(screen->frame().cmdCancel->isVisible());
     QVERIFY(!screen->frame().cmdEdit->isVisible());
     for (QPushButton* button : {screen->frame().cmdAdd, screen->frame().cmdRefresh, screen->frame().cmdDelete,
@@ -171,17 +171,17 @@ void TestCheckRegisterScreen::amountNotInWholeCentsRefused() {
     const QStringList before = dataDump(GetConnection());
     CheckRegisterScreen* screen = addTypedCheck(QStringLiteral("1234.56"));
     QVERIFY(screen);
-    screen->txtNumber->setText(typed);
+    screen->amountEntry()->setText(typed);
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QVERIFY(screen->session().isAdding());
     QCOMPARE(dataDump(GetConnection()), before);
-    QCOMPARE(screen->txtNumber->text(), typed);
+    QCOMPARE(screen->amountEntry()->text(), typed);
     // Nothing left for Print to word the check with.
-    QCOMPARE(screen->txtResult->toPlainText(), QString());
+    QCOMPARE(screen->amountWords()->toPlainText(), QString());
     QCOMPARE(shown(screen, 5), QString());
 
-    screen->txtNumber->setText(QStringLiteral("100.01"));
+    screen->amountEntry()->setText(QStringLiteral("100.01"));
     typeInto(screen, 11, QStringLiteral("shears"));
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -189,7 +189,7 @@ void TestCheckRegisterScreen::amountNotInWholeCentsRefused() {
     QVERIFY(key > m_zeta);
     QCOMPARE(storedCheck(key), QStringLiteral("Pat's Shears|1000100|One  hundred and 01/100|"));
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kCheckPosted});
     const qint64 posted =
         payablesNumber(QStringLiteral("SELECT ledgerid FROM Echeck WHERE RowKey = ?"), {key});
@@ -235,7 +235,7 @@ void TestCheckRegisterScreen::saveChecksInOrder() {
         typeInto(screen, index, QString());
     if (!date.isEmpty())
         typeInto(screen, 1, date);
-    screen->Command3->click();
+    screen->saveButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(dataDump(GetConnection()), before);
 }
@@ -247,15 +247,15 @@ void TestCheckRegisterScreen::checkFromAnInvoice() {
     // A payment typed and not saved is not the invoice's: the check takes the stored balance.
     payables->frame().cmdEdit->click();
     type(payables, {{8, "150"}});
-    payables->Command5->click();
+    payables->writeCheckButton()->click();
     auto* screen = qobject_cast<CheckRegisterScreen*>(registry().openInstances(screens::frmchecks).value(0));
     QVERIFY(screen);
     QVERIFY(screen->session().isAdding());
-    QCOMPARE(screen->txtNumber->text(), QStringLiteral("200.00"));
-    QCOMPARE(screen->txtResult->toPlainText(), QStringLiteral("Two  hundred and 00/100"));
+    QCOMPARE(screen->amountEntry()->text(), QStringLiteral("200.00"));
+    QCOMPARE(screen->amountWords()->toPlainText(), QStringLiteral("Two  hundred and 00/100"));
     QCOMPARE(shown(screen, 10), QStringLiteral("Miller Supply"));
     QCOMPARE(shown(screen, 16), QStringLiteral("7"));
-    QVERIFY(!screen->Command3->isVisible());
+    QVERIFY(!screen->saveButton()->isVisible());
     QVERIFY(screen->frame().cmdUpdate->isVisible());
     for (QPushButton* button : {screen->frame().cmdAdd, screen->frame().cmdRefresh, screen->frame().cmdDelete,
                                 screen->frame().cmdClose})
@@ -283,11 +283,11 @@ void TestCheckRegisterScreen::checkFromAnInvoiceWithAFractionOfACent() {
     addInvoice({3, "Miller Supply", "INV-8", "2026-04-30", "45.675", "10", "35.665", 7});
     PayablesScreen* payables = openPayables();
     QVERIFY(payables);
-    payables->Command5->click();
+    payables->writeCheckButton()->click();
     auto* screen = qobject_cast<CheckRegisterScreen*>(registry().openInstances(screens::frmchecks).value(0));
     QVERIFY(screen);
-    QCOMPARE(screen->txtNumber->text(), QStringLiteral("35.665"));
-    QCOMPARE(screen->txtResult->toPlainText(), QString());
+    QCOMPARE(screen->amountEntry()->text(), QStringLiteral("35.665"));
+    QCOMPARE(screen->amountWords()->toPlainText(), QString());
     const QStringList before = dataDump(GetConnection());
     typeInto(screen, 1, QStringLiteral("5/1/26"));
     typeInto(screen, 2, QStringLiteral("2001"));
@@ -301,30 +301,30 @@ void TestCheckRegisterScreen::checkFromAnInvoiceWithAFractionOfACent() {
 void TestCheckRegisterScreen::registerButtonBrowses() {
     PayablesScreen* payables = openPayables();
     QVERIFY(payables);
-    QVERIFY(payables->Command4->isEnabled());
-    payables->Command4->click();
+    QVERIFY(payables->registerButton()->isEnabled());
+    payables->registerButton()->click();
     auto* screen = qobject_cast<CheckRegisterScreen*>(registry().openInstances(screens::frmchecks).value(0));
     QVERIFY(screen);
     QVERIFY(screen->isVisible());
     QVERIFY(screen->session().isBrowsing());
     QVERIFY(!screen->frame().cmdUpdate->isVisible());
-    QVERIFY(screen->Command3->isVisible());
+    QVERIFY(screen->saveButton()->isVisible());
     QCOMPARE(shown(screen, 10), QStringLiteral("Acme Color"));
-    QCOMPARE(screen->txtResult->toPlainText(), QStringLiteral("stored words"));
+    QCOMPARE(screen->amountWords()->toPlainText(), QStringLiteral("stored words"));
 }
 
 void TestCheckRegisterScreen::movesEmptyTheAmountEntry() {
     CheckRegisterScreen* screen = openChecks();
     QVERIFY(screen);
     const QString typed = QStringLiteral("12");
-    screen->txtNumber->setText(typed);
+    screen->amountEntry()->setText(typed);
     screen->frame().cmdFirst->click();
-    QCOMPARE(screen->txtNumber->text(), typed);
+    QCOMPARE(screen->amountEntry()->text(), typed);
     for (QPushButton* move :
          {screen->frame().cmdNext, screen->frame().cmdLast, screen->frame().cmdPrevious}) {
-        screen->txtNumber->setText(typed);
+        screen->amountEntry()->setText(typed);
         move->click();
-        QCOMPARE(screen->txtNumber->text(), QString());
+        QCOMPARE(screen->amountEntry()->text(), QString());
     }
     QCOMPARE(shown(screen, 10), QStringLiteral("O'Neil Salon Goods"));
 }
@@ -355,7 +355,7 @@ void TestCheckRegisterScreen::findByPayee() {
     QVERIFY(screen);
     screen->frame().cmdNext->click();
     prompts().answerInput(answer);
-    screen->cmdfind->click();
+    screen->findButton()->click();
     QCOMPARE(prompts().shown().first().text, QStringLiteral("Enter Business or Individuals Name"));
     QCOMPARE(shown(screen, 10), payee);
     QCOMPARE(prompts().messages(), messages);
@@ -388,7 +388,7 @@ void TestCheckRegisterScreen::cancelReturnsToTheKeptCheck() {
     screen->frame().cmdCancel->click();
     QCOMPARE(shown(screen, 10), QStringLiteral("O'Neil Salon Goods"));
     QVERIFY(screen->session().isBrowsing());
-    QVERIFY(screen->Command3->isVisible());
+    QVERIFY(screen->saveButton()->isVisible());
     QVERIFY(!screen->frame().cmdUpdate->isVisible());
     QVERIFY(screen->frame().cmdAdd->isEnabled());
     QCOMPARE(dataDump(GetConnection()), before);
@@ -407,7 +407,7 @@ void TestCheckRegisterScreen::firstPost() {
     QVERIFY(screen);
     screen->frame().cmdNext->click();
     answerPostDialog(ok);
-    screen->Command6->click();
+    screen->postButton()->click();
     // Not posted before: no question.
     QCOMPARE(prompts().takeMessages(), QStringList{ok ? kCheckPosted : kCheckCancelled});
     const qint64 linked =
@@ -436,7 +436,7 @@ void TestCheckRegisterScreen::postAgain() {
     CheckRegisterScreen* screen = openChecks();
     QVERIFY(screen);
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kCheckPosted});
     const qint64 first =
         payablesNumber(QStringLiteral("SELECT ledgerid FROM Echeck WHERE RowKey = ?"), {m_acme});
@@ -446,7 +446,7 @@ void TestCheckRegisterScreen::postAgain() {
     prompts().answer(remove ? PromptButton::Yes : PromptButton::No);
     if (remove)
         answerPostDialog(ok);
-    screen->Command6->click();
+    screen->postButton()->click();
     QStringList expected{kCheckPostedAlready};
     if (remove)
         expected << (ok ? kCheckPosted : kCheckCancelled);
@@ -502,7 +502,7 @@ void TestCheckRegisterScreen::postRefused() {
     const QStringList before = dataDump(GetConnection());
     CheckRegisterScreen* screen = adding ? addTypedCheck(QStringLiteral("10")) : openChecks();
     QVERIFY(screen);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     if (!title.isEmpty())
         QCOMPARE(prompts().shown().last().title, title);

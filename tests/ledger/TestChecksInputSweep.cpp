@@ -95,7 +95,7 @@ void TestChecksInputSweep::everyBoxTakesOrRefuses() {
     pasteInto(typed, text);
     const QString took = typed->text();
     if (swept.checks)
-        qobject_cast<CheckRegisterScreen*>(screen)->Command3->click();
+        qobject_cast<CheckRegisterScreen*>(screen)->saveButton()->click();
     else
         qobject_cast<CompanyInformationScreen*>(screen)->frame().cmdUpdate->click();
     const QStringList messages = prompts().takeMessages();
@@ -131,15 +131,15 @@ void TestChecksInputSweep::amountEntryTakesOrRefuses() {
     typeInto(screen, 1, QStringLiteral("3/20/26"));
     typeInto(screen, 2, QStringLiteral("1004"));
     typeInto(screen, 0, QStringLiteral("041000124"));
-    pasteInto(screen->txtNumber, text);
-    const QString took = screen->txtNumber->text();
+    pasteInto(screen->amountEntry(), text);
+    const QString took = screen->amountEntry()->text();
     screen->frame().cmdUpdate->click();
     const QStringList messages = prompts().takeMessages();
     const QString where = sweptWith(QStringLiteral("amount entry"), took);
     const qint64 last = payablesNumber(QStringLiteral("SELECT max(RowKey) FROM Echeck"));
     if (last == m_check) {
         QCOMPARE(dataDump(GetConnection()), before);
-        const QString fault = refusalFault(messages, took, screen->txtNumber->text());
+        const QString fault = refusalFault(messages, took, screen->amountEntry()->text());
         QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
         QVERIFY(screen->session().isAdding());
         return;

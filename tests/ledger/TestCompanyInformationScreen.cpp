@@ -99,7 +99,7 @@ void TestCompanyInformationScreen::emptyTablePrintsAnEmptyPayerBlock() {
         QCOMPARE(shown(screen, index), QString());
     const QString pdf = homeFile(QStringLiteral("empty-payer.pdf"));
     screen->checkTarget = PrintTarget::pdf(pdf);
-    screen->Command9->click();
+    screen->printButton()->click();
     // The date, then the city line's two blanks, then the ABA number: nothing printed between.
     const QStringList lines = pdfLines(pdf);
     QVERIFY(lines.size() >= 2);
@@ -147,7 +147,7 @@ void TestCompanyInformationScreen::savedEditReachesTheNextCheck() {
     CheckRegisterScreen* checks = openChecks();
     QVERIFY(checks);
     QCOMPARE(shown(checks, 3), QStringLiteral("Braidmere Salon"));
-    checks->Command2->click();
+    checks->setupButton()->click();
     auto* company = qobject_cast<CompanyInformationScreen*>(
         registry().openInstances(screens::CompanyInformation).value(0));
     QVERIFY(company);

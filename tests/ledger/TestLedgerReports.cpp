@@ -26,9 +26,9 @@ const QString kMarchRange = QStringLiteral("For Transactions Between: 3/1/2026 a
 ScriptedPrompts::DialogScript datesAnswer(const QString& from, const QString& to) {
     return [from, to](QDialog& dialog) {
         auto& dates = static_cast<LedgerDatesDialog&>(dialog);
-        dates.Txtfields[0]->setText(from);
-        dates.Txtfields[1]->setText(to);
-        dates.cmdOk->click();
+        dates.dateBox(0)->setText(from);
+        dates.dateBox(1)->setText(to);
+        dates.okButton()->click();
         return dates.result();
     };
 }
@@ -222,17 +222,17 @@ void TestLedgerReports::datesDialog() {
     // box; the dialog opens again with the dates typed last.
     prompts().answerDialog([](QDialog& dialog) {
         auto& dates = static_cast<LedgerDatesDialog&>(dialog);
-        if (dates.lblCaption->text() != u"Enter Date range for Account Summary Report.")
+        if (dates.caption()->text() != u"Enter Date range for Account Summary Report.")
             return int(QDialog::Rejected);
-        dates.Txtfields[0]->setText(QStringLiteral("3/1/26"));
+        dates.dateBox(0)->setText(QStringLiteral("3/1/26"));
         QFocusEvent left(QEvent::FocusOut);
-        QCoreApplication::sendEvent(dates.Txtfields[0], &left);
-        dates.Txtfields[1]->setText(QStringLiteral("March"));
-        QCoreApplication::sendEvent(dates.Txtfields[1], &left);
-        dates.cmdOk->click();
-        if (dates.result() == QDialog::Accepted || dates.Txtfields[1]->text() != u"March")
+        QCoreApplication::sendEvent(dates.dateBox(0), &left);
+        dates.dateBox(1)->setText(QStringLiteral("March"));
+        QCoreApplication::sendEvent(dates.dateBox(1), &left);
+        dates.okButton()->click();
+        if (dates.result() == QDialog::Accepted || dates.dateBox(1)->text() != u"March")
             return int(QDialog::Accepted);
-        dates.cmdCancel->click();
+        dates.cancelButton()->click();
         return dates.result();
     });
     run("mnuAccountSummary");
@@ -241,9 +241,9 @@ void TestLedgerReports::datesDialog() {
     QString shownFirst;
     prompts().answerDialog([&shownFirst](QDialog& dialog) {
         auto& dates = static_cast<LedgerDatesDialog&>(dialog);
-        shownFirst = dates.Txtfields[0]->text();
-        dates.Txtfields[1]->setText(QStringLiteral("3/31/2026"));
-        dates.cmdOk->click();
+        shownFirst = dates.dateBox(0)->text();
+        dates.dateBox(1)->setText(QStringLiteral("3/31/2026"));
+        dates.okButton()->click();
         return dates.result();
     });
     run("mnuTransactionReport");
@@ -259,7 +259,7 @@ void TestLedgerReports::datesCancelledShowNothing() {
     for (const char* entry :
          {"mnuPrintLedgerByDate", "mnuTransactionReport", "mnuAccountSummary", "mnuAccountTypeSummary"}) {
         prompts().answerDialog([](QDialog& dialog) {
-            static_cast<LedgerDatesDialog&>(dialog).cmdCancel->click();
+            static_cast<LedgerDatesDialog&>(dialog).cancelButton()->click();
             return dialog.result();
         });
         run(entry);

@@ -113,7 +113,7 @@ void TestPayablesInputSweep::everyBoxTakesOrRefuses() {
     if (swept.payables)
         frame.cmdUpdate->click();
     else
-        qobject_cast<VendorAddressBookScreen*>(screen)->Command3->click();
+        qobject_cast<VendorAddressBookScreen*>(screen)->saveButton()->click();
     const QStringList messages = prompts().takeMessages();
 
     const QString where = sweptWith(column, took);

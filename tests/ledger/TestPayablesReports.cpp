@@ -39,11 +39,11 @@ private:
         PayablesReportScreen* screen = openScreen();
         if (!screen)
             return {};
-        screen->txtFirst->setText(first);
-        screen->txtLast->setText(last);
+        screen->firstDateBox()->setText(first);
+        screen->lastDateBox()->setText(last);
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("payables.pdf")),
                                     QStringLiteral("Payables Report"));
-        screen->Command1->click();
+        screen->findButton()->click();
         if (!printed.printed())
             return {QStringLiteral("not printed: ") + printed.error()};
         return printed.lines();
@@ -133,23 +133,23 @@ void TestPayablesReports::datesChecked() {
     QFETCH(QString, message);
     PayablesReportScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->txtFirst->setText(first);
-    screen->txtLast->setText(last);
-    screen->Command1->click();
+    screen->firstDateBox()->setText(first);
+    screen->lastDateBox()->setText(last);
+    screen->findButton()->click();
     QCOMPARE(prompts().messages(), QStringList{message});
     QCOMPARE(prompts().shown().size(), 1); // no report
-    QCOMPARE(screen->txtFirst->text(), first);
-    QCOMPARE(screen->txtLast->text(), last);
+    QCOMPARE(screen->firstDateBox()->text(), first);
+    QCOMPARE(screen->lastDateBox()->text(), last);
 }
 
 void TestPayablesReports::clearEmptiesBothBoxes() {
     PayablesReportScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->txtFirst->setText(QStringLiteral("4/30/2026"));
-    screen->txtLast->setText(QStringLiteral("5/15/2026"));
-    screen->Command8->click();
-    QCOMPARE(screen->txtFirst->text(), QString());
-    QCOMPARE(screen->txtLast->text(), QString());
+    screen->firstDateBox()->setText(QStringLiteral("4/30/2026"));
+    screen->lastDateBox()->setText(QStringLiteral("5/15/2026"));
+    screen->clearButton()->click();
+    QCOMPARE(screen->firstDateBox()->text(), QString());
+    QCOMPARE(screen->lastDateBox()->text(), QString());
 }
 
 void TestPayablesReports::payeesOfEveryInvoice() {

@@ -281,7 +281,7 @@ void TestPayablesScreen::firstPost() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
     answerPostDialog(ok);
-    screen->Command6->click();
+    screen->postButton()->click();
     // Not posted: no question before the dialog.
     QCOMPARE(prompts().takeMessages(), QStringList{ok ? kPosted : kCancelled});
     const qint64 linked =
@@ -310,7 +310,7 @@ void TestPayablesScreen::postAgain() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kPosted});
     const qint64 first = payablesNumber(QStringLiteral("SELECT ledgerid FROM Supplier WHERE BusinessID = 3"));
     QVERIFY(first > 0);
@@ -319,7 +319,7 @@ void TestPayablesScreen::postAgain() {
     prompts().answer(remove ? PromptButton::Yes : PromptButton::No);
     if (remove)
         answerPostDialog(ok);
-    screen->Command6->click();
+    screen->postButton()->click();
     QStringList expected{kAlreadyPosted};
     if (remove)
         expected << (ok ? kPosted : kCancelled);
@@ -346,12 +346,12 @@ void TestPayablesScreen::postRefusesADueDateThatIsNoDate() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kPosted});
     const QStringList posted = dataDump(GetConnection());
     screen->frame().cmdEdit->click();
     type(screen, {{22, "2/30/2026"}});
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral(" The Due Date \"2/30/2026\" is not a date.")});
     QCOMPARE(dataDump(GetConnection()), posted);
@@ -366,7 +366,7 @@ void TestPayablesScreen::postRefusesAKeptFractionOfACent() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
     QCOMPARE(payablesBox(screen, 14)->shownText(), QStringLiteral("INV-7"));
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{kPostError +
                          QStringLiteral("\r\n\r\nThe Amount Invoiced 45.675 is not whole cents within "
@@ -380,14 +380,14 @@ void TestPayablesScreen::postFailureChangesNothing() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     const QStringList posted = dataDump(GetConnection());
     RUN_OK(GetConnection(),
            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BusinessLedger BEGIN SELECT "
                           "RAISE(ABORT, 'disk full'); END"));
     prompts().answer(PromptButton::Yes);
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(
         prompts().messages(),
         (QStringList{kPosted, kAlreadyPosted,
@@ -404,7 +404,7 @@ void TestPayablesScreen::postWithApostropheInInvoiceNumber() {
     screen->frame().cmdEdit->click();
     type(screen, {{14, "O'N-55"}});
     answerPostDialog(true);
-    screen->Command6->click();
+    screen->postButton()->click();
     QCOMPARE(prompts().messages(), QStringList{kPosted});
     const qint64 linked =
         payablesNumber(QStringLiteral("SELECT ledgerid FROM Supplier WHERE BusinessID = 21"));
@@ -445,7 +445,8 @@ void TestPayablesScreen::find() {
     screen->frame().cmdLast->click();
     QCOMPARE(payablesBox(screen, 15)->shownText(), QStringLiteral("Zeta Beauty"));
     prompts().answerInput(answer);
-    (byInvoice ? static_cast<QAbstractButton*>(screen->Command2) : screen->Command13)->click();
+    (byInvoice ? static_cast<QAbstractButton*>(screen->findInvoiceButton()) : screen->findRecordButton())
+        ->click();
     QCOMPARE(prompts().shown().first().text, byInvoice ? QStringLiteral("Enter an Invoice Number ")
                                                        : QStringLiteral("Enter an Record ID # Number"));
     QCOMPARE(payablesBox(screen, 15)->shownText(), shown);
@@ -456,20 +457,20 @@ void TestPayablesScreen::checkButtonsAskTheRegister() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
     // The folder registers the check register; a stand-in takes its name here to record what is asked.
-    QVERIFY(screen->Command5->isEnabled());
-    QVERIFY(screen->Command4->isEnabled());
+    QVERIFY(screen->writeCheckButton()->isEnabled());
+    QVERIFY(screen->registerButton()->isEnabled());
     RecordingRegister* shown = nullptr;
     registry().add({CheckRegisterEntry::kScreen, ScreenMode::Window, ScreenInstances::Shared, [&shown] {
                         shown = new RecordingRegister;
                         return shown;
                     }});
-    QVERIFY(screen->Command5->isEnabled());
-    QVERIFY(screen->Command4->isEnabled());
+    QVERIFY(screen->writeCheckButton()->isEnabled());
+    QVERIFY(screen->registerButton()->isEnabled());
 
     // Miller: typed payments not saved are not the invoice's: the check takes the stored balance.
     screen->frame().cmdEdit->click();
     type(screen, {{8, "150"}});
-    screen->Command5->click();
+    screen->writeCheckButton()->click();
     QVERIFY(shown);
     QCOMPARE(shown->begun.size(), 1);
     QCOMPARE(shown->begun.first().balance, dollars("200"));
@@ -478,18 +479,18 @@ void TestPayablesScreen::checkButtonsAskTheRegister() {
     screen->frame().cmdCancel->click();
 
     screen->frame().cmdLast->click();
-    screen->Command5->click();
+    screen->writeCheckButton()->click();
     QCOMPARE(shown->begun.size(), 2);
     QCOMPARE(shown->begun.last().balance, dollars("80"));
     QCOMPARE(shown->begun.last().payee, QStringLiteral("Zeta Beauty"));
-    screen->Command4->click();
+    screen->registerButton()->click();
     QCOMPARE(shown->browsed, 1);
 }
 
 void TestPayablesScreen::help() {
     PayablesScreen* screen = openPayables();
     QVERIFY(screen);
-    screen->Picture2->click();
+    screen->supplierIdHelpButton()->click();
     QCOMPARE(
         prompts().messages(),
         QStringList{QStringLiteral(" You will only have a supplier ID\r if the supplier was added to the "

@@ -155,12 +155,12 @@ void TestProfitAndTaxReports::taxBreakdownReadBack() {
     auto* screen =
         qobject_cast<TaxBreakdownScreen*>(ScreenRegistry::instance().show(screens::frmTaxBreakdown));
     QVERIFY(screen);
-    QCOMPARE(screen->Txtfields48->text(), QString());
-    screen->Txtfields48->setText(QStringLiteral("3/1/26"));
-    screen->Txtfields49->setText(QStringLiteral("03/31/2026"));
+    QCOMPARE(screen->firstDateBox()->text(), QString());
+    screen->firstDateBox()->setText(QStringLiteral("3/1/26"));
+    screen->lastDateBox()->setText(QStringLiteral("03/31/2026"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("taxes.pdf")),
                                 QStringLiteral("Product Taxes"));
-    screen->cmdProductByRange->click();
+    screen->showButton()->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     const QStringList lines = printed.lines();
     QVERIFY2(lines.contains(QStringLiteral("Sales Tax Breakdown on Products")),
@@ -219,18 +219,18 @@ void TestProfitAndTaxReports::taxScreenChecksItsDates() {
     auto* screen = qobject_cast<TaxBreakdownScreen*>(
         ScreenRegistry::instance().show(TaxBreakdownScreen::nameOf(TaxedPrice(price))));
     QVERIFY(screen);
-    screen->Txtfields48->setText(from);
-    screen->Txtfields49->setText(to);
+    screen->firstDateBox()->setText(from);
+    screen->lastDateBox()->setText(to);
     // No report comes: an answer to a report window would be left over.
-    screen->cmdProductByRange->click();
+    screen->showButton()->click();
     QCOMPARE(prompts().shown().value(0).title, title);
     QCOMPARE(prompts().shown().value(0).icon, PromptIcon::Information);
     QCOMPARE(prompts().takeMessages(), QStringList{message});
-    QCOMPARE(screen->Txtfields48->text(), from);
-    QCOMPARE(screen->Txtfields49->text(), to);
+    QCOMPARE(screen->firstDateBox()->text(), from);
+    QCOMPARE(screen->lastDateBox()->text(), to);
     // Clear empties both boxes.
-    screen->cmdDateRangeClear->click();
-    QCOMPARE(screen->Txtfields48->text() + screen->Txtfields49->text(), QString());
+    screen->clearButton()->click();
+    QCOMPARE(screen->firstDateBox()->text() + screen->lastDateBox()->text(), QString());
 }
 
 void TestProfitAndTaxReports::taxScreenTakesOneDay_data() {
@@ -265,10 +265,10 @@ void TestProfitAndTaxReports::taxScreenTakesOneDay() {
     auto* screen = qobject_cast<TaxBreakdownScreen*>(
         ScreenRegistry::instance().show(TaxBreakdownScreen::nameOf(TaxedPrice(price))));
     QVERIFY(screen);
-    screen->Txtfields48->setText(day);
-    screen->Txtfields49->setText(day);
+    screen->firstDateBox()->setText(day);
+    screen->lastDateBox()->setText(day);
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("day.pdf")), title);
-    screen->cmdProductByRange->click();
+    screen->showButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     const QStringList lines = printed.lines();
@@ -356,12 +356,12 @@ void TestProfitAndTaxReports::netProfitReadBack() {
     auto* screen = qobject_cast<NetProfitScreen*>(ScreenRegistry::instance().show(NetProfitScreen::kName));
     QVERIFY(screen);
     // Today's date in both boxes and on both calendars as the screen opens; a day clicked goes into its box.
-    QCOMPARE(screen->txtDate1->text(), QStringLiteral("03/14/2026"));
-    QCOMPARE(screen->txtDate2->text(), QStringLiteral("03/14/2026"));
-    QCOMPARE(screen->MonthView1->selectedDate(), QDate(2026, 3, 14));
-    Q_EMIT screen->MonthView1->clicked(QDate(2026, 3, 2));
-    QCOMPARE(screen->txtDate1->text(), QStringLiteral("03/02/2026"));
-    screen->cmdShow->click();
+    QCOMPARE(screen->firstDateBox()->text(), QStringLiteral("03/14/2026"));
+    QCOMPARE(screen->lastDateBox()->text(), QStringLiteral("03/14/2026"));
+    QCOMPARE(screen->firstCalendar()->selectedDate(), QDate(2026, 3, 14));
+    Q_EMIT screen->firstCalendar()->clicked(QDate(2026, 3, 2));
+    QCOMPARE(screen->firstDateBox()->text(), QStringLiteral("03/02/2026"));
+    screen->showButton()->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     ReportWindow* report = openReport(NetProfitReport::kName);
     QVERIFY(report);
@@ -390,9 +390,9 @@ void TestProfitAndTaxReports::netProfitScreenChecksItsDates() {
     QFETCH(QString, text);
     auto* screen = qobject_cast<NetProfitScreen*>(ScreenRegistry::instance().show(NetProfitScreen::kName));
     QVERIFY(screen);
-    QLineEdit* typed = box == 0 ? screen->txtDate1 : screen->txtDate2;
+    QLineEdit* typed = box == 0 ? screen->firstDateBox() : screen->lastDateBox();
     typed->setText(text);
-    screen->cmdShow->click();
+    screen->showButton()->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{
                  QStringLiteral("The %1 date of the range, \"%2\", is not a date: type it as mm/dd/yyyy or "

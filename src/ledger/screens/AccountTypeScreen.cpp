@@ -17,8 +17,9 @@
 namespace braidmere {
 
 AccountTypeScreen::AccountTypeScreen(QWidget* parent)
-    : QDialog(parent) {
-    Ui::AccountTypeScreen().setupUi(this);
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::AccountTypeScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -36,22 +37,22 @@ AccountTypeScreen::AccountTypeScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, AccountTypeRecords::source(), std::move(choices));
     bindForm(*this, *m_frame);
 
-    if (auto* id = findChild<RecordTextBox*>(QStringLiteral("txtFields(0)")))
-        id->setReadOnly(true);
-    if (auto* number = findChild<RecordTextBox*>(QStringLiteral("txtFields(2)")))
-        KeyPressFilter(*number->editor(), QStringLiteral("Int"));
-    if (auto* side = findChild<RecordTextBox*>(QStringLiteral("txtFields(4)")))
-        side->showValue(QStringLiteral("Credit/Debit"));
-    Combo1 = findChild<QComboBox*>(QStringLiteral("Combo1"));
-    Combo1->setCurrentIndex(-1);
-    connect(Combo1, &QComboBox::activated, this, [this](int entry) {
+    ui->txtFields_0_->setReadOnly(true);
+    KeyPressFilter(*ui->txtFields_2_->editor(), QStringLiteral("Int"));
+    ui->txtFields_4_->showValue(QStringLiteral("Credit/Debit"));
+    ui->Combo1->setCurrentIndex(-1);
+    connect(ui->Combo1, &QComboBox::activated, this, [this](int entry) {
         RecordSession& rows = session();
         if (entry >= 0 && (rows.isAdding() || rows.cursor().hasCurrent()))
-            rows.setText(QStringLiteral("CreditDebit"), Combo1->itemText(entry));
+            rows.setText(QStringLiteral("CreditDebit"), ui->Combo1->itemText(entry));
     });
 }
 
 AccountTypeScreen::~AccountTypeScreen() = default;
+
+QComboBox* AccountTypeScreen::sideList() const {
+    return ui->Combo1;
+}
 
 void AccountTypeScreen::load() {
     m_frame->load();

@@ -5,7 +5,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
+
+namespace Ui {
+class AccountTypeScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -28,11 +34,13 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
 
-    QComboBox* Combo1;
+    // Combo1: "Credit" or "Debit" for the type's side.
+    QComboBox* sideList() const;
 
 private:
     bool passesChecks();
 
+    std::unique_ptr<Ui::AccountTypeScreen> ui;
     RecordFrame* m_frame;
 };
 

@@ -10,7 +10,6 @@
 #include "ledger/LedgerTotalsReport.h"
 #include "ledger/TransactionListReport.h"
 #include "ledger/screens/LedgerDatesDialog.h"
-#include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -31,6 +30,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace braidmere {
 
 namespace {
@@ -45,11 +46,19 @@ constexpr int kNotesColumn = 10;
 constexpr int kAccountTypeIdColumn = 11;
 constexpr int kNotesWidthTwips = 3500;
 
+// The one-line boxes txtFields(1) to txtFields(8), by place.
+constexpr RecordTextBox* Ui::BusinessLedgerScreen::*kLedgerTextBoxes[] = {
+    &Ui::BusinessLedgerScreen::txtFields_1_, &Ui::BusinessLedgerScreen::txtFields_2_,
+    &Ui::BusinessLedgerScreen::txtFields_3_, &Ui::BusinessLedgerScreen::txtFields_4_,
+    &Ui::BusinessLedgerScreen::txtFields_5_, &Ui::BusinessLedgerScreen::txtFields_6_,
+    &Ui::BusinessLedgerScreen::txtFields_7_, &Ui::BusinessLedgerScreen::txtFields_8_};
+
 } // namespace
 
 BusinessLedgerScreen::BusinessLedgerScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::BusinessLedgerScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::BusinessLedgerScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -91,36 +100,22 @@ BusinessLedgerScreen::BusinessLedgerScreen(QWidget* parent)
     // The caption carries the place and the mode.
     m_frame->lblStatus->hide();
 
-    m_boxes.resize(10);
-    for (int index = 1; index <= 9; ++index)
-        m_boxes[index] = findChild<QWidget*>(arrayName("txtFields", index));
     static const QRegularExpression digits(QStringLiteral("[0-9./]*"));
     for (int index : kFilteredBoxes) {
-        if (auto* text = qobject_cast<RecordTextBox*>(m_boxes[index]))
-            text->setValidator(new QRegularExpressionValidator(digits, text));
+        RecordTextBox* text = textBox(index);
+        text->setValidator(new QRegularExpressionValidator(digits, text));
     }
-    grdDataGrid = findChild<QTableView*>(QStringLiteral("grdDataGrid"));
-    cmbList = findChild<QComboBox*>(QStringLiteral("cmbList"));
-    lblCredit = findChild<QLabel*>(QStringLiteral("lblCredit"));
-    lblDebit = findChild<QLabel*>(QStringLiteral("lblDebit"));
-    lblBalance = findChild<QLabel*>(QStringLiteral("lblBalance"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command12 = findChild<QPushButton*>(QStringLiteral("Command12"));
-    Picture1 = findChild<QToolButton*>(QStringLiteral("Picture1"));
-    Picture3 = findChild<QToolButton*>(QStringLiteral("Picture3"));
-    Picture4 = findChild<QToolButton*>(QStringLiteral("Picture4"));
     mnuReports = new QMenu(this);
     mnuReports->setObjectName(QStringLiteral("mnuReports"));
     addReportEntries();
 
-    grdDataGrid->setColumnHidden(kPaymentIdColumn, true);
-    grdDataGrid->setColumnHidden(kAccountTypeIdColumn, true);
-    grdDataGrid->setColumnWidth(kNotesColumn, kNotesWidthTwips / 15);
+    ui->grdDataGrid->setColumnHidden(kPaymentIdColumn, true);
+    ui->grdDataGrid->setColumnHidden(kAccountTypeIdColumn, true);
+    ui->grdDataGrid->setColumnWidth(kNotesColumn, kNotesWidthTwips / 15);
     // Amounts in the grid in the "Currency" format: negatives in parentheses.
     for (const char* money :
          {"DepositAmount", "WithdrawalAmount", "TransactionAmount", "TransactionAmountNeg"}) {
-        const QStringList columns = grdDataGrid->property("columns").toStringList();
+        const QStringList columns = ui->grdDataGrid->property("columns").toStringList();
         m_frame->gridModel()->setColumnFormat(int(columns.indexOf(QLatin1String(money))), fmt::currency);
     }
 
@@ -134,26 +129,24 @@ BusinessLedgerScreen::BusinessLedgerScreen(QWidget* parent)
     // The totals follow every write the grid shows.
     connect(&rows, &RecordSession::rowsChanged, this, &BusinessLedgerScreen::SumGrid);
     connect(&rows, &RecordSession::rowRewritten, this, &BusinessLedgerScreen::SumGrid);
-    for (int index : {3, 4, 5, 6}) {
-        if (auto* text = qobject_cast<RecordTextBox*>(m_boxes[index]))
-            connect(text, &RecordTextBox::editingFinished, this, [this, index] { amountLeft(index); });
-    }
-    connect(cmbList, &QComboBox::activated, this, &BusinessLedgerScreen::chooseAccount);
-    connect(Command1, &QPushButton::clicked, this, &BusinessLedgerScreen::openAccountTypes);
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { mnuReports->popup(Command2->mapToGlobal(QPoint(0, Command2->height()))); });
-    connect(Command12, &QPushButton::clicked, this, [this] {
+    for (int index : {3, 4, 5, 6})
+        connect(textBox(index), &RecordTextBox::editingFinished, this, [this, index] { amountLeft(index); });
+    connect(ui->cmbList, &QComboBox::activated, this, &BusinessLedgerScreen::chooseAccount);
+    connect(ui->Command1, &QPushButton::clicked, this, &BusinessLedgerScreen::openAccountTypes);
+    connect(ui->Command2, &QPushButton::clicked, this,
+            [this] { mnuReports->popup(ui->Command2->mapToGlobal(QPoint(0, ui->Command2->height()))); });
+    connect(ui->Command12, &QPushButton::clicked, this, [this] {
         if (const Result<void> removed = session().remove(); !removed && !removed.failure().said)
             app().prompts().inform(removed.error());
     });
-    connect(Picture1, &QToolButton::clicked, this, [] {
+    connect(ui->Picture1, &QToolButton::clicked, this, [] {
         app().prompts().inform(QStringLiteral("Click Add button to create a new entry.\r"
                                               "Click Refresh button after deleting any entries.\r"
                                               "Click on row to delete and click delete button."));
     });
-    connect(Picture3, &QToolButton::clicked, this,
+    connect(ui->Picture3, &QToolButton::clicked, this,
             [] { app().prompts().inform(QStringLiteral(" Create a payment ID.Enter Numeric only.")); });
-    connect(Picture4, &QToolButton::clicked, this, [] {
+    connect(ui->Picture4, &QToolButton::clicked, this, [] {
         app().prompts().message(
             {.text = QStringLiteral(
                  "I posted an amount to the ledger and it has sales tax. I see the sales amount in the "
@@ -185,6 +178,46 @@ BusinessLedgerScreen::BusinessLedgerScreen(QWidget* parent)
 
 BusinessLedgerScreen::~BusinessLedgerScreen() = default;
 
+QWidget* BusinessLedgerScreen::box(int index) const {
+    if (index == 9)
+        return ui->txtFields_9_;
+    return textBox(index);
+}
+
+RecordTextBox* BusinessLedgerScreen::textBox(int index) const {
+    if (index < 1 || index > int(std::size(kLedgerTextBoxes)))
+        return nullptr;
+    return (*ui).*kLedgerTextBoxes[index - 1];
+}
+
+QTableView* BusinessLedgerScreen::grid() const {
+    return ui->grdDataGrid;
+}
+
+QComboBox* BusinessLedgerScreen::accountList() const {
+    return ui->cmbList;
+}
+
+QLabel* BusinessLedgerScreen::creditLabel() const {
+    return ui->lblCredit;
+}
+
+QLabel* BusinessLedgerScreen::debitLabel() const {
+    return ui->lblDebit;
+}
+
+QLabel* BusinessLedgerScreen::balanceLabel() const {
+    return ui->lblBalance;
+}
+
+QPushButton* BusinessLedgerScreen::accountTypesButton() const {
+    return ui->Command1;
+}
+
+QPushButton* BusinessLedgerScreen::deleteButton() const {
+    return ui->Command12;
+}
+
 void BusinessLedgerScreen::load() {
     FillAccountList();
     m_frame->load();
@@ -196,17 +229,15 @@ RecordSession& BusinessLedgerScreen::session() {
 }
 
 QString BusinessLedgerScreen::columnOf(int index) const {
-    const QWidget* box = m_boxes.value(index);
-    return box ? box->property("column").toString() : QString();
+    const QWidget* shown = box(index);
+    return shown ? shown->property("column").toString() : QString();
 }
 
 QString BusinessLedgerScreen::boxText(int index) const {
-    const QWidget* box = m_boxes.value(index);
-    if (auto* text = qobject_cast<const RecordTextBox*>(box))
-        return text->text();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    return {};
+    if (index == 9)
+        return ui->txtFields_9_->toPlainText();
+    const RecordTextBox* text = textBox(index);
+    return text ? text->text() : QString();
 }
 
 void BusinessLedgerScreen::SumGrid() {
@@ -215,10 +246,11 @@ void BusinessLedgerScreen::SumGrid() {
         app().prompts().inform(sums.error());
         return;
     }
-    lblCredit->setText(sums.value().credits.toCurrency());
-    lblDebit->setText(sums.value().debits.toCurrency());
-    lblBalance->setText(sums.value().balance().toCurrency());
-    m_totalsShown = QString::number(sums.value().rows) + u'|' + lblCredit->text() + u'|' + lblDebit->text();
+    ui->lblCredit->setText(sums.value().credits.toCurrency());
+    ui->lblDebit->setText(sums.value().debits.toCurrency());
+    ui->lblBalance->setText(sums.value().balance().toCurrency());
+    m_totalsShown =
+        QString::number(sums.value().rows) + u'|' + ui->lblCredit->text() + u'|' + ui->lblDebit->text();
 }
 
 void BusinessLedgerScreen::FillAccountList() {
@@ -228,15 +260,15 @@ void BusinessLedgerScreen::FillAccountList() {
         return;
     }
     m_accounts = accounts.value();
-    cmbList->clear();
+    ui->cmbList->clear();
     for (const LedgerAccount& account : m_accounts)
-        cmbList->addItem(account.text(), account.accountTypeId);
+        ui->cmbList->addItem(account.text(), account.accountTypeId);
 }
 
 bool BusinessLedgerScreen::passesChecks() {
     const auto refuse = [this](const LedgerEntryRefusal& refusal) {
         app().prompts().message({.text = refusal.text, .title = refusal.title, .icon = PromptIcon::Warning});
-        if (QWidget* focus = m_boxes.value(refusal.focusBox))
+        if (QWidget* focus = box(refusal.focusBox))
             focus->setFocus(Qt::OtherFocusReason);
         return false;
     };
@@ -297,8 +329,8 @@ void BusinessLedgerScreen::amountLeft(int index) {
             rows.setText(QStringLiteral("DepositAmount"), deposit->toPlain());
     }
     // The box shows its amount as currency.
-    if (auto* box = qobject_cast<RecordTextBox*>(m_boxes[index]); box && rows.isValid(columnOf(index)))
-        box->showValue(rows.text(columnOf(index)));
+    if (RecordTextBox* shown = textBox(index); shown && rows.isValid(columnOf(index)))
+        shown->showValue(rows.text(columnOf(index)));
     if (!rows.isAdding())
         SumGrid();
 }

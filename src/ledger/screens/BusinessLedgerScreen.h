@@ -7,13 +7,17 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
-class QToolButton;
+
+namespace Ui {
+class BusinessLedgerScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -39,20 +43,16 @@ public:
 
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
-    // The box txtFields(n), 1 to 9.
-    QWidget* box(int index) const { return m_boxes.value(index); }
+    // The box txtFields(n), 1 to 9; nullptr for any other.
+    QWidget* box(int index) const;
 
-    QTableView* grdDataGrid;
-    QComboBox* cmbList;
-    QLabel* lblCredit;
-    QLabel* lblDebit;
-    QLabel* lblBalance;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command12;
-    QToolButton* Picture1;
-    QToolButton* Picture3;
-    QToolButton* Picture4;
+    QTableView* grid() const;                // grdDataGrid
+    QComboBox* accountList() const;          // cmbList
+    QLabel* creditLabel() const;             // lblCredit
+    QLabel* debitLabel() const;              // lblDebit
+    QLabel* balanceLabel() const;            // lblBalance
+    QPushButton* accountTypesButton() const; // Command1
+    QPushButton* deleteButton() const;       // Command12
     QMenu* mnuReports;
 
     // Reads the ledger's totals into the three labels (SumGrid).
@@ -64,6 +64,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The one-line boxes txtFields(1) to txtFields(8); nullptr for any other.
+    RecordTextBox* textBox(int index) const;
     QString boxText(int index) const;
     // The column the box txtFields(n) shows.
     QString columnOf(int index) const;
@@ -76,8 +78,8 @@ private:
     void openAccountTypes();
     void addReportEntries();
 
+    std::unique_ptr<Ui::BusinessLedgerScreen> ui;
     RecordFrame* m_frame;
-    QList<QWidget*> m_boxes;
     QList<LedgerAccount> m_accounts;
     // The totals as last shown: a return to the screen reads the rows again only when they changed.
     QString m_totalsShown;

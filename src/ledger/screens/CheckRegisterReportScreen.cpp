@@ -13,19 +13,31 @@
 namespace braidmere {
 
 CheckRegisterReportScreen::CheckRegisterReportScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::CheckRegisterReportScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CheckRegisterReportScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    txtFirst = findChild<QLineEdit*>(arrayName("txtFields", 48));
-    txtLast = findChild<QLineEdit*>(arrayName("txtFields", 49));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (const auto range = TypedDateRange(txtFirst->text(), txtLast->text()))
+    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+        if (const auto range = TypedDateRange(ui->txtFields_48_->text(), ui->txtFields_49_->text()))
             ReportWindow::showReport(CheckRegisterReport::layout(),
                                      CheckRegisterReport::data(range->first, range->second),
                                      {.failureTitle = windowTitle()});
     });
+}
+
+CheckRegisterReportScreen::~CheckRegisterReportScreen() = default;
+
+QLineEdit* CheckRegisterReportScreen::firstDateBox() const {
+    return ui->txtFields_48_;
+}
+
+QLineEdit* CheckRegisterReportScreen::lastDateBox() const {
+    return ui->txtFields_49_;
+}
+
+QPushButton* CheckRegisterReportScreen::findButton() const {
+    return ui->Command1;
 }
 
 } // namespace braidmere

@@ -5,8 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class CheckRegisterReportScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -18,10 +24,14 @@ public:
     static inline const QString& kName = screens::FrmCheckregister;
 
     explicit CheckRegisterReportScreen(QWidget* parent = nullptr);
+    ~CheckRegisterReportScreen() override;
 
-    QLineEdit* txtFirst;   // txtFields(48)
-    QLineEdit* txtLast;    // txtFields(49)
-    QPushButton* Command1; // Find
+    QLineEdit* firstDateBox() const; // txtFields(48)
+    QLineEdit* lastDateBox() const;  // txtFields(49)
+    QPushButton* findButton() const; // Command1
+
+private:
+    std::unique_ptr<Ui::CheckRegisterReportScreen> ui;
 };
 
 } // namespace braidmere

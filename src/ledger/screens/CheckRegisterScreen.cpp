@@ -8,7 +8,6 @@
 #include "ledger/CompanyRecords.h"
 #include "ledger/screens/CheckPrint.h"
 #include "platform/screens/BoxWidth.h"
-#include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -41,21 +40,20 @@ void sayCheckPostError(const QString& why) {
          .icon = PromptIcon::Warning});
 }
 
-QString shownText(QWidget* box) {
-    if (auto* text = qobject_cast<RecordTextBox*>(box))
-        return text->shownText();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        return line->text();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    return {};
-}
+// The payer block's boxes, by what they show.
+using PayerBox = QLineEdit* Ui::CheckRegisterScreen::*;
+constexpr PayerBox kPayerCompany = &Ui::CheckRegisterScreen::txtFields_3_;
+constexpr PayerBox kPayerAddress = &Ui::CheckRegisterScreen::txtFields_6_;
+constexpr PayerBox kPayerCity = &Ui::CheckRegisterScreen::txtFields_7_;
+constexpr PayerBox kPayerState = &Ui::CheckRegisterScreen::txtFields_8_;
+constexpr PayerBox kPayerZip = &Ui::CheckRegisterScreen::txtFields_9_;
 
 } // namespace
 
 CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::CheckRegisterScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CheckRegisterScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -76,48 +74,36 @@ CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
     };
     choices.afterAdd = [this](RecordSession&) {
         enableStrip(false);
-        txtNumber->clear();
+        ui->txtNumber->clear();
         showButtons(session().isAdding());
     };
     m_frame = new RecordFrame(*this, CheckRecords::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
 
-    txtNumber = findChild<QLineEdit*>(QStringLiteral("txtNumber"));
-    txtResult = findChild<QPlainTextEdit*>(QStringLiteral("txtResult"));
-    txtResult->hide();
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
-    Command6 = findChild<QPushButton*>(QStringLiteral("Command6"));
-    Command9 = findChild<QPushButton*>(QStringLiteral("Command9"));
-    cmdfind = findChild<QPushButton*>(QStringLiteral("cmdfind"));
-    KeyPressFilter(*txtNumber, QStringLiteral("Real"));
-    if (auto* amount = findChild<RecordTextBox*>(arrayName("txtFields", 4)))
-        amount->setReadOnly(true);
-    if (auto* signature = findChild<RecordTextBox*>(arrayName("txtFields", 12))) {
-        signature->setReadOnly(true);
-        signature->hide();
-    }
+    ui->txtResult->hide();
+    KeyPressFilter(*ui->txtNumber, QStringLiteral("Real"));
+    ui->txtFields_4_->setReadOnly(true);
+    ui->txtFields_12_->setReadOnly(true);
+    ui->txtFields_12_->hide();
     // The payer block is bound to nothing: its widths are the company's, and it stays readable however
     // small the window is made.
-    const std::tuple<int, int, const char*> payerBoxes[] = {{3, 50, "Willow & Shears Salon"},
-                                                            {6, 35, "7040 E Main St"},
-                                                            {7, 25, "Scottsdale"},
-                                                            {8, 2, "WW"},
-                                                            {9, 5, "85251"}};
-    for (const auto& [index, width, longest] : payerBoxes) {
-        if (auto* box = findChild<QLineEdit*>(arrayName("txtFields", index))) {
-            box->setMaxLength(width);
-            KeepWideEnoughFor(*box, QLatin1String(longest));
-        }
+    const std::tuple<PayerBox, int, const char*> payerBoxes[] = {{kPayerCompany, 50, "Willow & Shears Salon"},
+                                                                 {kPayerAddress, 35, "7040 E Main St"},
+                                                                 {kPayerCity, 25, "Scottsdale"},
+                                                                 {kPayerState, 2, "WW"},
+                                                                 {kPayerZip, 5, "85251"}};
+    for (const auto& [member, width, longest] : payerBoxes) {
+        QLineEdit* box = (*ui).*member;
+        box->setMaxLength(width);
+        KeepWideEnoughFor(*box, QLatin1String(longest));
     }
-    KeepWideEnoughFor(*txtNumber, QStringLiteral("$1,234,567.89"));
+    KeepWideEnoughFor(*ui->txtNumber, QStringLiteral("$1,234,567.89"));
 
     // The Save a new check shows stores the amount typed and its words; the one a kept check shows
     // stores what was typed in its boxes.
     disconnect(m_frame->cmdUpdate, &QPushButton::clicked, &m_frame->session(), nullptr);
     connect(m_frame->cmdUpdate, &QPushButton::clicked, this, &CheckRegisterScreen::saveAfterAdd);
-    connect(Command3, &QPushButton::clicked, this, &CheckRegisterScreen::saveShown);
+    connect(ui->Command3, &QPushButton::clicked, this, &CheckRegisterScreen::saveShown);
     connect(m_frame->cmdCancel, &QPushButton::clicked, this, [this] { enableStrip(true); });
     // The register keeps its own buttons through both modes: Cancel always there, Edit never, the two
     // Saves swapped by Add.
@@ -125,22 +111,54 @@ CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
             [this](bool browse) { showButtons(!browse); });
     // The hidden words follow the check shown until an amount is typed.
     connect(&m_frame->session(), &RecordSession::currentChanged, this, &CheckRegisterScreen::showStoredWords);
-    connect(txtNumber, &QLineEdit::textChanged, this, &CheckRegisterScreen::word);
+    connect(ui->txtNumber, &QLineEdit::textChanged, this, &CheckRegisterScreen::word);
     for (QPushButton* move : {m_frame->cmdNext, m_frame->cmdLast, m_frame->cmdPrevious})
-        connect(move, &QPushButton::clicked, txtNumber, &QLineEdit::clear);
-    connect(cmdfind, &QPushButton::clicked, this, [this] {
+        connect(move, &QPushButton::clicked, ui->txtNumber, &QLineEdit::clear);
+    connect(ui->cmdfind, &QPushButton::clicked, this, [this] {
         FindRowPrompt(session(), QStringLiteral("Payto"),
                       QStringLiteral("Enter Business or Individuals Name"),
                       QStringLiteral("Could not find the Person or Individual. "));
     });
-    connect(Command6, &QPushButton::clicked, this, &CheckRegisterScreen::post);
-    connect(Command9, &QPushButton::clicked, this, &CheckRegisterScreen::print);
-    connect(Command1, &QPushButton::clicked, this, [this] { showOther(screens::FrmCheckregister); });
-    connect(Command2, &QPushButton::clicked, this, [this] { showOther(screens::CompanyInformation); });
+    connect(ui->Command6, &QPushButton::clicked, this, &CheckRegisterScreen::post);
+    connect(ui->Command9, &QPushButton::clicked, this, &CheckRegisterScreen::print);
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { showOther(screens::FrmCheckregister); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { showOther(screens::CompanyInformation); });
     showButtons(session().isAdding());
 }
 
 CheckRegisterScreen::~CheckRegisterScreen() = default;
+
+QLineEdit* CheckRegisterScreen::amountEntry() const {
+    return ui->txtNumber;
+}
+
+QPlainTextEdit* CheckRegisterScreen::amountWords() const {
+    return ui->txtResult;
+}
+
+QPushButton* CheckRegisterScreen::reportButton() const {
+    return ui->Command1;
+}
+
+QPushButton* CheckRegisterScreen::setupButton() const {
+    return ui->Command2;
+}
+
+QPushButton* CheckRegisterScreen::saveButton() const {
+    return ui->Command3;
+}
+
+QPushButton* CheckRegisterScreen::postButton() const {
+    return ui->Command6;
+}
+
+QPushButton* CheckRegisterScreen::printButton() const {
+    return ui->Command9;
+}
+
+QPushButton* CheckRegisterScreen::findButton() const {
+    return ui->cmdfind;
+}
 
 void CheckRegisterScreen::load() {
     fillPayerFromCompany();
@@ -154,7 +172,7 @@ void CheckRegisterScreen::showButtons(bool adding) {
         button->show();
     m_frame->cmdEdit->hide();
     m_frame->cmdUpdate->setVisible(adding);
-    Command3->setVisible(!adding);
+    ui->Command3->setVisible(!adding);
 }
 
 RecordSession& CheckRegisterScreen::session() {
@@ -170,11 +188,12 @@ void CheckRegisterScreen::changeEvent(QEvent* event) {
 void CheckRegisterScreen::beginCheckFrom(const CheckFromInvoice& invoice) {
     if (!session().isBrowsing() || !m_frame->add())
         return;
-    Command3->hide();
+    ui->Command3->hide();
     enableStrip(false);
     // A balance with a fraction of a cent (kept from an older file) is shown as it stands, for the
     // amount entry to refuse, never rounded into a check.
-    txtNumber->setText(IsRowAmount(invoice.balance) ? invoice.balance.toPlain() : invoice.balance.toExact());
+    ui->txtNumber->setText(IsRowAmount(invoice.balance) ? invoice.balance.toPlain()
+                                                        : invoice.balance.toExact());
     session().setText(QStringLiteral("Payto"), invoice.payee);
     session().setText(QStringLiteral("AccountNumber"), invoice.supplierId);
 }
@@ -187,15 +206,13 @@ void CheckRegisterScreen::fillPayerFromCompany() {
     const Result<CheckPayer> payer = CompanyRecords::payer();
     if (!payer)
         return;
-    const std::pair<int, QString> shown[] = {{3, payer.value().companyName},
-                                             {6, payer.value().address},
-                                             {7, payer.value().city},
-                                             {8, payer.value().state},
-                                             {9, payer.value().zip}};
-    for (const auto& [index, text] : shown) {
-        if (auto* box = findChild<QLineEdit*>(arrayName("txtFields", index)))
-            box->setText(text);
-    }
+    const std::pair<PayerBox, QString> shown[] = {{kPayerCompany, payer.value().companyName},
+                                                  {kPayerAddress, payer.value().address},
+                                                  {kPayerCity, payer.value().city},
+                                                  {kPayerState, payer.value().state},
+                                                  {kPayerZip, payer.value().zip}};
+    for (const auto& [member, text] : shown)
+        ((*ui).*member)->setText(text);
 }
 
 bool CheckRegisterScreen::passesChecks() {
@@ -218,7 +235,7 @@ bool CheckRegisterScreen::passesChecks() {
 }
 
 bool CheckRegisterScreen::takeTypedAmount() {
-    const Result<Money> amount = TypedCents(txtNumber->text(), kAmountCaption);
+    const Result<Money> amount = TypedCents(ui->txtNumber->text(), kAmountCaption);
     if (!amount) {
         app().prompts().inform(amount.error());
         return false;
@@ -232,7 +249,7 @@ bool CheckRegisterScreen::takeTypedAmount() {
     RecordSession& rows = session();
     rows.setValue(QStringLiteral("Amount"), QVariant::fromValue(amount.value()));
     rows.setText(QStringLiteral("Dollaramount"), words.value());
-    txtResult->setPlainText(words.value());
+    ui->txtResult->setPlainText(words.value());
     return true;
 }
 
@@ -262,7 +279,7 @@ void CheckRegisterScreen::word(const QString& typed) {
     if (session().isAdding()) {
         if (const Result<Money> amount = TypedCents(typed, kAmountCaption)) {
             if (const Result<QString> words = AmountToWords(amount.value())) {
-                txtResult->setPlainText(words.value());
+                ui->txtResult->setPlainText(words.value());
                 return;
             }
         }
@@ -271,7 +288,7 @@ void CheckRegisterScreen::word(const QString& typed) {
 }
 
 void CheckRegisterScreen::showStoredWords() {
-    txtResult->setPlainText(session().text(QStringLiteral("Dollaramount")));
+    ui->txtResult->setPlainText(session().text(QStringLiteral("Dollaramount")));
 }
 
 void CheckRegisterScreen::post() {
@@ -319,25 +336,23 @@ void CheckRegisterScreen::post() {
 }
 
 void CheckRegisterScreen::print() {
-    const auto box = [this](int index) {
-        return shownText(findChild<QWidget*>(arrayName("txtFields", index)));
-    };
-    const PrintedCheck check{.date = box(1),
-                             .companyName = box(3),
-                             .address = box(6),
-                             .city = box(7),
-                             .state = box(8),
-                             .zip = box(9),
-                             .aba = box(0),
-                             .numberCaption = shownText(findChild<QWidget*>(QStringLiteral("Textsign"))),
-                             .checkNumber = box(2),
-                             .payToCaption = shownText(findChild<QWidget*>(QStringLiteral("Textpayto"))),
-                             .payee = box(10),
-                             .wordsFirst =
-                                 txtResult->toPlainText().isEmpty() ? box(5) : txtResult->toPlainText(),
-                             .wordsSecond = box(5),
-                             .amount = box(4),
-                             .signature = box(12)};
+    const QString words = ui->txtResult->toPlainText();
+    const QString storedWords = ui->txtFields_5_->toPlainText();
+    const PrintedCheck check{.date = ui->txtFields_1_->shownText(),
+                             .companyName = ui->txtFields_3_->text(),
+                             .address = ui->txtFields_6_->text(),
+                             .city = ui->txtFields_7_->text(),
+                             .state = ui->txtFields_8_->text(),
+                             .zip = ui->txtFields_9_->text(),
+                             .aba = ui->txtFields_0_->shownText(),
+                             .numberCaption = ui->Textsign->text(),
+                             .checkNumber = ui->txtFields_2_->shownText(),
+                             .payToCaption = ui->Textpayto->text(),
+                             .payee = ui->txtFields_10_->shownText(),
+                             .wordsFirst = words.isEmpty() ? storedWords : words,
+                             .wordsSecond = storedWords,
+                             .amount = ui->txtFields_4_->shownText(),
+                             .signature = ui->txtFields_12_->shownText()};
     if (const Result<void> printed = PrintCheck(check, checkTarget); !printed)
         app().prompts().inform(printed.error());
 }

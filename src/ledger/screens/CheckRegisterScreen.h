@@ -8,9 +8,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Ui {
+class CheckRegisterScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -38,14 +44,14 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
 
-    QLineEdit* txtNumber;      // the amount entry
-    QPlainTextEdit* txtResult; // the words of the amount typed
-    QPushButton* Command1;     // Report
-    QPushButton* Command2;     // Register Setup
-    QPushButton* Command3;     // &Save
-    QPushButton* Command6;     // Post
-    QPushButton* Command9;     // Print
-    QPushButton* cmdfind;
+    QLineEdit* amountEntry() const;      // txtNumber
+    QPlainTextEdit* amountWords() const; // txtResult: the words of the amount typed
+    QPushButton* reportButton() const;   // Command1
+    QPushButton* setupButton() const;    // Command2: Register Setup
+    QPushButton* saveButton() const;     // Command3: &Save
+    QPushButton* postButton() const;     // Command6
+    QPushButton* printButton() const;    // Command9
+    QPushButton* findButton() const;     // cmdfind
     // Checks go to the default printer, without a print dialog.
     PrintTarget checkTarget;
 
@@ -70,6 +76,7 @@ private:
     void showButtons(bool adding);
     void showOther(const QString& name);
 
+    std::unique_ptr<Ui::CheckRegisterScreen> ui;
     RecordFrame* m_frame;
 };
 

@@ -11,8 +11,9 @@
 namespace braidmere {
 
 CompanyInformationScreen::CompanyInformationScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::CompanyInformationScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CompanyInformationScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -53,10 +54,8 @@ CompanyInformationScreen::CompanyInformationScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, CompanyRecords::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
     m_frame->picStatBox->hide();
-    for (const char* hidden : {"txtFields(0)", "txtFields(6)"}) {
-        if (auto* box = findChild<RecordTextBox*>(QLatin1String(hidden)))
-            box->hide();
-    }
+    ui->txtFields_0_->hide();
+    ui->txtFields_6_->hide();
 }
 
 CompanyInformationScreen::~CompanyInformationScreen() = default;

@@ -6,6 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+namespace Ui {
+class CompanyInformationScreen;
+} // namespace Ui
+
 namespace braidmere {
 
 class RecordFrame;
@@ -28,6 +34,7 @@ public:
     RecordSession& session();
 
 private:
+    std::unique_ptr<Ui::CompanyInformationScreen> ui;
     RecordFrame* m_frame;
 };
 

@@ -13,24 +13,45 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace braidmere {
 
 LedgerDatesDialog::LedgerDatesDialog(QWidget* parent)
-    : QDialog(parent) {
-    Ui::LedgerDatesDialog().setupUi(this);
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::LedgerDatesDialog>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    lblCaption = findChild<QLabel*>(QStringLiteral("lblCaption"));
-    for (int i = 0; i < 2; ++i) {
-        Txtfields[i] = findChild<QLineEdit*>(arrayName("Txtfields", i));
-        Txtfields[i]->installEventFilter(this);
+    for (QLineEdit* box : dateBoxes()) {
+        box->installEventFilter(this);
         // Room for a date written out, and for the digits a box takes.
-        KeepWideEnoughFor(*Txtfields[i], QStringLiteral("000000000"));
+        KeepWideEnoughFor(*box, QStringLiteral("000000000"));
     }
-    cmdOk = findChild<QPushButton*>(QStringLiteral("cmdOk"));
-    cmdCancel = findChild<QPushButton*>(QStringLiteral("cmdCancel"));
-    connect(cmdOk, &QPushButton::clicked, this, &LedgerDatesDialog::confirm);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->cmdOk, &QPushButton::clicked, this, &LedgerDatesDialog::confirm);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+LedgerDatesDialog::~LedgerDatesDialog() = default;
+
+QLabel* LedgerDatesDialog::caption() const {
+    return ui->lblCaption;
+}
+
+QLineEdit* LedgerDatesDialog::dateBox(int day) const {
+    return dateBoxes().at(day);
+}
+
+std::array<QLineEdit*, 2> LedgerDatesDialog::dateBoxes() const {
+    return {ui->Txtfields_0_, ui->Txtfields_1_};
+}
+
+QPushButton* LedgerDatesDialog::okButton() const {
+    return ui->cmdOk;
+}
+
+QPushButton* LedgerDatesDialog::cancelButton() const {
+    return ui->cmdCancel;
 }
 
 std::optional<std::pair<QDate, QDate>> LedgerDatesDialog::GetDates(const QString& prompt) {
@@ -38,18 +59,18 @@ std::optional<std::pair<QDate, QDate>> LedgerDatesDialog::GetDates(const QString
     auto* dialog = registry.screenAs<LedgerDatesDialog>(kName);
     if (!dialog)
         return std::nullopt;
-    dialog->lblCaption->setText(prompt);
+    dialog->ui->lblCaption->setText(prompt);
     if (registry.showModal(kName) != QDialog::Accepted)
         return std::nullopt;
-    const std::optional<QDate> from = dates::parse(dialog->Txtfields[0]->text().trimmed());
-    const std::optional<QDate> to = dates::parse(dialog->Txtfields[1]->text().trimmed());
+    const std::optional<QDate> from = dates::parse(dialog->dateBox(0)->text().trimmed());
+    const std::optional<QDate> to = dates::parse(dialog->dateBox(1)->text().trimmed());
     if (!from || !to)
         return std::nullopt;
     return std::pair{*from, *to};
 }
 
 void LedgerDatesDialog::confirm() {
-    for (QLineEdit* box : Txtfields) {
+    for (QLineEdit* box : dateBoxes()) {
         const std::optional<QDate> day = dates::parse(box->text().trimmed());
         if (!day || !dates::isStorable(*day)) {
             app().prompts().message(
@@ -67,7 +88,7 @@ void LedgerDatesDialog::rewrite(QLineEdit& box) {
 
 bool LedgerDatesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        for (QLineEdit* box : Txtfields) {
+        for (QLineEdit* box : dateBoxes()) {
             if (watched == box)
                 rewrite(*box);
         }

@@ -5,12 +5,18 @@
 #include <QDate>
 #include <QDialog>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class LedgerDatesDialog;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -23,14 +29,15 @@ public:
     static inline const QString& kName = screens::frmfindledger;
 
     explicit LedgerDatesDialog(QWidget* parent = nullptr);
+    ~LedgerDatesDialog() override;
 
     // Shows the run's dialog with the prompt; the two dates, or nothing when the user cancelled.
     static std::optional<std::pair<QDate, QDate>> GetDates(const QString& prompt);
 
-    QLabel* lblCaption;
-    QLineEdit* Txtfields[2];
-    QPushButton* cmdOk;
-    QPushButton* cmdCancel;
+    QLabel* caption() const;           // lblCaption
+    QLineEdit* dateBox(int day) const; // Txtfields(0) the first day, Txtfields(1) the last
+    QPushButton* okButton() const;     // cmdOk
+    QPushButton* cancelButton() const; // cmdCancel
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +46,9 @@ private:
     void confirm();
     // A box's text rewritten in the short form when it reads as a date.
     static void rewrite(QLineEdit& box);
+    std::array<QLineEdit*, 2> dateBoxes() const;
+
+    std::unique_ptr<Ui::LedgerDatesDialog> ui;
 };
 
 } // namespace braidmere

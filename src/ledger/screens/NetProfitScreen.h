@@ -5,9 +5,15 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCalendarWidget;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class NetProfitScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -20,18 +26,20 @@ public:
     static inline const QString& kName = screens::frmnetprofit;
 
     explicit NetProfitScreen(QWidget* parent = nullptr);
+    ~NetProfitScreen() override;
 
     // Both calendars and both boxes on today's date.
     void load() override;
 
-    QCalendarWidget* MonthView1;
-    QCalendarWidget* MonthView2;
-    QLineEdit* txtDate1;
-    QLineEdit* txtDate2;
-    QPushButton* cmdShow;
+    QCalendarWidget* firstCalendar() const; // MonthView1
+    QLineEdit* firstDateBox() const;        // txtDate1
+    QLineEdit* lastDateBox() const;         // txtDate2
+    QPushButton* showButton() const;        // cmdShow
 
 private:
     void run();
+
+    std::unique_ptr<Ui::NetProfitScreen> ui;
 };
 
 } // namespace braidmere

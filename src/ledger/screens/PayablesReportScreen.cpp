@@ -13,24 +13,39 @@
 namespace braidmere {
 
 PayablesReportScreen::PayablesReportScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::PayablesReportScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PayablesReportScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    txtFirst = findChild<QLineEdit*>(arrayName("txtFields", 48));
-    txtLast = findChild<QLineEdit*>(arrayName("txtFields", 49));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command8 = findChild<QPushButton*>(QStringLiteral("Command8"));
-    connect(Command1, &QPushButton::clicked, this, &PayablesReportScreen::find);
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        txtFirst->clear();
-        txtLast->clear();
-        txtFirst->setFocus(Qt::OtherFocusReason);
+    connect(ui->Command1, &QPushButton::clicked, this, &PayablesReportScreen::find);
+    connect(ui->Command8, &QPushButton::clicked, this, [this] {
+        ui->txtFields_48_->clear();
+        ui->txtFields_49_->clear();
+        ui->txtFields_48_->setFocus(Qt::OtherFocusReason);
     });
 }
 
+PayablesReportScreen::~PayablesReportScreen() = default;
+
+QLineEdit* PayablesReportScreen::firstDateBox() const {
+    return ui->txtFields_48_;
+}
+
+QLineEdit* PayablesReportScreen::lastDateBox() const {
+    return ui->txtFields_49_;
+}
+
+QPushButton* PayablesReportScreen::findButton() const {
+    return ui->Command1;
+}
+
+QPushButton* PayablesReportScreen::clearButton() const {
+    return ui->Command8;
+}
+
 void PayablesReportScreen::find() {
-    if (const auto range = TypedDateRange(txtFirst->text(), txtLast->text()))
+    if (const auto range = TypedDateRange(ui->txtFields_48_->text(), ui->txtFields_49_->text()))
         ReportWindow::showReport(PayablesReport::layout(), PayablesReport::data(range->first, range->second),
                                  {.failureTitle = windowTitle()});
 }

@@ -5,8 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class PayablesReportScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -18,14 +24,17 @@ public:
     static inline const QString& kName = screens::frmfindpayablesreport;
 
     explicit PayablesReportScreen(QWidget* parent = nullptr);
+    ~PayablesReportScreen() override;
 
-    QLineEdit* txtFirst;   // txtFields(48)
-    QLineEdit* txtLast;    // txtFields(49)
-    QPushButton* Command1; // Find
-    QPushButton* Command8; // Clear
+    QLineEdit* firstDateBox() const;  // txtFields(48)
+    QLineEdit* lastDateBox() const;   // txtFields(49)
+    QPushButton* findButton() const;  // Command1
+    QPushButton* clearButton() const; // Command8
 
 private:
     void find();
+
+    std::unique_ptr<Ui::PayablesReportScreen> ui;
 };
 
 } // namespace braidmere

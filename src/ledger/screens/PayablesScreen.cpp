@@ -17,8 +17,9 @@
 #include "ui_PayablesScreen.h"
 
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
+
+#include <utility>
 
 namespace braidmere {
 
@@ -58,14 +59,22 @@ constexpr DateBox kDateBoxes[] = {
 constexpr int kAmountBoxes[] = {2, 3, 6, 7, 8};
 constexpr int kLockedBoxes[] = {13, 1, 25};
 
-const QString kSaveFailure = QStringLiteral("You have not entered any information. Click cancel.");
+// The form's boxes txtFields(n), by n.
+using PayablesBox = RecordTextBox* Ui::PayablesScreen::*;
+constexpr std::pair<int, PayablesBox> kPayablesBoxes[] = {
+    {1, &Ui::PayablesScreen::txtFields_1_},   {2, &Ui::PayablesScreen::txtFields_2_},
+    {3, &Ui::PayablesScreen::txtFields_3_},   {4, &Ui::PayablesScreen::txtFields_4_},
+    {5, &Ui::PayablesScreen::txtFields_5_},   {6, &Ui::PayablesScreen::txtFields_6_},
+    {7, &Ui::PayablesScreen::txtFields_7_},   {8, &Ui::PayablesScreen::txtFields_8_},
+    {13, &Ui::PayablesScreen::txtFields_13_}, {14, &Ui::PayablesScreen::txtFields_14_},
+    {15, &Ui::PayablesScreen::txtFields_15_}, {16, &Ui::PayablesScreen::txtFields_16_},
+    {17, &Ui::PayablesScreen::txtFields_17_}, {18, &Ui::PayablesScreen::txtFields_18_},
+    {19, &Ui::PayablesScreen::txtFields_19_}, {20, &Ui::PayablesScreen::txtFields_20_},
+    {22, &Ui::PayablesScreen::txtFields_22_}, {23, &Ui::PayablesScreen::txtFields_23_},
+    {25, &Ui::PayablesScreen::txtFields_25_},
+};
 
-// The place in its array of a box named as an array element ("txtFields(19)" is 19); -1 otherwise.
-int payablesBoxIndex(const QObject& control) {
-    static const QRegularExpression element(QStringLiteral("^txtFields\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = element.match(control.objectName());
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+const QString kSaveFailure = QStringLiteral("You have not entered any information. Click cancel.");
 
 void sayPostError(const QString& why) {
     app().prompts().message(
@@ -79,8 +88,9 @@ void sayPostError(const QString& why) {
 } // namespace
 
 PayablesScreen::PayablesScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::PayablesScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PayablesScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -106,36 +116,19 @@ PayablesScreen::PayablesScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, PayableRecords::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
 
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (const int index = payablesBoxIndex(*control); index >= 0)
-            m_boxes.insert(index, control);
-    }
-    for (const int index : kLockedBoxes) {
-        if (auto* locked = qobject_cast<RecordTextBox*>(box(index)))
-            locked->setReadOnly(true);
-    }
-    for (const int index : kAmountBoxes) {
-        if (auto* amount = qobject_cast<RecordTextBox*>(box(index)))
-            KeyPressFilter(*amount->editor(), QStringLiteral("Real"));
-    }
+    for (const int index : kLockedBoxes)
+        box(index)->setReadOnly(true);
+    for (const int index : kAmountBoxes)
+        KeyPressFilter(*box(index)->editor(), QStringLiteral("Real"));
 
-    Command6 = findChild<QPushButton*>(QStringLiteral("Command6"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
-    Command13 = findChild<QPushButton*>(QStringLiteral("Command13"));
-    Command5 = findChild<QToolButton*>(QStringLiteral("Command5"));
-    Command4 = findChild<QToolButton*>(QStringLiteral("Command4"));
-    Command1 = findChild<QToolButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QToolButton*>(QStringLiteral("Command2"));
-    Picture2 = findChild<QToolButton*>(QStringLiteral("Picture2"));
-
-    connect(Command6, &QPushButton::clicked, this, &PayablesScreen::post);
-    connect(Command5, &QToolButton::clicked, this, &PayablesScreen::writeCheck);
-    connect(Command4, &QToolButton::clicked, this, &PayablesScreen::openRegister);
-    connect(Command1, &QToolButton::clicked, this, [this] { showOther(screens::Addressbook); });
-    connect(Command3, &QPushButton::clicked, this, [this] { showOther(screens::frmfindpayablesreport); });
-    connect(Command2, &QToolButton::clicked, this, &PayablesScreen::findInvoice);
-    connect(Command13, &QPushButton::clicked, this, &PayablesScreen::findRecordId);
-    connect(Picture2, &QToolButton::clicked, this, [] {
+    connect(ui->Command6, &QPushButton::clicked, this, &PayablesScreen::post);
+    connect(ui->Command5, &QToolButton::clicked, this, &PayablesScreen::writeCheck);
+    connect(ui->Command4, &QToolButton::clicked, this, &PayablesScreen::openRegister);
+    connect(ui->Command1, &QToolButton::clicked, this, [this] { showOther(screens::Addressbook); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { showOther(screens::frmfindpayablesreport); });
+    connect(ui->Command2, &QToolButton::clicked, this, &PayablesScreen::findInvoice);
+    connect(ui->Command13, &QPushButton::clicked, this, &PayablesScreen::findRecordId);
+    connect(ui->Picture2, &QToolButton::clicked, this, [] {
         app().prompts().inform(QStringLiteral(" You will only have a supplier ID\r"
                                               " if the supplier was added to the address book.\r"
                                               " Otherwise, you will have zero if you add on the fly."));
@@ -146,6 +139,38 @@ PayablesScreen::PayablesScreen(QWidget* parent)
 }
 
 PayablesScreen::~PayablesScreen() = default;
+
+RecordTextBox* PayablesScreen::box(int index) const {
+    for (const auto& [at, member] : kPayablesBoxes) {
+        if (at == index)
+            return (*ui).*member;
+    }
+    return nullptr;
+}
+
+QPushButton* PayablesScreen::postButton() const {
+    return ui->Command6;
+}
+
+QPushButton* PayablesScreen::findRecordButton() const {
+    return ui->Command13;
+}
+
+QToolButton* PayablesScreen::findInvoiceButton() const {
+    return ui->Command2;
+}
+
+QToolButton* PayablesScreen::writeCheckButton() const {
+    return ui->Command5;
+}
+
+QToolButton* PayablesScreen::registerButton() const {
+    return ui->Command4;
+}
+
+QToolButton* PayablesScreen::supplierIdHelpButton() const {
+    return ui->Picture2;
+}
 
 void PayablesScreen::load() {
     m_frame->load();
@@ -288,10 +313,10 @@ void PayablesScreen::showOther(const QString& name) {
 
 void PayablesScreen::enableOthers() {
     const ScreenRegistry& registry = ScreenRegistry::instance();
-    Command5->setEnabled(registry.isRegistered(CheckRegisterEntry::kScreen));
-    Command4->setEnabled(registry.isRegistered(CheckRegisterEntry::kScreen));
-    Command1->setEnabled(registry.isRegistered(screens::Addressbook));
-    Command3->setEnabled(registry.isRegistered(screens::frmfindpayablesreport));
+    ui->Command5->setEnabled(registry.isRegistered(CheckRegisterEntry::kScreen));
+    ui->Command4->setEnabled(registry.isRegistered(CheckRegisterEntry::kScreen));
+    ui->Command1->setEnabled(registry.isRegistered(screens::Addressbook));
+    ui->Command3->setEnabled(registry.isRegistered(screens::frmfindpayablesreport));
 }
 
 } // namespace braidmere

@@ -3,17 +3,23 @@
 #include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class QToolButton;
+
+namespace Ui {
+class PayablesScreen;
+} // namespace Ui
 
 namespace braidmere {
 
 class RecordFrame;
 class RecordSession;
+class RecordTextBox;
 struct VendorEntry;
 
 // The payables screen `Frmpayables`: the vendor invoices (`Supplier` rows) by payee name, one at a time
@@ -34,20 +40,18 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
     // txtFields(n); nullptr when there is none.
-    QWidget* box(int index) const { return m_boxes.value(index); }
+    RecordTextBox* box(int index) const;
 
     // A new invoice begun from a vendor of the address book: its name, address and phone, and its key as
     // the supplier ID. The user completes the invoice and saves it.
     void startInvoiceFrom(const VendorEntry& vendor);
 
-    QPushButton* Command6;  // Post
-    QPushButton* Command3;  // Report
-    QPushButton* Command13; // find by record ID
-    QToolButton* Command5;  // write a check
-    QToolButton* Command4;  // the check register
-    QToolButton* Command1;  // the address book
-    QToolButton* Command2;  // find by invoice number
-    QToolButton* Picture2;  // help on the supplier ID
+    QPushButton* postButton() const;           // Command6
+    QPushButton* findRecordButton() const;     // Command13: find by record ID
+    QToolButton* findInvoiceButton() const;    // Command2: find by invoice number
+    QToolButton* writeCheckButton() const;     // Command5
+    QToolButton* registerButton() const;       // Command4: the check register
+    QToolButton* supplierIdHelpButton() const; // Picture2
 
 private:
     // Save's checks in order, then the balance worked out into its box; false after saying why.
@@ -60,8 +64,8 @@ private:
     void showOther(const QString& name);
     void enableOthers();
 
+    std::unique_ptr<Ui::PayablesScreen> ui;
     RecordFrame* m_frame;
-    QHash<int, QWidget*> m_boxes;
 };
 
 } // namespace braidmere

@@ -17,8 +17,9 @@
 namespace braidmere {
 
 SuppliersListScreen::SuppliersListScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::SuppliersListScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::SuppliersListScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -29,20 +30,18 @@ SuppliersListScreen::SuppliersListScreen(QWidget* parent)
     m_frame =
         new RecordFrame(*this, AddressBookRecords::suppliersSource(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
-    for (RecordTextBox* shown : findChildren<RecordTextBox*>())
+    for (RecordTextBox* shown : {ui->txtFields_0_, ui->txtFields_1_, ui->txtFields_2_, ui->txtFields_3_,
+                                 ui->txtFields_4_, ui->txtFields_5_, ui->txtFields_6_, ui->txtFields_7_,
+                                 ui->txtFields_8_, ui->txtFields_9_, ui->txtFields_10_, ui->txtFields_11_})
         shown->setReadOnly(true);
 
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
-    Picture2 = findChild<QToolButton*>(QStringLiteral("Picture2"));
-    connect(Command1, &QPushButton::clicked, this, &SuppliersListScreen::enter);
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    connect(ui->Command1, &QPushButton::clicked, this, &SuppliersListScreen::enter);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
         FindRowPrompt(session(), QStringLiteral("SupplierID"), QStringLiteral("Enter a supplier ID "),
                       QStringLiteral("Could not find the supplier ID. "));
     });
-    connect(Command3, &QPushButton::clicked, this, [] { ScreenRegistry::instance().close(kName); });
-    connect(Picture2, &QToolButton::clicked, this, [] {
+    connect(ui->Command3, &QPushButton::clicked, this, [] { ScreenRegistry::instance().close(kName); });
+    connect(ui->Picture2, &QToolButton::clicked, this, [] {
         app().prompts().message(
             {.text =
                  QStringLiteral("You cannot have duplicates in the address book, but you MAY have duplicates "
@@ -54,6 +53,14 @@ SuppliersListScreen::SuppliersListScreen(QWidget* parent)
 }
 
 SuppliersListScreen::~SuppliersListScreen() = default;
+
+QPushButton* SuppliersListScreen::enterButton() const {
+    return ui->Command1;
+}
+
+QPushButton* SuppliersListScreen::findButton() const {
+    return ui->Command2;
+}
 
 void SuppliersListScreen::load() {
     m_frame->load();

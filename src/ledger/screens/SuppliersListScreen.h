@@ -6,8 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
-class QToolButton;
+
+namespace Ui {
+class SuppliersListScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -30,14 +35,13 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
 
-    QPushButton* Command1; // Enter
-    QPushButton* Command2; // Find
-    QPushButton* Command3; // Close
-    QToolButton* Picture2; // help
+    QPushButton* enterButton() const; // Command1
+    QPushButton* findButton() const;  // Command2
 
 private:
     void enter();
 
+    std::unique_ptr<Ui::SuppliersListScreen> ui;
     RecordFrame* m_frame;
 };
 

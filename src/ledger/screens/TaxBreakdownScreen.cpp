@@ -15,27 +15,42 @@ namespace braidmere {
 
 TaxBreakdownScreen::TaxBreakdownScreen(TaxedPrice price, QWidget* parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::TaxBreakdownScreen>())
     , m_price(price) {
-    Ui::TaxBreakdownScreen ui;
-    ui.setupUi(this);
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(nameOf(price));
     if (price == TaxedPrice::BackBar) {
         setWindowTitle(QStringLiteral("BackBar Taxes Breakdown"));
-        ui.cmdProductByRange->setText(QStringLiteral("BackBar Sales Taxes"));
+        ui->cmdProductByRange->setText(QStringLiteral("BackBar Sales Taxes"));
     }
-    Txtfields48 = ui.Txtfields_48_;
-    Txtfields49 = ui.Txtfields_49_;
-    cmdProductByRange = ui.cmdProductByRange;
-    cmdDateRangeClear = ui.cmdDateRangeClear;
-    for (QLineEdit* box : {Txtfields48, Txtfields49})
+    for (QLineEdit* box : {ui->Txtfields_48_, ui->Txtfields_49_})
         KeepWideEnoughFor(*box, QStringLiteral("12/31/2026"));
-    cmdProductByRange->setToolTip(QStringLiteral("Show the sales taxes of the product lines of the dates"));
-    connect(cmdProductByRange, &QPushButton::clicked, this, &TaxBreakdownScreen::run);
-    connect(cmdDateRangeClear, &QPushButton::clicked, this, [this] {
-        Txtfields48->clear();
-        Txtfields49->clear();
+    ui->cmdProductByRange->setToolTip(
+        QStringLiteral("Show the sales taxes of the product lines of the dates"));
+    connect(ui->cmdProductByRange, &QPushButton::clicked, this, &TaxBreakdownScreen::run);
+    connect(ui->cmdDateRangeClear, &QPushButton::clicked, this, [this] {
+        ui->Txtfields_48_->clear();
+        ui->Txtfields_49_->clear();
     });
+}
+
+TaxBreakdownScreen::~TaxBreakdownScreen() = default;
+
+QLineEdit* TaxBreakdownScreen::firstDateBox() const {
+    return ui->Txtfields_48_;
+}
+
+QLineEdit* TaxBreakdownScreen::lastDateBox() const {
+    return ui->Txtfields_49_;
+}
+
+QPushButton* TaxBreakdownScreen::showButton() const {
+    return ui->cmdProductByRange;
+}
+
+QPushButton* TaxBreakdownScreen::clearButton() const {
+    return ui->cmdDateRangeClear;
 }
 
 const QString& TaxBreakdownScreen::nameOf(TaxedPrice price) {
@@ -44,8 +59,8 @@ const QString& TaxBreakdownScreen::nameOf(TaxedPrice price) {
 
 void TaxBreakdownScreen::run() {
     Prompts& prompts = app().prompts();
-    const QString fromText = Txtfields48->text();
-    const QString toText = Txtfields49->text();
+    const QString fromText = ui->Txtfields_48_->text();
+    const QString toText = ui->Txtfields_49_->text();
     const std::optional<QDate> from = dates::parse(fromText.trimmed());
     const std::optional<QDate> to = dates::parse(toText.trimmed());
     if (!from || !to || !dates::isStorable(*from) || !dates::isStorable(*to)) {

@@ -4,8 +4,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class TaxBreakdownScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -17,17 +23,19 @@ class TaxBreakdownScreen : public QWidget {
     Q_OBJECT
 public:
     explicit TaxBreakdownScreen(TaxedPrice price, QWidget* parent = nullptr);
+    ~TaxBreakdownScreen() override;
 
     static const QString& nameOf(TaxedPrice price);
 
-    QLineEdit* Txtfields48;
-    QLineEdit* Txtfields49;
-    QPushButton* cmdProductByRange;
-    QPushButton* cmdDateRangeClear;
+    QLineEdit* firstDateBox() const;  // Txtfields(48)
+    QLineEdit* lastDateBox() const;   // Txtfields(49)
+    QPushButton* showButton() const;  // cmdProductByRange
+    QPushButton* clearButton() const; // cmdDateRangeClear
 
 private:
     void run();
 
+    std::unique_ptr<Ui::TaxBreakdownScreen> ui;
     TaxedPrice m_price;
 };
 

@@ -28,8 +28,9 @@ void sayDuplicateSupplier() {
 } // namespace
 
 VendorAddressBookScreen::VendorAddressBookScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::VendorAddressBookScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::VendorAddressBookScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -55,34 +56,40 @@ VendorAddressBookScreen::VendorAddressBookScreen(QWidget* parent)
     };
     m_frame = new RecordFrame(*this, AddressBookRecords::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
-    if (auto* key = findChild<RecordTextBox*>(QStringLiteral("txtFields(0)")))
-        key->setReadOnly(true);
+    ui->txtFields_0_->setReadOnly(true);
+    ui->Command3->hide();
 
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
-    Command4 = findChild<QPushButton*>(QStringLiteral("Command4"));
-    Command3->hide();
-
-    connect(Command3, &QPushButton::clicked, this, &VendorAddressBookScreen::save);
-    connect(Command1, &QPushButton::clicked, this, &VendorAddressBookScreen::enter);
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    connect(ui->Command3, &QPushButton::clicked, this, &VendorAddressBookScreen::save);
+    connect(ui->Command1, &QPushButton::clicked, this, &VendorAddressBookScreen::enter);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
         FindRowPrompt(session(), QStringLiteral("BusinessID"), QStringLiteral("Enter Supplier ID"),
                       QStringLiteral("Could not find the Supplier by ID. "));
     });
-    connect(Command4, &QPushButton::clicked, this, [] {
+    connect(ui->Command4, &QPushButton::clicked, this, [] {
         ScreenRegistry& registry = ScreenRegistry::instance();
         if (registry.isRegistered(screens::SuppliersAddress))
             registry.show(screens::SuppliersAddress);
     });
-    connect(m_frame->cmdAdd, &QPushButton::clicked, Command3, &QPushButton::show);
-    connect(m_frame->cmdEdit, &QPushButton::clicked, Command3, &QPushButton::show);
-    connect(m_frame->cmdCancel, &QPushButton::clicked, Command3, &QPushButton::hide);
+    connect(m_frame->cmdAdd, &QPushButton::clicked, ui->Command3, &QPushButton::show);
+    connect(m_frame->cmdEdit, &QPushButton::clicked, ui->Command3, &QPushButton::show);
+    connect(m_frame->cmdCancel, &QPushButton::clicked, ui->Command3, &QPushButton::hide);
     connect(&session(), &RecordSession::modeChanged, this, &VendorAddressBookScreen::followMode);
     followMode(true);
 }
 
 VendorAddressBookScreen::~VendorAddressBookScreen() = default;
+
+QPushButton* VendorAddressBookScreen::enterButton() const {
+    return ui->Command1;
+}
+
+QPushButton* VendorAddressBookScreen::findButton() const {
+    return ui->Command2;
+}
+
+QPushButton* VendorAddressBookScreen::saveButton() const {
+    return ui->Command3;
+}
 
 void VendorAddressBookScreen::load() {
     m_frame->load();
@@ -134,7 +141,7 @@ void VendorAddressBookScreen::enterSupplier(const SupplierEntry& supplier) {
         app().prompts().inform(QStringLiteral("Supplier Entered"));
     // Back to the entry that was current before, the new one discarded when it could not be stored.
     rows.cancel();
-    Command3->hide();
+    ui->Command3->hide();
 }
 
 void VendorAddressBookScreen::enter() {

@@ -6,7 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
+
+namespace Ui {
+class VendorAddressBookScreen;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -36,16 +42,16 @@ public:
     // screen then shows the entry that was current before, as Cancel would.
     void enterSupplier(const SupplierEntry& supplier);
 
-    QPushButton* Command1; // Enter
-    QPushButton* Command2; // Find
-    QPushButton* Command3; // &Save
-    QPushButton* Command4; // Suppliers
+    QPushButton* enterButton() const; // Command1
+    QPushButton* findButton() const;  // Command2
+    QPushButton* saveButton() const;  // Command3
 
 private:
     void save();
     void enter();
     void followMode(bool browse);
 
+    std::unique_ptr<Ui::VendorAddressBookScreen> ui;
     RecordFrame* m_frame;
 };
 
