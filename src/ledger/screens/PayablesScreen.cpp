@@ -7,6 +7,7 @@
 #include "ledger/AddressBookRecords.h"
 #include "ledger/CheckRegisterEntry.h"
 #include "ledger/PayableRecords.h"
+#include "ledger/screens/VendorRecordChoices.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -93,17 +94,7 @@ PayablesScreen::PayablesScreen(QWidget* parent)
     ui->setupUi(this);
     setObjectName(kName);
 
-    RecordChoices choices;
-    choices.updateCaption = QStringLiteral("&Save");
-    choices.selectTextOnFocus = true;
-    choices.confirmDelete = true;
-    choices.deleteQuestion = {.text = QStringLiteral("Do you really want to delete this record?"),
-                              .title = QStringLiteral("Delete Record"),
-                              .buttons = PromptButton::Ok | PromptButton::Cancel,
-                              .icon = PromptIcon::Question,
-                              .defaultButton = PromptButton::Cancel};
-    choices.deleteAnswer = PromptButton::Ok;
-    choices.deleteReport = RecordChoices::Report::Silent;
+    RecordChoices choices = VendorRecordChoices(QStringLiteral("Do you really want to delete this record?"));
     choices.requeryOnCancel = true;
     // Every write of a new or changed invoice passes Save's checks and stores its balance worked out anew.
     choices.beforeStore = [this](RecordSession&) { return checkAndCompute(); };

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "ledger/AddressBookRecords.h"
 #include "ledger/screens/PayablesScreen.h"
+#include "ledger/screens/VendorRecordChoices.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -33,18 +34,9 @@ VendorAddressBookScreen::VendorAddressBookScreen(QWidget* parent)
     ui->setupUi(this);
     setObjectName(kName);
 
-    RecordChoices choices;
-    choices.updateCaption = QStringLiteral("&Save");
-    choices.selectTextOnFocus = true;
-    choices.confirmDelete = true;
-    choices.deleteQuestion = {.text = QStringLiteral("Do you really want to delete this record? \r"
-                                                     "You will delete this supplier from the addressbook."),
-                              .title = QStringLiteral("Delete Record"),
-                              .buttons = PromptButton::Ok | PromptButton::Cancel,
-                              .icon = PromptIcon::Question,
-                              .defaultButton = PromptButton::Cancel};
-    choices.deleteAnswer = PromptButton::Ok;
-    choices.deleteReport = RecordChoices::Report::Silent;
+    RecordChoices choices =
+        VendorRecordChoices(QStringLiteral("Do you really want to delete this record? \r"
+                                           "You will delete this supplier from the addressbook."));
     choices.refreshReport = RecordChoices::Report::Silent;
     choices.lastAfterRefresh = true;
     choices.beforeStore = [](RecordSession& rows) {
