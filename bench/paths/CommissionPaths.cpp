@@ -58,13 +58,15 @@ Result<void> commissionOurs(Laps& laps) {
     screen->box(49)->setText(dates::toUs(g_commissionMonth.to));
     for (const QString& who : {QStringLiteral("busiest"), QStringLiteral("house")}) {
         if (who == QLatin1String("busiest")) {
-            screen->DataCombo1->setCurrentIndex(g_commissionBusiestRow);
-            Q_EMIT screen->DataCombo1->activated(g_commissionBusiestRow);
+            auto* employees = screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"));
+            employees->setCurrentIndex(g_commissionBusiestRow);
+            Q_EMIT employees->activated(g_commissionBusiestRow);
         } else {
-            screen->Check1->click();
+            screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
         }
         for (const auto& [step, button] :
-             {std::pair{"products", screen->Cmdproduct}, std::pair{"services", screen->Command4}}) {
+             {std::pair{"products", screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))},
+              std::pair{"services", screen->findChild<QPushButton*>(QStringLiteral("Command4"))}}) {
             if (Result<void> listed =
                     timeStep(laps, commissionKey(who, step), *screen,
                              [button = button] { QTest::mouseClick(button, Qt::LeftButton); });

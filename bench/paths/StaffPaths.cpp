@@ -126,7 +126,7 @@ Result<void> staffScreenOurs(StaffSide& side, Laps& laps) {
                                            laps.lap(staffKey(side, "build"));
                                            laps.restart();
                                            screen->load();
-                                           fetchStaffShown(*screen->DataGrid1);
+                                           fetchStaffShown(*screen->grid());
                                            laps.lap(staffKey(side, "open"));
                                            laps.restart();
                                            screen->show();
@@ -351,18 +351,20 @@ Result<void> rentalsOurs(Laps& laps) {
                                        });
         !opened)
         return opened;
-    const int index = screen->DataCombo1->findData(g_renterKey);
+    QComboBox* renters = screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"));
+    const int index = renters->findData(g_renterKey);
     if (index < 0)
         return Failure{QStringLiteral("the renter %1 is not in the list").arg(g_renterName)};
     if (Result<void> picked = timeStep(laps, QStringLiteral("staff.rentals.pick/ours"), *screen,
                                        [&] {
-                                           screen->DataCombo1->setCurrentIndex(index);
-                                           Q_EMIT screen->DataCombo1->activated(index);
+                                           renters->setCurrentIndex(index);
+                                           Q_EMIT renters->activated(index);
                                        });
         !picked)
         return picked;
     // The periods' grid holds them all and the row the last row's new period is typed in.
-    if (screen->grdDataGrid->model()->rowCount() < std::min<qint64>(g_renterPeriods, 2))
+    if (screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model()->rowCount() <
+        std::min<qint64>(g_renterPeriods, 2))
         return Failure{QStringLiteral("the renter's periods are not shown")};
     screen.reset();
     return nothingAsked();

@@ -93,17 +93,18 @@ Result<void> clockOurs(Laps& laps) {
         return opened;
     if (grid->rows().rowCount() == 0)
         return Failure{QStringLiteral("the schedule grid opened empty")};
-    grid->from->setText(dates::toUs(g_clockMonthFrom));
-    grid->to->setText(dates::toUs(g_clockMonthTo));
+    grid->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->setText(dates::toUs(g_clockMonthFrom));
+    grid->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"))->setText(dates::toUs(g_clockMonthTo));
+    QPushButton* find = grid->findChild<QPushButton*>(QStringLiteral("Command7"));
     if (Result<void> found = timeStep(laps, QStringLiteral("schedgrid.range/ours"), *grid,
-                                      [&] { QTest::mouseClick(grid->Command7, Qt::LeftButton); });
+                                      [&] { QTest::mouseClick(find, Qt::LeftButton); });
         !found)
         return found;
     if (grid->rows().rowCount() != std::min<qint64>(g_clockMonthRows, GridModel::kBatch))
         return Failure{QStringLiteral("the month listed %1 periods").arg(grid->rows().rowCount())};
     // Every period again (untimed).
-    QTest::mouseClick(grid->Command1, Qt::LeftButton);
-    QHeaderView* header = grid->MSHFlexGrid1->horizontalHeader();
+    QTest::mouseClick(grid->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QHeaderView* header = grid->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader();
     const auto middle = [&](int column) {
         return QPointF(header->sectionViewportPosition(column) + header->sectionSize(column) / 2.0,
                        header->height() / 2.0);

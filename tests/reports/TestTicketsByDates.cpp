@@ -123,7 +123,7 @@ void TestTicketsByDates::ticketsModeFromTheReportsMenu() {
 void TestTicketsByDates::tipsModeFromAllTips() {
     auto* commissions = qobject_cast<CommissionsScreen*>(registry().show(screens::Form20));
     QVERIFY(commissions);
-    commissions->Command5->click();
+    commissions->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     TicketsByDatesScreen* screen = form2();
     QVERIFY(screen);
     QVERIFY(!control(screen, "Command1")->isHidden());
@@ -260,16 +260,16 @@ void TestTicketsByDates::tipsByEmployee() {
     QFETCH(QString, total);
     auto* screen = qobject_cast<CommissionsScreen*>(registry().show(screens::Form20));
     if (pick < 0) {
-        screen->Check1->click();
+        screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     } else {
-        screen->DataCombo1->setCurrentIndex(pick);
-        Q_EMIT screen->DataCombo1->activated(pick);
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(pick);
+        Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(pick);
     }
     screen->box(48)->setText(QStringLiteral("5/5/02"));
     screen->box(49)->setText(QStringLiteral("12/5/02"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("employee.pdf")),
                                 QStringLiteral("Tip Report"));
-    screen->Command6->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QStringList listed;
     for (const QString& line : printed.lines()) {
@@ -359,20 +359,21 @@ void TestTicketsByDates::rangesEndWithTheirLastDayWhole() {
     // Ames's tips, lines and their totals on the commissions screen.
     auto* commissions = qobject_cast<CommissionsScreen*>(registry().show(screens::Form20));
     QVERIFY(commissions);
-    commissions->DataCombo1->setCurrentIndex(0);
-    Q_EMIT commissions->DataCombo1->activated(0);
+    commissions->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(0);
+    Q_EMIT commissions->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(0);
     commissions->box(48)->setText(from);
     commissions->box(49)->setText(to);
     const PrintedReport amesTips(prompts(), homeFile(QStringLiteral("ames.pdf")),
                                  QStringLiteral("Tip Report"));
-    commissions->Command6->click();
+    commissions->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QVERIFY2(amesTips.printed(), qPrintable(amesTips.error()));
     QCOMPARE(listed(amesTips.lines(), QStringLiteral("Ticket # "), 2), tickets);
     QCOMPARE(amesTips.lines().last(), tips);
     const QString lineTicket = tickets.last();
-    commissions->Cmdproduct->click();
-    commissions->Command4->click();
-    for (QTableView* grid : {commissions->DataGrid1, commissions->DataGrid2}) {
+    commissions->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
+    commissions->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    for (QTableView* grid : {commissions->findChild<QTableView*>(QStringLiteral("DataGrid1")),
+                             commissions->findChild<QTableView*>(QStringLiteral("DataGrid2"))}) {
         QStringList shown;
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             shown << grid->model()->index(row, 0).data().toString();

@@ -68,8 +68,8 @@ private:
         return screen;
     }
     static void pickEmployee(CommissionsScreen* screen, int index) {
-        screen->DataCombo1->setCurrentIndex(index);
-        Q_EMIT screen->DataCombo1->activated(index);
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(index);
+        Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(index);
     }
     static void typeRange(CommissionsScreen* screen, const QString& from, const QString& to) {
         screen->box(48)->setText(from);
@@ -87,14 +87,14 @@ void TestCommissionsScreen::opensOnTheFirstEmployee() {
     CommissionsScreen* screen = openScreen();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Employee Commissions"));
-    QCOMPARE(screen->DataCombo1->count(), 2);
-    QCOMPARE(screen->DataCombo1->currentText(), QString());
+    QCOMPARE(screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->count(), 2);
+    QCOMPARE(screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->currentText(), QString());
     QCOMPARE(screen->name(), QString());
     // The first employee's name and stored figures; the date boxes empty, the pickers on today.
     QCOMPARE(boxTexts(screen, {10, 3, 7, 6, 4, 48, 49}),
              (QStringList{"Ames", "$100.00", "$100.00", "$250.00", "$250.00", "", ""}));
-    QCOMPARE(screen->DTPicker1->date(), kTestNow.date());
-    QCOMPARE(screen->DataGrid1->model()->rowCount(), 0);
+    QCOMPARE(screen->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->date(), kTestNow.date());
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->model()->rowCount(), 0);
     // Opening it again shows the same screen as it was.
     screen->box(2)->setText(QStringLiteral(".5"));
     QCOMPARE(openScreen(), screen);
@@ -118,19 +118,19 @@ void TestCommissionsScreen::pickEmptiesTheCommissions() {
 void TestCommissionsScreen::houseBox() {
     CommissionsScreen* screen = openScreen();
     pickEmployee(screen, 0);
-    screen->Check1->click();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     QCOMPARE(screen->name(), QStringLiteral("HOUSE"));
     QCOMPARE(screen->box(10)->text(), QStringLiteral("HOUSE"));
-    QCOMPARE(screen->Check1->text(), QStringLiteral("HOUSE"));
+    QCOMPARE(screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->text(), QStringLiteral("HOUSE"));
     // Unticked: no name, while the caption and the name box stay.
-    screen->Check1->click();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     QCOMPARE(screen->name(), QString());
-    QCOMPARE(screen->Check1->text(), QStringLiteral("HOUSE"));
+    QCOMPARE(screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->text(), QStringLiteral("HOUSE"));
     QCOMPARE(screen->box(10)->text(), QStringLiteral("HOUSE"));
     // Picking an employee while it is ticked unticks it.
-    screen->Check1->click();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     pickEmployee(screen, 0);
-    QVERIFY(!screen->Check1->isChecked());
+    QVERIFY(!screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
     QCOMPARE(screen->name(), QStringLiteral("Ames"));
 }
 
@@ -143,25 +143,33 @@ void TestCommissionsScreen::linesAndTotals() {
     CommissionsScreen* screen = openScreen();
     pickEmployee(screen, 0);
     typeRange(screen, QStringLiteral("4/5/02"), QStringLiteral("5/5/02"));
-    screen->Cmdproduct->click();
-    QVERIFY(screen->DataGrid1->isVisibleTo(screen));
-    QVERIFY(!screen->DataGrid2->isVisibleTo(screen));
-    QCOMPARE(screen->DataGrid1->model()->rowCount(), 1);
-    QCOMPARE(screen->DataGrid1->model()->index(0, 3).data().toString(), QStringLiteral("$9.99"));
-    QCOMPARE(screen->DataGrid1->model()->index(0, 7).data().toString(), QStringLiteral("4/5/2002"));
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
+    QVERIFY(screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->isVisibleTo(screen));
+    QVERIFY(!screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))->isVisibleTo(screen));
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->model()->rowCount(), 1);
+    QCOMPARE(
+        screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->model()->index(0, 3).data().toString(),
+        QStringLiteral("$9.99"));
+    QCOMPARE(
+        screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->model()->index(0, 7).data().toString(),
+        QStringLiteral("4/5/2002"));
     QCOMPARE(boxTexts(screen, {0, 1, 5}), (QStringList{"$29.97", "$12.00", ""}));
 
-    screen->Command4->click();
-    QVERIFY(!screen->DataGrid1->isVisibleTo(screen));
-    QVERIFY(screen->DataGrid2->isVisibleTo(screen));
-    QCOMPARE(screen->DataGrid2->model()->rowCount(), 1);
-    QCOMPARE(screen->DataGrid2->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Service"));
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QVERIFY(!screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->isVisibleTo(screen));
+    QVERIFY(screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))->isVisibleTo(screen));
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))->model()->rowCount(), 1);
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))
+                 ->model()
+                 ->headerData(2, Qt::Horizontal)
+                 .toString(),
+             QStringLiteral("Service"));
     // Emp+Service leaves the product totals as they were.
     QCOMPARE(boxTexts(screen, {0, 1, 5}), (QStringList{"$29.97", "$12.00", "$27.00"}));
 
     // The house's lines.
-    screen->Check1->click();
-    screen->Cmdproduct->click();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
     QCOMPARE(boxTexts(screen, {0, 1}), (QStringList{"$50.00", "$20.00"}));
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
@@ -192,20 +200,25 @@ void TestCommissionsScreen::dateRefusals() {
     CommissionsScreen* screen = openScreen();
     pickEmployee(screen, 0);
     typeRange(screen, QStringLiteral("5/1/02"), QStringLiteral("5/31/02"));
-    screen->Command4->click();
-    QCOMPARE(screen->DataGrid2->model()->rowCount(), 1);
-    screen->Cmdproduct->click();
-    QVERIFY(screen->DataGrid1->isVisibleTo(screen));
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))->model()->rowCount(), 1);
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
+    QVERIFY(screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->isVisibleTo(screen));
 
     // Each button asks for the dates and queries nothing; the grid shown has switched all the same.
     typeRange(screen, from, to);
-    for (QPushButton* button : {screen->Command4, screen->Cmdproduct, screen->Command7, screen->Command8,
-                                screen->Command9, screen->Command6}) {
+    for (QPushButton* button : {screen->findChild<QPushButton*>(QStringLiteral("Command4")),
+                                screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct")),
+                                screen->findChild<QPushButton*>(QStringLiteral("Command7")),
+                                screen->findChild<QPushButton*>(QStringLiteral("Command8")),
+                                screen->findChild<QPushButton*>(QStringLiteral("Command9")),
+                                screen->findChild<QPushButton*>(QStringLiteral("Command6"))}) {
         button->click();
         QCOMPARE(prompts().takeMessages(), QStringList{message});
     }
-    QVERIFY(screen->DataGrid2->isVisibleTo(screen)); // Tips By Employee shows the service grid
-    QCOMPARE(screen->DataGrid2->model()->rowCount(), 1);
+    QVERIFY(screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))
+                ->isVisibleTo(screen)); // Tips By Employee shows the service grid
+    QCOMPARE(screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))->model()->rowCount(), 1);
     QCOMPARE(screen->box(5)->text(), QStringLiteral("$27.00"));
 }
 
@@ -245,15 +258,15 @@ void TestCommissionsScreen::commissionRows() {
                    QStringLiteral("100.00"), 0);
     CommissionsScreen* screen = openScreen();
     // Before any total is worked out, "=" fills an empty rate and keeps the commission as it was.
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(boxTexts(screen, {2, 3}), (QStringList{".00", "$100.00"}));
 
     pickEmployee(screen, 0);
     typeRange(screen, QStringLiteral("4/5/02"), QStringLiteral("5/5/02"));
-    screen->Cmdproduct->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
     QCOMPARE(screen->box(0)->text(), QStringLiteral("$1,250.00"));
     screen->box(2)->setText(rate);
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(screen->box(2)->text(), rateAfter);
     QCOMPARE(screen->box(3)->text(), commission);
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -266,24 +279,24 @@ void TestCommissionsScreen::totalsRow() {
     CommissionsScreen* screen = openScreen();
     pickEmployee(screen, 0);
     typeRange(screen, QStringLiteral("4/5/02"), QStringLiteral("5/5/02"));
-    screen->Cmdproduct->click();
-    screen->Command4->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     // All three rates empty: each becomes ".00" and every commission and the total $0.00.
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(boxTexts(screen, {2, 8, 14, 3, 6, 7, 4}),
              (QStringList{".00", ".00", ".00", "$0.00", "$0.00", "$0.00", "$0.00"}));
     // The totals row adds the three commissions.
     screen->box(2)->setText(QStringLiteral(".10"));
     screen->box(8)->setText(QStringLiteral(".5"));
     screen->box(14)->setText(QStringLiteral(".40"));
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(boxTexts(screen, {3, 6, 7, 4}), (QStringList{"$100.00", "$100.00", "$200.00", "$400.00"}));
 }
 
 void TestCommissionsScreen::datePickers() {
     CommissionsScreen* screen = openScreen();
-    screen->DTPicker1->setDate(QDate(2002, 4, 5));
-    screen->DTPicker2->setDate(QDate(2002, 5, 5));
+    screen->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2002, 4, 5));
+    screen->findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2002, 5, 5));
     QCOMPARE(boxTexts(screen, {48, 49}), (QStringList{"4/5/2002", "5/5/2002"}));
 }
 
@@ -373,13 +386,14 @@ void TestCommissionsScreen::printout() {
     CommissionsScreen* screen = openScreen();
     pickEmployee(screen, 0);
     typeRange(screen, QStringLiteral("4/5/02"), QStringLiteral("5/5/02"));
-    screen->Cmdproduct->click();
-    screen->Command4->click(); // no service lines: a service total of $0.00
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))
+        ->click(); // no service lines: a service total of $0.00
     screen->box(2)->setText(QStringLiteral(".60"));
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     const QString pdf = homeFile(QStringLiteral("commissions.pdf"));
     prompts().answerPrint(PrintTarget::pdf(pdf));
-    screen->CmdPrint->click();
+    screen->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
     QCOMPARE(prompts().shown().last().text, QStringLiteral("Print"));
     QCOMPARE(prompts().takeMessages(), QStringList());
     // The print font joins "fl" into one glyph, which reads back as its ligature.
@@ -409,7 +423,7 @@ void TestCommissionsScreen::printout() {
     QVERIFY(qAbs(printedWord(words, QStringLiteral("4/5/02")).box.left() - (label + 28 * column)) < 1.5);
     // Nothing printed after a cancel.
     prompts().answerPrint(std::nullopt);
-    screen->CmdPrint->click();
+    screen->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
 
@@ -445,8 +459,8 @@ void TestCommissionsScreen::inputSweep() {
     QLineEdit* typed = screen->box(box);
     replaceText(typed, text);
     const QString took = typed->text();
-    screen->Cmdproduct->click();
-    screen->Command4->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Cmdproduct"))->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     if (button.isEmpty()) {
         const QStringList said = prompts().takeMessages();
         if (dates::parse(took.trimmed()).has_value()) {

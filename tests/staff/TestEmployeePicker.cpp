@@ -53,7 +53,7 @@ private:
     // The picker as the time clock's Add opens it.
     EmployeePickerScreen* openPicker() {
         TimeClockScreen* clock = openTimeClock();
-        clock->Command1->click();
+        clock->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         return picker();
     }
 };
@@ -62,10 +62,10 @@ void TestEmployeePicker::enterStartsThePeriod() {
     addStaff();
     EmployeePickerScreen* screen = openPicker();
     QCOMPARE(screen->windowTitle(), QStringLiteral("Employees"));
-    QCOMPARE(screen->employeeId->text(), QStringLiteral("2"));
+    QCOMPARE(screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(5)"))->text(), QStringLiteral("2"));
     screen->frame().cmdNext->click();
     screen->frame().cmdNext->click();
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     TimeClockScreen* clock = openTimeClock();
     QVERIFY(!registry().isOpen(screens::Form3));
     QVERIFY(clock->session().isAdding());
@@ -77,7 +77,7 @@ void TestEmployeePicker::enterStartsThePeriod() {
 
 void TestEmployeePicker::enterWithNoEmployees() {
     EmployeePickerScreen* screen = openPicker();
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     TimeClockScreen* clock = openTimeClock();
     QVERIFY(clock->session().isAdding());
     QCOMPARE(clock->box(19)->text(), QString());
@@ -92,13 +92,14 @@ void TestEmployeePicker::enterWithNoEmployees() {
 void TestEmployeePicker::pickList() {
     addStaff();
     EmployeePickerScreen* screen = openPicker();
-    QCOMPARE(screen->DataCombo1->count(), 3);
-    const int baker = screen->DataCombo1->findText(QStringLiteral("  Baker "));
+    QCOMPARE(screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->count(), 3);
+    const int baker =
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(QStringLiteral("  Baker "));
     QVERIFY(baker >= 0);
-    screen->DataCombo1->setCurrentIndex(baker);
-    Q_EMIT screen->DataCombo1->activated(baker);
-    QCOMPARE(screen->employeeId->text(), QStringLiteral("5"));
-    QCOMPARE(screen->Text1->text(), QStringLiteral("Baker"));
+    screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(baker);
+    Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(baker);
+    QCOMPARE(screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(5)"))->text(), QStringLiteral("5"));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Baker"));
 }
 
 void TestEmployeePicker::findByLastName_data() {
@@ -122,11 +123,11 @@ void TestEmployeePicker::findByLastName() {
     EmployeePickerScreen* screen = openPicker();
     screen->frame().cmdNext->click();
     prompts().answerInput(typed);
-    screen->bttnFind->click();
+    screen->findChild<QToolButton*>(QStringLiteral("bttnFind"))->click();
     QCOMPARE(prompts().shown().first().kind, QStringLiteral("input"));
     QCOMPARE(prompts().shown().first().text, QStringLiteral("Enter an employee's Last Name"));
     QCOMPARE(prompts().takeMessages(), messages);
-    QCOMPARE(screen->employeeId->text(), shown);
+    QCOMPARE(screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(5)"))->text(), shown);
 }
 
 void TestEmployeePicker::recordCommandsNeedTheRight_data() {
@@ -143,7 +144,7 @@ void TestEmployeePicker::recordCommandsNeedTheRight() {
     EmployeePickerScreen* screen = openPicker();
     if (command == QLatin1String("cmdUpdate")) {
         screen->frame().cmdEdit->click();
-        screen->lastName->setText(QStringLiteral("Addams"));
+        screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(1)"))->setText(QStringLiteral("Addams"));
     }
     screen->findChild<QPushButton*>(command)->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kRestricted});
@@ -161,7 +162,7 @@ void TestEmployeePicker::updateFollowsTheEmployeeChecks() {
     // A new employee has none of the columns the checks need: the first check says so.
     screen->frame().cmdAdd->click();
     QVERIFY(screen->session().isAdding());
-    screen->lastName->setText(QStringLiteral("Cole"));
+    screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(1)"))->setText(QStringLiteral("Cole"));
     screen->frame().cmdUpdate->click();
     QCOMPARE(
         prompts().takeMessages(),
@@ -169,15 +170,16 @@ void TestEmployeePicker::updateFollowsTheEmployeeChecks() {
     QCOMPARE(employeeCount(), 3);
     // A rename of a whole employee passes them.
     screen->frame().cmdCancel->click();
-    QCOMPARE(screen->employeeId->text(), QStringLiteral("2"));
+    QCOMPARE(screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(5)"))->text(), QStringLiteral("2"));
     screen->frame().cmdEdit->click();
-    screen->lastName->setText(QStringLiteral("Addams"));
+    screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(1)"))->setText(QStringLiteral("Addams"));
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT LastName FROM Employees WHERE EmployeeID = 2"))
                  .toString(),
              QStringLiteral("Addams"));
-    QVERIFY(screen->DataCombo1->findText(QStringLiteral("Addams")) >= 0);
+    QVERIFY(screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(QStringLiteral("Addams")) >=
+            0);
 }
 
 void TestEmployeePicker::deleteFollowsTheEmployeeRules() {
@@ -208,7 +210,7 @@ void TestEmployeePicker::deleteFollowsTheEmployeeRules() {
     screen->frame().cmdDelete->click();
     prompts().takeMessages();
     QCOMPARE(employeeCount(), 2);
-    QCOMPARE(screen->DataCombo1->count(), 2);
+    QCOMPARE(screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->count(), 2);
 }
 
 void TestEmployeePicker::cancelReturnsToTheKeptRow() {
@@ -217,10 +219,10 @@ void TestEmployeePicker::cancelReturnsToTheKeptRow() {
     EmployeePickerScreen* screen = openPicker();
     screen->frame().cmdNext->click();
     screen->frame().cmdAdd->click();
-    screen->lastName->setText(QStringLiteral("Dale"));
+    screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(1)"))->setText(QStringLiteral("Dale"));
     screen->frame().cmdCancel->click();
     QVERIFY(!screen->session().isAdding());
-    QCOMPARE(screen->employeeId->text(), QStringLiteral("5"));
+    QCOMPARE(screen->findChild<RecordTextBox*>(QStringLiteral("txtFields(5)"))->text(), QStringLiteral("5"));
     QCOMPARE(employeeCount(), 3);
     // Esc closes the picker while browsing.
     QTest::keyClick(screen, Qt::Key_Escape);
@@ -233,7 +235,7 @@ void TestEmployeePicker::windowHasNoMinimiseOrMaximise() {
     QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(screen->windowFlags() & Qt::WindowCloseButtonHint);
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QVERIFY(!registry().isOpen(screens::Form3));
 }
 
@@ -255,7 +257,7 @@ void TestEmployeePicker::opensAboveTheTimeClock() {
         QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
         // Closed, it goes; the next Add makes a fresh one.
         QPointer<EmployeePickerScreen> closed(screen);
-        screen->Command2->click();
+        screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
         QTRY_VERIFY(closed.isNull());
         registry().screenAs<TimeClockScreen>(screens::EmpSched)->frame().cmdCancel->click();
     }

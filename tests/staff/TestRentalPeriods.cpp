@@ -30,7 +30,7 @@ const QString kDeleteContractor = QStringLiteral(
 
 // The periods the grid shows: first name and first day, the row under the last left out.
 QStringList shownPeriods(RentalPeriodsScreen* s) {
-    const QAbstractItemModel* grid = s->grdDataGrid->model();
+    const QAbstractItemModel* grid = s->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model();
     QStringList shown;
     for (int row = 0; row < grid->rowCount(); ++row) {
         if (grid->headerData(row, Qt::Vertical).toString() == u"*")
@@ -89,12 +89,12 @@ void TestRentalPeriods::sameLastNameSharesPeriods() {
     QVERIFY(s);
     QCOMPARE(s->windowTitle(), QStringLiteral("Post Rentals"));
     QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 1"));
-    QCOMPARE(s->DataCombo1->count(), 3);
-    QCOMPARE(s->DataCombo1->currentText(), QString());
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->count(), 3);
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->currentText(), QString());
     const QStringList moss{"Ivy 3/1/2026", "Ian 2/25/2026", "Ivy 3/22/2026", "Ivy 3/29/2026"};
     QCOMPARE(shownPeriods(s), moss);
     // The grid's columns as the rental periods show them.
-    const QAbstractItemModel* grid = s->grdDataGrid->model();
+    const QAbstractItemModel* grid = s->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model();
     QCOMPARE(grid->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Rental Rate"));
     QCOMPARE(grid->index(2, 2).data().toString(), QStringLiteral("$125.01"));
     s->frame().cmdNext->click();
@@ -119,7 +119,7 @@ void TestRentalPeriods::newPeriodInLastRow() {
     QFETCH(bool, shown);
     RentalPeriodsScreen* s = openPeriods();
     s->frame().cmdNext->click();
-    QAbstractItemModel* grid = s->grdDataGrid->model();
+    QAbstractItemModel* grid = s->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model();
     const int row = grid->rowCount() - 1;
     QCOMPARE(grid->headerData(row, Qt::Vertical).toString(), QStringLiteral("*"));
     if (!lastName.isEmpty())
@@ -128,7 +128,7 @@ void TestRentalPeriods::newPeriodInLastRow() {
     QVERIFY(grid->setData(grid->index(row, 2), QStringLiteral("175.50")));
     QVERIFY(grid->setData(grid->index(row, 3), QStringLiteral("4/1/2026")));
     QVERIFY(grid->setData(grid->index(row, 4), QStringLiteral("4/30/2026")));
-    s->Command2->click();
+    s->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(storedPeriods().last(), stored);
     QCOMPARE(scalar(GetConnection(), QStringLiteral("SELECT RentalAmount || ' ' || RentalDateBegin || ' ' || "
@@ -158,7 +158,7 @@ void TestRentalPeriods::recordBarDeleteAsks() {
              left);
     // The periods of the name stay.
     QCOMPARE(storedPeriods().size(), 5);
-    QCOMPARE(s->DataCombo1->count(), left.size());
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->count(), left.size());
 }
 
 void TestRentalPeriods::blankContractorRefused_data() {
@@ -201,12 +201,14 @@ void TestRentalPeriods::deleteHighlighted() {
     QFETCH(QStringList, messages);
     QFETCH(QStringList, left);
     RentalPeriodsScreen* s = openPeriods();
-    s->grdDataGrid->clearSelection();
+    s->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->clearSelection();
     for (const int row : highlighted)
-        s->grdDataGrid->selectionModel()->select(s->grdDataGrid->model()->index(row, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        s->findChild<QTableView*>(QStringLiteral("grdDataGrid"))
+            ->selectionModel()
+            ->select(s->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model()->index(row, 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     prompts().answer(PromptButton(answer));
-    s->CmdDeleteTicket->click();
+    s->findChild<QToolButton*>(QStringLiteral("CmdDeleteTicket"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kDeletePeriod} + messages);
     QCOMPARE(prompts().shown().first().title, QStringLiteral("Delete item"));
     QCOMPARE(storedPeriods(), left);
@@ -236,30 +238,30 @@ void TestRentalPeriods::reportRange() {
     QFETCH(QString, to);
     QFETCH(QString, message);
     RentalPeriodsScreen* s = openPeriods();
-    s->Txtfields48->setText(from);
-    s->Txtfields49->setText(to);
-    s->Command6->click();
+    s->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(from);
+    s->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(to);
+    s->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
-    QCOMPARE(s->Txtfields48->text(), from);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->text(), from);
 }
 
 void TestRentalPeriods::report() {
     RentalPeriodsScreen* s = openPeriods();
     // Picked in the drop-down: the report's contractor, whatever the record bar moves to after.
-    s->DataCombo1->setCurrentIndex(2);
-    Q_EMIT s->DataCombo1->activated(2);
+    s->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(2);
+    Q_EMIT s->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(2);
     QCOMPARE(s->frame().lblStatus->text(), QStringLiteral("Record: 3"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("Moss"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Moss"));
     s->frame().cmdFirst->click();
     s->frame().cmdNext->click();
-    QCOMPARE(s->DataCombo1->currentText(), QString());
-    QCOMPARE(s->Text1->text(), QStringLiteral("Moss"));
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->currentText(), QString());
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Moss"));
 
-    s->Txtfields48->setText(QStringLiteral("3/1/2026"));
-    s->Txtfields49->setText(QStringLiteral("3/31/2026"));
+    s->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(QStringLiteral("3/1/2026"));
+    s->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(QStringLiteral("3/31/2026"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("rentals.pdf")),
                                 QStringLiteral("Booth Rental Report"));
-    s->Command6->click();
+    s->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.name(), QStringLiteral("rptRental"));
     // The periods wholly inside the range, both ends included, once each, and their sum. The captions are

@@ -40,7 +40,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton b
 
 // The middle of the header of the column standing at this place.
 QPointF headerPoint(ScheduleGridScreen* screen, int place) {
-    QHeaderView* header = screen->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader();
     const int column = header->logicalIndex(place);
     return {double(header->sectionViewportPosition(column) + header->sectionSize(column) / 2),
             header->height() / 2.0};
@@ -85,7 +85,8 @@ private:
     }
     // Press on the header at one place and move by `twips` across.
     static void pressAndMove(ScheduleGridScreen* screen, int place, double twips) {
-        QWidget* header = screen->MSHFlexGrid1->horizontalHeader()->viewport();
+        QWidget* header =
+            screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader()->viewport();
         const QPointF at = headerPoint(screen, place);
         sendMouse(header, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         sendMouse(header, QEvent::MouseMove, at + QPointF(twips * kPixelsPerTwip, 0), Qt::NoButton,
@@ -98,17 +99,21 @@ void TestScheduleGrid::opensOnEveryPeriod() {
     ScheduleGridScreen* screen = openGrid();
     QCOMPARE(screen->windowTitle(), QStringLiteral("EmpSchedule"));
     QCOMPARE(gridKeys(screen), (QList<qint64>{1, 2, 3, 4}));
-    QCOMPARE(screen->Label3->text(), QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
-    QCOMPARE(screen->from->text(), QString());
-    QCOMPARE(screen->to->text(), QString());
+    QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->text(), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"))->text(), QString());
     QCOMPARE(screen->rows().columnCount(), 20);
     QCOMPARE(screen->rows().headerData(3, Qt::Horizontal).toString(), QStringLiteral("Total Hours"));
     QCOMPARE(screen->rows().headerData(19, Qt::Horizontal).toString(), QStringLiteral("Saturday End"));
-    QCOMPARE(screen->MSHFlexGrid1->horizontalHeader()->sectionSize(0), 1565 / 15);
-    QVERIFY(screen->MSHFlexGrid1->editTriggers() == QAbstractItemView::NoEditTriggers);
+    QCOMPARE(
+        screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader()->sectionSize(0),
+        1565 / 15);
+    QVERIFY(screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->editTriggers() ==
+            QAbstractItemView::NoEditTriggers);
     screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen));
-    QCOMPARE(QApplication::focusWidget(), screen->cmdClose);
+    QCOMPARE(QApplication::focusWidget(), screen->findChild<QPushButton*>(QStringLiteral("cmdClose")));
 }
 
 void TestScheduleGrid::findsWholePeriodsInside_data() {
@@ -128,18 +133,18 @@ void TestScheduleGrid::findsWholePeriodsInside() {
     QFETCH(QString, last);
     QFETCH(QList<qint64>, listed);
     ScheduleGridScreen* screen = openGrid();
-    screen->from->setText(first);
-    screen->to->setText(last);
-    screen->Command7->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->setText(first);
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"))->setText(last);
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(gridKeys(screen), listed);
     // Clear empties the boxes and leaves the rows; Reset lists every period and keeps the boxes.
-    screen->Command8->click();
-    QCOMPARE(screen->from->text(), QString());
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->text(), QString());
     QCOMPARE(gridKeys(screen), listed);
-    screen->from->setText(first);
-    screen->Command1->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->setText(first);
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(gridKeys(screen), (QList<qint64>{1, 2, 3, 4}));
-    QCOMPARE(screen->from->text(), first);
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->text(), first);
 }
 
 void TestScheduleGrid::refusesAnIncompleteRange_data() {
@@ -165,12 +170,12 @@ void TestScheduleGrid::refusesAnIncompleteRange() {
     QFETCH(QString, message);
     ScheduleGridScreen* screen = openGrid();
     // A search made before stays as it was.
-    screen->from->setText(QStringLiteral("5/5/02"));
-    screen->to->setText(QStringLiteral("5/5/02"));
-    screen->Command7->click();
-    screen->from->setText(first);
-    screen->to->setText(last);
-    screen->Command7->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->setText(QStringLiteral("5/5/02"));
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"))->setText(QStringLiteral("5/5/02"));
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(48)"))->setText(first);
+    screen->findChild<QLineEdit*>(QStringLiteral("txtfields(49)"))->setText(last);
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(gridKeys(screen), QList<qint64>{3});
 }
@@ -191,16 +196,17 @@ void TestScheduleGrid::dragStartsAtFiftyTwips() {
     QVERIFY(screen->columnDrag().isArmed());
     QCOMPARE(screen->columnDrag().dragColumn(), drags ? 5 : -1);
     // A press on a data row arms nothing.
-    sendMouse(screen->MSHFlexGrid1->horizontalHeader()->viewport(), QEvent::MouseButtonRelease,
-              headerPoint(screen, 5), Qt::LeftButton, Qt::NoButton);
+    sendMouse(screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader()->viewport(),
+              QEvent::MouseButtonRelease, headerPoint(screen, 5), Qt::LeftButton, Qt::NoButton);
     QVERIFY(!screen->columnDrag().isArmed());
-    QTest::mousePress(screen->MSHFlexGrid1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mousePress(screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->viewport(),
+                      Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(!screen->columnDrag().isArmed());
 }
 
 void TestScheduleGrid::dropMovesAndSortsByDate() {
     ScheduleGridScreen* screen = openGrid();
-    QHeaderView* header = screen->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader();
     const int width = header->sectionSize(5);
     pressAndMove(screen, 5, 60);
     sendMouse(header->viewport(), QEvent::MouseButtonRelease, headerPoint(screen, 0), Qt::LeftButton,
@@ -214,7 +220,8 @@ void TestScheduleGrid::dropMovesAndSortsByDate() {
     QCOMPARE(gridKeys(screen), (QList<qint64>{3, 1, 4, 2}));
     // Silver by place, whichever column stands there.
     QTest::qWait(0);
-    const QImage shown = screen->MSHFlexGrid1->viewport()->grab().toImage();
+    const QImage shown =
+        screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->viewport()->grab().toImage();
     const auto cellColour = [&](int place) {
         const int column = header->logicalIndex(place);
         return shown.pixelColor(header->sectionViewportPosition(column) + 3, 3);
@@ -226,7 +233,7 @@ void TestScheduleGrid::dropMovesAndSortsByDate() {
 
 void TestScheduleGrid::dropElsewhereChangesNothing() {
     ScheduleGridScreen* screen = openGrid();
-    QHeaderView* header = screen->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader();
     pressAndMove(screen, 5, 60);
     // Released over the first data row.
     sendMouse(header->viewport(), QEvent::MouseButtonRelease,
@@ -238,13 +245,13 @@ void TestScheduleGrid::dropElsewhereChangesNothing() {
 
 void TestScheduleGrid::resetRestoresTheQueryOrder() {
     ScheduleGridScreen* screen = openGrid();
-    QHeaderView* header = screen->MSHFlexGrid1->horizontalHeader();
+    QHeaderView* header = screen->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader();
     // Last names sorted as text.
     pressAndMove(screen, 2, 60);
     sendMouse(header->viewport(), QEvent::MouseButtonRelease, headerPoint(screen, 0), Qt::LeftButton,
               Qt::NoButton);
     QCOMPARE(gridKeys(screen), (QList<qint64>{1, 3, 2, 4}));
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     for (int place = 0; place < 20; ++place)
         QCOMPARE(header->logicalIndex(place), place);
     QCOMPARE(gridKeys(screen), (QList<qint64>{1, 2, 3, 4}));

@@ -76,13 +76,13 @@ void TestStaffPrinting::storedPhoto() {
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Employees SET Photo = ? WHERE EmployeeID = 2"), {adams});
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Employees SET Photo = ? WHERE EmployeeID = 5"), {path});
     StaffScreen* s = open(screens::frmEmployee);
-    QVERIFY(s->photo->PicDest->isVisible());
-    QCOMPARE(s->photo->PicDest->size(), QSize(40, 30));
+    QVERIFY(s->photo()->PicDest->isVisible());
+    QCOMPARE(s->photo()->PicDest->size(), QSize(40, 30));
     // The next employee's photo cannot be shown: an empty panel, never the one before, and nothing said.
     s->frame().cmdNext->click();
     QCOMPARE(text(s, 1)->text(), QStringLiteral("Baker"));
-    QVERIFY(s->photo->picture().isNull());
-    QVERIFY(!s->photo->PicDest->isVisible());
+    QVERIFY(s->photo()->picture().isNull());
+    QVERIFY(!s->photo()->PicDest->isVisible());
     QCOMPARE(text(s, 16)->text(), path);
     QCOMPARE(prompts().takeMessages(), QStringList());
 }
@@ -94,26 +94,26 @@ void TestStaffPrinting::findPicture() {
     StaffScreen* s = open(screens::frmEmployee);
     // Cancelled: nothing changes.
     prompts().answerFile(std::nullopt);
-    s->Command3->click();
-    QVERIFY(s->photo->picture().isNull());
+    s->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
+    QVERIFY(s->photo()->picture().isNull());
     QCOMPARE(text(s, 16)->text(), QString());
     // Chosen: shown, its full path in the box as the dialog gave it, stored with the row's next write.
     prompts().answerFile(chosen);
-    s->Command3->click();
-    QCOMPARE(s->photo->PicDest->size(), QSize(50, 20));
+    s->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(s->photo()->PicDest->size(), QSize(50, 20));
     QCOMPARE(text(s, 16)->text(), chosen);
     QVERIFY(photoOf(2).toString().isEmpty());
     // A second choice cancelled keeps the first.
     prompts().answerFile(std::nullopt);
-    s->Command3->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
     QCOMPARE(text(s, 16)->text(), chosen);
-    QVERIFY(!s->photo->picture().isNull());
+    QVERIFY(!s->photo()->picture().isNull());
     s->frame().cmdNext->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(photoOf(2).toString(), chosen);
-    QVERIFY(s->photo->picture().isNull());
+    QVERIFY(s->photo()->picture().isNull());
     s->frame().cmdPrevious->click();
-    QCOMPARE(s->photo->PicDest->size(), QSize(50, 20));
+    QCOMPARE(s->photo()->PicDest->size(), QSize(50, 20));
 }
 
 void TestStaffPrinting::deletePicture() {
@@ -121,27 +121,27 @@ void TestStaffPrinting::deletePicture() {
     const QString photo = picture(QStringLiteral("adams.bmp"), QSize(40, 40));
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Employees SET Photo = ?"), {photo});
     StaffScreen* s = open(screens::frmEmployee);
-    QVERIFY(!s->photo->picture().isNull());
+    QVERIFY(!s->photo()->picture().isNull());
 
     // With a change that fails Save's checks: the panel and the box are emptied, the row is not written.
     text(s, 19)->setText(QString());
-    s->Command2->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kNoDependents});
-    QVERIFY(s->photo->picture().isNull());
+    QVERIFY(s->photo()->picture().isNull());
     QCOMPARE(text(s, 16)->text(), QString());
     QCOMPARE(photoOf(2).toString(), photo);
 
     // Mended, Delete Picture writes at once, the other changes with it; no question, the file stays.
     text(s, 19)->setText(QStringLiteral("3"));
     text(s, 7)->setText(QStringLiteral("555-0101"));
-    s->Command2->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(column(GetConnection(),
                     QStringLiteral(
                         "SELECT ifnull(Photo, '') || '|' || Dependents || '|' || HomePhone FROM Employees")),
              QStringList{"|3|555-0101"});
     QVERIFY(QFile::exists(photo));
-    QVERIFY(s->photo->picture().isNull());
+    QVERIFY(s->photo()->picture().isNull());
 }
 
 void TestStaffPrinting::scrollBarsKeptForNextRecord() {
@@ -153,7 +153,7 @@ void TestStaffPrinting::scrollBarsKeptForNextRecord() {
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Employees SET Photo = ? WHERE EmployeeID = 5"),
            {picture(QStringLiteral("b.bmp"), QSize(300, 300), Qt::green)});
     StaffScreen* s = open(screens::frmEmployee);
-    RecordPhotoView* view = s->photo;
+    RecordPhotoView* view = s->photo();
     QCOMPARE(view->PicDest->pos(), QPoint(0, 0));
     // 500 twips are 33 pixels: the photo's top edge that far above the area's.
     view->vslpicdest->setValue(500);
@@ -228,7 +228,7 @@ void TestStaffPrinting::recordSheet() {
     text(s, 2)->setText(QStringLiteral("Patricia"));
     const QString pdf = homeFile(QStringLiteral("sheet.pdf"));
     prompts().answerPrint(PrintTarget::pdf(pdf));
-    s->Command4->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command4"))->click();
     QCOMPARE(prompts().shown().last().kind, QStringLiteral("print"));
     QCOMPARE(prompts().shown().last().text, QStringLiteral("Print"));
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -262,7 +262,7 @@ void TestStaffPrinting::employeeReport() {
         // No employees: the report's header and one page header.
         const PrintedReport printed(prompts(), homeFile(QStringLiteral("none.pdf")),
                                     QStringLiteral("Employee Report"));
-        s->Command7->click();
+        s->findChild<QToolButton*>(QStringLiteral("Command7"))->click();
         QVERIFY2(printed.printed(), qPrintable(printed.error()));
         QCOMPARE(printed.name(), QStringLiteral("DataReport7A"));
         QCOMPARE(printed.lines(), QStringList({"Employee Database Report", "3/14/2026 1"}));
@@ -273,7 +273,7 @@ void TestStaffPrinting::employeeReport() {
                                            "Region = 'OH', Notes = 'Mornings only' WHERE EmployeeID = 2"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("all.pdf")),
                                 QStringLiteral("Employee Report"));
-    s->Command7->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command7"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.pageCount(), 2);
     const QStringList lines = printed.lines();
@@ -307,7 +307,7 @@ void TestStaffPrinting::contractorReport() {
     StaffScreen* s = open(screens::frmBoothRental);
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("contractors.pdf")),
                                 QStringLiteral("Database of Contractors"));
-    s->Command7->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command7"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     QCOMPARE(printed.name(), QStringLiteral("rptcontractor"));
     const int pages = printed.pageCount();

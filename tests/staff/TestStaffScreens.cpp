@@ -270,11 +270,11 @@ void TestStaffScreens::checksGuardEveryWrite() {
     if (how == u"next") {
         s->frame().cmdNext->click();
     } else if (how == u"grid") {
-        s->DataGrid1->setCurrentIndex(s->DataGrid1->model()->index(2, 1));
+        s->grid()->setCurrentIndex(s->grid()->model()->index(2, 1));
         QTest::qWait(20);
     } else if (how == u"find") {
         prompts().answerInput(QStringLiteral("10"));
-        s->bttnFind->click();
+        s->findChild<QToolButton*>(QStringLiteral("bttnFind"))->click();
     } else if (how == u"refresh") {
         s->frame().cmdRefresh->click();
     } else {
@@ -336,7 +336,7 @@ void TestStaffScreens::finds() {
     const QString photo = picture(QStringLiteral("adams.bmp"), QSize(40, 40));
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Employees SET Photo = ? WHERE EmployeeID = 2"), {photo});
     StaffScreen* s = open(kEmployeeScreen);
-    QVERIFY(!s->photo->picture().isNull());
+    QVERIFY(!s->photo()->picture().isNull());
     QVERIFY(QFile::remove(photo));
     prompts().answerInput(answer);
     s->findChild<QToolButton*>(button)->click();
@@ -344,7 +344,7 @@ void TestStaffScreens::finds() {
              message.isEmpty() ? QStringLiteral("input") : QStringLiteral("message"));
     QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(text(s, 20)->text(), shown);
-    QCOMPARE(s->photo->picture().isNull(), shown != u"2");
+    QCOMPARE(s->photo()->picture().isNull(), shown != u"2");
 }
 
 void TestStaffScreens::newEmployeeFoundAtOnce() {
@@ -363,7 +363,7 @@ void TestStaffScreens::newEmployeeFoundAtOnce() {
     s->frame().cmdFirst->click();
     QCOMPARE(text(s, 20)->text(), QStringLiteral("2"));
     prompts().answerInput(key);
-    s->bttnFind->click();
+    s->findChild<QToolButton*>(QStringLiteral("bttnFind"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(text(s, 20)->text(), key);
     QCOMPARE(text(s, 1)->text(), QStringLiteral("Evans"));
@@ -470,14 +470,14 @@ void TestStaffScreens::gridsMaskSocialSecurity() {
     addContractor(1, QStringLiteral("Moss"), QStringLiteral("C-1"), QStringLiteral("123-45-6789"));
     addContractor(2, QStringLiteral("Nash"), QStringLiteral("C-2"), QStringLiteral("987654321"));
     StaffScreen* s = open(screen);
-    const QAbstractItemModel* grid = s->DataGrid1->model();
+    const QAbstractItemModel* grid = s->grid()->model();
     QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), caption);
     QCOMPARE(grid->index(0, 0).data().toString(), QStringLiteral("***-**-6789"));
     QCOMPARE(grid->index(1, 0).data().toString(), QStringLiteral("*****4321"));
     // Its own box shows it whole, and the finds search the whole number.
     QCOMPARE(text(s, box)->text(), QStringLiteral("123-45-6789"));
     prompts().answerInput(QStringLiteral("98765"));
-    s->Command1->click();
+    s->findChild<QToolButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(text(s, box)->text(), QStringLiteral("987654321"));
 }
 

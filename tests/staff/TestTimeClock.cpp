@@ -193,7 +193,7 @@ void TestTimeClock::savedPeriodStoresLabelsAndTotal() {
     QCOMPARE(periodValue(2, QStringLiteral("AllTotalHours")).toDouble(), 9.5);
     QCOMPARE(periodValue(2, QStringLiteral("EmpSchedID1")).toString(), QStringLiteral("2"));
     QCOMPARE(periodValue(2, QStringLiteral("DateScheduledEnd")).toString(), QStringLiteral("2025-03-08"));
-    QVERIFY(screen->Command1->isEnabled());
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     // A change to a saved period and Save: the total follows.
     screen->box(6)->setText(QStringLiteral("3:00 AM"));
     screen->frame().cmdUpdate->click();
@@ -226,18 +226,19 @@ void TestTimeClock::cancelAfterEnterReturns() {
     addPeriod(3, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-16"), QStringLiteral("2025-02-22"));
     TimeClockScreen* screen = openTimeClock();
     screen->frame().cmdNext->click();
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY(registry().isOpen(screens::Form3));
-    for (QPushButton* off : {screen->Command1, screen->Command2, screen->frame().cmdDelete,
-                             screen->frame().cmdClose, screen->frame().cmdUpdate})
+    for (QPushButton* off : {screen->findChild<QPushButton*>(QStringLiteral("Command1")),
+                             screen->findChild<QPushButton*>(QStringLiteral("Command2")),
+                             screen->frame().cmdDelete, screen->frame().cmdClose, screen->frame().cmdUpdate})
         QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
-    picker()->Command1->click(); // Enter
+    picker()->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); // Enter
     QVERIFY(!registry().isOpen(screens::Form3));
     QVERIFY(screen->session().isAdding());
     QCOMPARE(screen->box(19)->text(), QStringLiteral("7"));
     QCOMPARE(screen->box(20)->text(), QStringLiteral("Ames"));
     QVERIFY(screen->frame().cmdUpdate->isEnabled());
-    QVERIFY(!screen->Command1->isEnabled());
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     // The navigation stays on while adding.
     QVERIFY(screen->frame().cmdNext->isEnabled());
     // Cancel drops the new period with the times typed and picked into it, and shows the period shown
@@ -253,7 +254,7 @@ void TestTimeClock::cancelAfterEnterReturns() {
     QCOMPARE(screen->box(6)->text(), QStringLiteral("6:00 PM"));
     QCOMPARE(timeListTexts(screen), QStringList());
     QCOMPARE(periodCount(), 3);
-    QVERIFY(screen->Command1->isEnabled());
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Record: 2"));
 }
 
@@ -274,9 +275,9 @@ void TestTimeClock::oneRowOfRecordButtons() {
                     QStringLiteral("Report"),  QStringLiteral("Full Schedules")};
     row.sort();
     QCOMPARE(shownButtons(screen), row);
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(shownButtons(screen), row);
-    picker()->Command1->click(); // Enter
+    picker()->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); // Enter
     QVERIFY(screen->session().isAdding());
     QCOMPARE(shownButtons(screen), row);
     screen->box(1)->setText(QStringLiteral("3/2/2025"));
@@ -286,8 +287,8 @@ void TestTimeClock::oneRowOfRecordButtons() {
     QVERIFY(!screen->session().isAdding());
     QCOMPARE(shownButtons(screen), row);
     // And again on the next add.
-    screen->Command1->click();
-    picker()->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    picker()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(shownButtons(screen), row);
     screen->frame().cmdCancel->click();
     QCOMPARE(shownButtons(screen), row);
@@ -379,7 +380,7 @@ void TestTimeClock::findByNumber() {
     RUN_OK(GetConnection(), QStringLiteral("UPDATE EmpSchedule SET EmpSchedID1 = NULL"));
     TimeClockScreen* screen = openTimeClock();
     prompts().answerInput(typed);
-    screen->Command7->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().shown().first().kind, QStringLiteral("input"));
     QCOMPARE(prompts().shown().first().text, QStringLiteral("Enter a Employee schedule ID # Number"));
     QCOMPARE(prompts().takeMessages(), messages);
@@ -418,11 +419,11 @@ void TestTimeClock::editReadsTheRowAgain() {
     // Another desk renames the employee's period.
     RUN_OK(GetConnection(), QStringLiteral("UPDATE EmpSchedule SET LastName = 'Ames-Cole'"));
     QCOMPARE(screen->box(20)->text(), QStringLiteral("Ames"));
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(screen->box(20)->text(), QStringLiteral("Ames-Cole"));
     // A change typed is stored first, through Save's checks.
     screen->box(2)->setText(QString());
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(prompts().takeMessages(), clockMessage("You must enter a Date for the End Schedule Period"));
     QCOMPARE(periodValue(1, QStringLiteral("DateScheduledEnd")).toString(), QStringLiteral("2025-02-08"));
 }
@@ -441,20 +442,27 @@ void TestTimeClock::calendarLine() {
     QFETCH(QDate, day);
     QFETCH(QString, line);
     TimeClockScreen* screen = openTimeClock();
-    screen->MonthView1->setSelectedDate(day);
-    Q_EMIT screen->MonthView1->clicked(day);
-    QCOMPARE(screen->Label7->text(), line);
+    screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->setSelectedDate(day);
+    Q_EMIT screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->clicked(day);
+    QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label7"))->text(), line);
 }
 
 void TestTimeClock::opensOnToday() {
     TimeClockScreen* screen = openTimeClock();
     const QDate today = app().clock().today();
-    QCOMPARE(screen->MonthView1->selectedDate(), today);
-    QCOMPARE(screen->LblDate->text(), dates::toUs(today));
-    QCOMPARE(screen->Label1->text(), QStringLiteral("Today's date....") + dates::toUs(today));
-    QCOMPARE(screen->MonthView1->firstDayOfWeek(), Qt::Sunday);
-    QVERIFY(screen->MonthView1->weekdayTextFormat(Qt::Sunday).font().bold());
-    QVERIFY(!screen->MonthView1->weekdayTextFormat(Qt::Monday).font().bold());
+    QCOMPARE(screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(), today);
+    QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("LblDate"))->text(), dates::toUs(today));
+    QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Today's date....") + dates::toUs(today));
+    QCOMPARE(screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->firstDayOfWeek(), Qt::Sunday);
+    QVERIFY(screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))
+                ->weekdayTextFormat(Qt::Sunday)
+                .font()
+                .bold());
+    QVERIFY(!screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))
+                 ->weekdayTextFormat(Qt::Monday)
+                 .font()
+                 .bold());
     // An empty table: no row, nothing said.
     QCOMPARE(screen->box(50)->text(), QString());
     QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Record: 0"));
@@ -492,7 +500,7 @@ void TestTimeClock::printsNineteenLines() {
     TimeClockScreen* screen = openTimeClock();
     const QString pdf = homeFile(QStringLiteral("schedule.pdf"));
     prompts().answerPrint(PrintTarget::pdf(pdf));
-    screen->Command8->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(prompts().shown().last().kind, QStringLiteral("print"));
     QCOMPARE(prompts().shown().last().text, QStringLiteral("Print"));
     QCOMPARE(pdfLines(pdf),
@@ -503,14 +511,14 @@ void TestTimeClock::printsNineteenLines() {
                           "Saturday:", "Saturday End:", "All Total Hours:12.33"}));
     // A cancelled dialog prints nothing.
     prompts().answerPrint(std::nullopt);
-    screen->Command8->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command8"))->click();
 }
 
 void TestTimeClock::printsTheScreen() {
     TimeClockScreen* screen = openTimeClock();
     const QString pdf = homeFile(QStringLiteral("screen.pdf"));
     prompts().answerPrint(PrintTarget::pdf(pdf));
-    screen->Command9->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command9"))->click();
     QCOMPARE(pdfPageCount(pdf), 1);
     // One picture: the screen, as wide as it stands (or the page), below two empty lines.
     QProcess images;
@@ -537,11 +545,11 @@ void TestTimeClock::helpMessages() {
                  "appointment screen.\r This screen should be used for salaried employees or as a "
                  "general employee time clock."}));
     // The memo panel.
-    QVERIFY(!screen->Picture2->isVisibleTo(screen));
+    QVERIFY(!screen->findChild<QFrame*>(QStringLiteral("Picture2"))->isVisibleTo(screen));
     screen->findChild<QToolButton*>(QStringLiteral("Picture1"))->click();
-    QVERIFY(screen->Picture2->isVisibleTo(screen));
+    QVERIFY(screen->findChild<QFrame*>(QStringLiteral("Picture2"))->isVisibleTo(screen));
     screen->findChild<QToolButton*>(QStringLiteral("Command5"))->click();
-    QVERIFY(!screen->Picture2->isVisibleTo(screen));
+    QVERIFY(!screen->findChild<QFrame*>(QStringLiteral("Picture2"))->isVisibleTo(screen));
 }
 
 void TestTimeClock::inputSweep_data() {

@@ -5,6 +5,7 @@
 #include "data/GridModel.h"
 #include "platform/LinePrinter.h"
 #include "platform/screens/BoxWidth.h"
+#include "platform/screens/FormArray.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -42,6 +43,17 @@ struct RowBoxes {
 };
 constexpr RowBoxes kRowBoxes[] = {{0, 2, 3}, {1, 8, 6}, {5, 14, 7}};
 
+// The form's boxes txtFields(n) by n.
+using CommissionBox = FormElement<Ui::CommissionsForm, QLineEdit>;
+constexpr CommissionBox kCommissionBoxes[] = {
+    {0, &Ui::CommissionsForm::txtFields_0_},   {1, &Ui::CommissionsForm::txtFields_1_},
+    {2, &Ui::CommissionsForm::txtFields_2_},   {3, &Ui::CommissionsForm::txtFields_3_},
+    {4, &Ui::CommissionsForm::txtFields_4_},   {5, &Ui::CommissionsForm::txtFields_5_},
+    {6, &Ui::CommissionsForm::txtFields_6_},   {7, &Ui::CommissionsForm::txtFields_7_},
+    {8, &Ui::CommissionsForm::txtFields_8_},   {10, &Ui::CommissionsForm::txtFields_10_},
+    {14, &Ui::CommissionsForm::txtFields_14_}, {48, &Ui::CommissionsForm::txtFields_48_},
+    {49, &Ui::CommissionsForm::txtFields_49_}};
+
 QString shown(const std::optional<Money>& amount) {
     return amount ? amount->toCurrency() : QString();
 }
@@ -78,9 +90,9 @@ QList<GridModel::Column> serviceColumns() {
 } // namespace
 
 CommissionsScreen::CommissionsScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    Ui::CommissionsForm ui;
-    ui.setupUi(this);
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::CommissionsForm>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,35 +101,8 @@ CommissionsScreen::CommissionsScreen(QWidget* parent)
     setPalette(back);
     setAutoFillBackground(true);
 
-    DataCombo1 = ui.DataCombo1;
-    Text1 = ui.Text1;
-    Check1 = ui.Check1;
-    DTPicker1 = ui.DTPicker1;
-    DTPicker2 = ui.DTPicker2;
-    Command4 = ui.Command4;
-    Cmdproduct = ui.Cmdproduct;
-    Command7 = ui.Command7;
-    Command8 = ui.Command8;
-    Command9 = ui.Command9;
-    Command6 = ui.Command6;
-    Command5 = ui.Command5;
-    Command12 = ui.Command12;
-    Command3 = ui.Command3;
-    Picture2 = ui.Picture2;
-    DataGrid1 = ui.DataGrid1;
-    DataGrid2 = ui.DataGrid2;
-    Command1 = ui.Command1;
-    Command10 = ui.Command10;
-    Command11 = ui.Command11;
-    Command2 = ui.Command2;
-    CmdPrint = ui.CmdPrint;
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        const QString name = box->objectName();
-        if (name.startsWith(QLatin1String("txtFields("))) {
-            m_boxes.insert(name.mid(10, name.size() - 11).toInt(), box);
-            box->installEventFilter(this);
-        }
-    }
+    for (const CommissionBox& each : kCommissionBoxes)
+        ((*ui).*each.member)->installEventFilter(this);
 
     // The date boxes keep room for a whole date, the amounts for a large one.
     for (int date : {48, 49})
@@ -127,12 +112,12 @@ CommissionsScreen::CommissionsScreen(QWidget* parent)
 
     m_products = new GridModel(this);
     m_products->setColumns(productColumns());
-    DataGrid1->setModel(m_products);
+    ui->DataGrid1->setModel(m_products);
     m_services = new GridModel(this);
     m_services->setColumns(serviceColumns());
-    DataGrid2->setModel(m_services);
+    ui->DataGrid2->setModel(m_services);
     // Read-only lines of one row each: no cell is laid out for wrapping, no row measured for its height.
-    for (QTableView* grid : {DataGrid1, DataGrid2}) {
+    for (QTableView* grid : {ui->DataGrid1, ui->DataGrid2}) {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setWordWrap(false);
@@ -141,33 +126,33 @@ CommissionsScreen::CommissionsScreen(QWidget* parent)
 
     // Both pickers start on today; the date boxes stay empty until a date is picked or typed.
     const QDate today = app().clock().today();
-    for (QDateEdit* picker : {DTPicker1, DTPicker2}) {
+    for (QDateEdit* picker : {ui->DTPicker1, ui->DTPicker2}) {
         picker->setDisplayFormat(kDateShown);
         picker->setDate(today);
     }
-    connect(DTPicker1, &QDateEdit::dateChanged, this,
+    connect(ui->DTPicker1, &QDateEdit::dateChanged, this,
             [this](QDate day) { box(48)->setText(day.toString(kDateShown)); });
-    connect(DTPicker2, &QDateEdit::dateChanged, this,
+    connect(ui->DTPicker2, &QDateEdit::dateChanged, this,
             [this](QDate day) { box(49)->setText(day.toString(kDateShown)); });
 
-    connect(DataCombo1, &QComboBox::activated, this, &CommissionsScreen::pick);
-    connect(Check1, &QCheckBox::clicked, this, &CommissionsScreen::houseClicked);
-    connect(Cmdproduct, &QPushButton::clicked, this, &CommissionsScreen::listProducts);
-    connect(Command4, &QPushButton::clicked, this, &CommissionsScreen::listServices);
-    connect(Command7, &QPushButton::clicked, this, &CommissionsScreen::productsReport);
-    connect(Command8, &QPushButton::clicked, this, &CommissionsScreen::servicesReport);
-    connect(Command9, &QPushButton::clicked, this, &CommissionsScreen::backBarReport);
-    connect(Command6, &QPushButton::clicked, this, &CommissionsScreen::tipsByEmployee);
-    connect(Command5, &QPushButton::clicked, this, &CommissionsScreen::allTips);
-    connect(Command12, &QPushButton::clicked, this,
+    connect(ui->DataCombo1, &QComboBox::activated, this, &CommissionsScreen::pick);
+    connect(ui->Check1, &QCheckBox::clicked, this, &CommissionsScreen::houseClicked);
+    connect(ui->Cmdproduct, &QPushButton::clicked, this, &CommissionsScreen::listProducts);
+    connect(ui->Command4, &QPushButton::clicked, this, &CommissionsScreen::listServices);
+    connect(ui->Command7, &QPushButton::clicked, this, &CommissionsScreen::productsReport);
+    connect(ui->Command8, &QPushButton::clicked, this, &CommissionsScreen::servicesReport);
+    connect(ui->Command9, &QPushButton::clicked, this, &CommissionsScreen::backBarReport);
+    connect(ui->Command6, &QPushButton::clicked, this, &CommissionsScreen::tipsByEmployee);
+    connect(ui->Command5, &QPushButton::clicked, this, &CommissionsScreen::allTips);
+    connect(ui->Command12, &QPushButton::clicked, this,
             [] { ScreenRegistry::instance().show(screens::TicketsFind); });
-    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(Picture2, &QToolButton::clicked, this, &CommissionsScreen::help);
-    connect(Command1, &QPushButton::clicked, this, [this] { commissionRow(Products); });
-    connect(Command10, &QPushButton::clicked, this, [this] { commissionRow(BackBar); });
-    connect(Command11, &QPushButton::clicked, this, [this] { commissionRow(Services); });
-    connect(Command2, &QPushButton::clicked, this, &CommissionsScreen::totalRow);
-    connect(CmdPrint, &QPushButton::clicked, this, &CommissionsScreen::print);
+    connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Picture2, &QToolButton::clicked, this, &CommissionsScreen::help);
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { commissionRow(Products); });
+    connect(ui->Command10, &QPushButton::clicked, this, [this] { commissionRow(BackBar); });
+    connect(ui->Command11, &QPushButton::clicked, this, [this] { commissionRow(Services); });
+    connect(ui->Command2, &QPushButton::clicked, this, &CommissionsScreen::totalRow);
+    connect(ui->CmdPrint, &QPushButton::clicked, this, &CommissionsScreen::print);
 
     // The employees are read once, as the screen opens; it shows the first one's stored figures.
     const Result<QList<CommissionLines::Employee>> employees = CommissionLines::Employees();
@@ -176,9 +161,9 @@ CommissionsScreen::CommissionsScreen(QWidget* parent)
     } else {
         m_employees = employees.value();
         for (const CommissionLines::Employee& employee : std::as_const(m_employees))
-            DataCombo1->addItem(employee.lastName);
+            ui->DataCombo1->addItem(employee.lastName);
     }
-    DataCombo1->setCurrentIndex(-1);
+    ui->DataCombo1->setCurrentIndex(-1);
     if (!m_employees.isEmpty()) {
         const CommissionLines::Employee& first = m_employees.first();
         box(10)->setText(first.lastName);
@@ -190,12 +175,14 @@ CommissionsScreen::CommissionsScreen(QWidget* parent)
     showFigures();
 }
 
+CommissionsScreen::~CommissionsScreen() = default;
+
 QLineEdit* CommissionsScreen::box(int index) const {
-    return m_boxes.value(index);
+    return elementAt(*ui, kCommissionBoxes, index);
 }
 
 QString CommissionsScreen::name() const {
-    return Text1->text();
+    return ui->Text1->text();
 }
 
 bool CommissionsScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -213,13 +200,13 @@ bool CommissionsScreen::eventFilter(QObject* watched, QEvent* event) {
 void CommissionsScreen::pick(int index) {
     if (index < 0 || index >= m_employees.size())
         return;
-    if (Check1->isChecked()) {
-        Check1->setChecked(false);
+    if (ui->Check1->isChecked()) {
+        ui->Check1->setChecked(false);
         houseClicked(false);
     }
     const CommissionLines::Employee& employee = m_employees.at(index);
-    Text1->setText(DataCombo1->itemText(index).trimmed());
-    box(10)->setText(Text1->text());
+    ui->Text1->setText(ui->DataCombo1->itemText(index).trimmed());
+    box(10)->setText(ui->Text1->text());
     // The back bar's commission box goes on showing the employee's stored total.
     m_rows[Products].commission.reset();
     m_rows[Services].commission.reset();
@@ -230,11 +217,11 @@ void CommissionsScreen::pick(int index) {
 
 void CommissionsScreen::houseClicked(bool ticked) {
     if (ticked) {
-        Text1->setText(CommissionLines::kHouse);
+        ui->Text1->setText(CommissionLines::kHouse);
         box(10)->setText(CommissionLines::kHouse);
-        Check1->setText(CommissionLines::kHouse);
+        ui->Check1->setText(CommissionLines::kHouse);
     } else {
-        Text1->clear();
+        ui->Text1->clear();
     }
 }
 
@@ -248,10 +235,10 @@ std::optional<DateRangeText::Range> CommissionsScreen::range() {
 }
 
 void CommissionsScreen::showGrid(bool products) {
-    DataGrid1->setVisible(products);
-    DataGrid2->setVisible(!products);
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblGridCaption")))
-        caption->setText(products ? QStringLiteral("Products sold") : QStringLiteral("Services sold "));
+    ui->DataGrid1->setVisible(products);
+    ui->DataGrid2->setVisible(!products);
+    ui->lblGridCaption->setText(products ? QStringLiteral("Products sold")
+                                         : QStringLiteral("Services sold "));
 }
 
 void CommissionsScreen::failed(const QString& error, const QString& sentence) {

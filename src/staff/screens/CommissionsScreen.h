@@ -4,20 +4,17 @@
 #include "core/ScreenNames.h"
 #include "staff/CommissionLines.h"
 
-#include <QHash>
 #include <QList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableView;
-class QToolButton;
+
+namespace Ui {
+class CommissionsForm;
+}
 
 namespace braidmere {
 
@@ -34,34 +31,12 @@ public:
     static inline const QString& kName = screens::Form20;
 
     explicit CommissionsScreen(QWidget* parent = nullptr);
+    ~CommissionsScreen() override;
 
     // The box txtFields(n); nullptr when there is none.
     QLineEdit* box(int index) const;
     // The name every query matches: the picked employee's trimmed last name, "HOUSE", or empty.
     QString name() const;
-
-    QComboBox* DataCombo1;
-    QLineEdit* Text1;
-    QCheckBox* Check1;
-    QDateEdit* DTPicker1;
-    QDateEdit* DTPicker2;
-    QPushButton* Command4;   // Emp+Service
-    QPushButton* Cmdproduct; // Emp+Product
-    QPushButton* Command7;   // products report
-    QPushButton* Command8;   // services report
-    QPushButton* Command9;   // back-bar report
-    QPushButton* Command6;   // Tips By Employee
-    QPushButton* Command5;   // All Tips
-    QPushButton* Command12;  // Find Ticket By ID#
-    QPushButton* Command3;   // Close
-    QToolButton* Picture2;   // help
-    QTableView* DataGrid1;   // product lines
-    QTableView* DataGrid2;   // service lines
-    QPushButton* Command1;   // products' commission
-    QPushButton* Command10;  // back bar's commission
-    QPushButton* Command11;  // services' commission
-    QPushButton* Command2;   // the commissions' total
-    QPushButton* CmdPrint;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +69,7 @@ private:
     void showFigures();
     void failed(const QString& error, const QString& sentence);
 
-    QHash<int, QLineEdit*> m_boxes;
+    std::unique_ptr<Ui::CommissionsForm> ui;
     QList<CommissionLines::Employee> m_employees;
     GridModel* m_products;
     GridModel* m_services;

@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
-#include "record/screens/RecordTextBox.h"
 #include "record/screens/RowFindPrompt.h"
 #include "staff/EmployeeRecords.h"
 #include "staff/Schedules.h"
@@ -17,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <memory>
 
 namespace braidmere {
 
@@ -36,8 +37,9 @@ QStringList checkedColumns() {
 } // namespace
 
 EmployeePickerScreen::EmployeePickerScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::EmployeePickerForm().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::EmployeePickerForm>()) {
+    ui->setupUi(this);
     setObjectName(kName);
     StripSystemMenu(*this);
 
@@ -68,18 +70,10 @@ EmployeePickerScreen::EmployeePickerScreen(QWidget* parent)
         std::move(choices));
     bindForm(*this, *m_frame);
 
-    employeeId = findChild<RecordTextBox*>(QStringLiteral("txtFields(5)"));
-    lastName = findChild<RecordTextBox*>(QStringLiteral("txtFields(1)"));
-    DataCombo1 = findChild<QComboBox*>(QStringLiteral("DataCombo1"));
-    Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    bttnFind = findChild<QToolButton*>(QStringLiteral("bttnFind"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-
-    connect(DataCombo1, &QComboBox::activated, this, &EmployeePickerScreen::picked);
-    connect(bttnFind, &QToolButton::clicked, this, &EmployeePickerScreen::find);
-    connect(Command1, &QPushButton::clicked, this, &EmployeePickerScreen::enter);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->DataCombo1, &QComboBox::activated, this, &EmployeePickerScreen::picked);
+    connect(ui->bttnFind, &QToolButton::clicked, this, &EmployeePickerScreen::find);
+    connect(ui->Command1, &QPushButton::clicked, this, &EmployeePickerScreen::enter);
+    connect(ui->Command2, &QPushButton::clicked, this, &QWidget::close);
     // An employee added, renamed or deleted here shows in the list at once.
     connect(&m_frame->session(), &RecordSession::rowsChanged, this, &EmployeePickerScreen::fillList);
     connect(&m_frame->session(), &RecordSession::rowRewritten, this, &EmployeePickerScreen::fillList);
@@ -98,21 +92,21 @@ void EmployeePickerScreen::load() {
 
 void EmployeePickerScreen::fillList() {
     const Result<QList<std::pair<QVariant, QString>>> names = Schedules::PickerEmployees();
-    DataCombo1->clear();
+    ui->DataCombo1->clear();
     if (!names) {
         app().prompts().inform(names.error());
         return;
     }
     for (const auto& [key, name] : names.value())
-        DataCombo1->addItem(name, key);
-    DataCombo1->setCurrentIndex(-1);
+        ui->DataCombo1->addItem(name, key);
+    ui->DataCombo1->setCurrentIndex(-1);
 }
 
 void EmployeePickerScreen::picked(int entry) {
-    const QVariant key = DataCombo1->itemData(entry);
+    const QVariant key = ui->DataCombo1->itemData(entry);
     if (const Result<void> moved = session().moveTo(key); !moved && !moved.failure().said)
         app().prompts().inform(moved.error());
-    Text1->setText(DataCombo1->itemText(entry).trimmed());
+    ui->Text1->setText(ui->DataCombo1->itemText(entry).trimmed());
 }
 
 void EmployeePickerScreen::find() {

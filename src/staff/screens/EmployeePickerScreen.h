@@ -7,16 +7,16 @@
 #include <QVariant>
 #include <QWidget>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class EmployeePickerForm;
+}
 
 namespace braidmere {
 
 class RecordFrame;
 class RecordSession;
-class RecordTextBox;
 
 // The employee picker `Form3`: through it the time clock begins a new period for an employee. The user moves
 // to an employee (the list of last names, the find, the moves) and presses "Enter", which hands the
@@ -37,14 +37,6 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
 
-    RecordTextBox* employeeId;
-    RecordTextBox* lastName;
-    QComboBox* DataCombo1;
-    QLineEdit* Text1;
-    QToolButton* bttnFind;
-    QPushButton* Command1; // Enter
-    QPushButton* Command2; // Close
-
 Q_SIGNALS:
     // "Enter": the employee shown (empty on no employees).
     void entered(const QVariant& employeeId, const QString& lastName);
@@ -57,6 +49,7 @@ private:
     bool checksPass();
     bool mayDelete();
 
+    std::unique_ptr<Ui::EmployeePickerForm> ui;
     RecordFrame* m_frame;
 };
 

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <memory>
+
 namespace braidmere {
 
 namespace {
@@ -32,9 +34,9 @@ const QString kCaption = QStringLiteral("Post Rentals");
 } // namespace
 
 RentalPeriodsScreen::RentalPeriodsScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    Ui::RentalPeriodsForm ui;
-    ui.setupUi(this);
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::RentalPeriodsForm>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -75,23 +77,13 @@ RentalPeriodsScreen::RentalPeriodsScreen(QWidget* parent)
         std::move(choices));
     bindForm(*this, *m_frame);
 
-    DataCombo1 = ui.DataCombo1;
-    Text1 = ui.Text1;
-    Command1 = ui.Command1;
-    Command2 = ui.Command2;
-    Command6 = ui.Command6;
-    Txtfields48 = ui.Txtfields_48_;
-    Txtfields49 = ui.Txtfields_49_;
     // The range's dates stay whole however small the window is made.
-    for (QLineEdit* date : {Txtfields48, Txtfields49})
+    for (QLineEdit* date : {ui->Txtfields_48_, ui->Txtfields_49_})
         KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));
-    Picture3 = ui.Picture3;
-    CmdDeleteTicket = ui.CmdDeleteTicket;
-    grdDataGrid = ui.grdDataGrid;
 
     const QStringList columns = {kLastName, QStringLiteral("FirstName"), QStringLiteral("RentalAmount"),
                                  QStringLiteral("RentalDateBegin"), QStringLiteral("RentalDateEnd")};
-    m_periods = &m_frame->bindDetail(*grdDataGrid,
+    m_periods = &m_frame->bindDetail(*ui->grdDataGrid,
                                      {.table = QStringLiteral("BoothRental1"),
                                       .key = QStringLiteral("RowKey"),
                                       .columns = columns,
@@ -105,12 +97,12 @@ RentalPeriodsScreen::RentalPeriodsScreen(QWidget* parent)
     m_periods->setEditable(true);
     m_periods->setAddsRows(true);
 
-    connect(DataCombo1, &QComboBox::activated, this, &RentalPeriodsScreen::pick);
-    connect(Command1, &QPushButton::clicked, this, &RentalPeriodsScreen::find);
-    connect(Command2, &QPushButton::clicked, this, &RentalPeriodsScreen::save);
-    connect(Command6, &QPushButton::clicked, this, &RentalPeriodsScreen::showReport);
-    connect(CmdDeleteTicket, &QToolButton::clicked, this, &RentalPeriodsScreen::deletePeriods);
-    connect(Picture3, &QToolButton::clicked, this, [] {
+    connect(ui->DataCombo1, &QComboBox::activated, this, &RentalPeriodsScreen::pick);
+    connect(ui->Command1, &QPushButton::clicked, this, &RentalPeriodsScreen::find);
+    connect(ui->Command2, &QPushButton::clicked, this, &RentalPeriodsScreen::save);
+    connect(ui->Command6, &QPushButton::clicked, this, &RentalPeriodsScreen::showReport);
+    connect(ui->CmdDeleteTicket, &QToolButton::clicked, this, &RentalPeriodsScreen::deletePeriods);
+    connect(ui->Picture3, &QToolButton::clicked, this, [] {
         app().prompts().message(
             {.text = QStringLiteral(
                  "Post your contractors booth rental directly to the grid. Click on the cell with "
@@ -121,10 +113,12 @@ RentalPeriodsScreen::RentalPeriodsScreen(QWidget* parent)
     // Moving the contractor rows leaves the pick list empty; the report keeps the name last picked.
     connect(&m_frame->session(), &RecordSession::currentChanged, this, [this] {
         if (!m_picking)
-            DataCombo1->setCurrentIndex(-1);
+            ui->DataCombo1->setCurrentIndex(-1);
     });
     connect(&m_frame->session(), &RecordSession::rowsChanged, this, &RentalPeriodsScreen::fillCombo);
 }
+
+RentalPeriodsScreen::~RentalPeriodsScreen() = default;
 
 void RentalPeriodsScreen::load() {
     m_frame->load();
@@ -137,10 +131,10 @@ void RentalPeriodsScreen::fillCombo() {
         app().prompts().inform(contractors.error());
         return;
     }
-    DataCombo1->clear();
+    ui->DataCombo1->clear();
     for (const RentalPeriods::Contractor& contractor : contractors.value())
-        DataCombo1->addItem(contractor.lastName, contractor.key);
-    DataCombo1->setCurrentIndex(-1);
+        ui->DataCombo1->addItem(contractor.lastName, contractor.key);
+    ui->DataCombo1->setCurrentIndex(-1);
 }
 
 void RentalPeriodsScreen::pick(int index) {
@@ -148,13 +142,13 @@ void RentalPeriodsScreen::pick(int index) {
         return;
     m_picking = true;
     const Result<void> moved = m_periods->storeNewRow()
-                                   ? m_frame->session().moveTo(DataCombo1->itemData(index))
+                                   ? m_frame->session().moveTo(ui->DataCombo1->itemData(index))
                                    : Result<void>(alreadySaid());
     m_picking = false;
     if (!moved && !moved.failure().said)
         app().prompts().inform(moved.error());
     // The report's contractor, whatever the move did.
-    Text1->setText(DataCombo1->itemText(index).trimmed());
+    ui->Text1->setText(ui->DataCombo1->itemText(index).trimmed());
 }
 
 void RentalPeriodsScreen::find() {
@@ -207,7 +201,7 @@ void RentalPeriodsScreen::deletePeriods() {
              .icon = PromptIcon::Question}) != PromptButton::Yes)
         return;
     QVariantList keys;
-    if (QItemSelectionModel* selection = grdDataGrid->selectionModel()) {
+    if (QItemSelectionModel* selection = ui->grdDataGrid->selectionModel()) {
         const QModelIndexList rows = selection->selectedRows();
         for (const QModelIndex& row : rows) {
             if (const QVariant key = m_periods->rows()->keyAt(row.row()); key.isValid())
@@ -228,12 +222,13 @@ void RentalPeriodsScreen::deletePeriods() {
 
 void RentalPeriodsScreen::showReport() {
     const Result<RentalPeriods::Range> range =
-        RentalPeriods::ReadRange(Txtfields48->text(), Txtfields49->text());
+        RentalPeriods::ReadRange(ui->Txtfields_48_->text(), ui->Txtfields_49_->text());
     if (!range) {
         app().prompts().inform(range.error());
         return;
     }
-    Result<ReportData> rows = StaffReports::rentalRows(Text1->text(), range.value().from, range.value().to);
+    Result<ReportData> rows =
+        StaffReports::rentalRows(ui->Text1->text(), range.value().from, range.value().to);
     if (!rows) {
         app().prompts().inform(rows.error());
         return;

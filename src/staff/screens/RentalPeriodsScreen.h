@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class RentalPeriodsForm;
+}
 
 namespace braidmere {
 
@@ -26,21 +26,12 @@ public:
     static inline const QString& kName = screens::frmPostRentals;
 
     explicit RentalPeriodsScreen(QWidget* parent = nullptr);
+    ~RentalPeriodsScreen() override;
+
     void load() override;
 
     RecordFrame& frame() { return *m_frame; }
     DetailGrid& periods() { return *m_periods; }
-
-    QComboBox* DataCombo1;
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command6;
-    QLineEdit* Txtfields48;
-    QLineEdit* Txtfields49;
-    QToolButton* Picture3;
-    QToolButton* CmdDeleteTicket;
-    QTableView* grdDataGrid;
 
 private:
     void fillCombo();
@@ -50,6 +41,7 @@ private:
     void deletePeriods();
     void showReport();
 
+    std::unique_ptr<Ui::RentalPeriodsForm> ui;
     RecordFrame* m_frame;
     DetailGrid* m_periods;
     bool m_picking = false;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <memory>
+
 namespace braidmere {
 
 namespace {
@@ -36,20 +38,12 @@ constexpr GridColumn kScheduleGridColumns[] = {
 } // namespace
 
 ScheduleGridScreen::ScheduleGridScreen(QWidget* parent)
-    : QDialog(parent) {
-    Ui::ScheduleGridScreen().setupUi(this);
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::ScheduleGridScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-
-    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
-    from = findChild<QLineEdit*>(QStringLiteral("txtfields(48)"));
-    to = findChild<QLineEdit*>(QStringLiteral("txtfields(49)"));
-    Command7 = findChild<QPushButton*>(QStringLiteral("Command7"));
-    Command8 = findChild<QPushButton*>(QStringLiteral("Command8"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    cmdClose = findChild<QPushButton*>(QStringLiteral("cmdClose"));
-    MSHFlexGrid1 = findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"));
 
     m_rows = new GridModel(this);
     QList<GridModel::Column> columns;
@@ -62,43 +56,43 @@ ScheduleGridScreen::ScheduleGridScreen(QWidget* parent)
         columns.append(column);
     }
     m_rows->setColumns(columns);
-    MSHFlexGrid1->setModel(m_rows);
-    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->MSHFlexGrid1->setModel(m_rows);
+    ui->MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One header row and no fixed column.
-    MSHFlexGrid1->verticalHeader()->hide();
+    ui->MSHFlexGrid1->verticalHeader()->hide();
     // Colours by palette: a style sheet would make every cell's paint go through the style sheet's style.
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(silver);
     setAutoFillBackground(true);
-    BoldHeader(*MSHFlexGrid1, QColor(188, 207, 239));
-    m_drag = new ColumnDragSort(*MSHFlexGrid1, [this](int column) { sortOn(column); });
+    BoldHeader(*ui->MSHFlexGrid1, QColor(188, 207, 239));
+    m_drag = new ColumnDragSort(*ui->MSHFlexGrid1, [this](int column) { sortOn(column); });
     // The model names its columns from the start: their widths are set once and kept, in the query's
     // order, for every new search.
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    QHeaderView& header = *ui->MSHFlexGrid1->horizontalHeader();
     for (int c = 0; c < header.count(); ++c)
         header.resizeSection(c, kScheduleGridColumns[c].twips / 15);
     m_queryColumns = header.saveState();
 
-    connect(Command7, &QPushButton::clicked, this, &ScheduleGridScreen::find);
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        from->clear();
-        to->clear();
+    connect(ui->Command7, &QPushButton::clicked, this, &ScheduleGridScreen::find);
+    connect(ui->Command8, &QPushButton::clicked, this, [this] {
+        ui->txtfields_48_->clear();
+        ui->txtfields_49_->clear();
     });
-    connect(Command1, &QPushButton::clicked, this, &ScheduleGridScreen::reset);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->Command1, &QPushButton::clicked, this, &ScheduleGridScreen::reset);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ScheduleGridScreen::~ScheduleGridScreen() = default;
 
 void ScheduleGridScreen::load() {
     MakeTopmost(*this);
-    Label3->setText(QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
+    ui->Label3->setText(QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
     // Each opening starts afresh: empty boxes, every period, the columns in the query's order.
-    from->clear();
-    to->clear();
+    ui->txtfields_48_->clear();
+    ui->txtfields_49_->clear();
     reset();
-    cmdClose->setFocus(Qt::OtherFocusReason);
+    ui->cmdClose->setFocus(Qt::OtherFocusReason);
 }
 
 void ScheduleGridScreen::reset() {
@@ -107,13 +101,13 @@ void ScheduleGridScreen::reset() {
 }
 
 void ScheduleGridScreen::find() {
-    if (from->text().isEmpty() && to->text().isEmpty()) {
+    if (ui->txtfields_48_->text().isEmpty() && ui->txtfields_49_->text().isEmpty()) {
         app().prompts().inform(
             QStringLiteral(" You must enter a range of dates,\ror if searching one date enter "
                            "the same date into both textboxes."));
         return;
     }
-    const auto range = Schedules::ReadRange(from->text(), to->text());
+    const auto range = Schedules::ReadRange(ui->txtfields_48_->text(), ui->txtfields_49_->text());
     if (!range) {
         app().prompts().inform(range.error());
         return;
@@ -131,17 +125,17 @@ void ScheduleGridScreen::sortOn(int column) {
 }
 
 void ScheduleGridScreen::fill(int sortColumn) {
-    MSHFlexGrid1->setUpdatesEnabled(false);
+    ui->MSHFlexGrid1->setUpdatesEnabled(false);
     sortOn(sortColumn);
     // The columns in the query's order at their widths, in one step; a header never dragged is in that
     // order already, and restoring it would lay out and repaint the whole grid a second time.
-    QHeaderView& header = *MSHFlexGrid1->horizontalHeader();
+    QHeaderView& header = *ui->MSHFlexGrid1->horizontalHeader();
     if (header.sectionsMoved())
         header.restoreState(m_queryColumns);
     // The new rows laid out while nothing paints: left to the view's own timer, the layout would paint the
     // whole grid again.
-    MSHFlexGrid1->doItemsLayout();
-    MSHFlexGrid1->setUpdatesEnabled(true);
+    ui->MSHFlexGrid1->doItemsLayout();
+    ui->MSHFlexGrid1->setUpdatesEnabled(true);
 }
 
 } // namespace braidmere

@@ -7,13 +7,13 @@
 #include <QDate>
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+namespace Ui {
+class ScheduleGridScreen;
+}
 
 namespace braidmere {
 
@@ -37,15 +37,6 @@ public:
     GridModel& rows() { return *m_rows; }
     ColumnDragSort& columnDrag() { return *m_drag; }
 
-    QLabel* Label3;
-    QLineEdit* from;
-    QLineEdit* to;
-    QPushButton* Command7; // Find
-    QPushButton* Command8; // Clear
-    QPushButton* Command1; // Reset
-    QPushButton* cmdClose;
-    QTableView* MSHFlexGrid1;
-
 private:
     void find();
     void reset();
@@ -53,6 +44,7 @@ private:
     void fill(int sortColumn);
     void sortOn(int column);
 
+    std::unique_ptr<Ui::ScheduleGridScreen> ui;
     GridModel* m_rows;
     ColumnDragSort* m_drag;
     std::optional<std::pair<QDate, QDate>> m_range; // none: every period

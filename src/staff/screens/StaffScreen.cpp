@@ -5,6 +5,7 @@
 #include "customers/screens/CustomerPrinting.h"
 #include "customers/screens/RecordPhotoView.h"
 #include "data/KindProxyModel.h"
+#include "platform/screens/FormArray.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -25,9 +26,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
+
+#include <memory>
+#include <type_traits>
 
 namespace braidmere {
 
@@ -41,22 +44,134 @@ const QString kSingle = QStringLiteral("Single");
 constexpr int kPhotoWidth = 2655;
 constexpr int kPhotoHeight = 1935;
 
-// The place in its array of a control named as an array element ("txtFields(19)" is 19); -1 otherwise.
-int placeIn(const QObject& control, const QString& array) {
-    static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = element.match(control.objectName());
-    return match.hasMatch() && match.captured(1) == array ? match.captured(2).toInt() : -1;
+// The control arrays of each form: the boxes txtFields(n) (a one-line box or a memo), the labels
+// lblLabels(n), and the option buttons the profile names.
+template <class Form>
+struct OptionButton {
+    const char* name;
+    QRadioButton* Form::*member;
+};
+template <class Form>
+struct StaffArrays;
+template <>
+struct StaffArrays<Ui::EmployeeScreenForm> {
+    static constexpr FormElement<Ui::EmployeeScreenForm, RecordTextBox> boxes[] = {
+        {0, &Ui::EmployeeScreenForm::txtFields_0_},   {1, &Ui::EmployeeScreenForm::txtFields_1_},
+        {2, &Ui::EmployeeScreenForm::txtFields_2_},   {3, &Ui::EmployeeScreenForm::txtFields_3_},
+        {4, &Ui::EmployeeScreenForm::txtFields_4_},   {5, &Ui::EmployeeScreenForm::txtFields_5_},
+        {6, &Ui::EmployeeScreenForm::txtFields_6_},   {7, &Ui::EmployeeScreenForm::txtFields_7_},
+        {8, &Ui::EmployeeScreenForm::txtFields_8_},   {9, &Ui::EmployeeScreenForm::txtFields_9_},
+        {10, &Ui::EmployeeScreenForm::txtFields_10_}, {11, &Ui::EmployeeScreenForm::txtFields_11_},
+        {12, &Ui::EmployeeScreenForm::txtFields_12_}, {13, &Ui::EmployeeScreenForm::txtFields_13_},
+        {15, &Ui::EmployeeScreenForm::txtFields_15_}, {16, &Ui::EmployeeScreenForm::txtFields_16_},
+        {17, &Ui::EmployeeScreenForm::txtFields_17_}, {18, &Ui::EmployeeScreenForm::txtFields_18_},
+        {19, &Ui::EmployeeScreenForm::txtFields_19_}, {20, &Ui::EmployeeScreenForm::txtFields_20_},
+        {21, &Ui::EmployeeScreenForm::txtFields_21_}, {22, &Ui::EmployeeScreenForm::txtFields_22_},
+        {24, &Ui::EmployeeScreenForm::txtFields_24_}, {25, &Ui::EmployeeScreenForm::txtFields_25_},
+        {26, &Ui::EmployeeScreenForm::txtFields_26_}};
+    static constexpr FormElement<Ui::EmployeeScreenForm, QPlainTextEdit> memos[] = {
+        {14, &Ui::EmployeeScreenForm::txtFields_14_}, {23, &Ui::EmployeeScreenForm::txtFields_23_}};
+    static constexpr FormElement<Ui::EmployeeScreenForm, QLabel> labels[] = {
+        {0, &Ui::EmployeeScreenForm::lblLabels_0_},   {2, &Ui::EmployeeScreenForm::lblLabels_2_},
+        {3, &Ui::EmployeeScreenForm::lblLabels_3_},   {4, &Ui::EmployeeScreenForm::lblLabels_4_},
+        {5, &Ui::EmployeeScreenForm::lblLabels_5_},   {6, &Ui::EmployeeScreenForm::lblLabels_6_},
+        {7, &Ui::EmployeeScreenForm::lblLabels_7_},   {8, &Ui::EmployeeScreenForm::lblLabels_8_},
+        {9, &Ui::EmployeeScreenForm::lblLabels_9_},   {10, &Ui::EmployeeScreenForm::lblLabels_10_},
+        {11, &Ui::EmployeeScreenForm::lblLabels_11_}, {12, &Ui::EmployeeScreenForm::lblLabels_12_},
+        {13, &Ui::EmployeeScreenForm::lblLabels_13_}, {14, &Ui::EmployeeScreenForm::lblLabels_14_},
+        {15, &Ui::EmployeeScreenForm::lblLabels_15_}, {16, &Ui::EmployeeScreenForm::lblLabels_16_},
+        {17, &Ui::EmployeeScreenForm::lblLabels_17_}, {18, &Ui::EmployeeScreenForm::lblLabels_18_},
+        {19, &Ui::EmployeeScreenForm::lblLabels_19_}, {20, &Ui::EmployeeScreenForm::lblLabels_20_},
+        {21, &Ui::EmployeeScreenForm::lblLabels_21_}, {22, &Ui::EmployeeScreenForm::lblLabels_22_},
+        {23, &Ui::EmployeeScreenForm::lblLabels_23_}, {24, &Ui::EmployeeScreenForm::lblLabels_24_}};
+    static constexpr OptionButton<Ui::EmployeeScreenForm> options[] = {
+        {"Option1", &Ui::EmployeeScreenForm::Option1}, {"Option2", &Ui::EmployeeScreenForm::Option2},
+        {"Option3", &Ui::EmployeeScreenForm::Option3}, {"Option4", &Ui::EmployeeScreenForm::Option4},
+        {"Option5", &Ui::EmployeeScreenForm::Option5}, {"Option6", &Ui::EmployeeScreenForm::Option6}};
+};
+template <>
+struct StaffArrays<Ui::ContractorScreenForm> {
+    static constexpr FormElement<Ui::ContractorScreenForm, RecordTextBox> boxes[] = {
+        {0, &Ui::ContractorScreenForm::txtFields_0_},   {1, &Ui::ContractorScreenForm::txtFields_1_},
+        {2, &Ui::ContractorScreenForm::txtFields_2_},   {3, &Ui::ContractorScreenForm::txtFields_3_},
+        {4, &Ui::ContractorScreenForm::txtFields_4_},   {5, &Ui::ContractorScreenForm::txtFields_5_},
+        {6, &Ui::ContractorScreenForm::txtFields_6_},   {7, &Ui::ContractorScreenForm::txtFields_7_},
+        {8, &Ui::ContractorScreenForm::txtFields_8_},   {9, &Ui::ContractorScreenForm::txtFields_9_},
+        {10, &Ui::ContractorScreenForm::txtFields_10_}, {11, &Ui::ContractorScreenForm::txtFields_11_},
+        {12, &Ui::ContractorScreenForm::txtFields_12_}, {13, &Ui::ContractorScreenForm::txtFields_13_},
+        {14, &Ui::ContractorScreenForm::txtFields_14_}, {15, &Ui::ContractorScreenForm::txtFields_15_},
+        {16, &Ui::ContractorScreenForm::txtFields_16_}, {17, &Ui::ContractorScreenForm::txtFields_17_},
+        {18, &Ui::ContractorScreenForm::txtFields_18_}, {19, &Ui::ContractorScreenForm::txtFields_19_},
+        {20, &Ui::ContractorScreenForm::txtFields_20_}, {21, &Ui::ContractorScreenForm::txtFields_21_},
+        {24, &Ui::ContractorScreenForm::txtFields_24_}};
+    static constexpr FormElement<Ui::ContractorScreenForm, QPlainTextEdit> memos[] = {
+        {23, &Ui::ContractorScreenForm::txtFields_23_}};
+    static constexpr FormElement<Ui::ContractorScreenForm, QLabel> labels[] = {
+        {0, &Ui::ContractorScreenForm::lblLabels_0_},   {2, &Ui::ContractorScreenForm::lblLabels_2_},
+        {3, &Ui::ContractorScreenForm::lblLabels_3_},   {4, &Ui::ContractorScreenForm::lblLabels_4_},
+        {5, &Ui::ContractorScreenForm::lblLabels_5_},   {6, &Ui::ContractorScreenForm::lblLabels_6_},
+        {7, &Ui::ContractorScreenForm::lblLabels_7_},   {8, &Ui::ContractorScreenForm::lblLabels_8_},
+        {9, &Ui::ContractorScreenForm::lblLabels_9_},   {10, &Ui::ContractorScreenForm::lblLabels_10_},
+        {11, &Ui::ContractorScreenForm::lblLabels_11_}, {12, &Ui::ContractorScreenForm::lblLabels_12_},
+        {13, &Ui::ContractorScreenForm::lblLabels_13_}, {14, &Ui::ContractorScreenForm::lblLabels_14_},
+        {16, &Ui::ContractorScreenForm::lblLabels_16_}, {17, &Ui::ContractorScreenForm::lblLabels_17_},
+        {18, &Ui::ContractorScreenForm::lblLabels_18_}, {19, &Ui::ContractorScreenForm::lblLabels_19_},
+        {20, &Ui::ContractorScreenForm::lblLabels_20_}, {22, &Ui::ContractorScreenForm::lblLabels_22_},
+        {23, &Ui::ContractorScreenForm::lblLabels_23_}};
+    static constexpr OptionButton<Ui::ContractorScreenForm> options[] = {
+        {"Option1", &Ui::ContractorScreenForm::Option1},
+        {"Option2", &Ui::ContractorScreenForm::Option2},
+        {"Option3", &Ui::ContractorScreenForm::Option3},
+        {"Option4", &Ui::ContractorScreenForm::Option4},
+        {"Option5", &Ui::ContractorScreenForm::Option5}};
+};
+
+template <class Form>
+QWidget* boxAt(const Form& form, int index) {
+    if (QWidget* line = elementAt(form, StaffArrays<Form>::boxes, index))
+        return line;
+    return elementAt(form, StaffArrays<Form>::memos, index);
+}
+
+// Every box's place by its column, lower-case.
+template <class Form>
+QHash<QString, int> boxesByColumn(const Form& form) {
+    QHash<QString, int> places;
+    const auto add = [&places, &form](const auto& array) {
+        for (const auto& element : array)
+            places.insert((form.*element.member)->property("column").toString().toLower(), element.index);
+    };
+    add(StaffArrays<Form>::boxes);
+    add(StaffArrays<Form>::memos);
+    return places;
+}
+
+template <class Form>
+QRadioButton* optionAt(const Form& form, const QString& name) {
+    for (const OptionButton<Form>& option : StaffArrays<Form>::options) {
+        if (name == QLatin1String(option.name))
+            return form.*option.member;
+    }
+    return nullptr;
 }
 
 } // namespace
 
+template <class Pick>
+auto StaffScreen::onForm(Pick pick) const {
+    return m_employeeUi ? pick(*m_employeeUi) : pick(*m_contractorUi);
+}
+
 StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
     : QWidget(parent)
     , m_profile(profile) {
-    if (profile.kind == StaffKind::Employee)
-        Ui::EmployeeScreenForm().setupUi(this);
-    else
-        Ui::ContractorScreenForm().setupUi(this);
+    if (profile.kind == StaffKind::Employee) {
+        m_employeeUi = std::make_unique<Ui::EmployeeScreenForm>();
+        m_employeeUi->setupUi(this);
+    } else {
+        m_contractorUi = std::make_unique<Ui::ContractorScreenForm>();
+        m_contractorUi->setupUi(this);
+    }
     setObjectName(profile.screenName);
 
     RecordChoices choices;
@@ -91,31 +206,13 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
         std::move(choices));
     bindForm(*this, *m_frame);
 
-    const QList<QWidget*> controls = findChildren<QWidget*>();
-    for (QWidget* control : controls) {
-        if (const int index = placeIn(*control, QStringLiteral("txtFields")); index >= 0) {
-            m_boxes.insert(index, control);
-            m_byColumn.insert(control->property("column").toString().toLower(), control);
-        } else if (const int label = placeIn(*control, QStringLiteral("lblLabels")); label >= 0) {
-            m_labels.insert(label, static_cast<QLabel*>(control));
-        }
-    }
-    DataGrid1 = findChild<QTableView*>(QStringLiteral("DataGrid1"));
-    photo = findChild<RecordPhotoView*>(QStringLiteral("fraPhoto"));
-    bttnFind = findChild<QToolButton*>(QStringLiteral("bttnFind"));
-    Command1 = findChild<QToolButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QToolButton*>(QStringLiteral("Command2"));
-    Command3 = findChild<QToolButton*>(QStringLiteral("Command3"));
-    Command4 = findChild<QToolButton*>(QStringLiteral("Command4"));
-    Command7 = findChild<QToolButton*>(QStringLiteral("Command7"));
-    Picture3 = findChild<QToolButton*>(QStringLiteral("Picture3"));
-    Command6 = findChild<QPushButton*>(QStringLiteral("Command6"));
+    m_boxOfColumn = onForm([](const auto& form) { return boxesByColumn(form); });
 
     // Shown and printed masked; only the number's own box shows it whole.
     m_frame->gridModel()->setColumnFormat(0, fmt::socialSecurity);
-    photo->setArea(kPhotoWidth, kPhotoHeight);
+    photo()->setArea(kPhotoWidth, kPhotoHeight);
     // A scrolled photo shows the next record's scrolled the same.
-    photo->setKeepsScroll(true);
+    photo()->setKeepsScroll(true);
     for (const QString& column : profile.realColumns) {
         if (auto* text = qobject_cast<RecordTextBox*>(boxOf(column)))
             KeyPressFilter(*text->editor(), QStringLiteral("Real"));
@@ -124,7 +221,7 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
     // Each group of option buttons writes one choice; the buttons show the last one made, not the row's.
     QHash<QString, QButtonGroup*> groups;
     for (const StaffOption& option : profile.options) {
-        auto* button = findChild<QRadioButton*>(option.button);
+        QRadioButton* button = optionButton(option.button);
         if (!button)
             continue;
         QStringList columns = option.emptied;
@@ -151,23 +248,57 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
         if (QWidget* first = boxOf(m_profile.realColumns.value(0)); first && session().isAdding())
             first->setFocus(Qt::OtherFocusReason);
     });
-    connect(bttnFind, &QToolButton::clicked, this,
-            [this] { find(m_profile.idColumn, m_profile.idPrompt, m_profile.idMissing); });
-    connect(Command1, &QToolButton::clicked, this, [this] {
-        find(m_profile.socialSecurityColumn, m_profile.socialSecurityPrompt, m_profile.socialSecurityMissing);
-    });
-    connect(Command3, &QToolButton::clicked, this, &StaffScreen::findPicture);
-    connect(Command2, &QToolButton::clicked, this, &StaffScreen::deletePicture);
-    connect(Command4, &QToolButton::clicked, this, &StaffScreen::printRecord);
-    connect(Command7, &QToolButton::clicked, this, &StaffScreen::showReport);
-    if (Picture3)
-        connect(Picture3, &QToolButton::clicked, this, &StaffScreen::explainPayRate);
-    if (Command6)
-        connect(Command6, &QPushButton::clicked, this,
+    // The buttons both forms have. A find's move stores the row left through the checks; a refusal has
+    // been said.
+    const auto connectButtons = [this](const auto& form) {
+        connect(form.bttnFind, &QToolButton::clicked, this, [this] {
+            FindRowPrompt(session(), m_profile.idColumn, m_profile.idPrompt, m_profile.idMissing);
+        });
+        connect(form.Command1, &QToolButton::clicked, this, [this] {
+            FindRowPrompt(session(), m_profile.socialSecurityColumn, m_profile.socialSecurityPrompt,
+                          m_profile.socialSecurityMissing);
+        });
+        connect(form.Command3, &QToolButton::clicked, this, &StaffScreen::findPicture);
+        connect(form.Command2, &QToolButton::clicked, this, &StaffScreen::deletePicture);
+        connect(form.Command4, &QToolButton::clicked, this, &StaffScreen::printRecord);
+        connect(form.Command7, &QToolButton::clicked, this, &StaffScreen::showReport);
+    };
+    onForm(connectButtons);
+    if (m_employeeUi)
+        connect(m_employeeUi->Picture3, &QToolButton::clicked, this, &StaffScreen::explainPayRate);
+    if (m_contractorUi)
+        connect(m_contractorUi->Command6, &QPushButton::clicked, this,
                 [] { ScreenRegistry::instance().show(screens::frmPostRentals); });
 }
 
 StaffScreen::~StaffScreen() = default;
+
+QWidget* StaffScreen::box(int index) const {
+    return onForm([index](const auto& form) { return boxAt(form, index); });
+}
+
+QWidget* StaffScreen::boxOf(const QString& column) const {
+    const auto place = m_boxOfColumn.constFind(column.toLower());
+    return place == m_boxOfColumn.cend() ? nullptr : box(place.value());
+}
+
+QLabel* StaffScreen::label(int index) const {
+    return onForm([index](const auto& form) {
+        return elementAt(form, StaffArrays<std::decay_t<decltype(form)>>::labels, index);
+    });
+}
+
+QRadioButton* StaffScreen::optionButton(const QString& name) const {
+    return onForm([&name](const auto& form) { return optionAt(form, name); });
+}
+
+QTableView* StaffScreen::grid() const {
+    return onForm([](const auto& form) { return form.DataGrid1; });
+}
+
+RecordPhotoView* StaffScreen::photo() const {
+    return onForm([](const auto& form) { return form.fraPhoto; });
+}
 
 void StaffScreen::load() {
     m_frame->load();
@@ -193,11 +324,6 @@ bool StaffScreen::passesChecks() {
     if (!checked)
         app().prompts().inform(checked.error());
     return checked.ok();
-}
-
-void StaffScreen::find(const QString& column, const QString& prompt, const QString& missing) {
-    // The row left is stored through the checks by the move; a refusal has been said.
-    FindRowPrompt(session(), column, prompt, missing);
 }
 
 void StaffScreen::chooseOption(const QString& button) {
@@ -240,21 +366,21 @@ bool StaffScreen::hasRow() {
 }
 
 void StaffScreen::showPhoto() {
-    photo->showFile(hasRow() ? session().value(kPhoto).toString() : QString());
+    photo()->showFile(hasRow() ? session().value(kPhoto).toString() : QString());
 }
 
 void StaffScreen::findPicture() {
     const std::optional<RecordPhotoView::Chosen> chosen = RecordPhotoView::choose();
     if (!chosen)
         return;
-    photo->setPicture(chosen->picture);
+    photo()->setPicture(chosen->picture);
     // The path is typed like any other change, and stored with the row.
     if (hasRow())
         session().setText(kPhoto, chosen->path);
 }
 
 void StaffScreen::deletePicture() {
-    photo->setPicture({});
+    photo()->setPicture({});
     if (!hasRow())
         return;
     // The file itself stays; the row no longer names it, stored at once through Save's checks (refused,
@@ -277,7 +403,7 @@ void StaffScreen::printRecord() {
         value.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
         lines.append({caption ? caption->text() : QString(), value});
     }
-    if (const Result<void> printed = CustomerPrinting::PrintRecordSheet(photo->picture(), lines, *target);
+    if (const Result<void> printed = CustomerPrinting::PrintRecordSheet(photo()->picture(), lines, *target);
         !printed)
         app().prompts().inform(printed.error());
 }

@@ -6,11 +6,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QTableView;
-class QToolButton;
+
+namespace Ui {
+class ContractorScreenForm;
+class EmployeeScreenForm;
+} // namespace Ui
 
 namespace braidmere {
 
@@ -38,27 +43,22 @@ public:
     RecordSession& session();
 
     // The box txtFields(n), the box bound to a column, the label lblLabels(n); nullptr when there is none.
-    QWidget* box(int index) const { return m_boxes.value(index); }
-    QWidget* boxOf(const QString& column) const { return m_byColumn.value(column.toLower()); }
-    QLabel* label(int index) const { return m_labels.value(index); }
+    QWidget* box(int index) const;
+    QWidget* boxOf(const QString& column) const;
+    QLabel* label(int index) const;
     // The text a box shows now, typed or stored.
     static QString boxText(const QWidget* box);
-
-    QTableView* DataGrid1;
-    RecordPhotoView* photo;
-    QToolButton* bttnFind;
-    QToolButton* Command1;
-    QToolButton* Command2;           // Delete Picture
-    QToolButton* Command3;           // Find Picture
-    QToolButton* Command4;           // Print Record
-    QToolButton* Command7;           // the report
-    QToolButton* Picture3 = nullptr; // employees: the pay rate's help
-    QPushButton* Command6 = nullptr; // contractors: the rental periods
+    // The grid of the rows DataGrid1, and the photo panel fraPhoto.
+    QTableView* grid() const;
+    RecordPhotoView* photo() const;
 
 private:
     // Save's checks on what the boxes show; false after the message.
     bool passesChecks();
-    void find(const QString& column, const QString& prompt, const QString& missing);
+    // The form of the screen's profile (one of the two is made), handed to `pick`.
+    template <class Pick>
+    auto onForm(Pick pick) const;
+    QRadioButton* optionButton(const QString& name) const;
     void chooseOption(const QString& button);
     // The filing status's two boxes: the one that holds its word is shown; "Married" wins over "Single".
     void showFilingStatus();
@@ -72,11 +72,10 @@ private:
     bool hasRow();
 
     const StaffProfile& m_profile;
-    QWidget* m_form;
+    std::unique_ptr<Ui::EmployeeScreenForm> m_employeeUi;
+    std::unique_ptr<Ui::ContractorScreenForm> m_contractorUi;
     RecordFrame* m_frame;
-    QHash<int, QWidget*> m_boxes;
-    QHash<int, QLabel*> m_labels;
-    QHash<QString, QWidget*> m_byColumn; // lower-case column names
+    QHash<QString, int> m_boxOfColumn; // lower-case column names: the box's place
 };
 
 } // namespace braidmere

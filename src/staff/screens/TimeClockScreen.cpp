@@ -4,7 +4,7 @@
 #include "core/Dates.h"
 #include "platform/LinePrinter.h"
 #include "platform/screens/ChildWindow.h"
-#include "platform/screens/NamedControls.h"
+#include "platform/screens/FormArray.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
@@ -28,6 +28,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <memory>
 
 namespace braidmere {
 
@@ -55,19 +57,51 @@ QStringList timeListEntries(bool outList) {
     return entries;
 }
 
+// The form's boxes txtFields(n) and labels lblLabels(n) by n.
+constexpr FormElement<Ui::TimeClockScreen, RecordTextBox> kClockBoxes[] = {
+    {0, &Ui::TimeClockScreen::txtFields_0_},   {1, &Ui::TimeClockScreen::txtFields_1_},
+    {2, &Ui::TimeClockScreen::txtFields_2_},   {3, &Ui::TimeClockScreen::txtFields_3_},
+    {4, &Ui::TimeClockScreen::txtFields_4_},   {5, &Ui::TimeClockScreen::txtFields_5_},
+    {6, &Ui::TimeClockScreen::txtFields_6_},   {7, &Ui::TimeClockScreen::txtFields_7_},
+    {8, &Ui::TimeClockScreen::txtFields_8_},   {9, &Ui::TimeClockScreen::txtFields_9_},
+    {10, &Ui::TimeClockScreen::txtFields_10_}, {11, &Ui::TimeClockScreen::txtFields_11_},
+    {12, &Ui::TimeClockScreen::txtFields_12_}, {13, &Ui::TimeClockScreen::txtFields_13_},
+    {14, &Ui::TimeClockScreen::txtFields_14_}, {15, &Ui::TimeClockScreen::txtFields_15_},
+    {16, &Ui::TimeClockScreen::txtFields_16_}, {17, &Ui::TimeClockScreen::txtFields_17_},
+    {19, &Ui::TimeClockScreen::txtFields_19_}, {20, &Ui::TimeClockScreen::txtFields_20_},
+    {34, &Ui::TimeClockScreen::txtFields_34_}, {35, &Ui::TimeClockScreen::txtFields_35_},
+    {50, &Ui::TimeClockScreen::txtFields_50_}};
+constexpr FormElement<Ui::TimeClockScreen, QLabel> kClockLabels[] = {
+    {0, &Ui::TimeClockScreen::lblLabels_0_},   {1, &Ui::TimeClockScreen::lblLabels_1_},
+    {2, &Ui::TimeClockScreen::lblLabels_2_},   {3, &Ui::TimeClockScreen::lblLabels_3_},
+    {4, &Ui::TimeClockScreen::lblLabels_4_},   {5, &Ui::TimeClockScreen::lblLabels_5_},
+    {6, &Ui::TimeClockScreen::lblLabels_6_},   {7, &Ui::TimeClockScreen::lblLabels_7_},
+    {8, &Ui::TimeClockScreen::lblLabels_8_},   {9, &Ui::TimeClockScreen::lblLabels_9_},
+    {10, &Ui::TimeClockScreen::lblLabels_10_}, {11, &Ui::TimeClockScreen::lblLabels_11_},
+    {12, &Ui::TimeClockScreen::lblLabels_12_}, {13, &Ui::TimeClockScreen::lblLabels_13_},
+    {14, &Ui::TimeClockScreen::lblLabels_14_}, {15, &Ui::TimeClockScreen::lblLabels_15_},
+    {16, &Ui::TimeClockScreen::lblLabels_16_}, {17, &Ui::TimeClockScreen::lblLabels_17_},
+    {18, &Ui::TimeClockScreen::lblLabels_18_}};
+
 // Each weekday's lists: the in list and the out list, with the places of their boxes.
 struct TimeList {
-    int combo;
+    QComboBox* Ui::TimeClockScreen::*combo;
     int box;
 };
-constexpr TimeList kTimeLists[] = {{1, 3},  {2, 4},   {4, 5},  {3, 6},   {6, 7},   {5, 8},   {7, 9},
-                                   {8, 10}, {10, 11}, {9, 12}, {11, 13}, {12, 14}, {14, 15}, {13, 16}};
+constexpr TimeList kTimeLists[] = {{&Ui::TimeClockScreen::Combo1, 3},   {&Ui::TimeClockScreen::Combo2, 4},
+                                   {&Ui::TimeClockScreen::Combo4, 5},   {&Ui::TimeClockScreen::Combo3, 6},
+                                   {&Ui::TimeClockScreen::Combo6, 7},   {&Ui::TimeClockScreen::Combo5, 8},
+                                   {&Ui::TimeClockScreen::Combo7, 9},   {&Ui::TimeClockScreen::Combo8, 10},
+                                   {&Ui::TimeClockScreen::Combo10, 11}, {&Ui::TimeClockScreen::Combo9, 12},
+                                   {&Ui::TimeClockScreen::Combo11, 13}, {&Ui::TimeClockScreen::Combo12, 14},
+                                   {&Ui::TimeClockScreen::Combo14, 15}, {&Ui::TimeClockScreen::Combo13, 16}};
 
 } // namespace
 
 TimeClockScreen::TimeClockScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::TimeClockScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TimeClockScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -88,45 +122,25 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
                               std::move(choices));
     bindForm(*this, *m_frame);
 
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 34, 35, 50})
-        m_boxes.insert(index, findChild<RecordTextBox*>(arrayName("txtFields", index)));
-    for (int index = 0; index <= 18; ++index)
-        m_labels.insert(index, findChild<QLabel*>(arrayName("lblLabels", index)));
-    m_memo = findChild<QPlainTextEdit*>(QStringLiteral("txtFields(44)"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command4 = findChild<QPushButton*>(QStringLiteral("Command4"));
-    Command6 = findChild<QPushButton*>(QStringLiteral("Command6"));
-    Command7 = findChild<QToolButton*>(QStringLiteral("Command7"));
-    Command8 = findChild<QToolButton*>(QStringLiteral("Command8"));
-    Command9 = findChild<QToolButton*>(QStringLiteral("Command9"));
-    MonthView1 = findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-    Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
-    LblDate = findChild<QLabel*>(QStringLiteral("LblDate"));
-    Picture2 = findChild<QFrame*>(QStringLiteral("Picture2"));
-
     // The total is worked out, never typed: shown "#0.00".
-    m_boxes.value(17)->setShownForm(
+    box(17)->setShownForm(
         [this](const QString&) { return ScheduledHours::textOf(session().value(kPeriodTotal)); });
 
     for (const TimeList& list : kTimeLists) {
-        auto* combo = findChild<QComboBox*>(QStringLiteral("Combo%1").arg(list.combo));
+        QComboBox* combo = (*ui).*list.combo;
         combo->addItems(timeListEntries(list.box % 2 == 0));
         combo->setCurrentIndex(-1);
-        m_timeLists << combo;
-        const QString column = m_boxes.value(list.box)->property("column").toString();
+        const QString column = box(list.box)->property("column").toString();
         // A pick from the list goes into its box as it stands ("9 Am"); Save stores its label.
         connect(combo, &QComboBox::activated, this,
                 [this, combo, column](int entry) { session().setText(column, combo->itemText(entry)); });
     }
 
-    MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    boldSundays(*MonthView1);
-    connect(MonthView1, &QCalendarWidget::clicked, this,
-            [this](QDate day) { Label7->setText(schedule::quarterAndWeek(day)); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdTodayJump")), &QPushButton::clicked, this,
-            &TimeClockScreen::jumpToToday);
+    ui->MonthView1->setFirstDayOfWeek(Qt::Sunday);
+    boldSundays(*ui->MonthView1);
+    connect(ui->MonthView1, &QCalendarWidget::clicked, this,
+            [this](QDate day) { ui->Label7->setText(schedule::quarterAndWeek(day)); });
+    connect(ui->cmdTodayJump, &QPushButton::clicked, this, &TimeClockScreen::jumpToToday);
 
     // Connected after the frame's own, so these run once the frame has set its buttons for the mode.
     RecordSession& rows = m_frame->session();
@@ -135,30 +149,29 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
     connect(&rows, &RecordSession::currentChanged, this, &TimeClockScreen::clearTimeLists);
     connect(&rows, &RecordSession::fieldChanged, this, [this](const QString& column) {
         if (column.compare(kPeriodTotal, Qt::CaseInsensitive) == 0)
-            m_boxes.value(17)->update();
+            box(17)->update();
     });
     connect(m_frame->cmdCancel, &QPushButton::clicked, this, &TimeClockScreen::cancelled);
     connect(m_frame->cmdDelete, &QPushButton::clicked, this, &TimeClockScreen::deleted);
-    connect(Command1, &QPushButton::clicked, this, &TimeClockScreen::addThroughPicker);
-    connect(Command2, &QPushButton::clicked, this, &TimeClockScreen::reread);
-    connect(Command7, &QToolButton::clicked, this, &TimeClockScreen::find);
-    connect(Command4, &QPushButton::clicked, this, [] { ScreenRegistry::instance().show(screens::Form7); });
-    connect(Command6, &QPushButton::clicked, this,
+    connect(ui->Command1, &QPushButton::clicked, this, &TimeClockScreen::addThroughPicker);
+    connect(ui->Command2, &QPushButton::clicked, this, &TimeClockScreen::reread);
+    connect(ui->Command7, &QToolButton::clicked, this, &TimeClockScreen::find);
+    connect(ui->Command4, &QPushButton::clicked, this,
+            [] { ScreenRegistry::instance().show(screens::Form7); });
+    connect(ui->Command6, &QPushButton::clicked, this,
             [] { ScreenRegistry::instance().show(screens::frmEmpSchedule); });
-    connect(Command8, &QToolButton::clicked, this, &TimeClockScreen::printRecord);
-    connect(Command9, &QToolButton::clicked, this, &TimeClockScreen::printScreen);
-    connect(findChild<QToolButton*>(QStringLiteral("Picture1")), &QToolButton::clicked, this,
-            [this] { showMemo(true); });
-    findChild<QLabel*>(QStringLiteral("Label4"))->installEventFilter(this);
-    connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
-            [this] { showMemo(false); });
-    connect(findChild<QToolButton*>(QStringLiteral("Command3")), &QToolButton::clicked, this,
-            [this] { m_memo->setPlainText(QString()); });
-    connect(findChild<QToolButton*>(QStringLiteral("Picture4")), &QToolButton::clicked, this, [] {
+    connect(ui->Command8, &QToolButton::clicked, this, &TimeClockScreen::printRecord);
+    connect(ui->Command9, &QToolButton::clicked, this, &TimeClockScreen::printScreen);
+    connect(ui->Picture1, &QToolButton::clicked, this, [this] { showMemo(true); });
+    ui->Label4->installEventFilter(this);
+    connect(ui->Command5, &QToolButton::clicked, this, [this] { showMemo(false); });
+    connect(ui->Command3, &QToolButton::clicked, this,
+            [this] { ui->txtFields_44_->setPlainText(QString()); });
+    connect(ui->Picture4, &QToolButton::clicked, this, [] {
         app().prompts().inform(QStringLiteral("This will print the screen EXACTLY as you now view it. Print "
                                               "Schedule above will print only the records."));
     });
-    connect(findChild<QToolButton*>(QStringLiteral("Picture3")), &QToolButton::clicked, this, [] {
+    connect(ui->Picture3, &QToolButton::clicked, this, [] {
         app().prompts().inform(QStringLiteral(
             " Type in the hour in or out and use P or A for PM or AM \r Use drop down box as "
             "needed. For example:Type in 4P in to 9P out.\r Schedules entered here will not "
@@ -169,13 +182,21 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
 
 TimeClockScreen::~TimeClockScreen() = default;
 
+RecordTextBox* TimeClockScreen::box(int index) const {
+    return elementAt(*ui, kClockBoxes, index);
+}
+
+QPlainTextEdit* TimeClockScreen::memo() const {
+    return ui->txtFields_44_;
+}
+
 RecordSession& TimeClockScreen::session() {
     return m_frame->session();
 }
 
 void TimeClockScreen::load() {
     jumpToToday();
-    Label1->setText(QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
+    ui->Label1->setText(QStringLiteral("Today's date....") + dates::toUs(app().clock().today()));
     // The first period's total, worked out again from what is stored; a time that does not read is said.
     if (const Result<void> stored = Schedules::StoreFirstTotal(); !stored)
         app().prompts().inform(stored.error());
@@ -195,8 +216,7 @@ bool TimeClockScreen::eventFilter(QObject* watched, QEvent* event) {
         // The opening itself has just shown the rows from the first.
         if (std::exchange(m_shownOnce, true))
             activated();
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               watched->objectName() == QLatin1String("Label4")) {
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->Label4) {
         showMemo(true);
     }
     return QWidget::eventFilter(watched, event);
@@ -225,7 +245,7 @@ void TimeClockScreen::applyButtons() {
     for (QPushButton* move : {m_frame->cmdFirst, m_frame->cmdPrevious, m_frame->cmdNext, m_frame->cmdLast})
         move->setEnabled(true);
     const bool busy = m_choosing || session().isAdding();
-    for (QPushButton* button : {Command1, Command2, m_frame->cmdDelete, m_frame->cmdClose})
+    for (QPushButton* button : {ui->Command1, ui->Command2, m_frame->cmdDelete, m_frame->cmdClose})
         button->setEnabled(!busy);
     m_frame->cmdUpdate->setEnabled(!m_choosing && !m_refused);
 }
@@ -233,7 +253,8 @@ void TimeClockScreen::applyButtons() {
 void TimeClockScreen::clearTimeLists() {
     // A list's text is only a pick into the row it was made on: another row, or the same one after
     // Cancel, would show beside its boxes a time it does not hold.
-    for (QComboBox* combo : std::as_const(m_timeLists)) {
+    for (const TimeList& list : kTimeLists) {
+        QComboBox* combo = (*ui).*list.combo;
         combo->setCurrentIndex(-1);
         if (!combo->currentText().isEmpty())
             combo->clearEditText();
@@ -287,7 +308,7 @@ void TimeClockScreen::startPeriod(const QVariant& employeeId, const QString& las
     session().setText(kPeriodEmployee, employeeId.toString());
     session().setText(kPeriodLastName, lastName);
     applyButtons();
-    m_boxes.value(1)->setFocus(Qt::OtherFocusReason);
+    box(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void TimeClockScreen::cancelled() {
@@ -332,12 +353,12 @@ void TimeClockScreen::find() {
 
 void TimeClockScreen::jumpToToday() {
     const QDate today = app().clock().today();
-    MonthView1->setSelectedDate(today);
-    LblDate->setText(dates::toUs(today));
+    ui->MonthView1->setSelectedDate(today);
+    ui->LblDate->setText(dates::toUs(today));
 }
 
 void TimeClockScreen::showMemo(bool shown) {
-    Picture2->setVisible(shown);
+    ui->Picture2->setVisible(shown);
 }
 
 void TimeClockScreen::printOut(const std::function<void(LinePrinter&)>& body) {
@@ -359,12 +380,12 @@ void TimeClockScreen::printOut(const std::function<void(LinePrinter&)>& body) {
 void TimeClockScreen::printRecord() {
     // Each line a label's caption followed at once by its box's text.
     QList<std::pair<int, int>> lines{{0, 19}, {18, 20}, {1, 1}, {2, 2}};
-    for (int box = 3; box <= 16; ++box)
-        lines.append({box, box});
+    for (int place = 3; place <= 16; ++place)
+        lines.append({place, place});
     lines.append({17, 17});
     printOut([&](LinePrinter& out) {
-        for (const auto& [label, box] : lines)
-            out.print({m_labels.value(label)->text() + m_boxes.value(box)->shownText()});
+        for (const auto& [label, place] : lines)
+            out.print({elementAt(*ui, kClockLabels, label)->text() + box(place)->shownText()});
     });
 }
 

@@ -3,21 +3,18 @@
 #include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
-#include <QHash>
-#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QCalendarWidget;
-class QComboBox;
-class QFrame;
-class QLabel;
 class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
+
+namespace Ui {
+class TimeClockScreen;
+}
 
 namespace braidmere {
 
@@ -45,27 +42,14 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
     // The box txtFields(n); nullptr when there is none.
-    RecordTextBox* box(int index) const { return m_boxes.value(index); }
-    QPlainTextEdit* memo() const { return m_memo; }
+    RecordTextBox* box(int index) const;
+    QPlainTextEdit* memo() const;
 
     // The picker's "Enter": a new period for this employee, Save on.
     void startPeriod(const QVariant& employeeId, const QString& lastName);
     // The screen became the active child again: with nothing typed and no new period it cancels, shows
     // today on the calendar and reads the rows again from the first; otherwise it keeps everything.
     void activated();
-
-    QPushButton* Command1; // Add, through the picker
-    QPushButton* Command2; // Edit: the row read again
-    QToolButton* Command7; // Find
-    QPushButton* Command4; // Report
-    QPushButton* Command6; // Full Schedules
-    QToolButton* Command8; // Print out schedule
-    QToolButton* Command9; // Print Screen
-    QCalendarWidget* MonthView1;
-    QLabel* Label1;
-    QLabel* Label7;
-    QLabel* LblDate;
-    QFrame* Picture2;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,11 +72,8 @@ private:
     void printScreen();
     void showMemo(bool shown);
 
+    std::unique_ptr<Ui::TimeClockScreen> ui;
     RecordFrame* m_frame;
-    QHash<int, RecordTextBox*> m_boxes;
-    QHash<int, QLabel*> m_labels;
-    QList<QComboBox*> m_timeLists;
-    QPlainTextEdit* m_memo;
     bool m_choosing = false; // the picker is up for a new period
     bool m_refused = false;  // Save met no employee: off until Cancel
     bool m_shownOnce = false;
