@@ -87,9 +87,11 @@ Result<void> payrollOurs(Laps& laps) {
         return paid.failure();
 
     RecordFrame& frame = screen->frame();
-    for (const auto& [key, button] : {std::pair{QStringLiteral("payroll.last/ours"), frame.cmdLast},
-                                      std::pair{QStringLiteral("payroll.first/ours"), frame.cmdFirst},
-                                      std::pair{QStringLiteral("payroll.compute/ours"), screen->Command4}}) {
+    for (const auto& [key, button] :
+         {std::pair{QStringLiteral("payroll.last/ours"), frame.cmdLast},
+          std::pair{QStringLiteral("payroll.first/ours"), frame.cmdFirst},
+          std::pair{QStringLiteral("payroll.compute/ours"),
+                    screen->findChild<QPushButton*>(QStringLiteral("Command4"))}}) {
         if (Result<void> stepped = timeStep(laps, key, *screen,
                                             [button = button] { QTest::mouseClick(button, Qt::LeftButton); });
             !stepped)
@@ -108,7 +110,8 @@ Result<void> payrollOurs(Laps& laps) {
     }
     // Post, from its button.
     if (Result<void> posted =
-            timePost(laps, QStringLiteral("payroll.post/ours"), *screen, *screen->Command8, kept.value(),
+            timePost(laps, QStringLiteral("payroll.post/ours"), *screen,
+                     *screen->findChild<QPushButton*>(QStringLiteral("Command8")), kept.value(),
                      [] {
                          const Result<std::optional<StoredPaycheck>> stored =
                              PaycheckRecords::read(g_payFirst);
@@ -265,12 +268,12 @@ Result<void> taxRatesFloor(Laps& laps) {
 }
 
 // The history on the busiest employee, picked from the list.
-Result<void> pickBusiest(PayrollHistoryScreen& screen) {
-    const int index = screen.DataCombo1->findData(g_payBusiest);
+Result<void> pickBusiest(QComboBox& employees) {
+    const int index = employees.findData(g_payBusiest);
     if (index < 0)
         return Failure{QStringLiteral("the busiest employee is not in the history's list")};
-    screen.DataCombo1->setCurrentIndex(index);
-    Q_EMIT screen.DataCombo1->activated(index);
+    employees.setCurrentIndex(index);
+    Q_EMIT employees.activated(index);
     return success();
 }
 
@@ -279,8 +282,9 @@ Result<void> historyOurs(Laps& laps) {
     const Result<void> opened = timePayrollOpen(laps, QStringLiteral("payhist.open/ours"), screen);
     if (!opened)
         return opened;
-    if (Result<void> picked =
-            timeStep(laps, QStringLiteral("payhist.pick/ours"), *screen, [&] { (void)pickBusiest(*screen); });
+    QComboBox& employees = *screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"));
+    if (Result<void> picked = timeStep(laps, QStringLiteral("payhist.pick/ours"), *screen,
+                                       [&] { (void)pickBusiest(employees); });
         !picked)
         return picked;
     if (screen->session().cursor().currentKey().toLongLong() != g_payBusiest)
@@ -294,12 +298,13 @@ Result<void> historyOurs(Laps& laps) {
             return stepped;
     }
     // A date search wants the employee picked.
-    if (Result<void> picked = pickBusiest(*screen); !picked)
+    if (Result<void> picked = pickBusiest(employees); !picked)
         return picked;
     qobject_cast<QLineEdit*>(screen->box(48))->setText(dates::toUs(g_payMonthFrom));
     qobject_cast<QLineEdit*>(screen->box(49))->setText(dates::toUs(g_payMonthTo));
+    QPushButton* findByDates = screen->findChild<QPushButton*>(QStringLiteral("Command7"));
     if (Result<void> found = timeStep(laps, QStringLiteral("payhist.dates/ours"), *screen,
-                                      [&] { QTest::mouseClick(screen->Command7, Qt::LeftButton); });
+                                      [&] { QTest::mouseClick(findByDates, Qt::LeftButton); });
         !found)
         return found;
     if (!screen->range())

@@ -57,7 +57,7 @@ void TestPaycheckInputSweep::typedBoxTakesOrRefuses() {
     if (box == 21) {
         screen->frame().cmdNext->click();
         prompts().answer(PromptButton::Yes);
-        screen->Command10->click();
+        screen->findChild<QToolButton*>(QStringLiteral("Command10"))->click();
         prompts().takeMessages();
     }
     const qint64 payrollId = screen->session().cursor().currentKey().toLongLong();

@@ -82,22 +82,22 @@ PaycheckScreen* TestPaycheckScreen::addFor(const QString& how, const QString& an
     PaycheckScreen* screen = openPaycheck();
     if (!screen)
         return nullptr;
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     PayrollEmployeePickerScreen* chooser = picker();
     if (!chooser)
         return nullptr;
     if (how == u"name") {
         prompts().answerInput(answer);
-        chooser->bttnFind->click();
+        chooser->findChild<QToolButton*>(QStringLiteral("bttnFind"))->click();
     } else if (how == u"id") {
         prompts().answerInput(answer);
-        chooser->Command3->click();
+        chooser->findChild<QToolButton*>(QStringLiteral("Command3"))->click();
     } else if (how == u"list") {
-        const int index = chooser->DataCombo1->findText(answer);
-        chooser->DataCombo1->setCurrentIndex(index);
-        Q_EMIT chooser->DataCombo1->activated(index);
+        const int index = chooser->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(answer);
+        chooser->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(index);
+        Q_EMIT chooser->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(index);
     }
-    chooser->Command1->click();
+    chooser->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     return screen;
 }
 
@@ -153,7 +153,7 @@ void TestPaycheckScreen::paycheckFromAddToPost() {
     QVERIFY(screen->session().isAdding());
     QVERIFY(screen->frame().cmdUpdate->isEnabled());
     const bool flat = shown.first() == u"$100.00";
-    QCOMPARE(screen->Option2->isChecked(), flat);
+    QCOMPARE(screen->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked(), flat);
     if (flat) {
         QCOMPARE(screen->boxText(11), QStringLiteral("1"));
         QVERIFY(locked(screen->box(11)));
@@ -163,7 +163,7 @@ void TestPaycheckScreen::paycheckFromAddToPost() {
         QVERIFY(open(screen->box(29)));
     }
     type(screen, typed);
-    screen->Command4->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     QCOMPARE(prompts().messages(), QStringList());
     QStringList boxes;
     for (const int box : {3, 5, 7, 23, 9, 25, 28, 20})
@@ -181,7 +181,7 @@ void TestPaycheckScreen::paycheckFromAddToPost() {
     QCOMPARE(screen->boxText(28), shown.at(6));
 
     answerPostDialog(true);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(prompts().messages(), QStringList{kPosted});
     const qint64 accountId = payrollNumber(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger"));
     QCOMPARE(
@@ -209,7 +209,7 @@ void TestPaycheckScreen::saveKeepsThePaycheckCurrent() {
     QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Record: 4"));
     // Flat 250.00, no allowances (the stored blank), married: row 1 of the married table, 10 % of 96.00.
     QCOMPARE(screen->boxText(28), QStringLiteral("$9.60"));
-    QVERIFY(screen->Command1->isEnabled());
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     QVERIFY(screen->frame().cmdFirst->isEnabled());
 }
 
@@ -290,7 +290,7 @@ void TestPaycheckScreen::browsingLeavesStoredPaychecksAlone() {
     screen->frame().cmdFirst->click();
     screen->frame().cmdNext->click();
     prompts().answerInput(QStringLiteral("7"));
-    screen->Command13->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command13"))->click();
     screen->frame().cmdRefresh->click();
     screen->activateWindow();
     QCOMPARE(screen->boxText(15), QStringLiteral("7.65"));
@@ -316,7 +316,7 @@ void TestPaycheckScreen::postAgain() {
     QVERIFY(screen);
     // The first post asks nothing.
     answerPostDialog(true);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kPosted});
     const qint64 first = payrollNumber(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger"));
     QCOMPARE(payrollNumber(QStringLiteral("SELECT ledgerid FROM Payroll WHERE PayrollID = 70")), first);
@@ -326,7 +326,7 @@ void TestPaycheckScreen::postAgain() {
     prompts().answer(remove ? PromptButton::Yes : PromptButton::No);
     if (remove)
         answerPostDialog(ok);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QStringList expected{kAlreadyPosted};
     if (remove)
         expected << (ok ? kPosted : QStringLiteral("Cancelled transaction posting."));
@@ -353,7 +353,7 @@ void TestPaycheckScreen::postSavesANewPaycheckFirst() {
     QVERIFY(screen);
     type(screen, {{2, "3/2/2026"}, {36, "3/8/2026"}});
     answerPostDialog(true);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(prompts().messages(), QStringList{kPosted});
     const qint64 payrollId = payrollNumber(QStringLiteral("SELECT max(PayrollID) FROM Payroll"));
     const qint64 accountId = payrollNumber(QStringLiteral("SELECT max(AccountID) FROM BusinessLedger"));
@@ -369,7 +369,7 @@ void TestPaycheckScreen::postSavesANewPaycheckFirst() {
 void TestPaycheckScreen::postRefusedWithSave() {
     PaycheckScreen* screen = addFor(QStringLiteral("id"), QStringLiteral("10"));
     QVERIFY(screen);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(prompts().messages(), QStringList{kSaveDate});
     QCOMPARE(payrollNumber(QStringLiteral("SELECT count(*) FROM Payroll")), 0);
     QCOMPARE(payrollNumber(QStringLiteral("SELECT count(*) FROM BusinessLedger")), 0);
@@ -380,14 +380,14 @@ void TestPaycheckScreen::postFailureChangesNothing() {
     PaycheckScreen* screen = openPaycheck();
     QVERIFY(screen);
     answerPostDialog(true);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     const QStringList posted = dataDump(GetConnection());
     RUN_OK(GetConnection(),
            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BusinessLedger BEGIN SELECT "
                           "RAISE(ABORT, 'disk full'); END"));
     prompts().answer(PromptButton::Yes);
     answerPostDialog(true);
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(
         prompts().messages(),
         (QStringList{kPosted, kAlreadyPosted,
@@ -426,7 +426,7 @@ void TestPaycheckScreen::find() {
     screen->frame().cmdNext->click();
     QCOMPARE(screen->boxText(1), QStringLiteral("Baker"));
     prompts().answerInput(answer);
-    screen->Command13->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command13"))->click();
     QCOMPARE(screen->boxText(1), shown);
     QCOMPARE(prompts().messages(), messages);
 }
@@ -448,20 +448,20 @@ void TestPaycheckScreen::commissionUnlock() {
     for (int i = 0; i < moves; ++i)
         screen->frame().cmdNext->click();
     prompts().answer(yes ? PromptButton::Yes : PromptButton::No);
-    screen->Command10->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command10"))->click();
     QCOMPARE(prompts().shown().first().title, QStringLiteral("Edit Flat Rate to Commission"));
     if (!yes) {
         QCOMPARE(prompts().messages().size(), 1);
         QVERIFY(locked(screen->box(12)));
         QVERIFY(locked(screen->box(21)));
-        QVERIFY(screen->Command10->isVisible());
+        QVERIFY(screen->findChild<QToolButton*>(QStringLiteral("Command10"))->isVisible());
         QCOMPARE(screen->boxText(21), QStringLiteral("$100.00"));
         return;
     }
     QCOMPARE(prompts().messages().last(),
              QStringLiteral("If this is Flat Rate,the rate box is now open for editing."));
-    QVERIFY(!screen->Command10->isVisible());
-    QVERIFY(screen->Command11->isVisible());
+    QVERIFY(!screen->findChild<QToolButton*>(QStringLiteral("Command10"))->isVisible());
+    QVERIFY(screen->findChild<QToolButton*>(QStringLiteral("Command11"))->isVisible());
     if (moves == 0) {
         QVERIFY(locked(screen->box(12), Qt::red));
         QVERIFY(locked(screen->box(21), Qt::red));
@@ -472,11 +472,11 @@ void TestPaycheckScreen::commissionUnlock() {
     QCOMPARE(screen->boxText(21), QString());
     // The period's commission is typed and computed as the flat rate.
     type(screen, {{21, "180"}});
-    screen->Command4->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     QCOMPARE(screen->boxText(3), QStringLiteral("$180.00"));
-    screen->Command11->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command11"))->click();
     QVERIFY(locked(screen->box(21)));
-    QVERIFY(screen->Command10->isVisible());
+    QVERIFY(screen->findChild<QToolButton*>(QStringLiteral("Command10"))->isVisible());
 }
 
 void TestPaycheckScreen::hoursOpenOnOne() {
@@ -485,7 +485,7 @@ void TestPaycheckScreen::hoursOpenOnOne() {
     QVERIFY(screen);
     screen->frame().cmdLast->click();
     QVERIFY(locked(screen->box(11)));
-    screen->Command5->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command5"))->click();
     QVERIFY(open(screen->box(11)));
     QVERIFY(open(screen->box(29)));
     // Moving on locks a flat paycheck's hours again; hours other than 1 open nothing.
@@ -495,7 +495,7 @@ void TestPaycheckScreen::hoursOpenOnOne() {
     RUN_OK(GetConnection(), QStringLiteral("UPDATE Payroll SET HoursWorked = 2 WHERE PayrollID = 7"));
     screen->frame().cmdRefresh->click();
     screen->frame().cmdLast->click();
-    screen->Command5->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command5"))->click();
     QVERIFY(locked(screen->box(11)));
 }
 
@@ -507,13 +507,13 @@ void TestPaycheckScreen::keysIgnoredWhileAdding() {
     QCOMPARE(screen->boxText(1), QStringLiteral("Cole"));
     QTest::keyClick(screen, Qt::Key_Home);
     QCOMPARE(screen->boxText(1), QStringLiteral("Adams"));
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY(picker());
     QTest::keyClick(screen, Qt::Key_End);
     QTest::keyClick(screen, Qt::Key_Escape);
     QVERIFY(screen->session().isAdding());
     QVERIFY(screen->isVisible());
-    QVERIFY(!screen->Command1->isEnabled());
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     QVERIFY(!screen->frame().cmdClose->isEnabled());
     QVERIFY(!screen->frame().cmdFirst->isEnabled());
 }
@@ -522,7 +522,7 @@ void TestPaycheckScreen::pickerEscKeepsTheNewPaycheck() {
     storeThree();
     PaycheckScreen* screen = openPaycheck();
     QVERIFY(screen);
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     PayrollEmployeePickerScreen* chooser = picker();
     QVERIFY(chooser);
     QTest::keyClick(chooser->box(1), Qt::Key_Escape);
@@ -540,15 +540,15 @@ void TestPaycheckScreen::pickerCloseCancelsIt() {
     PaycheckScreen* screen = openPaycheck();
     QVERIFY(screen);
     screen->frame().cmdNext->click();
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     PayrollEmployeePickerScreen* chooser = picker();
     QVERIFY(chooser);
-    chooser->Command2->click();
+    chooser->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QVERIFY(!picker());
     QVERIFY(screen->session().isBrowsing());
     // Back on the paycheck shown when ADD began.
     QCOMPARE(screen->boxText(1), QStringLiteral("Baker"));
-    QVERIFY(screen->Command1->isEnabled());
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     QCOMPARE(payrollNumber(QStringLiteral("SELECT count(*) FROM Payroll")), 3);
 }
 
@@ -557,11 +557,11 @@ void TestPaycheckScreen::pickerDefaultsFirstDependents() {
            QStringLiteral("UPDATE Employees SET Dependents = NULL WHERE EmployeeID IN (2, 5)"));
     PaycheckScreen* screen = openPaycheck();
     QVERIFY(screen);
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     PayrollEmployeePickerScreen* chooser = picker();
     QVERIFY(chooser);
     QCOMPARE(chooser->box(19)->text(), QStringLiteral("1"));
-    QCOMPARE(chooser->lblStatus->text(), QStringLiteral("Record: 1"));
+    QCOMPARE(chooser->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(), QStringLiteral("Record: 1"));
     // Shown again, the stored blank shows; a later row's blank too.
     QTest::keyClick(chooser->box(1), Qt::Key_Down);
     QCOMPARE(chooser->box(1)->text(), QStringLiteral("Baker"));
@@ -570,28 +570,28 @@ void TestPaycheckScreen::pickerDefaultsFirstDependents() {
     QCOMPARE(chooser->box(19)->text(), QString());
     QTest::keyClick(chooser->box(1), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(chooser->box(1)->text(), QStringLiteral("O'Dale"));
-    QCOMPARE(chooser->lblStatus->text(), QStringLiteral("Record: 4"));
+    QCOMPARE(chooser->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(), QStringLiteral("Record: 4"));
     QTest::keyClick(chooser->box(1), Qt::Key_Down);
-    QCOMPARE(chooser->lblStatus->text(), QStringLiteral("Record: 4"));
+    QCOMPARE(chooser->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(), QStringLiteral("Record: 4"));
     prompts().answerInput(QStringLiteral("Zed"));
-    chooser->bttnFind->click();
+    chooser->findChild<QToolButton*>(QStringLiteral("bttnFind"))->click();
     QCOMPARE(prompts().messages(), QStringList{QStringLiteral("Could not find the Employee Name. Zed")});
     QCOMPARE(chooser->box(1)->text(), QStringLiteral("O'Dale"));
-    chooser->Command1->click();
+    chooser->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(screen->boxText(1), QStringLiteral("O'Dale"));
-    QVERIFY(screen->Option2->isChecked());
+    QVERIFY(screen->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
 }
 
 void TestPaycheckScreen::otherScreensFollowTheirRegistration() {
     PaycheckScreen* screen = openPaycheck();
     QVERIFY(screen);
-    QVERIFY(!screen->Command3->isEnabled());
-    QVERIFY(!screen->Command7->isEnabled());
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("Command7"))->isEnabled());
     ScreenRegistry::instance().add(
         {screens::Calculator, ScreenMode::Window, ScreenInstances::Shared, [] { return new QWidget; }});
-    QVERIFY(screen->Command3->isEnabled());
-    QVERIFY(!screen->Command2->isEnabled());
-    QVERIFY(!screen->Command9->isEnabled());
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
+    QVERIFY(!screen->findChild<QToolButton*>(QStringLiteral("Command9"))->isEnabled());
 }
 
 void TestPaycheckScreen::storedRatesShownToTwoPlaces() {

@@ -79,8 +79,8 @@ void TestPayrollByDate::rangeGrossAndNet() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Find Payroll By Dates"));
-    screen->Txtfields48->setText(QStringLiteral("1/5/26"));
-    screen->Txtfields49->setText(QStringLiteral("1/12/2026"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(QStringLiteral("1/5/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(QStringLiteral("1/12/2026"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payroll.pdf")), kReportTitle);
     screen->findChild<QPushButton*>(button)->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
@@ -106,10 +106,10 @@ void TestPayrollByDate::rangeGrossAndNet() {
 void TestPayrollByDate::onePaycheckPage() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->Txtfields48->setText(QStringLiteral("2/2/26"));
-    screen->Txtfields49->setText(QStringLiteral("2/2/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(QStringLiteral("2/2/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(QStringLiteral("2/2/26"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payroll.pdf")), kReportTitle);
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     const QStringList lines = printed.lines();
     // Cole's flat paycheck: every line of its block.
@@ -137,8 +137,8 @@ void TestPayrollByDate::dayClicked() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payroll.pdf")), kReportTitle);
-    screen->MonthView2->setSelectedDate(day);
-    Q_EMIT screen->MonthView2->clicked(day);
+    screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"))->setSelectedDate(day);
+    Q_EMIT screen->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"))->clicked(day);
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
     const QStringList lines = printed.lines();
     QCOMPARE(startingWith(lines, QStringLiteral("EmployeeID:")), employees);
@@ -172,25 +172,26 @@ void TestPayrollByDate::rangeRefused() {
     QFETCH(QString, message);
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->Txtfields48->setText(from);
-    screen->Txtfields49->setText(to);
-    for (QPushButton* button : {screen->Command1, screen->Command7}) {
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(from);
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(to);
+    for (QPushButton* button : {screen->findChild<QPushButton*>(QStringLiteral("Command1")),
+                                screen->findChild<QPushButton*>(QStringLiteral("Command7"))}) {
         button->click();
         // No report: the prompts would report its window unanswered.
         QCOMPARE(prompts().takeMessages(), QStringList{message});
     }
-    QCOMPARE(screen->Txtfields48->text(), from);
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->text(), from);
 }
 
 void TestPayrollByDate::clearEmptiesTheBoxes() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->Txtfields48->setText(QStringLiteral("1/5/26"));
-    screen->Txtfields49->setText(QStringLiteral("1/12/26"));
-    screen->Command8->click();
-    QCOMPARE(screen->Txtfields48->text(), QString());
-    QCOMPARE(screen->Txtfields49->text(), QString());
-    screen->Command1->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(QStringLiteral("1/5/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(QStringLiteral("1/12/26"));
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->text(), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->text(), QString());
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral(" You must enter a range of dates.")});
 }
 

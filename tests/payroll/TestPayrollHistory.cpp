@@ -28,7 +28,8 @@ QStringList totalsShown(PayrollHistoryScreen* screen) {
     QStringList shown;
     for (const int box : {19, 18, 6, 5, 8, 9, 10, 16})
         shown << screen->boxText(box);
-    for (QTableView* grid : {screen->DataGrid1, screen->DataGrid2})
+    for (QTableView* grid : {screen->findChild<QTableView*>(QStringLiteral("DataGrid1")),
+                             screen->findChild<QTableView*>(QStringLiteral("DataGrid2"))})
         shown << (grid->model()->rowCount() ? grid->model()->index(0, 0).data().toString()
                                             : QStringLiteral("-"));
     return shown;
@@ -36,7 +37,7 @@ QStringList totalsShown(PayrollHistoryScreen* screen) {
 
 QStringList payPeriodsShown(PayrollHistoryScreen* screen) {
     QStringList shown;
-    const QAbstractItemModel* model = screen->grdDataGrid->model();
+    const QAbstractItemModel* model = screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model();
     for (int row = 0; row < model->rowCount(); ++row)
         shown << model->index(row, 0).data().toString();
     return shown;
@@ -101,15 +102,16 @@ private:
         return qobject_cast<PayrollHistoryScreen*>(ScreenRegistry::instance().show(screens::frmPayroll));
     }
     static void pick(PayrollHistoryScreen* screen, const QString& name) {
-        const int index = screen->DataCombo1->findText(name);
+        const int index = screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(name);
         QVERIFY(index >= 0);
-        screen->DataCombo1->setCurrentIndex(index);
-        Q_EMIT screen->DataCombo1->activated(index);
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(index);
+        Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(index);
     }
     static void click(PayrollHistoryScreen* screen, int row) {
-        const QModelIndex cell = screen->grdDataGrid->model()->index(row, 0);
-        screen->grdDataGrid->setCurrentIndex(cell);
-        Q_EMIT screen->grdDataGrid->clicked(cell);
+        const QModelIndex cell =
+            screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model()->index(row, 0);
+        screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->setCurrentIndex(cell);
+        Q_EMIT screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->clicked(cell);
     }
     static void typeDates(PayrollHistoryScreen* screen, const QString& from, const QString& to) {
         qobject_cast<QLineEdit*>(screen->box(48))->setText(from);
@@ -129,7 +131,7 @@ void TestPayrollHistory::opensOnTheFirstEmployee() {
     QCOMPARE(screen->boxText(14), QStringLiteral("Single"));
     QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Record: 1"));
     QCOMPARE(payPeriodsShown(screen), (QStringList{"1/05/26", "1/12/26", "1/19/26"}));
-    const QAbstractItemModel* grid = screen->grdDataGrid->model();
+    const QAbstractItemModel* grid = screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model();
     QCOMPARE(grid->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Fed Witholding Allowance"));
     QCOMPARE(grid->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Gross_Total"));
     QCOMPARE(grid->index(1, 10).data().toString(), QStringLiteral("$593.75"));
@@ -137,7 +139,7 @@ void TestPayrollHistory::opensOnTheFirstEmployee() {
     // Nothing clicked yet.
     QCOMPARE(screen->boxText(11), QString());
     QCOMPARE(screen->boxText(15), QString());
-    QCOMPARE(screen->DataCombo1->count(), 4);
+    QCOMPARE(screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->count(), 4);
 }
 
 void TestPayrollHistory::totalsOfEachEmployee_data() {
@@ -163,8 +165,10 @@ void TestPayrollHistory::totalsOfEachEmployee() {
     for (int i = 0; i < moves; ++i)
         screen->frame().cmdNext->click();
     QCOMPARE(totalsShown(screen), totals);
-    QCOMPARE(screen->Text2->text(), totals.at(8) == u"-" ? QString() : totals.at(8));
-    QCOMPARE(screen->Text3->text(), totals.at(9) == u"-" ? QString() : totals.at(9));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(),
+             totals.at(8) == u"-" ? QString() : totals.at(8));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+             totals.at(9) == u"-" ? QString() : totals.at(9));
 }
 
 void TestPayrollHistory::clickedPaycheck_data() {
@@ -196,7 +200,7 @@ void TestPayrollHistory::clickedPaycheck() {
     click(screen, row);
     QCOMPARE(screen->boxText(11), taxable);
     QCOMPARE(screen->boxText(15), net);
-    QCOMPARE(screen->Text4->text(), period);
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), period);
 }
 
 void TestPayrollHistory::readoutAfterAPickAndAfterAMove() {
@@ -206,7 +210,7 @@ void TestPayrollHistory::readoutAfterAPickAndAfterAMove() {
     QCOMPARE(screen->boxText(11), QStringLiteral("$182.69"));
     pick(screen, QStringLiteral("Baker"));
     QCOMPARE(screen->boxText(2), QStringLiteral("Baker"));
-    QCOMPARE(screen->Text1->text(), QStringLiteral("Baker"));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Baker"));
     QCOMPARE(screen->boxText(11), QString());
     QCOMPARE(screen->boxText(15), QString());
     QCOMPARE(totalsShown(screen).at(1), QStringLiteral("$14.50"));
@@ -215,7 +219,7 @@ void TestPayrollHistory::readoutAfterAPickAndAfterAMove() {
     QCOMPARE(screen->boxText(2), QStringLiteral("Adams"));
     QCOMPARE(screen->boxText(11), QStringLiteral("$432.69"));
     QCOMPARE(screen->boxText(15), QStringLiteral("$420.75"));
-    QCOMPARE(screen->Text1->text(), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QString());
     QCOMPARE(totalsShown(screen).at(1), QStringLiteral("$19.49"));
 }
 
@@ -282,7 +286,7 @@ void TestPayrollHistory::findById() {
     screen->frame().cmdNext->click();
     QCOMPARE(screen->boxText(7), QStringLiteral("10"));
     prompts().answerInput(answer);
-    screen->Command13->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Command13"))->click();
     QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(screen->boxText(7), found);
     // Everything shown follows the employee found: the paychecks and both totals.
@@ -300,7 +304,7 @@ void TestPayrollHistory::findByIdCancelled() {
     for (const std::optional<QString>& answer :
          {std::optional<QString>(), std::optional<QString>(QString())}) {
         prompts().answerInput(answer);
-        screen->Command13->click();
+        screen->findChild<QToolButton*>(QStringLiteral("Command13"))->click();
         QCOMPARE(prompts().takeMessages(), QStringList());
         QCOMPARE(screen->boxText(7), QStringLiteral("5"));
         QCOMPARE(screen->frame().lblStatus->text(), QStringLiteral("Record: 2"));
@@ -335,12 +339,12 @@ void TestPayrollHistory::findByDates() {
     QVERIFY(screen);
     pick(screen, QStringLiteral("Adams"));
     typeDates(screen, from, to);
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(payPeriodsShown(screen), periods);
     QCOMPARE(totalsShown(screen), totals);
     // Clear empties the dates alone.
-    screen->Command8->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     QCOMPARE(screen->boxText(48), QString());
     QCOMPARE(screen->boxText(49), QString());
     QCOMPARE(payPeriodsShown(screen), periods);
@@ -378,7 +382,7 @@ void TestPayrollHistory::findByDatesToTheEndOfTheLastDay() {
     QVERIFY(screen);
     pick(screen, QStringLiteral("Adams"));
     typeDates(screen, from, to);
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(payPeriodsShown(screen), periods);
     QCOMPARE(totalsShown(screen), (QStringList{"$1.00", "$2.00", "$3.00", "$4.00", "$5.00", "$6.00", "$7.00",
@@ -418,7 +422,7 @@ void TestPayrollHistory::findByDatesRefused() {
     if (picked)
         pick(screen, QStringLiteral("Adams"));
     typeDates(screen, from, to);
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     const QList<ScriptedPrompts::Shown> shown = prompts().shown();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(shown.last().title, title.isEmpty() ? Prompts::applicationTitle() : title);
@@ -436,10 +440,10 @@ void TestPayrollHistory::findByDatesAfterAMoveAsksForAnEmployee() {
     pick(screen, QStringLiteral("Baker"));
     screen->frame().cmdPrevious->click();
     typeDates(screen, QStringLiteral("1/5/26"), QStringLiteral("1/5/26"));
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kPickFirst});
     pick(screen, QStringLiteral("Adams"));
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(payPeriodsShown(screen), QStringList{QStringLiteral("1/05/26")});
     // A move drops the range: the next employee shows every paycheck.
@@ -455,21 +459,21 @@ void TestPayrollHistory::refreshShowsEveryPaycheck() {
     QVERIFY(screen);
     pick(screen, QStringLiteral("Adams"));
     typeDates(screen, QStringLiteral("1/19/26"), QStringLiteral("1/19/26"));
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QCOMPARE(payPeriodsShown(screen).size(), 1);
-    screen->Command3->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(payPeriodsShown(screen).size(), 3);
     QCOMPARE(totalsShown(screen).at(8), QStringLiteral("$1,148.95"));
     QCOMPARE(screen->boxText(48), QString());
-    QCOMPARE(screen->Text1->text(), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QString());
     // Without employees Refresh says so.
     RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Payroll"));
     RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Employees"));
-    screen->Command3->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     prompts().takeMessages();
     QCOMPARE(screen->boxText(7), QString());
-    screen->Command3->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral(
                  " You do not have any employees listed in the database, and have no payroll records.")});
@@ -479,7 +483,7 @@ void TestPayrollHistory::addWithoutTaxRates() {
     RUN_OK(GetConnection(), QStringLiteral("DELETE FROM SetTaxRate"));
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(
         prompts().takeMessages(),
         QStringList{QStringLiteral(" You must set your tax rates first, then add employees to payroll.")});
@@ -499,7 +503,7 @@ void TestPayrollHistory::addOpensTheEntryScreen() {
         RUN_OK(GetConnection(), QStringLiteral("DELETE FROM Payroll"));
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     ScreenRegistry& registry = ScreenRegistry::instance();
     QVERIFY(registry.isOpen(screens::frmPayroll2));
     auto* paycheck = registry.screenAs<PaycheckScreen>(screens::frmPayroll2);
@@ -515,7 +519,7 @@ void TestPayrollHistory::taxRatesSavedThenAddOpensTheEntryScreen() {
     RUN_OK(GetConnection(), QStringLiteral("DELETE FROM SetTaxRate"));
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    screen->Command9->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
     auto* rates = ScreenRegistry::instance().screenAs<TaxRateScreen>(screens::PP);
     QVERIFY(rates);
     rates->frame().cmdAdd->click();
@@ -523,7 +527,7 @@ void TestPayrollHistory::taxRatesSavedThenAddOpensTheEntryScreen() {
         rates->box(index)->setText(QString::fromLatin1(text));
     rates->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
-    screen->Command2->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY(ScreenRegistry::instance().isOpen(screens::frmPayroll2));
 }
@@ -531,8 +535,8 @@ void TestPayrollHistory::taxRatesSavedThenAddOpensTheEntryScreen() {
 void TestPayrollHistory::deleteWithNothingHighlighted() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    screen->grdDataGrid->clearSelection();
-    screen->Command6->click();
+    screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->clearSelection();
+    screen->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("You have nothing to delete.")});
     QCOMPARE(payrollNumber(QStringLiteral("SELECT count(*) FROM Payroll")), 4);
 }
@@ -542,7 +546,7 @@ void TestPayrollHistory::deleteAnsweredNo() {
     QVERIFY(screen);
     click(screen, 0);
     prompts().answer(PromptButton::No);
-    screen->Command6->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     const QList<ScriptedPrompts::Shown> shown = prompts().shown();
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral("This will delete this Payroll Period. Continue?\n")});
@@ -560,12 +564,13 @@ void TestPayrollHistory::deleteTwoHighlighted() {
                           "(9, 1, '32', '2026-01-12', '2', 'Payroll', 5108300, 0)"));
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    QItemSelectionModel* selection = screen->grdDataGrid->selectionModel();
-    const QAbstractItemModel* grid = screen->grdDataGrid->model();
+    QItemSelectionModel* selection =
+        screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->selectionModel();
+    const QAbstractItemModel* grid = screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model();
     selection->select(grid->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     selection->select(grid->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     prompts().answer(PromptButton::Yes);
-    screen->Command6->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QCOMPARE(prompts().takeMessages(),
              (QStringList{QStringLiteral("This will delete this Payroll Period. Continue?\n"),
                           QStringLiteral("Selection will be deleted from grid.")}));

@@ -63,13 +63,13 @@ private:
             qobject_cast<PayrollHistoryScreen*>(ScreenRegistry::instance().show(screens::frmPayroll));
         // Every value whole in its column, as a user would widen them.
         if (screen)
-            screen->grdDataGrid->resizeColumnsToContents();
+            screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->resizeColumnsToContents();
         return screen;
     }
     void printGrid(PayrollHistoryScreen* screen, const QString& pdf,
                    PageOrientation orientation = PageOrientation::Portrait) {
         prompts().answerPrint(PrintTarget::pdf(pdf, orientation));
-        screen->cmdPrint->click();
+        screen->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     }
     // The top left of the printed words, in points.
     static QPointF firstWordCorner(const QString& pdf) {
@@ -86,11 +86,11 @@ private:
 void TestPayrollPrinting::gridWithThePanelUntouched() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    QVERIFY(screen->chkGrid->isChecked());
-    QVERIFY(!screen->chkHeader->isChecked());
-    QVERIFY(!screen->chkCaption->isChecked());
-    QCOMPARE(screen->txtMarginLeft->text(), QStringLiteral(".75"));
-    QCOMPARE(screen->txtMarginRight->text(), QStringLiteral("0.75"));
+    QVERIFY(screen->findChild<QCheckBox*>(QStringLiteral("chkGrid"))->isChecked());
+    QVERIFY(!screen->findChild<QCheckBox*>(QStringLiteral("chkHeader"))->isChecked());
+    QVERIFY(!screen->findChild<QCheckBox*>(QStringLiteral("chkCaption"))->isChecked());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtMarginLeft"))->text(), QStringLiteral(".75"));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtMarginRight"))->text(), QStringLiteral("0.75"));
     const QString pdf = homeFile(QStringLiteral("grid.pdf"));
     printGrid(screen, pdf);
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -114,8 +114,8 @@ void TestPayrollPrinting::gridWithThePanelUntouched() {
 void TestPayrollPrinting::gridWithHeaderAndCaption() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    screen->chkHeader->setChecked(true);
-    screen->chkCaption->setChecked(true);
+    screen->findChild<QCheckBox*>(QStringLiteral("chkHeader"))->setChecked(true);
+    screen->findChild<QCheckBox*>(QStringLiteral("chkCaption"))->setChecked(true);
     const QString pdf = homeFile(QStringLiteral("grid.pdf"));
     printGrid(screen, pdf);
     const QString printed = printedWords(pdf);
@@ -161,16 +161,20 @@ void TestPayrollPrinting::marginsHeldFromZeroToThree() {
     QVERIFY(screen);
     auto* margin = screen->findChild<QLineEdit*>(box);
     QVERIFY(margin);
-    const QStringList before = {screen->txtMarginLeft->text(), screen->txtMarginRight->text(),
-                                screen->txtMarginTop->text(), screen->txtMarginBottom->text()};
+    const QStringList before = {screen->findChild<QLineEdit*>(QStringLiteral("txtMarginLeft"))->text(),
+                                screen->findChild<QLineEdit*>(QStringLiteral("txtMarginRight"))->text(),
+                                screen->findChild<QLineEdit*>(QStringLiteral("txtMarginTop"))->text(),
+                                screen->findChild<QLineEdit*>(QStringLiteral("txtMarginBottom"))->text()};
     margin->setText(typed);
     // As the box is left.
     Q_EMIT margin->editingFinished();
     QCOMPARE(margin->text(), shown);
     // Each box changes only itself.
     int changed = 0;
-    const QStringList after = {screen->txtMarginLeft->text(), screen->txtMarginRight->text(),
-                               screen->txtMarginTop->text(), screen->txtMarginBottom->text()};
+    const QStringList after = {screen->findChild<QLineEdit*>(QStringLiteral("txtMarginLeft"))->text(),
+                               screen->findChild<QLineEdit*>(QStringLiteral("txtMarginRight"))->text(),
+                               screen->findChild<QLineEdit*>(QStringLiteral("txtMarginTop"))->text(),
+                               screen->findChild<QLineEdit*>(QStringLiteral("txtMarginBottom"))->text()};
     for (int i = 0; i < 4; ++i)
         changed += before.at(i) != after.at(i);
     QVERIFY(changed <= 1);
@@ -186,23 +190,24 @@ void TestPayrollPrinting::marginsHeldFromZeroToThree() {
 void TestPayrollPrinting::marginThatIsNoNumber() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    screen->txtMarginLeft->setText(QStringLiteral("1/2"));
-    screen->cmdPrint->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txtMarginLeft"))->setText(QStringLiteral("1/2"));
+    screen->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral("The left margin, \"1/2\", is not a number of inches. Type a number "
                                         "from 0 to 3.")});
-    QCOMPARE(screen->txtMarginLeft->text(), QStringLiteral("1/2"));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtMarginLeft"))->text(), QStringLiteral("1/2"));
 }
 
 void TestPayrollPrinting::gridAfterADateSearch() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    const int adams = screen->DataCombo1->findText(QStringLiteral("Adams"));
-    screen->DataCombo1->setCurrentIndex(adams);
-    Q_EMIT screen->DataCombo1->activated(adams);
+    const int adams =
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(QStringLiteral("Adams"));
+    screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(adams);
+    Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(adams);
     qobject_cast<QLineEdit*>(screen->box(48))->setText(QStringLiteral("1/12/26"));
     qobject_cast<QLineEdit*>(screen->box(49))->setText(QStringLiteral("1/12/26"));
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     const QString pdf = homeFile(QStringLiteral("grid.pdf"));
     printGrid(screen, pdf);
     const QString printed = printedWords(pdf);
@@ -213,19 +218,21 @@ void TestPayrollPrinting::gridAfterADateSearch() {
 void TestPayrollPrinting::statement() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
-    const int adams = screen->DataCombo1->findText(QStringLiteral("Adams"));
-    screen->DataCombo1->setCurrentIndex(adams);
-    Q_EMIT screen->DataCombo1->activated(adams);
+    const int adams =
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(QStringLiteral("Adams"));
+    screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(adams);
+    Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(adams);
     qobject_cast<QLineEdit*>(screen->box(48))->setText(QStringLiteral("1/1/26"));
     qobject_cast<QLineEdit*>(screen->box(49))->setText(QStringLiteral("1/31/26"));
-    screen->Command7->click();
-    const QModelIndex first = screen->grdDataGrid->model()->index(0, 0);
-    screen->grdDataGrid->setCurrentIndex(first);
-    Q_EMIT screen->grdDataGrid->clicked(first);
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    const QModelIndex first =
+        screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->model()->index(0, 0);
+    screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->setCurrentIndex(first);
+    Q_EMIT screen->findChild<QTableView*>(QStringLiteral("grdDataGrid"))->clicked(first);
     const QString pdf = homeFile(QStringLiteral("statement.pdf"));
     prompts().answer(PromptButton::Ok);
     prompts().answerPrint(PrintTarget::pdf(pdf));
-    screen->cmdPrintReceipt->click();
+    screen->findChild<QToolButton*>(QStringLiteral("cmdPrintReceipt"))->click();
     const QList<ScriptedPrompts::Shown> shown = prompts().shown();
     QCOMPARE(prompts().takeMessages(), QStringList{kStatementQuestion});
     QCOMPARE(shown.first().title,
@@ -267,7 +274,7 @@ void TestPayrollPrinting::statementBeforeAnyClick() {
     const QString pdf = homeFile(QStringLiteral("statement.pdf"));
     prompts().answer(PromptButton::Ok);
     prompts().answerPrint(PrintTarget::pdf(pdf));
-    screen->cmdPrintReceipt->click();
+    screen->findChild<QToolButton*>(QStringLiteral("cmdPrintReceipt"))->click();
     prompts().takeMessages();
     const QStringList lines = pdfLines(pdf);
     QCOMPARE(lines.value(0), QStringLiteral("Search Date Period Begin:"));
@@ -281,7 +288,7 @@ void TestPayrollPrinting::statementCancelled() {
     PayrollHistoryScreen* screen = openHistory();
     QVERIFY(screen);
     prompts().answer(PromptButton::Cancel);
-    screen->cmdPrintReceipt->click();
+    screen->findChild<QToolButton*>(QStringLiteral("cmdPrintReceipt"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{kStatementQuestion});
     // No print dialog was asked for: the prompts would report it unanswered.
 }

@@ -107,16 +107,17 @@ void TestPayrollSettingsInputSweep::dateBoxSearchesOrRefuses() {
                           "(1, 2, 'Adams', '2026-01-12', 5000000)"));
     auto* screen = qobject_cast<PayrollHistoryScreen*>(ScreenRegistry::instance().show(screens::frmPayroll));
     QVERIFY(screen);
-    const int adams = screen->DataCombo1->findText(QStringLiteral("Adams"));
-    screen->DataCombo1->setCurrentIndex(adams);
-    Q_EMIT screen->DataCombo1->activated(adams);
+    const int adams =
+        screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->findText(QStringLiteral("Adams"));
+    screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->setCurrentIndex(adams);
+    Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"))->activated(adams);
     const QStringList everything = dumpWithout({});
     auto* other = qobject_cast<QLineEdit*>(screen->box(box == 48 ? 49 : 48));
     other->setText(box == 48 ? QStringLiteral("1/31/26") : QStringLiteral("1/5/26"));
     auto* typed = qobject_cast<QLineEdit*>(screen->box(box));
     pasteInto(typed, input);
     const QString taken = typed->text();
-    screen->Command7->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     const QStringList messages = prompts().takeMessages();
     QVERIFY2(dumpWithout({}) == everything, qPrintable(place + QStringLiteral(": the search wrote")));
     const std::optional<QDate> day = dates::parse(taken.trimmed());

@@ -57,10 +57,10 @@ private:
         return qobject_cast<TaxRateScreen*>(ScreenRegistry::instance().show(screens::PP));
     }
     static void pick(TaxRateScreen* screen, const QString& item) {
-        const int index = screen->Combo1->findText(item);
+        const int index = screen->findChild<QComboBox*>(QStringLiteral("Combo1"))->findText(item);
         QVERIFY(index >= 0);
-        screen->Combo1->setCurrentIndex(index);
-        Q_EMIT screen->Combo1->activated(index);
+        screen->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(index);
+        Q_EMIT screen->findChild<QComboBox*>(QStringLiteral("Combo1"))->activated(index);
     }
     static QStringList boxes(TaxRateScreen* screen) {
         QStringList shown;
@@ -236,7 +236,7 @@ void TestTaxRateScreen::addRefusedWhileARowIsStored() {
     TaxRateScreen* screen = openRates();
     QVERIFY(screen);
     // Emptying the boxes does not make room for a second row.
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     screen->frame().cmdAdd->click();
     const QList<ScriptedPrompts::Shown> shown = prompts().shown();
     QCOMPARE(prompts().takeMessages(), QStringList{kExisting});
@@ -288,7 +288,7 @@ void TestTaxRateScreen::typedScheduleLeavesTheBox() {
     TaxRateScreen* screen = openRates();
     QVERIFY(screen);
     screen->frame().cmdEdit->click();
-    QLineEdit* typed = screen->Combo1->lineEdit();
+    QLineEdit* typed = screen->findChild<QComboBox*>(QStringLiteral("Combo1"))->lineEdit();
     typed->clear();
     QTest::keyClicks(typed, QStringLiteral("Monthly"));
     QCOMPARE(screen->box(0)->text(), QStringLiteral("Weekly"));
@@ -306,7 +306,7 @@ void TestTaxRateScreen::clearEmptiesTheFourBoxes() {
     TaxRateScreen* screen = openRates();
     QVERIFY(screen);
     screen->frame().cmdEdit->click();
-    screen->Command1->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(boxes(screen), (QStringList{"", "", "", ""}));
     // Save then finds the Medicare rate missing first.
     screen->frame().cmdUpdate->click();
@@ -388,7 +388,7 @@ void TestTaxRateScreen::dollarRefusedByTheAmountFilter() {
 void TestTaxRateScreen::helpPicture() {
     TaxRateScreen* screen = openRates();
     QVERIFY(screen);
-    screen->Picture2->click();
+    screen->findChild<QToolButton*>(QStringLiteral("Picture2"))->click();
     const QList<ScriptedPrompts::Shown> shown = prompts().shown();
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral("This is the yearly update for taxes. To update your existing "

@@ -5,6 +5,7 @@
 #include "payroll/ComputePaycheck.h"
 #include "payroll/EmployeePicks.h"
 #include "payroll/PaycheckRecords.h"
+#include "platform/screens/FormArray.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -18,8 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QToolButton>
+
+#include <memory>
 
 namespace braidmere {
 
@@ -31,21 +33,35 @@ const QColor kRefused(255, 0, 0);
 
 // The boxes a user types amounts and hours into.
 constexpr int kTypedBoxes[] = {6, 8, 10, 11, 13, 29, 30};
-// The unbound boxes that show the stored tax rates.
-constexpr int kSettingBoxes[] = {15, 16, 17, 31};
 
-// The place in its array of a control named as an array element ("txtfields(19)" is 19); -1 otherwise.
-int paycheckBoxIndex(const QObject& control) {
-    static const QRegularExpression element(QStringLiteral("^txtfields\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = element.match(control.objectName());
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+// The form's boxes txtfields(n) by n: the bound boxes, and the unbound ones that show the stored tax rates.
+constexpr FormElement<Ui::PaycheckScreen, RecordTextBox> kPaycheckBoxes[] = {
+    {0, &Ui::PaycheckScreen::txtfields_0_},   {1, &Ui::PaycheckScreen::txtfields_1_},
+    {2, &Ui::PaycheckScreen::txtfields_2_},   {3, &Ui::PaycheckScreen::txtfields_3_},
+    {4, &Ui::PaycheckScreen::txtfields_4_},   {5, &Ui::PaycheckScreen::txtfields_5_},
+    {6, &Ui::PaycheckScreen::txtfields_6_},   {7, &Ui::PaycheckScreen::txtfields_7_},
+    {8, &Ui::PaycheckScreen::txtfields_8_},   {9, &Ui::PaycheckScreen::txtfields_9_},
+    {10, &Ui::PaycheckScreen::txtfields_10_}, {11, &Ui::PaycheckScreen::txtfields_11_},
+    {12, &Ui::PaycheckScreen::txtfields_12_}, {13, &Ui::PaycheckScreen::txtfields_13_},
+    {19, &Ui::PaycheckScreen::txtfields_19_}, {20, &Ui::PaycheckScreen::txtfields_20_},
+    {21, &Ui::PaycheckScreen::txtfields_21_}, {22, &Ui::PaycheckScreen::txtfields_22_},
+    {23, &Ui::PaycheckScreen::txtfields_23_}, {25, &Ui::PaycheckScreen::txtfields_25_},
+    {26, &Ui::PaycheckScreen::txtfields_26_}, {27, &Ui::PaycheckScreen::txtfields_27_},
+    {28, &Ui::PaycheckScreen::txtfields_28_}, {29, &Ui::PaycheckScreen::txtfields_29_},
+    {30, &Ui::PaycheckScreen::txtfields_30_}, {32, &Ui::PaycheckScreen::txtfields_32_},
+    {36, &Ui::PaycheckScreen::txtfields_36_}};
+constexpr FormElement<Ui::PaycheckScreen, QLineEdit> kSettingBoxes[] = {
+    {15, &Ui::PaycheckScreen::txtfields_15_},
+    {16, &Ui::PaycheckScreen::txtfields_16_},
+    {17, &Ui::PaycheckScreen::txtfields_17_},
+    {31, &Ui::PaycheckScreen::txtfields_31_}};
 
 } // namespace
 
 PaycheckScreen::PaycheckScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::PaycheckScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PaycheckScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -72,25 +88,22 @@ PaycheckScreen::PaycheckScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, PaycheckRecords::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
 
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (const int index = paycheckBoxIndex(*control); index >= 0)
-            m_boxes.insert(index, control);
-    }
-    for (const int index : kSettingBoxes)
-        m_settings.insert(index, qobject_cast<QLineEdit*>(m_boxes.value(index)));
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
-        const bool locked = it.value()->property("readOnly").toBool();
-        lock(it.value(), locked, locked ? kLocked : kOpen);
-    }
+    const auto lockAsBuilt = [this](const auto& boxes) {
+        for (const auto& element : boxes) {
+            QWidget* shown = (*ui).*element.member;
+            const bool locked = shown->property("readOnly").toBool();
+            lock(shown, locked, locked ? kLocked : kOpen);
+        }
+    };
+    lockAsBuilt(kPaycheckBoxes);
+    lockAsBuilt(kSettingBoxes);
     for (const int index : kTypedBoxes) {
         if (auto* typed = qobject_cast<RecordTextBox*>(box(index)))
             KeyPressFilter(*typed->editor(), QStringLiteral("Real"));
     }
     // The computation reads these boxes' texts as they stand, what was typed included.
-    for (const int index : {6, 8, 10, 11, 13, 19, 29, 30}) {
-        if (auto* typed = qobject_cast<RecordTextBox*>(box(index)))
-            m_readAsTyped.insert(typed->property("column").toString(), typed);
-    }
+    for (const int index : {6, 8, 10, 11, 13, 19, 29, 30})
+        m_readAsTyped.insert(box(index)->property("column").toString(), index);
     if (auto* federal = qobject_cast<RecordTextBox*>(box(28)))
         federal->setShownForm([this](const QString& text) {
             const RecordSession& rows = m_frame->session();
@@ -98,22 +111,6 @@ PaycheckScreen::PaycheckScreen(QWidget* parent)
             const bool below = m_belowThresholdFor && *m_belowThresholdFor == shown;
             return below && text == Money().toCurrency() ? QStringLiteral("0") : text;
         });
-
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
-    Command4 = findChild<QPushButton*>(QStringLiteral("Command4"));
-    Command7 = findChild<QPushButton*>(QStringLiteral("Command7"));
-    Command8 = findChild<QPushButton*>(QStringLiteral("Command8"));
-    Command5 = findChild<QToolButton*>(QStringLiteral("Command5"));
-    Command9 = findChild<QToolButton*>(QStringLiteral("Command9"));
-    Command10 = findChild<QToolButton*>(QStringLiteral("Command10"));
-    Command11 = findChild<QToolButton*>(QStringLiteral("Command11"));
-    Command13 = findChild<QToolButton*>(QStringLiteral("Command13"));
-    Picture1 = findChild<QToolButton*>(QStringLiteral("Picture1"));
-    Picture2 = findChild<QToolButton*>(QStringLiteral("Picture2"));
-    Option1 = findChild<QRadioButton*>(QStringLiteral("Option1"));
-    Option2 = findChild<QRadioButton*>(QStringLiteral("Option2"));
 
     RecordSession& rows = m_frame->session();
     connect(&rows, &RecordSession::currentChanged, this, [this] {
@@ -127,26 +124,26 @@ PaycheckScreen::PaycheckScreen(QWidget* parent)
     connect(&rows, &RecordSession::modeChanged, this, &PaycheckScreen::followMode);
     connect(m_frame->cmdCancel, &QPushButton::clicked, this,
             [] { ScreenRegistry::instance().close(screens::frmEmployees1a); });
-    connect(Command1, &QPushButton::clicked, this, &PaycheckScreen::add);
-    connect(Command4, &QPushButton::clicked, this, [this] { (void)compute(); });
-    connect(Command8, &QPushButton::clicked, this, &PaycheckScreen::post);
-    connect(Command13, &QToolButton::clicked, this, &PaycheckScreen::find);
-    connect(Command5, &QToolButton::clicked, this, &PaycheckScreen::unlockHours);
-    connect(Command10, &QToolButton::clicked, this, &PaycheckScreen::unlockCommission);
-    connect(Command11, &QToolButton::clicked, this, &PaycheckScreen::lockCommission);
-    connect(Option2, &QRadioButton::toggled, this, &PaycheckScreen::chooseFlat);
-    connect(Command2, &QPushButton::clicked, this, [this] { showOther(screens::frmEmpSchedule); });
-    connect(Command3, &QPushButton::clicked, this, [this] { showOther(screens::Calculator); });
-    connect(Command7, &QPushButton::clicked, this, [this] { showOther(screens::Form20); });
-    connect(Command9, &QToolButton::clicked, this, [this] { showOther(screens::PayrollDatabase); });
-    connect(Picture1, &QToolButton::clicked, this, [this] {
+    connect(ui->Command1, &QPushButton::clicked, this, &PaycheckScreen::add);
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { (void)compute(); });
+    connect(ui->Command8, &QPushButton::clicked, this, &PaycheckScreen::post);
+    connect(ui->Command13, &QToolButton::clicked, this, &PaycheckScreen::find);
+    connect(ui->Command5, &QToolButton::clicked, this, &PaycheckScreen::unlockHours);
+    connect(ui->Command10, &QToolButton::clicked, this, &PaycheckScreen::unlockCommission);
+    connect(ui->Command11, &QToolButton::clicked, this, &PaycheckScreen::lockCommission);
+    connect(ui->Option2, &QRadioButton::toggled, this, &PaycheckScreen::chooseFlat);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { showOther(screens::frmEmpSchedule); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { showOther(screens::Calculator); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { showOther(screens::Form20); });
+    connect(ui->Command9, &QToolButton::clicked, this, [this] { showOther(screens::PayrollDatabase); });
+    connect(ui->Picture1, &QToolButton::clicked, this, [this] {
         help(QStringLiteral(
             "After entering all the information, click compute button.Then click save button.\r"
             "Caution:If a new year has begun do not click compute or save on previous years "
             "entries.If you do so, you will change last years payroll entries to this years tax "
             "amounts."));
     });
-    connect(Picture2, &QToolButton::clicked, this, [this] {
+    connect(ui->Picture2, &QToolButton::clicked, this, [this] {
         help(QStringLiteral(
             "Enter the hours, dates and all information requested for this employee.Click compute "
             "button. \rIf this is Flat Rate it is automatically computed for you using the FlatRate "
@@ -159,6 +156,16 @@ PaycheckScreen::PaycheckScreen(QWidget* parent)
 }
 
 PaycheckScreen::~PaycheckScreen() = default;
+
+QWidget* PaycheckScreen::box(int index) const {
+    if (QWidget* bound = elementAt(*ui, kPaycheckBoxes, index))
+        return bound;
+    return elementAt(*ui, kSettingBoxes, index);
+}
+
+QPushButton* PaycheckScreen::addButton() const {
+    return ui->Command1;
+}
 
 void PaycheckScreen::load() {
     m_frame->load();
@@ -193,16 +200,18 @@ void PaycheckScreen::showSettings() {
 
 void PaycheckScreen::showSettings(const PayrollSettings& settings) {
     const bool stored = !settings.schedule.isEmpty();
-    m_settings[15]->setText(stored ? PayrollSettings::rateText(settings.socialSecurity) : QString());
-    m_settings[16]->setText(stored ? PayrollSettings::rateText(settings.medicare) : QString());
-    m_settings[17]->setText(stored ? settings.allowance.toDollars() : QString());
-    m_settings[31]->setText(settings.schedule);
+    ui->txtfields_15_->setText(stored ? PayrollSettings::rateText(settings.socialSecurity) : QString());
+    ui->txtfields_16_->setText(stored ? PayrollSettings::rateText(settings.medicare) : QString());
+    ui->txtfields_17_->setText(stored ? settings.allowance.toDollars() : QString());
+    ui->txtfields_31_->setText(settings.schedule);
 }
 
 bool PaycheckScreen::compute() {
     RecordSession& rows = session();
     const Result<PaycheckInput> input = PaycheckInput::read([this, &rows](const QString& column) {
-        const RecordTextBox* typed = m_readAsTyped.value(column);
+        const auto typedPlace = m_readAsTyped.constFind(column);
+        const RecordTextBox* typed =
+            typedPlace == m_readAsTyped.cend() ? nullptr : elementAt(*ui, kPaycheckBoxes, typedPlace.value());
         return PaycheckInput::Box{rows.value(column), rows.isValid(column),
                                   typed ? typed->text() : rows.text(column)};
     });
@@ -260,8 +269,8 @@ void PaycheckScreen::takeEmployee(const PickedEmployee& employee, const QString&
     rows.setText(QStringLiteral("Married"), employee.married);
     if (employee.typeRate == ratetype::kFlat) {
         // Chosen again when it was chosen already, so its hours and overtime follow.
-        Option2->setChecked(false);
-        Option2->setChecked(true);
+        ui->Option2->setChecked(false);
+        ui->Option2->setChecked(true);
     }
     showRateType();
 }
@@ -366,15 +375,15 @@ void PaycheckScreen::unlockCommission() {
         lock(box(21), false, kOpen);
         session().setText(QStringLiteral("PayRate"), QString());
     }
-    Command10->hide();
-    Command11->show();
+    ui->Command10->hide();
+    ui->Command11->show();
 }
 
 void PaycheckScreen::lockCommission() {
     lock(box(12), true, kLocked);
     lock(box(21), true, kLocked);
-    Command11->hide();
-    Command10->show();
+    ui->Command11->hide();
+    ui->Command10->show();
 }
 
 void PaycheckScreen::chooseFlat(bool chosen) {
@@ -393,7 +402,7 @@ void PaycheckScreen::followMode(bool browse) {
         button->show();
     const bool adding = rows.isAdding();
     const bool editing = rows.isEditing();
-    Command1->setEnabled(browse);
+    ui->Command1->setEnabled(browse);
     f.cmdEdit->setEnabled(!adding && !editing && rows.cursor().hasCurrent());
     f.cmdUpdate->setEnabled(!adding);
     f.cmdCancel->setEnabled(true);
@@ -409,10 +418,10 @@ void PaycheckScreen::showOther(const QString& name) {
 
 void PaycheckScreen::enableOthers() {
     const ScreenRegistry& registry = ScreenRegistry::instance();
-    Command2->setEnabled(registry.isRegistered(screens::frmEmpSchedule));
-    Command3->setEnabled(registry.isRegistered(screens::Calculator));
-    Command7->setEnabled(registry.isRegistered(screens::Form20));
-    Command9->setEnabled(registry.isRegistered(screens::PayrollDatabase));
+    ui->Command2->setEnabled(registry.isRegistered(screens::frmEmpSchedule));
+    ui->Command3->setEnabled(registry.isRegistered(screens::Calculator));
+    ui->Command7->setEnabled(registry.isRegistered(screens::Form20));
+    ui->Command9->setEnabled(registry.isRegistered(screens::PayrollDatabase));
 }
 
 void PaycheckScreen::help(const QString& text) {

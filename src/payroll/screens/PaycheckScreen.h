@@ -4,14 +4,17 @@
 #include "platform/screens/ScreenHost.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QLineEdit;
+#include <memory>
+#include <optional>
+
 class QPushButton;
-class QRadioButton;
-class QToolButton;
+
+namespace Ui {
+class PaycheckScreen;
+}
 
 namespace braidmere {
 
@@ -38,7 +41,7 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
     // txtfields(n); nullptr when there is none.
-    QWidget* box(int index) const { return m_boxes.value(index); }
+    QWidget* box(int index) const;
     // The text a box shows now.
     QString boxText(int index) const;
 
@@ -50,22 +53,8 @@ public:
     // The picker's "&Close": the new paycheck is cancelled.
     void cancelNewPaycheck();
 
-    // The buttons and boxes the screen adds to the record frame's.
-    QPushButton* Command1;  // ADD
-    QPushButton* Command2;  // Schedule
-    QPushButton* Command3;  // Calculator
-    QPushButton* Command4;  // Compute
-    QPushButton* Command7;  // Commissions
-    QPushButton* Command8;  // Post
-    QToolButton* Command5;  // open hours and overtime
-    QToolButton* Command9;  // the payroll datasheet
-    QToolButton* Command10; // unlock the rate for a commission
-    QToolButton* Command11; // lock it again
-    QToolButton* Command13; // find by payroll ID
-    QToolButton* Picture1;
-    QToolButton* Picture2;
-    QRadioButton* Option1; // Hourly
-    QRadioButton* Option2; // Flat
+    // ADD, which begins a new paycheck through the picker.
+    QPushButton* addButton() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -95,11 +84,11 @@ private:
     void help(const QString& text);
     static void lock(QWidget* box, bool locked, const QColor& colour);
 
+    std::unique_ptr<Ui::PaycheckScreen> ui;
     RecordFrame* m_frame;
-    QHash<int, QWidget*> m_boxes;
-    QHash<int, QLineEdit*> m_settings; // the unbound boxes 15, 16, 17 and 31
-    // The typed boxes and the dependents' by column: the computation reads their text as it stands.
-    QHash<QString, RecordTextBox*> m_readAsTyped;
+    // The places of the typed boxes and the dependents' by column: the computation reads their text as it
+    // stands.
+    QHash<QString, int> m_readAsTyped;
     // The paycheck whose last computation found its wage below the threshold (box 28 then shows "0"):
     // its key, or an invalid key for a new paycheck.
     std::optional<QVariant> m_belowThresholdFor;

@@ -11,40 +11,39 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 namespace braidmere {
 
 PayrollByDateScreen::PayrollByDateScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::PayrollByDateScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PayrollByDateScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
-    MonthView2 = ui.MonthView2;
-    Txtfields48 = ui.Txtfields_48_;
-    Txtfields49 = ui.Txtfields_49_;
-    Command1 = ui.Command1;
-    Command7 = ui.Command7;
-    Command8 = ui.Command8;
-    for (QLineEdit* date : {Txtfields48, Txtfields49})
+    for (QLineEdit* date : {ui->Txtfields_48_, ui->Txtfields_49_})
         KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));
-    boldSundays(*MonthView2);
-    MonthView2->setSelectedDate(app().clock().today());
+    boldSundays(*ui->MonthView2);
+    ui->MonthView2->setSelectedDate(app().clock().today());
 
-    connect(Command1, &QPushButton::clicked, this, [this] { findRange(PayrollByDateReport::Pay::Gross); });
-    connect(Command7, &QPushButton::clicked, this, [this] { findRange(PayrollByDateReport::Pay::Net); });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        Txtfields48->clear();
-        Txtfields49->clear();
+    connect(ui->Command1, &QPushButton::clicked, this,
+            [this] { findRange(PayrollByDateReport::Pay::Gross); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { findRange(PayrollByDateReport::Pay::Net); });
+    connect(ui->Command8, &QPushButton::clicked, this, [this] {
+        ui->Txtfields_48_->clear();
+        ui->Txtfields_49_->clear();
     });
-    connect(MonthView2, &QCalendarWidget::clicked, this, &PayrollByDateScreen::findDay);
+    connect(ui->MonthView2, &QCalendarWidget::clicked, this, &PayrollByDateScreen::findDay);
 }
 
+PayrollByDateScreen::~PayrollByDateScreen() = default;
+
 void PayrollByDateScreen::findRange(PayrollByDateReport::Pay pay) {
-    if (Txtfields48->text().isEmpty() && Txtfields49->text().isEmpty()) {
+    if (ui->Txtfields_48_->text().isEmpty() && ui->Txtfields_49_->text().isEmpty()) {
         app().prompts().inform(QStringLiteral(" You must enter a range of dates."));
         return;
     }
     const Result<PayrollHistory::DateRange> range = PayrollHistory::ReadRange(
-        Txtfields48->text(), Txtfields49->text(),
+        ui->Txtfields_48_->text(), ui->Txtfields_49_->text(),
         QStringLiteral(
             "You must enter both dates of the range, or the same date in both boxes for one day."));
     if (!range) {

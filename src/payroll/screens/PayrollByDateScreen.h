@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
-class QCalendarWidget;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class PayrollByDateScreen;
+}
 
 namespace braidmere {
 
@@ -20,18 +22,14 @@ public:
     static inline const QString& kName = screens::PayrollByDate;
 
     explicit PayrollByDateScreen(QWidget* parent = nullptr);
-
-    QCalendarWidget* MonthView2;
-    QLineEdit* Txtfields48;
-    QLineEdit* Txtfields49;
-    QPushButton* Command1; // Find Gross
-    QPushButton* Command7; // Find Net
-    QPushButton* Command8; // Clear
+    ~PayrollByDateScreen() override;
 
 private:
     void findRange(PayrollByDateReport::Pay pay);
     void findDay(QDate day);
     void showRows(Result<ReportData> rows);
+
+    std::unique_ptr<Ui::PayrollByDateScreen> ui;
 };
 
 } // namespace braidmere

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "payroll/screens/PaycheckScreen.h"
+#include "platform/screens/FormArray.h"
 #include "platform/screens/NamedControls.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "widgets/screens/MakeTopmost.h"
@@ -14,56 +15,57 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
+
+#include <memory>
 
 namespace braidmere {
 
 namespace {
 
-int pickerBoxIndex(const QObject& control) {
-    static const QRegularExpression element(QStringLiteral("^txtFields\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = element.match(control.objectName());
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+// The form's boxes txtFields(n) by n.
+constexpr FormElement<Ui::PayrollEmployeePickerScreen, QLineEdit> kPickerBoxes[] = {
+    {0, &Ui::PayrollEmployeePickerScreen::txtFields_0_},
+    {1, &Ui::PayrollEmployeePickerScreen::txtFields_1_},
+    {2, &Ui::PayrollEmployeePickerScreen::txtFields_2_},
+    {3, &Ui::PayrollEmployeePickerScreen::txtFields_3_},
+    {4, &Ui::PayrollEmployeePickerScreen::txtFields_4_},
+    {5, &Ui::PayrollEmployeePickerScreen::txtFields_5_},
+    {12, &Ui::PayrollEmployeePickerScreen::txtFields_12_},
+    {19, &Ui::PayrollEmployeePickerScreen::txtFields_19_},
+    {21, &Ui::PayrollEmployeePickerScreen::txtFields_21_},
+    {22, &Ui::PayrollEmployeePickerScreen::txtFields_22_},
+    {35, &Ui::PayrollEmployeePickerScreen::txtFields_35_}};
 
 } // namespace
 
 PayrollEmployeePickerScreen::PayrollEmployeePickerScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::PayrollEmployeePickerScreen().setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PayrollEmployeePickerScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    for (QLineEdit* line : findChildren<QLineEdit*>()) {
-        if (const int index = pickerBoxIndex(*line); index >= 0)
-            m_boxes.insert(index, line);
-    }
-    DataCombo1 = findChild<QComboBox*>(QStringLiteral("DataCombo1"));
-    Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    bttnFind = findChild<QToolButton*>(QStringLiteral("bttnFind"));
-    Command3 = findChild<QToolButton*>(QStringLiteral("Command3"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    cmdFirst = findChild<QToolButton*>(QStringLiteral("cmdFirst"));
-    cmdPrevious = findChild<QToolButton*>(QStringLiteral("cmdPrevious"));
-    cmdNext = findChild<QToolButton*>(QStringLiteral("cmdNext"));
-    cmdLast = findChild<QToolButton*>(QStringLiteral("cmdLast"));
-    lblStatus = findChild<QLabel*>(QStringLiteral("lblStatus"));
     // Grey with white letters: it only shows the last name last picked from the list.
-    Text1->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: white;"));
+    ui->Text1->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: white;"));
 
-    connect(bttnFind, &QToolButton::clicked, this, [this] { find(false); });
-    connect(Command3, &QToolButton::clicked, this, [this] { find(true); });
-    connect(DataCombo1, qOverload<int>(&QComboBox::activated), this, &PayrollEmployeePickerScreen::pick);
-    connect(Command1, &QPushButton::clicked, this, &PayrollEmployeePickerScreen::enter);
-    connect(Command2, &QPushButton::clicked, this, &PayrollEmployeePickerScreen::closeAndCancel);
-    connect(cmdFirst, &QToolButton::clicked, this, [this] { move(Qt::Key_Home, {}); });
-    connect(cmdLast, &QToolButton::clicked, this, [this] { move(Qt::Key_End, {}); });
-    connect(cmdNext, &QToolButton::clicked, this, [this] { move(Qt::Key_Down, {}); });
-    connect(cmdPrevious, &QToolButton::clicked, this, [this] { move(Qt::Key_Up, {}); });
+    connect(ui->bttnFind, &QToolButton::clicked, this, [this] { find(false); });
+    connect(ui->Command3, &QToolButton::clicked, this, [this] { find(true); });
+    connect(ui->DataCombo1, qOverload<int>(&QComboBox::activated), this, &PayrollEmployeePickerScreen::pick);
+    connect(ui->Command1, &QPushButton::clicked, this, &PayrollEmployeePickerScreen::enter);
+    connect(ui->Command2, &QPushButton::clicked, this, &PayrollEmployeePickerScreen::closeAndCancel);
+    connect(ui->cmdFirst, &QToolButton::clicked, this, [this] { move(Qt::Key_Home, {}); });
+    connect(ui->cmdLast, &QToolButton::clicked, this, [this] { move(Qt::Key_End, {}); });
+    connect(ui->cmdNext, &QToolButton::clicked, this, [this] { move(Qt::Key_Down, {}); });
+    connect(ui->cmdPrevious, &QToolButton::clicked, this, [this] { move(Qt::Key_Up, {}); });
     // The window sees every key first, whichever control has the focus.
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+}
+
+PayrollEmployeePickerScreen::~PayrollEmployeePickerScreen() = default;
+
+QLineEdit* PayrollEmployeePickerScreen::box(int index) const {
+    return elementAt(*ui, kPickerBoxes, index);
 }
 
 void PayrollEmployeePickerScreen::load() {
@@ -76,11 +78,11 @@ void PayrollEmployeePickerScreen::load() {
     if (!read)
         app().prompts().inform(read.error());
     m_employees = read.valueOr({});
-    DataCombo1->clear();
+    ui->DataCombo1->clear();
     for (const PickedEmployee& employee : std::as_const(m_employees))
-        DataCombo1->addItem(employee.lastName, employee.employeeId);
-    DataCombo1->setCurrentIndex(-1);
-    Text1->clear();
+        ui->DataCombo1->addItem(employee.lastName, employee.employeeId);
+    ui->DataCombo1->setCurrentIndex(-1);
+    ui->Text1->clear();
     showRow(m_employees.isEmpty() ? -1 : 0);
     // The first employee's blank allowances count as one, for the copy only.
     if (box(19)->text().isEmpty())
@@ -102,7 +104,7 @@ void PayrollEmployeePickerScreen::showRow(int row) {
     box(2)->setText(shown.single);
     box(3)->setText(shown.married);
     box(35)->setText(shown.employeeId1);
-    lblStatus->setText(QStringLiteral("Record: %1").arg(row + 1));
+    ui->lblStatus->setText(QStringLiteral("Record: %1").arg(row + 1));
 }
 
 void PayrollEmployeePickerScreen::find(bool byId) {
@@ -123,14 +125,14 @@ void PayrollEmployeePickerScreen::find(bool byId) {
 }
 
 void PayrollEmployeePickerScreen::pick(int index) {
-    const QString id = DataCombo1->itemData(index).toString();
+    const QString id = ui->DataCombo1->itemData(index).toString();
     for (int row = 0; row < m_employees.size(); ++row) {
         if (m_employees[row].employeeId == id) {
             showRow(row);
             break;
         }
     }
-    Text1->setText(DataCombo1->currentText().trimmed());
+    ui->Text1->setText(ui->DataCombo1->currentText().trimmed());
 }
 
 void PayrollEmployeePickerScreen::enter() {
@@ -200,7 +202,7 @@ bool PayrollEmployeePickerScreen::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // A drop-down that is open keeps its own keys.
-        if (watched != DataCombo1 && move(key->key(), key->modifiers()))
+        if (watched != ui->DataCombo1 && move(key->key(), key->modifiers()))
             return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -4,16 +4,17 @@
 #include "payroll/EmployeePicks.h"
 #include "platform/screens/ScreenHost.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
+#include <memory>
+
 class QLineEdit;
-class QPushButton;
-class QToolButton;
+
+namespace Ui {
+class PayrollEmployeePickerScreen;
+}
 
 namespace braidmere {
 
@@ -29,23 +30,13 @@ public:
     static inline const QString& kName = screens::frmEmployees1a;
 
     explicit PayrollEmployeePickerScreen(QWidget* parent = nullptr);
+    ~PayrollEmployeePickerScreen() override;
+
     void load() override;
 
     // txtFields(n).
-    QLineEdit* box(int index) const { return m_boxes.value(index); }
+    QLineEdit* box(int index) const;
     int current() const { return m_current; }
-
-    QComboBox* DataCombo1;
-    QLineEdit* Text1;
-    QToolButton* bttnFind;
-    QToolButton* Command3;
-    QPushButton* Command1; // Enter
-    QPushButton* Command2; // &Close
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    QLabel* lblStatus;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,9 +52,9 @@ private:
     // Home, End, the arrows and the page keys; true when the key moved.
     bool move(int key, Qt::KeyboardModifiers modifiers);
 
+    std::unique_ptr<Ui::PayrollEmployeePickerScreen> ui;
     QList<PickedEmployee> m_employees;
     int m_current = -1;
-    QHash<int, QLineEdit*> m_boxes;
     QPointer<PaycheckScreen> m_paycheck;
 };
 

@@ -8,6 +8,7 @@
 #include "payroll/screens/PaycheckScreen.h"
 #include "platform/LinePrinter.h"
 #include "platform/screens/BoxWidth.h"
+#include "platform/screens/FormArray.h"
 #include "platform/screens/PrintDevices.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
@@ -28,10 +29,11 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+
+#include <memory>
 
 namespace braidmere {
 
@@ -67,12 +69,19 @@ constexpr int kNetCell = 11;
 
 const QString kHistoryLink = QStringLiteral("EmployeeID");
 
-// The place in its array of a control named as an array element ("txtFields(19)" is 19); -1 otherwise.
-int historyBoxIndex(const QObject& control) {
-    static const QRegularExpression element(QStringLiteral("^txtFields\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = element.match(control.objectName());
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+// The form's boxes txtFields(n) by n: the bound boxes, and the readout's, the totals' and the dates'.
+constexpr FormElement<Ui::PayrollHistoryScreen, RecordTextBox> kHistoryBoxes[] = {
+    {0, &Ui::PayrollHistoryScreen::txtFields_0_},   {1, &Ui::PayrollHistoryScreen::txtFields_1_},
+    {2, &Ui::PayrollHistoryScreen::txtFields_2_},   {3, &Ui::PayrollHistoryScreen::txtFields_3_},
+    {4, &Ui::PayrollHistoryScreen::txtFields_4_},   {7, &Ui::PayrollHistoryScreen::txtFields_7_},
+    {13, &Ui::PayrollHistoryScreen::txtFields_13_}, {14, &Ui::PayrollHistoryScreen::txtFields_14_}};
+constexpr FormElement<Ui::PayrollHistoryScreen, QLineEdit> kHistoryLines[] = {
+    {5, &Ui::PayrollHistoryScreen::txtFields_5_},   {6, &Ui::PayrollHistoryScreen::txtFields_6_},
+    {8, &Ui::PayrollHistoryScreen::txtFields_8_},   {9, &Ui::PayrollHistoryScreen::txtFields_9_},
+    {10, &Ui::PayrollHistoryScreen::txtFields_10_}, {11, &Ui::PayrollHistoryScreen::txtFields_11_},
+    {15, &Ui::PayrollHistoryScreen::txtFields_15_}, {16, &Ui::PayrollHistoryScreen::txtFields_16_},
+    {18, &Ui::PayrollHistoryScreen::txtFields_18_}, {19, &Ui::PayrollHistoryScreen::txtFields_19_},
+    {48, &Ui::PayrollHistoryScreen::txtFields_48_}, {49, &Ui::PayrollHistoryScreen::txtFields_49_}};
 
 void setBoxText(QWidget* box, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -102,9 +111,9 @@ void showTotal(QStandardItemModel& model, const std::optional<Money>& total) {
 } // namespace
 
 PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::PayrollHistoryScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PayrollHistoryScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -115,45 +124,13 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, PayrollHistory::Employees(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
 
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (const int index = historyBoxIndex(*control); index >= 0)
-            m_boxes.insert(index, control);
-    }
     // The number shows masked to its last four digits, and never takes the focus that would show it whole.
     if (auto* number = qobject_cast<RecordTextBox*>(box(1))) {
         number->setShownForm(&MaskedSocialSecurity);
         number->setFocusPolicy(Qt::NoFocus);
     }
 
-    DataCombo1 = ui.DataCombo1;
-    Text1 = ui.Text1;
-    Text2 = ui.Text2;
-    Text3 = ui.Text3;
-    Text4 = ui.Text4;
-    grdDataGrid = ui.grdDataGrid;
-    DataGrid1 = ui.DataGrid1;
-    DataGrid2 = ui.DataGrid2;
-    Command13 = ui.Command13;
-    Command2 = ui.Command2;
-    Command3 = ui.Command3;
-    Command4 = ui.Command4;
-    Command5 = ui.Command5;
-    Command6 = ui.Command6;
-    Command7 = ui.Command7;
-    Command8 = ui.Command8;
-    Command9 = ui.Command9;
-    Picture9 = ui.Picture9;
-    Picture10 = ui.Picture10;
-    chkGrid = ui.chkGrid;
-    chkHeader = ui.chkHeader;
-    chkCaption = ui.chkCaption;
-    cmdPrint = ui.cmdPrint;
-    txtMarginLeft = ui.txtMarginLeft;
-    txtMarginRight = ui.txtMarginRight;
-    txtMarginTop = ui.txtMarginTop;
-    txtMarginBottom = ui.txtMarginBottom;
-    cmdPrintReceipt = ui.cmdPrintReceipt;
-    for (QLineEdit* date : {ui.txtFields_48_, ui.txtFields_49_})
+    for (QLineEdit* date : {ui->txtFields_48_, ui->txtFields_49_})
         KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));
     // The readout and the totals keep room for a year of a well-paid employee's amounts.
     for (const int amount : {5, 6, 8, 9, 10, 11, 15, 16, 18, 19}) {
@@ -161,7 +138,7 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
             KeepWideEnoughFor(*line, QStringLiteral("$999,999.99"));
     }
 
-    m_paychecks = &m_frame->bindDetail(*grdDataGrid, PayrollHistory::Paychecks(historyColumns()),
+    m_paychecks = &m_frame->bindDetail(*ui->grdDataGrid, PayrollHistory::Paychecks(historyColumns()),
                                        kHistoryLink, historyColumns(), historyCaptions());
     KindProxyModel* shown = m_paychecks->model();
     shown->setColumnFormat(kPayPeriodCell, fmt::datePattern(QStringLiteral("M/dd/yy")));
@@ -169,33 +146,33 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
         if (column != 13)
             shown->setColumnFormat(column, fmt::dollars);
     }
-    grdDataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDataGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_net = totalGrid(*DataGrid1, QStringLiteral("YTD Totals"));
-    m_gross = totalGrid(*DataGrid2, QStringLiteral("Total"));
+    ui->grdDataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->grdDataGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_net = totalGrid(*ui->DataGrid1, QStringLiteral("YTD Totals"));
+    m_gross = totalGrid(*ui->DataGrid2, QStringLiteral("Total"));
 
     connect(&session(), &RecordSession::currentChanged, this, &PayrollHistoryScreen::employeeShown);
-    connect(grdDataGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    connect(ui->grdDataGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         showPaycheck(index.row());
         ShowTaxableIncome(index.row());
     });
-    connect(DataCombo1, &QComboBox::activated, this, &PayrollHistoryScreen::pick);
-    connect(Command13, &QToolButton::clicked, this, &PayrollHistoryScreen::findById);
-    connect(Command7, &QPushButton::clicked, this, &PayrollHistoryScreen::findByDates);
-    connect(Command8, &QPushButton::clicked, this, [this] {
+    connect(ui->DataCombo1, &QComboBox::activated, this, &PayrollHistoryScreen::pick);
+    connect(ui->Command13, &QToolButton::clicked, this, &PayrollHistoryScreen::findById);
+    connect(ui->Command7, &QPushButton::clicked, this, &PayrollHistoryScreen::findByDates);
+    connect(ui->Command8, &QPushButton::clicked, this, [this] {
         setBoxText(box(48), QString());
         setBoxText(box(49), QString());
     });
-    connect(Command2, &QPushButton::clicked, this, &PayrollHistoryScreen::addPaycheck);
-    connect(Command6, &QPushButton::clicked, this, &PayrollHistoryScreen::deletePaychecks);
-    connect(Command3, &QPushButton::clicked, this, &PayrollHistoryScreen::refreshScreen);
-    connect(Command4, &QPushButton::clicked, this, [this] { session().close(); });
-    connect(Command9, &QPushButton::clicked, this, [] { ScreenRegistry::instance().show(screens::PP); });
-    connect(Command5, &QPushButton::clicked, this, [] {
+    connect(ui->Command2, &QPushButton::clicked, this, &PayrollHistoryScreen::addPaycheck);
+    connect(ui->Command6, &QPushButton::clicked, this, &PayrollHistoryScreen::deletePaychecks);
+    connect(ui->Command3, &QPushButton::clicked, this, &PayrollHistoryScreen::refreshScreen);
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { session().close(); });
+    connect(ui->Command9, &QPushButton::clicked, this, [] { ScreenRegistry::instance().show(screens::PP); });
+    connect(ui->Command5, &QPushButton::clicked, this, [] {
         if (ScreenRegistry::instance().isRegistered(screens::PayrollByDate))
             ScreenRegistry::instance().show(screens::PayrollByDate);
     });
-    connect(Picture9, &QToolButton::clicked, this, [] {
+    connect(ui->Picture9, &QToolButton::clicked, this, [] {
         app().prompts().message(
             {.text = QStringLiteral(
                  "Search For Employee using drop down box. Enter in the Date Begin and Date End Payroll "
@@ -204,9 +181,9 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
                  "name. Do not enter dates."),
              .icon = PromptIcon::Warning});
     });
-    connect(cmdPrint, &QPushButton::clicked, this, &PayrollHistoryScreen::printGrid);
-    connect(cmdPrintReceipt, &QToolButton::clicked, this, &PayrollHistoryScreen::printStatement);
-    for (QLineEdit* margin : {txtMarginLeft, txtMarginRight, txtMarginTop, txtMarginBottom})
+    connect(ui->cmdPrint, &QPushButton::clicked, this, &PayrollHistoryScreen::printGrid);
+    connect(ui->cmdPrintReceipt, &QToolButton::clicked, this, &PayrollHistoryScreen::printStatement);
+    for (QLineEdit* margin : {ui->txtMarginLeft, ui->txtMarginRight, ui->txtMarginTop, ui->txtMarginBottom})
         connect(margin, &QLineEdit::editingFinished, this, [margin] { (void)readMargin(*margin); });
     connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
             &PayrollHistoryScreen::enableOthers);
@@ -214,6 +191,12 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
 }
 
 PayrollHistoryScreen::~PayrollHistoryScreen() = default;
+
+QWidget* PayrollHistoryScreen::box(int index) const {
+    if (QWidget* bound = elementAt(*ui, kHistoryBoxes, index))
+        return bound;
+    return elementAt(*ui, kHistoryLines, index);
+}
 
 void PayrollHistoryScreen::load() {
     // The first employee's totals come with the first row shown; without one they read as nothing.
@@ -256,8 +239,8 @@ void PayrollHistoryScreen::SumGrid() {
     const bool any = totals.paychecks > 0;
     showTotal(*m_net, any ? std::optional(totals.net) : std::nullopt);
     showTotal(*m_gross, any ? std::optional(totals.gross) : std::nullopt);
-    Text2->setText(any ? totals.net.toDollars() : QString());
-    Text3->setText(any ? totals.gross.toDollars() : QString());
+    ui->Text2->setText(any ? totals.net.toDollars() : QString());
+    ui->Text3->setText(any ? totals.gross.toDollars() : QString());
 }
 
 void PayrollHistoryScreen::showPaycheck(int row) {
@@ -266,7 +249,7 @@ void PayrollHistoryScreen::showPaycheck(int row) {
     const auto shownText = [this, row](int column) {
         return m_paychecks->model()->index(row, column).data().toString();
     };
-    Text4->setText(paycheck ? shownText(kPayPeriodCell) : QString());
+    ui->Text4->setText(paycheck ? shownText(kPayPeriodCell) : QString());
     setBoxText(box(15), paycheck ? shownText(kNetCell) : QString());
     setBoxText(box(11), QString());
     ShowTaxableIncome(row);
@@ -287,7 +270,7 @@ void PayrollHistoryScreen::employeeShown() {
     // A date search holds for the employee it was made for.
     m_range.reset();
     if (!m_picking)
-        Text1->clear();
+        ui->Text1->clear();
     SumGrid();
     // After a pick the readout waits for a click; after a move it shows the first paycheck.
     showPaycheck(m_picking ? -1 : 0);
@@ -299,24 +282,24 @@ void PayrollHistoryScreen::fillPickList() {
         app().prompts().inform(employees.error());
         return;
     }
-    DataCombo1->clear();
+    ui->DataCombo1->clear();
     for (const PayrollHistory::Employee& employee : employees.value())
-        DataCombo1->addItem(employee.lastName, employee.key);
-    DataCombo1->setCurrentIndex(-1);
+        ui->DataCombo1->addItem(employee.lastName, employee.key);
+    ui->DataCombo1->setCurrentIndex(-1);
 }
 
 void PayrollHistoryScreen::pick(int index) {
     if (index < 0)
         return;
     m_picking = true;
-    const Result<void> moved = session().moveTo(DataCombo1->itemData(index));
+    const Result<void> moved = session().moveTo(ui->DataCombo1->itemData(index));
     m_picking = false;
     if (!moved && !moved.failure().said)
         app().prompts().inform(moved.error());
     // Picked again on the employee shown: the readout waits for a click all the same.
     if (moved)
         showPaycheck(-1);
-    Text1->setText(DataCombo1->itemText(index).trimmed());
+    ui->Text1->setText(ui->DataCombo1->itemText(index).trimmed());
 }
 
 void PayrollHistoryScreen::findById() {
@@ -334,7 +317,7 @@ void PayrollHistoryScreen::findByDates() {
                                  .icon = PromptIcon::Information});
         return;
     }
-    if (Text1->text().trimmed().isEmpty()) {
+    if (ui->Text1->text().trimmed().isEmpty()) {
         app().prompts().message({.text = QStringLiteral("Please select a employee first"),
                                  .title = QStringLiteral("Statement"),
                                  .icon = PromptIcon::Information});
@@ -363,12 +346,12 @@ void PayrollHistoryScreen::addPaycheck() {
     // A paycheck screen that shows a paycheck keeps it; an empty one begins a new one (which closes this
     // screen).
     if (paycheck && paycheck->boxText(0).isEmpty())
-        paycheck->Command1->click();
+        paycheck->addButton()->click();
 }
 
 void PayrollHistoryScreen::deletePaychecks() {
     QVariantList keys;
-    if (QItemSelectionModel* selection = grdDataGrid->selectionModel()) {
+    if (QItemSelectionModel* selection = ui->grdDataGrid->selectionModel()) {
         const QModelIndexList rows = selection->selectedRows();
         for (const QModelIndex& row : rows) {
             if (const QVariant key = m_paychecks->rows()->keyAt(row.row()); key.isValid())
@@ -408,14 +391,14 @@ void PayrollHistoryScreen::refreshScreen() {
     setBoxText(box(49), QString());
     m_frame->refresh();
     fillPickList();
-    Text1->clear();
+    ui->Text1->clear();
 }
 
 void PayrollHistoryScreen::enableOthers() {
     const ScreenRegistry& registry = ScreenRegistry::instance();
-    Command2->setEnabled(registry.isRegistered(screens::frmPayroll2));
-    Command5->setEnabled(registry.isRegistered(screens::PayrollByDate));
-    Command9->setEnabled(registry.isRegistered(screens::PP));
+    ui->Command2->setEnabled(registry.isRegistered(screens::frmPayroll2));
+    ui->Command5->setEnabled(registry.isRegistered(screens::PayrollByDate));
+    ui->Command9->setEnabled(registry.isRegistered(screens::PP));
 }
 
 std::optional<double> PayrollHistoryScreen::readMargin(QLineEdit& box) {
@@ -435,10 +418,10 @@ std::optional<double> PayrollHistoryScreen::readMargin(QLineEdit& box) {
 
 void PayrollHistoryScreen::printGrid() {
     // The margins first: a box that holds no number stops the print before the dialog.
-    const std::pair<QLineEdit*, QString> boxes[] = {{txtMarginTop, QStringLiteral("top")},
-                                                    {txtMarginBottom, QStringLiteral("bottom")},
-                                                    {txtMarginLeft, QStringLiteral("left")},
-                                                    {txtMarginRight, QStringLiteral("right")}};
+    const std::pair<QLineEdit*, QString> boxes[] = {{ui->txtMarginTop, QStringLiteral("top")},
+                                                    {ui->txtMarginBottom, QStringLiteral("bottom")},
+                                                    {ui->txtMarginLeft, QStringLiteral("left")},
+                                                    {ui->txtMarginRight, QStringLiteral("right")}};
     double inches[4] = {};
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> margin = readMargin(*boxes[i].first);
@@ -455,15 +438,15 @@ void PayrollHistoryScreen::printGrid() {
     if (!target)
         return;
     const GridPrintOptions options{.landscape = target->orientation == PageOrientation::Landscape,
-                                   .gridLines = chkGrid->isChecked(),
-                                   .printHeader = chkHeader->isChecked(),
-                                   .printCaption = chkCaption->isChecked(),
-                                   .caption = findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
+                                   .gridLines = ui->chkGrid->isChecked(),
+                                   .printHeader = ui->chkHeader->isChecked(),
+                                   .printCaption = ui->chkCaption->isChecked(),
+                                   .caption = ui->lblCaption->text(),
                                    .topMargin = inches[0],
                                    .bottomMargin = inches[1],
                                    .leftMargin = inches[2],
                                    .rightMargin = inches[3]};
-    if (const Result<int> printed = PrintDataGrid(*grdDataGrid, *target, options); !printed)
+    if (const Result<int> printed = PrintDataGrid(*ui->grdDataGrid, *target, options); !printed)
         app().prompts().inform(printed.error());
 }
 
@@ -502,13 +485,13 @@ void PayrollHistoryScreen::printStatement() {
         {"State Tax Totals: ", boxText(8)},
         {"City Tax Totals:", boxText(10)},
         {"Xtra Taxes Totals: ", boxText(9)},
-        {"Net Totals this period: ", Text2->text()},
-        {"Gross Totals this period:", Text3->text()},
+        {"Net Totals this period: ", ui->Text2->text()},
+        {"Gross Totals this period:", ui->Text3->text()},
         {"", QString()},
         {"___________________________", QString()},
         {"Net Pay this period: ", boxText(15)},
         {"Taxable Income this period: ", boxText(11)},
-        {"PayPeriod:", Text4->text()},
+        {"PayPeriod:", ui->Text4->text()},
         {"____________________________", QString()},
         {"", QString()},
         {"Federal Income Taxes Paid Totals:", boxText(16)},

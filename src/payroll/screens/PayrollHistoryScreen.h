@@ -4,19 +4,17 @@
 #include "payroll/PayrollHistory.h"
 #include "platform/screens/ScreenHost.h"
 
-#include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QLineEdit;
-class QPushButton;
 class QStandardItemModel;
-class QTableView;
-class QToolButton;
+
+namespace Ui {
+class PayrollHistoryScreen;
+}
 
 namespace braidmere {
 
@@ -47,40 +45,11 @@ public:
     RecordSession& session();
     DetailGrid& paychecks() { return *m_paychecks; }
     // txtFields(n); nullptr when there is none.
-    QWidget* box(int index) const { return m_boxes.value(index); }
+    QWidget* box(int index) const;
     // The text a box shows now.
     QString boxText(int index) const;
     // The range the paychecks are narrowed to; none while every paycheck shows.
     const std::optional<PayrollHistory::DateRange>& range() const { return m_range; }
-
-    QComboBox* DataCombo1;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QTableView* grdDataGrid;
-    QTableView* DataGrid1;
-    QTableView* DataGrid2;
-    QToolButton* Command13; // find by ID
-    QPushButton* Command2;  // Add
-    QPushButton* Command3;  // Refresh
-    QPushButton* Command4;  // Close
-    QPushButton* Command5;  // Rpt Dates
-    QPushButton* Command6;  // X: delete the highlighted paychecks
-    QPushButton* Command7;  // Find by dates
-    QPushButton* Command8;  // Clear the dates
-    QPushButton* Command9;  // Set Taxes
-    QToolButton* Picture9;
-    QFrame* Picture10;
-    QCheckBox* chkGrid;
-    QCheckBox* chkHeader;
-    QCheckBox* chkCaption;
-    QPushButton* cmdPrint;
-    QLineEdit* txtMarginLeft;
-    QLineEdit* txtMarginRight;
-    QLineEdit* txtMarginTop;
-    QLineEdit* txtMarginBottom;
-    QToolButton* cmdPrintReceipt;
 
 private:
     // The paycheck in this grid row into boxes 11 and 15 and Text4; boxes 11 and 15 empty without one.
@@ -104,9 +73,9 @@ private:
     // A margin box's inches; below 0 it shows "0.00", above 3 "3.00". None when its text is no number.
     static std::optional<double> readMargin(QLineEdit& box);
 
+    std::unique_ptr<Ui::PayrollHistoryScreen> ui;
     RecordFrame* m_frame;
     DetailGrid* m_paychecks;
-    QHash<int, QWidget*> m_boxes;
     QStandardItemModel* m_net;
     QStandardItemModel* m_gross;
     std::optional<PayrollHistory::DateRange> m_range;

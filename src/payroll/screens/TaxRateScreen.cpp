@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "payroll/PayrollSettings.h"
+#include "platform/screens/FormArray.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <memory>
 
 namespace braidmere {
 
@@ -42,12 +45,19 @@ QString rateShown(const QString& text) {
     return rate && !text.trimmed().isEmpty() ? PayrollSettings::rateText(*rate) : text;
 }
 
+// The form's boxes txtfields(n) by n.
+constexpr FormElement<Ui::TaxRateScreen, RecordTextBox> kRateBoxes[] = {
+    {0, &Ui::TaxRateScreen::txtfields_0_},
+    {1, &Ui::TaxRateScreen::txtfields_1_},
+    {2, &Ui::TaxRateScreen::txtfields_2_},
+    {3, &Ui::TaxRateScreen::txtfields_3_}};
+
 } // namespace
 
 TaxRateScreen::TaxRateScreen(QWidget* parent)
-    : QWidget(parent) {
-    Ui::TaxRateScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TaxRateScreen>()) {
+    ui->setupUi(this);
     setObjectName(kName);
 
     RecordChoices choices;
@@ -79,29 +89,25 @@ TaxRateScreen::TaxRateScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, PayrollSettings::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
 
-    m_boxes = {{0, ui.txtfields_0_}, {1, ui.txtfields_1_}, {2, ui.txtfields_2_}, {3, ui.txtfields_3_}};
-    for (const int typed : {1, 2, 3})
-        KeyPressFilter(*m_boxes[typed]->editor(), QStringLiteral("Real"));
-    for (const int rate : {2, 3})
-        m_boxes[rate]->setShownForm(&rateShown);
-    Combo1 = ui.Combo1;
-    Combo1->setCurrentIndex(-1);
-    Command1 = ui.Command1;
-    Picture2 = ui.Picture2;
+    for (RecordTextBox* typed : {ui->txtfields_1_, ui->txtfields_2_, ui->txtfields_3_})
+        KeyPressFilter(*typed->editor(), QStringLiteral("Real"));
+    for (RecordTextBox* rate : {ui->txtfields_2_, ui->txtfields_3_})
+        rate->setShownForm(&rateShown);
+    ui->Combo1->setCurrentIndex(-1);
 
     connect(&session(), &RecordSession::modeChanged, this, &TaxRateScreen::SetBrowseMode);
-    connect(Combo1, &QComboBox::activated, this, &TaxRateScreen::choose);
-    connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    connect(ui->Combo1, &QComboBox::activated, this, &TaxRateScreen::choose);
+    connect(ui->Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (text.isEmpty())
             session().setText(kRatesSchedule, QString());
     });
-    connect(Command1, &QPushButton::clicked, this, &TaxRateScreen::clear);
+    connect(ui->Command1, &QPushButton::clicked, this, &TaxRateScreen::clear);
     // Whatever the answer to Delete, the first row is shown (none when the last row went).
     connect(m_frame->cmdDelete, &QPushButton::clicked, this, [this] {
         if (session().cursor().hasCurrent())
             (void)session().first();
     });
-    connect(Picture2, &QToolButton::clicked, this, [] {
+    connect(ui->Picture2, &QToolButton::clicked, this, [] {
         app().prompts().message(
             {.text = QStringLiteral("This is the yearly update for taxes. To update your existing database, "
                                     "please use the drop down\r\n"
@@ -113,6 +119,10 @@ TaxRateScreen::TaxRateScreen(QWidget* parent)
 }
 
 TaxRateScreen::~TaxRateScreen() = default;
+
+RecordTextBox* TaxRateScreen::box(int index) const {
+    return elementAt(*ui, kRateBoxes, index);
+}
 
 void TaxRateScreen::load() {
     m_frame->load();
@@ -162,7 +172,7 @@ bool TaxRateScreen::checkBoxes(const RecordSession& rows) {
 }
 
 void TaxRateScreen::choose(int index) {
-    const QString chosen = Combo1->itemText(index);
+    const QString chosen = ui->Combo1->itemText(index);
     session().setText(kRatesSchedule, chosen);
     for (const ListedSchedule& schedule : listedSchedules()) {
         if (schedule.name == chosen) {

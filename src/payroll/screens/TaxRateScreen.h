@@ -3,12 +3,13 @@
 #include "core/ScreenNames.h"
 #include "platform/screens/ScreenHost.h"
 
-#include <QHash>
 #include <QWidget>
 
-class QComboBox;
-class QPushButton;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class TaxRateScreen;
+}
 
 namespace braidmere {
 
@@ -36,11 +37,7 @@ public:
     RecordFrame& frame() { return *m_frame; }
     RecordSession& session();
     // txtfields(n), 0 to 3.
-    RecordTextBox* box(int index) const { return m_boxes.value(index); }
-
-    QComboBox* Combo1;
-    QPushButton* Command1; // Clear
-    QToolButton* Picture2;
+    RecordTextBox* box(int index) const;
 
 private:
     // Save's checks, in order; false after saying the first that fails.
@@ -48,8 +45,8 @@ private:
     void choose(int index);
     void clear();
 
+    std::unique_ptr<Ui::TaxRateScreen> ui;
     RecordFrame* m_frame;
-    QHash<int, RecordTextBox*> m_boxes;
 };
 
 } // namespace braidmere
