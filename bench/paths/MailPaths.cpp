@@ -57,44 +57,48 @@ Result<void> mailOpenOurs(Laps& laps) {
         laps.lap(QStringLiteral("mail.open.build/ours"));
         laps.restart();
         screen->load();
-        fetchMailShown(*screen->list1);
+        fetchMailShown(*screen->customerList());
         laps.lap(QStringLiteral("mail.open/ours"));
         laps.restart();
         screen->show();
-        fetchMailShown(*screen->list1);
+        fetchMailShown(*screen->customerList());
         QApplication::processEvents();
         laps.lap(QStringLiteral("mail.open.shown/ours"));
         return screen.get();
     });
     if (!opened)
         return opened;
-    QAbstractItemModel* rows = screen->list1->model();
+    QAbstractItemModel* rows = screen->customerList()->model();
     if (rows->rowCount() != std::min<qint64>(g_mailCustomers, GridModel::kBatch))
         return Failure{QStringLiteral("the bulk e-mail list opened with %1 rows").arg(rows->rowCount())};
 
     // End: the list stands on the last customer read, and reads on.
-    screen->list1->setFocus();
+    screen->customerList()->setFocus();
     if (Result<void> ended = timeStep(laps, QStringLiteral("mail.end/ours"), *screen,
-                                      [&] { QTest::keyClick(screen->list1, Qt::Key_End); });
+                                      [&] { QTest::keyClick(screen->customerList(), Qt::Key_End); });
         !ended)
         return ended;
     if (rows->rowCount() != std::min<qint64>(g_mailCustomers, 2 * GridModel::kBatch))
         return Failure{QStringLiteral("End left the bulk e-mail list with %1 rows").arg(rows->rowCount())};
 
     // End made the last row read current, and selected it: "Select first 50" starts from no selection.
-    screen->list1->selectionModel()->clearSelection();
+    screen->customerList()->selectionModel()->clearSelection();
+    QPushButton* firstFifty = screen->findChild<QPushButton*>(QStringLiteral("cmd3"));
     if (Result<void> selected = timeStep(laps, QStringLiteral("mail.first50/ours"), *screen,
-                                         [&] { QTest::mouseClick(screen->cmd3, Qt::LeftButton); });
+                                         [&] { QTest::mouseClick(firstFifty, Qt::LeftButton); });
         !selected)
         return selected;
-    if (screen->list1->selectionModel()->selectedRows().size() != std::min<qint64>(g_mailCustomers, 51))
+    if (screen->customerList()->selectionModel()->selectedRows().size() !=
+        std::min<qint64>(g_mailCustomers, 51))
         return Failure{QStringLiteral("\"Select first 50\" selected %1 rows")
-                           .arg(screen->list1->selectionModel()->selectedRows().size())};
+                           .arg(screen->customerList()->selectionModel()->selectedRows().size())};
+    QPushButton* addToBcc = screen->findChild<QPushButton*>(QStringLiteral("cmd4"));
     if (Result<void> added = timeStep(laps, QStringLiteral("mail.addBcc/ours"), *screen,
-                                      [&] { QTest::mouseClick(screen->cmd4, Qt::LeftButton); });
+                                      [&] { QTest::mouseClick(addToBcc, Qt::LeftButton); });
         !added)
         return added;
-    if (screen->txtBcc->text().isEmpty() || screen->list1->selectionModel()->selectedRows().size() > 50)
+    if (screen->findChild<QLineEdit*>(QStringLiteral("txtBcc"))->text().isEmpty() ||
+        screen->customerList()->selectionModel()->selectedRows().size() > 50)
         return Failure{QStringLiteral("\"Add to Bcc\" took no addresses, or more than fifty rows")};
     screen.reset();
     return nothingAsked();
@@ -109,20 +113,20 @@ Result<void> labelsOpenOurs(Laps& laps) {
         laps.lap(QStringLiteral("labels.open.build/ours"));
         laps.restart();
         screen->load();
-        fetchMailShown(*screen->dgexport);
+        fetchMailShown(*screen->labelGrid());
         laps.lap(QStringLiteral("labels.open/ours"));
         laps.restart();
         screen->show();
-        fetchMailShown(*screen->dgexport);
+        fetchMailShown(*screen->labelGrid());
         QApplication::processEvents();
         laps.lap(QStringLiteral("labels.open.shown/ours"));
         return screen.get();
     });
     if (!opened)
         return opened;
-    if (screen->dgexport->model()->rowCount() != std::min<qint64>(g_mailCustomers, GridModel::kBatch))
-        return Failure{
-            QStringLiteral("the label grid opened with %1 rows").arg(screen->dgexport->model()->rowCount())};
+    if (screen->labelGrid()->model()->rowCount() != std::min<qint64>(g_mailCustomers, GridModel::kBatch))
+        return Failure{QStringLiteral("the label grid opened with %1 rows")
+                           .arg(screen->labelGrid()->model()->rowCount())};
     screen.reset();
     return nothingAsked();
 }

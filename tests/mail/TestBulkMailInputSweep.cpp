@@ -75,12 +75,12 @@ void TestBulkMailInputSweep::everyBoxKeepsWhatItTookAndARefusalNamesIt() {
     QFETCH(QString, text);
     auto* s = qobject_cast<BulkMailScreen*>(ScreenRegistry::instance().show(screens::frmSendMail));
     QVERIFY(s);
-    s->txtServer->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("localhost"));
     s->mail()->setSMTPPort(m_server->port());
-    s->txtFrom->setText(QStringLiteral("desk@salon.example.com"));
-    s->txtFromName->setText(QStringLiteral("Front Desk"));
-    s->txtTo->setText(QStringLiteral("ann@salon.example.com"));
-    s->txtSubject->setText(QStringLiteral("Hours"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("desk@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtFromName"))->setText(QStringLiteral("Front Desk"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("ann@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSubject"))->setText(QStringLiteral("Hours"));
     auto* swept = s->findChild<QLineEdit*>(box);
     QVERIFY(swept);
     pasteInto(swept, text);
@@ -93,7 +93,7 @@ void TestBulkMailInputSweep::everyBoxKeepsWhatItTookAndARefusalNamesIt() {
         before << each->text();
 
     MailEvents events(*s->mail());
-    s->cmdSend->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QVERIFY2(events.waitForOutcomes(), qPrintable(sweptWith(box, text)));
     const QStringList said = prompts().takeMessages();
     QCOMPARE(said.size(), 1);
@@ -106,7 +106,7 @@ void TestBulkMailInputSweep::everyBoxKeepsWhatItTookAndARefusalNamesIt() {
     for (QLineEdit* each : boxes)
         after << each->text();
     QVERIFY2(after == before, qPrintable(sweptWith(box, text) + QStringLiteral(": a box lost its text")));
-    QVERIFY(s->cmdSend->isEnabled());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
 }
 
 BRAIDMERE_TEST(TestBulkMailInputSweep)

@@ -109,17 +109,18 @@ private:
     }
     // Sends through an SMTP server of this case on a loopback port, from the front desk; the outcome said.
     void sendTo(BulkMailScreen& s, SmtpServer& server) {
-        s.txtServer->setText(QStringLiteral("localhost"));
+        s.findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("localhost"));
         s.mail()->setSMTPPort(server.port());
-        s.txtFrom->setText(kSender);
-        s.txtFromName->setText(QStringLiteral("Front Desk"));
-        s.txtSubject->setText(QStringLiteral("Spring hours"));
-        s.txtMsg->setPlainText(QStringLiteral("We open at nine."));
+        s.findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(kSender);
+        s.findChild<QLineEdit*>(QStringLiteral("txtFromName"))->setText(QStringLiteral("Front Desk"));
+        s.findChild<QLineEdit*>(QStringLiteral("txtSubject"))->setText(QStringLiteral("Spring hours"));
+        s.findChild<QPlainTextEdit*>(QStringLiteral("txtMsg"))
+            ->setPlainText(QStringLiteral("We open at nine."));
         MailEvents events(*s.mail());
-        s.cmdSend->click();
-        QVERIFY(!s.cmdSend->isEnabled());
+        s.findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
+        QVERIFY(!s.findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
         QVERIFY(events.waitForOutcomes());
-        QVERIFY(s.cmdSend->isEnabled());
+        QVERIFY(s.findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
     }
 };
 
@@ -129,17 +130,18 @@ void TestBulkMailScreen::opensWithEveryCustomer() {
     BulkMailScreen* s = show();
     QVERIFY(s);
     QCOMPARE(s->windowTitle(), QStringLiteral("Bulk Email Client"));
-    QAbstractItemModel* rows = s->list1->model();
+    QAbstractItemModel* rows = s->customerList()->model();
     QCOMPARE(rows->rowCount(), 4);
     QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Last0 - First0 - m0@salon.example.com - "));
     QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Last1 - First1 - "));
     QCOMPARE(rows->index(3, 0).data().toString(), QString());
-    QCOMPARE(s->list1->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(s->lblProgress->text(), QString());
-    QVERIFY(s->optEncodeType[0]->isChecked());
-    QCOMPARE(s->cboPriority->currentText(), QStringLiteral("Normal"));
-    QVERIFY(!s->txtPopServer->isVisibleTo(s));
-    QVERIFY(!s->lblPopServer->isVisibleTo(s));
+    QCOMPARE(s->customerList()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lblProgress"))->text(), QString());
+    QVERIFY(s->findChild<QRadioButton*>(QStringLiteral("optEncodeType(0)"))->isChecked());
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->currentText(),
+             QStringLiteral("Normal"));
+    QVERIFY(!s->findChild<QLineEdit*>(QStringLiteral("txtPopServer"))->isVisibleTo(s));
+    QVERIFY(!s->findChild<QLabel*>(QStringLiteral("lblPopServer"))->isVisibleTo(s));
 }
 
 void TestBulkMailScreen::fiftyInBccAreSentWithoutABccHeader() {
@@ -147,10 +149,10 @@ void TestBulkMailScreen::fiftyInBccAreSentWithoutABccHeader() {
     SmtpServer server(homeFile(QStringLiteral("smtp")), {});
     QVERIFY(server.port());
     BulkMailScreen* s = show();
-    s->cmd3->click(); // the first 51 rows
-    s->cmd4->click(); // the first 50 into Bcc, the 51st deselected
-    QCOMPARE(s->txtBcc->text(), addressRun(0, 49));
-    QCOMPARE(selectedRows(*s->list1), rowRange(0, 49));
+    s->findChild<QPushButton*>(QStringLiteral("cmd3"))->click(); // the first 51 rows
+    s->findChild<QPushButton*>(QStringLiteral("cmd4"))->click(); // the first 50 into Bcc, the 51st deselected
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtBcc"))->text(), addressRun(0, 49));
+    QCOMPARE(selectedRows(*s->customerList()), rowRange(0, 49));
     sendTo(*s, server);
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Send Successful!")});
     QCOMPARE(prompts().shown().last().title, Prompts::applicationTitle());
@@ -162,37 +164,37 @@ void TestBulkMailScreen::fiftyInBccAreSentWithoutABccHeader() {
     QVERIFY(!received.first().bytes.contains("Bcc:"));
     QVERIFY(received.first().bytes.contains("Subject: Spring hours\r\n"));
     // The status texts of the send stand in the list, none selected; the progress is emptied.
-    QVERIFY(s->lstStatus->count() > 0);
-    QVERIFY(s->lstStatus->selectedItems().isEmpty());
-    QCOMPARE(s->lblProgress->text(), QString());
+    QVERIFY(s->findChild<QListWidget*>(QStringLiteral("lstStatus"))->count() > 0);
+    QVERIFY(s->findChild<QListWidget*>(QStringLiteral("lstStatus"))->selectedItems().isEmpty());
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lblProgress"))->text(), QString());
     // The addresses and the selection stay for the next step of the cycle.
-    QCOMPARE(s->txtBcc->text(), addressRun(0, 49));
-    QCOMPARE(selectedRows(*s->list1), rowRange(0, 49));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtBcc"))->text(), addressRun(0, 49));
+    QCOMPARE(selectedRows(*s->customerList()), rowRange(0, 49));
 }
 
 void TestBulkMailScreen::moreThanFiftyAddressesAreRefused() {
     BulkMailScreen* s = show();
-    s->txtServer->setText(QStringLiteral("localhost"));
-    s->txtFrom->setText(kSender);
-    s->txtTo->setText(addressRun(0, 50));
-    s->cmdSend->click();
+    s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(kSender);
+    s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(addressRun(0, 50));
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QCOMPARE(prompts().takeMessages(),
              QStringList{QStringLiteral("You have entered 51 e-mails. Please remove 1 of them.")});
     QCOMPARE(prompts().shown().last().title, Prompts::applicationTitle());
     QCOMPARE(prompts().shown().last().icon, PromptIcon::None);
     // Nothing was begun, and every box keeps its text.
-    QVERIFY(s->cmdSend->isEnabled());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
     QVERIFY(!s->mail()->busy());
-    QCOMPARE(s->lstStatus->count(), 0);
-    QCOMPARE(s->txtTo->text(), addressRun(0, 50));
+    QCOMPARE(s->findChild<QListWidget*>(QStringLiteral("lstStatus"))->count(), 0);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(), addressRun(0, 50));
 }
 
 void TestBulkMailScreen::thirtyToAndTwentyOneBccCountFifty() {
     SmtpServer server(homeFile(QStringLiteral("smtp")), {});
     QVERIFY(server.port());
     BulkMailScreen* s = show();
-    s->txtTo->setText(addressRun(0, 29, QStringLiteral("to")));
-    s->txtBcc->setText(addressRun(0, 20, QStringLiteral("bcc")));
+    s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(addressRun(0, 29, QStringLiteral("to")));
+    s->findChild<QLineEdit*>(QStringLiteral("txtBcc"))->setText(addressRun(0, 20, QStringLiteral("bcc")));
     sendTo(*s, server);
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Send Successful!")});
     const QList<ReceivedMail> received = server.received();
@@ -205,112 +207,122 @@ void TestBulkMailScreen::selectFirst50TakesFiftyAndDeselectsTheRest() {
     addMailCustomers(120, {3});
     BulkMailScreen* s = show();
     // A row selected further down stays selected by "Select first 50".
-    s->list1->selectionModel()->select(s->list1->model()->index(100, 0), QItemSelectionModel::Select);
-    s->cmd3->click();
-    QCOMPARE(selectedRows(*s->list1), rowRange(0, 50) << 100);
-    s->Command1->click();
+    s->customerList()->selectionModel()->select(s->customerList()->model()->index(100, 0),
+                                                QItemSelectionModel::Select);
+    s->findChild<QPushButton*>(QStringLiteral("cmd3"))->click();
+    QCOMPARE(selectedRows(*s->customerList()), rowRange(0, 50) << 100);
+    s->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QStringList expected;
     for (int i = 0; i < 50; ++i) {
         if (i != 3)
             expected << QStringLiteral("m%1@salon.example.com").arg(i);
     }
-    QCOMPARE(s->txtTo->text(), expected.join(u';'));
-    QCOMPARE(selectedRows(*s->list1), rowRange(0, 49));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(), expected.join(u';'));
+    QCOMPARE(selectedRows(*s->customerList()), rowRange(0, 49));
     // A second press adds the same addresses again.
-    s->Command1->click();
-    QCOMPARE(s->txtTo->text(), expected.join(u';') + u';' + expected.join(u';'));
+    s->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(),
+             expected.join(u';') + u';' + expected.join(u';'));
 }
 
 void TestBulkMailScreen::removeSelectedTakesOutThoseRows() {
     addMailCustomers(10);
     BulkMailScreen* s = show();
-    QItemSelectionModel* selection = s->list1->selectionModel();
+    QItemSelectionModel* selection = s->customerList()->selectionModel();
     for (const int row : {2, 3, 7})
-        selection->select(s->list1->model()->index(row, 0), QItemSelectionModel::Select);
-    s->cmd2->click();
+        selection->select(s->customerList()->model()->index(row, 0), QItemSelectionModel::Select);
+    s->findChild<QPushButton*>(QStringLiteral("cmd2"))->click();
     QStringList left;
-    for (int row = 0; row < s->list1->model()->rowCount(); ++row)
+    for (int row = 0; row < s->customerList()->model()->rowCount(); ++row)
         left << s->customers().addressAt(row);
     QCOMPARE(left,
              (QStringList{QStringLiteral("m0@salon.example.com"), QStringLiteral("m1@salon.example.com"),
                           QStringLiteral("m4@salon.example.com"), QStringLiteral("m5@salon.example.com"),
                           QStringLiteral("m6@salon.example.com"), QStringLiteral("m8@salon.example.com"),
                           QStringLiteral("m9@salon.example.com")}));
-    QCOMPARE(s->list1->model()->index(2, 0).data().toString(),
+    QCOMPARE(s->customerList()->model()->index(2, 0).data().toString(),
              QStringLiteral("Last4 - First4 - m4@salon.example.com - "));
     // Each line's address went with it: Add takes the addresses of the rows now shown.
-    selection->select(s->list1->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
-    s->Command1->click();
-    QCOMPARE(s->txtTo->text(), QStringLiteral("m4@salon.example.com"));
+    selection->select(s->customerList()->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
+    s->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(),
+             QStringLiteral("m4@salon.example.com"));
 }
 
 void TestBulkMailScreen::uuencodeTurnsOffTheMimeOptions() {
     BulkMailScreen* s = show();
-    for (QCheckBox* box : {s->ckHtml, s->ckReceipt, s->ckLogin, s->ckPopLogin})
+    for (QCheckBox* box : {s->findChild<QCheckBox*>(QStringLiteral("ckHtml")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckReceipt")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckLogin")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))})
         box->click();
-    s->cboPriority->setCurrentIndex(1);
+    s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->setCurrentIndex(1);
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsExpandedTwips);
 
-    s->optEncodeType[1]->click();
-    for (QCheckBox* box : {s->ckHtml, s->ckReceipt, s->ckLogin}) {
+    s->findChild<QRadioButton*>(QStringLiteral("optEncodeType(1)"))->click();
+    for (QCheckBox* box : {s->findChild<QCheckBox*>(QStringLiteral("ckHtml")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckReceipt")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckLogin"))}) {
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     }
-    QVERIFY(!s->cboPriority->isEnabled());
-    QCOMPARE(s->cboPriority->currentText(), QStringLiteral("High"));
+    QVERIFY(!s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->isEnabled());
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->currentText(), QStringLiteral("High"));
     // POP Login is left as it was, and keeps the frame open.
-    QVERIFY(s->ckPopLogin->isChecked());
-    QVERIFY(s->ckPopLogin->isEnabled());
+    QVERIFY(s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->isChecked());
+    QVERIFY(s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->isEnabled());
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsExpandedTwips);
 
     // Without POP Login the frame closes; MIME again enables the options, still unchecked.
-    s->ckPopLogin->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->click();
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsCollapsedTwips);
-    s->optEncodeType[0]->click();
-    for (QCheckBox* box : {s->ckHtml, s->ckReceipt, s->ckLogin}) {
+    s->findChild<QRadioButton*>(QStringLiteral("optEncodeType(0)"))->click();
+    for (QCheckBox* box : {s->findChild<QCheckBox*>(QStringLiteral("ckHtml")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckReceipt")),
+                           s->findChild<QCheckBox*>(QStringLiteral("ckLogin"))}) {
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
     }
-    QVERIFY(s->cboPriority->isEnabled());
+    QVERIFY(s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->isEnabled());
 }
 
 void TestBulkMailScreen::theFrameGrowsWithEitherLogin() {
     BulkMailScreen* s = show();
-    const int collapsed = s->fraOptions->height();
+    const int collapsed = s->findChild<QGroupBox*>(QStringLiteral("fraOptions"))->height();
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsCollapsedTwips);
-    QVERIFY(!s->txtUserName->isVisibleTo(s));
-    QVERIFY(!s->txtPassword->isVisibleTo(s));
+    QVERIFY(!s->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->isVisibleTo(s));
+    QVERIFY(!s->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->isVisibleTo(s));
     QVERIFY(collapsed >= 2475 / 15);
 
-    s->ckLogin->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckLogin"))->click();
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsExpandedTwips);
-    QVERIFY(s->txtUserName->isVisibleTo(s));
-    QVERIFY(s->txtPassword->isVisibleTo(s));
-    QCOMPARE(s->txtPassword->echoMode(), QLineEdit::Password);
-    QVERIFY(!s->txtPopServer->isVisibleTo(s));
-    const int expanded = s->fraOptions->height();
+    QVERIFY(s->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->isVisibleTo(s));
+    QVERIFY(s->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->isVisibleTo(s));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
+    QVERIFY(!s->findChild<QLineEdit*>(QStringLiteral("txtPopServer"))->isVisibleTo(s));
+    const int expanded = s->findChild<QGroupBox*>(QStringLiteral("fraOptions"))->height();
     QVERIFY(expanded >= 3555 / 15);
     QVERIFY(expanded > collapsed);
 
     // Either login keeps it open when the other is unchecked, both ways round.
-    s->ckPopLogin->click();
-    QVERIFY(s->txtPopServer->isVisibleTo(s));
-    QVERIFY(s->lblPopServer->isVisibleTo(s));
-    s->ckLogin->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->click();
+    QVERIFY(s->findChild<QLineEdit*>(QStringLiteral("txtPopServer"))->isVisibleTo(s));
+    QVERIFY(s->findChild<QLabel*>(QStringLiteral("lblPopServer"))->isVisibleTo(s));
+    s->findChild<QCheckBox*>(QStringLiteral("ckLogin"))->click();
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsExpandedTwips);
-    QCOMPARE(s->fraOptions->height(), expanded);
-    s->ckLogin->click();
-    s->ckPopLogin->click();
-    QVERIFY(!s->txtPopServer->isVisibleTo(s));
+    QCOMPARE(s->findChild<QGroupBox*>(QStringLiteral("fraOptions"))->height(), expanded);
+    s->findChild<QCheckBox*>(QStringLiteral("ckLogin"))->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->click();
+    QVERIFY(!s->findChild<QLineEdit*>(QStringLiteral("txtPopServer"))->isVisibleTo(s));
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsExpandedTwips);
-    s->ckLogin->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckLogin"))->click();
     QCOMPARE(s->optionsTwips(), BulkMailScreen::kOptionsCollapsedTwips);
-    QCOMPARE(s->fraOptions->height(), collapsed);
+    QCOMPARE(s->findChild<QGroupBox*>(QStringLiteral("fraOptions"))->height(), collapsed);
 }
 
 void TestBulkMailScreen::priorityTakesOnlyTheArrowKeys() {
     BulkMailScreen* s = show();
-    QComboBox* priority = s->cboPriority;
+    QComboBox* priority = s->findChild<QComboBox*>(QStringLiteral("cboPriority"));
     QStringList entries;
     for (int i = 0; i < priority->count(); ++i)
         entries << priority->itemText(i);
@@ -329,19 +341,19 @@ void TestBulkMailScreen::priorityTakesOnlyTheArrowKeys() {
 
 void TestBulkMailScreen::browseAddsTheFilesPicked() {
     BulkMailScreen* s = show();
-    s->txtAttach->setText(QStringLiteral("/srv/menu.pdf"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtAttach"))->setText(QStringLiteral("/srv/menu.pdf"));
     prompts().answerFiles({QStringLiteral("/home/desk/pics/a.jpg"), QStringLiteral("/home/desk/pics/b c.gif"),
                            QStringLiteral("/home/desk/pics/d.htm")});
-    s->cmdBrowse->click();
-    QCOMPARE(s->txtAttach->text(),
+    s->findChild<QPushButton*>(QStringLiteral("cmdBrowse"))->click();
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtAttach"))->text(),
              QStringLiteral("/srv/menu.pdf;/home/desk/pics/a.jpg;/home/desk/pics/b c.gif;"
                             "/home/desk/pics/d.htm"));
     QCOMPARE(prompts().shown().last().text, QStringLiteral("Select File Attachment(s)"));
 
     // Cancelled: the box stays as it was, nothing said.
     prompts().answerFile(std::nullopt);
-    s->cmdBrowse->click();
-    QCOMPARE(s->txtAttach->text(),
+    s->findChild<QPushButton*>(QStringLiteral("cmdBrowse"))->click();
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtAttach"))->text(),
              QStringLiteral("/srv/menu.pdf;/home/desk/pics/a.jpg;/home/desk/pics/b c.gif;"
                             "/home/desk/pics/d.htm"));
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -349,23 +361,24 @@ void TestBulkMailScreen::browseAddsTheFilesPicked() {
 
 void TestBulkMailScreen::aFailedSendIsSaidAndKeepsEverything() {
     BulkMailScreen* s = show();
-    s->txtServer->setText(QStringLiteral("localhost"));
-    s->txtFrom->setText(QStringLiteral("front desk"));
-    s->txtTo->setText(QStringLiteral("m1@salon.example.com"));
-    s->txtSubject->setText(QStringLiteral("Hello"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("front desk"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("m1@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSubject"))->setText(QStringLiteral("Hello"));
     MailEvents events(*s->mail());
-    s->cmdSend->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QVERIFY(events.waitForOutcomes());
     QCOMPARE(
         prompts().takeMessages(),
         QStringList{QStringLiteral("Your attempt to send mail failed for the following reason(s): \r\n") +
                     clsSendMail::kInvalidSender + QStringLiteral("\r\n")});
     QCOMPARE(prompts().shown().last().icon, PromptIcon::None);
-    QVERIFY(s->cmdSend->isEnabled());
-    QCOMPARE(s->txtFrom->text(), QStringLiteral("front desk"));
-    QCOMPARE(s->txtTo->text(), QStringLiteral("m1@salon.example.com"));
-    QCOMPARE(s->txtSubject->text(), QStringLiteral("Hello"));
-    QCOMPARE(s->lblProgress->text(), QString());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->text(), QStringLiteral("front desk"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(),
+             QStringLiteral("m1@salon.example.com"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSubject"))->text(), QStringLiteral("Hello"));
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lblProgress"))->text(), QString());
 }
 
 void TestBulkMailScreen::sendIsOffWhileSendingAndClosingEndsTheSend() {
@@ -373,17 +386,17 @@ void TestBulkMailScreen::sendIsOffWhileSendingAndClosingEndsTheSend() {
     ScriptedPeer silent;
     silent.greeting.clear();
     BulkMailScreen* s = show();
-    s->txtServer->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("localhost"));
     s->mail()->setSMTPPort(silent.port());
-    s->txtFrom->setText(kSender);
-    s->txtTo->setText(QStringLiteral("m1@salon.example.com"));
-    s->cmdSend->click();
+    s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(kSender);
+    s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("m1@salon.example.com"));
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QVERIFY(QTest::qWaitFor([&] { return silent.connections() == 1; }, 5000));
-    QVERIFY(!s->cmdSend->isEnabled());
+    QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
     QVERIFY(s->mail()->busy());
     QCOMPARE(s->cursor().shape(), Qt::BusyCursor);
     // A second press while it sends begins nothing.
-    s->cmdSend->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QCOMPARE(silent.connections(), 1);
 
     QPointer<clsSendMail> sender = s->mail();
@@ -395,7 +408,7 @@ void TestBulkMailScreen::sendIsOffWhileSendingAndClosingEndsTheSend() {
 
     // Opened again, the screen is ready to send.
     QVERIFY(show());
-    QVERIFY(s->cmdSend->isEnabled());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
     QCOMPARE(s->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -406,66 +419,73 @@ void TestBulkMailScreen::resetReadsEveryCustomerAgain() {
     app().settings().setValue(keys::MailFrom, kSender);
     app().settings().setValue(keys::MailUsername, QStringLiteral("desk"));
     BulkMailScreen* s = show();
-    s->cmd3->click();
-    s->Command1->click();
-    s->cmd2->click();
-    QCOMPARE(s->list1->model()->rowCount(), 0);
-    s->txtServer->setText(QStringLiteral("typed.example.com"));
-    s->txtSubject->setText(QStringLiteral("Hello"));
-    s->txtPassword->setText(QStringLiteral("secret"));
-    s->txtMsg->setPlainText(QStringLiteral("Body"));
-    s->ckHtml->click();
-    s->lstStatus->addItem(QStringLiteral("an old status"));
+    s->findChild<QPushButton*>(QStringLiteral("cmd3"))->click();
+    s->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmd2"))->click();
+    QCOMPARE(s->customerList()->model()->rowCount(), 0);
+    s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("typed.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSubject"))->setText(QStringLiteral("Hello"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("secret"));
+    s->findChild<QPlainTextEdit*>(QStringLiteral("txtMsg"))->setPlainText(QStringLiteral("Body"));
+    s->findChild<QCheckBox*>(QStringLiteral("ckHtml"))->click();
+    s->findChild<QListWidget*>(QStringLiteral("lstStatus"))->addItem(QStringLiteral("an old status"));
 
-    s->cmdReset->click();
-    QCOMPARE(s->list1->model()->rowCount(), 12);
-    QVERIFY(selectedRows(*s->list1).isEmpty());
-    for (QLineEdit* box : {s->txtTo, s->txtBcc, s->txtCc, s->txtSubject, s->txtPassword, s->txtAttach})
+    s->findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
+    QCOMPARE(s->customerList()->model()->rowCount(), 12);
+    QVERIFY(selectedRows(*s->customerList()).isEmpty());
+    for (QLineEdit* box : {s->findChild<QLineEdit*>(QStringLiteral("txtTo")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtBcc")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtCc")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtSubject")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtPassword")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtAttach"))})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QCOMPARE(s->txtMsg->toPlainText(), QString());
-    QCOMPARE(s->lstStatus->count(), 0);
-    QVERIFY(!s->ckHtml->isChecked());
-    QCOMPARE(s->txtServer->text(), QStringLiteral("mail.salon.example.com"));
-    QCOMPARE(s->txtFrom->text(), kSender);
-    QCOMPARE(s->txtUserName->text(), QStringLiteral("desk"));
+    QCOMPARE(s->findChild<QPlainTextEdit*>(QStringLiteral("txtMsg"))->toPlainText(), QString());
+    QCOMPARE(s->findChild<QListWidget*>(QStringLiteral("lstStatus"))->count(), 0);
+    QVERIFY(!s->findChild<QCheckBox*>(QStringLiteral("ckHtml"))->isChecked());
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->text(),
+             QStringLiteral("mail.salon.example.com"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->text(), kSender);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->text(), QStringLiteral("desk"));
 }
 
 void TestBulkMailScreen::theNextOpeningShowsTheSavedServerOnly() {
     SmtpServer server(homeFile(QStringLiteral("smtp")), {});
     QVERIFY(server.port());
     BulkMailScreen* s = show();
-    s->txtUserName->setText(QStringLiteral("frontdesk"));
-    s->txtPassword->setText(QStringLiteral("secret"));
-    s->txtTo->setText(QStringLiteral("m1@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("frontdesk"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("secret"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("m1@salon.example.com"));
     sendTo(*s, server);
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Send Successful!")});
-    s->ckHtml->click();
-    s->ckReceipt->click();
-    s->ckPopLogin->click();
-    s->cboPriority->setCurrentIndex(2);
-    s->optEncodeType[1]->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckHtml"))->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckReceipt"))->click();
+    s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->click();
+    s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->setCurrentIndex(2);
+    s->findChild<QRadioButton*>(QStringLiteral("optEncodeType(1)"))->click();
     // A POP log-in saved by an earlier send is not shown again either.
     app().settings().setValue(keys::MailUsePopAuthentication, true);
     QVERIFY(ScreenRegistry::instance().close(screens::frmSendMail));
 
     s = show();
-    QCOMPARE(s->txtServer->text(), QStringLiteral("localhost"));
-    QCOMPARE(s->txtFrom->text(), kSender);
-    QCOMPARE(s->txtFromName->text(), QStringLiteral("Front Desk"));
-    QCOMPARE(s->txtUserName->text(), QStringLiteral("frontdesk"));
-    QCOMPARE(s->txtPassword->text(), QString());
-    QCOMPARE(s->txtTo->text(), QString());
-    QVERIFY(!s->ckHtml->isChecked());
-    QVERIFY(!s->ckReceipt->isChecked());
-    QVERIFY(!s->ckPopLogin->isChecked());
-    QCOMPARE(s->cboPriority->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtServer"))->text(), QStringLiteral("localhost"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->text(), kSender);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtFromName"))->text(), QStringLiteral("Front Desk"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->text(), QStringLiteral("frontdesk"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text(), QString());
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(), QString());
+    QVERIFY(!s->findChild<QCheckBox*>(QStringLiteral("ckHtml"))->isChecked());
+    QVERIFY(!s->findChild<QCheckBox*>(QStringLiteral("ckReceipt"))->isChecked());
+    QVERIFY(!s->findChild<QCheckBox*>(QStringLiteral("ckPopLogin"))->isChecked());
+    QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("cboPriority"))->currentText(),
+             QStringLiteral("Normal"));
     // The encoding of the last send (MIME) comes back.
-    QVERIFY(s->optEncodeType[0]->isChecked());
+    QVERIFY(s->findChild<QRadioButton*>(QStringLiteral("optEncodeType(0)"))->isChecked());
 }
 
 void TestBulkMailScreen::helpText() {
     BulkMailScreen* s = show();
-    s->Picture1->click();
+    s->findChild<QToolButton*>(QStringLiteral("Picture1"))->click();
     const ScriptedPrompts::Shown help = prompts().shown().last();
     QCOMPARE(help.title, QStringLiteral("Bulk Emailer"));
     QCOMPARE(help.icon, PromptIcon::Information);

@@ -87,7 +87,7 @@ void TestMailingLabels::theGridShowsTheRowsAndTheCurrentRowChangesNothing() {
     addLabelCustomers();
     LabelExportScreen* s = openScreen();
     QCOMPARE(s->windowTitle(), QStringLiteral("Export Customers For Labels"));
-    QAbstractItemModel* grid = s->dgexport->model();
+    QAbstractItemModel* grid = s->labelGrid()->model();
     QStringList headings;
     for (int c = 0; c < grid->columnCount(); ++c)
         headings << grid->headerData(c, Qt::Horizontal).toString();
@@ -98,14 +98,14 @@ void TestMailingLabels::theGridShowsTheRowsAndTheCurrentRowChangesNothing() {
     QCOMPARE(grid->index(0, 0).data().toString(), QStringLiteral("Lastname "));
     QCOMPARE(grid->index(1, 0).data().toString(), QStringLiteral(" "));
     QCOMPARE(grid->index(2, 1).data().toString(), QStringLiteral("12 Oak St, Apt 4"));
-    QCOMPARE(s->dgexport->currentIndex().row(), 0);
+    QCOMPARE(s->labelGrid()->currentIndex().row(), 0);
 
     // The third customer made current: the export still writes all four, and accepting the dialog's
     // proposal writes a file named "Customers Database", without an extension.
-    s->dgexport->setCurrentIndex(grid->index(2, 0));
+    s->labelGrid()->setCurrentIndex(grid->index(2, 0));
     const QString proposed = QDir(home()).filePath(QStringLiteral("Customers Database"));
     prompts().answerFile(proposed);
-    s->cmdExport->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
     QCOMPARE(prompts().shown().size(), 1);
     const ScriptedPrompts::Shown dialog = prompts().shown().first();
     QCOMPARE(dialog.kind, QStringLiteral("file"));
@@ -118,11 +118,11 @@ void TestMailingLabels::theGridShowsTheRowsAndTheCurrentRowChangesNothing() {
     // A second export from the same opening writes every customer again.
     prompts().answerFile(proposed);
     prompts().answer(PromptButton::Yes);
-    s->cmdExport->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("File Exists. Overwrite?")});
     QCOMPARE(readFile(proposed), kLabels);
 
-    s->Picture2->click();
+    s->findChild<QToolButton*>(QStringLiteral("Picture2"))->click();
     QCOMPARE(
         prompts().takeMessages(),
         QStringList{QStringLiteral(
@@ -143,7 +143,7 @@ void TestMailingLabels::overwriteRefusedThenCancelledWritesNothing() {
     prompts().answerFile(existing);
     prompts().answer(PromptButton::No);
     prompts().answerFile(std::nullopt);
-    s->cmdExport->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
     // The save dialog, the question, the save dialog again with the proposed name, then nothing.
     const QList<ScriptedPrompts::Shown> asked = prompts().shown();
     QCOMPARE(asked.size(), 3);
@@ -168,7 +168,7 @@ void TestMailingLabels::anUnwritablePlaceIsSaidAndNothingIsLeft() {
     const QStringList before = QDir(home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     const QString target = notAFolder + QStringLiteral("/Customers Database");
     prompts().answerFile(target);
-    s->cmdExport->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
     const QStringList said = prompts().takeMessages();
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().contains(target), qPrintable(said.first()));
@@ -227,7 +227,7 @@ void TestMailingLabels::fieldsASpreadsheetWouldRunAreGuarded() {
     LabelExportScreen* s = openScreen();
     const QString path = homeFile(QStringLiteral("labels.csv"));
     prompts().answerFile(path);
-    s->cmdExport->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(readFile(path), line);
     s->close();

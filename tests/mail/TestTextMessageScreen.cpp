@@ -91,7 +91,7 @@ private:
     }
     static bool save(TextMessageScreen& s) {
         QSignalSpy saved(&s, &TextMessageScreen::passwordSaved);
-        s.cmdSave->click();
+        s.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
         return saved.wait(10000);
     }
 
@@ -158,43 +158,48 @@ void TestTextMessageScreen::showsTheCustomerOfTheCustomerScreen() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
     QCOMPARE(s->windowTitle(), QStringLiteral("Send text messages to mobile phones (SMS)"));
-    QCOMPARE(s->txtEmployee->text(), name);
-    QCOMPARE(s->txtSmsNumber->text(), number);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtEmployee"))->text(), name);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->text(), number);
     // Nothing stored yet: the settings boxes are empty, the box clear, the focus in the host box.
-    for (QLineEdit* box : {s->txtSMTPHost, s->txtUser, s->txtPass, s->txtSender})
+    for (QLineEdit* box : {s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtUser")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtPass")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtSender"))})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QVERIFY(!s->chkAuth->isChecked());
-    QCOMPARE(s->focusWidget(), s->txtSMTPHost);
+    QVERIFY(!s->findChild<QCheckBox*>(QStringLiteral("chkAuth"))->isChecked());
+    QCOMPARE(s->focusWidget(), s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost")));
 }
 
 void TestTextMessageScreen::aGatewayReplacesTheNumber() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
     QStringList gateways;
-    for (int i = 0; i < s->CboTxtMsgs->count(); ++i)
-        gateways << s->CboTxtMsgs->itemText(i);
+    for (int i = 0; i < s->findChild<QComboBox*>(QStringLiteral("CboTxtMsgs"))->count(); ++i)
+        gateways << s->findChild<QComboBox*>(QStringLiteral("CboTxtMsgs"))->itemText(i);
     // AT&T, Cingular, Nextel, Verizon, Sprint PCS, Nextel again, T-Mobile, Alltel.
     QCOMPARE(gateways,
              (QStringList{QStringLiteral("@txt.att.net"), QStringLiteral("@cingularme.com"),
                           QStringLiteral("@messaging.nextel.com"), QStringLiteral("@vtext.com"),
                           QStringLiteral("@messaging.sprintpcs.com"), QStringLiteral("@messaging.nextel.com"),
                           QStringLiteral("@tmomail.net"), QStringLiteral("@message.alltel.com")}));
-    s->txtSmsNumber->setText(QStringLiteral("5551234567"));
-    s->CboTxtMsgs->setCurrentIndex(3);
-    Q_EMIT s->CboTxtMsgs->activated(3);
-    QCOMPARE(s->txtSmsNumber->text(), QStringLiteral("@vtext.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->setText(QStringLiteral("5551234567"));
+    s->findChild<QComboBox*>(QStringLiteral("CboTxtMsgs"))->setCurrentIndex(3);
+    Q_EMIT s->findChild<QComboBox*>(QStringLiteral("CboTxtMsgs"))->activated(3);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->text(), QStringLiteral("@vtext.com"));
 }
 
 void TestTextMessageScreen::clearButtons() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->txtSmsNumber->setText(QStringLiteral("5551234567@vtext.com"));
-    s->txtMessage->setPlainText(QStringLiteral("Your color is at 3"));
-    s->Command2->click();
-    QCOMPARE(s->txtSmsNumber->text(), QString());
-    QCOMPARE(s->txtMessage->toPlainText(), QStringLiteral("Your color is at 3"));
-    s->Command1->click();
-    QCOMPARE(s->txtMessage->toPlainText(), QString());
+    s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->setText(QStringLiteral("5551234567@vtext.com"));
+    s->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"))
+        ->setPlainText(QStringLiteral("Your color is at 3"));
+    s->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->text(), QString());
+    QCOMPARE(s->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"))->toPlainText(),
+             QStringLiteral("Your color is at 3"));
+    s->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(s->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"))->toPlainText(), QString());
 }
 
 void TestTextMessageScreen::sendsToTheNumberAtTheGatewayWithALogIn() {
@@ -207,21 +212,21 @@ void TestTextMessageScreen::sendsToTheNumberAtTheGatewayWithALogIn() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
     s->mail()->setTrustedCertificates(testAuthority());
-    s->txtSMTPHost->setText(QStringLiteral("localhost"));
-    s->txtUser->setText(kMailUser);
-    s->txtPass->setText(kMailPassword);
-    s->txtSender->setText(QStringLiteral("desk@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtUser"))->setText(kMailUser);
+    s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->setText(kMailPassword);
+    s->findChild<QLineEdit*>(QStringLiteral("txtSender"))->setText(QStringLiteral("desk@salon.example.com"));
     // The box left clear: the sender logs in all the same.
-    QVERIFY(!s->chkAuth->isChecked());
-    s->txtSmsNumber->setText(QStringLiteral("5551234567@vtext.com"));
+    QVERIFY(!s->findChild<QCheckBox*>(QStringLiteral("chkAuth"))->isChecked());
+    s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->setText(QStringLiteral("5551234567@vtext.com"));
     const QString longMessage = QString(130, u'x') + QStringLiteral(" - all of it");
-    s->txtMessage->setPlainText(longMessage);
+    s->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"))->setPlainText(longMessage);
     MailEvents events(*s->mail());
-    s->cmdSend->click();
-    QVERIFY(!s->cmdSend->isEnabled());
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
+    QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
     QVERIFY(events.waitForOutcomes());
     QVERIFY2(events.failures.isEmpty(), qPrintable(events.failure()));
-    QVERIFY(s->cmdSend->isEnabled());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("SMS Message is sent")});
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Information);
     QCOMPARE(prompts().shown().last().title, Prompts::applicationTitle());
@@ -235,8 +240,9 @@ void TestTextMessageScreen::sendsToTheNumberAtTheGatewayWithALogIn() {
     QVERIFY(received.first().bytes.contains(longMessage.toLatin1()));
 
     // A second message goes over the session the first left open.
-    s->txtSmsNumber->setText(QStringLiteral("5559876543@tmomail.net"));
-    s->cmdSend->click();
+    s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))
+        ->setText(QStringLiteral("5559876543@tmomail.net"));
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QVERIFY(events.waitForOutcomes(2));
     QVERIFY2(events.failures.isEmpty(), qPrintable(events.failure()));
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("SMS Message is sent")});
@@ -252,18 +258,19 @@ void TestTextMessageScreen::aFailureIsSaidAsItsExplanation() {
     app().settings().setValue(keys::MailRemotePort, int(server.port()));
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->txtSMTPHost->setText(QStringLiteral("localhost"));
-    s->txtSender->setText(QStringLiteral("desk@salon.example.com"));
-    s->txtSmsNumber->setText(QStringLiteral("5551234567")); // no gateway chosen
-    s->txtMessage->setPlainText(QStringLiteral("Hello"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSender"))->setText(QStringLiteral("desk@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))
+        ->setText(QStringLiteral("5551234567")); // no gateway chosen
+    s->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"))->setPlainText(QStringLiteral("Hello"));
     MailEvents events(*s->mail());
-    s->cmdSend->click();
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QVERIFY(events.waitForOutcomes());
     QCOMPARE(events.failures.size(), 1);
     QCOMPARE(prompts().takeMessages(), QStringList{events.failure()});
     QVERIFY2(events.failure().startsWith(clsSendMail::kInvalidRecipient), qPrintable(events.failure()));
     QCOMPARE(prompts().shown().last().icon, PromptIcon::Critical);
-    QVERIFY(s->cmdSend->isEnabled());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
 }
 
 void TestTextMessageScreen::closingDuringASendEndsIt() {
@@ -273,13 +280,13 @@ void TestTextMessageScreen::closingDuringASendEndsIt() {
     app().settings().setValue(keys::MailRemotePort, int(silent.port()));
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->txtSMTPHost->setText(QStringLiteral("localhost"));
-    s->txtSender->setText(QStringLiteral("desk@salon.example.com"));
-    s->txtSmsNumber->setText(QStringLiteral("5551234567@vtext.com"));
-    s->cmdSend->click();
+    s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))->setText(QStringLiteral("localhost"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSender"))->setText(QStringLiteral("desk@salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber"))->setText(QStringLiteral("5551234567@vtext.com"));
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QVERIFY(QTest::qWaitFor([&] { return silent.connections() == 1; }, 5000));
-    QVERIFY(!s->cmdSend->isEnabled());
-    s->cmdSend->click();
+    QVERIFY(!s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
+    s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->click();
     QCOMPARE(silent.connections(), 1);
     QPointer<clsSendMail> sender = s->mail();
     QVERIFY(ScreenRegistry::instance().close(screens::frmSMS2));
@@ -287,41 +294,48 @@ void TestTextMessageScreen::closingDuringASendEndsIt() {
     QTest::qWait(200);
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY(showLoaded());
-    QVERIFY(s->cmdSend->isEnabled());
+    QVERIFY(s->findChild<QPushButton*>(QStringLiteral("cmdSend"))->isEnabled());
 }
 
 void TestTextMessageScreen::clearSettingsLeavesTheStoredOnes() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->txtSMTPHost->setText(QStringLiteral("mail.salon.example.com"));
-    s->txtUser->setText(kMailUser);
-    s->txtSender->setText(QStringLiteral("desk@salon.example.com"));
-    s->chkAuth->setChecked(true);
+    s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))
+        ->setText(QStringLiteral("mail.salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtUser"))->setText(kMailUser);
+    s->findChild<QLineEdit*>(QStringLiteral("txtSender"))->setText(QStringLiteral("desk@salon.example.com"));
+    s->findChild<QCheckBox*>(QStringLiteral("chkAuth"))->setChecked(true);
     QVERIFY(save(*s));
-    QCOMPARE(s->focusWidget(), s->txtSmsNumber);
+    QCOMPARE(s->focusWidget(), s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber")));
     QCOMPARE(prompts().takeMessages(), QStringList());
 
-    s->Command3->click();
-    for (QLineEdit* box : {s->txtSMTPHost, s->txtUser, s->txtPass, s->txtSender})
+    s->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    for (QLineEdit* box : {s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtUser")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtPass")),
+                           s->findChild<QLineEdit*>(QStringLiteral("txtSender"))})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QVERIFY(s->chkAuth->isChecked());
+    QVERIFY(s->findChild<QCheckBox*>(QStringLiteral("chkAuth"))->isChecked());
     QVERIFY(ScreenRegistry::instance().close(screens::frmSMS2));
 
     s = showLoaded();
     QVERIFY(s);
-    QCOMPARE(s->txtSMTPHost->text(), QStringLiteral("mail.salon.example.com"));
-    QCOMPARE(s->txtUser->text(), kMailUser);
-    QCOMPARE(s->txtSender->text(), QStringLiteral("desk@salon.example.com"));
-    QVERIFY(s->chkAuth->isChecked());
-    QCOMPARE(s->focusWidget(), s->txtSmsNumber);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))->text(),
+             QStringLiteral("mail.salon.example.com"));
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtUser"))->text(), kMailUser);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSender"))->text(),
+             QStringLiteral("desk@salon.example.com"));
+    QVERIFY(s->findChild<QCheckBox*>(QStringLiteral("chkAuth"))->isChecked());
+    QCOMPARE(s->focusWidget(), s->findChild<QLineEdit*>(QStringLiteral("txtSmsNumber")));
 }
 
 void TestTextMessageScreen::thePasswordGoesToTheKeychainNotTheFile() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->txtSMTPHost->setText(QStringLiteral("mail.salon.example.com"));
-    s->txtUser->setText(kMailUser);
-    s->txtPass->setText(kMailPassword);
+    s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))
+        ->setText(QStringLiteral("mail.salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtUser"))->setText(kMailUser);
+    s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->setText(kMailPassword);
     QSignalSpy written(s->findChild<KeychainPassword*>(), &KeychainPassword::written);
     QVERIFY(save(*s));
     QCOMPARE(written.size(), 1);
@@ -340,21 +354,21 @@ void TestTextMessageScreen::thePasswordGoesToTheKeychainNotTheFile() {
     ScreenRegistry::instance().release(screens::frmSMS2);
     s = showLoaded();
     QVERIFY(s);
-    QCOMPARE(s->txtPass->text(), kMailPassword);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->text(), kMailPassword);
 
     // An emptied password is taken out of the keychain.
-    s->txtPass->clear();
+    s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->clear();
     QVERIFY(save(*s));
     ScreenRegistry::instance().release(screens::frmSMS2);
     s = showLoaded();
     QVERIFY(s);
-    QCOMPARE(s->txtPass->text(), QString());
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->text(), QString());
 }
 
 void TestTextMessageScreen::helpText() {
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->Picture1->click();
+    s->findChild<QToolButton*>(QStringLiteral("Picture1"))->click();
     const ScriptedPrompts::Shown help = prompts().shown().last();
     QCOMPARE(help.title, QStringLiteral("How do I send a text message"));
     QCOMPARE(help.icon, PromptIcon::Question);
@@ -382,7 +396,10 @@ void TestTextMessageScreen::settingsBoxesKeepWhatTheyTook() {
     QFETCH(QString, text);
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    for (QLineEdit* each : {s->txtSMTPHost, s->txtUser, s->txtPass, s->txtSender})
+    for (QLineEdit* each : {s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost")),
+                            s->findChild<QLineEdit*>(QStringLiteral("txtUser")),
+                            s->findChild<QLineEdit*>(QStringLiteral("txtPass")),
+                            s->findChild<QLineEdit*>(QStringLiteral("txtSender"))})
         each->setText(QStringLiteral("kept"));
     auto* swept = s->findChild<QLineEdit*>(box);
     QVERIFY(swept);
@@ -396,7 +413,10 @@ void TestTextMessageScreen::settingsBoxesKeepWhatTheyTook() {
     QVERIFY2(s->findChild<QLineEdit*>(box)->text() == took,
              qPrintable(sweptWith(box, text) + QStringLiteral(": shown again as \"%1\"")
                                                    .arg(s->findChild<QLineEdit*>(box)->text().left(20))));
-    for (QLineEdit* each : {s->txtSMTPHost, s->txtUser, s->txtPass, s->txtSender}) {
+    for (QLineEdit* each : {s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost")),
+                            s->findChild<QLineEdit*>(QStringLiteral("txtUser")),
+                            s->findChild<QLineEdit*>(QStringLiteral("txtPass")),
+                            s->findChild<QLineEdit*>(QStringLiteral("txtSender"))}) {
         if (each->objectName() != box)
             QCOMPARE(each->text(), QStringLiteral("kept"));
     }
@@ -410,8 +430,9 @@ void TestTextMessageScreen::withoutAKeychainThePasswordIsKeptForTheRun() {
     QVERIFY(!m_keychain->serving());
     TextMessageScreen* s = showLoaded();
     QVERIFY(s);
-    s->txtSMTPHost->setText(QStringLiteral("mail.salon.example.com"));
-    s->txtPass->setText(kMailPassword);
+    s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))
+        ->setText(QStringLiteral("mail.salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->setText(kMailPassword);
     QVERIFY(save(*s));
     QCOMPARE(prompts().takeMessages(), QStringList{TextMessageScreen::kNotRemembered});
     QVERIFY(!settingsFileBytes().contains(kMailPassword.toUtf8()));
@@ -420,9 +441,10 @@ void TestTextMessageScreen::withoutAKeychainThePasswordIsKeptForTheRun() {
     ScreenRegistry::instance().release(screens::frmSMS2);
     s = showLoaded();
     QVERIFY(s);
-    QCOMPARE(s->txtPass->text(), kMailPassword);
-    QCOMPARE(s->txtSMTPHost->text(), QStringLiteral("mail.salon.example.com"));
-    s->txtPass->setText(kMailPassword + u'2');
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->text(), kMailPassword);
+    QCOMPARE(s->findChild<QLineEdit*>(QStringLiteral("txtSMTPHost"))->text(),
+             QStringLiteral("mail.salon.example.com"));
+    s->findChild<QLineEdit*>(QStringLiteral("txtPass"))->setText(kMailPassword + u'2');
     QVERIFY(save(*s));
     QCOMPARE(prompts().takeMessages(), QStringList());
     QVERIFY(!settingsFileBytes().contains(kMailPassword.toUtf8()));

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <memory>
+
 namespace braidmere {
 
 namespace {
@@ -80,72 +82,34 @@ QList<int> selectedRowsOf(const QListView& list) {
 } // namespace
 
 BulkMailScreen::BulkMailScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
-    Ui::BulkMailScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::BulkMailScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
 
-    txtServer = ui.txtServer;
-    lblPopServer = ui.lblPopServer;
-    txtPopServer = ui.txtPopServer;
-    txtFromName = ui.txtFromName;
-    txtFrom = ui.txtFrom;
-    txtToName = ui.txtToName;
-    txtTo = ui.txtTo;
-    txtCcName = ui.txtCcName;
-    txtCc = ui.txtCc;
-    txtBcc = ui.txtBcc;
-    txtSubject = ui.txtSubject;
-    txtMsg = ui.txtMsg;
-    txtAttach = ui.txtAttach;
-    cmdBrowse = ui.cmdBrowse;
-    lstStatus = ui.lstStatus;
-    lblProgress = ui.lblProgress;
-    cmdSend = ui.cmdSend;
-    cmdReset = ui.cmdReset;
-    cmdExit = ui.cmdExit;
-    fraOptions = ui.fraOptions;
-    optEncodeType[0] = ui.optEncodeType_0_;
-    optEncodeType[1] = ui.optEncodeType_1_;
-    cboPriority = ui.cboPriority;
-    ckHtml = ui.ckHtml;
-    ckReceipt = ui.ckReceipt;
-    ckLogin = ui.ckLogin;
-    ckPopLogin = ui.ckPopLogin;
-    lblUserName = ui.lblUserName;
-    txtUserName = ui.txtUserName;
-    lblPassword = ui.lblPassword;
-    txtPassword = ui.txtPassword;
-    Picture1 = ui.Picture1;
-    list1 = ui.list1;
-    Command1 = ui.Command1;
-    cmd4 = ui.cmd4;
-    cmd2 = ui.cmd2;
-    cmd3 = ui.cmd3;
-
     // A path shows its start however small the window is made.
-    KeepWideEnoughFor(*txtAttach, QStringLiteral("/home/desk/menu.pdf"));
+    KeepWideEnoughFor(*ui->txtAttach, QStringLiteral("/home/desk/menu.pdf"));
     for (const PriorityEntry& entry : kPriorities)
-        cboPriority->addItem(QString::fromLatin1(entry.text), entry.priority);
+        ui->cboPriority->addItem(QString::fromLatin1(entry.text), entry.priority);
     // Only the arrow keys and the mouse choose a priority: typed letters would pick an entry by its name.
-    cboPriority->installEventFilter(this);
+    ui->cboPriority->installEventFilter(this);
 
     m_customers = new CustomerMailList(this);
-    list1->setModel(m_customers);
+    ui->list1->setModel(m_customers);
 
-    connect(optEncodeType[0], &QRadioButton::toggled, this, &BulkMailScreen::encodingChosen);
-    connect(ckLogin, &QCheckBox::toggled, this, &BulkMailScreen::loginsChanged);
-    connect(ckPopLogin, &QCheckBox::toggled, this, &BulkMailScreen::loginsChanged);
-    connect(Command1, &QPushButton::clicked, this, [this] { addSelected(*txtTo); });
-    connect(cmd4, &QPushButton::clicked, this, [this] { addSelected(*txtBcc); });
-    connect(cmd3, &QPushButton::clicked, this, &BulkMailScreen::selectFirst50);
-    connect(cmd2, &QPushButton::clicked, this, &BulkMailScreen::removeSelected);
-    connect(cmdBrowse, &QPushButton::clicked, this, &BulkMailScreen::browse);
-    connect(cmdSend, &QPushButton::clicked, this, &BulkMailScreen::send);
-    connect(cmdReset, &QPushButton::clicked, this, &BulkMailScreen::reset);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(Picture1, &QToolButton::clicked, this, [] {
+    connect(ui->optEncodeType_0_, &QRadioButton::toggled, this, &BulkMailScreen::encodingChosen);
+    connect(ui->ckLogin, &QCheckBox::toggled, this, &BulkMailScreen::loginsChanged);
+    connect(ui->ckPopLogin, &QCheckBox::toggled, this, &BulkMailScreen::loginsChanged);
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { addSelected(*ui->txtTo); });
+    connect(ui->cmd4, &QPushButton::clicked, this, [this] { addSelected(*ui->txtBcc); });
+    connect(ui->cmd3, &QPushButton::clicked, this, &BulkMailScreen::selectFirst50);
+    connect(ui->cmd2, &QPushButton::clicked, this, &BulkMailScreen::removeSelected);
+    connect(ui->cmdBrowse, &QPushButton::clicked, this, &BulkMailScreen::browse);
+    connect(ui->cmdSend, &QPushButton::clicked, this, &BulkMailScreen::send);
+    connect(ui->cmdReset, &QPushButton::clicked, this, &BulkMailScreen::reset);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Picture1, &QToolButton::clicked, this, [] {
         app().prompts().message({.text = bulkMailHelp(),
                                  .title = QStringLiteral("Bulk Emailer"),
                                  .icon = PromptIcon::Information});
@@ -160,20 +124,24 @@ clsSendMail* BulkMailScreen::mail() const {
     return m_mail;
 }
 
+QListView* BulkMailScreen::customerList() const {
+    return ui->list1;
+}
+
 void BulkMailScreen::load() {
     // A screen opened again starts as it was built: the last opening's texts, options and list are gone.
     releaseMail();
     ClearTextBoxesOnForm();
-    lstStatus->clear();
+    ui->lstStatus->clear();
     showOptionsAsBuilt();
     m_mail = new clsSendMail(this);
     connect(m_mail, &clsSendMail::Status, this, [this](const QString& text) {
-        lstStatus->addItem(text);
-        lstStatus->scrollToBottom();
-        lstStatus->clearSelection();
+        ui->lstStatus->addItem(text);
+        ui->lstStatus->scrollToBottom();
+        ui->lstStatus->clearSelection();
     });
     connect(m_mail, &clsSendMail::Progress, this,
-            [this](int percent) { lblProgress->setText(QStringLiteral("%1% complete").arg(percent)); });
+            [this](int percent) { ui->lblProgress->setText(QStringLiteral("%1% complete").arg(percent)); });
     connect(m_mail, &clsSendMail::SendSuccesful, this, [this] {
         sendFinished();
         app().prompts().inform(QStringLiteral("Send Successful!"));
@@ -189,11 +157,11 @@ void BulkMailScreen::load() {
 }
 
 void BulkMailScreen::showOptionsAsBuilt() {
-    optEncodeType[0]->setChecked(true);
-    for (QCheckBox* box : {ckHtml, ckReceipt, ckLogin, ckPopLogin})
+    ui->optEncodeType_0_->setChecked(true);
+    for (QCheckBox* box : {ui->ckHtml, ui->ckReceipt, ui->ckLogin, ui->ckPopLogin})
         box->setChecked(false);
-    cboPriority->setCurrentIndex(0);
-    lblProgress->clear();
+    ui->cboPriority->setCurrentIndex(0);
+    ui->lblProgress->clear();
     loginsChanged();
     encodingChosen();
 }
@@ -201,18 +169,18 @@ void BulkMailScreen::showOptionsAsBuilt() {
 void BulkMailScreen::ClearTextBoxesOnForm() {
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->clear();
-    txtMsg->clear();
+    ui->txtMsg->clear();
 }
 
 void BulkMailScreen::LoadMailSettings() {
     m_mail->setPersistentSettings(true);
-    txtServer->setText(m_mail->SMTPHost());
-    txtPopServer->setText(m_mail->POP3Host());
-    txtFrom->setText(m_mail->from());
-    txtFromName->setText(m_mail->FromDisplayName());
-    txtUserName->setText(m_mail->Username());
-    optEncodeType[m_mail->EncodeType() == 1 ? 1 : 0]->setChecked(true);
-    ckLogin->setChecked(m_mail->UseAuthentication());
+    ui->txtServer->setText(m_mail->SMTPHost());
+    ui->txtPopServer->setText(m_mail->POP3Host());
+    ui->txtFrom->setText(m_mail->from());
+    ui->txtFromName->setText(m_mail->FromDisplayName());
+    ui->txtUserName->setText(m_mail->Username());
+    (m_mail->EncodeType() == 1 ? ui->optEncodeType_1_ : ui->optEncodeType_0_)->setChecked(true);
+    ui->ckLogin->setChecked(m_mail->UseAuthentication());
 }
 
 void BulkMailScreen::fillCustomers() {
@@ -221,36 +189,39 @@ void BulkMailScreen::fillCustomers() {
 }
 
 void BulkMailScreen::encodingChosen() {
-    const bool mime = optEncodeType[0]->isChecked();
+    const bool mime = ui->optEncodeType_0_->isChecked();
     if (!mime) {
-        for (QCheckBox* box : {ckHtml, ckReceipt, ckLogin})
+        for (QCheckBox* box : {ui->ckHtml, ui->ckReceipt, ui->ckLogin})
             box->setChecked(false);
     }
-    for (QWidget* option : std::initializer_list<QWidget*>{cboPriority, ckHtml, ckReceipt, ckLogin})
+    for (QWidget* option :
+         std::initializer_list<QWidget*>{ui->cboPriority, ui->ckHtml, ui->ckReceipt, ui->ckLogin})
         option->setEnabled(mime);
 }
 
 void BulkMailScreen::loginsChanged() {
-    const bool popLogin = ckPopLogin->isChecked();
-    lblPopServer->setVisible(popLogin);
-    txtPopServer->setVisible(popLogin);
-    const bool expanded = popLogin || ckLogin->isChecked();
-    for (QWidget* row : std::initializer_list<QWidget*>{lblUserName, txtUserName, lblPassword, txtPassword})
+    const bool popLogin = ui->ckPopLogin->isChecked();
+    ui->lblPopServer->setVisible(popLogin);
+    ui->txtPopServer->setVisible(popLogin);
+    const bool expanded = popLogin || ui->ckLogin->isChecked();
+    for (QWidget* row :
+         std::initializer_list<QWidget*>{ui->lblUserName, ui->txtUserName, ui->lblPassword, ui->txtPassword})
         row->setVisible(expanded);
     m_optionsTwips = expanded ? kOptionsExpandedTwips : kOptionsCollapsedTwips;
     // The frame keeps the height its twips give, or more where the font needs it.
-    fraOptions->setMinimumHeight(0);
-    fraOptions->setMaximumHeight(QWIDGETSIZE_MAX);
-    fraOptions->setFixedHeight(std::max(m_optionsTwips / kTwipsPerPixel, fraOptions->sizeHint().height()));
+    ui->fraOptions->setMinimumHeight(0);
+    ui->fraOptions->setMaximumHeight(QWIDGETSIZE_MAX);
+    ui->fraOptions->setFixedHeight(
+        std::max(m_optionsTwips / kTwipsPerPixel, ui->fraOptions->sizeHint().height()));
 }
 
 int BulkMailScreen::priority() const {
-    const int index = std::max(0, cboPriority->currentIndex());
+    const int index = std::max(0, ui->cboPriority->currentIndex());
     return kPriorities[index].priority;
 }
 
 bool BulkMailScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboPriority && event->type() == QEvent::KeyPress) {
+    if (watched == ui->cboPriority && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         return key != Qt::Key_Up && key != Qt::Key_Down;
     }
@@ -259,13 +230,13 @@ bool BulkMailScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void BulkMailScreen::addSelected(QLineEdit& box) {
     const BulkMail::Taken taken = BulkMail::takeAddresses(
-        box.text(), selectedRowsOf(*list1), [this](int row) { return m_customers->addressAt(row); });
+        box.text(), selectedRowsOf(*ui->list1), [this](int row) { return m_customers->addressAt(row); });
     box.setText(taken.box);
     QItemSelection deselect;
     for (const int row : taken.deselect)
         deselect.select(m_customers->index(row), m_customers->index(row));
     if (!deselect.isEmpty())
-        list1->selectionModel()->select(deselect, QItemSelectionModel::Deselect);
+        ui->list1->selectionModel()->select(deselect, QItemSelectionModel::Deselect);
 }
 
 void BulkMailScreen::selectFirst50() {
@@ -275,12 +246,12 @@ void BulkMailScreen::selectFirst50() {
     const int last = std::min(rows, m_customers->rowCount()) - 1;
     if (last < 0)
         return;
-    list1->selectionModel()->select(QItemSelection(m_customers->index(0), m_customers->index(last)),
-                                    QItemSelectionModel::Select);
+    ui->list1->selectionModel()->select(QItemSelection(m_customers->index(0), m_customers->index(last)),
+                                        QItemSelectionModel::Select);
 }
 
 void BulkMailScreen::removeSelected() {
-    m_customers->takeOut(selectedRowsOf(*list1));
+    m_customers->takeOut(selectedRowsOf(*ui->list1));
 }
 
 void BulkMailScreen::browse() {
@@ -289,19 +260,19 @@ void BulkMailScreen::browse() {
                                .filter = QStringLiteral("All Files (*);;HTML Files (*.htm *.html *.shtml);;"
                                                         "Images (*.bmp *.jpg *.gif)")});
     if (paths)
-        txtAttach->setText(BulkMail::addPaths(txtAttach->text(), *paths));
+        ui->txtAttach->setText(BulkMail::addPaths(ui->txtAttach->text(), *paths));
 }
 
 void BulkMailScreen::send() {
     if (!m_mail || m_mail->busy())
         return;
-    const int count = BulkMail::addressCount(txtBcc->text(), txtTo->text());
+    const int count = BulkMail::addressCount(ui->txtBcc->text(), ui->txtTo->text());
     if (count > BulkMail::kMostAddresses) {
         app().prompts().inform(BulkMail::tooManyText(count));
         return;
     }
-    cmdSend->setEnabled(false);
-    lstStatus->clear();
+    ui->cmdSend->setEnabled(false);
+    ui->lstStatus->clear();
     setCursor(Qt::BusyCursor);
 
     clsSendMail& mail = *m_mail;
@@ -309,38 +280,38 @@ void BulkMailScreen::send() {
     mail.setSMTPHostValidation(0);
     mail.setEmailAddressValidation(1);
     mail.setDelimiter(QStringLiteral(";"));
-    mail.setSMTPHost(txtServer->text());
-    mail.setFrom(txtFrom->text());
-    mail.setFromDisplayName(txtFromName->text());
-    mail.setRecipient(txtTo->text());
-    mail.setRecipientDisplayName(txtToName->text());
-    mail.setCcRecipient(txtCc->text());
-    mail.setCcDisplayName(txtCcName->text());
-    mail.setBccRecipient(txtBcc->text());
-    mail.setReplyToAddress(txtFrom->text());
-    mail.setSubject(txtSubject->text());
-    mail.setMessage(txtMsg->toPlainText());
-    mail.setAttachment(txtAttach->text().trimmed());
-    mail.setAsHTML(ckHtml->isChecked());
+    mail.setSMTPHost(ui->txtServer->text());
+    mail.setFrom(ui->txtFrom->text());
+    mail.setFromDisplayName(ui->txtFromName->text());
+    mail.setRecipient(ui->txtTo->text());
+    mail.setRecipientDisplayName(ui->txtToName->text());
+    mail.setCcRecipient(ui->txtCc->text());
+    mail.setCcDisplayName(ui->txtCcName->text());
+    mail.setBccRecipient(ui->txtBcc->text());
+    mail.setReplyToAddress(ui->txtFrom->text());
+    mail.setSubject(ui->txtSubject->text());
+    mail.setMessage(ui->txtMsg->toPlainText());
+    mail.setAttachment(ui->txtAttach->text().trimmed());
+    mail.setAsHTML(ui->ckHtml->isChecked());
     mail.setContentBase(QString());
-    mail.setEncodeType(optEncodeType[1]->isChecked() ? 1 : 0);
+    mail.setEncodeType(ui->optEncodeType_1_->isChecked() ? 1 : 0);
     mail.setPriority(priority());
-    mail.setReceipt(ckReceipt->isChecked());
-    mail.setUseAuthentication(ckLogin->isChecked());
-    mail.setUsePopAuthentication(ckPopLogin->isChecked());
-    mail.setUsername(txtUserName->text());
-    mail.setPassword(txtPassword->text());
-    mail.setPOP3Host(txtPopServer->text());
+    mail.setReceipt(ui->ckReceipt->isChecked());
+    mail.setUseAuthentication(ui->ckLogin->isChecked());
+    mail.setUsePopAuthentication(ui->ckPopLogin->isChecked());
+    mail.setUsername(ui->txtUserName->text());
+    mail.setPassword(ui->txtPassword->text());
+    mail.setPOP3Host(ui->txtPopServer->text());
     mail.setMaxRecipients(100);
     mail.Send();
 }
 
 void BulkMailScreen::sendFinished() {
-    lblProgress->clear();
+    ui->lblProgress->clear();
     if (m_mail)
-        txtServer->setText(m_mail->SMTPHost());
+        ui->txtServer->setText(m_mail->SMTPHost());
     unsetCursor();
-    cmdSend->setEnabled(true);
+    ui->cmdSend->setEnabled(true);
 }
 
 void BulkMailScreen::reset() {
@@ -348,17 +319,17 @@ void BulkMailScreen::reset() {
     // text box empty but what the saved settings fill in.
     load();
     ClearTextBoxesOnForm();
-    lstStatus->clear();
-    lblProgress->clear();
+    ui->lstStatus->clear();
+    ui->lblProgress->clear();
     LoadMailSettings();
 }
 
 void BulkMailScreen::releaseMail() {
     // Releasing the sender ends a send under way silently: nothing is said once the window has gone.
     delete m_mail.data();
-    if (!cmdSend->isEnabled()) {
+    if (!ui->cmdSend->isEnabled()) {
         unsetCursor();
-        cmdSend->setEnabled(true);
+        ui->cmdSend->setEnabled(true);
     }
 }
 

@@ -6,17 +6,14 @@
 #include <QPointer>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
+#include <memory>
+
 class QLineEdit;
 class QListView;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+
+namespace Ui {
+class BulkMailScreen;
+}
 
 namespace braidmere {
 
@@ -47,45 +44,10 @@ public:
     // The screen's mail sender while the screen is open (none once it has closed).
     clsSendMail* mail() const;
     CustomerMailList& customers() const { return *m_customers; }
+    // The list of every customer to pick from, list1.
+    QListView* customerList() const;
     // The options frame's height as its twips say it.
     int optionsTwips() const { return m_optionsTwips; }
-
-    QLineEdit* txtServer;
-    QLabel* lblPopServer;
-    QLineEdit* txtPopServer;
-    QLineEdit* txtFromName;
-    QLineEdit* txtFrom;
-    QLineEdit* txtToName;
-    QLineEdit* txtTo;
-    QLineEdit* txtCcName;
-    QLineEdit* txtCc;
-    QLineEdit* txtBcc;
-    QLineEdit* txtSubject;
-    QPlainTextEdit* txtMsg;
-    QLineEdit* txtAttach;
-    QPushButton* cmdBrowse;
-    QListWidget* lstStatus;
-    QLabel* lblProgress;
-    QPushButton* cmdSend;
-    QPushButton* cmdReset;
-    QPushButton* cmdExit;
-    QGroupBox* fraOptions;
-    QRadioButton* optEncodeType[2];
-    QComboBox* cboPriority;
-    QCheckBox* ckHtml;
-    QCheckBox* ckReceipt;
-    QCheckBox* ckLogin;
-    QCheckBox* ckPopLogin;
-    QLabel* lblUserName;
-    QLineEdit* txtUserName;
-    QLabel* lblPassword;
-    QLineEdit* txtPassword;
-    QToolButton* Picture1;
-    QListView* list1;
-    QPushButton* Command1;
-    QPushButton* cmd4;
-    QPushButton* cmd2;
-    QPushButton* cmd3;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +71,7 @@ private:
     void sendFinished();
     void reset();
 
+    std::unique_ptr<Ui::BulkMailScreen> ui;
     CustomerMailList* m_customers;
     QPointer<clsSendMail> m_mail;
     int m_optionsTwips = kOptionsCollapsedTwips;

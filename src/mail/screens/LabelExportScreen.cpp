@@ -14,39 +14,44 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <memory>
+
 namespace braidmere {
 
 LabelExportScreen::LabelExportScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
-    Ui::LabelExportScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::LabelExportScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
-    dgexport = ui.dgexport;
-    cmdExport = ui.cmdExport;
-    Picture2 = ui.Picture2;
 
     m_rows = new GridModel(this);
     QList<GridModel::Column> columns;
     for (const QString& name : MailingLabels::columns())
         columns << GridModel::Column{.name = name};
     m_rows->setColumns(columns);
-    dgexport->setModel(m_rows);
-    dgexport->horizontalHeader()->setStretchLastSection(true);
+    ui->dgexport->setModel(m_rows);
+    ui->dgexport->horizontalHeader()->setStretchLastSection(true);
 
-    connect(cmdExport, &QPushButton::clicked, this, &LabelExportScreen::exportLabels);
-    connect(Picture2, &QToolButton::clicked, this, [] {
+    connect(ui->cmdExport, &QPushButton::clicked, this, &LabelExportScreen::exportLabels);
+    connect(ui->Picture2, &QToolButton::clicked, this, [] {
         app().prompts().inform(QStringLiteral(
             "This will export your customer list as a comma delimited text file. Use Word's Mailing Label "
             "Wizard to create labels (it will import the full database) or use Avery's Mail label wizard."));
     });
 }
 
+LabelExportScreen::~LabelExportScreen() = default;
+
+QTableView* LabelExportScreen::labelGrid() const {
+    return ui->dgexport;
+}
+
 void LabelExportScreen::load() {
     if (Result<void> read = m_rows->setQuery(MailingLabels::rows()); !read)
         app().prompts().inform(read.error());
     else if (m_rows->rowCount() > 0)
-        dgexport->setCurrentIndex(m_rows->index(0, 0));
+        ui->dgexport->setCurrentIndex(m_rows->index(0, 0));
 }
 
 void LabelExportScreen::exportLabels() {

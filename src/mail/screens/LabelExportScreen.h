@@ -5,9 +5,13 @@
 
 #include <QWidget>
 
-class QPushButton;
+#include <memory>
+
 class QTableView;
-class QToolButton;
+
+namespace Ui {
+class LabelExportScreen;
+}
 
 namespace braidmere {
 
@@ -22,15 +26,17 @@ public:
     static inline const QString& kName = screens::frmExportLabels;
 
     explicit LabelExportScreen(QWidget* parent = nullptr);
+    ~LabelExportScreen() override;
+
     void load() override;
 
-    QTableView* dgexport;
-    QPushButton* cmdExport;
-    QToolButton* Picture2;
+    // The grid of every customer's name and address, dgexport.
+    QTableView* labelGrid() const;
 
 private:
     void exportLabels();
 
+    std::unique_ptr<Ui::LabelExportScreen> ui;
     GridModel* m_rows;
 };
 

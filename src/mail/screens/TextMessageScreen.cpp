@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <memory>
+
 namespace braidmere {
 
 namespace {
@@ -50,54 +52,38 @@ QString textMessageHelp() {
 } // namespace
 
 TextMessageScreen::TextMessageScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
-    Ui::TextMessageScreen ui;
-    ui.setupUi(this);
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::TextMessageScreen>()) {
+    ui->setupUi(this);
     restoreGivenNames(*this);
     setObjectName(kName);
 
-    txtEmployee = ui.txtEmployee;
-    txtSmsNumber = ui.txtSmsNumber;
-    CboTxtMsgs = ui.CboTxtMsgs;
-    Command2 = ui.Command2;
-    txtMessage = ui.txtMessage;
-    Command1 = ui.Command1;
-    cmdSend = ui.cmdSend;
-    txtSMTPHost = ui.txtSMTPHost;
-    txtUser = ui.txtUser;
-    txtPass = ui.txtPass;
-    txtSender = ui.txtSender;
-    chkAuth = ui.chkAuth;
-    cmdSave = ui.cmdSave;
-    Command3 = ui.Command3;
-    Picture1 = ui.Picture1;
-
     // A server's name and an address show whole however small the window is made.
-    for (QLineEdit* box : {txtSMTPHost, txtUser, txtPass, txtSender, txtSmsNumber})
+    for (QLineEdit* box : {ui->txtSMTPHost, ui->txtUser, ui->txtPass, ui->txtSender, ui->txtSmsNumber})
         KeepWideEnoughFor(*box, QStringLiteral("5551234567@vtext.com"));
-    CboTxtMsgs->addItems(TextMessageGateways::items());
-    CboTxtMsgs->setCurrentIndex(-1);
+    ui->CboTxtMsgs->addItems(TextMessageGateways::items());
+    ui->CboTxtMsgs->setCurrentIndex(-1);
     m_password = new KeychainPassword(kPasswordKey, this);
 
-    connect(CboTxtMsgs, &QComboBox::activated, this,
-            [this](int index) { txtSmsNumber->setText(CboTxtMsgs->itemText(index)); });
-    connect(Command2, &QPushButton::clicked, txtSmsNumber, &QLineEdit::clear);
-    connect(Command1, &QPushButton::clicked, txtMessage, &QPlainTextEdit::clear);
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* box : {txtSMTPHost, txtUser, txtPass, txtSender})
+    connect(ui->CboTxtMsgs, &QComboBox::activated, this,
+            [this](int index) { ui->txtSmsNumber->setText(ui->CboTxtMsgs->itemText(index)); });
+    connect(ui->Command2, &QPushButton::clicked, ui->txtSmsNumber, &QLineEdit::clear);
+    connect(ui->Command1, &QPushButton::clicked, ui->txtMessage, &QPlainTextEdit::clear);
+    connect(ui->Command3, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* box : {ui->txtSMTPHost, ui->txtUser, ui->txtPass, ui->txtSender})
             box->clear();
     });
-    connect(cmdSave, &QPushButton::clicked, this, &TextMessageScreen::SaveSmsSettings);
-    connect(cmdSend, &QPushButton::clicked, this, [this] { SendMail(txtMessage->toPlainText()); });
-    connect(txtPass, &QLineEdit::textEdited, this, [this] { m_passwordTyped = true; });
-    connect(Picture1, &QToolButton::clicked, this, [] {
+    connect(ui->cmdSave, &QPushButton::clicked, this, &TextMessageScreen::SaveSmsSettings);
+    connect(ui->cmdSend, &QPushButton::clicked, this, [this] { SendMail(ui->txtMessage->toPlainText()); });
+    connect(ui->txtPass, &QLineEdit::textEdited, this, [this] { m_passwordTyped = true; });
+    connect(ui->Picture1, &QToolButton::clicked, this, [] {
         app().prompts().message({.text = textMessageHelp(),
                                  .title = QStringLiteral("How do I send a text message"),
                                  .icon = PromptIcon::Question});
     });
     connect(m_password, &KeychainPassword::passwordRead, this, [this](const QString& password) {
         if (!m_passwordTyped)
-            txtPass->setText(password);
+            ui->txtPass->setText(password);
         Q_EMIT passwordLoaded();
     });
     connect(m_password, &KeychainPassword::written, this, [this](bool remembered) {
@@ -132,53 +118,53 @@ void TextMessageScreen::load() {
     // The customer the customer screen shows, read once as this screen opens.
     const CustomerContext* customer = OpenCustomerContext(screens::Customers);
     const CustomerDetails shown = customer ? customer->currentCustomer() : CustomerDetails{};
-    txtEmployee->setText(shown.lastName + QStringLiteral(" - ") + shown.firstName);
-    txtSmsNumber->setText(shown.cell);
-    txtMessage->clear();
-    CboTxtMsgs->setCurrentIndex(-1);
+    ui->txtEmployee->setText(shown.lastName + QStringLiteral(" - ") + shown.firstName);
+    ui->txtSmsNumber->setText(shown.cell);
+    ui->txtMessage->clear();
+    ui->CboTxtMsgs->setCurrentIndex(-1);
     LoadSmsSettings();
 }
 
 void TextMessageScreen::LoadSmsSettings() {
     const TextMessageSettings stored = TextMessageSettings::load();
-    txtSMTPHost->setText(stored.host);
-    txtUser->setText(stored.user);
-    txtSender->setText(stored.sender);
-    chkAuth->setChecked(stored.authentication);
-    txtPass->clear();
+    ui->txtSMTPHost->setText(stored.host);
+    ui->txtUser->setText(stored.user);
+    ui->txtSender->setText(stored.sender);
+    ui->chkAuth->setChecked(stored.authentication);
+    ui->txtPass->clear();
     m_passwordTyped = false;
     m_password->read();
-    if (txtSMTPHost->text().isEmpty())
-        txtSMTPHost->setFocus();
+    if (ui->txtSMTPHost->text().isEmpty())
+        ui->txtSMTPHost->setFocus();
     else
-        txtSmsNumber->setFocus();
+        ui->txtSmsNumber->setFocus();
 }
 
 void TextMessageScreen::SaveSmsSettings() {
-    TextMessageSettings{.host = txtSMTPHost->text(),
-                        .user = txtUser->text(),
-                        .sender = txtSender->text(),
-                        .authentication = chkAuth->isChecked()}
+    TextMessageSettings{.host = ui->txtSMTPHost->text(),
+                        .user = ui->txtUser->text(),
+                        .sender = ui->txtSender->text(),
+                        .authentication = ui->chkAuth->isChecked()}
         .save();
-    m_password->write(txtPass->text());
-    if (!txtSMTPHost->text().isEmpty())
-        txtSmsNumber->setFocus();
+    m_password->write(ui->txtPass->text());
+    if (!ui->txtSMTPHost->text().isEmpty())
+        ui->txtSmsNumber->setFocus();
 }
 
 void TextMessageScreen::SendMail(const QString& message) {
     if (!m_mail || m_mail->busy())
         return;
-    cmdSend->setEnabled(false);
+    ui->cmdSend->setEnabled(false);
     setCursor(Qt::BusyCursor);
     clsSendMail& mail = *m_mail;
     // The server asks for a log-in or not; the sender logs in whenever it is offered one.
     mail.setUseAuthentication(true);
-    mail.setSMTPHost(txtSMTPHost->text());
-    mail.setUsername(txtUser->text());
-    mail.setPassword(txtPass->text());
-    mail.setRecipient(txtSmsNumber->text());
+    mail.setSMTPHost(ui->txtSMTPHost->text());
+    mail.setUsername(ui->txtUser->text());
+    mail.setPassword(ui->txtPass->text());
+    mail.setRecipient(ui->txtSmsNumber->text());
     mail.setMessage(message);
-    mail.setFrom(txtSender->text());
+    mail.setFrom(ui->txtSender->text());
     // One session for every message sent while the screen is open; it ends as the screen closes. A session
     // that could not start has said so already.
     if (mail.Connect())
@@ -187,7 +173,7 @@ void TextMessageScreen::SendMail(const QString& message) {
 
 void TextMessageScreen::sendFinished() {
     unsetCursor();
-    cmdSend->setEnabled(true);
+    ui->cmdSend->setEnabled(true);
 }
 
 void TextMessageScreen::releaseMail() {

@@ -6,12 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class TextMessageScreen;
+}
 
 namespace braidmere {
 
@@ -40,22 +39,6 @@ public:
     // The screen's mail sender while the screen is open (none once it has closed).
     clsSendMail* mail() const;
 
-    QLineEdit* txtEmployee;
-    QLineEdit* txtSmsNumber;
-    QComboBox* CboTxtMsgs;
-    QPushButton* Command2;
-    QPlainTextEdit* txtMessage;
-    QPushButton* Command1;
-    QPushButton* cmdSend;
-    QLineEdit* txtSMTPHost;
-    QLineEdit* txtUser;
-    QLineEdit* txtPass;
-    QLineEdit* txtSender;
-    QCheckBox* chkAuth;
-    QPushButton* cmdSave;
-    QPushButton* Command3;
-    QToolButton* Picture1;
-
 Q_SIGNALS:
     // The keychain has answered a read or a write of the password (tests wait for it).
     void passwordLoaded();
@@ -72,6 +55,7 @@ private:
     void sendFinished();
     void releaseMail();
 
+    std::unique_ptr<Ui::TextMessageScreen> ui;
     KeychainPassword* m_password;
     QPointer<clsSendMail> m_mail;
     // The password box was typed in since the keychain was asked: its answer must not overwrite it.
