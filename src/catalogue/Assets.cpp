@@ -1,10 +1,7 @@
 #include "catalogue/Assets.h"
 
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
 #include "report/ReportItems.h"
-
-#include <QSqlQuery>
 
 namespace braidmere::Assets {
 
@@ -37,33 +34,35 @@ std::optional<Money> Value(const QVariant& quantity, const QVariant& price) {
 }
 
 Result<bool> NameTaken(QSqlDatabase db, const QString& item, const QVariant& key) {
-    Result<QSqlQuery> q = RunBound(
-        db, QStringLiteral("SELECT 1 FROM TblProducts WHERE Item = ? AND (? IS NULL OR ItemID <> ?) LIMIT 1"),
-        {item, key, key});
-    if (!q)
-        return Failure{q.error()};
-    return q.value().next();
+    const Result<QVariant> found = ReadValue(
+        db,
+        {QStringLiteral("SELECT 1 FROM TblProducts WHERE Item = ? AND (? IS NULL OR ItemID <> ?) LIMIT 1"),
+         {item, key, key}});
+    if (!found)
+        return Failure{found.error()};
+    return found.value().isValid();
 }
 
 Result<CsvWriter> Export(QSqlDatabase db) {
-    Result<QSqlQuery> q = RunBound(
-        db, QStringLiteral(
-                "SELECT ItemID, Item, Description, Quantity, Price FROM TblProducts ORDER BY Item, ItemID"));
-    if (!q)
-        return Failure{q.error()};
     CsvWriter csv;
     csv.addLine(kBanner);
     csv.addRecord({QStringLiteral("ItemID"), QStringLiteral("Inventory Item"), QStringLiteral("Description"),
                    QStringLiteral("Quantity"), QStringLiteral("Price"), QStringLiteral("Totals")});
-    while (q.value().next()) {
-        const QVariant quantity = q.value().value(3);
-        const QVariant price = q.value().value(4);
-        const std::optional<Money> value = Value(quantity, price);
-        csv.addRecord(
-            {q.value().value(0), q.value().value(1), q.value().value(2), quantity,
-             price.isNull() ? QVariant() : QVariant::fromValue(Money::fromUnits(price.toLongLong())),
-             value ? QVariant::fromValue(*value) : QVariant()});
-    }
+    const Result<void> read =
+        Read(db,
+             {QStringLiteral(
+                 "SELECT ItemID, Item, Description, Quantity, Price FROM TblProducts ORDER BY Item, ItemID")},
+             [&csv](const DataRow& row) {
+                 const QVariant quantity = row.value(3);
+                 const QVariant price = row.value(4);
+                 const std::optional<Money> value = Value(quantity, price);
+                 csv.addRecord(
+                     {row.value(0), row.value(1), row.value(2), quantity,
+                      price.isNull() ? QVariant() : QVariant::fromValue(Money::fromUnits(price.toLongLong())),
+                      value ? QVariant::fromValue(*value) : QVariant()});
+             });
+    if (!read)
+        return Failure{read.error()};
     return csv;
 }
 

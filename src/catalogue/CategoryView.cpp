@@ -1,10 +1,7 @@
 #include "catalogue/CategoryView.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -33,15 +30,15 @@ Statement CategoryView::items(std::optional<qint64> category) const {
 
 Result<QList<CategoryView::Entry>> CategoryView::categories() const {
     const QString table = CategoryList::of(kind).table;
-    Result<QSqlQuery> read =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table));
+    QList<Entry> entries;
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT CategoryID, CategoryName FROM %1 ORDER BY CategoryID").arg(table)},
+             [&entries](const DataRow& row) {
+                 entries.append({row.value(0).toLongLong(), row.value(1).toString()});
+             });
     if (!read)
         return Failure{read.error()};
-    QSqlQuery& query = read.value();
-    QList<Entry> entries;
-    while (query.next())
-        entries.append({query.value(0).toLongLong(), query.value(1).toString()});
     return entries;
 }
 

@@ -1,6 +1,5 @@
 #include "catalogue/KeyedFinds.h"
 
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
 
@@ -28,20 +27,19 @@ Result<std::optional<QVariant>> FindFirstContaining(QSqlDatabase db, const QStri
 }
 
 Result<qint64> CountStoredRows(QSqlDatabase db, const QString& table) {
-    Result<QSqlQuery> counted = RunBound(db, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table)));
+    const Result<QVariant> counted =
+        ReadValue(db, {QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table))});
     if (!counted)
         return Failure{counted.error()};
-    if (!counted.value().next())
-        return qint64(0);
-    return counted.value().value(0).toLongLong();
+    return counted.value().toLongLong();
 }
 
 Result<bool> HasRowWithKey(QSqlDatabase db, const QString& table, const QString& key, const QVariant& id) {
-    Result<QSqlQuery> found =
-        RunBound(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(key)), {id});
+    const Result<QVariant> found = ReadValue(
+        db, {QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(key)), {id}});
     if (!found)
         return Failure{found.error()};
-    return found.value().next();
+    return found.value().isValid();
 }
 
 } // namespace braidmere

@@ -3,8 +3,8 @@
 #include "catalogue/EntryValues.h"
 #include "core/LeadingNumber.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 #include <cmath>
 
@@ -124,18 +124,17 @@ Result<qint64> StoreNewProduct(const ProductEntry& entry) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    const Result<QSqlQuery> inserted =
-        RunBound(db,
-                 QStringLiteral(
-                     "INSERT INTO Products (CategoryID, SupplierID, ProductName, QuantityPerUnit, UnitPrice, "
-                     "UnitsInStock, UnitsOnOrder, ReorderLevel, SalesPrice, WholesalePrice, CitySalesTax, "
-                     "CountySalesTax, StateSalesTax, ProductIDScan, VendorName, VendorProductID, "
-                     "WholesaleAmount, StartingQuantity) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
+    const Result<Written> inserted = Write(
+        db, {QStringLiteral(
+                 "INSERT INTO Products (CategoryID, SupplierID, ProductName, QuantityPerUnit, UnitPrice, "
+                 "UnitsInStock, UnitsOnOrder, ReorderLevel, SalesPrice, WholesalePrice, CitySalesTax, "
+                 "CountySalesTax, StateSalesTax, ProductIDScan, VendorName, VendorProductID, "
+                 "WholesaleAmount, StartingQuantity) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             values});
     if (!inserted)
         return Failure{inserted.error()};
-    const qint64 id = inserted.value().lastInsertId().toLongLong();
+    const qint64 id = inserted.value().newKey.value_or(0);
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return id;

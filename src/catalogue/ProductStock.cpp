@@ -1,7 +1,7 @@
 #include "catalogue/ProductStock.h"
 
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 
 #include <cmath>
@@ -29,23 +29,22 @@ Result<qint64> RestockProduct(QSqlDatabase db, const QVariant& productId, qint64
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    const Result<QSqlQuery> added = RunBound(
+    const Result<Written> added = Write(
         db,
-        QStringLiteral(
-            "UPDATE Products SET StartingQuantity = coalesce(StartingQuantity, 0) + ? WHERE ProductID = ?"),
-        {amount, productId});
+        {QStringLiteral(
+             "UPDATE Products SET StartingQuantity = coalesce(StartingQuantity, 0) + ? WHERE ProductID = ?"),
+         {amount, productId}});
     if (!added)
         return Failure{added.error()};
-    if (added.value().numRowsAffected() != 1)
+    if (added.value().changed != 1)
         return Failure{QStringLiteral("No record exists to add or delete from.")};
-    Result<QSqlQuery> read = RunBound(
-        db, QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {productId});
+    const Result<QVariant> read = ReadValue(
+        db, {QStringLiteral("SELECT StartingQuantity FROM Products WHERE ProductID = ?"), {productId}});
     if (!read)
         return Failure{read.error()};
-    if (!read.value().next())
+    if (!read.value().isValid())
         return Failure{QStringLiteral("No record exists to add or delete from.")};
-    const qint64 count = read.value().value(0).toLongLong();
-    read.value().finish();
+    const qint64 count = read.value().toLongLong();
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return count;
@@ -59,7 +58,7 @@ Result<void> DeleteCatalogueRows(QSqlDatabase db, const QString& table, const QS
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(schema::quoted(table), schema::quoted(key));
     for (const QVariant& k : keys) {
-        if (Result<QSqlQuery> deleted = RunBound(db, sql, {k}); !deleted)
+        if (Result<Written> deleted = Write(db, {sql, {k}}); !deleted)
             return Failure{deleted.error()};
     }
     return scope.commit();

@@ -2,11 +2,12 @@
 
 #include "core/Dates.h"
 #include "core/Money.h"
-#include "data/BoundQuery.h"
+#include "core/TypedValues.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "report/ReportItems.h"
 
-#include <QSqlQuery>
+#include <QStringList>
 
 namespace braidmere::PurchaseOrderReport {
 
@@ -95,32 +96,32 @@ Result<std::optional<Filled>> make(qint64 number) {
         return Failure{rows.error()};
     if (rows.value().isEmpty())
         return std::optional<Filled>();
-    Result<QSqlQuery> header = RunBound(
+    Filled filled{layout(), std::move(rows).value()};
+    Result<void> header = Read(
         db,
-        QStringLiteral("SELECT s.CompanyName, s.Fax, s.Address, s.City, s.Region, s.PostalCode, s.Country, "
-                       "o.DateOrdered, o.TotalAmount FROM PurchaseOrder o LEFT JOIN Suppliers s ON "
-                       "s.SupplierID = o.SupplierID WHERE o.PONumber = ?"),
-        {number});
+        {QStringLiteral("SELECT s.CompanyName, s.Fax, s.Address, s.City, s.Region, s.PostalCode, s.Country, "
+                        "o.DateOrdered, o.TotalAmount FROM PurchaseOrder o LEFT JOIN Suppliers s ON "
+                        "s.SupplierID = o.SupplierID WHERE o.PONumber = ?"),
+         {number}},
+        EachRow([&filled](const DataRow& h) {
+            // A missing value keeps the design's dashes.
+            auto set = [&](const char* item, int column, const QString& text) {
+                if (!h.isNull(column))
+                    (void)filled.definition.setCaption(QString::fromLatin1(item), text);
+            };
+            set("lblSupName", 0, h.value(0).toString());
+            set("lblSupFax", 1, h.value(1).toString());
+            QStringList address;
+            for (int i = 2; i <= 6; ++i)
+                address << h.value(i).toString();
+            (void)filled.definition.setCaption(u"lblSupAddress", address.join(u'\n'));
+            if (const std::optional<QDate> day = dates::fromIso(h.value(7).toString()))
+                (void)filled.definition.setCaption(u"lblDate", day->toString(QStringLiteral("dd-MMM-yy")));
+            set("lblTotalAmount", 8, values::storedMoney(h.value(8)).toExact());
+            return false;
+        }));
     if (!header)
         return Failure{header.error()};
-    Filled filled{layout(), std::move(rows).value()};
-    if (header.value().next()) {
-        const QSqlQuery& h = header.value();
-        // A missing value keeps the design's dashes.
-        auto set = [&](const char* item, const QVariant& value, const QString& text) {
-            if (!value.isNull())
-                (void)filled.definition.setCaption(QString::fromLatin1(item), text);
-        };
-        set("lblSupName", h.value(0), h.value(0).toString());
-        set("lblSupFax", h.value(1), h.value(1).toString());
-        QStringList address;
-        for (int i = 2; i <= 6; ++i)
-            address << h.value(i).toString();
-        (void)filled.definition.setCaption(u"lblSupAddress", address.join(u'\n'));
-        if (const std::optional<QDate> day = dates::fromIso(h.value(7).toString()))
-            (void)filled.definition.setCaption(u"lblDate", day->toString(QStringLiteral("dd-MMM-yy")));
-        set("lblTotalAmount", h.value(8), Money::fromUnits(h.value(8).toLongLong()).toExact());
-    }
     return std::optional(std::move(filled));
 }
 

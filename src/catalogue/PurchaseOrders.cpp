@@ -3,7 +3,6 @@
 #include "catalogue/ProductStock.h"
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 
@@ -101,25 +100,28 @@ Result<QList<SupplierProduct>> SupplierProducts(qint64 supplierId) {
 }
 
 Result<std::optional<OrderProduct>> ProductForOrder(qint64 productId) {
-    Result<QSqlQuery> q = RunBound(
-        GetConnection(),
-        QStringLiteral(
-            "SELECT p.ProductID, p.ProductName, p.StartingQuantity, p.WholesaleAmount, p.SalesPrice, "
-            "p.SupplierID, p.CategoryID, s.CompanyName FROM Products p JOIN Suppliers s ON "
-            "s.SupplierID = p.SupplierID WHERE p.ProductID = ?"),
-        {productId});
-    if (!q)
-        return Failure{q.error()};
-    if (!q.value().next())
-        return std::optional<OrderProduct>();
-    return std::optional(OrderProduct{.productId = q.value().value(0).toLongLong(),
-                                      .name = q.value().value(1).toString(),
-                                      .onHand = q.value().value(2),
-                                      .wholesale = moneyOf(q.value().value(3)),
-                                      .retail = moneyOf(q.value().value(4)),
-                                      .supplierId = q.value().value(5).toLongLong(),
-                                      .categoryId = q.value().value(6),
-                                      .supplierName = q.value().value(7).toString()});
+    std::optional<OrderProduct> product;
+    Result<void> read =
+        Read(GetConnection(),
+             {QStringLiteral(
+                  "SELECT p.ProductID, p.ProductName, p.StartingQuantity, p.WholesaleAmount, p.SalesPrice, "
+                  "p.SupplierID, p.CategoryID, s.CompanyName FROM Products p JOIN Suppliers s ON "
+                  "s.SupplierID = p.SupplierID WHERE p.ProductID = ?"),
+              {productId}},
+             EachRow([&product](const DataRow& row) {
+                 product = OrderProduct{.productId = row.int64(0),
+                                        .name = row.text(1),
+                                        .onHand = row.value(2),
+                                        .wholesale = moneyOf(row.value(3)),
+                                        .retail = moneyOf(row.value(4)),
+                                        .supplierId = row.int64(5),
+                                        .categoryId = row.value(6),
+                                        .supplierName = row.text(7)};
+                 return false;
+             }));
+    if (!read)
+        return Failure{read.error()};
+    return product;
 }
 
 Money PurchaseOrderTotal(const QList<OrderLine>& lines) {
@@ -134,19 +136,18 @@ Result<qint64> StorePurchaseOrder(QDate ordered, qint64 supplierId, const QList<
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> header = RunBound(
+    const Result<Written> header = Write(
         db,
-        QStringLiteral("INSERT INTO PurchaseOrder (DateOrdered, TotalAmount, SupplierID) VALUES (?, ?, ?)"),
-        {ordered, QVariant::fromValue(PurchaseOrderTotal(lines)), supplierId});
+        {QStringLiteral("INSERT INTO PurchaseOrder (DateOrdered, TotalAmount, SupplierID) VALUES (?, ?, ?)"),
+         {ordered, QVariant::fromValue(PurchaseOrderTotal(lines)), supplierId}});
     if (!header)
         return Failure{header.error()};
-    const qint64 number = header.value().lastInsertId().toLongLong();
+    const qint64 number = header.value().newKey.value_or(0);
+    static const QString addLine =
+        QStringLiteral("INSERT INTO PurchaseDetails (PONumber, ProductID, Quantity) VALUES (?, ?, ?)");
     for (const OrderLine& line : lines) {
-        if (Result<QSqlQuery> added =
-                RunBound(db,
-                         QStringLiteral(
-                             "INSERT INTO PurchaseDetails (PONumber, ProductID, Quantity) VALUES (?, ?, ?)"),
-                         {number, line.productId, storedQuantity(line.quantity)});
+        if (Result<Written> added =
+                Write(db, {addLine, {number, line.productId, storedQuantity(line.quantity)}});
             !added)
             return Failure{added.error()};
     }
@@ -196,7 +197,7 @@ Result<void> DeletePurchaseOrder(qint64 number) {
         return Failure{scope.error()};
     for (const QString& sql : {QStringLiteral("DELETE FROM PurchaseDetails WHERE PONumber = ?"),
                                QStringLiteral("DELETE FROM PurchaseOrder WHERE PONumber = ?")}) {
-        if (Result<QSqlQuery> deleted = RunBound(db, sql, {number}); !deleted)
+        if (Result<Written> deleted = Write(db, {sql, {number}}); !deleted)
             return Failure{deleted.error()};
     }
     return scope.commit();

@@ -3,8 +3,8 @@
 #include "catalogue/EntryValues.h"
 #include "core/LeadingNumber.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -59,17 +59,17 @@ Result<qint64> StoreNewService(const ServiceEntry& entry) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    const Result<QSqlQuery> inserted = RunBound(
+    const Result<Written> inserted = Write(
         db,
-        QStringLiteral("INSERT INTO Services (CategoryID, SupplierID, ServiceName, SalesPrice, UnitPrice, "
-                       "CitySalesTax, CountySalesTax, StateSalesTax, QuantityPerUnit, UnitsInStock, "
-                       "UnitsOnOrder, ReorderLevel, WholesalePrice, StartingQuantity) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 0, 0, 0, 1)"),
-        {category.value(), supplier.value(), entry.serviceName, price.value(), price.value(), city.value(),
-         county.value(), state.value()});
+        {QStringLiteral("INSERT INTO Services (CategoryID, SupplierID, ServiceName, SalesPrice, UnitPrice, "
+                        "CitySalesTax, CountySalesTax, StateSalesTax, QuantityPerUnit, UnitsInStock, "
+                        "UnitsOnOrder, ReorderLevel, WholesalePrice, StartingQuantity) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 0, 0, 0, 1)"),
+         {category.value(), supplier.value(), entry.serviceName, price.value(), price.value(), city.value(),
+          county.value(), state.value()}});
     if (!inserted)
         return Failure{inserted.error()};
-    const qint64 id = inserted.value().lastInsertId().toLongLong();
+    const qint64 id = inserted.value().newKey.value_or(0);
     if (Result<void> committed = scope.commit(); !committed)
         return Failure{committed.error()};
     return id;
