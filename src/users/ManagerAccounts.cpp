@@ -4,12 +4,9 @@
 #include "core/PasswordHash.h"
 #include "core/SettingKeys.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -19,42 +16,25 @@ namespace {
 
 const QString kNewUser = QStringLiteral("New User");
 
-// A statement with bound values on the main connection.
-class Statement {
-public:
-    Statement(const QString& sql, const QVariantList& values = {})
-        : m_run(RunBound(GetConnection(), sql, values)) {}
-    bool ok() const { return m_run.ok(); }
-    Failure failure() const {
-        const QString text = m_run.error();
-        return Failure{text.isEmpty() ? QStringLiteral("The database is not open.") : text};
-    }
-    QSqlQuery& query() { return m_run.value(); }
-
-private:
-    Result<QSqlQuery> m_run;
-};
-
 Result<qint64> count(const QString& sql, const QVariantList& values) {
-    Statement statement(sql, values);
-    if (!statement.ok())
-        return statement.failure();
-    return statement.query().next() ? statement.query().value(0).toLongLong() : 0;
+    const Result<QVariant> counted = ReadValue(GetConnection(), {sql, values});
+    if (!counted)
+        return Failure{counted.error()};
+    return counted.value().toLongLong();
 }
 
 Result<void> run(const QString& sql, const QVariantList& values = {}) {
-    Statement statement(sql, values);
-    if (!statement.ok())
-        return statement.failure();
+    if (Result<Written> written = Write(GetConnection(), {sql, values}); !written)
+        return Failure{written.error()};
     return success();
 }
 
 // A statement that must change exactly the one account it names.
 Result<void> changeAccount(const QString& name, const QString& sql, const QVariantList& values) {
-    Statement statement(sql, values);
-    if (!statement.ok())
-        return statement.failure();
-    if (statement.query().numRowsAffected() < 1)
+    const Result<Written> written = Write(GetConnection(), {sql, values});
+    if (!written)
+        return Failure{written.error()};
+    if (written.value().changed < 1)
         return Failure{QStringLiteral("There is no user named %1.").arg(name)};
     return success();
 }
@@ -99,12 +79,12 @@ Result<void> ManagerAccounts::ensureTable() {
 }
 
 Result<QStringList> ManagerAccounts::names() {
-    Statement statement(QStringLiteral("SELECT \"Username\" FROM \"Users\" ORDER BY rowid"));
-    if (!statement.ok())
-        return statement.failure();
     QStringList list;
-    while (statement.query().next())
-        list << statement.query().value(0).toString();
+    const Result<void> read =
+        Read(GetConnection(), {QStringLiteral("SELECT \"Username\" FROM \"Users\" ORDER BY rowid")},
+             [&list](const DataRow& row) { list << row.text(0); });
+    if (!read)
+        return Failure{read.error()};
     return list;
 }
 
@@ -193,13 +173,19 @@ Result<void> ManagerAccounts::remove(const QString& name) {
 Result<bool> ManagerAccounts::verify(const QString& name, const QString& password) {
     if (name.isEmpty())
         return false;
-    Statement statement(QStringLiteral("SELECT \"Passwd\" FROM \"Users\" WHERE \"Username\" = ?"), {name});
-    if (!statement.ok())
-        return statement.failure();
-    if (!statement.query().next())
+    std::optional<QString> stored;
+    const Result<void> read = Read(
+        GetConnection(), {QStringLiteral("SELECT \"Passwd\" FROM \"Users\" WHERE \"Username\" = ?"), {name}},
+        EachRow([&stored](const DataRow& row) {
+            stored = row.text(0);
+            return false;
+        }));
+    if (!read)
+        return Failure{read.error()};
+    if (!stored)
         return false;
     // Only the hash form is accepted: every account this program writes is hashed.
-    return PasswordHash::verify(password, statement.query().value(0).toString());
+    return PasswordHash::verify(password, *stored);
 }
 
 } // namespace braidmere
