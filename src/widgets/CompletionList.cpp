@@ -1,11 +1,10 @@
 #include "widgets/CompletionList.h"
 
 #include "core/DatabaseError.h"
-#include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace braidmere {
@@ -59,13 +58,14 @@ std::optional<QString> CompletionList::find(QStringView typed) {
     const QString prefix = typed.toString();
     // After every text that starts with the prefix: the highest character there is.
     const QString past = prefix + QChar(0xDBFF) + QChar(0xDFFF);
-    Result<QSqlQuery> query = RunBound(m_db, m_sql, {prefix, m_last.value_or(prefix), past});
-    if (query && query.value().next()) {
-        m_last = query.value().value(0).toString();
-        return m_last;
-    }
-    m_last.reset();
-    return std::nullopt;
+    std::optional<QString> found;
+    const Result<void> read =
+        Read(m_db, {m_sql, {prefix, m_last.value_or(prefix), past}}, EachRow([&found](const DataRow& row) {
+                 found = row.value(0).toString();
+                 return false;
+             }));
+    m_last = read ? found : std::nullopt;
+    return m_last;
 }
 
 } // namespace braidmere

@@ -1,7 +1,7 @@
 #include "widgets/PrefixList.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 #include <QSqlDriver>
 #include <QSqlRecord>
@@ -28,17 +28,17 @@ Result<QStringList> PrefixList::startingWith(const QString& typed) const {
     if (m_sql.isEmpty())
         return QStringList();
     // An empty text, never NULL, so that an empty box lists from the first value.
-    Result<QSqlQuery> found =
-        RunBound(GetConnection(), m_sql, {typed.isEmpty() ? QStringLiteral("") : typed});
-    if (!found)
-        return Failure{found.error()};
     QStringList values;
-    while (found.value().next()) {
-        const QString value = found.value().value(0).toString();
-        if (!value.startsWith(typed, Qt::CaseInsensitive))
-            break;
-        values << value;
-    }
+    const Result<void> read = Read(GetConnection(), {m_sql, {typed.isEmpty() ? QStringLiteral("") : typed}},
+                                   EachRow([&values, &typed](const DataRow& row) {
+                                       const QString value = row.value(0).toString();
+                                       if (!value.startsWith(typed, Qt::CaseInsensitive))
+                                           return false;
+                                       values << value;
+                                       return true;
+                                   }));
+    if (!read)
+        return Failure{read.error()};
     return values;
 }
 
