@@ -1,7 +1,6 @@
 #include "record/RecordCursor.h"
 
-#include "data/BoundQuery.h"
-
+#include "core/DatabaseError.h"
 #include "core/TransactionScope.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
@@ -10,7 +9,6 @@
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -522,20 +520,20 @@ Result<void> RecordCursor::checkOrderServed() {
     if (!m_queries)
         return success();
     const KeysetQueries::Statement edge = m_queries->edge(false);
-    Result<QSqlQuery> plan = RunBound(m_db, QStringLiteral("EXPLAIN QUERY PLAN ") + edge.sql, edge.values);
-    if (!plan)
-        return Failure{plan.error()};
     QStringList steps;
     bool sorts = false;
     bool scans = false;
-    while (plan.value().next()) {
-        const QString detail = plan.value().value(3).toString();
-        steps << detail;
-        sorts = sorts || detail.contains(QLatin1String("TEMP B-TREE"));
-        // A filter read by walking the whole table.
-        scans = scans || (!source().filter.isEmpty() && detail.startsWith(QLatin1String("SCAN")) &&
-                          !detail.contains(QLatin1String("INDEX")));
-    }
+    const Result<void> plan =
+        Read(m_db, {QStringLiteral("EXPLAIN QUERY PLAN ") + edge.sql, edge.values}, [&](const DataRow& row) {
+            const QString detail = row.value(3).toString();
+            steps << detail;
+            sorts = sorts || detail.contains(QLatin1String("TEMP B-TREE"));
+            // A filter read by walking the whole table.
+            scans = scans || (!source().filter.isEmpty() && detail.startsWith(QLatin1String("SCAN")) &&
+                              !detail.contains(QLatin1String("INDEX")));
+        });
+    if (!plan)
+        return Failure{plan.error()};
     if (!sorts && !scans)
         return success();
     QStringList order;

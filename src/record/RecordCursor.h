@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <QVariantMap>

@@ -3,7 +3,6 @@
 #include "record/RecordCursor.h"
 
 #include <QElapsedTimer>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include <algorithm>
