@@ -101,6 +101,19 @@ QString DatabasePath() {
     return ProgramFolder::file(QStringLiteral("BRDX.db"));
 }
 
+QSqlDatabase OpenReadOnlyConnection(const QString& name, const QString& path) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.open();
+    return db;
+}
+
+void CloseReadOnlyConnection(const QString& name) {
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}
+
 QString DatabaseOpenFailureText(const QString& path, const QString& error) {
     return QStringLiteral("The database file %1 cannot be opened: %2.\nBraidmere will now close.")
         .arg(QDir::toNativeSeparators(path), error);

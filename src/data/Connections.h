@@ -45,6 +45,13 @@ void CloseConnections();
 // were last opened.
 Result<void> ReopenConnections();
 
+// A connection of the caller's own on a database file, named `name`, opened to read it only: for a reader
+// that must see the file as it stands while the shared connections hold their own work. Opened as asked,
+// whether or not the file opens (a failure is the connection's error, said by its first read); the caller
+// lets it go with CloseReadOnlyConnection once nothing holds it.
+QSqlDatabase OpenReadOnlyConnection(const QString& name, const QString& path);
+void CloseReadOnlyConnection(const QString& name);
+
 // The text shown when the database cannot be opened; the program ends after it.
 QString DatabaseOpenFailureText(const QString& path, const QString& error);
 

@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlDatabase>
 
 namespace braidmere {
 
@@ -22,8 +21,7 @@ void AutoComplete::closeConnection() {
         return;
     // The list holds the connection: it goes first.
     m_values = CompletionList();
-    QSqlDatabase::database(m_connectionName, false).close();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    CloseReadOnlyConnection(m_connectionName);
     m_connectionName.clear();
 }
 
@@ -48,13 +46,10 @@ bool AutoComplete::Init() {
     m_connectionName = QStringLiteral("AutoComplete-%1").arg(quintptr(this), 0, 16);
     Result<CompletionList> read = Failure{};
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(m_databasePathName);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         // A file that does not open is said as the list says a closed connection: its error's number
         // and words.
-        db.open();
-        read = CompletionList::open(db, m_tableName, m_fieldName);
+        read = CompletionList::open(OpenReadOnlyConnection(m_connectionName, m_databasePathName), m_tableName,
+                                    m_fieldName);
     }
     if (!read) {
         closeConnection();
