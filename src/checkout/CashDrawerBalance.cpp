@@ -2,8 +2,8 @@
 
 #include "core/Dates.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -23,8 +23,7 @@ Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from,
     // (dates::dayRange), and counted on its day. The tickets are summed by their stored date first, in the
     // date index's order, so that only the few sums of a day whose dates carry times are put together
     // again by their day.
-    Result<QSqlQuery> query = RunBound(
-        GetConnection(),
+    static const QString sql =
         QStringLiteral(
             "WITH stamp AS (SELECT OrderDate, sum(%1) AS AllTotals, sum(%2) AS ChangeTotals, sum(%3) AS "
             "TenderedTotals, sum(%4) AS CashTendered, sum(max(0, %5 - %6)) AS ChangeHandedBack FROM Orders "
@@ -37,29 +36,30 @@ Result<std::vector<CashDrawerBalanceRow>> CashDrawerBalanceRow::read(QDate from,
             "FROM CashDrawer d JOIN day ON day.OrderDay = d.CashDrawerDate "
             "WHERE d.CashDrawerDate >= ? AND d.CashDrawerDate <= ? ORDER BY d.CashDrawerDate, d.RowKey")
             .arg(cents("AllTotal"), cents("Change"), cents("AmountTendered"), cents("CashAMT"),
-                 cents("ChangeDue"), cents("CashBalance")),
-        dates::dayRange(from, to) + QVariantList{dates::toIso(from), dates::toIso(to)});
-    if (!query)
-        return Failure{query.error()};
+                 cents("ChangeDue"), cents("CashBalance"));
     std::vector<CashDrawerBalanceRow> rows;
-    QSqlQuery& q = query.value();
-    while (q.next()) {
-        CashDrawerBalanceRow row;
-        row.date = dates::fromIso(q.value(0).toString()).value_or(QDate());
-        row.startingCash = values::storedMoney(q.value(1));
-        row.pettyCash = values::storedMoney(q.value(2));
-        const bool firstOfDay = rows.empty() || rows.back().date != row.date;
-        row.cashIn = row.startingCash - row.pettyCash;
-        if (firstOfDay) {
-            row.allTotals = values::storedMoney(q.value(3));
-            row.changeTotals = values::storedMoney(q.value(4));
-            row.tenderedTotals = values::storedMoney(q.value(5));
-            row.cashTendered = values::storedMoney(q.value(6));
-            row.changeHandedBack = values::storedMoney(q.value(7));
-            row.cashIn += *row.cashTendered - *row.changeHandedBack;
-        }
-        rows.push_back(row);
-    }
+    const Result<void> read =
+        Read(GetConnection(),
+             {sql, dates::dayRange(from, to) + QVariantList{dates::toIso(from), dates::toIso(to)}},
+             [&rows](const DataRow& drawer) {
+                 CashDrawerBalanceRow row;
+                 row.date = dates::fromIso(drawer.value(0).toString()).value_or(QDate());
+                 row.startingCash = values::storedMoney(drawer.value(1));
+                 row.pettyCash = values::storedMoney(drawer.value(2));
+                 const bool firstOfDay = rows.empty() || rows.back().date != row.date;
+                 row.cashIn = row.startingCash - row.pettyCash;
+                 if (firstOfDay) {
+                     row.allTotals = values::storedMoney(drawer.value(3));
+                     row.changeTotals = values::storedMoney(drawer.value(4));
+                     row.tenderedTotals = values::storedMoney(drawer.value(5));
+                     row.cashTendered = values::storedMoney(drawer.value(6));
+                     row.changeHandedBack = values::storedMoney(drawer.value(7));
+                     row.cashIn += *row.cashTendered - *row.changeHandedBack;
+                 }
+                 rows.push_back(row);
+             });
+    if (!read)
+        return Failure{read.error()};
     return rows;
 }
 

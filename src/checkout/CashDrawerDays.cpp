@@ -1,16 +1,16 @@
 #include "checkout/CashDrawerDays.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
 Result<int> FillEmptyPettyCash() {
-    Result<QSqlQuery> update = RunBound(
-        GetConnection(), QStringLiteral("UPDATE CashDrawer SET PettyCash = 0 WHERE PettyCash IS NULL"));
+    static const QString fill = QStringLiteral("UPDATE CashDrawer SET PettyCash = 0 WHERE PettyCash IS NULL");
+    const Result<Written> update = Write(GetConnection(), {fill});
     if (!update)
         return Failure{update.error()};
-    return update.value().numRowsAffected();
+    return int(update.value().changed);
 }
 
 } // namespace braidmere

@@ -3,8 +3,8 @@
 #include "core/Dates.h"
 #include "core/Decimal.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -21,39 +21,38 @@ QString quantityText(const QVariant& value) {
 
 Result<Receipt> Receipt::load(qint64 ticketId) {
     QSqlDatabase db = GetConnection();
-    Result<QSqlQuery> ticket = RunBound(
-        db,
-        QStringLiteral("SELECT CustomerID, EmployeeID1, ShipName, OrderDate FROM Orders WHERE TicketID = ?"),
-        {ticketId});
+    static const QString ticketRow =
+        QStringLiteral("SELECT CustomerID, EmployeeID1, ShipName, OrderDate FROM Orders WHERE TicketID = ?");
+    Receipt receipt;
+    bool found = false;
+    const Result<void> ticket = Read(db, {ticketRow, {ticketId}}, [&](const DataRow& t) {
+        found = true;
+        receipt.customerId = t.value(0).toString();
+        receipt.employee = t.value(1).toString();
+        receipt.customerName = t.value(2).toString();
+        receipt.orderDate = dates::fromIso(t.value(3).toString()).value_or(QDate());
+        return false;
+    });
     if (!ticket)
         return Failure{ticket.error()};
-    QSqlQuery& t = ticket.value();
-    if (!t.next())
+    if (!found)
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    Receipt receipt;
     receipt.ticketId = ticketId;
-    receipt.customerId = t.value(0).toString();
-    receipt.employee = t.value(1).toString();
-    receipt.customerName = t.value(2).toString();
-    receipt.orderDate = dates::fromIso(t.value(3).toString()).value_or(QDate());
 
+    static const QString serviceLines =
+        QStringLiteral("SELECT Quantity, ServiceName, SalesPrice, 0 FROM OrderDetails2 WHERE TicketID = ? "
+                       "ORDER BY OrderDetail2ID");
+    static const QString productLines =
+        QStringLiteral("SELECT Quantity, ProductName, SalesPrice, WholesalePrice FROM OrderDetails WHERE "
+                       "TicketID = ? ORDER BY OrderDetailID");
     for (const auto& [sql, lines] :
-         {std::pair{QStringLiteral(
-                        "SELECT Quantity, ServiceName, SalesPrice, 0 FROM OrderDetails2 WHERE TicketID = ? "
-                        "ORDER BY OrderDetail2ID"),
-                    &receipt.services},
-          std::pair{QStringLiteral(
-                        "SELECT Quantity, ProductName, SalesPrice, WholesalePrice FROM OrderDetails WHERE "
-                        "TicketID = ? ORDER BY OrderDetailID"),
-                    &receipt.products}}) {
-        Result<QSqlQuery> rows = RunBound(db, sql, {ticketId});
-        if (!rows)
-            return Failure{rows.error()};
-        while (rows.value().next()) {
-            QSqlQuery& r = rows.value();
+         {std::pair{&serviceLines, &receipt.services}, std::pair{&productLines, &receipt.products}}) {
+        const Result<void> rows = Read(db, {*sql, {ticketId}}, [lines = lines](const DataRow& r) {
             lines->push_back({quantityText(r.value(0)), r.value(1).toString(),
                               values::storedMoney(r.value(2)), values::storedMoney(r.value(3))});
-        }
+        });
+        if (!rows)
+            return Failure{rows.error()};
     }
     Result<TicketPanel> panel = TicketPanel::load(ticketId);
     if (!panel)

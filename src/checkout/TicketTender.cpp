@@ -3,7 +3,6 @@
 #include "checkout/PostTicket.h"
 #include "core/TransactionScope.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "tickets/GiftCredit.h"
@@ -50,20 +49,23 @@ Result<void> storeTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& 
     // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
     if (Result<void> checked = CheckTender(db, ticketId, tender, refused); !checked)
         return checked;
-    QStringList sets;
-    for (const QString& column : kColumns.split(QStringLiteral(", ")))
-        sets << column + QStringLiteral(" = ?");
+    static const QString sql = [] {
+        QStringList sets;
+        for (const QString& column : kColumns.split(QStringLiteral(", ")))
+            sets << column + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(sets.join(QStringLiteral(", ")));
+    }();
     // An unused tender keeps an empty word, as the boxes show it.
-    Result<QSqlQuery> update = RunBound(
-        db, QStringLiteral("UPDATE Orders SET %1 WHERE TicketID = ?").arg(sets.join(QStringLiteral(", "))),
-        {tender.creditCard, tender.cash, tender.check, tender.debitCard, tender.giftCertificate,
-         tender.package, tender.creditCardAmount.units(), tender.cashAmount.units(),
-         tender.checkAmount.units(), tender.debitAmount.units(), tender.giftCertificateAmount.units(),
-         tender.packageAmount.units(), tender.tendered.units(), tender.tips.units(), tender.change.units(),
-         tender.changeDue.units(), tender.cashBalance.units(), ticketId});
+    const Result<Written> update = Write(
+        db, {sql,
+             {tender.creditCard, tender.cash, tender.check, tender.debitCard, tender.giftCertificate,
+              tender.package, tender.creditCardAmount.units(), tender.cashAmount.units(),
+              tender.checkAmount.units(), tender.debitAmount.units(), tender.giftCertificateAmount.units(),
+              tender.packageAmount.units(), tender.tendered.units(), tender.tips.units(),
+              tender.change.units(), tender.changeDue.units(), tender.cashBalance.units(), ticketId}});
     if (!update)
         return Failure{update.error()};
-    if (update.value().numRowsAffected() != 1)
+    if (update.value().changed != 1)
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
     return success();
 }
@@ -309,11 +311,11 @@ bool CashFarAboveTotal(Money cash, Money allTotal) {
 }
 
 Result<void> CloseTicket(qint64 ticketId) {
-    Result<QSqlQuery> update = RunBound(
-        GetConnection(), QStringLiteral("UPDATE Orders SET Memo = 'Closed' WHERE TicketID = ?"), {ticketId});
+    static const QString close = QStringLiteral("UPDATE Orders SET Memo = 'Closed' WHERE TicketID = ?");
+    const Result<Written> update = Write(GetConnection(), {close, {ticketId}});
     if (!update)
         return Failure{update.error()};
-    if (update.value().numRowsAffected() != 1)
+    if (update.value().changed != 1)
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
     return success();
 }

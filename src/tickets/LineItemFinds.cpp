@@ -1,9 +1,7 @@
 #include "tickets/LineItemFinds.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
-
-#include <QSqlQuery>
+#include "data/DataAccess.h"
 
 #include <cmath>
 
@@ -34,12 +32,12 @@ std::optional<qint64> typedId(ItemKind kind, double number) {
 }
 
 Result<std::optional<qint64>> firstItem(QSqlDatabase db, const QString& sql, const QVariantList& values) {
-    Result<QSqlQuery> found = RunBound(db, sql, values);
+    const Result<QVariant> found = ReadValue(db, {sql, values});
     if (!found)
         return Failure{found.error()};
-    if (!found.value().next())
+    if (!found.value().isValid())
         return std::optional<qint64>();
-    return std::optional<qint64>(found.value().value(0).toLongLong());
+    return std::optional<qint64>(found.value().toLongLong());
 }
 
 } // namespace
@@ -105,11 +103,11 @@ Result<std::optional<qint64>> FindLineItem(ItemKind kind, LineItemSearch search,
 }
 
 Result<bool> AnyLineItem(ItemKind kind) {
-    Result<QSqlQuery> any =
-        RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(LineTables::of(kind).items));
+    const Result<QVariant> any = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(LineTables::of(kind).items)});
     if (!any)
         return Failure{any.error()};
-    return any.value().next();
+    return any.value().isValid();
 }
 
 Result<QList<CategoryView::Entry>> LineItemCategories(ItemKind kind) {

@@ -1,8 +1,8 @@
 #include "tickets/TicketCheckout.h"
 
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "tickets/RecalcTicketTotals.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketLinesModel.h"
@@ -61,20 +61,20 @@ Result<TicketCheckout> RecalcTicketCheckout(qint64 ticketId) {
     if (!scope.started())
         return Failure{scope.error()};
     // What the ticket holds now, beside the amount tendered and the tip the change is made from.
-    Result<QSqlQuery> ticket =
-        RunBound(db,
-                 QStringLiteral("SELECT AmountTendered, Tips, RetailTotal, WholesaleTotal, ServiceTotal, "
-                                "SalesTaxState, SalesTaxCounty, SalesTaxCity, SubTotal, TaxTotal, AllTotal, "
-                                "TicketID1, Change, ChangeDue FROM Orders WHERE TicketID = ?"),
-                 {ticketId});
+    static const QString held =
+        QStringLiteral("SELECT AmountTendered, Tips, RetailTotal, WholesaleTotal, ServiceTotal, "
+                       "SalesTaxState, SalesTaxCounty, SalesTaxCity, SubTotal, TaxTotal, AllTotal, "
+                       "TicketID1, Change, ChangeDue FROM Orders WHERE TicketID = ?");
+    QVariantList stored;
+    const Result<void> ticket = Read(db, {held, {ticketId}}, [&stored](const DataRow& row) {
+        for (int i = 0; i < 14; ++i)
+            stored << row.value(i);
+        return false;
+    });
     if (!ticket)
         return Failure{ticket.error()};
-    if (!ticket.value().next())
+    if (stored.isEmpty())
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    QVariantList stored;
-    for (int i = 0; i < 14; ++i)
-        stored << ticket.value().value(i);
-    ticket.value().finish();
     const Money tendered = Money::fromUnits(stored[0].toLongLong());
     const Money tips = Money::fromUnits(stored[1].toLongLong());
     Result<TicketCheckout> read = ReadTicketCheckout(db, ticketId);

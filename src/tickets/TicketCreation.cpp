@@ -2,8 +2,8 @@
 
 #include "core/Dates.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -20,13 +20,12 @@ QString noEmployeeOnFileMessage() {
 }
 
 Result<QStringList> EmployeeLastNames() {
-    Result<QSqlQuery> query =
-        RunBound(GetConnection(), QStringLiteral("SELECT LastName FROM Employees ORDER BY EmployeeID"));
-    if (!query)
-        return Failure{query.error()};
+    static const QString sql = QStringLiteral("SELECT LastName FROM Employees ORDER BY EmployeeID");
     QStringList names;
-    while (query.value().next())
-        names << query.value().value(0).toString();
+    const Result<void> read =
+        Read(GetConnection(), {sql}, [&](const DataRow& row) { names << row.value(0).toString(); });
+    if (!read)
+        return Failure{read.error()};
     return names;
 }
 
@@ -44,17 +43,19 @@ Result<qint64> CreateTicket(const NewTicket& ticket) {
     TransactionScope scope(db);
     if (!scope.started())
         return Failure{scope.error()};
-    Result<QSqlQuery> insert = RunBound(
-        db,
+    static const QString insertTicket =
         QStringLiteral("INSERT INTO Orders (CustomerID, ShipName, ShipAddress, ShipCity, ShipRegion, "
-                       "ShipPostalCode, OrderDate, EmployeeID1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {ticket.customerId, ticket.shipName, ticket.shipAddress, ticket.shipCity, ticket.shipRegion,
-         ticket.shipPostalCode, ticket.orderDate, ticket.employee});
+                       "ShipPostalCode, OrderDate, EmployeeID1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const Result<Written> insert =
+        Write(db, {insertTicket,
+                   {ticket.customerId, ticket.shipName, ticket.shipAddress, ticket.shipCity,
+                    ticket.shipRegion, ticket.shipPostalCode, ticket.orderDate, ticket.employee}});
     if (!insert)
         return Failure{insert.error()};
-    const qint64 ticketId = insert.value().lastInsertId().toLongLong();
-    Result<QSqlQuery> copy =
-        RunBound(db, QStringLiteral("UPDATE Orders SET TicketID1 = TicketID WHERE TicketID = ?"), {ticketId});
+    const qint64 ticketId = insert.value().newKey.value_or(0);
+    static const QString copyNumber =
+        QStringLiteral("UPDATE Orders SET TicketID1 = TicketID WHERE TicketID = ?");
+    const Result<Written> copy = Write(db, {copyNumber, {ticketId}});
     if (!copy)
         return Failure{copy.error()};
     if (Result<void> committed = scope.commit(); !committed)

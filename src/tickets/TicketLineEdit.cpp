@@ -5,8 +5,8 @@
 #include "core/Money.h"
 #include "core/TransactionScope.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketLines.h"
@@ -117,31 +117,39 @@ LineEditResult EditTicketLine(ItemKind kind, qint64 lineId, const QString& colum
     if (!scope.started())
         return refused(LineEditFault::Other, scope.error());
     // The line's ticket, whether it is closed, and what its change is made from.
-    Result<QSqlQuery> line =
-        RunBound(db,
-                 QStringLiteral("SELECT o.TicketID, o.Memo, o.AmountTendered, o.Tips FROM %1 l JOIN Orders o "
-                                "ON o.TicketID = l.TicketID WHERE l.%2 = ?")
-                     .arg(t.lines, t.lineKey),
-                 {lineId});
-    if (!line)
-        return refused(LineEditFault::Other, line.error());
-    QSqlQuery& q = line.value();
-    if (!q.next())
+    struct LineTicket {
+        qint64 id = 0;
+        bool closed = false;
+        Money tendered;
+        Money tips;
+    };
+    std::optional<LineTicket> ticket;
+    const Result<void> read =
+        Read(db,
+             {QStringLiteral("SELECT o.TicketID, o.Memo, o.AmountTendered, o.Tips FROM %1 l JOIN Orders o "
+                             "ON o.TicketID = l.TicketID WHERE l.%2 = ?")
+                  .arg(t.lines, t.lineKey),
+              {lineId}},
+             [&](const DataRow& row) {
+                 ticket = LineTicket{row.value(0).toLongLong(), IsClosedMark(row.value(1)),
+                                     Money::fromUnits(row.value(2).toLongLong()),
+                                     Money::fromUnits(row.value(3).toLongLong())};
+                 return false;
+             });
+    if (!read)
+        return refused(LineEditFault::Other, read.error());
+    if (!ticket)
         return refused(LineEditFault::Other, QStringLiteral("The line is no longer on the ticket."));
-    const qint64 ticketId = q.value(0).toLongLong();
-    if (IsClosedMark(q.value(1)))
+    if (ticket->closed)
         return refused(LineEditFault::Closed, closedTicketMessage(kind));
-    const Money tendered = Money::fromUnits(q.value(2).toLongLong());
-    const Money tips = Money::fromUnits(q.value(3).toLongLong());
-    q.finish();
 
     // The column is one of the fixed names above, never typed text.
-    Result<QSqlQuery> update =
-        RunBound(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.lines, column, t.lineKey),
-                 {*value, lineId});
+    const Result<Written> update =
+        Write(db, {QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.lines, column, t.lineKey),
+                   {*value, lineId}});
     if (!update)
         return refused(LineEditFault::Other, update.error());
-    Result<TicketCheckout> stored = StoreTicketCheckout(db, ticketId, tendered, tips);
+    Result<TicketCheckout> stored = StoreTicketCheckout(db, ticket->id, ticket->tendered, ticket->tips);
     if (!stored)
         return refused(LineEditFault::Other, stored.error());
     if (Result<void> done = scope.commit(); !done)
@@ -168,19 +176,19 @@ LineEditResult EditTicketCell(qint64 ticketId, const QString& column, const QStr
     if (!value)
         return refused(LineEditFault::BadValue);
     // The column is one of the fixed names above, never typed text.
-    Result<QSqlQuery> update =
-        RunBound(GetConnection(), QStringLiteral("UPDATE Orders SET %1 = ? WHERE TicketID = ?").arg(column),
-                 {*value, ticketId});
+    const Result<Written> update =
+        Write(GetConnection(), {QStringLiteral("UPDATE Orders SET %1 = ? WHERE TicketID = ?").arg(column),
+                                {*value, ticketId}});
     if (!update)
         return refused(LineEditFault::Other, update.error());
-    if (update.value().numRowsAffected() != 1)
+    if (update.value().changed != 1)
         return refused(LineEditFault::Other, QStringLiteral("There is no ticket %1.").arg(ticketId));
     return {};
 }
 
 Result<void> ReopenTicket(qint64 ticketId) {
-    Result<QSqlQuery> update = RunBound(
-        GetConnection(), QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {ticketId});
+    static const QString reopen = QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?");
+    const Result<Written> update = Write(GetConnection(), {reopen, {ticketId}});
     if (!update)
         return Failure{update.error()};
     return success();

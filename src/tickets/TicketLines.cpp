@@ -3,14 +3,15 @@
 #include "core/Decimal.h"
 #include "core/LeadingNumber.h"
 #include "core/TransactionScope.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 #include "tickets/GiftCredit.h"
 #include "tickets/RecalcTicketTotals.h"
 
-#include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -56,14 +57,16 @@ struct TicketRow {
 };
 
 Result<std::optional<TicketRow>> readTicket(QSqlDatabase db, qint64 ticketId) {
-    Result<QSqlQuery> query = RunBound(
-        db, QStringLiteral("SELECT OrderDate, EmployeeID1, Memo FROM Orders WHERE TicketID = ?"), {ticketId});
-    if (!query)
-        return Failure{query.error()};
-    QSqlQuery& q = query.value();
-    if (!q.next())
-        return std::optional<TicketRow>();
-    return std::optional<TicketRow>(TicketRow{q.value(0), q.value(1), IsClosedMark(q.value(2))});
+    static const QString sql =
+        QStringLiteral("SELECT OrderDate, EmployeeID1, Memo FROM Orders WHERE TicketID = ?");
+    std::optional<TicketRow> found;
+    const Result<void> read = Read(db, {sql, {ticketId}}, [&](const DataRow& row) {
+        found = TicketRow{row.value(0), row.value(1), IsClosedMark(row.value(2))};
+        return false;
+    });
+    if (!read)
+        return Failure{read.error()};
+    return found;
 }
 
 // Gives a line's stock back to its item: what the line recorded it took, else its whole quantity.
@@ -74,19 +77,20 @@ Result<void> giveBack(QSqlDatabase db, const LineTables& t, const QVariant& item
         return Failure{QStringLiteral("The line's quantity is not a number.")};
     if (*back == 0 || itemId.isNull())
         return success();
-    Result<QSqlQuery> current = RunBound(
-        db, QStringLiteral("SELECT StartingQuantity FROM %1 WHERE %2 = ?").arg(t.items, t.itemKey), {itemId});
+    const Result<QVariant> current =
+        ReadValue(db, {QStringLiteral("SELECT StartingQuantity FROM %1 WHERE %2 = ?").arg(t.items, t.itemKey),
+                       {itemId}});
     if (!current)
         return Failure{current.error()};
     // An item no longer in the catalogue has nothing to take the stock back.
-    if (!current.value().next())
+    if (!current.value().isValid())
         return success();
-    const std::optional<qint64> onHand = readCount(current.value().value(0));
+    const std::optional<qint64> onHand = readCount(current.value());
     if (!onHand)
         return Failure{QStringLiteral("The item's on-hand count is not a number.")};
-    Result<QSqlQuery> update = RunBound(
-        db, QStringLiteral("UPDATE %1 SET StartingQuantity = ? WHERE %2 = ?").arg(t.items, t.itemKey),
-        {storedCount(*onHand + *back), itemId});
+    const Result<Written> update =
+        Write(db, {QStringLiteral("UPDATE %1 SET StartingQuantity = ? WHERE %2 = ?").arg(t.items, t.itemKey),
+                   {storedCount(*onHand + *back), itemId}});
     if (!update)
         return Failure{update.error()};
     return success();
@@ -172,20 +176,20 @@ Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request) {
     if (ticket.value()->closed)
         return Failure{closedTicketMessage(kind)};
 
-    Result<QSqlQuery> item = RunBound(
-        db,
-        QStringLiteral(
-            "SELECT i.%1, i.SalesPrice, i.WholesalePrice, i.UnitPrice, i.StateSalesTax, i.CitySalesTax, "
-            "i.CountySalesTax, i.CategoryID, c.CategoryName, i.StartingQuantity FROM %2 i "
-            "LEFT JOIN %3 c ON c.CategoryID = i.CategoryID WHERE i.%4 = ?")
-            .arg(t.itemName, t.items, t.categories, t.itemKey),
-        {request.itemId});
+    const Result<RowSet> item = ReadAll(
+        db, {QStringLiteral(
+                 "SELECT i.%1, i.SalesPrice, i.WholesalePrice, i.UnitPrice, i.StateSalesTax, i.CitySalesTax, "
+                 "i.CountySalesTax, i.CategoryID, c.CategoryName, i.StartingQuantity FROM %2 i "
+                 "LEFT JOIN %3 c ON c.CategoryID = i.CategoryID WHERE i.%4 = ?")
+                 .arg(t.itemName, t.items, t.categories, t.itemKey),
+             {request.itemId}});
     if (!item)
         return notDone(what, item.error());
-    QSqlQuery& i = item.value();
-    if (!i.next())
+    if (item.value().rows() == 0)
         return notDone(what, QStringLiteral("item %1 is not in the catalogue.").arg(request.itemId));
-    const QVariant onHandValue = i.value(9);
+    // The item's row, as stored.
+    const auto i = [&item](int column) { return item.value().value(0, column); };
+    const QVariant onHandValue = i(9);
     const std::optional<qint64> onHand = readCount(onHandValue);
     if (!onHand)
         return notDone(what, QStringLiteral("the item's on-hand count is not a number."));
@@ -196,20 +200,20 @@ Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request) {
         {QStringLiteral("TicketDate"), ticket.value()->orderDate},
         {QStringLiteral("EmployeeID"), ticket.value()->employee},
         {QStringLiteral("TicketID"), request.ticketId},
-        {t.itemName, i.value(0)},
+        {t.itemName, i(0)},
         {QStringLiteral("Quantity"), storedCount(quantity)},
         {QStringLiteral("Discount"), double(discount) / kUnit},
         {t.itemKey, request.itemId},
-        {QStringLiteral("WholesalePrice"), i.value(2)},
-        {QStringLiteral("SalesPrice"), i.value(1)},
+        {QStringLiteral("WholesalePrice"), i(2)},
+        {QStringLiteral("SalesPrice"), i(1)},
         // A service line carries its price as its unit price too.
-        {QStringLiteral("UnitPrice"), kind == ItemKind::Product ? i.value(3) : i.value(1)},
-        {QStringLiteral("StateSalesTax"), i.value(4)},
-        {QStringLiteral("CitySalesTax"), i.value(5)},
-        {QStringLiteral("CountySalesTax"), i.value(6)},
-        {QStringLiteral("CategoryID"), i.value(7)},
+        {QStringLiteral("UnitPrice"), kind == ItemKind::Product ? i(3) : i(1)},
+        {QStringLiteral("StateSalesTax"), i(4)},
+        {QStringLiteral("CitySalesTax"), i(5)},
+        {QStringLiteral("CountySalesTax"), i(6)},
+        {QStringLiteral("CategoryID"), i(7)},
         {QStringLiteral("CategoryName"),
-         i.value(8).isNull() ? QVariant() : QVariant(i.value(8).toString().left(kCategoryNameWidth))},
+         i(8).isNull() ? QVariant() : QVariant(i(8).toString().left(kCategoryNameWidth))},
         {QStringLiteral("StockTaken"), storedCount(taken)},
     };
     if (kind == ItemKind::Service)
@@ -227,18 +231,17 @@ Result<qint64> AddTicketLine(ItemKind kind, const LineRequest& request) {
     QStringList marks;
     for (qsizetype n = 0; n < values.size(); ++n)
         marks << QStringLiteral("?");
-    Result<QSqlQuery> insert = RunBound(
-        db,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(t.lines, values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-        values.values());
+    const Result<Written> insert = Write(
+        db, {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(t.lines, values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values.values()});
     if (!insert)
         return notDone(what, insert.error());
-    const qint64 lineId = insert.value().lastInsertId().toLongLong();
+    const qint64 lineId = insert.value().newKey.value_or(0);
 
-    Result<QSqlQuery> stock = RunBound(
-        db, QStringLiteral("UPDATE %1 SET StartingQuantity = ? WHERE %2 = ?").arg(t.items, t.itemKey),
-        {storedCount(left), request.itemId});
+    const Result<Written> stock =
+        Write(db, {QStringLiteral("UPDATE %1 SET StartingQuantity = ? WHERE %2 = ?").arg(t.items, t.itemKey),
+                   {storedCount(left), request.itemId}});
     if (!stock)
         return notDone(what, stock.error());
     if (Result<void> totals = recalc(request.ticketId); !totals)
@@ -256,27 +259,26 @@ Result<void> RemoveTicketLine(ItemKind kind, qint64 lineId) {
     if (!scope.started())
         return notDone(what, scope.error());
 
-    Result<QSqlQuery> line =
-        RunBound(db,
-                 QStringLiteral("SELECT TicketID, %1, Quantity, StockTaken FROM %2 WHERE %3 = ?")
-                     .arg(t.itemKey, t.lines, t.lineKey),
-                 {lineId});
+    const Result<RowSet> line =
+        ReadAll(db, {QStringLiteral("SELECT TicketID, %1, Quantity, StockTaken FROM %2 WHERE %3 = ?")
+                         .arg(t.itemKey, t.lines, t.lineKey),
+                     {lineId}});
     if (!line)
         return notDone(what, line.error());
-    QSqlQuery& l = line.value();
-    if (!l.next())
+    if (line.value().rows() == 0)
         return notDone(what, QStringLiteral("there is no such line."));
-    const qint64 ticketId = l.value(0).toLongLong();
+    const auto l = [&line](int column) { return line.value().value(0, column); };
+    const qint64 ticketId = l(0).toLongLong();
     const Result<std::optional<TicketRow>> ticket = readTicket(db, ticketId);
     if (!ticket)
         return notDone(what, ticket.error());
     if (ticket.value() && ticket.value()->closed)
         return Failure{closedTicketMessage(kind)};
 
-    if (Result<void> back = giveBack(db, t, l.value(1), l.value(2), l.value(3)); !back)
+    if (Result<void> back = giveBack(db, t, l(1), l(2), l(3)); !back)
         return notDone(what, back.error());
-    Result<QSqlQuery> remove =
-        RunBound(db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.lines, t.lineKey), {lineId});
+    const Result<Written> remove =
+        Write(db, {QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.lines, t.lineKey), {lineId}});
     if (!remove)
         return notDone(what, remove.error());
     if (ticket.value()) {
@@ -313,33 +315,33 @@ Result<void> DeleteTicket(qint64 ticketId) {
 
     for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
         const LineTables& t = LineTables::of(kind);
-        Result<QSqlQuery> lines =
-            RunBound(db,
-                     QStringLiteral("SELECT %1, Quantity, StockTaken FROM %2 WHERE TicketID = ?")
-                         .arg(t.itemKey, t.lines),
-                     {ticketId});
+        // Kept, then given back one by one: a ticket holds a handful of lines.
+        const Result<RowSet> lines =
+            ReadAll(db, {QStringLiteral("SELECT %1, Quantity, StockTaken FROM %2 WHERE TicketID = ?")
+                             .arg(t.itemKey, t.lines),
+                         {ticketId}});
         if (!lines)
             return notDone(what, lines.error());
-        while (lines.value().next()) {
-            QSqlQuery& l = lines.value();
-            if (Result<void> back = giveBack(db, t, l.value(0), l.value(1), l.value(2)); !back)
+        const RowSet& l = lines.value();
+        for (qsizetype r = 0; r < l.rows(); ++r) {
+            if (Result<void> back = giveBack(db, t, l.value(r, 0), l.value(r, 1), l.value(r, 2)); !back)
                 return notDone(what, back.error());
         }
-        Result<QSqlQuery> remove =
-            RunBound(db, QStringLiteral("DELETE FROM %1 WHERE TicketID = ?").arg(t.lines), {ticketId});
+        const Result<Written> remove =
+            Write(db, {QStringLiteral("DELETE FROM %1 WHERE TicketID = ?").arg(t.lines), {ticketId}});
         if (!remove)
             return notDone(what, remove.error());
     }
     // Only the ticket's own sales rows: payables, checks and paychecks may share its number.
-    Result<QSqlQuery> ledger =
-        RunBound(db, QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId});
+    static const QString ledgerRows = QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?");
+    const Result<Written> ledger = Write(db, {ledgerRows, {ticketId}});
     if (!ledger)
         return notDone(what, ledger.error());
-    Result<QSqlQuery> order =
-        RunBound(db, QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticketId});
+    static const QString orderRow = QStringLiteral("DELETE FROM Orders WHERE TicketID = ?");
+    const Result<Written> order = Write(db, {orderRow, {ticketId}});
     if (!order)
         return notDone(what, order.error());
-    if (order.value().numRowsAffected() != 1)
+    if (order.value().changed != 1)
         return notDone(what, QStringLiteral("there is no ticket %1.").arg(ticketId));
     if (Result<void> committed = scope.commit(); !committed)
         return notDone(what, committed.error());

@@ -2,14 +2,11 @@
 
 #include "core/Dates.h"
 #include "core/Money.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
 #include "users/Auth.h"
-
-#include <QSqlRecord>
 
 #include <algorithm>
 

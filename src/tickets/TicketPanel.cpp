@@ -1,7 +1,7 @@
 #include "tickets/TicketPanel.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "tickets/RecalcTicketTotals.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
@@ -10,11 +10,11 @@ namespace braidmere {
 
 Result<TicketPanel> TicketPanel::load(qint64 ticketId) {
     QSqlDatabase db = GetConnection();
-    Result<QSqlQuery> ticket =
-        RunBound(db, QStringLiteral("SELECT 1 FROM Orders WHERE TicketID = ?"), {ticketId});
+    static const QString known = QStringLiteral("SELECT 1 FROM Orders WHERE TicketID = ?");
+    const Result<QVariant> ticket = ReadValue(db, {known, {ticketId}});
     if (!ticket)
         return Failure{ticket.error()};
-    if (!ticket.value().next())
+    if (!ticket.value().isValid())
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
     const Result<std::vector<TicketLine>> lines = ReadTicketLines(db, ticketId);
     if (!lines)

@@ -1,8 +1,8 @@
 #include "tickets/TicketSearch.h"
 
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 namespace braidmere {
 
@@ -11,22 +11,20 @@ Result<std::optional<qint64>> FindTicketByNumber(const QString& text) {
     bool number = false;
     const qint64 asNumber = text.trimmed().toLongLong(&number);
     if (number) {
-        Result<QSqlQuery> exact =
-            RunBound(db, QStringLiteral("SELECT TicketID FROM Orders WHERE TicketID = ?"), {asNumber});
+        static const QString exactly = QStringLiteral("SELECT TicketID FROM Orders WHERE TicketID = ?");
+        const Result<QVariant> exact = ReadValue(db, {exactly, {asNumber}});
         if (!exact)
             return Failure{exact.error()};
-        if (exact.value().next())
-            return std::optional<qint64>(exact.value().value(0).toLongLong());
+        if (exact.value().isValid())
+            return std::optional<qint64>(exact.value().toLongLong());
     }
-    Result<QSqlQuery> contains =
-        RunBound(db,
-                 QStringLiteral("SELECT TicketID FROM Orders WHERE instr(CAST(TicketID1 AS TEXT), ?) > 0 "
-                                "ORDER BY TicketID LIMIT 1"),
-                 {text});
+    static const QString holding = QStringLiteral(
+        "SELECT TicketID FROM Orders WHERE instr(CAST(TicketID1 AS TEXT), ?) > 0 ORDER BY TicketID LIMIT 1");
+    const Result<QVariant> contains = ReadValue(db, {holding, {text}});
     if (!contains)
         return Failure{contains.error()};
-    if (contains.value().next())
-        return std::optional<qint64>(contains.value().value(0).toLongLong());
+    if (contains.value().isValid())
+        return std::optional<qint64>(contains.value().toLongLong());
     return std::optional<qint64>();
 }
 
@@ -38,16 +36,16 @@ Statement TicketCustomer(const QVariant& customerId) {
 }
 
 Result<std::optional<TicketHeading>> TicketHeadingOf(qint64 ticketId) {
-    Result<QSqlQuery> ticket = RunBound(
-        GetConnection(),
-        QStringLiteral("SELECT CustomerID, TicketID, ShipName FROM Orders WHERE TicketID = ?"), {ticketId});
-    if (!ticket)
-        return Failure{ticket.error()};
-    QSqlQuery& q = ticket.value();
-    if (!q.next())
-        return std::optional<TicketHeading>();
-    return std::optional<TicketHeading>(
-        TicketHeading{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    static const QString sql =
+        QStringLiteral("SELECT CustomerID, TicketID, ShipName FROM Orders WHERE TicketID = ?");
+    std::optional<TicketHeading> heading;
+    const Result<void> read = Read(GetConnection(), {sql, {ticketId}}, [&](const DataRow& row) {
+        heading = TicketHeading{row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
+        return false;
+    });
+    if (!read)
+        return Failure{read.error()};
+    return heading;
 }
 
 QString ticketRangeMessage() {
