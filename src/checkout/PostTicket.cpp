@@ -5,11 +5,11 @@
 #include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
-#include "tickets/LineTables.h"
-#include "tickets/TicketLine.h"
+#include "tickets/LinesOfTickets.h"
 #include "tickets/TicketTotals.h"
 
-#include <vector>
+#include <optional>
+#include <utility>
 
 namespace braidmere {
 
@@ -19,17 +19,11 @@ Failure ticketNotPosted(const QString& why) {
     return Failure{QStringLiteral("The ticket was not posted: %1").arg(why)};
 }
 
-// What a line's row is posted as, besides its money.
-struct LineName {
-    QString description;
-    QString category;
-};
-
 } // namespace
 
-Result<int> PostTicketRows(QSqlDatabase& db, qint64 ticketId) {
-    const Result<QVariant> ticket =
-        ReadValue(db, {QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?"), {ticketId}});
+Result<TicketToPost> ReadTicketToPost(QSqlDatabase& db, qint64 ticketId) {
+    static const QString dated = QStringLiteral("SELECT OrderDate FROM Orders WHERE TicketID = ?");
+    const Result<QVariant> ticket = ReadValue(db, {dated, {ticketId}});
     if (!ticket)
         return ticketNotPosted(ticket.error());
     if (!ticket.value().isValid())
@@ -37,44 +31,17 @@ Result<int> PostTicketRows(QSqlDatabase& db, qint64 ticketId) {
     const std::optional<QDate> date = dates::fromIso(ticket.value().toString());
     if (!date)
         return ticketNotPosted(QStringLiteral("the ticket has no date."));
-
     // The lines in the order the ticket's totals share its taxes out: products, then services, each as
     // they were entered.
-    std::vector<TicketLine> lines;
-    std::vector<LineName> names;
-    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
-        const LineTables& t = LineTables::of(kind);
-        std::optional<TicketLine::Columns> columns;
-        Result<void> failed = success();
-        const Result<void> read = Read(
-            db,
-            {QStringLiteral(
-                 "SELECT %1, CategoryName, SalesPrice, WholesalePrice, Quantity, Discount, StateSalesTax, "
-                 "CitySalesTax, CountySalesTax FROM %2 WHERE TicketID = ? ORDER BY %3")
-                 .arg(t.itemName, t.lines, t.lineKey),
-             {ticketId}},
-            [&](const DataRow& l) {
-                if (!columns)
-                    columns = TicketLine::Columns::of(l);
-                const QString description = l.text(0);
-                const Result<TicketLine> line = TicketLine::fromRow(l, *columns, kind);
-                if (!line) {
-                    failed = Failure{QStringLiteral("the line \"%1\": %2").arg(description, line.error())};
-                    return false;
-                }
-                lines.push_back(line.value());
-                names.push_back({description, l.text(1)});
-                return true;
-            });
-        if (!read)
-            return ticketNotPosted(read.error());
-        if (!failed)
-            return ticketNotPosted(failed.error());
-    }
-    const Result<TicketTotals> totals = TicketTotals::fromLines(lines);
-    if (!totals)
-        return ticketNotPosted(totals.error());
+    Result<TicketCheckout> checkout = ReadTicketCheckout(db, ticketId, NameInFailure::Line);
+    if (!checkout)
+        return ticketNotPosted(checkout.error());
+    return TicketToPost{*date, std::move(checkout.value())};
+}
 
+Result<int> PostTicketRows(QSqlDatabase& db, const TicketToPost& ticket) {
+    const qint64 ticketId = ticket.checkout.ticketId;
+    const LinesOfTicket& lines = ticket.checkout.lines;
     if (const Result<Written> earlier =
             Write(db, {QStringLiteral("DELETE FROM BusinessLedger WHERE TicketID = ?"), {ticketId}});
         !earlier)
@@ -87,22 +54,24 @@ Result<int> PostTicketRows(QSqlDatabase& db, qint64 ticketId) {
 
     // One poster writes every line's row in the caller's transaction.
     LedgerPoster ledger(db);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineMoney& money = totals.value().lines[i];
-        const Result<qint64> row = ledger.post({.transactionId = ticketId,
-                                                .description = names[i].description,
-                                                .paymentId = QString::number(payment),
-                                                .withdrawal = money.tax(),
-                                                .deposit = money.amount(),
-                                                .accountType = QStringLiteral("Sales - ") + names[i].category,
-                                                .date = *date,
-                                                .ticketId = ticketId});
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        const LineMoney& money = ticket.checkout.totals.lines[i];
+        const QString description = lines.storedValue(i, LineColumn::Name).toString();
+        const Result<qint64> row =
+            ledger.post({.transactionId = ticketId,
+                         .description = description,
+                         .paymentId = QString::number(payment),
+                         .withdrawal = money.tax(),
+                         .deposit = money.amount(),
+                         .accountType = QStringLiteral("Sales - ") +
+                                        lines.storedValue(i, LineColumn::Category).toString(),
+                         .date = ticket.date,
+                         .ticketId = ticketId});
         if (!row)
-            return ticketNotPosted(
-                QStringLiteral("the line \"%1\": %2").arg(names[i].description, row.error()));
+            return ticketNotPosted(QStringLiteral("the line \"%1\": %2").arg(description, row.error()));
         ++payment;
     }
-    return int(lines.size());
+    return int(lines.lines.size());
 }
 
 Result<int> PostTicket(qint64 ticketId) {
@@ -110,7 +79,10 @@ Result<int> PostTicket(qint64 ticketId) {
     TransactionScope scope(db);
     if (!scope.started())
         return ticketNotPosted(scope.error());
-    const Result<int> posted = PostTicketRows(db, ticketId);
+    const Result<TicketToPost> ticket = ReadTicketToPost(db, ticketId);
+    if (!ticket)
+        return Failure{ticket.error()};
+    const Result<int> posted = PostTicketRows(db, ticket.value());
     if (!posted)
         return posted;
     if (Result<void> committed = scope.commit(); !committed)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Result.h"
+#include "tickets/TicketCheckout.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QtGlobal>
 
@@ -17,8 +19,17 @@ namespace braidmere {
 // changes and the failure says which line. Returns the number of rows posted.
 Result<int> PostTicket(qint64 ticketId);
 
-// The same in the caller's transaction (a sale that posts its ticket again).
-Result<int> PostTicketRows(QSqlDatabase& db, qint64 ticketId);
+// What Post posts of a ticket, read in the caller's transaction: its date, then its lines with the totals
+// worked out from them (its checkout view, which a sale then stores rather than working it out again).
+// The failure says why the ticket cannot be posted.
+struct TicketToPost {
+    QDate date;
+    TicketCheckout checkout;
+};
+Result<TicketToPost> ReadTicketToPost(QSqlDatabase& db, qint64 ticketId);
+
+// Post's writes in the caller's transaction (a sale that posts its ticket again), from what was read.
+Result<int> PostTicketRows(QSqlDatabase& db, const TicketToPost& ticket);
 
 // Whether the ticket has sales rows in the ledger, that is whether it was posted.
 Result<bool> IsTicketPosted(QSqlDatabase& db, qint64 ticketId);

@@ -8,6 +8,8 @@
 #include "tickets/GiftCredit.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace braidmere {
 
@@ -92,15 +94,23 @@ Result<TicketCheckout> storeWithTotals(qint64 ticketId, const TicketTender& tend
             return Failure{posted.error()};
         post = posted.value();
     }
+    // A post works the ticket's lines and totals out once: its rows and the totals stored are made from
+    // that one reading.
+    std::optional<TicketCheckout> posted;
     if (post) {
-        if (const Result<int> rows = PostTicketRows(db, ticketId); !rows) {
+        Result<TicketToPost> ticket = ReadTicketToPost(db, ticketId);
+        Result<int> rows = ticket ? PostTicketRows(db, ticket.value()) : Result<int>(ticket.failure());
+        if (!rows) {
             if (postFailed)
                 *postFailed = true;
             return Failure{rows.error()};
         }
+        posted = std::move(ticket.value().checkout);
     }
     // The change is made from the amount tendered and the tip just stored.
-    Result<TicketCheckout> shown = StoreTicketCheckout(db, ticketId, tender.tendered, tender.tips);
+    Result<TicketCheckout> shown =
+        posted ? StoreTicketCheckout(db, std::move(*posted), tender.tendered, tender.tips)
+               : StoreTicketCheckout(db, ticketId, tender.tendered, tender.tips);
     if (!shown)
         return shown;
     if (Result<void> committed = scope.commit(); !committed)

@@ -19,6 +19,7 @@ struct ReadLine {
     qint64 ticket;
     QDate date;
     TicketLine line;
+    QVariantList stored; // when kept
 };
 
 // The line's day from the first ten characters of its date, read without making a string.
@@ -35,9 +36,12 @@ QDate lineDay(const DataRow& row, int column) {
     return dates::fromIso(QStringView(day.data(), length)).value_or(QDate());
 }
 
-// The columns every line statement gives, in this order: the line's money from the third on.
+// Where the line's money stands among the columns read (LineColumn), in the order of TicketLine::Columns.
 const TicketLine::Columns& readLineColumns() {
-    static const TicketLine::Columns columns{{2, 3, 4, 5, 6, 7, 8}};
+    static const TicketLine::Columns columns{{int(LineColumn::SalesPrice), int(LineColumn::WholesalePrice),
+                                              int(LineColumn::QuantitySold), int(LineColumn::Discount),
+                                              int(LineColumn::StateSalesTax), int(LineColumn::CitySalesTax),
+                                              int(LineColumn::CountySalesTax)}};
     return columns;
 }
 
@@ -45,17 +49,15 @@ const TicketLine::Columns& readLineColumns() {
 // year of lines is never held.
 class KindLines {
 public:
-    KindLines(ItemKind kind, NameTicket name)
+    KindLines(ItemKind kind, LineReading reading)
         : m_kind(kind)
-        , m_name(name) {}
+        , m_reading(reading) {}
 
     Result<void> start(QSqlDatabase& db, const Statement& condition) {
         const LineTables& t = LineTables::of(m_kind);
         const QString sql =
-            QStringLiteral("SELECT TicketID, TicketDate, SalesPrice, WholesalePrice, Quantity, "
-                           "Discount, StateSalesTax, CitySalesTax, CountySalesTax FROM %1 WHERE "
-                           "%2 ORDER BY TicketID, %3")
-                .arg(t.lines, condition.sql, t.lineKey);
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY TicketID, %4")
+                .arg(TicketLineColumns(m_kind).join(QStringLiteral(", ")), t.lines, condition.sql, t.lineKey);
         return m_reader.start(db, {sql, condition.values});
     }
 
@@ -84,8 +86,11 @@ public:
                 return Failure{more.error()};
             if (!more.value() || nextTicket() != ticket)
                 return success();
-            into.lines.push_back(m_batch[m_at].line);
-            into.dates.push_back(m_batch[m_at].date);
+            ReadLine& line = m_batch[m_at];
+            into.lines.push_back(line.line);
+            into.dates.push_back(line.date);
+            if (m_reading.keepStored)
+                into.stored.push_back(std::move(line.stored));
             ++m_at;
         }
     }
@@ -96,18 +101,34 @@ private:
     void add(const DataRow& row) {
         if (!m_failed.isNull())
             return;
+        const qint64 ticket = row.int64(int(LineColumn::Ticket));
         Result<TicketLine> line = TicketLine::fromRow(row, readLineColumns(), m_kind);
         if (!line) {
-            m_failed = m_name == NameTicket::InFailure
-                           ? QStringLiteral("Ticket %1: %2").arg(row.int64(0)).arg(line.error())
-                           : line.error();
+            switch (m_reading.name) {
+            case NameInFailure::Ticket:
+                m_failed = QStringLiteral("Ticket %1: %2").arg(ticket).arg(line.error());
+                break;
+            case NameInFailure::Line:
+                m_failed =
+                    QStringLiteral("the line \"%1\": %2").arg(row.text(int(LineColumn::Name)), line.error());
+                break;
+            case NameInFailure::Nothing:
+                m_failed = line.error();
+                break;
+            }
             return;
         }
-        m_batch.push_back({row.int64(0), lineDay(row, 1), line.value()});
+        ReadLine& read =
+            m_batch.emplace_back(ReadLine{ticket, lineDay(row, int(LineColumn::Date)), line.value(), {}});
+        if (m_reading.keepStored) {
+            read.stored.reserve(row.columnCount());
+            for (int c = 0; c < row.columnCount(); ++c)
+                read.stored << row.value(c);
+        }
     }
 
     ItemKind m_kind;
-    NameTicket m_name;
+    LineReading m_reading;
     RowReader m_reader;
     std::vector<ReadLine> m_batch;
     size_t m_at = 0;
@@ -116,10 +137,34 @@ private:
 
 } // namespace
 
+const QStringList& TicketLineColumns(ItemKind kind) {
+    static const auto columnsOf = [](ItemKind of) {
+        const LineTables& t = LineTables::of(of);
+        return QStringList{t.lineKey,
+                           QStringLiteral("TicketID"),
+                           t.itemKey,
+                           t.itemName,
+                           QStringLiteral("CategoryName"),
+                           QStringLiteral("Quantity"),
+                           QStringLiteral("UnitPrice"),
+                           QStringLiteral("SalesPrice"),
+                           QStringLiteral("WholesalePrice"),
+                           QStringLiteral("Discount"),
+                           QStringLiteral("StateSalesTax"),
+                           QStringLiteral("CitySalesTax"),
+                           QStringLiteral("CountySalesTax"),
+                           QStringLiteral("TicketDate"),
+                           QStringLiteral("EmployeeID")};
+    };
+    static const QStringList products = columnsOf(ItemKind::Product);
+    static const QStringList services = columnsOf(ItemKind::Service);
+    return kind == ItemKind::Product ? products : services;
+}
+
 Result<void> ReadLinesOfTickets(QSqlDatabase db, const Statement& condition, const EachTicketLines& each,
-                                NameTicket name) {
-    KindLines products(ItemKind::Product, name);
-    KindLines services(ItemKind::Service, name);
+                                LineReading reading) {
+    KindLines products(ItemKind::Product, reading);
+    KindLines services(ItemKind::Service, reading);
     for (KindLines* kind : {&products, &services}) {
         if (Result<void> started = kind->start(db, condition); !started)
             return started;
@@ -140,6 +185,7 @@ Result<void> ReadLinesOfTickets(QSqlDatabase db, const Statement& condition, con
                                            : std::min(products.nextTicket(), services.nextTicket());
         ticket.lines.clear();
         ticket.dates.clear();
+        ticket.stored.clear();
         for (KindLines* kind : {&products, &services}) {
             if (Result<void> taken = kind->take(ticket.ticket, ticket); !taken)
                 return taken;
@@ -147,6 +193,21 @@ Result<void> ReadLinesOfTickets(QSqlDatabase db, const Statement& condition, con
         if (Result<void> handled = each(ticket); !handled)
             return handled;
     }
+}
+
+Result<LinesOfTicket> ReadTicketLines(QSqlDatabase db, qint64 ticketId, LineReading reading) {
+    static const QString oneTicket = QStringLiteral("TicketID = ?");
+    LinesOfTicket lines{.ticket = ticketId};
+    const Result<void> read = ReadLinesOfTickets(
+        db, {oneTicket, {ticketId}},
+        [&](const LinesOfTicket& t) {
+            lines = t;
+            return success();
+        },
+        reading);
+    if (!read)
+        return Failure{read.error()};
+    return lines;
 }
 
 Statement TicketsListed(const std::vector<qint64>& tickets) {

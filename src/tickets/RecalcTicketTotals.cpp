@@ -7,9 +7,6 @@
 
 #include <QVariant>
 
-#include <utility>
-#include <vector>
-
 namespace braidmere {
 
 namespace {
@@ -28,10 +25,10 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
     if (!scope.started())
         return failed(ticketId, scope.error());
 
-    const Result<std::vector<TicketLine>> lines = ReadTicketLines(db, ticketId);
+    const Result<LinesOfTicket> lines = ReadTicketLines(db, ticketId, {.name = NameInFailure::Nothing});
     if (!lines)
         return failed(ticketId, lines.error());
-    const Result<TicketTotals> computed = TicketTotals::fromLines(lines.value());
+    const Result<TicketTotals> computed = TicketTotals::fromLines(lines.value().lines);
     if (!computed)
         return failed(ticketId, computed.error());
     const TicketTotals& t = computed.value();
@@ -41,21 +38,6 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
     if (Result<void> committed = scope.commit(); !committed)
         return failed(ticketId, committed.error());
     return t;
-}
-
-Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId) {
-    std::vector<TicketLine> lines;
-    static const QString oneTicket = QStringLiteral("TicketID = ?");
-    const Result<void> read = ReadLinesOfTickets(
-        db, {oneTicket, {ticketId}},
-        [&](const LinesOfTicket& t) {
-            lines = t.lines;
-            return success();
-        },
-        NameTicket::Not);
-    if (!read)
-        return Failure{read.error()};
-    return lines;
 }
 
 Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTotals& totals,

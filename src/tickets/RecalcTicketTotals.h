@@ -7,8 +7,6 @@
 #include <QSqlDatabase>
 #include <QtGlobal>
 
-#include <vector>
-
 namespace braidmere {
 
 // Recomputes one ticket's totals and taxes from its product lines (OrderDetails) and service lines
@@ -17,10 +15,6 @@ namespace braidmere {
 // 0 for that kind, so every total is stored, never NULL. On failure (no such ticket, a line value that is
 // no number, a database error) nothing is written and the stored totals stay as they were.
 Result<TicketTotals> RecalcTicketTotals(qint64 ticketId);
-
-// The money side of a ticket's product lines, then of its service lines, each in the order they were
-// entered: the order its taxes are shared out in.
-Result<std::vector<TicketLine>> ReadTicketLines(QSqlDatabase& db, qint64 ticketId);
 
 // Stores computed totals, with TicketID1 = TicketID, in the ticket's Orders row, and with them, when
 // given, its Change, Tips and ChangeDue: one statement, in the caller's transaction. Fails for a ticket

@@ -4,36 +4,31 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "tickets/RecalcTicketTotals.h"
-#include "tickets/TicketLine.h"
 #include "tickets/TicketLinesModel.h"
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace braidmere {
 
-Result<TicketCheckout> ReadTicketCheckout(QSqlDatabase& db, qint64 ticketId) {
+Result<TicketCheckout> ReadTicketCheckout(QSqlDatabase& db, qint64 ticketId, NameInFailure name) {
     TicketCheckout shown;
     shown.ticketId = ticketId;
+    shown.lines.ticket = ticketId;
     if (ticketId == 0)
         return shown;
     // The lines are read once: the grids show them and the totals are summed from them, products first.
-    std::vector<TicketLine> lines;
-    for (ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
-        Result<QList<QVariantList>> rows = TicketLinesModel::readRows(db, kind, ticketId, lines);
-        if (!rows)
-            return Failure{rows.error()};
-        (kind == ItemKind::Product ? shown.productRows : shown.serviceRows) = std::move(rows.value());
-    }
-    const Result<TicketTotals> totals = TicketTotals::fromLines(lines);
+    Result<LinesOfTicket> lines = ReadTicketLines(db, ticketId, {.name = name, .keepStored = true});
+    if (!lines)
+        return Failure{lines.error()};
+    shown.lines = std::move(lines.value());
+    const Result<TicketTotals> totals = TicketTotals::fromLines(shown.lines.lines);
     if (!totals)
         return Failure{totals.error()};
     shown.totals = totals.value();
-    TicketLinesModel::fillTotals(shown.productRows, ItemKind::Product, shown.totals, 0);
-    TicketLinesModel::fillTotals(shown.serviceRows, ItemKind::Service, shown.totals,
-                                 std::size_t(shown.productRows.size()));
-    shown.panel = TicketPanel::of(lines, shown.totals);
+    shown.productRows = TicketLinesModel::rowsOf(ItemKind::Product, shown.lines, shown.totals);
+    shown.serviceRows = TicketLinesModel::rowsOf(ItemKind::Service, shown.lines, shown.totals);
+    shown.panel = TicketPanel::of(shown.lines.lines, shown.totals);
     return shown;
 }
 
@@ -46,10 +41,14 @@ Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Mo
     Result<TicketCheckout> read = ReadTicketCheckout(db, ticketId);
     if (!read)
         return read;
-    TicketCheckout& shown = read.value();
-    shown.change = TicketChange::compute(shown.totals.allTotal, tendered, tips);
+    return StoreTicketCheckout(db, std::move(read.value()), tendered, tips);
+}
+
+Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, TicketCheckout read, Money tendered,
+                                           Money tips) {
+    read.change = TicketChange::compute(read.totals.allTotal, tendered, tips);
     if (Result<void> stored =
-            StoreTicketTotals(db, ticketId, shown.totals, shown.hasLines() ? &shown.change : nullptr);
+            StoreTicketTotals(db, read.ticketId, read.totals, read.hasLines() ? &read.change : nullptr);
         !stored)
         return Failure{stored.error()};
     return read;

@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "core/Result.h"
 #include "tickets/LineTables.h"
+#include "tickets/LinesOfTickets.h"
 #include "tickets/TicketPanel.h"
 #include "tickets/TicketTotals.h"
 
@@ -20,6 +21,7 @@ namespace braidmere {
 // it.
 struct TicketCheckout {
     qint64 ticketId = 0;
+    LinesOfTicket lines;             // as read, every column kept
     QList<QVariantList> serviceRows; // as TicketLinesModel shows them
     QList<QVariantList> productRows;
     TicketTotals totals;
@@ -33,8 +35,10 @@ struct TicketCheckout {
 };
 
 // A ticket's lines as the grids show them, with its totals and panel made from them; nothing is stored
-// and the change is left empty. Ticket 0 has no lines.
-Result<TicketCheckout> ReadTicketCheckout(QSqlDatabase& db, qint64 ticketId);
+// and the change is left empty. Ticket 0 has no lines. A line value that is no number is a failure that
+// says so, naming what `name` asks for.
+Result<TicketCheckout> ReadTicketCheckout(QSqlDatabase& db, qint64 ticketId,
+                                          NameInFailure name = NameInFailure::Nothing);
 // The same on the main connection.
 Result<TicketCheckout> ReadTicketCheckout(qint64 ticketId);
 
@@ -43,5 +47,7 @@ Result<TicketCheckout> RecalcTicketCheckout(qint64 ticketId);
 
 // The same in the caller's transaction, with the ticket's amount tendered and tip as stored.
 Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, qint64 ticketId, Money tendered, Money tips);
+// The same for a checkout view already read in the caller's transaction (a Post's), not read again.
+Result<TicketCheckout> StoreTicketCheckout(QSqlDatabase& db, TicketCheckout read, Money tendered, Money tips);
 
 } // namespace braidmere

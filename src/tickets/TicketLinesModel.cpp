@@ -2,9 +2,6 @@
 
 #include "core/Dates.h"
 #include "core/Money.h"
-#include "data/Connections.h"
-#include "data/DataAccess.h"
-#include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
 #include "users/Auth.h"
 
@@ -65,70 +62,41 @@ const QList<TicketLinesModel::Column>& TicketLinesModel::columnsOf(ItemKind kind
     return kind == ItemKind::Product ? products : services;
 }
 
-Result<QList<QVariantList>> TicketLinesModel::readRows(QSqlDatabase& db, ItemKind kind, qint64 ticketId,
-                                                       std::vector<TicketLine>& lines) {
-    const LineTables& t = LineTables::of(kind);
+QList<QVariantList> TicketLinesModel::rowsOf(ItemKind kind, const LinesOfTicket& lines,
+                                             const TicketTotals& totals) {
     const QList<Column>& shownColumns = columnsOf(kind);
-    // WholesalePrice is read for the totals even where no column shows it.
-    QStringList columns;
-    for (const Column& col : shownColumns) {
-        if (!col.source.isEmpty() && !columns.contains(col.source))
-            columns << col.source;
-    }
-    if (!columns.contains(QLatin1String("WholesalePrice")))
-        columns << QStringLiteral("WholesalePrice");
-    // Read straight from SQLite: every move between tickets reads them, and QtSql's variant of every
-    // column of every row would cost more than the read itself.
-    const TicketLine::Columns lineColumns = TicketLine::Columns::of(columns);
-    QList<int> at;
-    for (const Column& col : shownColumns)
-        at << int(columns.indexOf(col.source));
+    // Where each shown column stands among the columns read; -1 for the taxed totals.
+    static const auto placesOf = [](ItemKind of) {
+        QList<int> at;
+        for (const Column& col : columnsOf(of))
+            at << (col.source.isEmpty() ? -1 : int(TicketLineColumns(of).indexOf(col.source)));
+        return at;
+    };
+    static const QList<int> productPlaces = placesOf(ItemKind::Product);
+    static const QList<int> servicePlaces = placesOf(ItemKind::Service);
+    const QList<int>& at = kind == ItemKind::Product ? productPlaces : servicePlaces;
     QList<QVariantList> rows;
-    QString rowError;
-    const Result<void> read =
-        Read(db,
-             {QStringLiteral("SELECT %1 FROM %2 WHERE TicketID = ? ORDER BY %3")
-                  .arg(columns.join(QStringLiteral(", ")), t.lines, t.lineKey),
-              {ticketId}},
-             [&](const DataRow& r) {
-                 const Result<TicketLine> line = TicketLine::fromRow(r, lineColumns, kind);
-                 if (!line) {
-                     rowError = line.error();
-                     return false;
-                 }
-                 lines.push_back(line.value());
-                 QVariantList row;
-                 row.reserve(shownColumns.size());
-                 // The taxed totals wait for the whole ticket's (fillTotals).
-                 for (qsizetype c = 0; c < shownColumns.size(); ++c)
-                     row << (shownColumns[c].source.isEmpty() ? QVariant() : r.value(at[c]));
-                 rows << row;
-                 return true;
-             });
-    if (!read)
-        return Failure{read.error()};
-    if (!rowError.isEmpty())
-        return Failure{rowError};
-    return rows;
-}
-
-void TicketLinesModel::fillTotals(QList<QVariantList>& rows, ItemKind kind, const TicketTotals& totals,
-                                  std::size_t firstLine) {
-    const QList<Column>& shownColumns = columnsOf(kind);
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const std::size_t line = firstLine + std::size_t(r);
-        if (line >= totals.lines.size())
-            return;
-        const LineMoney& money = totals.lines[line];
+    for (std::size_t line = 0; line < lines.lines.size(); ++line) {
+        if (lines.lines[line].kind != kind)
+            continue;
+        const QVariantList& stored = lines.stored[line];
+        QVariantList row;
+        row.reserve(shownColumns.size());
         for (qsizetype c = 0; c < shownColumns.size(); ++c) {
-            const Column& col = shownColumns[c];
-            if (!col.source.isEmpty())
+            if (at[c] >= 0) {
+                row << stored.value(at[c]);
                 continue;
-            const Money total =
-                col.caption == QLatin1String("Backbar Total") ? money.backBarTotal() : money.saleTotal();
-            rows[r][c] = QVariant::fromValue(total.units());
+            }
+            // A taxed total: the line's amount with its share of the ticket's taxes.
+            const LineMoney& money = totals.lines[line];
+            const Money total = shownColumns[c].caption == QLatin1String("Backbar Total")
+                                    ? money.backBarTotal()
+                                    : money.saleTotal();
+            row << QVariant::fromValue(total.units());
         }
+        rows << row;
     }
+    return rows;
 }
 
 void TicketLinesModel::showRows(qint64 ticketId, QList<QVariantList> rows) {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "core/Result.h"
 #include "tickets/LineTables.h"
+#include "tickets/LinesOfTickets.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketLineEdit.h"
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace braidmere {
-
-struct TicketLine;
 
 // One ticket's lines of one kind as the checkout page's line grids show them, in the order they were
 // entered: for products OrderDetailID, TicketID, ProductID, ProductName, CategoryName, Quantity,
@@ -34,15 +30,10 @@ public:
     explicit TicketLinesModel(ItemKind kind, QObject* parent = nullptr);
 
     ItemKind kind() const { return m_kind; }
-    // A ticket's lines of a kind as the grid shows them, read on the connection (in the caller's
-    // transaction, if any); the money side of each is appended to `lines`, for the ticket's totals. The
-    // taxed totals are left empty until fillTotals.
-    static Result<QList<QVariantList>> readRows(QSqlDatabase& db, ItemKind kind, qint64 ticketId,
-                                                std::vector<TicketLine>& lines);
-    // Fills rows' taxed totals from the ticket's totals, whose lines from firstLine on are these rows'.
-    static void fillTotals(QList<QVariantList>& rows, ItemKind kind, const TicketTotals& totals,
-                           std::size_t firstLine);
-    // Shows rows readRows gave for the ticket.
+    // A ticket's lines of a kind as the grid shows them, from its lines read with every column kept and
+    // the totals worked out from them.
+    static QList<QVariantList> rowsOf(ItemKind kind, const LinesOfTicket& lines, const TicketTotals& totals);
+    // Shows rows rowsOf gave for the ticket.
     void showRows(qint64 ticketId, QList<QVariantList> rows);
     qint64 ticketId() const { return m_ticketId; }
     qint64 lineIdAt(int row) const;

@@ -2,7 +2,7 @@
 
 #include "data/Connections.h"
 #include "data/DataAccess.h"
-#include "tickets/RecalcTicketTotals.h"
+#include "tickets/LinesOfTickets.h"
 #include "tickets/TicketLine.h"
 #include "tickets/TicketTotals.h"
 
@@ -16,13 +16,13 @@ Result<TicketPanel> TicketPanel::load(qint64 ticketId) {
         return Failure{ticket.error()};
     if (!ticket.value().isValid())
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
-    const Result<std::vector<TicketLine>> lines = ReadTicketLines(db, ticketId);
+    const Result<LinesOfTicket> lines = ReadTicketLines(db, ticketId, {.name = NameInFailure::Nothing});
     if (!lines)
         return Failure{lines.error()};
-    const Result<TicketTotals> totals = TicketTotals::fromLines(lines.value());
+    const Result<TicketTotals> totals = TicketTotals::fromLines(lines.value().lines);
     if (!totals)
         return Failure{totals.error()};
-    return of(lines.value(), totals.value());
+    return of(lines.value().lines, totals.value());
 }
 
 TicketPanel TicketPanel::of(const std::vector<TicketLine>& lines, const TicketTotals& totals) {

@@ -49,6 +49,7 @@ class TestLinesOfTickets : public TestCase {
 private Q_SLOTS:
     void eachTicketsLinesInOrder();
     void aLineThatIsNoNumberNamesItsTicket();
+    void oneTicketsLinesKeepEveryColumn();
 
 private:
     void setUp() override {
@@ -92,6 +93,39 @@ void TestLinesOfTickets::aLineThatIsNoNumberNamesItsTicket() {
     QCOMPARE(linesRead({5, 10}),
              QStringList{QStringLiteral("Ticket 7: A line of the ticket has a Discount that "
                                         "is not a number.")});
+}
+
+// The grids and Post take a line's other columns from the same read, by LineColumn, in either table.
+void TestLinesOfTickets::oneTicketsLinesKeepEveryColumn() {
+    RUN_OK(
+        GetConnection(),
+        QStringLiteral("UPDATE OrderDetails SET ProductID = 4, ProductName = 'Gel', CategoryName = 'Hair', "
+                       "EmployeeID = 'Ann' WHERE SalesPrice = 80000"));
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE OrderDetails2 SET ServiceID = 9, ServiceName = 'Cut', EmployeeID = 'Bo' "
+                          "WHERE SalesPrice = 200000"));
+    const Result<LinesOfTicket> read =
+        ReadTicketLines(GetConnection(), 7, {.name = NameInFailure::Line, .keepStored = true});
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    const LinesOfTicket& t = read.value();
+    QCOMPARE(t.stored.size(), size_t(3));
+    QStringList shown;
+    for (size_t i = 0; i < t.stored.size(); ++i) {
+        QStringList cells;
+        for (LineColumn c : {LineColumn::Ticket, LineColumn::Item, LineColumn::Name, LineColumn::Category,
+                             LineColumn::SalesPrice, LineColumn::Date, LineColumn::Employee})
+            cells << t.storedValue(i, c).toString();
+        shown << cells.join(u'|');
+    }
+    QCOMPARE(shown, (QStringList{QStringLiteral("7|4|Gel|Hair|80000|2026-03-01 09:30:00|Ann"),
+                                 QStringLiteral("7||||300000|2026-03-02|"),
+                                 QStringLiteral("7|9|Cut||200000|2026-03-01|Bo")}));
+    // Its key tells the line apart: the services in the order they were entered.
+    QVERIFY(t.storedValue(1, LineColumn::Key).toLongLong() < t.storedValue(2, LineColumn::Key).toLongLong());
+
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE OrderDetails2 SET Quantity = 'two' WHERE ServiceID = 9"));
+    QCOMPARE(ReadTicketLines(GetConnection(), 7, {.name = NameInFailure::Line}).error(),
+             QStringLiteral("the line \"Cut\": A line of the ticket has a Quantity that is not a number."));
 }
 
 BRAIDMERE_TEST(TestLinesOfTickets)
