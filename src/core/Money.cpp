@@ -232,6 +232,22 @@ std::optional<Money> ExactMoney::centsBelow() const {
     return Money::fromCents(qint64(cents));
 }
 
+std::optional<Percent> ExactMoney::percentOf(const ExactMoney& whole, Rounding rounding) const {
+    __int128 part = 0;
+    __int128 all = 0;
+    int places = 0;
+    if (!aligned(*this, whole, part, all, places) || all == 0)
+        return std::nullopt;
+    // part / all is a fraction; a Percent counts it in 10^-8 (a millionth of a hundredth).
+    __int128 scaled = 0;
+    if (__builtin_mul_overflow(part, tenTo(kPercentFractionPlaces), &scaled))
+        return std::nullopt;
+    const __int128 units = divideRounded128(scaled, all, rounding);
+    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return Percent::fromUnits(qint64(units));
+}
+
 std::strong_ordering ExactMoney::operator<=>(const ExactMoney& other) const {
     if (!m_fits || !other.m_fits)
         return other.m_fits <=> m_fits;

@@ -129,6 +129,10 @@ public:
     std::optional<Money> rounded(RoundTo rounding) const;
     // The whole cents at or below it (toward -infinity), as sharing an amount out by remainders needs.
     std::optional<Money> centsBelow() const;
+    // What this is as a per cent of `whole` (a profit of its revenue), exact, then rounded as asked to a
+    // millionth of a per cent. Nothing when `whole` is 0, either does not fit, or the per cent is beyond
+    // Percent's range.
+    std::optional<Percent> percentOf(const ExactMoney& whole, Rounding rounding) const;
     // Compares two amounts that fit (one that does not fit compares as greater than any that fits).
     std::strong_ordering operator<=>(const ExactMoney& other) const;
     bool operator==(const ExactMoney& other) const { return (*this <=> other) == 0; }

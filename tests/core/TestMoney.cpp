@@ -23,6 +23,8 @@ private Q_SLOTS:
     void products();
     void exactChainsRoundOnce();
     void exactBeyondItsRange();
+    void percentOfAWhole_data();
+    void percentOfAWhole();
 };
 
 void TestMoney::parse_data() {
@@ -340,6 +342,66 @@ void TestMoney::exactBeyondItsRange() {
     const ExactMoney small = ExactMoney(Money::fromUnits(1)).times(most).times(Percent::fromUnits(1));
     QVERIFY(small < large);
     QVERIFY(ExactMoney() - large < small);
+}
+
+// A profit as a per cent of its revenue: exact, then rounded once to a millionth of a per cent.
+void TestMoney::percentOfAWhole_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("times"); // the part times this quantity first; empty for none
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<QString>("expected"); // empty: nothing
+    const int away = int(Rounding::HalfAwayFromZero);
+    const int even = int(Rounding::HalfEven);
+    QTest::newRow("3 of 12") << "3"
+                             << ""
+                             << "12" << away << "25";
+    QTest::newRow("1 of 3") << "1"
+                            << ""
+                            << "3" << away << "33.333333";
+    QTest::newRow("2 of 3") << "2"
+                            << ""
+                            << "3" << away << "66.666667";
+    QTest::newRow("a loss: -5 of 20") << "-5"
+                                      << ""
+                                      << "20" << away << "-25";
+    QTest::newRow("more than the whole: 30 of 20") << "30"
+                                                   << ""
+                                                   << "20" << away << "150";
+    // 10 x 2.5 is 25, at more places than the whole's.
+    QTest::newRow("a product of 100") << "10"
+                                      << "2.5"
+                                      << "100" << away << "25";
+    // 1 of 200,000,000 is half a millionth of a per cent.
+    QTest::newRow("a tie, away from zero") << "1"
+                                           << ""
+                                           << "200000000" << away << "0.000001";
+    QTest::newRow("a tie, to even") << "1"
+                                    << ""
+                                    << "200000000" << even << "0";
+    QTest::newRow("a negative tie, away from zero") << "-1"
+                                                    << ""
+                                                    << "200000000" << away << "-0.000001";
+    QTest::newRow("of nothing") << "5"
+                                << ""
+                                << "0" << away << "";
+    QTest::newRow("beyond a Percent") << "900000000000"
+                                      << ""
+                                      << "0.0001" << away << "";
+}
+
+void TestMoney::percentOfAWhole() {
+    QFETCH(QString, part);
+    QFETCH(QString, times);
+    QFETCH(QString, whole);
+    QFETCH(int, rounding);
+    QFETCH(QString, expected);
+    ExactMoney exactPart(*Money::parse(part));
+    if (!times.isEmpty())
+        exactPart = exactPart.times(*Quantity::parse(times));
+    const std::optional<Percent> percent =
+        exactPart.percentOf(ExactMoney(*Money::parse(whole)), Rounding(rounding));
+    QCOMPARE(percent ? percent->toText() : QString(), expected);
 }
 
 BRAIDMERE_TEST(TestMoney)
