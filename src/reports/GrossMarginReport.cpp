@@ -15,18 +15,12 @@ namespace {
 
 using namespace rpt;
 
-// a / b rounded half away from zero; b is not 0.
-__int128 dividedRounded(__int128 a, __int128 b) {
-    if (b < 0) {
-        a = -a;
-        b = -b;
-    }
-    const __int128 half = b / 2;
-    return a >= 0 ? (a + half) / b : -((-a + half) / b);
-}
-
 const QColor kDarkBlue(0, 0, 64);
 const QColor kNavy(0, 0, 128);
+
+QString tooLarge() {
+    return QStringLiteral("The product lines' amounts are too large to total.");
+}
 
 } // namespace
 
@@ -68,10 +62,9 @@ Result<GrossMarginReport::Figures> GrossMarginReport::figures(QDate from, QDate 
     static const QString sql = QStringLiteral(
         "SELECT d.SalesPrice, d.Quantity, p.WholesaleAmount FROM OrderDetails AS d JOIN Products AS p ON "
         "p.ProductID = d.ProductID WHERE d.TicketDate >= ? AND d.TicketDate < ? AND d.SalesPrice > 0");
-    // Each line's revenue, cost and profit exactly, in 10^-8 of a dollar (money's four places times the
-    // quantity's four); each margin in millionths of a per cent.
-    __int128 profits = 0;
-    __int128 margins = 0;
+    // Each line's revenue and profit exactly, and their sum; each margin in millionths of a per cent.
+    ExactMoney profits;
+    qint64 margins = 0;
     qint64 lines = 0;
     qint64 withMargin = 0;
     QString unread;
@@ -84,12 +77,16 @@ Result<GrossMarginReport::Figures> GrossMarginReport::figures(QDate from, QDate 
                 unread = QStringLiteral("A product line's quantity \"%1\" is not a number.").arg(row.text(1));
                 return false;
             }
-            const __int128 revenue = __int128(price.units()) * quantity->units();
-            const __int128 profit = revenue - __int128(wholesale.units()) * quantity->units();
+            const ExactMoney revenue = ExactMoney(price).times(*quantity);
+            const ExactMoney profit = revenue - ExactMoney(wholesale).times(*quantity);
             profits += profit;
             ++lines;
-            if (revenue != 0) {
-                margins += dividedRounded(profit * 100'000'000, revenue);
+            if (revenue != ExactMoney()) {
+                const std::optional<Percent> margin = profit.percentOf(revenue, Rounding::HalfAwayFromZero);
+                if (!margin || __builtin_add_overflow(margins, margin->units(), &margins)) {
+                    unread = tooLarge();
+                    return false;
+                }
                 ++withMargin;
             }
             return true;
@@ -99,10 +96,15 @@ Result<GrossMarginReport::Figures> GrossMarginReport::figures(QDate from, QDate 
     if (!unread.isEmpty())
         return Failure{unread};
     Figures figures;
+    // The mean margin, from millionths to hundredths of a per cent.
     if (withMargin > 0)
-        figures.marginHundredths = qint64(dividedRounded(margins, __int128(withMargin) * 10'000));
-    if (lines > 0)
-        figures.netProfit = Money::fromCents(qint64(dividedRounded(profits, 1'000'000)));
+        figures.marginHundredths = divideRounded(margins, withMargin * 10'000, Rounding::HalfAwayFromZero);
+    if (lines > 0) {
+        const std::optional<Money> net = profits.rounded(RoundTo::CentsHalfAwayFromZero);
+        if (!net)
+            return Failure{tooLarge()};
+        figures.netProfit = *net;
+    }
     return figures;
 }
 
