@@ -1,9 +1,9 @@
 #include "KeptRows.h"
 
-#include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

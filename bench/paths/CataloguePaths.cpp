@@ -17,9 +17,9 @@
 #include "catalogue/screens/ServiceListScreen.h"
 #include "catalogue/screens/ServicesMenuScreen.h"
 #include "catalogue/screens/VendorScreen.h"
-#include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/TransactionScope.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Dates.h"
 #include "core/TimeOfDay.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,10 @@
 #include "books/LedgerRepost.h"
 
 #include "books/LedgerPoster.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

@@ -1,8 +1,8 @@
 #include "books/PostTransaction.h"
 
 #include "books/LedgerPoster.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

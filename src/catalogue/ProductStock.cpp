@@ -1,8 +1,8 @@
 #include "catalogue/ProductStock.h"
 
-#include "core/TransactionScope.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 #include <cmath>
 

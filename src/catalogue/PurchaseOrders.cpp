@@ -2,9 +2,9 @@
 
 #include "catalogue/ProductStock.h"
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

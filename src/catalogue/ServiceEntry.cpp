@@ -2,9 +2,9 @@
 
 #include "catalogue/EntryValues.h"
 #include "core/LeadingNumber.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

@@ -2,9 +2,9 @@
 
 #include "books/LedgerPoster.h"
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 #include "tickets/LinesOfTickets.h"
 #include "tickets/TicketTotals.h"
 

@@ -1,10 +1,10 @@
 #include "checkout/TicketTender.h"
 
 #include "checkout/PostTicket.h"
-#include "core/TransactionScope.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 #include "tickets/GiftCredit.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "customers/ChildRecords.h"
 
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere::ChildRecords {
 

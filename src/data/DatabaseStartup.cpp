@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "core/DatabaseError.h"
 #include "core/ProgramFolder.h"
-#include "core/TransactionScope.h"
 #include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -11,6 +10,7 @@
 #include "data/SavedQueries.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
+#include "data/TransactionScope.h"
 
 #include <QDir>
 #include <QFileInfo>

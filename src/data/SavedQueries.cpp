@@ -1,10 +1,10 @@
 #include "data/SavedQueries.h"
 
 #include "core/DatabaseError.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 #include <QHash>
 #include <QSqlError>

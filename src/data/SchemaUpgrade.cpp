@@ -6,7 +6,6 @@
 #include "core/AppContext.h"
 #include "core/PasswordHash.h"
 #include "core/TimeOfDay.h"
-#include "core/TransactionScope.h"
 #include "core/TypedEntry.h"
 #include "data/Connections.h"
 #include "data/CustomerTicketTotals.h"
@@ -14,6 +13,7 @@
 #include "data/PaymentTypeTotals.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 #include <QHash>
 #include <QRegularExpression>

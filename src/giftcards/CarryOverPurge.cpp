@@ -1,10 +1,10 @@
 #include "giftcards/CarryOverPurge.h"
 
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

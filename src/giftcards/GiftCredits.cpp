@@ -1,12 +1,12 @@
 #include "giftcards/GiftCredits.h"
 
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "core/TypedEntry.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

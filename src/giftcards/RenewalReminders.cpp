@@ -1,10 +1,10 @@
 #include "giftcards/RenewalReminders.h"
 
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 #include "report/ReportItems.h"
 
 namespace braidmere {

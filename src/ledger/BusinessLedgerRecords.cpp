@@ -1,9 +1,9 @@
 #include "ledger/BusinessLedgerRecords.h"
 
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "core/TypedEntry.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere {
 

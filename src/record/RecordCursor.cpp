@@ -1,9 +1,9 @@
 #include "record/RecordCursor.h"
 
 #include "core/DatabaseError.h"
-#include "core/TransactionScope.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 #include <QHash>
 #include <QMutex>

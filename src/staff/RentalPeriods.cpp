@@ -1,9 +1,9 @@
 #include "staff/RentalPeriods.h"
 
 #include "core/Dates.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 
 namespace braidmere::RentalPeriods {
 

@@ -1,8 +1,8 @@
 #include "tickets/RecalcTicketTotals.h"
 
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "data/TransactionScope.h"
 #include "tickets/LinesOfTickets.h"
 
 #include <QVariant>

@@ -3,11 +3,11 @@
 #include "core/Dates.h"
 #include "core/Decimal.h"
 #include "core/Money.h"
-#include "core/TransactionScope.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 #include "tickets/TicketCheckout.h"
 #include "tickets/TicketLines.h"
 

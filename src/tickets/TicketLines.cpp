@@ -2,10 +2,10 @@
 
 #include "core/Decimal.h"
 #include "core/LeadingNumber.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 #include "tickets/GiftCredit.h"
 #include "tickets/RecalcTicketTotals.h"
 

@@ -3,10 +3,10 @@
 #include "core/AppContext.h"
 #include "core/PasswordHash.h"
 #include "core/SettingKeys.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/TransactionScope.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "core/PasswordHash.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramFolder.h"
-#include "core/TransactionScope.h"
+#include "data/TransactionScope.h"
 #include "support/TestCase.h"
 #include "support/TestFiles.h"
 

@@ -1,11 +1,11 @@
 // The two shared connections and the database start-up on files that cannot be used.
 #include "core/AppContext.h"
 #include "core/DatabaseError.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
 #include "data/DatabaseStartup.h"
 #include "data/SchemaUpgrade.h"
+#include "data/TransactionScope.h"
 #include "support/OtherDesk.h"
 #include "support/TestCase.h"
 

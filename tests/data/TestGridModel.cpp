@@ -1,10 +1,10 @@
 // The read-only grid model: rows read a batch at a time as the view is scrolled to them, each cell shown by
 // its column's kind, a new statement of the same columns keeping a view's widths, failures said.
 #include "core/Money.h"
-#include "core/TransactionScope.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/GridModel.h"
+#include "data/TransactionScope.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 

@@ -1,4 +1,4 @@
-#include "core/TransactionScope.h"
+#include "data/TransactionScope.h"
 
 #include "core/DatabaseError.h"
 
