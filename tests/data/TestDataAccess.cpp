@@ -181,6 +181,12 @@ void TestDataAccess::failuresNameTheirCause_data() {
         << "Value 1 of the statement";
     QTest::newRow("a key taken") << "INSERT INTO T (K, V) VALUES (?, ?)" << QVariantList{1, 2}
                                  << "UNIQUE constraint failed: T.K";
+    // Refused before anything runs: not even the row before it is written.
+    QTest::newRow("a value with no stored form after one that has")
+        << "INSERT INTO T (V) VALUES (?), (?)" << QVariantList{QStringLiteral("f"), QVariant(QPoint(3, 4))}
+        << "Value 2 of the statement: A value of type QPoint cannot be stored.";
+    QTest::newRow("missing column") << "INSERT INTO T (Amount) VALUES (?)" << QVariantList{1}
+                                    << "table T has no column named Amount";
 }
 
 void TestDataAccess::failuresNameTheirCause() {

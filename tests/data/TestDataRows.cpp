@@ -1,8 +1,9 @@
-// Reads bind values as RunBound does, give texts back as stored, and report every
+// Reads bind each typed value in its stored form, give texts back as stored, and report every
 // failure (prepare, values, a step that fails part way) in the database's words.
+#include "core/Decimal.h"
 #include "core/Money.h"
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
+#include "data/DataTesting.h"
 #include "support/TestCase.h"
 
 #include <QPoint>
@@ -44,16 +45,31 @@ void TestDataRows::bindsAndReads_data() {
     QTest::newRow("Money as whole ten-thousandths")
         << QVariant::fromValue(Money::fromCents(1250)) << "integer"
         << "125000";
+    QTest::newRow("negative Money") << QVariant::fromValue(Money::fromUnits(-3350)) << "integer"
+                                    << "-3350";
+    QTest::newRow("Percent as REAL") << QVariant::fromValue(Percent::fromUnits(7'500'000)) << "real"
+                                     << "7.5";
+    QTest::newRow("a tenth of a per cent") << QVariant::fromValue(Percent::fromUnits(100'000)) << "real"
+                                           << "0.1";
+    QTest::newRow("whole Quantity") << QVariant::fromValue(Quantity::fromUnits(20'000)) << "integer"
+                                    << "2";
+    QTest::newRow("fractional Quantity") << QVariant::fromValue(Quantity::fromUnits(15'000)) << "real"
+                                         << "1.5";
     QTest::newRow("QDate as ISO text") << QVariant(QDate(2026, 3, 14)) << "text"
                                        << "2026-03-14";
+    QTest::newRow("QDateTime as ISO text") << QVariant(QDateTime(QDate(2026, 3, 14), QTime(14, 5))) << "text"
+                                           << "2026-03-14 14:05:00";
     QTest::newRow("true as 1") << QVariant(true) << "integer"
                                << "1";
+    QTest::newRow("false as 0") << QVariant(false) << "integer"
+                                << "0";
     QTest::newRow("a REAL") << QVariant(2.5) << "real"
                             << "2.5";
     QTest::newRow("text as typed") << QVariant(QStringLiteral("O'Neil \"Cuts & Styles\"")) << "text"
                                    << "O'Neil \"Cuts & Styles\"";
     QTest::newRow("text beyond ASCII") << QVariant(QStringLiteral("Zoë Brontë")) << "text"
                                        << "Zoë Brontë";
+    QTest::newRow("NULL") << QVariant() << "null" << QString();
 }
 
 void TestDataRows::bindsAndReads() {
@@ -68,9 +84,9 @@ void TestDataRows::bindsAndReads() {
 }
 
 void TestDataRows::readsEveryRowInOrder() {
-    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
-    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES (?), (NULL), (?)"),
-                     {QStringLiteral("a"), QStringLiteral("")}));
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T (V) VALUES (?), (NULL), (?)"),
+           {QStringLiteral("a"), QStringLiteral("")});
     QList<qint64> keys;
     QList<bool> nulls;
     QStringList texts;
@@ -87,12 +103,14 @@ void TestDataRows::readsEveryRowInOrder() {
     QVERIFY(!texts.at(2).isNull() && texts.at(2).isEmpty());
 }
 
-// A grid fed by either reader shows and edits the same: each value keeps QtSql's type, nulls included.
+// A grid shows and edits a row read here as one read through QtSql: each value keeps QtSql's type (whole
+// numbers as qlonglong, reals as double, text as QString, blobs as QByteArray), and a null is a null
+// QString whatever its column.
 void TestDataRows::valuesAsQtSqlGivesThem() {
-    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (I INTEGER, R REAL, S TEXT, B BLOB, N TEXT)")));
-    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, NULL), (?, NULL, ?, NULL, ?)"),
-                     {Q_INT64_C(-9223372036854775807) - 1, 2.25, QStringLiteral("Zoë O'Neil"),
-                      QByteArray("\x00\x01z", 3), 7, QString(), QStringLiteral("x")}));
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (I INTEGER, R REAL, S TEXT, B BLOB, N TEXT)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, NULL), (?, NULL, NULL, NULL, ?)"),
+           {Q_INT64_C(-9223372036854775807) - 1, 2.25, QStringLiteral("Zoë O'Neil"),
+            QByteArray("\x00\x01z", 3), 7, QStringLiteral("x")});
     const QString sql = QStringLiteral("SELECT I, R, S, B, N FROM T ORDER BY rowid");
     QList<QVariantList> ours;
     // Kept as SQLite gives them and made values when asked for, the same again.
@@ -108,15 +126,11 @@ void TestDataRows::valuesAsQtSqlGivesThem() {
     QCOMPARE(cells.rows(), 2);
     for (int r = 0; r < 2; ++r)
         ours << cells.rowValues(r);
-    Result<QSqlQuery> query = RunBound(m_db, sql);
-    QVERIFY(query);
-    QList<QVariantList> theirs;
-    while (query.value().next()) {
-        QVariantList values;
-        for (int c = 0; c < 5; ++c)
-            values << query.value().value(c);
-        theirs << values;
-    }
+    const QVariant null(QMetaType::fromType<QString>());
+    QList<QVariantList> theirs{{QVariant(qlonglong(Q_INT64_C(-9223372036854775807) - 1)), QVariant(2.25),
+                                QVariant(QStringLiteral("Zoë O'Neil")), QVariant(QByteArray("\x00\x01z", 3)),
+                                null},
+                               {QVariant(qlonglong(7)), null, null, null, QVariant(QStringLiteral("x"))}};
     const QList<QVariantList> once = theirs; // the cells are compared to the same rows
     theirs << once;
     QCOMPARE(ours.size(), 4);
@@ -138,9 +152,8 @@ void TestDataRows::valuesAsQtSqlGivesThem() {
 
 // A grid's page: only the columns it keeps, read backwards and turned, one row read again after a write.
 void TestDataRows::cellsKeptInTheirPlaces() {
-    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT, W TEXT)")));
-    QVERIFY(RunBound(m_db,
-                     QStringLiteral("INSERT INTO T (V, W) VALUES ('Amy', 'x'), ('Zoë', 'y'), (NULL, 'z')")));
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT, W TEXT)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T (V, W) VALUES ('Amy', 'x'), ('Zoë', 'y'), (NULL, 'z')"));
     RowSet page(3);
     const QList<bool> kept{true, true, false};
     QVERIFY(Read(m_db, {QStringLiteral("SELECT K, V, W FROM T ORDER BY K DESC")},
@@ -153,7 +166,7 @@ void TestDataRows::cellsKeptInTheirPlaces() {
     QVERIFY(!page.value(2, 2).isValid());
     QVERIFY(!page.value(3, 0).isValid() && !page.value(0, 3).isValid());
 
-    QVERIFY(RunBound(m_db, QStringLiteral("UPDATE T SET V = 'Ann-Marie O''Neil' WHERE K = 1")));
+    RUN_OK(m_db, QStringLiteral("UPDATE T SET V = 'Ann-Marie O''Neil' WHERE K = 1"));
     RowSet again(3);
     QVERIFY(Read(m_db, {QStringLiteral("SELECT K, V, W FROM T WHERE K = 1")},
                  [&](const DataRow& row) { again.append(row, kept); }));
@@ -214,8 +227,8 @@ bool anyStatementReading(const QSqlDatabase& db) {
 } // namespace
 
 void TestDataRows::keptStatementHoldsNothing() {
-    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
-    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b')")));
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b')"));
     const QString sql = QStringLiteral("SELECT V FROM T WHERE K >= ? ORDER BY K");
     const auto values = [&](qint64 from) {
         QStringList seen;
@@ -231,8 +244,7 @@ void TestDataRows::keptStatementHoldsNothing() {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows2"));
         other.setDatabaseName(homeFile(QStringLiteral("rows.db")));
         QVERIFY(other.open());
-        const Result<QSqlQuery> written = RunBound(other, QStringLiteral("INSERT INTO T (V) VALUES ('c')"));
-        QVERIFY2(written, qPrintable(written ? QString() : written.error()));
+        RUN_OK(other, QStringLiteral("INSERT INTO T (V) VALUES ('c')"));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("rows2"));
@@ -246,8 +258,8 @@ void TestDataRows::keptStatementHoldsNothing() {
 }
 
 void TestDataRows::sameStatementNested() {
-    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
-    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b'), ('c')")));
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('a'), ('b'), ('c')"));
     const QString sql = QStringLiteral("SELECT K, V FROM T WHERE K >= ? ORDER BY K");
     QStringList seen;
     const Result<void> read = Read(m_db, {sql, {1}}, [&](const DataRow& outer) {
@@ -265,9 +277,9 @@ BRAIDMERE_TEST(TestDataRows)
 // Texts read through SharedTexts are the row's own, null and empty kept apart; a text that repeats down
 // the read is one string.
 void TestDataRows::sharedTextsReadAsRowText() {
-    QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V)")));
-    QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('Ann'), (NULL), (''), ('Zoë Brontë'), "
-                                          "('Ann'), (NULL), (''), ('Zoë Brontë'), (42), ('42'), ('ann')")));
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('Ann'), (NULL), (''), ('Zoë Brontë'), "
+                                "('Ann'), (NULL), (''), ('Zoë Brontë'), (42), ('42'), ('ann')"));
     SharedTexts shared;
     QStringList plain;
     QStringList through;

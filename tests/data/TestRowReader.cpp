@@ -1,7 +1,7 @@
 // A statement read a batch at a time hands on every row once, in order, across batch edges; starts afresh
 // on each start, even mid-read; holds its read only while rows may follow; and reports failures.
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
+#include "data/DataTesting.h"
 #include "support/TestCase.h"
 
 #include <QPoint>
@@ -26,13 +26,13 @@ private:
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("batches"));
         m_db.setDatabaseName(homeFile(QStringLiteral("batches.db")));
         QVERIFY(m_db.open());
-        QVERIFY(RunBound(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
+        RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)"));
     }
     void tearDown() override { m_db = QSqlDatabase(); }
     void addRows(int count) {
         for (int k = 1; k <= count; ++k)
-            QVERIFY(RunBound(m_db, QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"),
-                             {k, QStringLiteral("v%1").arg(k)}));
+            RUN_OK(m_db, QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"),
+                   {k, QStringLiteral("v%1").arg(k)});
     }
     // Whether a statement of the connection is part way through its rows (holding its snapshot).
     bool batchStatementBusy() const {
