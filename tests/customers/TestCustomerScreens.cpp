@@ -8,8 +8,8 @@
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/DataTesting.h"
 #include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenRegistry.h"
@@ -710,8 +710,8 @@ void TestCustomerScreens::ticketListFollowsTheCustomerLocked() {
     QVariantList deleted;
     s->setTicketDeleter([&deleted](const QVariant& ticket) -> Result<void> {
         deleted << ticket;
-        Result<QSqlQuery> gone =
-            RunBound(GetConnection(), QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket});
+        const Result<Written> gone =
+            Write(GetConnection(), {QStringLiteral("DELETE FROM Orders WHERE TicketID = ?"), {ticket}});
         return gone ? success() : Result<void>(Failure{gone.error()});
     });
     QVERIFY(!s->CmdDeleteTicket->isEnabled());

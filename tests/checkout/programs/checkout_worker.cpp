@@ -15,8 +15,8 @@
 #include "checkout/PostTicket.h"
 #include "checkout/TicketTender.h"
 #include "core/TypedValues.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "tickets/TicketCreation.h"
 #include "tickets/TicketLines.h"
 
@@ -30,13 +30,13 @@ using namespace braidmere;
 namespace {
 
 Result<Money> ticketTotal(qint64 id) {
-    Result<QSqlQuery> total =
-        RunBound(GetConnection(), QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {id});
+    const Result<QVariant> total =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {id}});
     if (!total)
         return Failure{total.error()};
-    if (!total.value().next())
+    if (!total.value().isValid())
         return Failure{QStringLiteral("no ticket %1").arg(id)};
-    return values::storedMoney(total.value().value(0));
+    return values::storedMoney(total.value());
 }
 
 // Pays the ticket's total with the one tender `word` names and sells it, as "$" does.

@@ -20,7 +20,6 @@
 #include "checkout/PostTicket.h"
 #include "checkout/TicketTender.h"
 #include "core/AppContext.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/DatabaseBackup.h"
@@ -235,12 +234,12 @@ Result<void> dropValue(const Result<T>& result) {
 
 // A key the file in use holds, found by the statement's first column of its first row.
 qint64 keyOf(const QString& sql, const QVariantList& values = {}) {
-    Result<QSqlQuery> found = RunBound(GetConnection(), sql, values);
-    if (!found || !found.value().next() || found.value().isNull(0)) {
+    const Result<QVariant> found = ReadValue(GetConnection(), {sql, values});
+    if (!found || found.value().isNull()) {
         std::fprintf(stderr, "no key for: %s\n", qUtf8Printable(sql));
         std::exit(2);
     }
-    return found.value().value(0).toLongLong();
+    return found.value().toLongLong();
 }
 
 qint64 productNamed(const QString& name) {
