@@ -1,37 +1,24 @@
 #include "BenchSalon.h"
 
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/DatabaseStartup.h"
 #include "shell/PhoneFill.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace braidmere::bench {
 
 namespace {
 
-Result<QSqlQuery> query(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(GetConnection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return Failure{q.lastError().text() + QStringLiteral(" in ") + sql};
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        return Failure{q.lastError().text() + QStringLiteral(" in ") + sql};
-    return q;
-}
-
-Result<qint64> number(const QString& sql, const QVariantList& values = {}) {
-    Result<QSqlQuery> q = query(sql, values);
-    if (!q)
-        return Failure{q.error()};
-    if (!q.value().next())
+Result<qint64> number(const QString& sql) {
+    const Result<QVariant> n = ReadValue(GetConnection(), {sql});
+    if (!n)
+        return Failure{n.error() + QStringLiteral(" in ") + sql};
+    if (!n.value().isValid())
         return Failure{QStringLiteral("no row from ") + sql};
-    return q.value().value(0).toLongLong();
+    return n.value().toLongLong();
 }
 
 } // namespace

@@ -1,39 +1,37 @@
 #include "KeptRows.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 #include "data/TransactionScope.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace braidmere::bench {
 
 Result<std::optional<KeptRow>> keepRow(const QString& table, const QString& key, const QVariant& id) {
-    Result<QSqlQuery> read =
-        RunBound(GetConnection(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key), {id});
+    std::optional<KeptRow> kept;
+    const Result<void> read =
+        Read(GetConnection(), {QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key), {id}},
+             [&](const DataRow& row) {
+                 kept = KeptRow{.table = table, .key = key, .id = id};
+                 for (int i = 0; i < row.columnCount(); ++i) {
+                     kept->columns << schema::quoted(row.columnName(i));
+                     kept->values << row.value(i);
+                 }
+                 return false; // the one row of its key
+             });
     if (!read)
         return read.failure();
-    if (!read.value().next())
-        return std::optional<KeptRow>();
-    KeptRow kept{.table = table, .key = key, .id = id};
-    const QSqlRecord record = read.value().record();
-    for (int i = 0; i < record.count(); ++i) {
-        kept.columns << schema::quoted(record.fieldName(i));
-        kept.values << read.value().value(i);
-    }
-    return std::optional(kept);
+    return kept;
 }
 
 Result<void> writeRowBack(const KeptRow& kept) {
     QStringList sets;
     for (const QString& column : kept.columns)
         sets << column + QStringLiteral(" = ?");
-    const Result<QSqlQuery> updated =
-        RunBound(GetConnection(),
-                 QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(kept.table, sets.join(u','), kept.key),
-                 kept.values + QVariantList{kept.id});
+    const Result<Written> updated =
+        Write(GetConnection(),
+              {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(kept.table, sets.join(u','), kept.key),
+               kept.values + QVariantList{kept.id}});
     return updated ? success() : Failure{updated.error()};
 }
 
@@ -61,27 +59,26 @@ Result<void> putBackPosting(const KeptPosting& kept, qint64 postedRow) {
     if (!back.started())
         return Failure{back.error()};
     if (postedRow != 0) {
-        if (Result<QSqlQuery> removed =
-                RunBound(GetConnection(), QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = ?"),
-                         {postedRow});
+        if (Result<Written> removed =
+                Write(GetConnection(),
+                      {QStringLiteral("DELETE FROM BusinessLedger WHERE AccountID = ?"), {postedRow}});
             !removed)
             return removed.failure();
     }
     if (kept.ledger) {
-        Result<QSqlQuery> present =
-            RunBound(GetConnection(), QStringLiteral("SELECT 1 FROM BusinessLedger WHERE AccountID = ?"),
-                     {kept.ledger->id});
+        const Result<QVariant> present =
+            ReadValue(GetConnection(), {QStringLiteral("SELECT 1 FROM BusinessLedger WHERE AccountID = ?"),
+                                        {kept.ledger->id}});
         if (!present)
             return present.failure();
-        if (!present.value().next()) {
+        if (!present.value().isValid()) {
             QStringList marks;
             for (qsizetype i = 0; i < kept.ledger->columns.size(); ++i)
                 marks << QStringLiteral("?");
-            if (Result<QSqlQuery> inserted =
-                    RunBound(GetConnection(),
-                             QStringLiteral("INSERT INTO BusinessLedger (%1) VALUES (%2)")
-                                 .arg(kept.ledger->columns.join(u','), marks.join(u',')),
-                             kept.ledger->values);
+            if (Result<Written> inserted =
+                    Write(GetConnection(), {QStringLiteral("INSERT INTO BusinessLedger (%1) VALUES (%2)")
+                                                .arg(kept.ledger->columns.join(u','), marks.join(u',')),
+                                            kept.ledger->values});
                 !inserted)
                 return inserted.failure();
         }

@@ -15,8 +15,8 @@
 #include "appointments/tools/TanningReport.h"
 #include "appointments/tools/screens/CustomerLookupScreen.h"
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 #include <QApplication>
 
@@ -192,46 +192,47 @@ void readTanningFloor() {
 }
 
 Result<void> chooseRegular() {
-    Result<QSqlQuery> regular = RunBound(
+    const Result<RowSet> regular = ReadAll(
         GetConnection(),
-        QStringLiteral(
+        {QStringLiteral(
             "SELECT (SELECT Customer FROM tbl_Appointments WHERE Customer IS NOT NULL AND Customer <> '' "
             "GROUP BY Customer ORDER BY count(*) DESC, Customer LIMIT 1), min(\"Date\"), "
-            "max(\"Date\") FROM tbl_Appointments"));
+            "max(\"Date\") FROM tbl_Appointments")});
     if (!regular)
         return Failure{regular.error()};
-    if (!regular.value().next() || regular.value().value(0).isNull())
+    const RowSet& row = regular.value();
+    if (row.rows() == 0 || row.value(0, 0).isNull())
         return Failure{QStringLiteral("the book has no customer")};
-    g_regular = regular.value().value(0).toString();
-    g_firstDay = dates::fromIso(regular.value().value(1).toString()).value_or(QDate());
-    g_lastDay = dates::fromIso(regular.value().value(2).toString()).value_or(QDate());
+    g_regular = row.value(0, 0).toString();
+    g_firstDay = dates::fromIso(row.value(0, 1).toString()).value_or(QDate());
+    g_lastDay = dates::fromIso(row.value(0, 2).toString()).value_or(QDate());
     return success();
 }
 
 Result<void> chooseDayAndStaff() {
-    Result<QSqlQuery> day = RunBound(
-        GetConnection(), QStringLiteral("SELECT \"Date\" FROM tbl_Appointments WHERE \"Date\" >= "
-                                        "(SELECT date(max(\"Date\"), '-1 month') FROM tbl_Appointments) "
-                                        "GROUP BY \"Date\" ORDER BY count(*) DESC LIMIT 1"));
+    const Result<QVariant> day = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT \"Date\" FROM tbl_Appointments WHERE \"Date\" >= "
+                                         "(SELECT date(max(\"Date\"), '-1 month') FROM tbl_Appointments) "
+                                         "GROUP BY \"Date\" ORDER BY count(*) DESC LIMIT 1")});
     if (!day)
         return Failure{day.error()};
-    if (!day.value().next())
+    if (!day.value().isValid())
         return Failure{QStringLiteral("the salon has no appointments")};
-    g_bookDay = dates::fromIso(day.value().value(0).toString()).value_or(QDate());
+    g_bookDay = dates::fromIso(day.value().toString()).value_or(QDate());
     // A staff member the week book lists, the busiest that week.
-    Result<QSqlQuery> who = RunBound(
+    const Result<QVariant> who = ReadValue(
         GetConnection(),
-        QStringLiteral(
-            "SELECT ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') FROM tbl_Personnel p "
-            "ORDER BY (SELECT count(*) FROM tbl_Appointments a WHERE a.Employee = "
-            "ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') AND a.\"Date\" BETWEEN ? AND ?) DESC, "
-            "p.\"Index\" LIMIT 1"),
-        {dates::toIso(g_bookDay), dates::toIso(g_bookDay.addDays(6))});
+        {QStringLiteral(
+             "SELECT ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') FROM tbl_Personnel p "
+             "ORDER BY (SELECT count(*) FROM tbl_Appointments a WHERE a.Employee = "
+             "ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') AND a.\"Date\" BETWEEN ? AND ?) DESC, "
+             "p.\"Index\" LIMIT 1"),
+         {dates::toIso(g_bookDay), dates::toIso(g_bookDay.addDays(6))}});
     if (!who)
         return Failure{who.error()};
-    if (!who.value().next())
+    if (!who.value().isValid())
         return Failure{QStringLiteral("the book has no staff")};
-    g_employee = who.value().value(0).toString().trimmed();
+    g_employee = who.value().toString().trimmed();
     return success();
 }
 

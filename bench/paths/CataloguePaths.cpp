@@ -17,8 +17,8 @@
 #include "catalogue/screens/ServiceListScreen.h"
 #include "catalogue/screens/ServicesMenuScreen.h"
 #include "catalogue/screens/VendorScreen.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/TransactionScope.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTreeView>
 
@@ -359,24 +358,25 @@ Result<void> addAssets() {
     if (!scope.started())
         return Failure{scope.error()};
     for (int i = 0; i < kAssets; ++i) {
-        Result<QSqlQuery> added = RunBound(
+        const Result<Written> added = Write(
             db,
-            QStringLiteral(
-                "INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES (?, ?, ?, ?)"),
-            {kAssetPrefix + QStringLiteral("%1").arg((i * 7919) % kAssets, 4, 10, QLatin1Char('0')),
-             QStringLiteral("Kept at the front desk"), qint64(10000 + 2500 * (i % 40)), qint64(1 + i % 5)});
+            {QStringLiteral(
+                 "INSERT INTO TblProducts (Item, Description, Price, Quantity) VALUES (?, ?, ?, ?)"),
+             {kAssetPrefix + QStringLiteral("%1").arg((i * 7919) % kAssets, 4, 10, QLatin1Char('0')),
+              QStringLiteral("Kept at the front desk"), qint64(10000 + 2500 * (i % 40)), qint64(1 + i % 5)}});
         if (!added)
             return Failure{added.error()};
     }
-    Result<QSqlQuery> copied = RunBound(db, QStringLiteral("UPDATE TblProducts SET ItemID1 = ItemID"));
+    const Result<Written> copied = Write(db, {QStringLiteral("UPDATE TblProducts SET ItemID1 = ItemID")});
     if (!copied)
         return Failure{copied.error()};
     return scope.commit();
 }
 
 Result<void> removeAssets() {
-    Result<QSqlQuery> removed = RunBound(
-        GetConnection(), QStringLiteral("DELETE FROM TblProducts WHERE Item LIKE ?"), {kAssetPrefix + u'%'});
+    const Result<Written> removed =
+        Write(GetConnection(),
+              {QStringLiteral("DELETE FROM TblProducts WHERE Item LIKE ?"), {kAssetPrefix + u'%'}});
     return removed ? success() : Result<void>(Failure{removed.error()});
 }
 
@@ -487,24 +487,23 @@ Result<void> assetsNextFloor(Laps& laps) {
 
 Result<void> addCataloguePaths(Paths& paths) {
     // The vendor in the middle of the list, found by the first word of its name.
-    Result<QSqlQuery> middle = RunBound(
-        GetConnection(), QStringLiteral("SELECT CompanyName FROM Suppliers ORDER BY SupplierID LIMIT 1 "
-                                        "OFFSET (SELECT count(*) FROM Suppliers) / 2"));
+    const Result<QVariant> middle = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT CompanyName FROM Suppliers ORDER BY SupplierID LIMIT 1 "
+                                         "OFFSET (SELECT count(*) FROM Suppliers) / 2")});
     if (!middle)
         return Failure{middle.error()};
-    if (!middle.value().next())
+    if (!middle.value().isValid())
         return Failure{QStringLiteral("the salon has no vendors")};
-    g_company = middle.value().value(0).toString().section(u' ', 0, 0);
-    Result<QSqlQuery> found =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT SupplierID FROM Suppliers WHERE "
-                                "instr(lower(CompanyName), lower(?)) > 0 ORDER BY SupplierID"),
-                 {g_company});
+    g_company = middle.value().toString().section(u' ', 0, 0);
+    const Result<QVariant> found = ReadValue(
+        GetConnection(), {QStringLiteral("SELECT SupplierID FROM Suppliers WHERE "
+                                         "instr(lower(CompanyName), lower(?)) > 0 ORDER BY SupplierID"),
+                          {g_company}});
     if (!found)
         return Failure{found.error()};
-    if (!found.value().next())
+    if (!found.value().isValid())
         return Failure{QStringLiteral("no vendor's name holds \"%1\"").arg(g_company)};
-    g_found = found.value().value(0);
+    g_found = found.value();
 
     paths.run(QStringLiteral("catalogue.vendors/ours"), {.run = vendorsOpen});
     paths.run(QStringLiteral("catalogue.vendors/floor"), floorSide(vendorsOpenFloor));
@@ -517,25 +516,25 @@ Result<void> addCataloguePaths(Paths& paths) {
     paths.run(QStringLiteral("catalogue.allproducts/ours"), {.run = allProductsOpen});
     paths.run(QStringLiteral("catalogue.allproducts/floor"), floorSide(allProductsOpenFloor));
     {
-        Result<QSqlQuery> vendor = RunBound(
-            GetConnection(), QStringLiteral("SELECT SupplierID, count(*) FROM Products GROUP BY SupplierID "
-                                            "ORDER BY count(*) DESC, SupplierID LIMIT 1"));
+        const Result<RowSet> vendor = ReadAll(
+            GetConnection(), {QStringLiteral("SELECT SupplierID, count(*) FROM Products GROUP BY SupplierID "
+                                             "ORDER BY count(*) DESC, SupplierID LIMIT 1")});
         if (!vendor)
             return Failure{vendor.error()};
-        if (!vendor.value().next())
+        if (vendor.value().rows() == 0)
             return Failure{QStringLiteral("the salon has no products")};
-        g_orderVendor = vendor.value().value(0).toLongLong();
-        g_orderVendorProducts = vendor.value().value(1).toInt();
-        Result<QSqlQuery> orders = RunBound(
+        g_orderVendor = vendor.value().value(0, 0).toLongLong();
+        g_orderVendorProducts = vendor.value().value(0, 1).toInt();
+        const Result<RowSet> orders = ReadAll(
             GetConnection(),
-            QStringLiteral("SELECT min(DateOrdered), max(DateOrdered), count(*) FROM PurchaseOrder"));
+            {QStringLiteral("SELECT min(DateOrdered), max(DateOrdered), count(*) FROM PurchaseOrder")});
         if (!orders)
             return Failure{orders.error()};
-        if (!orders.value().next() || orders.value().value(2).toInt() == 0)
+        if (orders.value().rows() == 0 || orders.value().value(0, 2).toInt() == 0)
             return Failure{QStringLiteral("the salon has no purchase orders")};
-        g_firstOrder = QDate::fromString(orders.value().value(0).toString(), Qt::ISODate);
-        g_lastOrder = QDate::fromString(orders.value().value(1).toString(), Qt::ISODate);
-        g_orders = orders.value().value(2).toInt();
+        g_firstOrder = QDate::fromString(orders.value().value(0, 0).toString(), Qt::ISODate);
+        g_lastOrder = QDate::fromString(orders.value().value(0, 1).toString(), Qt::ISODate);
+        g_orders = orders.value().value(0, 2).toInt();
     }
     paths.run(QStringLiteral("catalogue.orders/ours"), {.run = orderScreenOpen});
     paths.run(QStringLiteral("catalogue.orders/floor"), floorSide(orderScreenOpenFloor));

@@ -4,8 +4,10 @@
 #include "BareStatement.h"
 
 #include "books/PostTransaction.h"
-#include "data/BoundQuery.h"
+#include "core/Money.h"
+#include "core/TypedValues.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 
 #include <QDate>
 
@@ -55,7 +57,7 @@ const QString kRemove = QStringLiteral("DELETE FROM BusinessLedger WHERE Account
 // The ledger as it was: the rows the postings added go again.
 Result<void> removeOurs() {
     for (const QVariant& id : std::exchange(g_added, {})) {
-        if (Result<QSqlQuery> removed = RunBound(GetConnection(), kRemove, {id}); !removed)
+        if (const Result<Written> removed = Write(GetConnection(), {kRemove, {id}}); !removed)
             return Failure{removed.error()};
     }
     return success();
@@ -116,31 +118,31 @@ Result<void> removeFloor() {
 
 Result<void> addCheckoutPaths(Paths& paths) {
     // The newest service line of a posted ticket.
-    Result<QSqlQuery> line = RunBound(
+    const Result<RowSet> line = ReadAll(
         GetConnection(),
-        QStringLiteral(
+        {QStringLiteral(
             "SELECT d.TicketID, d.TicketDate, d.ServiceName, d.CategoryName, d.SalesPrice, "
             "d.WholesalePrice, d.StateSalesTax + d.CitySalesTax + d.CountySalesTax FROM "
-            "OrderDetails2 d WHERE d.CategoryName IS NOT NULL ORDER BY d.OrderDetail2ID DESC LIMIT 1"));
+            "OrderDetails2 d WHERE d.CategoryName IS NOT NULL ORDER BY d.OrderDetail2ID DESC LIMIT 1")});
     if (!line)
         return Failure{line.error()};
-    if (!line.value().next())
+    if (line.value().rows() == 0)
         return Failure{QStringLiteral("The salon has no service line.")};
-    const QSqlQuery& q = line.value();
-    g_posting.ticketId = q.value(0).toLongLong();
-    g_posting.date = QDate::fromString(q.value(1).toString(), Qt::ISODate);
-    g_posting.description = q.value(2).toString();
-    g_posting.accountType = QStringLiteral("Sales - ") + q.value(3).toString();
-    g_posting.deposit = Money::fromUnits(q.value(4).toLongLong() + q.value(5).toLongLong());
-    g_posting.withdrawal = g_posting.deposit.scaled(qint64(q.value(6).toDouble() * 100 + 0.5), 10000);
-    Result<QSqlQuery> last = RunBound(
+    const RowSet& q = line.value();
+    g_posting.ticketId = q.value(0, 0).toLongLong();
+    g_posting.date = QDate::fromString(q.value(0, 1).toString(), Qt::ISODate);
+    g_posting.description = q.value(0, 2).toString();
+    g_posting.accountType = QStringLiteral("Sales - ") + q.value(0, 3).toString();
+    g_posting.deposit = values::storedMoney(q.value(0, 4)) + values::storedMoney(q.value(0, 5));
+    g_posting.withdrawal = g_posting.deposit.scaled(qint64(q.value(0, 6).toDouble() * 100 + 0.5), 10000);
+    const Result<RowSet> last = ReadAll(
         GetConnection(),
-        QStringLiteral(
-            "SELECT coalesce(max(AccountID), 0), coalesce(max(PaymentID), -1) + 1 FROM BusinessLedger"));
-    if (!last || !last.value().next())
+        {QStringLiteral(
+            "SELECT coalesce(max(AccountID), 0), coalesce(max(PaymentID), -1) + 1 FROM BusinessLedger")});
+    if (!last || last.value().rows() == 0)
         return Failure{QStringLiteral("The ledger cannot be read.")};
-    g_posting.lastAccountId = last.value().value(0).toLongLong();
-    g_posting.paymentId = last.value().value(1).toLongLong();
+    g_posting.lastAccountId = last.value().value(0, 0).toLongLong();
+    g_posting.paymentId = last.value().value(0, 1).toLongLong();
 
     paths.add(QStringLiteral("post"), QStringLiteral("PostTransaction"), kStepMs,
               {.run = postOurs, .tearDown = removeOurs}, floorSide(postFloor, removeFloor));

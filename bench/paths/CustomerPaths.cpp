@@ -11,8 +11,8 @@
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerFinder.h"
 #include "customers/screens/CustomerScreen.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/PhoneDigits.h"
 #include "record/KeysetQueries.h"
 #include "record/RecordCursor.h"
@@ -27,8 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
@@ -61,17 +59,17 @@ QVariantList g_titles; // the two customers' contact titles, as the salon has th
 Result<void> giveTitles() {
     g_titles.clear();
     for (const QVariant& key : {g_houseKey, g_nextKey}) {
-        Result<QSqlQuery> title =
-            RunBound(GetConnection(),
-                     QStringLiteral("SELECT ContactTitle FROM Customers WHERE CustomerID = ?"), {key});
-        if (!title || !title.value().next())
+        const Result<QVariant> title =
+            ReadValue(GetConnection(),
+                      {QStringLiteral("SELECT ContactTitle FROM Customers WHERE CustomerID = ?"), {key}});
+        if (!title || !title.value().isValid())
             return Failure{QStringLiteral("the customer %1 is missing").arg(key.toString())};
-        g_titles << title.value().value(0);
-        Result<QSqlQuery> given =
-            RunBound(GetConnection(),
-                     QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE CustomerID = ? AND "
-                                    "trim(ifnull(ContactTitle, '')) = ''"),
-                     {key});
+        g_titles << title.value();
+        const Result<Written> given =
+            Write(GetConnection(),
+                  {QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE CustomerID = ? AND "
+                                  "trim(ifnull(ContactTitle, '')) = ''"),
+                   {key}});
         if (!given)
             return Failure{given.error()};
     }
@@ -95,9 +93,9 @@ Result<void> readyScreen() {
 Result<void> takeTitles() {
     const QVariantList keys{g_houseKey, g_nextKey};
     for (int i = 0; i < g_titles.size(); ++i) {
-        Result<QSqlQuery> back = RunBound(
-            GetConnection(), QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
-            {g_titles[i], keys[i]});
+        const Result<Written> back = Write(
+            GetConnection(), {QStringLiteral("UPDATE Customers SET ContactTitle = ? WHERE CustomerID = ?"),
+                              {g_titles[i], keys[i]}});
         if (!back)
             return Failure{back.error()};
     }
@@ -105,7 +103,7 @@ Result<void> takeTitles() {
 }
 
 Result<void> run(const QString& sql, const QVariantList& values) {
-    Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
+    const Result<Written> done = Write(GetConnection(), {sql, values});
     return done ? success() : Failure{done.error()};
 }
 
@@ -358,12 +356,12 @@ Result<void> addCustomerPaths(Paths& paths) {
         return Failure{QStringLiteral("the salon has no customers")};
     g_firstKey = cursor.currentKey();
 
-    Result<QSqlQuery> house = RunBound(
+    const Result<QVariant> house = ReadValue(
         GetConnection(),
-        QStringLiteral("SELECT CustomerID FROM Orders GROUP BY CustomerID ORDER BY count(*) DESC LIMIT 1"));
-    if (!house || !house.value().next())
+        {QStringLiteral("SELECT CustomerID FROM Orders GROUP BY CustomerID ORDER BY count(*) DESC LIMIT 1")});
+    if (!house || !house.value().isValid())
         return Failure{QStringLiteral("the salon has no tickets")};
-    if (!cursor.moveTo(house.value().value(0)).valueOr(false))
+    if (!cursor.moveTo(house.value()).valueOr(false))
         return Failure{QStringLiteral("the customer with the most tickets is not on file")};
     g_houseKey = cursor.currentKey();
     g_houseTerms = cursor.currentTerms();
@@ -464,12 +462,12 @@ QVariantList findMovesOff() {
 Result<void> giveFindTitles() {
     g_findTitles.clear();
     for (const QVariant& key : findMovesOff()) {
-        Result<QSqlQuery> title =
-            RunBound(GetConnection(),
-                     QStringLiteral("SELECT ContactTitle FROM Customers WHERE CustomerID = ?"), {key});
-        if (!title || !title.value().next())
+        const Result<QVariant> title =
+            ReadValue(GetConnection(),
+                      {QStringLiteral("SELECT ContactTitle FROM Customers WHERE CustomerID = ?"), {key}});
+        if (!title || !title.value().isValid())
             return Failure{QStringLiteral("the customer %1 is missing").arg(key.toString())};
-        g_findTitles << title.value().value(0);
+        g_findTitles << title.value();
         if (Result<void> given =
                 run(QStringLiteral("UPDATE Customers SET ContactTitle = 'Mr.' WHERE CustomerID = ? "
                                    "AND trim(ifnull(ContactTitle, '')) = ''"),
@@ -585,12 +583,12 @@ Result<void> findFloor(Laps& laps) {
 }
 
 Result<QVariant> firstFound(const QString& sql, const QVariantList& values) {
-    Result<QSqlQuery> found = RunBound(GetConnection(), sql, values);
+    const Result<QVariant> found = ReadValue(GetConnection(), {sql, values});
     if (!found)
         return Failure{found.error()};
-    if (!found.value().next())
+    if (!found.value().isValid())
         return Failure{QStringLiteral("the find of \"%1\" finds nothing").arg(values.value(0).toString())};
-    return found.value().value(0);
+    return found.value();
 }
 
 } // namespace
@@ -609,12 +607,12 @@ Result<void> addCustomerFindPaths(Paths& paths) {
         return Failure{QStringLiteral("the last customer's phone has fewer than eight digits")};
     g_middleDigits = digits.mid(2, 6);
     g_threeDigits = digits.mid(3, 3);
-    Result<QSqlQuery> ticket =
-        RunBound(GetConnection(), QStringLiteral("SELECT max(TicketID1) FROM Orders WHERE CustomerID = ?"),
-                 {g_houseKey});
-    if (!ticket || !ticket.value().next())
+    const Result<QVariant> ticket =
+        ReadValue(GetConnection(),
+                  {QStringLiteral("SELECT max(TicketID1) FROM Orders WHERE CustomerID = ?"), {g_houseKey}});
+    if (!ticket || !ticket.value().isValid())
         return Failure{QStringLiteral("the house account has no tickets")};
-    g_houseTicket = ticket.value().value(0).toString();
+    g_houseTicket = ticket.value().toString();
     Result<QVariant> byName = firstFound(kByName, {g_lastName});
     for (auto [typed, found] :
          {std::pair{&g_lastPhone, &g_foundByPhone}, std::pair{&g_middleDigits, &g_foundByMiddle},

@@ -6,8 +6,8 @@
 #include "LedgerProbe.h"
 #include "Steps.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "ledger/screens/BusinessLedgerScreen.h"
 #include "record/KeysetQueries.h"
 #include "record/RecordCursor.h"
@@ -20,13 +20,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace braidmere::bench {
@@ -50,10 +49,12 @@ QString changedDescription() {
 }
 
 Result<void> restoreDescription() {
-    Result<QSqlQuery> restored =
-        RunBound(GetConnection(),
-                 QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
-                 {g_description, g_key});
+    const Result<Written> restored =
+        Write(GetConnection(),
+              {QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
+               // A description never given goes back as NULL, not as an empty text.
+               {g_description.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(g_description),
+                g_key}});
     return restored ? success() : Failure{restored.error()};
 }
 
@@ -152,15 +153,36 @@ int readAllFrame(const KeysetQueries::Statement& statement, qint64 limit = -1) {
     return rows;
 }
 
+// The row at this place of the frame's order (not timed): its values in the order of selectColumns, and
+// its description; none past the last row.
+struct FrameRow {
+    QVariantList values;
+    QString description;
+};
+Result<std::optional<FrameRow>> frameRowAt(const KeysetQueries& queries, qint64 place) {
+    std::optional<FrameRow> found;
+    const Result<void> read = Read(GetConnection(), queries.page(place, 1, false), [&](const DataRow& row) {
+        found.emplace();
+        for (int column = 0; column < row.columnCount(); ++column) {
+            found->values << row.value(column);
+            if (row.columnName(column).compare(u"TransactionDescription", Qt::CaseInsensitive) == 0)
+                found->description = row.text(column);
+        }
+        return false;
+    });
+    if (!read)
+        return read.failure();
+    return found;
+}
+
 // The order values of the row at this place (not timed).
 Result<QVariantList> termsAt(const KeysetQueries& queries, qint64 place) {
-    const KeysetQueries::Statement page = queries.page(place, 1, false);
-    Result<QSqlQuery> query = RunBound(GetConnection(), page.sql, page.values);
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next())
+    const Result<std::optional<FrameRow>> row = frameRowAt(queries, place);
+    if (!row)
+        return Failure{row.error()};
+    if (!row.value())
         return Failure{QStringLiteral("the ledger has no row %1").arg(place)};
-    return queries.termValues(query.value().record());
+    return queries.termValues(row.value()->values);
 }
 
 // Up to `take` rows from `skip` rows after the row with these order values, as the grid reads them: the
@@ -309,16 +331,14 @@ Result<void> findMiddle() {
         return Failure{rows.error()};
     g_frameRows = rows.value();
     g_middle = g_frameRows / 2;
-    const KeysetQueries::Statement page = cursor.queries().page(g_middle, 1, false);
-    Result<QSqlQuery> query = RunBound(GetConnection(), page.sql, page.values);
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next())
+    const Result<std::optional<FrameRow>> middle = frameRowAt(cursor.queries(), g_middle);
+    if (!middle)
+        return Failure{middle.error()};
+    if (!middle.value())
         return Failure{QStringLiteral("the ledger has no middle row")};
-    const QSqlRecord middle = query.value().record();
-    g_key = middle.value(0);
-    g_description = middle.value(QStringLiteral("TransactionDescription")).toString();
-    g_terms = cursor.queries().termValues(middle);
+    g_key = middle.value()->values.value(0);
+    g_description = middle.value()->description;
+    g_terms = cursor.queries().termValues(middle.value()->values);
     return success();
 }
 

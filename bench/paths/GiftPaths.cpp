@@ -7,8 +7,8 @@
 #include "BareStatement.h"
 #include "Steps.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "giftcards/screens/GiftLogScreen.h"
 #include "record/screens/RecordFrame.h"
 
@@ -168,14 +168,14 @@ Result<void> giftFloor(Laps& laps) {
 } // namespace
 
 Result<void> addGiftPaths(Paths& paths) {
-    Result<QSqlQuery> span = RunBound(
+    const Result<RowSet> span = ReadAll(
         GetConnection(),
-        QStringLiteral("SELECT (SELECT count(*) FROM GiftCertificates), (SELECT GiftCertificateID3 FROM "
-                       "GiftCertificates ORDER BY PurchasedFor DESC, RowKey DESC LIMIT 1)"));
-    if (!span || !span.value().next())
+        {QStringLiteral("SELECT (SELECT count(*) FROM GiftCertificates), (SELECT GiftCertificateID3 FROM "
+                        "GiftCertificates ORDER BY PurchasedFor DESC, RowKey DESC LIMIT 1)")});
+    if (!span || span.value().rows() == 0)
         return Failure{QStringLiteral("The gift certificates cannot be read.")};
-    g_certificates = span.value().value(0).toLongLong();
-    g_lastNumber = span.value().value(1).toString();
+    g_certificates = span.value().value(0, 0).toLongLong();
+    g_lastNumber = span.value().value(0, 1).toString();
     if (g_certificates == 0)
         return Failure{QStringLiteral("The salon has no gift certificate.")};
 

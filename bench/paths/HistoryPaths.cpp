@@ -8,8 +8,8 @@
 #include "Steps.h"
 
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "reports/history/CustomerHistoryReport.h"
 #include "reports/history/EmployeeHistoryReport.h"
 #include "reports/history/screens/CustomerHistoryScreen.h"
@@ -197,27 +197,28 @@ Result<void> historyHasRows(const ReportData& rows) {
 } // namespace
 
 Result<void> addHistoryPaths(Paths& paths) {
-    Result<QSqlQuery> span =
-        RunBound(GetConnection(), QStringLiteral("SELECT min(OrderDate), max(OrderDate) FROM Orders"));
-    if (!span || !span.value().next())
+    const Result<RowSet> span =
+        ReadAll(GetConnection(), {QStringLiteral("SELECT min(OrderDate), max(OrderDate) FROM Orders")});
+    if (!span || span.value().rows() == 0)
         return Failure{QStringLiteral("The tickets cannot be read.")};
-    g_historyFirst = dates::fromIso(span.value().value(0).toString().left(10)).value_or(QDate());
-    g_historyLast = dates::fromIso(span.value().value(1).toString().left(10)).value_or(QDate());
+    g_historyFirst = dates::fromIso(span.value().value(0, 0).toString().left(10)).value_or(QDate());
+    g_historyLast = dates::fromIso(span.value().value(0, 1).toString().left(10)).value_or(QDate());
     if (!g_historyFirst.isValid() || !g_historyLast.isValid())
         return Failure{QStringLiteral("The salon has no ticket.")};
-    Result<QSqlQuery> customer = RunBound(
+    const Result<QVariant> customer = ReadValue(
         GetConnection(),
-        QStringLiteral("SELECT o.CustomerID FROM Orders o JOIN Customers c ON c.CustomerID = "
-                       "o.CustomerID GROUP BY o.CustomerID ORDER BY count(*) DESC, o.CustomerID LIMIT 1"));
-    if (!customer || !customer.value().next())
+        {QStringLiteral("SELECT o.CustomerID FROM Orders o JOIN Customers c ON c.CustomerID = "
+                        "o.CustomerID GROUP BY o.CustomerID ORDER BY count(*) DESC, o.CustomerID LIMIT 1")});
+    if (!customer || !customer.value().isValid())
         return Failure{QStringLiteral("The salon has no customer with tickets.")};
-    g_historyCustomer = customer.value().value(0).toString();
-    Result<QSqlQuery> employee = RunBound(
-        GetConnection(), QStringLiteral("SELECT EmployeeID FROM OrderDetails2 WHERE EmployeeID > '' GROUP BY "
-                                        "EmployeeID ORDER BY count(*) DESC, EmployeeID LIMIT 1"));
-    if (!employee || !employee.value().next())
+    g_historyCustomer = customer.value().toString();
+    const Result<QVariant> employee =
+        ReadValue(GetConnection(),
+                  {QStringLiteral("SELECT EmployeeID FROM OrderDetails2 WHERE EmployeeID > '' GROUP BY "
+                                  "EmployeeID ORDER BY count(*) DESC, EmployeeID LIMIT 1")});
+    if (!employee || !employee.value().isValid())
         return Failure{QStringLiteral("The salon has no service line with an employee.")};
-    g_historyEmployee = employee.value().value(0).toString();
+    g_historyEmployee = employee.value().toString();
 
     paths.run(QStringLiteral("history_open/ours"), {.run = historyOpenOurs});
     paths.run(QStringLiteral("history_open/floor"), floorSide(historyOpenFloor));

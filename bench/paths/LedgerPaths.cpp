@@ -8,8 +8,8 @@
 #include "LedgerProbe.h"
 #include "Steps.h"
 
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "data/Schema.h"
 #include "ledger/LedgerTotalsReport.h"
 #include "ledger/screens/AccountTypeScreen.h"
@@ -25,8 +25,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include <algorithm>
@@ -291,29 +289,32 @@ struct DeletedLedgerRow {
 };
 
 Result<DeletedLedgerRow> keepFirstRow() {
-    Result<QSqlQuery> first =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT * FROM BusinessLedger ORDER BY AccountType, AccountID LIMIT 1"));
+    DeletedLedgerRow kept;
+    bool found = false;
+    const Result<void> first =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT * FROM BusinessLedger ORDER BY AccountType, AccountID LIMIT 1")},
+             [&](const DataRow& row) {
+                 found = true;
+                 for (int i = 0; i < row.columnCount(); ++i) {
+                     kept.columns << schema::quoted(row.columnName(i));
+                     kept.values << row.value(i);
+                 }
+                 return false;
+             });
     if (!first)
         return Failure{first.error()};
-    if (!first.value().next())
+    if (!found)
         return Failure{QStringLiteral("the ledger is empty")};
-    DeletedLedgerRow kept;
-    const QSqlRecord record = first.value().record();
-    for (int i = 0; i < record.count(); ++i) {
-        kept.columns << schema::quoted(record.fieldName(i));
-        kept.values << first.value().value(i);
-    }
     for (const char* table : {"Echeck", "Payroll", "Supplier"}) {
-        Result<QSqlQuery> linked =
-            RunBound(GetConnection(),
-                     QStringLiteral("SELECT rowid FROM %1 WHERE ledgerid = ?").arg(QLatin1String(table)),
-                     {kept.values.value(0)});
+        QVariantList rowids;
+        const Result<void> linked =
+            Read(GetConnection(),
+                 {QStringLiteral("SELECT rowid FROM %1 WHERE ledgerid = ?").arg(QLatin1String(table)),
+                  {kept.values.value(0)}},
+                 [&](const DataRow& row) { rowids << row.value(0); });
         if (!linked)
             return Failure{linked.error()};
-        QVariantList rowids;
-        while (linked.value().next())
-            rowids << linked.value().value(0);
         kept.links.append({QLatin1String(table), rowids});
     }
     return kept;
@@ -323,17 +324,17 @@ Result<void> putBack(const DeletedLedgerRow& kept) {
     QStringList marks;
     for (qsizetype i = 0; i < kept.columns.size(); ++i)
         marks << QStringLiteral("?");
-    Result<QSqlQuery> inserted = RunBound(GetConnection(),
-                                          QStringLiteral("INSERT INTO BusinessLedger (%1) VALUES (%2)")
-                                              .arg(kept.columns.join(u','), marks.join(u',')),
-                                          kept.values);
+    const Result<Written> inserted =
+        Write(GetConnection(), {QStringLiteral("INSERT INTO BusinessLedger (%1) VALUES (%2)")
+                                    .arg(kept.columns.join(u','), marks.join(u',')),
+                                kept.values});
     if (!inserted)
         return Failure{inserted.error()};
     for (const auto& [table, rowids] : kept.links) {
         for (const QVariant& rowid : rowids) {
-            if (Result<QSqlQuery> linked = RunBound(
-                    GetConnection(), QStringLiteral("UPDATE %1 SET ledgerid = ? WHERE rowid = ?").arg(table),
-                    {kept.values.value(0), rowid});
+            if (const Result<Written> linked = Write(
+                    GetConnection(), {QStringLiteral("UPDATE %1 SET ledgerid = ? WHERE rowid = ?").arg(table),
+                                      {kept.values.value(0), rowid}});
                 !linked)
                 return Failure{linked.error()};
         }
@@ -441,24 +442,23 @@ RenamedType g_fewHundred;
 RenamedType g_largest;
 
 Result<void> findTypes() {
-    Result<QSqlQuery> types =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT t.AccountTypeID, t.AccountType, (SELECT count(*) FROM BusinessLedger "
-                                "l WHERE l.AccountTypeID = t.AccountTypeID) AS n FROM AccountType t"));
-    if (!types)
-        return Failure{types.error()};
     g_fewHundred = {};
     g_largest = {};
-    while (types.value().next()) {
-        const RenamedType type{types.value().value(0), types.value().value(1).toString(),
-                               types.value().value(2).toLongLong()};
-        if (type.rows > g_largest.rows)
-            g_largest = type;
-        // The nearest to three hundred rows.
-        if (type.rows > 0 &&
-            (g_fewHundred.rows == 0 || std::llabs(type.rows - 300) < std::llabs(g_fewHundred.rows - 300)))
-            g_fewHundred = type;
-    }
+    const Result<void> types =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT t.AccountTypeID, t.AccountType, (SELECT count(*) FROM BusinessLedger "
+                             "l WHERE l.AccountTypeID = t.AccountTypeID) AS n FROM AccountType t")},
+             [&](const DataRow& row) {
+                 const RenamedType type{row.value(0), row.text(1), row.int64(2)};
+                 if (type.rows > g_largest.rows)
+                     g_largest = type;
+                 // The nearest to three hundred rows.
+                 if (type.rows > 0 && (g_fewHundred.rows == 0 ||
+                                       std::llabs(type.rows - 300) < std::llabs(g_fewHundred.rows - 300)))
+                     g_fewHundred = type;
+             });
+    if (!types)
+        return Failure{types.error()};
     if (g_largest.rows == 0)
         return Failure{QStringLiteral("no account type has ledger rows")};
     return success();

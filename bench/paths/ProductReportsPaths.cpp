@@ -9,8 +9,8 @@
 #include "Steps.h"
 
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "ledger/NetProfitReport.h"
 #include "ledger/TaxBreakdownReport.h"
 #include "ledger/screens/NetProfitScreen.h"
@@ -180,26 +180,26 @@ Result<void> categoriesFloor(Laps& laps) {
 } // namespace
 
 Result<void> addProductReportsPaths(Paths& paths) {
-    Result<QSqlQuery> span =
-        RunBound(GetConnection(), QStringLiteral("SELECT max(TicketDate) FROM OrderDetails"));
-    if (!span || !span.value().next())
+    const Result<QVariant> span =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT max(TicketDate) FROM OrderDetails")});
+    if (!span || !span.value().isValid())
         return Failure{QStringLiteral("The product lines cannot be read.")};
-    g_productTo = dates::fromIso(span.value().value(0).toString().left(10)).value_or(QDate());
+    g_productTo = dates::fromIso(span.value().toString().left(10)).value_or(QDate());
     if (!g_productTo.isValid())
         return Failure{QStringLiteral("The salon has no product line.")};
     g_productMonthFrom = g_productTo.addMonths(-1).addDays(1);
     g_productYearFrom = g_productTo.addYears(-1).addDays(1);
 
-    Result<QSqlQuery> busiest =
-        RunBound(GetConnection(),
-                 QStringLiteral(
-                     "SELECT c.CategoryName, (SELECT count(*) FROM Categories AS b WHERE b.CategoryName < "
-                     "c.CategoryName) FROM Categories AS c JOIN Products AS p ON p.CategoryID = c.CategoryID "
-                     "GROUP BY c.CategoryID ORDER BY count(*) DESC, c.CategoryID LIMIT 1"));
-    if (!busiest || !busiest.value().next())
+    const Result<RowSet> busiest =
+        ReadAll(GetConnection(),
+                {QStringLiteral(
+                    "SELECT c.CategoryName, (SELECT count(*) FROM Categories AS b WHERE b.CategoryName < "
+                    "c.CategoryName) FROM Categories AS c JOIN Products AS p ON p.CategoryID = c.CategoryID "
+                    "GROUP BY c.CategoryID ORDER BY count(*) DESC, c.CategoryID LIMIT 1")});
+    if (!busiest || busiest.value().rows() == 0)
         return Failure{QStringLiteral("The salon has no category with products.")};
-    g_busiestCategory = busiest.value().value(0).toString();
-    g_busiestCategoryRow = busiest.value().value(1).toInt();
+    g_busiestCategory = busiest.value().value(0, 0).toString();
+    g_busiestCategoryRow = busiest.value().value(0, 1).toInt();
 
     paths.run(QStringLiteral("product_screens/ours"), {.run = dateScreensOurs});
     paths.workLines(kOpenMs, {{"gross margin screen opened", "grossmargin.screen"},

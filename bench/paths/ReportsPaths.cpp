@@ -9,8 +9,8 @@
 
 #include "checkout/PrepaidBalances.h"
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "giftcards/PackageBalancesReport.h"
 #include "reports/GiftBalancesReport.h"
 
@@ -96,24 +96,25 @@ Result<void> listsEveryCustomer(const ReportData& rows) {
 } // namespace
 
 Result<void> addReportsPaths(Paths& paths) {
-    Result<QSqlQuery> span = RunBound(
+    const Result<RowSet> span = ReadAll(
         GetConnection(),
-        QStringLiteral("SELECT max(OrderDate), (SELECT count(DISTINCT o.CustomerID) FROM Orders AS o JOIN "
-                       "Customers AS c ON c.CustomerID = o.CustomerID) FROM Orders"));
-    if (!span || !span.value().next())
+        {QStringLiteral("SELECT max(OrderDate), (SELECT count(DISTINCT o.CustomerID) FROM Orders AS o JOIN "
+                        "Customers AS c ON c.CustomerID = o.CustomerID) FROM Orders")});
+    if (!span || span.value().rows() == 0)
         return Failure{QStringLiteral("The tickets cannot be read.")};
-    g_to = dates::fromIso(span.value().value(0).toString().left(10)).value_or(QDate());
+    g_to = dates::fromIso(span.value().value(0, 0).toString().left(10)).value_or(QDate());
     if (!g_to.isValid())
         return Failure{QStringLiteral("The salon has no ticket.")};
     g_from = g_to.addMonths(-1).addDays(1);
-    g_customersWithTickets = span.value().value(1).toLongLong();
+    g_customersWithTickets = span.value().value(0, 1).toLongLong();
 
-    Result<QSqlQuery> busiest = RunBound(
-        GetConnection(), QStringLiteral("SELECT CustomerID FROM Orders WHERE CustomerID IS NOT NULL GROUP BY "
-                                        "CustomerID ORDER BY count(*) DESC, CustomerID LIMIT 1"));
-    if (!busiest || !busiest.value().next())
+    const Result<QVariant> busiest =
+        ReadValue(GetConnection(),
+                  {QStringLiteral("SELECT CustomerID FROM Orders WHERE CustomerID IS NOT NULL GROUP BY "
+                                  "CustomerID ORDER BY count(*) DESC, CustomerID LIMIT 1")});
+    if (!busiest || !busiest.value().isValid())
         return Failure{QStringLiteral("The salon has no customer with tickets.")};
-    g_busiest = busiest.value().value(0).toString();
+    g_busiest = busiest.value().toString();
 
     paths.add(QStringLiteral("prepaid_balance"), QStringLiteral("prepaid balances, the busiest customer"),
               kStepMs, {.run = balanceOurs}, floorSide(balanceFloor));

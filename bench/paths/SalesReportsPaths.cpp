@@ -11,8 +11,8 @@
 #include "Steps.h"
 
 #include "core/Dates.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "reports/PaymentTypesReport.h"
 #include "reports/SalesByDatesReport.h"
 #include "reports/SalesCountReports.h"
@@ -268,10 +268,11 @@ void addPaymentTypesPaths(Paths& paths, const char* span, const char* title,
 } // namespace
 
 Result<void> addSalesReportsPaths(Paths& paths) {
-    Result<QSqlQuery> last = RunBound(GetConnection(), QStringLiteral("SELECT max(OrderDate) FROM Orders"));
-    if (!last || !last.value().next())
+    const Result<QVariant> last =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT max(OrderDate) FROM Orders")});
+    if (!last || !last.value().isValid())
         return Failure{QStringLiteral("The tickets cannot be read.")};
-    g_salesLast = dates::fromIso(last.value().value(0).toString().left(10)).value_or(QDate());
+    g_salesLast = dates::fromIso(last.value().toString().left(10)).value_or(QDate());
     if (!g_salesLast.isValid())
         return Failure{QStringLiteral("The salon has no ticket.")};
 

@@ -19,7 +19,6 @@
 #include "customers/CustomerProfile.h"
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/TransactionScope.h"
@@ -45,7 +44,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -53,6 +51,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace braidmere::bench {
 
@@ -75,12 +74,12 @@ QDate g_monthStart;
 QDate g_monthEnd;
 
 Result<qint64> programNumber(const QString& sql, const QVariantList& values = {}) {
-    Result<QSqlQuery> query = RunBound(GetConnection(), sql, values);
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next())
+    const Result<QVariant> number = ReadValue(GetConnection(), {sql, values});
+    if (!number)
+        return Failure{number.error()};
+    if (!number.value().isValid())
         return Failure{QStringLiteral("no row for ") + sql};
-    return query.value().value(0).toLongLong();
+    return number.value().toLongLong();
 }
 
 // Adding a line: the line, the stock and the ticket's totals in one transaction; the line goes again
@@ -434,15 +433,18 @@ Result<void> drawerReportFloor(Laps& laps) {
 
 // One row's values, as stored.
 Result<QVariantList> storedRow(const QString& sql, qint64 key) {
-    Result<QSqlQuery> query = RunBound(GetConnection(), sql, {key});
-    if (!query)
-        return Failure{query.error()};
-    if (!query.value().next())
+    std::optional<QVariantList> values;
+    const Result<void> read = Read(GetConnection(), {sql, {key}}, [&](const DataRow& row) {
+        values.emplace();
+        for (int i = 0; i < row.columnCount(); ++i)
+            *values << row.value(i);
+        return false;
+    });
+    if (!read)
+        return Failure{read.error()};
+    if (!values)
         return Failure{QStringLiteral("no row %1 for ").arg(key) + sql};
-    QVariantList values;
-    for (int i = 0; i < query.value().record().count(); ++i)
-        values << query.value().value(i);
-    return values;
+    return *values;
 }
 
 // What the paths work on: a ticket of ten lines and its month, with a drawer row on each day (the
@@ -455,21 +457,22 @@ Result<void> prepare() {
     if (!ticket)
         return Failure{QStringLiteral("The salon has no ticket of ten lines.")};
     g_postTicket = ticket.value();
-    Result<QSqlQuery> row = RunBound(
-        GetConnection(), QStringLiteral("SELECT OrderDate, CustomerID FROM Orders WHERE TicketID = ?"),
-        {g_postTicket});
-    if (!row || !row.value().next())
+    const Result<RowSet> row = ReadAll(
+        GetConnection(),
+        {QStringLiteral("SELECT OrderDate, CustomerID FROM Orders WHERE TicketID = ?"), {g_postTicket}});
+    if (!row || row.value().rows() == 0)
         return Failure{QStringLiteral("The ticket of ten lines cannot be read.")};
-    g_ticketDay = dates::fromIso(row.value().value(0).toString()).value_or(QDate());
-    const QString customer = row.value().value(1).toString();
+    g_ticketDay = dates::fromIso(row.value().value(0, 0).toString()).value_or(QDate());
+    const QString customer = row.value().value(0, 1).toString();
     g_ticketCustomer = customer;
     g_monthStart = QDate(g_ticketDay.year(), g_ticketDay.month(), 1);
     g_monthEnd = g_monthStart.addMonths(1).addDays(-1);
     for (QDate d = g_monthStart; d <= g_monthEnd; d = d.addDays(1)) {
-        Result<QSqlQuery> drawer = RunBound(
-            GetConnection(),
-            QStringLiteral("INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, ?)"),
-            {qint64(1500000), qint64(50000), dates::toIso(d)});
+        const Result<Written> drawer =
+            Write(GetConnection(),
+                  {QStringLiteral(
+                       "INSERT INTO CashDrawer (CashDrawer, PettyCash, CashDrawerDate) VALUES (?, ?, ?)"),
+                   {qint64(1500000), qint64(50000), dates::toIso(d)}});
         if (!drawer)
             return Failure{drawer.error()};
     }
@@ -522,7 +525,7 @@ Result<void> prepare() {
 constexpr int kWalkTickets = 200;
 
 Result<void> runSql(const QString& sql, const QVariantList& values) {
-    const Result<QSqlQuery> done = RunBound(GetConnection(), sql, values);
+    const Result<Written> done = Write(GetConnection(), {sql, values});
     return done ? success() : Failure{done.error()};
 }
 
@@ -593,11 +596,11 @@ CheckoutScreen g_checkout;
 // its mark back after them.
 Result<void> checkoutSetUp(qint64 ticket, int tab, bool reopen = false) {
     if (reopen) {
-        Result<QSqlQuery> memo =
-            RunBound(GetConnection(), QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket});
-        if (!memo || !memo.value().next())
+        const Result<QVariant> memo = ReadValue(
+            GetConnection(), {QStringLiteral("SELECT Memo FROM Orders WHERE TicketID = ?"), {ticket}});
+        if (!memo || !memo.value().isValid())
             return Failure{QStringLiteral("ticket %1 cannot be read").arg(ticket)};
-        g_checkout.memo = memo.value().value(0);
+        g_checkout.memo = memo.value();
         if (Result<void> reopened =
                 runSql(QStringLiteral("UPDATE Orders SET Memo = NULL WHERE TicketID = ?"), {ticket});
             !reopened)
@@ -806,29 +809,30 @@ Result<void> walkTicketsFloor(Laps& laps) {
 // tickets are lent for a benchmark's runs only, so every other path finds the salon as generated.
 Result<void> prepareWalk() {
     QVariantList customers;
-    Result<QSqlQuery> most = RunBound(
-        GetConnection(), QStringLiteral("SELECT CustomerID FROM Orders GROUP BY CustomerID ORDER BY count(*) "
-                                        "DESC, CustomerID LIMIT 2"));
+    const Result<void> most =
+        Read(GetConnection(),
+             {QStringLiteral("SELECT CustomerID FROM Orders GROUP BY CustomerID ORDER BY count(*) "
+                             "DESC, CustomerID LIMIT 2")},
+             [&](const DataRow& row) { customers << row.value(0); });
     if (!most)
         return Failure{most.error()};
-    while (most.value().next())
-        customers << most.value().value(0);
     if (customers.size() < 2)
         return Failure{QStringLiteral("the salon has fewer than two customers with tickets")};
     g_walk.house = customers[0];
     g_walk.customer = customers[1];
     for (const QVariant& customer : {g_walk.customer, g_walk.house}) {
-        Result<QSqlQuery> tickets = RunBound(
-            GetConnection(),
-            QStringLiteral("SELECT TicketID FROM Orders WHERE CustomerID = ? ORDER BY TicketID DESC LIMIT ?"),
-            {customer, qint64(kWalkTickets - g_walk.tickets.size())});
+        const Result<void> tickets =
+            Read(GetConnection(),
+                 {QStringLiteral(
+                      "SELECT TicketID FROM Orders WHERE CustomerID = ? ORDER BY TicketID DESC LIMIT ?"),
+                  {customer, qint64(kWalkTickets - g_walk.tickets.size())}},
+                 [&](const DataRow& row) {
+                     g_walk.tickets << row.int64(0);
+                     if (customer == g_walk.house)
+                         g_walk.lent << g_walk.tickets.back();
+                 });
         if (!tickets)
             return Failure{tickets.error()};
-        while (tickets.value().next()) {
-            g_walk.tickets << tickets.value().value(0).toLongLong();
-            if (customer == g_walk.house)
-                g_walk.lent << g_walk.tickets.back();
-        }
     }
     std::sort(g_walk.tickets.begin(), g_walk.tickets.end());
     // A small salon's two customers may have fewer between them.

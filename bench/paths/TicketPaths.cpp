@@ -4,11 +4,11 @@
 
 #include "BareStatement.h"
 
-#include "data/BoundQuery.h"
+#include "core/Money.h"
+#include "core/TypedValues.h"
 #include "data/Connections.h"
+#include "data/DataAccess.h"
 #include "tickets/RecalcTicketTotals.h"
-
-#include <QSqlQuery>
 
 #include <vector>
 
@@ -24,8 +24,8 @@ const QString kSpoil = QStringLiteral(
     "SalesTaxCounty = 0, SalesTaxCity = 0, SubTotal = 0, TaxTotal = 0, AllTotal = 0 WHERE TicketID = ?");
 
 Result<void> ticketOurs(Laps& laps) {
-    Result<QSqlQuery> spoiled = RunBound(GetConnection(), kSpoil, {g_ticketId});
-    if (!spoiled || spoiled.value().numRowsAffected() != 1)
+    const Result<Written> spoiled = Write(GetConnection(), {kSpoil, {g_ticketId}});
+    if (!spoiled || spoiled.value().changed != 1)
         return Failure{QStringLiteral("the ticket's totals could not be made stale")};
     laps.restart();
     const Result<TicketTotals> totals = RecalcTicketTotals(g_ticketId);
@@ -81,28 +81,27 @@ Result<void> ticketFloor(Laps& laps) {
 
 Result<void> addTicketPaths(Paths& paths) {
     // The newest ticket of ten lines (the generator makes sure there is one).
-    Result<QSqlQuery> found = RunBound(
+    const Result<QVariant> found = ReadValue(
         GetConnection(),
-        QStringLiteral("SELECT TicketID FROM Orders o WHERE (SELECT count(*) FROM OrderDetails d WHERE "
-                       "d.TicketID = o.TicketID) + (SELECT count(*) FROM OrderDetails2 d WHERE d.TicketID = "
-                       "o.TicketID) = 10 ORDER BY TicketID DESC LIMIT 1"),
-        {});
+        {QStringLiteral("SELECT TicketID FROM Orders o WHERE (SELECT count(*) FROM OrderDetails d WHERE "
+                        "d.TicketID = o.TicketID) + (SELECT count(*) FROM OrderDetails2 d WHERE d.TicketID = "
+                        "o.TicketID) = 10 ORDER BY TicketID DESC LIMIT 1")});
     if (!found)
         return Failure{found.error()};
-    if (!found.value().next())
+    if (!found.value().isValid())
         return Failure{QStringLiteral("The salon has no ticket of ten lines.")};
-    g_ticketId = found.value().value(0).toLongLong();
-    Result<QSqlQuery> ticket =
-        RunBound(GetConnection(),
-                 QStringLiteral("SELECT RetailTotal, WholesaleTotal, ServiceTotal, SalesTaxState, "
+    g_ticketId = found.value().toLongLong();
+    const Result<RowSet> ticket =
+        ReadAll(GetConnection(),
+                {QStringLiteral("SELECT RetailTotal, WholesaleTotal, ServiceTotal, SalesTaxState, "
                                 "SalesTaxCounty, SalesTaxCity, SubTotal, TaxTotal, AllTotal FROM Orders "
                                 "WHERE TicketID = ?"),
-                 {g_ticketId});
-    if (!ticket || !ticket.value().next())
+                 {g_ticketId}});
+    if (!ticket || ticket.value().rows() == 0)
         return Failure{QStringLiteral("The ticket of ten lines cannot be read.")};
     g_totals.clear();
     for (int c = 0; c < 9; ++c)
-        g_totals << ticket.value().value(c).toLongLong();
+        g_totals << values::storedMoney(ticket.value().value(0, c)).units();
 
     paths.add(QStringLiteral("recalc"), QStringLiteral("RecalcTicketTotals, 10 lines, stale totals"), kStepMs,
               {.run = ticketOurs}, floorSide(ticketFloor));
