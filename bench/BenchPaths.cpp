@@ -136,6 +136,10 @@ void answerNextDialog(std::function<int(QDialog&)> answer) {
     g_prompts->answerDialog(std::move(answer));
 }
 
+void answerNextInput(const QString& typed) {
+    g_prompts->answerInput(typed);
+}
+
 void dropProgramConnections() {
     CloseConnections();
     for (const QString& name : {AppContext::kMainConnection, AppContext::kJetConnection})

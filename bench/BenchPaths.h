@@ -85,10 +85,11 @@ Result<void> nothingAsked();
 // What was asked while a path ran ("title: text" each), for a path whose step says something.
 QStringList takeAsked();
 // The answers to the questions a step asks, given before it as a person would give them: the next
-// question's button, and what the next of the program's dialogs is answered with (its result code). An
-// answer nothing took makes nothingAsked() fail.
+// question's button, what the next of the program's dialogs is answered with (its result code), and what
+// is typed into the next input box. An answer nothing took makes nothingAsked() fail.
 void answerNext(PromptButton button);
 void answerNextDialog(std::function<int(QDialog&)> answer);
+void answerNextInput(const QString& typed);
 
 // The program's two named connections closed and forgotten, as before the program starts.
 void dropProgramConnections();

@@ -38,10 +38,15 @@ void BenchPrompts::answerDialog(std::function<int(QDialog&)> answer) {
     m_dialogAnswers << std::move(answer);
 }
 
+void BenchPrompts::answerInput(const QString& typed) {
+    m_inputAnswers << typed;
+}
+
 int BenchPrompts::dropUnusedAnswers() {
-    const int unused = int(m_answers.size() + m_dialogAnswers.size());
+    const int unused = int(m_answers.size() + m_dialogAnswers.size() + m_inputAnswers.size());
     m_answers.clear();
     m_dialogAnswers.clear();
+    m_inputAnswers.clear();
     return unused;
 }
 
@@ -54,6 +59,8 @@ PromptButton BenchPrompts::showMessage(const MessageRequest& request) {
 
 std::optional<QString> BenchPrompts::showInput(const InputRequest& request) {
     m_asked << request.title + QStringLiteral(": ") + request.prompt;
+    if (!m_inputAnswers.isEmpty())
+        return m_inputAnswers.takeFirst();
     return std::nullopt;
 }
 

@@ -25,6 +25,8 @@ public:
     void answer(PromptButton button);
     // The next dialog run through exec: `answer` acts on it as a person would and gives its result code.
     void answerDialog(std::function<int(QDialog&)> answer);
+    // The text typed into the next input box, then OK.
+    void answerInput(const QString& typed);
     // How many answers no question or dialog took; they are dropped.
     int dropUnusedAnswers();
 
@@ -36,6 +38,7 @@ private:
     QStringList m_asked;
     QList<PromptButton> m_answers;
     QList<std::function<int(QDialog&)>> m_dialogAnswers;
+    QStringList m_inputAnswers;
 };
 
 } // namespace braidmere::bench
