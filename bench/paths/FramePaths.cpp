@@ -3,6 +3,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Gestures.h"
 #include "LedgerProbe.h"
 #include "Steps.h"
 
@@ -48,14 +49,13 @@ QString changedDescription() {
     return g_description + QStringLiteral(" (checked)");
 }
 
-Result<void> restoreDescription() {
-    const Result<Written> restored =
-        Write(GetConnection(),
-              {QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
-               // A description never given goes back as NULL, not as an empty text.
-               {g_description.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(g_description),
-                g_key}});
-    return restored ? success() : Failure{restored.error()};
+Result<void> restoreDescription(const QVariant& key, const QString& description) {
+    const Result<Written> restored = Write(
+        GetConnection(),
+        {QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
+         // A description never given goes back as NULL, not as an empty text.
+         {description.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(description), key}});
+    return restored ? success() : restored.failure();
 }
 
 bool settle(const LedgerProbe& screen, const QString& status) {
@@ -83,10 +83,21 @@ Result<void> frameOpen(std::unique_ptr<LedgerProbe>& screen) {
     return success();
 }
 
-// Opened (not timed), then, each timed from the input to the end of its last repaint: the bar dragged to the
-// middle row (the grid's window moves there, the new screenful's cells are fetched, formatted and painted),
-// the middle row clicked, its description changed (not timed) and saved, and the grid scrolled on from it a
-// screenful at a time.
+// The description of the ledger row with this key as the salon has it, to be put back after a save.
+Result<QString> descriptionOf(const QVariant& key) {
+    const Result<QVariant> stored = ReadValue(
+        GetConnection(),
+        {QStringLiteral("SELECT TransactionDescription FROM BusinessLedger WHERE AccountID = ?"), {key}});
+    if (!stored)
+        return stored.failure();
+    return stored.value().toString();
+}
+
+// Opened (not timed), then, each timed from the input to the end of its last repaint: the bar's handle
+// dragged to the middle row (the grid's window moves there, the new screenful's cells are fetched,
+// formatted and painted), the row it reached clicked, its description changed (not timed) and saved, and
+// the grid scrolled on from it a screenful at a time by the wheel. The drag reaches the row nearest the
+// middle that the bar's pixels allow; the floor reads at the middle row itself, which costs the same.
 Result<void> frameOurs(Laps& laps) {
     if (Result<void> found = findMiddle(); !found)
         return found;
@@ -95,12 +106,15 @@ Result<void> frameOurs(Laps& laps) {
         return opened;
     QScrollBar* bar = screen->frame()->gridScrollBar();
     if (Result<void> dragged = timeStep(laps, QStringLiteral("frame.drag/ours"), screen->screen(),
-                                        [&] { bar->setValue(int(g_middle)); });
+                                        [&] { dragHandle(*bar, int(g_middle)); });
         !dragged)
         return dragged;
-    const int row = screen->frame()->gridRows()->rowOf(g_middle);
+    const qint64 reached = bar->value();
+    if (bar->maximum() > 0 && reached == 0)
+        return Failure{QStringLiteral("the drag did not move the bar")};
+    const int row = screen->frame()->gridRows()->rowOf(reached);
     if (row < 0)
-        return Failure{QStringLiteral("the bar did not bring the middle row into the grid")};
+        return Failure{QStringLiteral("the bar did not bring the row it reached into the grid")};
 
     QTableView* grid = screen->grid();
     const QPoint cell = grid->visualRect(grid->model()->index(row, 0)).center();
@@ -109,34 +123,52 @@ Result<void> frameOurs(Laps& laps) {
                      [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell); });
         !clicked)
         return clicked;
-    if (!settle(*screen, LedgerProbe::viewing(g_middle + 1, g_frameRows)))
+    if (!settle(*screen, LedgerProbe::viewing(reached + 1, g_frameRows)))
         return Failure{
-            QStringLiteral("the middle row did not become current: %1").arg(screen->screen().windowTitle())};
-    if (screen->frame()->session().cursor().currentKey() != g_key)
-        return Failure{QStringLiteral("the grid's middle row is not the ledger's")};
+            QStringLiteral("the row clicked did not become current: %1").arg(screen->screen().windowTitle())};
+    const QVariant clickedKey = screen->frame()->session().cursor().currentKey();
+    const Result<QString> clickedDescription = descriptionOf(clickedKey);
+    if (!clickedDescription)
+        return clickedDescription.failure();
 
     auto* description = screen->screen().findChild<RecordTextBox*>(QStringLiteral("txtFields(8)"));
     if (!description)
         return Failure{QStringLiteral("the description box is missing")};
     QTest::mouseClick(screen->frame()->cmdEdit, Qt::LeftButton);
-    description->setText(changedDescription());
-    if (Result<void> saved = timeStep(laps, QStringLiteral("frame.save/ours"), screen->screen(),
-                                      [&] { QTest::mouseClick(screen->frame()->cmdUpdate, Qt::LeftButton); });
-        !saved)
+    description->setText(clickedDescription.value() + QStringLiteral(" (checked)"));
+    const Result<void> saved = timeStep(laps, QStringLiteral("frame.save/ours"), screen->screen(), [&] {
+        QTest::mouseClick(screen->frame()->cmdUpdate, Qt::LeftButton);
+    });
+    const auto putBack = [&] { return restoreDescription(clickedKey, clickedDescription.value()); };
+    if (!saved) {
+        (void)putBack();
         return saved;
-    if (!screen->frame()->cmdUpdate->isHidden())
+    }
+    if (!screen->frame()->cmdUpdate->isHidden()) {
+        (void)putBack();
         return Failure{QStringLiteral("the save did not end the edit")};
+    }
 
-    const int step = std::max(1, LedgerProbe::shownRows());
-    for (int screenful = 1; screenful <= kScreenfuls; ++screenful) {
+    // A screenful's turn of the wheel over the grid: as many notches as the screenful has rows over the
+    // rows a notch scrolls.
+    const int screenful = std::max(1, grid->verticalScrollBar()->pageStep());
+    const int lines = std::max(1, QApplication::wheelScrollLines());
+    const int notches = (screenful + lines - 1) / lines;
+    for (int turn = 1; turn <= kScreenfuls; ++turn) {
         if (Result<void> scrolled = timeStep(laps, QStringLiteral("frame.scroll/ours"), screen->screen(),
-                                             [&] { bar->setValue(int(g_middle) + screenful * step); });
-            !scrolled)
+                                             [&] { turnWheel(*grid->viewport(), notches); });
+            !scrolled) {
+            (void)putBack();
             return scrolled;
+        }
+    }
+    if (bar->maximum() > bar->value() + screenful * kScreenfuls && bar->value() <= reached) {
+        (void)putBack();
+        return Failure{QStringLiteral("the wheel did not scroll the grid on")};
     }
 
     screen.reset();
-    if (Result<void> restored = restoreDescription(); !restored)
+    if (Result<void> restored = putBack(); !restored)
         return restored;
     return nothingAsked();
 }
@@ -317,7 +349,7 @@ Result<void> frameFloor(Laps& laps) {
     });
     if (!ran)
         return ran;
-    return restoreDescription();
+    return restoreDescription(g_key, g_description);
 }
 
 // The middle row as the ledger stands now: other paths may have added rows since the last run.
