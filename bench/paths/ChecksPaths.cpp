@@ -65,20 +65,17 @@ Result<void> checksOurs(Laps& laps) {
             return stepped;
     }
     frame.cmdLast->click();
-    // The find as its button runs it once the payee is typed: the first check holding it, made current.
-    Result<void> found = success();
+    // The find pressed, its prompt answered with the payee as a person types it: the first check holding
+    // it, made current.
+    answerNextInput(g_checksPayee);
     if (Result<void> stepped = timeStep(laps, QStringLiteral("checks.find/ours"), *screen,
-                                        [&] {
-                                            const Result<std::optional<QVariant>> key =
-                                                FirstRowContaining(GetConnection(), rows.source(),
-                                                                   QStringLiteral("Payto"), g_checksPayee);
-                                            found = key && key.value() ? rows.moveTo(*key.value())
-                                                                       : Result<void>(Failure{key.error()});
-                                        });
+                                        [&] { QTest::mouseClick(screen->findButton(), Qt::LeftButton); });
         !stepped)
         return stepped;
-    if (!found || rows.cursor().currentKey().toLongLong() != g_checksFound)
-        return Failure{QStringLiteral("the find did not find the payee %1").arg(g_checksPayee)};
+    const QStringList asked = takeAsked();
+    if (asked.size() != 1 || rows.cursor().currentKey().toLongLong() != g_checksFound)
+        return Failure{QStringLiteral("the find did not find the payee %1: %2")
+                           .arg(g_checksPayee, asked.join(QStringLiteral(" | ")))};
     frame.cmdFirst->click();
     // Post on the first check, from its button, and Save after Add each commit inside their step; the first
     // check and its ledger row are put back and the new check removed after, untimed, so the salon stays as

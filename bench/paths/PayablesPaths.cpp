@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -58,20 +59,18 @@ Result<void> payablesOurs(Laps& laps) {
             !stepped)
             return stepped;
     }
-    // The find as its button runs it once the number is typed: the first invoice holding it, made current.
-    Result<void> found = success();
-    if (Result<void> stepped = timeStep(laps, QStringLiteral("payables.find/ours"), *screen,
-                                        [&] {
-                                            const Result<std::optional<QVariant>> key = FirstRowContaining(
-                                                GetConnection(), rows.source(),
-                                                QStringLiteral("InvoiceNumber"), g_payablesInvoice);
-                                            found = key && key.value() ? rows.moveTo(*key.value())
-                                                                       : Result<void>(Failure{key.error()});
-                                        });
+    // The find pressed, its prompt answered with the number as a person types it: the first invoice
+    // holding it, made current.
+    answerNextInput(g_payablesInvoice);
+    if (Result<void> stepped =
+            timeStep(laps, QStringLiteral("payables.find/ours"), *screen,
+                     [&] { QTest::mouseClick(screen->findInvoiceButton(), Qt::LeftButton); });
         !stepped)
         return stepped;
-    if (!found || rows.cursor().currentKey().toLongLong() != g_payablesLast)
-        return Failure{QStringLiteral("the find did not find invoice %1").arg(g_payablesInvoice)};
+    const QStringList asked = takeAsked();
+    if (asked.size() != 1 || rows.cursor().currentKey().toLongLong() != g_payablesLast)
+        return Failure{QStringLiteral("the find did not find invoice %1: %2")
+                           .arg(g_payablesInvoice, asked.join(QStringLiteral(" | ")))};
     frame.cmdFirst->click();
     // Save and Post each commit inside their step; the invoice and its ledger row are put back
     // after, untimed, so the salon stays as generated.
