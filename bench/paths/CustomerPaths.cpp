@@ -4,6 +4,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Gestures.h"
 #include "Steps.h"
 
 #include "customers/CustomerFinds.h"
@@ -21,6 +22,7 @@
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -29,10 +31,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace braidmere::bench {
 
@@ -148,13 +152,12 @@ Result<void> customerOurs(Laps& laps) {
                                            laps.restart();
                                            screen =
                                                std::make_unique<CustomerScreen>(CustomerProfile::customers());
-                                           screen->resize(1200, 800);
                                            laps.lap(QStringLiteral("customers.build/ours"));
                                            laps.restart();
                                            screen->load();
                                            laps.lap(QStringLiteral("customers.open/ours"));
                                            laps.restart();
-                                           screen->show();
+                                           showAsWindow(*screen);
                                            fetchCustomersShown(screen->grdTickets);
                                            QApplication::processEvents();
                                            laps.lap(QStringLiteral("customers.shown/ours"));
@@ -165,14 +168,12 @@ Result<void> customerOurs(Laps& laps) {
     if (screen->session().cursor().currentKey() != g_firstKey)
         return Failure{QStringLiteral("the customer screen did not open on the first customer")};
 
-    // A pick is a click on a name the list shows: the list has read it as it showed it (the drop-down's
-    // own path), before the click.
-    (void)screen->cmbList->itemText(g_houseRow);
+    // A pick is a click on a name the list shows: the list dropped down and scrolled to the name (the
+    // drop-down's own path) before the click.
+    if (!dropDownTo(*screen->cmbList, g_houseRow))
+        return Failure{QStringLiteral("the name list did not drop down to the house account")};
     if (Result<void> picked = timeStep(laps, QStringLiteral("customers.pick/ours"), *screen,
-                                       [&] {
-                                           screen->cmbList->setCurrentIndex(g_houseRow);
-                                           Q_EMIT screen->cmbList->activated(g_houseRow);
-                                       });
+                                       [&] { clickListRow(*screen->cmbList, g_houseRow); });
         !picked)
         return picked;
     if (screen->session().cursor().currentKey() != g_houseKey || screen->grdTickets->model()->rowCount() == 0)
@@ -205,7 +206,7 @@ Result<void> customerOurs(Laps& laps) {
 
     const qint64 readBefore = screen->names().rowsRead();
     if (Result<void> dropped = timeStep(laps, QStringLiteral("customers.list/ours"), *screen,
-                                        [&] { screen->cmbList->showPopup(); });
+                                        [&] { QTest::keyClick(screen->cmbList, Qt::Key_F4); });
         !dropped)
         return dropped;
     screen->cmbList->hidePopup();
@@ -491,49 +492,59 @@ Result<void> takeFindTitles() {
     return success();
 }
 
+// A find on the shown screen as a person makes it: its button pressed and its prompt answered with the
+// text typed, timed whole under `key` + ".whole" to the last repaint; inside it, the find's own work and
+// the cells the grid then shows read and formatted (the data part, beside its floor) under `key`.
+Result<void> timeFind(Laps& laps, const QString& key, CustomerScreen& screen, QAbstractButton& button,
+                      const QString& typed) {
+    answerNextInput(typed);
+    const Result<void> found = timeStep(laps, key + QStringLiteral(".whole/ours"), screen, [&] {
+        laps.restart();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        fetchCustomersShown(screen.grdTickets);
+        (void)screen.lblRec->text();
+        laps.lap(key + QStringLiteral("/ours"));
+    });
+    const QStringList asked = takeAsked();
+    if (!found)
+        return found;
+    if (asked.size() != 1)
+        return Failure{QStringLiteral("the find asked: ") + asked.join(QStringLiteral(" | "))};
+    return success();
+}
+
 Result<void> findOurs(Laps& laps) {
     auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
-    screen->resize(1200, 800);
     screen->load();
-    screen->show();
+    showAsWindow(*screen);
     QApplication::processEvents();
     CustomerFinder& finder = screen->finder();
 
-    laps.restart();
-    finder.findCustomer(CustomerFinds::By::LastName, g_lastName);
-    fetchCustomersShown(screen->grdTickets);
-    (void)screen->lblRec->text();
-    laps.lap(QStringLiteral("customers.findName/ours"));
+    if (Result<void> found =
+            timeFind(laps, QStringLiteral("customers.findName"), *screen, *finder.cmdSearch, g_lastName);
+        !found)
+        return found;
     if (screen->session().cursor().currentKey() != g_foundByName)
         return Failure{QStringLiteral("the last-name find did not land where the bare statement does")};
 
-    screen->cmdNav[0]->click();
-    laps.restart();
-    finder.findCustomer(CustomerFinds::By::Phone, g_lastPhone);
-    fetchCustomersShown(screen->grdTickets);
-    laps.lap(QStringLiteral("customers.findPhone/ours"));
-    if (screen->session().cursor().currentKey() != g_foundByPhone)
-        return Failure{QStringLiteral("the phone find did not land where the bare statement does")};
-
-    for (const auto& [typed, found, key] :
-         {std::tuple{&g_middleDigits, &g_foundByMiddle, QStringLiteral("customers.findPhoneMiddle/ours")},
-          std::tuple{&g_threeDigits, &g_foundByThree, QStringLiteral("customers.findPhoneThree/ours")}}) {
+    for (const auto& [typed, landing, key] :
+         {std::tuple{&g_lastPhone, &g_foundByPhone, QStringLiteral("customers.findPhone")},
+          std::tuple{&g_middleDigits, &g_foundByMiddle, QStringLiteral("customers.findPhoneMiddle")},
+          std::tuple{&g_threeDigits, &g_foundByThree, QStringLiteral("customers.findPhoneThree")}}) {
         screen->cmdNav[0]->click();
-        laps.restart();
-        finder.findCustomer(CustomerFinds::By::Phone, *typed);
-        fetchCustomersShown(screen->grdTickets);
-        laps.lap(key);
-        if (screen->session().cursor().currentKey() != *found)
+        if (Result<void> found = timeFind(laps, key, *screen, *finder.Command26, *typed); !found)
+            return found;
+        if (screen->session().cursor().currentKey() != *landing)
             return Failure{
                 QStringLiteral("the find of %1 did not land where the bare statement does").arg(*typed)};
     }
 
     screen->cmbList->setCurrentIndex(g_houseRow);
     Q_EMIT screen->cmbList->activated(g_houseRow);
-    laps.restart();
-    finder.findTicket(g_houseTicket);
-    fetchCustomersShown(screen->grdTickets);
-    laps.lap(QStringLiteral("customers.findTicket/ours"));
+    if (Result<void> found = timeFind(laps, QStringLiteral("customers.findTicket"), *screen,
+                                      *finder.cmdFindTicket, g_houseTicket);
+        !found)
+        return found;
     if (screen->currentTicketId().isNull())
         return Failure{QStringLiteral("the ticket find found nothing")};
     screen.reset();
@@ -638,15 +649,20 @@ Result<void> addCustomerFindPaths(Paths& paths) {
     paths.run(QStringLiteral("customerFinds/ours"),
               {.run = findOurs, .setUp = giveFindTitles, .tearDown = takeFindTitles});
     paths.run(QStringLiteral("customerFinds/floor"), floorSide(findFloor));
-    paths.waitLines(
-        kStepMs,
-        {
-            {"customer screen: find by last name (the last in name order)", "customers.findName"},
-            {"customer screen: find by phone (the last in name order)", "customers.findPhone"},
-            {"customer screen: find by six digits from inside a phone", "customers.findPhoneMiddle"},
-            {"customer screen: find by three digits thousands of phones hold", "customers.findPhoneThree"},
-            {"customer screen: find a ticket of the house account", "customers.findTicket"},
-        });
+    // Each find whole, from the press of its button to the last repaint, beside its data part.
+    for (const auto& [title, key] :
+         {std::pair{"customer screen: find by last name (the last in name order)", "customers.findName"},
+          std::pair{"customer screen: find by phone (the last in name order)", "customers.findPhone"},
+          std::pair{"customer screen: find by six digits from inside a phone", "customers.findPhoneMiddle"},
+          std::pair{"customer screen: find by three digits thousands of phones hold",
+                    "customers.findPhoneThree"},
+          std::pair{"customer screen: find a ticket of the house account", "customers.findTicket"}}) {
+        const QString name = QLatin1String(key);
+        paths.line({QLatin1String(title), name + QStringLiteral(".whole/ours"),
+                    name + QStringLiteral("/floor"), kStepMs, kNoRatio});
+        paths.line({QStringLiteral("  ") + QLatin1String(title) + QStringLiteral(": its data"),
+                    name + QStringLiteral("/ours"), name + QStringLiteral("/floor"), 0, kMaxRatio});
+    }
     return success();
 }
 
