@@ -9,6 +9,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Gestures.h"
 #include "KeptRows.h"
 #include "Steps.h"
 #include "paths/ReportPath.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,7 +65,7 @@ Result<void> payrollOurs(Laps& laps) {
         laps.restart();
         screen->load();
         laps.lap(QStringLiteral("payroll.open/ours"));
-        screen->show();
+        showAsWindow(*screen);
         QApplication::processEvents();
         return screen.get();
     });
@@ -197,7 +199,7 @@ Result<void> timePayrollOpen(Laps& laps, const QString& key, std::unique_ptr<Scr
     return timeOpen(laps, key, [&]() -> QWidget* {
         screen = std::make_unique<Screen>();
         screen->load();
-        screen->show();
+        showAsWindow(*screen);
         QApplication::processEvents();
         return screen.get();
     });
@@ -267,14 +269,15 @@ Result<void> taxRatesFloor(Laps& laps) {
     return ran;
 }
 
-// The history on the busiest employee, picked from the list.
-Result<void> pickBusiest(QComboBox& employees) {
+// The history on the busiest employee, picked from the list as a person picks it: the list dropped down
+// and the name clicked (`pick` is the click).
+Result<void> pickBusiest(QComboBox& employees, const std::function<Result<void>(int row)>& pick) {
     const int index = employees.findData(g_payBusiest);
     if (index < 0)
         return Failure{QStringLiteral("the busiest employee is not in the history's list")};
-    employees.setCurrentIndex(index);
-    Q_EMIT employees.activated(index);
-    return success();
+    if (!dropDownTo(employees, index))
+        return Failure{QStringLiteral("the history's list did not drop down")};
+    return pick(index);
 }
 
 Result<void> historyOurs(Laps& laps) {
@@ -283,8 +286,11 @@ Result<void> historyOurs(Laps& laps) {
     if (!opened)
         return opened;
     QComboBox& employees = *screen->findChild<QComboBox*>(QStringLiteral("DataCombo1"));
-    if (Result<void> picked = timeStep(laps, QStringLiteral("payhist.pick/ours"), *screen,
-                                       [&] { (void)pickBusiest(employees); });
+    if (Result<void> picked = pickBusiest(employees,
+                                          [&](int row) {
+                                              return timeStep(laps, QStringLiteral("payhist.pick/ours"),
+                                                              *screen, [&] { clickListRow(employees, row); });
+                                          });
         !picked)
         return picked;
     if (screen->session().cursor().currentKey().toLongLong() != g_payBusiest)
@@ -298,7 +304,12 @@ Result<void> historyOurs(Laps& laps) {
             return stepped;
     }
     // A date search wants the employee picked.
-    if (Result<void> picked = pickBusiest(employees); !picked)
+    if (Result<void> picked = pickBusiest(employees,
+                                          [&](int row) {
+                                              clickListRow(employees, row);
+                                              return success();
+                                          });
+        !picked)
         return picked;
     qobject_cast<QLineEdit*>(screen->box(48))->setText(dates::toUs(g_payMonthFrom));
     qobject_cast<QLineEdit*>(screen->box(49))->setText(dates::toUs(g_payMonthTo));

@@ -7,6 +7,7 @@
 #include "paths/ReportPath.h"
 
 #include "BareStatement.h"
+#include "Gestures.h"
 #include "Steps.h"
 
 #include "data/Connections.h"
@@ -122,14 +123,13 @@ Result<void> staffScreenOurs(StaffSide& side, Laps& laps) {
                                        [&]() -> QWidget* {
                                            laps.restart();
                                            screen = std::make_unique<StaffScreen>(side.profile());
-                                           screen->resize(1200, 800);
                                            laps.lap(staffKey(side, "build"));
                                            laps.restart();
                                            screen->load();
                                            fetchStaffShown(*screen->grid());
                                            laps.lap(staffKey(side, "open"));
                                            laps.restart();
-                                           screen->show();
+                                           showAsWindow(*screen);
                                            QApplication::processEvents();
                                            laps.lap(staffKey(side, "shown"));
                                            return screen.get();
@@ -210,9 +210,8 @@ Result<void> staffScreenFloor(StaffSide& side, Laps& laps) {
 
     laps.restart();
     auto screen = std::make_unique<StaffScreen>(profile);
-    screen->resize(1200, 800);
     screen->load();
-    screen->show();
+    showAsWindow(*screen);
     QApplication::processEvents();
     laps.lap(around);
 
@@ -355,11 +354,10 @@ Result<void> rentalsOurs(Laps& laps) {
     const int index = renters->findData(g_renterKey);
     if (index < 0)
         return Failure{QStringLiteral("the renter %1 is not in the list").arg(g_renterName)};
+    if (!dropDownTo(*renters, index))
+        return Failure{QStringLiteral("the renters' list did not drop down")};
     if (Result<void> picked = timeStep(laps, QStringLiteral("staff.rentals.pick/ours"), *screen,
-                                       [&] {
-                                           renters->setCurrentIndex(index);
-                                           Q_EMIT renters->activated(index);
-                                       });
+                                       [&] { clickListRow(*renters, index); });
         !picked)
         return picked;
     // The periods' grid holds them all and the row the last row's new period is typed in.

@@ -5,6 +5,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Gestures.h"
 #include "SalonUsers.h"
 #include "Steps.h"
 
@@ -350,8 +351,7 @@ Side finderSide(QDate first, QDate last) {
             .setUp =
                 [] {
                     g_ticketFinder = std::make_unique<OpenClosedTicketsScreen>();
-                    g_ticketFinder->resize(1000, 700);
-                    g_ticketFinder->show();
+                    showAsWindow(*g_ticketFinder);
                     if (Result<void> settled = WholeWait::settle(); !settled)
                         return settled;
                     return nothingAsked();
@@ -563,9 +563,8 @@ std::unique_ptr<CustomerScreen> shownCheckoutScreen() {
     CustomerPanels::add(CustomerPanelPlace::CheckoutTab, &TenderPanel::make);
     auto screen = std::make_unique<CustomerScreen>(CustomerProfile::customers());
     CustomerPanels::clear();
-    screen->resize(1200, 800);
     screen->load();
-    screen->show();
+    showAsWindow(*screen);
     QApplication::processEvents();
     // As a person finds it after its first moments: the name list has read its sample of every customer's
     // place in the background (a few milliseconds at a time, starting a moment after the screen opens),
@@ -847,8 +846,7 @@ std::unique_ptr<AddLinesDialog> g_addProducts;
 
 Result<void> addProductsSetUp() {
     g_addProducts = std::make_unique<AddLinesDialog>(ItemKind::Product, g_openTicket);
-    g_addProducts->resize(1000, 700);
-    g_addProducts->show();
+    showAsWindow(*g_addProducts);
     QApplication::processEvents();
     return nothingAsked();
 }
@@ -900,8 +898,11 @@ Result<void> addLineWhole(Laps& laps) {
 
 Result<void> addProductsAll(Laps& laps) {
     AddLinesDialog& dialog = *g_addProducts;
-    // From the choice to the grid's first screenful painted.
-    if (Result<void> chosen = timeStep(laps, laps.key(), dialog, [&] { Q_EMIT dialog.cmbCat->activated(0); });
+    // "All" clicked in the category box's list, dropped down before (untimed), to the grid's first
+    // screenful painted.
+    if (!dropDownTo(*dialog.cmbCat, 0))
+        return Failure{QStringLiteral("the category box did not drop down")};
+    if (Result<void> chosen = timeStep(laps, laps.key(), dialog, [&] { clickListRow(*dialog.cmbCat, 0); });
         !chosen)
         return chosen;
     if (dialog.currentRow() != 0 || dialog.txtfields.value(1)->text().isEmpty())
