@@ -58,23 +58,20 @@ inline void showAsWindow(QWidget& screen) {
 }
 
 // A screen opened from an empty page cache to its painting, whole under `key` + ".whole", with its parts
-// beside it: made (".build"), read (`key` itself) and shown and painted (".shown"). `make` builds it, at
-// `size` when one is given.
+// beside it: made (".build"), read (`key` itself) and shown and painted (".shown"), at the size it opens
+// at as the program shows it (showAsWindow). `make` builds it.
 template <class Screen, class Make>
-Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen, Make make,
-                             QSize size = {}) {
+Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen, Make make) {
     emptyOursPageCache();
     return timeOpen(laps, key + QStringLiteral(".whole/ours"), [&]() -> QWidget* {
         laps.restart();
         screen = make();
-        if (size.isValid())
-            screen->resize(size);
         laps.lap(key + QStringLiteral(".build/ours"));
         laps.restart();
         screen->load();
         laps.lap(key + QStringLiteral("/ours"));
         laps.restart();
-        screen->show();
+        showAsWindow(*screen);
         QApplication::processEvents();
         laps.lap(key + QStringLiteral(".shown/ours"));
         return screen.get();
@@ -82,10 +79,8 @@ Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Scr
 }
 
 template <class Screen>
-Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen,
-                             QSize size = {}) {
-    return timeOpenInParts(
-        laps, key, screen, [] { return std::make_unique<Screen>(); }, size);
+Result<void> timeOpenInParts(Laps& laps, const QString& key, std::unique_ptr<Screen>& screen) {
+    return timeOpenInParts(laps, key, screen, [] { return std::make_unique<Screen>(); });
 }
 
 // A screen opened from its making to its painting under `key`: built, loaded when it loads, shown; then
@@ -97,7 +92,7 @@ Result<void> timeScreenOpen(Laps& laps, const QString& key, Args... args) {
         screen = std::make_unique<Screen>(args...);
         if constexpr (std::is_base_of_v<LoadableScreen, Screen>)
             screen->load();
-        screen->show();
+        showAsWindow(*screen);
         return screen.get();
     });
     if (!opened)

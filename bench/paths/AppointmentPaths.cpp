@@ -19,8 +19,9 @@
 #include "data/DataAccess.h"
 
 #include <QApplication>
-
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -45,9 +46,8 @@ const QString kAppointmentColumns =
 // from the click to the book painted.
 Result<void> dayOurs(Laps& laps) {
     auto screen = std::make_unique<DayBookScreen>();
-    screen->resize(1200, 800);
     screen->load();
-    screen->show();
+    showAsWindow(*screen);
     screen->showDate(g_bookDay.addDays(-1));
     for (const auto& [key, day] : {std::pair{QStringLiteral("daybook.fill/ours"), g_bookDay},
                                    std::pair{QStringLiteral("daybook.next/ours"), g_bookDay.addDays(1)}}) {
@@ -88,7 +88,8 @@ Result<void> dayFloor(Laps& laps) {
     });
 }
 
-// Opened on the week before with the staff member chosen (not timed), then moved to the week.
+// Opened on the week before with the staff member chosen (not timed), then moved to the week by its next
+// button: from the click to the seven days painted.
 Result<void> weekOurs(Laps& laps) {
     auto screen = std::make_unique<WeekBookScreen>();
     screen->load();
@@ -97,11 +98,13 @@ Result<void> weekOurs(Laps& laps) {
         return Failure{g_employee + QStringLiteral(" is not on the book")};
     screen->cboemployee->setCurrentIndex(choice);
     screen->setStartDate(g_bookDay.addDays(-7));
-    laps.restart();
-    screen->setStartDate(g_bookDay);
-    laps.lap(QStringLiteral("weekbook.fill/ours"));
-    if (screen->model().columnCount() != 7)
-        return Failure{QStringLiteral("the week book does not show seven days")};
+    showAsWindow(*screen);
+    if (Result<void> moved = timeStep(laps, QStringLiteral("weekbook.fill/ours"), *screen,
+                                      [&] { QTest::mouseClick(screen->cmdnext, Qt::LeftButton); });
+        !moved)
+        return moved;
+    if (screen->startDate() != g_bookDay || screen->model().columnCount() != 7)
+        return Failure{QStringLiteral("the week book does not show the seven days from the busy date")};
     screen.reset();
     return nothingAsked();
 }
@@ -121,22 +124,15 @@ Result<void> weekFloor(Laps& laps) {
     });
 }
 
-// The look-up opened on the first customer of the book, in its three parts: its widgets built (no SQL;
-// the look-up is made once and shown again at every opening), the first customer read on the index with
-// their appointments (beside the same SQL bare), and the dialog shown and painted (no SQL). The floor's
-// statements run between the same work as the look-up's read (the widgets built before, the dialog
-// shown and closed after), so both are timed with the caches that work leaves behind.
+// The look-up opened on the first customer of the book, whole from its making to its painting, with its
+// three parts beside it: its widgets built (no SQL), the first customer read on the index with their
+// appointments (beside the same SQL bare), and the dialog shown and painted (no SQL). The floor's
+// statements run between the same work as the look-up's read (the widgets built before, the dialog shown
+// and closed after), so both are timed with the caches that work leaves behind.
 Result<void> lookupOurs(Laps& laps) {
-    laps.restart();
-    auto screen = std::make_unique<CustomerLookupScreen>();
-    laps.lap(QStringLiteral("lookup.open.build/ours"));
-    laps.restart();
-    screen->load();
-    laps.lap(QStringLiteral("lookup.open/ours"));
-    laps.restart();
-    screen->show();
-    QApplication::processEvents();
-    laps.lap(QStringLiteral("lookup.open.shown/ours"));
+    std::unique_ptr<CustomerLookupScreen> screen;
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("lookup.open"), screen); !opened)
+        return opened;
     if (screen->customer().isEmpty())
         return Failure{QStringLiteral("the look-up shows no customer")};
     screen.reset();
@@ -150,6 +146,7 @@ Result<void> lookupFloor(Laps& laps) {
     auto screen = std::make_unique<CustomerLookupScreen>();
     laps.lap(QStringLiteral("lookup.open.around/floor"));
     Result<void> read = bare([&] {
+        emptyFloorPageCache();
         laps.restart();
         BareStatement first(floorDb(),
                             QStringLiteral("SELECT Customer FROM tbl_Appointments WHERE Customer IS "
@@ -160,7 +157,7 @@ Result<void> lookupFloor(Laps& laps) {
         readAllAppointments(rows);
         laps.lap(QStringLiteral("lookup.open/floor"));
     });
-    screen->show();
+    showAsWindow(*screen);
     QApplication::processEvents();
     screen.reset();
     laps.lap(QStringLiteral("lookup.open.around/floor"));
@@ -248,7 +245,7 @@ Result<void> addAppointmentPaths(Paths& paths) {
     paths.line({QStringLiteral("day book: the next date"), QStringLiteral("daybook.next/ours"),
                 QStringLiteral("daybook.next/floor"), kStepMs, kNoRatio});
     paths.add(QStringLiteral("weekbook.fill"), QStringLiteral("week book: seven days of one staff member"),
-              kStepMs, {.run = weekOurs}, floorSide(weekFloor));
+              kStepMs, {.run = weekOurs}, floorSide(weekFloor), kNoRatio);
     // The appointment report of every staff member for the month up to the busy day.
     addReportPath(
         paths,
@@ -279,6 +276,9 @@ Result<void> addAppointmentPaths(Paths& paths) {
                           .floor = readTanningFloor});
     paths.run(QStringLiteral("lookup/ours"), {.run = lookupOurs});
     paths.run(QStringLiteral("lookup/floor"), floorSide(lookupFloor));
+    paths.line({QStringLiteral("customer look-up: open on the first customer"),
+                QStringLiteral("lookup.open.whole/ours"), QStringLiteral("lookup.open/floor"), kOpenMs,
+                kNoRatio});
     paths.line({QStringLiteral("customer look-up: open on the first customer (data read)"),
                 QStringLiteral("lookup.open/ours"), QStringLiteral("lookup.open/floor"), kOpenMs, kMaxRatio});
     // The opening's parts that run no SQL.

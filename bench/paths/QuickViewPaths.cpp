@@ -27,9 +27,6 @@ namespace braidmere::bench {
 
 namespace {
 
-// The size every quick view is opened at.
-const QSize kQuickViewSize(1000, 600);
-
 void quickViewMouse(QHeaderView& header, QEvent::Type type, QPointF at, Qt::MouseButton button,
                     Qt::MouseButtons held) {
     QMouseEvent event(type, at, header.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -38,16 +35,14 @@ void quickViewMouse(QHeaderView& header, QEvent::Type type, QPointF at, Qt::Mous
 
 Result<void> quickViewOurs(Laps& laps) {
     std::unique_ptr<QuickViewHubScreen> hub;
-    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("quickview.hub"), hub, kQuickViewSize);
-        !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("quickview.hub"), hub); !opened)
         return opened;
     hub.reset();
 
     std::unique_ptr<QuickViewGridScreen> customers;
     if (Result<void> opened = timeOpenInParts(
             laps, QStringLiteral("quickview.customers"), customers,
-            [] { return std::make_unique<QuickViewGridScreen>(quickviews::customersGrid()); },
-            kQuickViewSize);
+            [] { return std::make_unique<QuickViewGridScreen>(quickviews::customersGrid()); });
         !opened)
         return opened;
     if (customers->rows().rowCount() == 0)
@@ -87,8 +82,7 @@ Result<void> quickViewOurs(Laps& laps) {
     std::unique_ptr<QuickViewGridScreen> vendors;
     if (Result<void> opened = timeOpenInParts(
             laps, QStringLiteral("quickview.suppliers"), vendors,
-            [] { return std::make_unique<QuickViewGridScreen>(quickviews::suppliersGrid()); },
-            kQuickViewSize);
+            [] { return std::make_unique<QuickViewGridScreen>(quickviews::suppliersGrid()); });
         !opened)
         return opened;
     vendors.reset();
@@ -100,9 +94,9 @@ Result<void> quickViewOurs(Laps& laps) {
     };
     for (const auto& [key, sheet] : sheets) {
         std::unique_ptr<DatasheetScreen> screen;
-        if (Result<void> opened = timeOpenInParts(
-                laps, QString::fromLatin1(key), screen,
-                [sheet] { return std::make_unique<DatasheetScreen>(*sheet); }, kQuickViewSize);
+        if (Result<void> opened =
+                timeOpenInParts(laps, QString::fromLatin1(key), screen,
+                                [sheet] { return std::make_unique<DatasheetScreen>(*sheet); });
             !opened)
             return opened;
         screen.reset();

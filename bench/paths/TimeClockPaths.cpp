@@ -44,9 +44,6 @@ QDate g_clockMonthFrom;
 QDate g_clockMonthTo;
 qint64 g_clockMonthRows = 0;
 
-// The size the time clock's screens are opened at.
-const QSize kClockSize(1100, 700);
-
 Result<void> putBackClockChange() {
     const Result<Written> back = Write(
         GetConnection(),
@@ -58,8 +55,7 @@ Result<void> putBackClockChange() {
 
 Result<void> clockOurs(Laps& laps) {
     std::unique_ptr<TimeClockScreen> clock;
-    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("timeclock.open"), clock, kClockSize);
-        !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("timeclock.open"), clock); !opened)
         return opened;
     if (clock->session().cursor().currentKey() != g_firstPeriod)
         return Failure{QStringLiteral("the time clock did not open on the first period")};
@@ -82,14 +78,12 @@ Result<void> clockOurs(Laps& laps) {
         return back;
 
     std::unique_ptr<EmployeePickerScreen> picker;
-    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("picker.open"), picker, kClockSize);
-        !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("picker.open"), picker); !opened)
         return opened;
     picker.reset();
 
     std::unique_ptr<ScheduleGridScreen> grid;
-    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("schedgrid.open"), grid, kClockSize);
-        !opened)
+    if (Result<void> opened = timeOpenInParts(laps, QStringLiteral("schedgrid.open"), grid); !opened)
         return opened;
     if (grid->rows().rowCount() == 0)
         return Failure{QStringLiteral("the schedule grid opened empty")};
@@ -105,6 +99,12 @@ Result<void> clockOurs(Laps& laps) {
     // Every period again (untimed).
     QTest::mouseClick(grid->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QHeaderView* header = grid->findChild<QTableView*>(QStringLiteral("MSHFlexGrid1"))->horizontalHeader();
+    // The grid opens narrower than its columns, and a press on a caption partly out of view scrolls it
+    // into view and the first column out of it: a person maximises the window (untimed) to drag a column
+    // onto the first one's place.
+    grid->showMaximized();
+    if (Result<void> settled = WholeWait::settle(); !settled)
+        return settled;
     const auto middle = [&](int column) {
         return QPointF(header->sectionViewportPosition(column) + header->sectionSize(column) / 2.0,
                        header->height() / 2.0);
