@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTreeView>
 
 #include <algorithm>
@@ -173,18 +174,22 @@ Result<void> vendorsOpenFloor(Laps& laps) {
     });
 }
 
+// "Find by Company" pressed on the shown screen, its prompt answered with the name typed: timed whole from
+// the press to the last repaint of the vendor found and its products.
 Result<void> vendorsFind(Laps& laps) {
     auto screen = std::make_unique<VendorScreen>();
     screen->load();
-    fetchCatalogueShown(*screen->grdDataGrid);
-    laps.restart();
-    screen->findText(QStringLiteral("CompanyName"), g_company,
-                     QStringLiteral("Could not find the Company. "));
-    fetchCatalogueShown(*screen->grdDataGrid);
-    laps.lap();
-    if (screen->txtFields[0]->text() != g_found.toString())
-        return Failure{QStringLiteral("the find stands on vendor %1, not %2")
-                           .arg(screen->txtFields[0]->text(), g_found.toString())};
+    showAsWindow(*screen);
+    answerNextInput(g_company);
+    const Result<void> found = timeStep(laps, QStringLiteral("catalogue.vendors.find/ours"), *screen,
+                                        [&] { QTest::mouseClick(screen->Command2, Qt::LeftButton); });
+    const QStringList asked = takeAsked();
+    if (!found)
+        return found;
+    if (asked.size() != 1 || screen->txtFields[0]->text() != g_found.toString())
+        return Failure{
+            QStringLiteral("the find stands on vendor %1, not %2 (%3)")
+                .arg(screen->txtFields[0]->text(), g_found.toString(), asked.join(QStringLiteral(" | ")))};
     screen.reset();
     return nothingAsked();
 }
@@ -508,7 +513,7 @@ Result<void> addCataloguePaths(Paths& paths) {
     paths.run(QStringLiteral("catalogue.vendors/ours"), {.run = vendorsOpen});
     paths.run(QStringLiteral("catalogue.vendors/floor"), floorSide(vendorsOpenFloor));
     paths.add(QStringLiteral("catalogue.vendors.find"), QStringLiteral("vendors screen: find by company"),
-              kStepMs, {.run = vendorsFind}, floorSide(vendorsFindFloor));
+              kStepMs, {.run = vendorsFind}, floorSide(vendorsFindFloor), kNoRatio);
     paths.run(QStringLiteral("catalogue.services/ours"), {.run = servicesMenuOpen});
     paths.run(QStringLiteral("catalogue.services/floor"), floorSide(servicesMenuOpenFloor));
     paths.run(QStringLiteral("catalogue.servicelist/ours"), {.run = serviceListOpen});
