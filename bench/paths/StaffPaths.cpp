@@ -12,12 +12,10 @@
 
 #include "data/Connections.h"
 #include "data/DataAccess.h"
-#include "record/RecordFind.h"
 #include "record/RecordSession.h"
 #include "record/screens/DetailGrid.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
-#include "staff/EmployeeRecords.h"
 #include "staff/StaffProfile.h"
 #include "staff/StaffReports.h"
 #include "staff/screens/RentalPeriodsScreen.h"
@@ -28,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -286,18 +285,24 @@ void addStaffScreenPaths(Paths& paths, StaffSide& side, const char* title) {
                 staffKey(side, "shown"), QString(), 0, 0});
 }
 
+// The employee screen's find by number pressed, its prompt answered with part of a number typed: timed
+// whole from the press to the last repaint of the employee found.
 Result<void> staffFindOurs(Laps& laps) {
-    const StaffProfile& profile = StaffProfile::employees();
-    laps.restart();
-    const Result<std::optional<QVariant>> found = FirstRowContaining(
-        GetConnection(), {.table = profile.table, .key = profile.key, .order = {{profile.key}}},
-        profile.idColumn, g_staffNumberPart);
-    laps.lap();
+    auto screen = std::make_unique<StaffScreen>(StaffProfile::employees());
+    screen->load();
+    showAsWindow(*screen);
+    answerNextInput(g_staffNumberPart);
+    const Result<void> found = timeStep(laps, QStringLiteral("staff.find/ours"), *screen, [&] {
+        QTest::mouseClick(screen->findChild<QToolButton*>(QStringLiteral("bttnFind")), Qt::LeftButton);
+    });
+    const QStringList asked = takeAsked();
     if (!found)
-        return Failure{found.error()};
-    if (!found.value() || *found.value() != g_staffFound)
-        return Failure{
-            QStringLiteral("the find by number did not find employee %1").arg(g_staffFound.toString())};
+        return found;
+    if (asked.size() != 1)
+        return Failure{QStringLiteral("the find by number asked: ") + asked.join(QStringLiteral(" | "))};
+    if (Result<void> ok = expectCurrent(*screen, g_staffFound, "found by number"); !ok)
+        return ok;
+    screen.reset();
     return nothingAsked();
 }
 
@@ -310,16 +315,37 @@ Result<void> staffFindFloor(Laps& laps) {
         find.bind(1, g_staffNumberPart);
         if (find.step())
             find.readRow();
+        // The employee found, shown.
+        BareStatement row(floorDb(), QStringLiteral("SELECT * FROM Employees WHERE EmployeeID = ?"));
+        row.bind(1, g_staffFound);
+        if (row.step())
+            row.readRow();
         laps.lap();
     });
 }
 
+// Delete pressed on the shown employee screen on an employee with paychecks, its question answered Yes as
+// a person who means to delete answers it: timed whole from the press to the refusal said and the screen
+// painted, the employee still shown.
 Result<void> staffRefusalOurs(Laps& laps) {
-    laps.restart();
-    const Result<void> may = EmployeeRecords::CheckDelete(GetConnection(), g_paid);
-    laps.lap();
-    if (may)
-        return Failure{QStringLiteral("employee %1 with paychecks may be deleted").arg(g_paid.toString())};
+    auto screen = std::make_unique<StaffScreen>(StaffProfile::employees());
+    screen->load();
+    showAsWindow(*screen);
+    if (Result<void> moved = screen->frame().session().moveTo(g_paid); !moved)
+        return moved;
+    answerNext(PromptButton::Yes);
+    const Result<void> refused = timeStep(laps, QStringLiteral("staff.deleteRefusal/ours"), *screen, [&] {
+        QTest::mouseClick(screen->frame().cmdDelete, Qt::LeftButton);
+    });
+    const QStringList asked = takeAsked();
+    if (!refused)
+        return refused;
+    if (asked.size() != 2)
+        return Failure{QStringLiteral("the delete asked: ") + asked.join(QStringLiteral(" | "))};
+    if (Result<void> ok = expectCurrent(*screen, g_paid, "refused"); !ok)
+        return Failure{
+            QStringLiteral("employee %1 with paychecks was not kept: %2").arg(g_paid.toString(), ok.error())};
+    screen.reset();
     return nothingAsked();
 }
 
@@ -463,10 +489,10 @@ Result<void> addStaffPaths(Paths& paths) {
     addStaffScreenPaths(paths, g_employeeSide, "employee screen");
     addStaffScreenPaths(paths, g_contractorSide, "contractor screen");
     paths.add(QStringLiteral("staff.find"), QStringLiteral("employee found by part of the number"), kStepMs,
-              {.run = staffFindOurs}, floorSide(staffFindFloor));
+              {.run = staffFindOurs}, floorSide(staffFindFloor), kNoRatio);
     paths.add(QStringLiteral("staff.deleteRefusal"),
               QStringLiteral("employee with paychecks kept from delete"), kStepMs, {.run = staffRefusalOurs},
-              floorSide(staffRefusalFloor));
+              floorSide(staffRefusalFloor), kNoRatio);
 
     paths.run(QStringLiteral("staff.rentals/ours"), {.run = rentalsOurs});
     paths.run(QStringLiteral("staff.rentals/floor"), floorSide(rentalsFloor));
