@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -111,6 +112,28 @@ inline void answerNextDialogWith(const QString& button) {
         pressed->click();
         return dialog.result();
     });
+}
+
+// A find's button pressed on its shown screen, the text it asks for answered as a person types it, timed
+// whole under `key` from the press to the last repaint; `before` and `after` (finer laps) run inside the
+// step, around the press. A find that asked anything but its one prompt fails.
+inline Result<void> timeFind(Laps& laps, const QString& key, QWidget& screen, QAbstractButton& button,
+                             const QString& typed, const std::function<void()>& before = {},
+                             const std::function<void()>& after = {}) {
+    answerNextInput(typed);
+    const Result<void> found = timeStep(laps, key, screen, [&] {
+        if (before)
+            before();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        if (after)
+            after();
+    });
+    const QStringList asked = takeAsked();
+    if (!found)
+        return found;
+    if (asked.size() != 1)
+        return Failure{QStringLiteral("the find asked: ") + asked.join(QStringLiteral(" | "))};
+    return success();
 }
 
 // A record's Post pressed on its shown screen, timed whole under `key` from the click to the last repaint,

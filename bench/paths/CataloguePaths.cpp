@@ -180,16 +180,13 @@ Result<void> vendorsFind(Laps& laps) {
     auto screen = std::make_unique<VendorScreen>();
     screen->load();
     showAsWindow(*screen);
-    answerNextInput(g_company);
-    const Result<void> found = timeStep(laps, QStringLiteral("catalogue.vendors.find/ours"), *screen,
-                                        [&] { QTest::mouseClick(screen->Command2, Qt::LeftButton); });
-    const QStringList asked = takeAsked();
-    if (!found)
+    if (Result<void> found = timeFind(laps, QStringLiteral("catalogue.vendors.find/ours"), *screen,
+                                      *screen->Command2, g_company);
+        !found)
         return found;
-    if (asked.size() != 1 || screen->txtFields[0]->text() != g_found.toString())
-        return Failure{
-            QStringLiteral("the find stands on vendor %1, not %2 (%3)")
-                .arg(screen->txtFields[0]->text(), g_found.toString(), asked.join(QStringLiteral(" | ")))};
+    if (screen->txtFields[0]->text() != g_found.toString())
+        return Failure{QStringLiteral("the find stands on vendor %1, not %2")
+                           .arg(screen->txtFields[0]->text(), g_found.toString())};
     screen.reset();
     return nothingAsked();
 }

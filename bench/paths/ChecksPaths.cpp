@@ -67,15 +67,12 @@ Result<void> checksOurs(Laps& laps) {
     frame.cmdLast->click();
     // The find pressed, its prompt answered with the payee as a person types it: the first check holding
     // it, made current.
-    answerNextInput(g_checksPayee);
-    if (Result<void> stepped = timeStep(laps, QStringLiteral("checks.find/ours"), *screen,
-                                        [&] { QTest::mouseClick(screen->findButton(), Qt::LeftButton); });
-        !stepped)
-        return stepped;
-    const QStringList asked = takeAsked();
-    if (asked.size() != 1 || rows.cursor().currentKey().toLongLong() != g_checksFound)
-        return Failure{QStringLiteral("the find did not find the payee %1: %2")
-                           .arg(g_checksPayee, asked.join(QStringLiteral(" | ")))};
+    if (Result<void> found =
+            timeFind(laps, QStringLiteral("checks.find/ours"), *screen, *screen->findButton(), g_checksPayee);
+        !found)
+        return found;
+    if (rows.cursor().currentKey().toLongLong() != g_checksFound)
+        return Failure{QStringLiteral("the find did not find the payee %1").arg(g_checksPayee)};
     frame.cmdFirst->click();
     // Post on the first check, from its button, and Save after Add each commit inside their step; the first
     // check and its ledger row are put back and the new check removed after, untimed, so the salon stays as

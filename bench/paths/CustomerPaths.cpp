@@ -492,25 +492,18 @@ Result<void> takeFindTitles() {
     return success();
 }
 
-// A find on the shown screen as a person makes it: its button pressed and its prompt answered with the
-// text typed, timed whole under `key` + ".whole" to the last repaint; inside it, the find's own work and
-// the cells the grid then shows read and formatted (the data part, beside its floor) under `key`.
-Result<void> timeFind(Laps& laps, const QString& key, CustomerScreen& screen, QAbstractButton& button,
-                      const QString& typed) {
-    answerNextInput(typed);
-    const Result<void> found = timeStep(laps, key + QStringLiteral(".whole/ours"), screen, [&] {
-        laps.restart();
-        QTest::mouseClick(&button, Qt::LeftButton);
-        fetchCustomersShown(screen.grdTickets);
-        (void)screen.lblRec->text();
-        laps.lap(key + QStringLiteral("/ours"));
-    });
-    const QStringList asked = takeAsked();
-    if (!found)
-        return found;
-    if (asked.size() != 1)
-        return Failure{QStringLiteral("the find asked: ") + asked.join(QStringLiteral(" | "))};
-    return success();
+// A find on the shown screen as a person makes it (timeFind), whole under `key` + ".whole"; inside it, the
+// find's own work and the cells the grid then shows read and formatted (the data part, beside its floor)
+// under `key`.
+Result<void> timeCustomerFind(Laps& laps, const QString& key, CustomerScreen& screen, QAbstractButton& button,
+                              const QString& typed) {
+    return timeFind(
+        laps, key + QStringLiteral(".whole/ours"), screen, button, typed, [&] { laps.restart(); },
+        [&] {
+            fetchCustomersShown(screen.grdTickets);
+            (void)screen.lblRec->text();
+            laps.lap(key + QStringLiteral("/ours"));
+        });
 }
 
 Result<void> findOurs(Laps& laps) {
@@ -520,8 +513,8 @@ Result<void> findOurs(Laps& laps) {
     QApplication::processEvents();
     CustomerFinder& finder = screen->finder();
 
-    if (Result<void> found =
-            timeFind(laps, QStringLiteral("customers.findName"), *screen, *finder.cmdSearch, g_lastName);
+    if (Result<void> found = timeCustomerFind(laps, QStringLiteral("customers.findName"), *screen,
+                                              *finder.cmdSearch, g_lastName);
         !found)
         return found;
     if (screen->session().cursor().currentKey() != g_foundByName)
@@ -532,7 +525,7 @@ Result<void> findOurs(Laps& laps) {
           std::tuple{&g_middleDigits, &g_foundByMiddle, QStringLiteral("customers.findPhoneMiddle")},
           std::tuple{&g_threeDigits, &g_foundByThree, QStringLiteral("customers.findPhoneThree")}}) {
         screen->cmdNav[0]->click();
-        if (Result<void> found = timeFind(laps, key, *screen, *finder.Command26, *typed); !found)
+        if (Result<void> found = timeCustomerFind(laps, key, *screen, *finder.Command26, *typed); !found)
             return found;
         if (screen->session().cursor().currentKey() != *landing)
             return Failure{
@@ -541,8 +534,8 @@ Result<void> findOurs(Laps& laps) {
 
     screen->cmbList->setCurrentIndex(g_houseRow);
     Q_EMIT screen->cmbList->activated(g_houseRow);
-    if (Result<void> found = timeFind(laps, QStringLiteral("customers.findTicket"), *screen,
-                                      *finder.cmdFindTicket, g_houseTicket);
+    if (Result<void> found = timeCustomerFind(laps, QStringLiteral("customers.findTicket"), *screen,
+                                              *finder.cmdFindTicket, g_houseTicket);
         !found)
         return found;
     if (screen->currentTicketId().isNull())

@@ -61,16 +61,12 @@ Result<void> payablesOurs(Laps& laps) {
     }
     // The find pressed, its prompt answered with the number as a person types it: the first invoice
     // holding it, made current.
-    answerNextInput(g_payablesInvoice);
-    if (Result<void> stepped =
-            timeStep(laps, QStringLiteral("payables.find/ours"), *screen,
-                     [&] { QTest::mouseClick(screen->findInvoiceButton(), Qt::LeftButton); });
-        !stepped)
-        return stepped;
-    const QStringList asked = takeAsked();
-    if (asked.size() != 1 || rows.cursor().currentKey().toLongLong() != g_payablesLast)
-        return Failure{QStringLiteral("the find did not find invoice %1: %2")
-                           .arg(g_payablesInvoice, asked.join(QStringLiteral(" | ")))};
+    if (Result<void> found = timeFind(laps, QStringLiteral("payables.find/ours"), *screen,
+                                      *screen->findInvoiceButton(), g_payablesInvoice);
+        !found)
+        return found;
+    if (rows.cursor().currentKey().toLongLong() != g_payablesLast)
+        return Failure{QStringLiteral("the find did not find invoice %1").arg(g_payablesInvoice)};
     frame.cmdFirst->click();
     // Save and Post each commit inside their step; the invoice and its ledger row are put back
     // after, untimed, so the salon stays as generated.

@@ -291,15 +291,11 @@ Result<void> staffFindOurs(Laps& laps) {
     auto screen = std::make_unique<StaffScreen>(StaffProfile::employees());
     screen->load();
     showAsWindow(*screen);
-    answerNextInput(g_staffNumberPart);
-    const Result<void> found = timeStep(laps, QStringLiteral("staff.find/ours"), *screen, [&] {
-        QTest::mouseClick(screen->findChild<QToolButton*>(QStringLiteral("bttnFind")), Qt::LeftButton);
-    });
-    const QStringList asked = takeAsked();
-    if (!found)
+    if (Result<void> found =
+            timeFind(laps, QStringLiteral("staff.find/ours"), *screen,
+                     *screen->findChild<QToolButton*>(QStringLiteral("bttnFind")), g_staffNumberPart);
+        !found)
         return found;
-    if (asked.size() != 1)
-        return Failure{QStringLiteral("the find by number asked: ") + asked.join(QStringLiteral(" | "))};
     if (Result<void> ok = expectCurrent(*screen, g_staffFound, "found by number"); !ok)
         return ok;
     screen.reset();
