@@ -324,10 +324,13 @@ Result<void> orderFind(Laps& laps) {
         g_orderFinder = std::make_unique<FindPurchaseOrderScreen>();
         g_orderFinder->dtpFrom->setDate(g_firstOrder);
         g_orderFinder->dtpTo->setDate(g_lastOrder);
+        showAsWindow(*g_orderFinder);
     }
-    laps.restart();
-    g_orderFinder->cmdFind->click();
-    laps.lap();
+    // Find pressed on the shown finder, to the first page listed and painted.
+    if (Result<void> found = timeStep(laps, QStringLiteral("catalogue.orders.find/ours"), *g_orderFinder,
+                                      [] { QTest::mouseClick(g_orderFinder->cmdFind, Qt::LeftButton); });
+        !found)
+        return found;
     // The list reads its first page of the orders; the rest as it is scrolled.
     const int listed = g_orderFinder->lstPO->model()->rowCount();
     if (listed != std::min(g_orders, kPage))
@@ -553,7 +556,7 @@ Result<void> addCataloguePaths(Paths& paths) {
                        g_orderFinder.reset();
                        return success();
                    }},
-              floorSide(orderFindFloor));
+              floorSide(orderFindFloor), kNoRatio);
     paths.run(QStringLiteral("catalogue.assets/ours"), withAssets({.run = assetsOpen}));
     paths.run(QStringLiteral("catalogue.assets/floor"), withAssets(floorSide(assetsOpenFloor)));
     paths.add(QStringLiteral("catalogue.assets.next"), QStringLiteral("asset screen: the next asset"),
