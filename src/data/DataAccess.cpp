@@ -62,7 +62,9 @@ Result<QVariant> storedAt(const QVariantList& values, qsizetype place) {
 }
 
 int bindStored(sqlite3_stmt* statement, int index, const QVariant& stored) {
-    if (stored.isNull())
+    // A null text is no value, as QtSql binds it: what a NULL cell read as text gives back matches the
+    // cell, and a box never given a text stores none.
+    if (stored.isNull() || (stored.typeId() == QMetaType::QString && stored.toString().isNull()))
         return sqlite3_bind_null(statement, index);
     switch (stored.typeId()) {
     case QMetaType::Int:

@@ -70,6 +70,9 @@ void TestDataRows::bindsAndReads_data() {
     QTest::newRow("text beyond ASCII") << QVariant(QStringLiteral("Zoë Brontë")) << "text"
                                        << "Zoë Brontë";
     QTest::newRow("NULL") << QVariant() << "null" << QString();
+    // As QtSql binds them: a text never given is no value, an empty one is a text.
+    QTest::newRow("a null text as NULL") << QVariant(QString()) << "null" << QString();
+    QTest::newRow("an empty text as text") << QVariant(QStringLiteral("")) << "text" << QString();
 }
 
 void TestDataRows::bindsAndReads() {
