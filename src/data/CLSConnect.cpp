@@ -1,6 +1,6 @@
 #include "data/CLSConnect.h"
 
-#include "data/BoundQuery.h"
+#include "core/DatabaseError.h"
 #include "data/DataAccess.h"
 
 #include "data/Connections.h"
@@ -91,7 +91,18 @@ bool CLSConnect::isOpen() const {
 Result<QSqlQuery> CLSConnect::OpenRec(const QString& sql, const QVariantList& values) {
     if (!isOpen())
         return Failure{m_error.isEmpty() ? QStringLiteral("The database is not open.") : m_error};
-    return RunBound(QSqlDatabase::database(m_name, false), sql, values, false);
+    // The rows come back as a recordset the caller may walk again (GetField starts from the first).
+    const Result<QVariantList> stored = StoredValues(values);
+    if (!stored)
+        return Failure{stored.error()};
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    if (!query.prepare(sql))
+        return Failure{DatabaseErrorText(query.lastError())};
+    for (qsizetype i = 0; i < stored.value().size(); ++i)
+        query.bindValue(int(i), stored.value()[i]);
+    if (!query.exec())
+        return Failure{DatabaseErrorText(query.lastError())};
+    return query;
 }
 
 Result<void> CLSConnect::add(const QString& sql, const QVariantList& values) {

@@ -1,9 +1,9 @@
 #include "data/Connections.h"
 
 #include "core/AppContext.h"
+#include "core/DatabaseError.h"
 #include "core/FileText.h"
 #include "core/ProgramFolder.h"
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "data/DatabaseBackup.h"
 
 #include "core/AppContext.h"
+#include "core/DatabaseError.h"
 #include "core/Dates.h"
 #include "core/FileText.h"
 #include "core/SettingKeys.h"
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
 #include "data/DatabaseMaintenance.h"
 #include "data/FileConnection.h"

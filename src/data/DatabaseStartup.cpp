@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "core/DatabaseError.h"
 #include "core/ProgramFolder.h"
-#include "data/BoundQuery.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/FileConnection.h"
@@ -47,12 +46,11 @@ Result<FileState> readState(QSqlDatabase& db) {
     state.current = state.applicationId == kApplicationId && int(header[1]) == SchemaStamp(header[2]);
     if (state.current)
         return state;
-    Result<QSqlQuery> tables =
-        RunBound(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    const Result<void> tables =
+        Read(db, {QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")},
+             [&state](const DataRow& row) { state.tables.insert(row.text(0).toLower()); });
     if (!tables)
         return Failure{tables.error()};
-    while (tables.value().next())
-        state.tables.insert(tables.value().value(0).toString().toLower());
     return state;
 }
 
@@ -203,8 +201,8 @@ Result<void> StartDatabase() {
     }
     const UpgradeOutcome upgrade = UpgradeSchema(db);
     if (state.applicationId != kApplicationId) {
-        if (Result<QSqlQuery> marked =
-                RunBound(db, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+        if (Result<Written> marked =
+                Write(db, {QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)});
             !marked)
             return refuse(DatabaseOpenFailureText(path, marked.error()));
     }

@@ -1,6 +1,6 @@
 #include "data/FileConnection.h"
 
-#include "data/BoundQuery.h"
+#include "core/DatabaseError.h"
 #include "data/Connections.h"
 
 #include <QDir>

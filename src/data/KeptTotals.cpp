@@ -1,6 +1,6 @@
 #include "data/KeptTotals.h"
 
-#include "data/BoundQuery.h"
+#include "data/DataAccess.h"
 
 namespace braidmere::kepttotals {
 
@@ -15,7 +15,7 @@ QStringList statements(std::initializer_list<Trigger> triggers, const QStringLis
 
 Result<void> Run(QSqlDatabase& db, const QStringList& statements) {
     for (const QString& sql : statements) {
-        if (Result<QSqlQuery> run = RunBound(db, sql); !run)
+        if (Result<Written> run = Write(db, {sql}); !run)
             return Failure{run.error()};
     }
     return success();

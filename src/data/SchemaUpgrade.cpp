@@ -1,6 +1,5 @@
 #include "data/SchemaUpgrade.h"
 
-#include "data/BoundQuery.h"
 #include "data/DataAccess.h"
 
 #include "core/AppContext.h"
@@ -30,7 +29,7 @@ namespace {
 using schema::quoted;
 
 Result<void> exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
-    if (Result<QSqlQuery> run = RunBound(db, sql, values); !run)
+    if (Result<Written> run = Write(db, {sql, values}); !run)
         return Failure{run.error()};
     return success();
 }
@@ -282,15 +281,16 @@ Result<void> markTicketSalesRows(QSqlDatabase& db) {
 Result<void> appointmentStartMinutes(QSqlDatabase& db) {
     QList<QPair<QString, int>> labels;
     {
-        Result<QSqlQuery> q = RunBound(db, QStringLiteral("SELECT DISTINCT StartTime FROM tbl_Appointments "
-                                                          "WHERE StartTime IS NOT NULL"));
-        if (!q)
-            return Failure{q.error()};
-        while (q.value().next()) {
-            const QString label = q.value().value(0).toString();
-            if (const std::optional<int> minutes = timeofday::parseMinutes(label))
-                labels.append({label, *minutes});
-        }
+        const Result<void> read = Read(
+            db,
+            {QStringLiteral("SELECT DISTINCT StartTime FROM tbl_Appointments WHERE StartTime IS NOT NULL")},
+            [&labels](const DataRow& row) {
+                const QString label = row.value(0).toString();
+                if (const std::optional<int> minutes = timeofday::parseMinutes(label))
+                    labels.append({label, *minutes});
+            });
+        if (!read)
+            return Failure{read.error()};
     }
     Result<void> done =
         exec(db, QStringLiteral("CREATE TEMP TABLE start_minutes (label TEXT COLLATE NOCASE PRIMARY KEY, "
