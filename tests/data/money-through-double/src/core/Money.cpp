@@ -3,6 +3,6 @@ Money Money::fromDouble(double value) {
     return Money::fromUnits(qRound64(value * 10000));
 }
 
-Money readPrice(const QSqlQuery& q) {
+Money readPrice(const DataRow& q) {
     return Money::fromDouble(q.value("SalesPrice").toDouble());
 }

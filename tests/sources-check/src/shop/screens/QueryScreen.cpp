@@ -10,7 +10,7 @@ void QueryScreen::narrow(const QString& name) {
 }
 
 void QueryScreen::remove(qint64 item) {
-    QSqlQuery query(GetConnection());
+    Statement query(GetConnection());
     query.prepare(R"(DELETE FROM Items
                      WHERE ItemID = ?)");
 }

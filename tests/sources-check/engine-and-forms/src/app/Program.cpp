@@ -1,0 +1,1 @@
+// The program of the fixture registers no screens.
