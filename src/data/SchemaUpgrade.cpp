@@ -3,6 +3,7 @@
 #include "data/DataAccess.h"
 
 #include "core/AppContext.h"
+#include "core/DatabaseError.h"
 #include "core/PasswordHash.h"
 #include "core/TimeOfDay.h"
 #include "core/TypedEntry.h"
