@@ -11,6 +11,7 @@ class TestHelpIcon : public test::TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void questionMarkFromTheThemeOrOurOwn();
+    void everyButtonSharesOurPicture();
 
 private:
     void tearDown() override {
@@ -33,6 +34,17 @@ void TestHelpIcon::questionMarkFromTheThemeOrOurOwn() {
     const QImage drawn = HelpIcon().pixmap(16, 16).toImage();
     QVERIFY(!drawn.isNull());
     QVERIFY(drawn.pixelColor(8, 8).alpha() > 0);
+}
+
+void TestHelpIcon::everyButtonSharesOurPicture() {
+    // Without a theme's question mark each help button shows our picture: one icon for all of them, so
+    // that it is read and drawn once, not again for each button of each screen.
+    QIcon::setThemeSearchPaths({});
+    QIcon::setThemeName(QStringLiteral("none"));
+    const QIcon first = HelpIcon();
+    const QIcon second = HelpIcon();
+    QVERIFY(!first.isNull());
+    QCOMPARE(second.cacheKey(), first.cacheKey());
 }
 
 BRAIDMERE_TEST(TestHelpIcon)
