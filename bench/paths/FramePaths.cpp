@@ -50,11 +50,11 @@ QString changedDescription() {
 }
 
 Result<void> restoreDescription(const QVariant& key, const QString& description) {
-    const Result<Written> restored = Write(
-        GetConnection(),
-        {QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
-         // A description never given goes back as NULL, not as an empty text.
-         {description.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(description), key}});
+    const Result<Written> restored =
+        Write(GetConnection(),
+              {QStringLiteral("UPDATE BusinessLedger SET TransactionDescription = ? WHERE AccountID = ?"),
+               // A description never given goes back as NULL: the binder binds a null text so.
+               {description, key}});
     return restored ? success() : restored.failure();
 }
 
