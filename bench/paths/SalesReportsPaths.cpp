@@ -1,9 +1,9 @@
 // Sales reports: the products, services and combined sales-by-dates reports for the last day, month and
 // year of the salon's tickets, as the sales-by-dates screen runs them: the rows read (each line's amounts
 // and tax shares worked out over its whole ticket), then the report window opened and painted. Beside
-// them the retention, services sold and products sold reports of a month and a year, the ticket lists of a
-// month and a year in their grid, the payment types of a month, a year and every ticket (the totals alone,
-// and the first page of a line per ticket), and each of their screens opened.
+// them the retention, services sold and products sold reports of a month, a year and every ticket, the ticket
+// lists of a month and a year in their grid, the payment types of a month, a year and every ticket (the
+// totals alone, and the first page of a line per ticket), and each of their screens opened.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
 
@@ -34,6 +34,7 @@ namespace braidmere::bench {
 namespace {
 
 QDate g_salesLast;
+QDate g_salesFirst;
 
 // The lines of the tickets the selection picks (the first page's), both kinds, every row read; and, for the
 // combined report, the tickets' stored totals.
@@ -178,7 +179,7 @@ void paymentTotalsFloor(PaymentTypesReport::Range range) {
     readSalesRangeBare(sql + QStringLiteral(" WHERE Day >= ? AND Day < ?"), range->first, range->second);
 }
 
-void addCountPaths(Paths& paths, const char* span, QDate from, QDate to) {
+void addCountPaths(Paths& paths, const char* span, QDate from, QDate to, bool history = false) {
     const QString name = QString::fromLatin1(span);
     addReportPath(paths,
                   {.name = QStringLiteral("retention_") + name,
@@ -196,21 +197,27 @@ void addCountPaths(Paths& paths, const char* span, QDate from, QDate to) {
                                QStringLiteral("SELECT EmployeeID, count(*) FROM OrderDetails2 WHERE "
                                               "TicketDate >= ? AND TicketDate < ? GROUP BY EmployeeID"),
                                from, to);
-                       }});
-    addReportPath(paths,
-                  {.name = QStringLiteral("services_sold_") + name,
-                   .key = QStringLiteral("servicessold.") + name,
-                   .title = QStringLiteral("services sold report, the last %1").arg(name),
-                   .rows = [=] { return SalesCountReports::services(from, to); },
-                   .layout = [] { return SalesCountReports::servicesLayout(); },
-                   .floor =
-                       [=] {
-                           readSalesRangeBare(
-                               QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(*) FROM "
-                                              "OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? AND "
-                                              "ServiceID IS NOT NULL GROUP BY 1, 2, 3"),
-                               from, to);
-                       }});
+                       },
+                   .showsHistory = history});
+    // The services sold stream: the floor is the first page's groups, from the index in their order over
+    // every ticket, or the range's lines grouped and sorted over a shorter span.
+    addStreamedReportPath(
+        paths,
+        {.name = QStringLiteral("services_sold_") + name,
+         .title = QStringLiteral("services sold report, the last %1").arg(name),
+         .rows = [=] { return SalesCountReports::services(from, to); },
+         .layout = [] { return Result<ReportDefinition>(SalesCountReports::servicesLayout()); },
+         .floor =
+             [=] {
+                 readSalesRangeBare(
+                     QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(*) FROM "
+                                    "OrderDetails2 %1 WHERE TicketDate >= ? AND TicketDate < ? AND "
+                                    "ServiceID IS NOT NULL GROUP BY ServiceID, SalesPrice, ServiceName "
+                                    "ORDER BY ServiceID, SalesPrice, ServiceName LIMIT 60")
+                         .arg(history ? QStringLiteral("INDEXED BY idx_OrderDetails2_ServicesSold")
+                                      : QString()),
+                     from, to);
+             }});
     addReportPath(
         paths, {.name = QStringLiteral("products_sold_") + name,
                 .key = QStringLiteral("productssold.") + name,
@@ -224,7 +231,10 @@ void addCountPaths(Paths& paths, const char* span, QDate from, QDate to) {
                                            "OrderDetails AS d JOIN Products AS p USING (ProductID) WHERE "
                                            "d.TicketDate >= ? AND d.TicketDate < ? GROUP BY p.ProductID"),
                             from, to);
-                    }});
+                    },
+                .showsHistory = history});
+    if (history)
+        return;
     const QString listKey = QStringLiteral("ticketlist.") + name;
     paths.add(
         listKey, QStringLiteral("ticket list: the last %1's tickets in the grid").arg(name), kReportMs,
@@ -275,6 +285,10 @@ Result<void> addSalesReportsPaths(Paths& paths) {
     g_salesLast = dates::fromIso(last.value().toString().left(10)).value_or(QDate());
     if (!g_salesLast.isValid())
         return Failure{QStringLiteral("The salon has no ticket.")};
+    const Result<QVariant> first =
+        ReadValue(GetConnection(), {QStringLiteral("SELECT min(OrderDate) FROM Orders")});
+    g_salesFirst =
+        first ? dates::fromIso(first.value().toString().left(10)).value_or(g_salesLast) : g_salesLast;
 
     static const SalesSpan spans[] = {
         {"day", "the last day", [](QDate d) { return d; }},
@@ -325,6 +339,7 @@ Result<void> addSalesReportsPaths(Paths& paths) {
     const QDate yearFrom = g_salesLast.addYears(-1).addDays(1);
     addCountPaths(paths, "month", monthFrom, g_salesLast);
     addCountPaths(paths, "year", yearFrom, g_salesLast);
+    addCountPaths(paths, "history", g_salesFirst, g_salesLast, true);
     addPaymentTypesPaths(paths, "month", "the last month", std::pair{monthFrom, g_salesLast});
     addPaymentTypesPaths(paths, "year", "the last year", std::pair{yearFrom, g_salesLast});
     addPaymentTypesPaths(paths, "all", "every ticket", std::nullopt);

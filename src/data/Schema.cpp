@@ -596,6 +596,13 @@ std::vector<Index> buildIndexes() {
         {"idx_OrderDetails2_TicketDate_TicketID", "OrderDetails2", "TicketDate,TicketID,EmployeeID", false,
          "59"},
         {"idx_Orders_OrderDate_Customers", "Orders", "OrderDate,EmployeeID1,CustomerID", false, "59"},
+        // The same counts over a long range, read from an index in the report's own groups: each employee's
+        // customers, each service at each price, and each product's lines of the range found product by
+        // product.
+        {"idx_Orders_Employee_Customers", "Orders", "EmployeeID1,CustomerID,OrderDate", false, "61"},
+        {"idx_OrderDetails2_ServicesSold", "OrderDetails2", "ServiceID,SalesPrice,ServiceName,TicketDate",
+         false, "61"},
+        {"idx_OrderDetails_ProductsSold", "OrderDetails", "ProductID,TicketDate", false, "61"},
     };
     for (Index& index : timeOfDayIndexes())
         all.push_back(index);

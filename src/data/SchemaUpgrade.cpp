@@ -456,6 +456,7 @@ const Step kSteps[] = {
     {"58", nullptr, nullptr, nullptr, ledgertotals::kGuardTrigger, guardLedgerTotals},
     {"59"},
     {"60"},
+    {"61"},
 };
 
 bool isStep(const char* a, const char* b) {

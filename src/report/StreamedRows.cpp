@@ -89,6 +89,8 @@ Statement StreamedRows::passStatement(const Query& query) {
     QString sql = query.select;
     if (!query.where.isEmpty())
         sql += QStringLiteral(" WHERE (%1)").arg(query.where);
+    if (!query.group.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + query.group;
     return {sql + QStringLiteral(" ORDER BY ") + query.order.join(u", "), query.values};
 }
 
@@ -101,8 +103,10 @@ QList<Statement> StreamedRows::pageStatements(const QVariantList& key, qint64 co
         QString sql = m_query.select + QStringLiteral(" WHERE ");
         if (!m_query.where.isEmpty())
             sql += QStringLiteral("(%1) AND ").arg(m_query.where);
-        sql +=
-            condition + QStringLiteral(" ORDER BY ") + m_query.order.join(u", ") + QStringLiteral(" LIMIT ?");
+        sql += condition;
+        if (!m_query.group.isEmpty())
+            sql += QStringLiteral(" GROUP BY ") + m_query.group;
+        sql += QStringLiteral(" ORDER BY ") + m_query.order.join(u", ") + QStringLiteral(" LIMIT ?");
         values << keyValues << count;
         statements.push_back({sql, values});
     }

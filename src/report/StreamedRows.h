@@ -36,6 +36,9 @@ public:
         QVariantList values = {};
         QStringList order;
         ReportKinds kinds = {};
+        // Columns the rows are grouped by ("GROUP BY ..."), or none: then each row is a group, its order
+        // columns are group columns, and a page read from a key takes whole groups.
+        QString group = {};
     };
 
     // Rows worked out in code: the query reads the report's units (a ticket each) in the report's order,

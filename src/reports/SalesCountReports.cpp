@@ -8,7 +8,9 @@
 #include <QColor>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace braidmere {
 
@@ -103,6 +105,26 @@ QVariantList rangeDays(QDate from, QDate to) {
     return dates::dayRange(from, to);
 }
 
+// Whether the range covers a tenth or more of the days from the first ticket to the last. Then the counts
+// are read from an index in the report's own groups, which costs a little for every line the salon holds
+// but needs no sort; a shorter range reads its own lines and sorts them. Either way the work follows the
+// range, not the years behind it. Dates that are no days leave the range's own read, which always holds.
+bool spansMuchOfHistory(QSqlDatabase& db, QDate from, QDate to) {
+    static const QString ends =
+        QStringLiteral("SELECT (SELECT min(OrderDate) FROM Orders), (SELECT max(OrderDate) FROM Orders)");
+    std::optional<QDate> first;
+    std::optional<QDate> last;
+    const Result<void> read = Read(db, {ends}, [&](const DataRow& row) {
+        first = dates::fromIso(row.text(0).left(10));
+        last = dates::fromIso(row.text(1).left(10));
+    });
+    if (!read || !first || !last)
+        return false;
+    const qint64 history = first->daysTo(*last) + 1;
+    const qint64 shown = std::max(from, *first).daysTo(std::min(to, *last)) + 1;
+    return shown * 10 >= history;
+}
+
 } // namespace
 
 ReportDefinition SalesCountReports::retentionLayout() {
@@ -161,14 +183,18 @@ ReportDefinition SalesCountReports::productsLayout() {
 Result<ReportData> SalesCountReports::retention(QDate from, QDate to) {
     QSqlDatabase db = GetConnection();
     const QVariantList days = rangeDays(from, to);
+    const bool wide = spansMuchOfHistory(db, from, to);
     // The distinct customers of each ticket employee text (tickets without a customer count as one); the
-    // texts compared without regard to case, as the filter that matches them does. Read from the index on
-    // the date, the employee text and the customer alone.
+    // texts compared without regard to case, as the filter that matches them does. Read from an index of the
+    // date, the employee text and the customer alone, or of the employee, customer and date over a long
+    // range.
     QHash<QString, qint64> customers;
     static const QString pairs = QStringLiteral(
-        "SELECT EmployeeID1, count(DISTINCT CustomerID) + max(CustomerID IS NULL) FROM Orders "
+        "SELECT EmployeeID1, count(DISTINCT CustomerID) + max(CustomerID IS NULL) FROM Orders INDEXED BY %1 "
         "WHERE OrderDate >= ? AND OrderDate < ? AND EmployeeID1 IS NOT NULL GROUP BY EmployeeID1");
-    const Result<void> counted = Read(db, {pairs, days}, [&](const DataRow& row) {
+    static const QString rangePairs = pairs.arg(QLatin1String("idx_Orders_OrderDate_Customers"));
+    static const QString widePairs = pairs.arg(QLatin1String("idx_Orders_Employee_Customers"));
+    const Result<void> counted = Read(db, {wide ? widePairs : rangePairs, days}, [&](const DataRow& row) {
         customers[row.text(0).toCaseFolded()] += row.int64(1);
     });
     if (!counted)
@@ -177,9 +203,11 @@ Result<ReportData> SalesCountReports::retention(QDate from, QDate to) {
     ReportData rows({QStringLiteral("Employee"), QStringLiteral("SessionCount"),
                      QStringLiteral("CustomerCount"), QStringLiteral("Crr")});
     static const QString sessions = QStringLiteral(
-        "SELECT EmployeeID, count(EmployeeID) FROM OrderDetails2 WHERE TicketDate >= ? AND TicketDate < ? "
-        "GROUP BY EmployeeID ORDER BY EmployeeID");
-    const Result<void> read = Read(db, {sessions, days}, [&](const DataRow& row) {
+        "SELECT EmployeeID, count(EmployeeID) FROM OrderDetails2 INDEXED BY %1 WHERE TicketDate >= ? AND "
+        "TicketDate < ? GROUP BY EmployeeID ORDER BY EmployeeID");
+    static const QString rangeSessions = sessions.arg(QLatin1String("idx_OrderDetails2_TicketDate_TicketID"));
+    static const QString wideSessions = sessions.arg(QLatin1String("idx_OrderDetails2_EmployeeID"));
+    const Result<void> read = Read(db, {wide ? wideSessions : rangeSessions, days}, [&](const DataRow& row) {
         const qint64 lines = row.int64(1);
         // Service lines without an employee match no ticket's employee.
         const qint64 people = row.isNull(0) ? 0 : customers.value(row.text(0).toCaseFolded());
@@ -191,20 +219,33 @@ Result<ReportData> SalesCountReports::retention(QDate from, QDate to) {
     return rows;
 }
 
-Result<ReportData> SalesCountReports::services(QDate from, QDate to) {
-    static const QString sql = QStringLiteral(
-        "SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS ServiceSold FROM OrderDetails2 "
-        "WHERE ServiceID IS NOT NULL AND TicketDate >= ? AND TicketDate < ? "
-        "GROUP BY ServiceID, ServiceName, SalesPrice ORDER BY ServiceID, SalesPrice");
-    return ReportData::read(GetConnection(), {sql, rangeDays(from, to)},
-                            {{QStringLiteral("ServiceSold"), ColumnKind::Number}});
+Result<StreamedRows> SalesCountReports::services(QDate from, QDate to) {
+    // A service sold at one name and price under one ID is one row; rows of one ID and price come in name
+    // order. Over a long range the groups come in that order from their own index, so the first page shows
+    // without the range being read first.
+    QSqlDatabase db = GetConnection();
+    const bool wide = spansMuchOfHistory(db, from, to);
+    return StreamedRows::open(
+        db,
+        {.select = wide ? QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS "
+                                         "ServiceSold FROM OrderDetails2 INDEXED BY "
+                                         "idx_OrderDetails2_ServicesSold")
+                        : QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS "
+                                         "ServiceSold FROM OrderDetails2"),
+         .where = QStringLiteral("ServiceID IS NOT NULL AND TicketDate >= ? AND TicketDate < ?"),
+         .values = rangeDays(from, to),
+         .order = {QStringLiteral("ServiceID"), QStringLiteral("SalesPrice"), QStringLiteral("ServiceName")},
+         .kinds = {{QStringLiteral("ServiceSold"), ColumnKind::Number}},
+         .group = QStringLiteral("ServiceID, SalesPrice, ServiceName")});
 }
 
 Result<ReportData> SalesCountReports::products(QDate from, QDate to) {
+    // The catalogue walked product by product, each product's lines of the range counted from the index of
+    // the product and date: the work follows the catalogue and the range's lines, whatever the range.
     static const QString sql =
         QStringLiteral("SELECT p.ProductID, p.ProductName, p.SalesPrice, count(p.ProductID) AS ProductsSold "
-                       "FROM OrderDetails AS d JOIN Products AS p ON p.ProductID = d.ProductID "
-                       "WHERE d.TicketDate >= ? AND d.TicketDate < ? "
+                       "FROM Products AS p JOIN OrderDetails AS d INDEXED BY idx_OrderDetails_ProductsSold "
+                       "ON d.ProductID = p.ProductID WHERE d.TicketDate >= ? AND d.TicketDate < ? "
                        "GROUP BY p.ProductID, p.ProductName, p.SalesPrice ORDER BY p.ProductID");
     return ReportData::read(GetConnection(), {sql, rangeDays(from, to)},
                             {{QStringLiteral("ProductsSold"), ColumnKind::Number}});

@@ -4,6 +4,7 @@
 #include "core/ScreenNames.h"
 #include "report/ReportData.h"
 #include "report/ReportDefinition.h"
+#include "report/StreamedRows.h"
 
 #include <QDate>
 
@@ -26,7 +27,8 @@ public:
     static ReportDefinition productsLayout();
 
     static Result<ReportData> retention(QDate from, QDate to);
-    static Result<ReportData> services(QDate from, QDate to);
+    // Streamed: over every ticket it holds a row per service and price the salon ever charged.
+    static Result<StreamedRows> services(QDate from, QDate to);
     static Result<ReportData> products(QDate from, QDate to);
 };
 

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -63,9 +64,13 @@ const QString kProductCaptions =
 class TestSalesCounts : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
+    void retention_data() { histories(); }
     void retention();
+    void walkInsAreOneCustomer_data() { histories(); }
     void walkInsAreOneCustomer();
+    void servicesSold_data() { histories(); }
     void servicesSold();
+    void productsSold_data() { histories(); }
     void productsSold();
     void runningAgainReplacesTheWindow();
     void datesOpenAsToday();
@@ -141,11 +146,29 @@ private:
                {id, QString::fromLatin1(name), priceCents * 100});
     }
 
+    // The same reports with March the whole of the salon's history, and with March a month of ten years of
+    // tickets: the counts read a long range from other indexes than a short one, and both print alike.
+    static void histories() {
+        QTest::addColumn<bool>("tenYears");
+        QTest::newRow("march alone") << false;
+        QTest::newRow("ten years") << true;
+    }
+    // With ten years, a ticket of 2016 with a line of each kind, before every range.
+    void addHistory() {
+        QFETCH(bool, tenYears);
+        if (!tenYears)
+            return;
+        addTicket(20, "2016-01-04", "C1", "Smith");
+        addService({20, "2016-01-04", 1, "Cut", 2500, QStringLiteral("Smith")});
+        addProductLine({20, "2016-01-04", 1, "Shampoo", 1000, QStringLiteral("Smith")});
+    }
+
     SalesCountScreen* open() {
         return qobject_cast<SalesCountScreen*>(ScreenRegistry::instance().show(SalesCountScreen::kName));
     }
     // Types March into the boxes, presses Show and reads the report's window back.
     QStringList run(const char* from, const char* to, const char* show, const QString& report) {
+        addHistory();
         SalesCountScreen* screen = open();
         screen->findChild<QLineEdit*>(QString::fromLatin1(from))->setText(QStringLiteral("3/1/2026"));
         screen->findChild<QLineEdit*>(QString::fromLatin1(to))->setText(QStringLiteral("3/31/26"));

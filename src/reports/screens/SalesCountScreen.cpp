@@ -15,12 +15,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace braidmere {
 
 namespace {
 
 // Runs a report afresh: its earlier window closes, the new one opens beside the screen without waiting.
-void showAfresh(Result<ReportDefinition> layout, Result<ReportData> rows, const QString& failureTitle) {
+template <typename Rows>
+void showAfresh(Result<ReportDefinition> layout, Result<Rows> rows, const QString& failureTitle) {
     if (layout) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* window = qobject_cast<ReportWindow*>(top);
@@ -28,8 +31,11 @@ void showAfresh(Result<ReportDefinition> layout, Result<ReportData> rows, const 
                 window->close();
         }
     }
-    ReportWindow::showReport(std::move(layout), std::move(rows),
-                             {.modal = false, .failureTitle = failureTitle});
+    const ReportShowOptions options{.modal = false, .failureTitle = failureTitle};
+    if constexpr (std::is_same_v<Rows, StreamedRows>)
+        ReportWindow::showStreamedReport(std::move(layout), std::move(rows), options);
+    else
+        ReportWindow::showReport(std::move(layout), std::move(rows), options);
 }
 
 } // namespace
