@@ -125,6 +125,7 @@ private Q_SLOTS:
     void lastCancelledKeepsThePagesSoFar();
     void orderColumnMustBeSelected();
     void distinctRowsFromANullLastColumn();
+    void groupedRowsReadWholeFromAKey();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void progressReachesTheEnd();
@@ -351,6 +352,43 @@ void TestStreamedReport::distinctRowsFromANullLastColumn() {
     QCOMPARE(readFrom({1, QVariant()}, 10), (QStringList{"1/", "1/Ann", "1/Bea", "2/", "3/", "3/Cy"}));
     QCOMPARE(readFrom({2, QVariant()}, 2), (QStringList{"2/", "3/"}));
     QCOMPARE(readFrom({1, QStringLiteral("Bea")}, 2), (QStringList{"1/Bea", "2/"}));
+}
+
+// Grouped rows: a page read from a key holds whole groups (every line of each), a group by a null or by
+// names differing only in case is one, and the first pass gives the same groups in the same order.
+void TestStreamedReport::groupedRowsReadWholeFromAKey() {
+    QSqlQuery query(m_db);
+    QVERIFY(
+        query.exec(QStringLiteral("CREATE TABLE Sold (ServiceID INTEGER, Price INTEGER, Name TEXT COLLATE "
+                                  "NOCASE, Day TEXT)")));
+    QVERIFY(query.exec(QStringLiteral(
+        "INSERT INTO Sold VALUES (1, 25, 'Cut', 'a'), (1, 25, 'CUT', 'b'), (1, 25, NULL, 'c'), (1, 30, "
+        "'Cut', "
+        "'d'), (2, 60, 'Color', 'e'), (2, 60, 'Color', 'f'), (2, 60, 'Color', 'g'), (1, 25, 'Cut', 'z')")));
+    auto stream = StreamedRows::open(
+        m_db, {.select = QStringLiteral("SELECT ServiceID, Price, Name, count(*) AS Lines FROM Sold"),
+               .where = QStringLiteral("Day < ?"),
+               .values = {QStringLiteral("y")},
+               .order = {QStringLiteral("ServiceID"), QStringLiteral("Price"), QStringLiteral("Name")},
+               .group = QStringLiteral("ServiceID, Price, Name")});
+    QVERIFY2(stream, qPrintable(stream.error()));
+    const auto listed = [](const Result<ReportData>& rows) {
+        if (!rows)
+            return QStringList{rows.error()};
+        QStringList read;
+        for (qsizetype row = 0; row < rows.value().rowCount(); ++row)
+            read << QStringLiteral("%1/%2/%3 x%4")
+                        .arg(rows.value().value(row, u"ServiceID").toString(),
+                             rows.value().value(row, u"Price").toString(),
+                             rows.value().value(row, u"Name").toString().toLower(),
+                             rows.value().value(row, u"Lines").toString());
+        return read;
+    };
+    const QStringList all{"1/25/ x1", "1/25/cut x2", "1/30/cut x1", "2/60/color x3"};
+    QCOMPARE(listed(stream.value().readAll()), all);
+    QCOMPARE(listed(stream.value().rowsFrom({1, 25, QVariant()}, 10)), all);
+    QCOMPARE(listed(stream.value().rowsFrom({1, 25, QStringLiteral("cut")}, 2)), all.mid(1, 2));
+    QCOMPARE(listed(stream.value().rowsFrom({1, 30, QStringLiteral("Cut")}, 5)), all.mid(2));
 }
 
 void TestStreamedReport::cancelLeavesNoFile_data() {
