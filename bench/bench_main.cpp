@@ -33,8 +33,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <cstring>
@@ -59,6 +61,20 @@ double peakMegabytes() {
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
+}
+
+// The offscreen platform's screen is 800x600 unless told otherwise; the screens are timed at the size a
+// person's 1024x768 screen lets them open, so the platform is given one such screen.
+void useScreenOfTheSmallestDesk(QTemporaryFile& config) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    config.setFileTemplate(QDir::tempPath() + QStringLiteral("/braidmere-bench-screen-XXXXXX.json"));
+    if (!config.open())
+        return;
+    config.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 1024, "height": 768, )"
+                 R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 }
 
 int usage(const char* why) {
@@ -136,6 +152,8 @@ int main(int argc, char** argv) {
         return usage("--salon must name a folder that make_salon filled");
 
     static int qtArgc = 1;
+    QTemporaryFile screenConfig;
+    useScreenOfTheSmallestDesk(screenConfig);
     QApplication application(qtArgc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
@@ -203,6 +221,8 @@ int main(int argc, char** argv) {
     for (const auto& [table, rows] : salon.rows)
         held << QStringLiteral("%1 %2").arg(table).arg(rows);
     std::printf("salon: %s\n", qPrintable(held.join(QStringLiteral(", "))));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        std::printf("screen: %dx%d\n", screen->geometry().width(), screen->geometry().height());
     std::printf(
         "medians of every run: the whole wait, from the input event to the end of the last repaint it "
         "causes; "
