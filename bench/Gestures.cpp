@@ -32,8 +32,13 @@ bool dropDownTo(QComboBox& box, int row) {
     QAbstractItemView* list = box.view();
     if (!list->isVisible())
         return false;
+    // The list lays its rows out when it is next idle; laid out now, so that the row it is scrolled to is
+    // the one shown.
+    list->doItemsLayout();
     list->scrollTo(box.model()->index(row, box.modelColumn()), QAbstractItemView::PositionAtCenter);
-    return true;
+    QApplication::processEvents();
+    const QRect cell = list->visualRect(box.model()->index(row, box.modelColumn()));
+    return list->viewport()->rect().contains(cell.center());
 }
 
 void clickListRow(QComboBox& box, int row) {

@@ -8,6 +8,7 @@
 #include "paths/AllPaths.h"
 
 #include "BareStatement.h"
+#include "Gestures.h"
 #include "Steps.h"
 
 #include "catalogue/screens/AllProductsScreen.h"
@@ -278,6 +279,8 @@ QDate g_firstOrder;
 QDate g_lastOrder;
 int g_orders = 0;
 
+// The order screen opened to its vendor list, then the vendor with the most products picked from the
+// dropped-down list by a click, to its products listed and painted.
 Result<void> orderScreenOpen(Laps& laps) {
     std::unique_ptr<PurchaseOrderScreen> screen;
     emptyOursPageCache();
@@ -288,15 +291,21 @@ Result<void> orderScreenOpen(Laps& laps) {
             laps.lap(QStringLiteral("catalogue.orders.build/ours"));
             laps.restart();
             screen->load();
-            const int index = screen->cmbSup->findData(g_orderVendor);
-            screen->cmbSup->setCurrentIndex(index);
-            Q_EMIT screen->cmbSup->activated(index);
             laps.lap(QStringLiteral("catalogue.orders.open/ours"));
-            screen->show();
+            showAsWindow(*screen);
             return screen.get();
         });
     if (!opened)
         return opened;
+    if (screen->LVLookUp->model()->rowCount() != 0)
+        return Failure{QStringLiteral("the order screen lists products before a vendor is picked")};
+    const int index = screen->cmbSup->findData(g_orderVendor);
+    if (!dropDownTo(*screen->cmbSup, index))
+        return Failure{QStringLiteral("the order screen's vendor list did not drop down")};
+    if (Result<void> picked = timeStep(laps, QStringLiteral("catalogue.orders.vendor/ours"), *screen,
+                                       [&] { clickListRow(*screen->cmbSup, index); });
+        !picked)
+        return picked;
     if (screen->LVLookUp->model()->rowCount() != g_orderVendorProducts)
         return Failure{QStringLiteral("the order screen lists %1 products of the vendor, not %2")
                            .arg(screen->LVLookUp->model()->rowCount())
@@ -306,14 +315,23 @@ Result<void> orderScreenOpen(Laps& laps) {
 }
 
 Result<void> orderScreenOpenFloor(Laps& laps) {
-    return floorBetweenBuilds<PurchaseOrderScreen>(laps, QStringLiteral("catalogue.orders"), [] {
-        readAllCatalogue(
-            QStringLiteral("SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
-        readAllCatalogue(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
+    if (Result<void> opened = floorBetweenBuilds<PurchaseOrderScreen>(
+            laps, QStringLiteral("catalogue.orders"),
+            [] {
+                readAllCatalogue(QStringLiteral(
+                    "SELECT SupplierID, CompanyName FROM Suppliers ORDER BY CompanyName, SupplierID"));
+                readAllCatalogue(QStringLiteral("SELECT SupplierID FROM Suppliers ORDER BY SupplierID"));
+            });
+        !opened)
+        return opened;
+    return bare([&] {
+        emptyFloorPageCache();
+        laps.restart();
         readAllCatalogue(
             QStringLiteral("SELECT ProductID, CategoryID, ProductName, ReorderLevel, StartingQuantity, "
                            "QuantityPerUnit FROM Products WHERE SupplierID = ? ORDER BY ProductID"),
             {g_orderVendor});
+        laps.lap(QStringLiteral("catalogue.orders.vendor/floor"));
     });
 }
 
@@ -543,11 +561,13 @@ Result<void> addCataloguePaths(Paths& paths) {
     }
     paths.run(QStringLiteral("catalogue.orders/ours"), {.run = orderScreenOpen});
     paths.run(QStringLiteral("catalogue.orders/floor"), floorSide(orderScreenOpenFloor));
-    paths.workLines(kOpenMs,
-                    {{"purchase order screen: open, a vendor's products shown", "catalogue.orders.whole"}});
+    paths.workLines(kOpenMs, {{"purchase order screen: open", "catalogue.orders.whole"}});
     paths.workLines(0, {{"  purchase order screen: built", "catalogue.orders.build"}});
-    paths.waitLines(
-        0, {{"  purchase order screen: vendors listed, a vendor's products read", "catalogue.orders.open"}});
+    paths.waitLines(0, {{"  purchase order screen: vendors listed", "catalogue.orders.open"}});
+    paths.waitLines(kStepMs,
+                    {{"purchase order screen: a vendor picked from its list, its products shown",
+                      "catalogue.orders.vendor"}},
+                    kNoRatio);
     paths.add(QStringLiteral("catalogue.orders.find"),
               QStringLiteral("order finder: ten years' orders found, the first page listed"), kStepMs,
               {.run = orderFind,
