@@ -1,5 +1,7 @@
 #include "LedgerProbe.h"
 
+#include "Steps.h"
+
 #include "ledger/BusinessLedgerRecords.h"
 #include "ledger/screens/BusinessLedgerScreen.h"
 #include "record/RecordSession.h"
@@ -50,7 +52,7 @@ bool LedgerProbe::load() {
 }
 
 void LedgerProbe::show() {
-    m_screen->show();
+    showAsWindow(*m_screen);
 }
 
 int LedgerProbe::fetchShown() const {

@@ -147,7 +147,7 @@ Result<void> openInSteps(Laps& laps, const QString& key, QTableView* Screen::*gr
         screen->load();
         fetchCatalogueShown(*((*screen).*grid));
         laps.lap(key + QStringLiteral(".open/ours"));
-        screen->show();
+        showAsWindow(*screen);
         return screen.get();
     });
     if (!opened)

@@ -65,7 +65,7 @@ Result<void> openList(Laps& laps, BirthMonthList::Kind kind, const QString& key)
         fetchChildrenShown(screen->lstList);
         laps.lap(key + QStringLiteral("/ours"));
         laps.restart();
-        screen->show();
+        showAsWindow(*screen);
         fetchChildrenShown(screen->lstList);
         QApplication::processEvents();
         laps.lap(key + QStringLiteral(".shown/ours"));
@@ -117,7 +117,7 @@ Result<void> childrenOurs(Laps& laps) {
             fetchChildrenShown(lookup->grdDataGrid);
             laps.lap(QStringLiteral("bookinglookup.open/ours"));
             laps.restart();
-            lookup->show();
+            showAsWindow(*lookup);
             fetchChildrenShown(lookup->grdDataGrid);
             QApplication::processEvents();
             laps.lap(QStringLiteral("bookinglookup.open.shown/ours"));

@@ -63,7 +63,7 @@ Result<void> giftOurs(Laps& laps) {
         (void)screen->cmbCustomer->currentText();
         laps.lap(QStringLiteral("giftlog.open/ours"));
         laps.restart();
-        screen->show();
+        showAsWindow(*screen);
         QApplication::processEvents();
         laps.lap(QStringLiteral("giftlog.shown/ours"));
         return screen.get();
@@ -135,7 +135,7 @@ Result<void> giftFloor(Laps& laps) {
     emptyOursPageCache();
     screen->load();
     (void)screen->cmbCustomer->currentText();
-    screen->show();
+    showAsWindow(*screen);
     QApplication::processEvents();
     laps.lap(around);
 

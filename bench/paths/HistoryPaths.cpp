@@ -41,7 +41,7 @@ Result<void> openHistoryScreen(Laps& laps, const Profile& profile, const QString
         laps.restart();
         screen->load();
         laps.lap(key + QStringLiteral("/ours"));
-        screen->show();
+        showAsWindow(*screen);
         QApplication::processEvents();
         return screen.get();
     });

@@ -469,7 +469,7 @@ Result<void> findTypes() {
 Result<void> renameOurs(Laps& laps, const RenamedType& type, const QString& key) {
     auto types = std::make_unique<AccountTypeScreen>();
     types->load();
-    types->show();
+    showAsWindow(*types);
     if (Result<void> moved = types->session().moveTo(type.key); !moved)
         return moved;
     auto* name = types->findChild<RecordTextBox*>(QStringLiteral("txtFields(1)"));

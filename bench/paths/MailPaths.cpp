@@ -60,7 +60,7 @@ Result<void> mailOpenOurs(Laps& laps) {
         fetchMailShown(*screen->customerList());
         laps.lap(QStringLiteral("mail.open/ours"));
         laps.restart();
-        screen->show();
+        showAsWindow(*screen);
         fetchMailShown(*screen->customerList());
         QApplication::processEvents();
         laps.lap(QStringLiteral("mail.open.shown/ours"));
@@ -116,7 +116,7 @@ Result<void> labelsOpenOurs(Laps& laps) {
         fetchMailShown(*screen->labelGrid());
         laps.lap(QStringLiteral("labels.open/ours"));
         laps.restart();
-        screen->show();
+        showAsWindow(*screen);
         fetchMailShown(*screen->labelGrid());
         QApplication::processEvents();
         laps.lap(QStringLiteral("labels.open.shown/ours"));

@@ -128,7 +128,7 @@ Result<void> categoriesOurs(Laps& laps) {
     const Result<void> opened = timeOpen(laps, QStringLiteral("productsbycat.open/ours"), [&]() -> QWidget* {
         screen = std::make_unique<ProductsByCategoryScreen>();
         screen->load();
-        screen->show();
+        showAsWindow(*screen);
         return screen.get();
     });
     if (!opened)

@@ -10,6 +10,17 @@
 
 namespace braidmere::bench {
 
+namespace {
+
+// Shown as the program shows a report: maximized when its layout asks for it.
+void showAsTheProgramDoes(ReportWindow& window) {
+    if (window.definition().maximized)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.show();
+}
+
+} // namespace
+
 void addReportPath(Paths& paths, ReportPath path) {
     const QString data = path.key + QStringLiteral(".data");
     const QString open = path.key + QStringLiteral(".open/ours");
@@ -35,7 +46,7 @@ void addReportPath(Paths& paths, ReportPath path) {
             }
             laps.restart();
             window = std::make_unique<ReportWindow>(path.layout(), std::move(rows).value());
-            window->show();
+            showAsTheProgramDoes(*window);
             laps.lap(open);
             return window.get();
         });
@@ -110,7 +121,7 @@ Result<void> timeStreamedReport(Laps& laps, const QString& key,
             return nullptr;
         }
         window = std::make_unique<ReportWindow>(std::move(definition).value(), std::move(read).value());
-        window->show();
+        showAsTheProgramDoes(*window);
         return window.get();
     });
     if (!fault)

@@ -181,10 +181,11 @@ void paymentTotalsFloor(PaymentTypesReport::Range range) {
 
 void addCountPaths(Paths& paths, const char* span, QDate from, QDate to, bool history = false) {
     const QString name = QString::fromLatin1(span);
+    const QString spanTitle = history ? QStringLiteral("every ticket") : QStringLiteral("the last ") + name;
     addReportPath(paths,
                   {.name = QStringLiteral("retention_") + name,
                    .key = QStringLiteral("retention.") + name,
-                   .title = QStringLiteral("customer retention report, the last %1").arg(name),
+                   .title = QStringLiteral("customer retention report, %1").arg(spanTitle),
                    .rows = [=] { return SalesCountReports::retention(from, to); },
                    .layout = [] { return SalesCountReports::retentionLayout(); },
                    .floor =
@@ -204,7 +205,7 @@ void addCountPaths(Paths& paths, const char* span, QDate from, QDate to, bool hi
     addStreamedReportPath(
         paths,
         {.name = QStringLiteral("services_sold_") + name,
-         .title = QStringLiteral("services sold report, the last %1").arg(name),
+         .title = QStringLiteral("services sold report, %1").arg(spanTitle),
          .rows = [=] { return SalesCountReports::services(from, to); },
          .layout = [] { return Result<ReportDefinition>(SalesCountReports::servicesLayout()); },
          .floor =
@@ -221,7 +222,7 @@ void addCountPaths(Paths& paths, const char* span, QDate from, QDate to, bool hi
     addReportPath(
         paths, {.name = QStringLiteral("products_sold_") + name,
                 .key = QStringLiteral("productssold.") + name,
-                .title = QStringLiteral("products sold report, the last %1").arg(name),
+                .title = QStringLiteral("products sold report, %1").arg(spanTitle),
                 .rows = [=] { return SalesCountReports::products(from, to); },
                 .layout = [] { return SalesCountReports::productsLayout(); },
                 .floor =
