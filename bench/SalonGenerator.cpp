@@ -1730,12 +1730,16 @@ Result<SalonCounts> SalonGenerator::generate() {
     SalonCounts counts;
     try {
         BareDatabase db(DatabasePath());
+        // Written by this one connection with no journal: a salon cut short is made again from the start,
+        // never used. The file is left in the program's journal mode.
+        db.exec("PRAGMA locking_mode=EXCLUSIVE");
+        db.exec("PRAGMA journal_mode=OFF");
         db.exec("PRAGMA synchronous=OFF");
         db.exec("PRAGMA foreign_keys=ON");
         db.exec("PRAGMA cache_size=-262144");
         SalonWriter writer(m_plan, m_seed, db);
         counts = writer.write();
-        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        db.exec("PRAGMA journal_mode=WAL");
     } catch (const BareError& error) {
         return Failure{QString::fromStdString(error.what())};
     }
