@@ -205,13 +205,15 @@ HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDat
     }
     // The tickets of those days on which the employee sold a line, whatever day the line itself carries
     // (the line grid lets a line's date be changed): each ticket of the range looked up by its number in
-    // each kind's lines.
+    // each kind's lines. The employee is compared with a unary + (its column's collation kept) so that the
+    // lookup takes the ticket's few lines, never the index of every line the employee ever sold, which
+    // would be read again for each ticket of the range.
     static const HistoryTexts one = historyTexts(
         QString(), QStringLiteral("Orders o"),
         QStringLiteral(
             "o.OrderDate >= ? AND o.OrderDate < ? AND (EXISTS (SELECT 1 FROM OrderDetails d WHERE "
-            "d.TicketID = o.TicketID AND d.EmployeeID = ?) OR EXISTS (SELECT 1 FROM OrderDetails2 d "
-            "WHERE d.TicketID = o.TicketID AND d.EmployeeID = ?))"),
+            "d.TicketID = o.TicketID AND +d.EmployeeID = ?) OR EXISTS (SELECT 1 FROM OrderDetails2 d "
+            "WHERE d.TicketID = o.TicketID AND +d.EmployeeID = ?))"),
         QStringLiteral("l.EmployeeID = ?"));
     const QVariantList chosen = range + QVariantList{*employee, *employee};
     return historyReads(one, chosen, QVariantList{*employee} + chosen, true);

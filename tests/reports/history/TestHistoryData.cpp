@@ -2,10 +2,13 @@
 // histories' customers with their lines and tender marks, the employee list and the saved queries.
 #include "core/Dates.h"
 #include "core/ValueFormat.h"
+#include "data/Connections.h"
+#include "data/DataTesting.h"
 #include "reports/history/CustomerHistoryReport.h"
 #include "reports/history/EmployeeHistoryReport.h"
 #include "reports/history/HistoryEmployees.h"
 #include "reports/history/HistoryTesting.h"
+#include "reports/history/HistoryTickets.h"
 #include "reports/history/HistoryViews.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void ticketsCountByTheirOwnDate();
     void customersAreJoinedAsPrinted();
     void employeeNameWithAnApostrophe();
+    void employeeTicketsLookUpTheirOwnLines();
     void customersInNameOrder();
     void employeeList();
     void savedQueriesAreFound();
@@ -247,6 +251,20 @@ void TestHistoryData::employeeNameWithAnApostrophe() {
 // The histories list customers by last name, first name and ID as the database orders them: letter case
 // ignored for A to Z only, an empty name first, a letter past Z after every plain one; and each
 // customer's tickets by date and number.
+// An employee's history finds each ticket of the range by looking up that ticket's own lines; reading the
+// index of every line the employee ever sold for each ticket made a month of a busy salon take minutes.
+void TestHistoryData::employeeTicketsLookUpTheirOwnLines() {
+    const HistoryReads reads =
+        EmployeeHistoryTickets(QStringLiteral("Lee"), QDate(2026, 3, 1), QDate(2026, 3, 31));
+    for (const Statement* read : {&reads.tickets, &reads.products, &reads.services}) {
+        const QString plan = queryPlan(GetConnection(), read->sql, read->values);
+        QVERIFY2(
+            plan.contains(QStringLiteral("SEARCH d USING INDEX idx_OrderDetails_TicketID (TicketID=?)")) &&
+                plan.contains(QStringLiteral("SEARCH d USING INDEX idx_OrderDetails2_TicketID (TicketID=?)")),
+            qPrintable(plan));
+    }
+}
+
 void TestHistoryData::customersInNameOrder() {
     RUN_OK(GetConnection(),
            QStringLiteral("INSERT INTO Customers (CustomerID, ContactName, CompanyName) VALUES "
