@@ -160,10 +160,9 @@ void customerHistoryFloor(const QString& customer, QDate from, QDate to) {
 // customer.
 void employeeHistoryFloor(const QString& employee, QDate from, QDate to) {
     const QString tickets = QStringLiteral(
-        "SELECT o.TicketID FROM Orders o WHERE o.OrderDate >= ?2 AND o.OrderDate < ?3 AND (EXISTS (SELECT 1 "
-        "FROM OrderDetails d INDEXED BY idx_OrderDetails_TicketID WHERE d.TicketID = o.TicketID AND "
-        "d.EmployeeID = ?1) OR EXISTS (SELECT 1 FROM OrderDetails2 d INDEXED BY idx_OrderDetails2_TicketID "
-        "WHERE d.TicketID = o.TicketID AND d.EmployeeID = ?1))");
+        "SELECT o.TicketID FROM Orders o WHERE o.OrderDate >= ?2 AND o.OrderDate < ?3 AND o.TicketID IN "
+        "(SELECT TicketID FROM OrderDetails WHERE EmployeeID = ?1 UNION ALL SELECT TicketID FROM "
+        "OrderDetails2 WHERE EmployeeID = ?1)");
     for (const char* lines : {"OrderDetails", "OrderDetails2"}) {
         BareStatement read(
             floorDb(), QStringLiteral("SELECT c.CompanyName, c.Address, o.OrderDate, o.Cash, %1 FROM (%2) t "

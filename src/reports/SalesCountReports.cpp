@@ -4,13 +4,12 @@
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "report/ReportItems.h"
+#include "reports/TicketSpan.h"
 
 #include <QColor>
 #include <QHash>
 
-#include <algorithm>
 #include <array>
-#include <optional>
 
 namespace braidmere {
 
@@ -101,28 +100,12 @@ ReportDefinition countLayout(const CountLayout& c) {
     return report;
 }
 
+// A range of a tenth or more of the salon's days is counted from an index in the report's own groups,
+// which costs a little for every line the salon holds but needs no sort.
+constexpr int kWideShare = 10;
+
 QVariantList rangeDays(QDate from, QDate to) {
     return dates::dayRange(from, to);
-}
-
-// Whether the range covers a tenth or more of the days from the first ticket to the last. Then the counts
-// are read from an index in the report's own groups, which costs a little for every line the salon holds
-// but needs no sort; a shorter range reads its own lines and sorts them. Either way the work follows the
-// range, not the years behind it. Dates that are no days leave the range's own read, which always holds.
-bool spansMuchOfHistory(QSqlDatabase& db, QDate from, QDate to) {
-    static const QString ends =
-        QStringLiteral("SELECT (SELECT min(OrderDate) FROM Orders), (SELECT max(OrderDate) FROM Orders)");
-    std::optional<QDate> first;
-    std::optional<QDate> last;
-    const Result<void> read = Read(db, {ends}, [&](const DataRow& row) {
-        first = dates::fromIso(row.text(0).left(10));
-        last = dates::fromIso(row.text(1).left(10));
-    });
-    if (!read || !first || !last)
-        return false;
-    const qint64 history = first->daysTo(*last) + 1;
-    const qint64 shown = std::max(from, *first).daysTo(std::min(to, *last)) + 1;
-    return shown * 10 >= history;
 }
 
 } // namespace
@@ -183,7 +166,7 @@ ReportDefinition SalesCountReports::productsLayout() {
 Result<ReportData> SalesCountReports::retention(QDate from, QDate to) {
     QSqlDatabase db = GetConnection();
     const QVariantList days = rangeDays(from, to);
-    const bool wide = spansMuchOfHistory(db, from, to);
+    const bool wide = SpansMuchOfHistory(db, from, to, kWideShare);
     // The distinct customers of each ticket employee text (tickets without a customer count as one); the
     // texts compared without regard to case, as the filter that matches them does. Read from an index of the
     // date, the employee text and the customer alone, or of the employee, customer and date over a long
@@ -224,7 +207,7 @@ Result<StreamedRows> SalesCountReports::services(QDate from, QDate to) {
     // order. Over a long range the groups come in that order from their own index, so the first page shows
     // without the range being read first.
     QSqlDatabase db = GetConnection();
-    const bool wide = spansMuchOfHistory(db, from, to);
+    const bool wide = SpansMuchOfHistory(db, from, to, kWideShare);
     return StreamedRows::open(
         db,
         {.select = wide ? QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS "

@@ -5,6 +5,7 @@
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "reports/TicketSpan.h"
 #include "tickets/LineTables.h"
 
 #include <QHash>
@@ -204,17 +205,26 @@ HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDat
         return historyReads(every, range, range, true);
     }
     // The tickets of those days on which the employee sold a line, whatever day the line itself carries
-    // (the line grid lets a line's date be changed): each ticket of the range looked up by its number in
-    // each kind's lines. The employee is compared with a unary + (its column's collation kept) so that the
-    // lookup takes the ticket's few lines, never the index of every line the employee ever sold, which
-    // would be read again for each ticket of the range.
-    static const HistoryTexts one = historyTexts(
+    // (the line grid lets a line's date be changed). Over a few months each ticket of the range is tested
+    // by its own lines (the employee compared with a unary +, its collation kept, so that SQLite looks the
+    // ticket's lines up by its number rather than reading every line the employee sold for each ticket);
+    // over a longer range the numbers of the tickets the employee's lines name are read once from the
+    // index of the employee's lines, and those tickets looked up by number.
+    static const HistoryTexts byTicket = historyTexts(
         QString(), QStringLiteral("Orders o"),
         QStringLiteral(
             "o.OrderDate >= ? AND o.OrderDate < ? AND (EXISTS (SELECT 1 FROM OrderDetails d WHERE "
             "d.TicketID = o.TicketID AND +d.EmployeeID = ?) OR EXISTS (SELECT 1 FROM OrderDetails2 d "
             "WHERE d.TicketID = o.TicketID AND +d.EmployeeID = ?))"),
         QStringLiteral("l.EmployeeID = ?"));
+    static const HistoryTexts byEmployee = historyTexts(
+        QString(), QStringLiteral("Orders o"),
+        QStringLiteral("o.OrderDate >= ? AND o.OrderDate < ? AND o.TicketID IN (SELECT TicketID FROM "
+                       "OrderDetails WHERE EmployeeID = ? UNION ALL SELECT TicketID FROM OrderDetails2 WHERE "
+                       "EmployeeID = ?)"),
+        QStringLiteral("l.EmployeeID = ?"));
+    QSqlDatabase db = GetConnection();
+    const HistoryTexts& one = SpansMuchOfHistory(db, from, to, 30) ? byEmployee : byTicket;
     const QVariantList chosen = range + QVariantList{*employee, *employee};
     return historyReads(one, chosen, QVariantList{*employee} + chosen, true);
 }

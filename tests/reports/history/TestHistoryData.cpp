@@ -251,18 +251,45 @@ void TestHistoryData::employeeNameWithAnApostrophe() {
 // The histories list customers by last name, first name and ID as the database orders them: letter case
 // ignored for A to Z only, an empty name first, a letter past Z after every plain one; and each
 // customer's tickets by date and number.
-// An employee's history finds each ticket of the range by looking up that ticket's own lines; reading the
-// index of every line the employee ever sold for each ticket made a month of a busy salon take minutes.
+// An employee's history over a few months tests each ticket of the range by its own lines; over a longer
+// range it reads the numbers of the tickets the employee's lines name once. Never the index of every line
+// the employee sold read again for each ticket (a month of a busy salon took minutes), and both reads give
+// the same history.
 void TestHistoryData::employeeTicketsLookUpTheirOwnLines() {
-    const HistoryReads reads =
-        EmployeeHistoryTickets(QStringLiteral("Lee"), QDate(2026, 3, 1), QDate(2026, 3, 31));
-    for (const Statement* read : {&reads.tickets, &reads.products, &reads.services}) {
-        const QString plan = queryPlan(GetConnection(), read->sql, read->values);
-        QVERIFY2(
-            plan.contains(QStringLiteral("SEARCH d USING INDEX idx_OrderDetails_TicketID (TicketID=?)")) &&
-                plan.contains(QStringLiteral("SEARCH d USING INDEX idx_OrderDetails2_TicketID (TicketID=?)")),
-            qPrintable(plan));
-    }
+    const auto planOf = [] {
+        const HistoryReads reads =
+            EmployeeHistoryTickets(QStringLiteral("Lee"), QDate(2026, 3, 1), QDate(2026, 3, 31));
+        QString plans;
+        for (const Statement* read : {&reads.tickets, &reads.products, &reads.services})
+            plans += queryPlan(GetConnection(), read->sql, read->values) + u'\n';
+        return plans;
+    };
+    const auto history = [] {
+        const Result<ReportData> data = EmployeeHistoryReport::BuildEmployeeHistory(
+            EmployeeHistoryVariant::withTaxes(), QStringLiteral("lee"), QDate(2026, 3, 1),
+            QDate(2026, 3, 31));
+        QStringList rows;
+        for (qsizetype c = 0; data && c < data.value().rowCount(); ++c)
+            rows << historyRows(data.value().children(c), kLineColumns);
+        return data ? rows : QStringList{data.error()};
+    };
+    // March is the whole of the file's history: the employee's tickets by number.
+    const QString wide = planOf();
+    QVERIFY2(wide.count(QStringLiteral("SEARCH o USING INTEGER PRIMARY KEY (rowid=?)")) == 3 &&
+                 !wide.contains(QStringLiteral("CORRELATED")),
+             qPrintable(wide));
+    const QStringList whole = history();
+    QCOMPARE(whole.size(), 5);
+
+    // With a ticket ten years before, March is a short range: each ticket by its own lines.
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO Orders (TicketID, OrderDate) VALUES (90, '2016-03-01')"));
+    const QString narrow = planOf();
+    QVERIFY2(
+        narrow.count(QStringLiteral("SEARCH d USING INDEX idx_OrderDetails_TicketID (TicketID=?)")) == 3 &&
+            narrow.count(QStringLiteral("SEARCH d USING INDEX idx_OrderDetails2_TicketID (TicketID=?)")) == 3,
+        qPrintable(narrow));
+    QCOMPARE(history(), whole);
 }
 
 void TestHistoryData::customersInNameOrder() {
