@@ -160,9 +160,8 @@ void addLineReports(Paths& paths, const char* span, const DateRangeText::Range& 
          "SELECT EmployeeID, WholesalePrice, TicketID, ProductID, ProductName, Discount, Quantity FROM "
          "OrderDetails WHERE EmployeeID = ? AND TicketDate >= ? AND TicketDate < ? ORDER BY TicketID"},
         {"tips", "tips of the employee", &CommissionReports::tipRows, &TicketsByDates::tipsLayout,
-         "SELECT * FROM Orders WHERE EmployeeID1 = ? AND OrderDate >= ? AND OrderDate < ? ORDER BY "
-         "OrderDate, "
-         "TicketID"},
+         "SELECT TicketID, OrderDate, EmployeeID1, Tips FROM Orders WHERE EmployeeID1 = ? AND OrderDate >= ? "
+         "AND OrderDate < ? ORDER BY OrderDate, TicketID"},
     };
     for (const Line& line : lines) {
         const QString key = QStringLiteral("commissions.%1.%2").arg(QLatin1String(line.key), over);

@@ -269,10 +269,11 @@ Result<ReportData> backBarRows(const QString& name, const DateRangeText::Range& 
 }
 
 Result<ReportData> tipRows(const QString& name, const DateRangeText::Range& range) {
-    return ReportData::read(
-        GetConnection(), {QStringLiteral("SELECT * FROM Orders WHERE EmployeeID1 = ? AND OrderDate >= ? AND "
-                                         "OrderDate < ? ORDER BY OrderDate, TicketID"),
-                          QVariantList{name} + dates::dayRange(range.from, range.to)});
+    return ReportData::read(GetConnection(),
+                            {QStringLiteral("SELECT TicketID, OrderDate, EmployeeID1, Tips FROM Orders WHERE "
+                                            "EmployeeID1 = ? AND OrderDate >= ? AND OrderDate < ? ORDER BY "
+                                            "OrderDate, TicketID"),
+                             QVariantList{name} + dates::dayRange(range.from, range.to)});
 }
 
 } // namespace braidmere::CommissionReports

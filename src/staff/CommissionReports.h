@@ -31,7 +31,7 @@ Result<ReportData> serviceRows(const QString& name, const DateRangeText::Range& 
 Result<ReportData> backBarRows(const QString& name, const DateRangeText::Range& range);
 
 // The tickets of the name dated in the range: those whose ticket-level employee is the name (a ticket
-// split between employees is under none of them), with every column of the ticket, in date and ticket
+// split between employees is under none of them), with the columns the tips report prints, in date and ticket
 // order.
 Result<ReportData> tipRows(const QString& name, const DateRangeText::Range& range);
 
