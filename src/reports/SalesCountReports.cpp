@@ -206,15 +206,14 @@ Result<StreamedRows> SalesCountReports::services(QDate from, QDate to) {
     // A service sold at one name and price under one ID is one row; rows of one ID and price come in name
     // order. Over a long range the groups come in that order from their own index, so the first page shows
     // without the range being read first.
+    static const QString select = QStringLiteral(
+        "SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS ServiceSold FROM OrderDetails2");
+    static const QString wideSelect = select + QStringLiteral(" INDEXED BY idx_OrderDetails2_ServicesSold");
     QSqlDatabase db = GetConnection();
     const bool wide = SpansMuchOfHistory(db, from, to, kWideShare);
     return StreamedRows::open(
         db,
-        {.select = wide ? QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS "
-                                         "ServiceSold FROM OrderDetails2 INDEXED BY "
-                                         "idx_OrderDetails2_ServicesSold")
-                        : QStringLiteral("SELECT ServiceID, ServiceName, SalesPrice, count(ServiceID) AS "
-                                         "ServiceSold FROM OrderDetails2"),
+        {.select = wide ? wideSelect : select,
          .where = QStringLiteral("ServiceID IS NOT NULL AND TicketDate >= ? AND TicketDate < ?"),
          .values = rangeDays(from, to),
          .order = {QStringLiteral("ServiceID"), QStringLiteral("SalesPrice"), QStringLiteral("ServiceName")},

@@ -223,8 +223,10 @@ HistoryReads EmployeeHistoryTickets(const std::optional<QString>& employee, QDat
                        "OrderDetails WHERE EmployeeID = ? UNION ALL SELECT TicketID FROM OrderDetails2 WHERE "
                        "EmployeeID = ?)"),
         QStringLiteral("l.EmployeeID = ?"));
+    // Past about four months of ten years the employee's own lines are the fewer to read.
+    constexpr int kByEmployeeShare = 30;
     QSqlDatabase db = GetConnection();
-    const HistoryTexts& one = SpansMuchOfHistory(db, from, to, 30) ? byEmployee : byTicket;
+    const HistoryTexts& one = SpansMuchOfHistory(db, from, to, kByEmployeeShare) ? byEmployee : byTicket;
     const QVariantList chosen = range + QVariantList{*employee, *employee};
     return historyReads(one, chosen, QVariantList{*employee} + chosen, true);
 }
