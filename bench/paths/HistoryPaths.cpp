@@ -20,6 +20,7 @@
 #include <QComboBox>
 
 #include <memory>
+#include <utility>
 
 namespace braidmere::bench {
 
@@ -134,22 +135,33 @@ Result<void> historyOpenFloor(Laps& laps) {
     });
 }
 
-const QString kHistoryLineColumns = QStringLiteral(
-    "l.TicketID, l.SalesPrice, l.WholesalePrice, l.Quantity, l.EmployeeID, l.Discount, l.StateSalesTax, "
-    "l.CitySalesTax, l.CountySalesTax");
+// What the histories print of a line (its item's name among them) and the amounts its taxes are shared by.
+const QString kHistoryLineColumns = QStringLiteral("l.TicketID, l.%1, l.SalesPrice, l.WholesalePrice, "
+                                                   "l.Quantity, l.EmployeeID, l.Discount, l.StateSalesTax, "
+                                                   "l.CitySalesTax, l.CountySalesTax");
+
+// Each kind of line and the column of its item's name.
+const std::pair<const char*, const char*> kHistoryLineTables[] = {{"OrderDetails", "ProductName"},
+                                                                  {"OrderDetails2", "ServiceName"}};
+
+// What the employee histories print of a ticket: its customer's heading and its tenders.
+const QString kHistoryTicketColumns = QStringLiteral(
+    "c.CompanyName, c.ContactTitle, c.ContactName, c.Address, c.City, c.Region, c.PostalCode, c.Country, "
+    "c.Phone, c.BirthdayReminder, c.CreditCardNumber, c.Email, o.OrderDate, o.Cash, o.\"Check\", "
+    "o.DebitCard, o.CreditCard, o.PaymentGiftCertificate");
 
 // One customer's tickets of the days with every line of each, and the customer's card.
 void customerHistoryFloor(const QString& customer, QDate from, QDate to) {
     BareStatement card(floorDb(), QStringLiteral("SELECT * FROM Customers WHERE CustomerID = ?"));
     card.bind(1, customer);
     readEveryHistoryRow(card);
-    for (const char* lines : {"OrderDetails", "OrderDetails2"}) {
+    for (const auto& [lines, item] : kHistoryLineTables) {
         BareStatement read(
             floorDb(),
             QStringLiteral("SELECT o.TicketID, o.OrderDate, %1 FROM Orders o LEFT JOIN %2 l ON "
                            "l.TicketID = o.TicketID WHERE o.CustomerID = ? AND o.OrderDate >= ? AND "
                            "o.OrderDate < ?")
-                .arg(kHistoryLineColumns, QLatin1String(lines)));
+                .arg(kHistoryLineColumns.arg(QLatin1String(item)), QLatin1String(lines)));
         read.bind(1, customer).bind(2, dates::toIso(from)).bind(3, dates::toIso(to.addDays(1)));
         readEveryHistoryRow(read);
     }
@@ -163,12 +175,13 @@ void employeeHistoryFloor(const QString& employee, QDate from, QDate to) {
         "SELECT o.TicketID FROM Orders o WHERE o.OrderDate >= ?2 AND o.OrderDate < ?3 AND o.TicketID IN "
         "(SELECT TicketID FROM OrderDetails WHERE EmployeeID = ?1 UNION ALL SELECT TicketID FROM "
         "OrderDetails2 WHERE EmployeeID = ?1)");
-    for (const char* lines : {"OrderDetails", "OrderDetails2"}) {
+    for (const auto& [lines, item] : kHistoryLineTables) {
         BareStatement read(
-            floorDb(), QStringLiteral("SELECT c.CompanyName, c.Address, o.OrderDate, o.Cash, %1 FROM (%2) t "
-                                      "JOIN Orders o ON o.TicketID = t.TicketID JOIN Customers c ON "
-                                      "c.CustomerID = o.CustomerID JOIN %3 l ON l.TicketID = o.TicketID")
-                           .arg(kHistoryLineColumns, tickets, QLatin1String(lines)));
+            floorDb(), QStringLiteral("SELECT %1, %2 FROM (%3) t JOIN Orders o ON o.TicketID = t.TicketID "
+                                      "JOIN Customers c ON c.CustomerID = o.CustomerID JOIN %4 l ON "
+                                      "l.TicketID = o.TicketID")
+                           .arg(kHistoryTicketColumns, kHistoryLineColumns.arg(QLatin1String(item)), tickets,
+                                QLatin1String(lines)));
         read.bind(1, employee).bind(2, dates::toIso(from)).bind(3, dates::pastDay(to));
         readEveryHistoryRow(read);
     }
@@ -176,13 +189,13 @@ void employeeHistoryFloor(const QString& employee, QDate from, QDate to) {
 
 // Every ticket of the days with its lines and customer.
 void dailyHistoryFloor(QDate from, QDate to) {
-    for (const char* lines : {"OrderDetails", "OrderDetails2"}) {
-        BareStatement read(
-            floorDb(),
-            QStringLiteral("SELECT c.CompanyName, c.Address, o.OrderDate, o.Cash, %1 FROM Orders o "
-                           "JOIN Customers c ON c.CustomerID = o.CustomerID LEFT JOIN %2 l ON "
-                           "l.TicketID = o.TicketID WHERE o.OrderDate >= ? AND o.OrderDate < ?")
-                .arg(kHistoryLineColumns, QLatin1String(lines)));
+    for (const auto& [lines, item] : kHistoryLineTables) {
+        BareStatement read(floorDb(),
+                           QStringLiteral("SELECT %1, %2 FROM Orders o JOIN Customers c ON c.CustomerID = "
+                                          "o.CustomerID LEFT JOIN %3 l ON l.TicketID = o.TicketID WHERE "
+                                          "o.OrderDate >= ? AND o.OrderDate < ?")
+                               .arg(kHistoryTicketColumns, kHistoryLineColumns.arg(QLatin1String(item)),
+                                    QLatin1String(lines)));
         read.bind(1, dates::toIso(from)).bind(2, dates::toIso(to.addDays(1)));
         readEveryHistoryRow(read);
     }

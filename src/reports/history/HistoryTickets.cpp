@@ -161,20 +161,6 @@ QVariant storedDate(const DataRow& row, int column) {
     return text;
 }
 
-QVariant storedAmount(const DataRow& row, int column) {
-    if (row.isNull(column))
-        return {};
-    const std::optional<qint64> units = decimal::readScaled(row.value(column), 0);
-    return units ? QVariant::fromValue(Money::fromUnits(*units)) : QVariant(row.text(column));
-}
-
-QVariant storedQuantity(const DataRow& row, int column) {
-    if (row.isNull(column))
-        return {};
-    const std::optional<Quantity> quantity = Quantity::fromStored(row.value(column));
-    return quantity ? QVariant(quantity->toText()) : QVariant(row.text(column));
-}
-
 HistoryCustomer customerOf(const DataRow& row) {
     HistoryCustomer c;
     QString* const fields[] = {&c.customerId, &c.companyName, &c.contactTitle,     &c.contactName,
@@ -253,29 +239,36 @@ Result<void> ReadHistoryTickets(const HistoryReads& reads, HistoryTotals totals,
     TicketLine::Columns columns;
     columns.at = {kSalesPrice, kWholesalePrice, kQuantity, kDiscount, kStateTax, kCityTax, kCountyTax};
     for (const ItemKind kind : {ItemKind::Product, ItemKind::Service}) {
-        read =
-            Read(GetConnection(), kind == ItemKind::Product ? reads.products : reads.services,
-                 [&](const DataRow& row) {
-                     const qint64 ticketId = row.int64(kLineTicket);
-                     const auto ticket = byId.constFind(ticketId);
-                     if (ticket == byId.constEnd())
-                         return true; // a ticket of no customer
-                     Result<TicketLine> money = TicketLine::fromRow(row, columns, kind);
-                     if (!money) {
-                         failed = QStringLiteral("Ticket %1: %2").arg(ticketId).arg(money.error());
-                         return false;
-                     }
-                     tickets[*ticket].lines.push_back({.kind = kind == ItemKind::Product ? 0 : 1,
-                                                       .key = row.int64(kLineKey),
-                                                       .line = {.productName = row.text(kProductName),
-                                                                .salesPrice = storedAmount(row, kSalesPrice),
-                                                                .backBar = storedAmount(row, kWholesalePrice),
-                                                                .quantity = storedQuantity(row, kQuantity),
-                                                                .employeeId = row.text(kEmployeeId),
-                                                                .shown = row.int64(kShown) != 0},
-                                                       .money = money.value()});
-                     return true;
-                 });
+        read = Read(
+            GetConnection(), kind == ItemKind::Product ? reads.products : reads.services,
+            [&](const DataRow& row) {
+                const qint64 ticketId = row.int64(kLineTicket);
+                const auto ticket = byId.constFind(ticketId);
+                if (ticket == byId.constEnd())
+                    return true; // a ticket of no customer
+                Result<TicketLine> money = TicketLine::fromRow(row, columns, kind);
+                if (!money) {
+                    failed = QStringLiteral("Ticket %1: %2").arg(ticketId).arg(money.error());
+                    return false;
+                }
+                // The amounts shown are the ones the line's money was read as; an empty cell
+                // shows empty.
+                const TicketLine& parsed = money.value();
+                const auto shownAs = [&row](int column, const QVariant& value) {
+                    return row.isNull(column) ? QVariant() : value;
+                };
+                tickets[*ticket].lines.push_back(
+                    {.kind = kind == ItemKind::Product ? 0 : 1,
+                     .key = row.int64(kLineKey),
+                     .line = {.productName = row.text(kProductName),
+                              .salesPrice = shownAs(kSalesPrice, QVariant::fromValue(parsed.salesPrice)),
+                              .backBar = shownAs(kWholesalePrice, QVariant::fromValue(parsed.wholesalePrice)),
+                              .quantity = shownAs(kQuantity, parsed.quantity.toText()),
+                              .employeeId = row.text(kEmployeeId),
+                              .shown = row.int64(kShown) != 0},
+                     .money = parsed});
+                return true;
+            });
         if (!read)
             return read;
         if (!failed.isNull())
