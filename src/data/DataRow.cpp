@@ -2,6 +2,9 @@
 
 #include "data/ColumnKinds.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 #include <sqlite3.h>
 
 namespace braidmere {
@@ -111,6 +114,20 @@ QString SharedTexts::text(const DataRow& row, int column) {
     QString made = QString::fromUtf8(stored);
     m_made.insert(stored.toByteArray(), made);
     return made;
+}
+
+QVariant RepeatedTexts::value(const DataRow& row, int column) {
+    if (row.type(column) != SQLITE_TEXT)
+        return row.value(column);
+    if (std::size_t(column) >= m_last.size())
+        m_last.resize(std::size_t(column) + 1);
+    QString& last = m_last[std::size_t(column)];
+    const QByteArrayView stored = row.bytes(column);
+    if (!last.isNull() && QAnyStringView::equal(QUtf8StringView(stored.data(), stored.size()), last))
+        return last;
+    // As value() makes it: an empty text is empty, not null.
+    last = QString::fromUtf8(stored.data() ? stored : QByteArrayView(""));
+    return last;
 }
 
 } // namespace braidmere

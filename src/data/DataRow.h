@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -58,6 +59,17 @@ public:
 
 private:
     QHash<QByteArray, QString> m_made; // by the bytes as stored
+};
+
+// Each value of a read as DataRow::value gives it, a text equal to the one its column gave on the row
+// before sharing that row's string: ids, names and dates repeat down a report's rows, which then cost no
+// allocation each. Kept for one read.
+class RepeatedTexts {
+public:
+    QVariant value(const DataRow& row, int column);
+
+private:
+    std::vector<QString> m_last; // by column; null until the column gives a text
 };
 
 } // namespace braidmere

@@ -127,6 +127,7 @@ ReportData::Reader& ReportData::Reader::operator=(Reader&&) noexcept = default;
 Result<void> ReportData::Reader::start(QSqlDatabase db, const Statement& statement,
                                        const ReportKinds& kinds) {
     m_reader = std::make_unique<RowReader>();
+    m_values = {};
     m_columns.clear();
     m_kinds.clear();
     if (Result<void> started = m_reader->start(std::move(db), statement); !started)
@@ -156,9 +157,10 @@ Result<bool> ReportData::Reader::next(qint64 rows, ReportData& into,
         if (!unread.isNull())
             return;
         QVariantList values;
-        values.reserve(m_columns.size());
+        // Room for a column the report works out from the others (a line's total), added after the read.
+        values.reserve(m_columns.size() + 1);
         for (int i = 0; i < m_columns.size(); ++i) {
-            QVariant stored = row.value(i);
+            QVariant stored = m_values.value(row, i);
             const std::optional<ColumnKind>& kind = m_kinds[size_t(i)];
             if (!kind) {
                 values << std::move(stored);

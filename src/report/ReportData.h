@@ -3,6 +3,7 @@
 #include "core/ColumnKind.h"
 #include "core/Result.h"
 #include "data/DataAccess.h"
+#include "data/DataRow.h"
 #include "data/Statement.h"
 
 #include <QHash>
@@ -76,6 +77,7 @@ public:
         std::unique_ptr<RowReader> m_reader;
         QStringList m_columns;
         std::vector<std::optional<ColumnKind>> m_kinds;
+        RepeatedTexts m_values;
     };
 
     // Adds a column computed from each row (a discounted amount or a commission worked out with Money);

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void keptStatementHoldsNothing();
     void sameStatementNested();
     void sharedTextsReadAsRowText();
+    void repeatedTextsReadAsRowValue();
 
 private:
     void setUp() override {
@@ -301,6 +302,38 @@ void TestDataRows::sharedTextsReadAsRowText() {
     QVERIFY(through.at(4).isSharedWith(through.at(0)));
     QVERIFY(through.at(7).isSharedWith(through.at(3)));
     QVERIFY(!through.at(10).isSharedWith(through.at(0)));
+}
+
+// Values read through RepeatedTexts are the row's own, type, null and empty kept apart; a text equal to
+// the one above it is that row's string, one differing in letter case or kind is not.
+void TestDataRows::repeatedTextsReadAsRowValue() {
+    RUN_OK(m_db, QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V)"));
+    RUN_OK(m_db, QStringLiteral("INSERT INTO T (V) VALUES ('Zoë Brontë'), ('Zoë Brontë'), ('zoë brontë'), "
+                                "(''), (''), (NULL), (''), ('42'), (42), ('42'), (4.5), ('Ann')"));
+    RepeatedTexts repeated;
+    QVariantList plain;
+    QVariantList through;
+    const Result<void> read =
+        Read(m_db, {QStringLiteral("SELECT V, V FROM T ORDER BY K")}, [&](const DataRow& row) {
+            plain << row.value(0);
+            through << repeated.value(row, 1);
+        });
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(through.size(), 12);
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        QCOMPARE(through.at(i).metaType(), plain.at(i).metaType());
+        QCOMPARE(through.at(i), plain.at(i));
+        QCOMPARE(through.at(i).toString().isNull(), plain.at(i).toString().isNull());
+    }
+    const auto text = [&](qsizetype i) { return through.at(i).toString(); };
+    QVERIFY(text(1).isSharedWith(text(0)));
+    QVERIFY(!text(2).isSharedWith(text(1)));
+    QCOMPARE(text(2), QStringLiteral("zoë brontë"));
+    QVERIFY(!text(4).isNull());
+    QVERIFY(through.at(5).isNull());
+    QVERIFY(!text(6).isNull() && text(6).isEmpty());
+    QCOMPARE(through.at(8).typeId(), QMetaType::LongLong);
+    QCOMPARE(text(9), QStringLiteral("42"));
 }
 
 #include "TestDataRows.moc"
