@@ -594,40 +594,57 @@ void TestGiftLog::addDialogs() {
 }
 
 void TestGiftLog::addDialogRefusesWhatIsNoAmount_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a word") << "ten"
-                            << "The amount to add \"ten\" is not an amount.";
+    const QString gift = QStringLiteral("frmaddtogift");
+    const QString package = QStringLiteral("frmaddtopackage");
+    QTest::newRow("gift, a word") << gift << "ten"
+                                  << "The amount to add \"ten\" is not an amount.";
     // A balance that held half a cent could never be spent to zero at the counter.
-    QTest::newRow("half a cent")
-        << "0.005"
+    QTest::newRow("gift, half a cent")
+        << gift << "0.005"
         << "The amount to add must be in whole cents: \"0.005\" has a fraction of a cent.";
-    QTest::newRow("a fraction of a cent above whole dollars")
-        << "149.995"
+    QTest::newRow("gift, a fraction of a cent above whole dollars")
+        << gift << "149.995"
         << "The amount to add must be in whole cents: \"149.995\" has a fraction of a cent.";
-    QTest::newRow("beyond a row's amount")
-        << "1000000000"
+    QTest::newRow("gift, beyond a row's amount")
+        << gift << "1000000000"
         << "The amount to add may not be more than $999,999,999.99 or less than ($999,999,999.99).";
     // Ada's $1,250.00 and the largest amount: a total no row may hold.
-    QTest::newRow("a total beyond a row's amount")
-        << "999999999.99"
+    QTest::newRow("gift, a total beyond a row's amount")
+        << gift << "999999999.99"
         << "The gift total would be more than $999,999,999.99. Nothing was added.";
+    QTest::newRow("package, half a cent")
+        << package << "0.005"
+        << "The amount to add must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("package, a fraction of a cent above whole dollars")
+        << package << "149.995"
+        << "The amount to add must be in whole cents: \"149.995\" has a fraction of a cent.";
+    QTest::newRow("package, beyond a row's amount")
+        << package << "1000000000"
+        << "The amount to add may not be more than $999,999,999.99 or less than ($999,999,999.99).";
 }
 
 void TestGiftLog::addDialogRefusesWhatIsNoAmount() {
+    QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, message);
     CustomerScreen* customers = customerScreen(QStringLiteral("Customers"));
     showCustomer(customers, QStringLiteral("Adams"));
-    auto* dialog = qobject_cast<AddToTotalDialog*>(registry().show(QStringLiteral("frmaddtogift")));
+    auto* dialog = qobject_cast<AddToTotalDialog*>(registry().show(name));
+    QVERIFY(dialog);
+    const QString title = dialog->windowTitle();
     QTest::keyClicks(dialog->txtcustomer, typed);
     dialog->Command1->click();
     const ScriptedPrompts::Shown refused = takeShown().value(0);
     QCOMPARE(refused.text, message);
-    QCOMPARE(refused.title, QStringLiteral("Add to Gift"));
-    // Nothing added, and what was typed stays to be corrected.
+    QCOMPARE(refused.title, title);
+    // Nothing added to either total, and what was typed stays to be corrected.
     QCOMPARE(giftTotalOf(QStringLiteral("ada1")), QStringLiteral("12500000"));
-    QVERIFY(registry().isOpen(QStringLiteral("frmaddtogift")));
+    QVERIFY(
+        onFile(QStringLiteral("SELECT PackageIssuedAmt FROM Customers WHERE CustomerID = 'ada1'")).isNull());
+    QVERIFY(registry().isOpen(name));
     QCOMPARE(dialog->txtcustomer->text(), typed);
 }
 

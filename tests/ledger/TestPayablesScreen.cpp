@@ -195,6 +195,12 @@ void TestPayablesScreen::amountsInWholeCentsWithinRange_data() {
     QTest::newRow("paid on account, a fraction of a cent")
         << 3 << "0.005"
         << "The amount paid on account must be in whole cents: \"0.005\" has a fraction of a cent.";
+    QTest::newRow("paid at 30 days, to four places")
+        << 8 << "12.3456"
+        << "The amount paid at 30 Days must be in whole cents: \"12.3456\" has a fraction of a cent.";
+    QTest::newRow("paid at 60 days, beyond a row's range")
+        << 7 << "1000000000"
+        << "The amount paid at 60 Days may not be more than $999,999,999.99 or less than ($999,999,999.99).";
     QTest::newRow("paid at 90 days, a fraction of a cent")
         << 6 << "0.005"
         << "The amount paid at 90 Days must be in whole cents: \"0.005\" has a fraction of a cent.";

@@ -246,6 +246,12 @@ void TestPaycheckScreen::saveChecks_data() {
     QTest::newRow("an additional tax with five places")
         << (dates + Boxes{{30, "2.00001"}}) << ""
         << "The Addtional Taxes must be in whole cents: \"2.00001\" has a fraction of a cent.";
+    QTest::newRow("a miscellaneous deduction with a tenth of a cent")
+        << (dates + Boxes{{6, "12.341"}}) << ""
+        << "The MiscDed must be in whole cents: \"12.341\" has a fraction of a cent.";
+    QTest::newRow("a city tax below a row's range")
+        << (dates + Boxes{{13, "-1000000000"}}) << ""
+        << "The City Income Tax may not be more than $999,999,999.99 or less than ($999,999,999.99).";
     QTest::newRow("a medical deduction beyond a row")
         << (dates + Boxes{{10, "1,000,000,000"}}) << ""
         << "The Medical may not be more than $999,999,999.99 or less than ($999,999,999.99).";

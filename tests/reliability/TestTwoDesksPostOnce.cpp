@@ -8,6 +8,8 @@
 #include "support/TestCase.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QThread>
 
 #include <memory>
@@ -67,14 +69,23 @@ void TestTwoDesksPostOnce::eachItemHasOneLinkedRow() {
         process->write("go\n");
     for (const auto& process : desks)
         QVERIFY(process->waitForBytesWritten());
+    // How often a desk found an item posted by the other between its read and its post: none at all would
+    // mean the desks took turns and the race was never run.
+    int meanwhile = 0;
     for (const auto& process : desks) {
         QVERIFY2(process->waitForFinished(kSanitized ? 1200000 : 300000), qPrintable(process->errorString()));
         const QString errors = QString::fromUtf8(process->readAllStandardError());
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
                  qPrintable(errors));
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
-        qInfo().noquote() << QString::fromUtf8(process->readAllStandardOutput()).trimmed();
+        const QString said = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
+        qInfo().noquote() << said;
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("found posted meanwhile (\\d+)")).match(said);
+        QVERIFY2(found.hasMatch(), qPrintable(said));
+        meanwhile += found.captured(1).toInt();
     }
+    QVERIFY2(meanwhile > 0, "the two desks never posted an item between the other's read and post");
 
     QVERIFY(OpenConnections().ok());
     // Every row the ledger holds, and the row each item is linked to, which must be that one row.
