@@ -102,11 +102,10 @@ void AddProductLine(ProductTotals& totals, const LineFigures& line) {
 }
 
 void AddServiceLine(Money& services, const LineFigures& line) {
-    if (!line.quantity || !line.price)
+    if (!line.quantity || !line.price || !line.discount)
         return;
-    // A service without a discount was charged whole.
     if (const std::optional<Money> sum =
-            addedRoundingAfter(services, *line.price, *line.quantity, line.discount.value_or(Percent())))
+            addedRoundingAfter(services, *line.price, *line.quantity, *line.discount))
         services = *sum;
 }
 

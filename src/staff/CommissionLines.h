@@ -58,7 +58,8 @@ struct ProductTotals {
 // before). A line missing a figure adds nothing to the sums it needs that figure for, and so does a sum
 // that would pass the largest amount.
 void AddProductLine(ProductTotals& totals, const LineFigures& line);
-// Adds a service line as the back bar's sum adds one; a service line without a discount counts whole.
+// Adds a service line as the back bar's sum adds one: a line missing a figure, its discount among them,
+// adds nothing, as a product line.
 void AddServiceLine(Money& services, const LineFigures& line);
 
 // The sums over the lines the grids show.

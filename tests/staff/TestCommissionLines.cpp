@@ -90,8 +90,8 @@ void TestCommissionLines::serviceSums_data() {
     QTest::newRow("a third off 10.00") << QVariantList{1, "10.00", 33.3333} << "6.67";
     QTest::newRow("no price") << QVariantList{2, QVariant(), 10} << "0.00";
     QTest::newRow("no quantity") << QVariantList{QVariant(), "15.00", 10} << "0.00";
-    // A service without a discount was charged whole.
-    QTest::newRow("no discount") << QVariantList{2, "15.00", QVariant()} << "30.00";
+    // As a product line: a line missing any of its figures adds nothing.
+    QTest::newRow("no discount") << QVariantList{2, "15.00", QVariant()} << "0.00";
 }
 
 void TestCommissionLines::serviceSums() {
