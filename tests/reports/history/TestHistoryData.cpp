@@ -197,26 +197,35 @@ void TestHistoryData::employeeHistories() {
 }
 
 void TestHistoryData::ticketsCountByTheirOwnDate_data() {
+    QTest::addColumn<bool>("tenYears"); // a ticket ten years before: the month is a short range of history
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QStringList>("customers");
     QTest::addColumn<QStringList>("bob"); // BOB's lines
     // Ticket 3 of 3/10/2026 whose one line, Lee's, carries 4/5/2026: in March's history by the ticket's
-    // date, with that date, and not in April's.
-    QTest::newRow("the ticket's month")
-        << QDate(2026, 3, 1) << QDate(2026, 3, 31) << QStringList{"ANN", "BOB"}
-        << QStringList{"3|3/10/2026|Lee|Shave|$15.00|$0.00|-|-|X|-|-"};
-    QTest::newRow("the line's month")
-        << QDate(2026, 4, 1) << QDate(2026, 4, 30) << QStringList{} << QStringList{};
+    // date, with that date, and not in April's; whether the employee's tickets are read by their numbers or
+    // each by its own lines.
+    for (const bool tenYears : {false, true}) {
+        const char* const history = tenYears ? ", of ten years" : ", of one month";
+        QTest::addRow("the ticket's month%s", history)
+            << tenYears << QDate(2026, 3, 1) << QDate(2026, 3, 31) << QStringList{"ANN", "BOB"}
+            << QStringList{"3|3/10/2026|Lee|Shave|$15.00|$0.00|-|-|X|-|-"};
+        QTest::addRow("the line's month%s", history)
+            << tenYears << QDate(2026, 4, 1) << QDate(2026, 4, 30) << QStringList{} << QStringList{};
+    }
 }
 
 void TestHistoryData::ticketsCountByTheirOwnDate() {
+    QFETCH(bool, tenYears);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(QStringList, customers);
     QFETCH(QStringList, bob);
     RUN_OK(GetConnection(),
            QStringLiteral("UPDATE OrderDetails2 SET TicketDate = '2026-04-05' WHERE TicketID = 3"));
+    if (tenYears)
+        RUN_OK(GetConnection(),
+               QStringLiteral("INSERT INTO Orders (TicketID, OrderDate) VALUES (90, '2016-03-01')"));
     const Result<ReportData> data = EmployeeHistoryReport::BuildEmployeeHistory(
         EmployeeHistoryVariant::plain(), QStringLiteral("Lee"), from, to);
     QVERIFY2(data.ok(), qPrintable(data.error()));
