@@ -1,5 +1,6 @@
 #include "payroll/ComputePaycheck.h"
 
+#include "core/TypedEntry.h"
 #include "payroll/withholding/FederalWithholding.h"
 
 namespace braidmere {
@@ -86,6 +87,24 @@ Result<PaycheckAmounts> ComputePaycheck(const PaycheckInput& input, const Payrol
     if (!net)
         return tooLarge(QStringLiteral("net pay"));
     paid.net = *net;
+    // Every figure is stored in the paycheck's row, and its net posted and paid by check: each stays within
+    // what one row may hold rather than being stored and refused only at the post.
+    const std::pair<const char*, Money> stored[] = {
+        {"gross pay", paid.totals},
+        {"Medicare", paid.medicare},
+        {"Social Security", paid.fica},
+        {"allowance total", paid.fedTax},
+        {"income subject to withholding", paid.subjectToWithholding},
+        {"federal withholding", paid.federal.amount},
+        {"deduction total", paid.deductionTotals},
+        {"net pay", paid.net},
+    };
+    for (const auto& [what, amount] : stored) {
+        if (amount > kLargestRowAmount || amount < -kLargestRowAmount)
+            return Failure{
+                QStringLiteral("The %1 of this paycheck, %2, is beyond the %3 a paycheck may hold.")
+                    .arg(QLatin1String(what), amount.toCurrency(), kLargestRowAmount.toCurrency())};
+    }
     return paid;
 }
 

@@ -200,6 +200,17 @@ void TestComputePaycheck::refused_data() {
            "Semi-Monthly, Semi-Annual, Annual or Daily, so no withholding table applies. Correct it in the "
            "tax "
            "rates.";
+    // What a paycheck's row stores and its post writes stays within one row's amount.
+    QTest::newRow("a gross beyond a row")
+        << "rate"
+        << "The gross pay of this paycheck, $39,999,999,999.60, is beyond the $999,999,999.99 a paycheck may "
+           "hold.";
+    // 500.00 gross: Medicare 7.25, Social Security 31.00, and the two typed deductions.
+    QTest::newRow("deductions beyond a row together")
+        << "deductions"
+        << "The deduction total of this paycheck, $1,000,000,039.24, is beyond the $999,999,999.99 a "
+           "paycheck "
+           "may hold.";
     QTest::newRow("no filing status")
         << "status"
         << "The paycheck has no filing status (Single or Married), so no withholding "
@@ -226,6 +237,12 @@ void TestComputePaycheck::refused() {
         settings.schedule = QStringLiteral("Biweekly");
     else if (change == u"status")
         input.status = FilingStatus::None;
+    else if (change == u"rate")
+        input.rate = amountOf(QStringLiteral("999999999.99"));
+    else if (change == u"deductions") {
+        input.medical = amountOf(QStringLiteral("999999999.99"));
+        input.miscDed = amountOf(QStringLiteral("1.00"));
+    }
     const Result<PaycheckAmounts> paid = ComputePaycheck(input, settings);
     QVERIFY(!paid.ok());
     QCOMPARE(paid.error(), message);

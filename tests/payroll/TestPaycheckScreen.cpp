@@ -255,6 +255,10 @@ void TestPaycheckScreen::saveChecks_data() {
     QTest::newRow("a medical deduction beyond a row")
         << (dates + Boxes{{10, "1,000,000,000"}}) << ""
         << "The Medical may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    QTest::newRow("a pay rate whose gross is beyond a row")
+        << dates << "UPDATE Employees SET PayRate = 9999999999900 WHERE EmployeeID = 5"
+        << "The gross pay of this paycheck, $39,999,999,999.60, is beyond the $999,999,999.99 a paycheck may "
+           "hold.";
     QTest::newRow("half a dependent on the employee's record")
         << dates << "UPDATE Employees SET Dependents = 1.5 WHERE EmployeeID = 5"
         << "The Allowances (ie. Dependents) must be a whole number from 0 to 99.";
