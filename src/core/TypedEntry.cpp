@@ -45,10 +45,13 @@ Result<Money> TypedCents(QStringView text, QStringView caption, EmptyAmount empt
         return Failure{QStringLiteral("The %1 must be in whole cents: \"%2\" has a fraction of a cent.")
                            .arg(named(caption), typed.toString())};
     if (!IsRowAmount(*amount))
-        return Failure{
-            QStringLiteral("The %1 may not be more than %2 or less than %3.")
-                .arg(named(caption), kLargestRowAmount.toCurrency(), (-kLargestRowAmount).toCurrency())};
+        return Failure{BeyondRowText(caption)};
     return *amount;
+}
+
+QString BeyondRowText(QStringView caption) {
+    return QStringLiteral("The %1 may not be more than %2 or less than %3.")
+        .arg(named(caption), kLargestRowAmount.toCurrency(), (-kLargestRowAmount).toCurrency());
 }
 
 Result<qint64> TypedWholeNumber(QStringView text, QStringView caption, qint64 lowest, qint64 highest) {

@@ -26,6 +26,9 @@ enum class EmptyAmount { Refused, Zero };
 // beyond kLargestRowAmount.
 Result<Money> TypedCents(QStringView text, QStringView caption, EmptyAmount empty = EmptyAmount::Refused);
 
+// What is said of an amount typed into the box named `caption` that is beyond kLargestRowAmount.
+QString BeyondRowText(QStringView caption);
+
 // A whole-number box's text: digits only (a leading minus where `lowest` is below 0), at least `lowest` and
 // at most `highest`. Refused, naming the box: an empty text, a fraction, an exponent, anything else.
 Result<qint64> TypedWholeNumber(QStringView text, QStringView caption, qint64 lowest, qint64 highest);

@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/Decimal.h"
 #include "core/Money.h"
+#include "core/TypedEntry.h"
 
 #include <QLocale>
 
@@ -211,7 +212,10 @@ std::optional<QVariant> fromText(ColumnKind kind, const QVariant& typed) {
         // An amount is typed as text; a floating number is no amount (money never passes through double).
         if (isFloating(typed))
             return std::nullopt;
-        if (const auto amount = Money::parse(typed.toString()))
+        // Typed beyond what one row may hold, it is refused as no amount: a sum of such rows could no longer
+        // be kept exactly.
+        if (const auto amount = Money::parse(typed.toString());
+            amount && *amount <= kLargestRowAmount && *amount >= -kLargestRowAmount)
             return QVariant::fromValue(*amount);
         return std::nullopt;
     }

@@ -69,6 +69,8 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
     };
     const auto money = [&](const QString& column, Money& into) -> Result<void> {
         const Box held = box(column);
+        if (!held.valid && Money::parse(held.typed))
+            return Failure{BeyondRowText(boxName(column))};
         if (!held.valid)
             return notReadable(column, held.typed, QStringLiteral("an amount"));
         into = values::storedMoney(held.stored);
@@ -77,12 +79,15 @@ Result<PaycheckInput> PaycheckInput::read(const std::function<Box(const QString&
     // A typed deduction is whole cents, as typed (an empty box is none), and so is the amount it keeps: an
     // older paycheck stored with a fraction of a cent is refused too, rather than rounded where it is read.
     const auto deduction = [&](const QString& column, Money& into) -> Result<void> {
+        // An amount the box would not take (beyond a row) is told as such, not as no amount at all.
         const Box held = box(column);
-        if (!held.valid)
+        if (!held.valid && !Money::parse(held.typed))
             return notReadable(column, held.typed, QStringLiteral("an amount"));
         const Result<Money> typed = TypedCents(held.typed, boxName(column), EmptyAmount::Zero);
         if (!typed)
             return typed.failure();
+        if (!held.valid)
+            return notReadable(column, held.typed, QStringLiteral("an amount"));
         const Money kept = values::storedMoney(held.stored);
         if (!IsRowAmount(kept)) {
             const Result<Money> exact = TypedCents(kept.toExact(), boxName(column), EmptyAmount::Zero);

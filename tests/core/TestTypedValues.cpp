@@ -73,6 +73,11 @@ void TestTypedValues::roundTrip_data() {
     QTest::newRow("typed fifth place ties to even") << ColumnKind::Money << QVariant(qint64(2)) << "$0.00"
                                                     << "0.0002"
                                                     << "0.00025" << QVariant(qint64(2));
+    // The most one row holds either way is typed and kept as it is.
+    QTest::newRow("the largest row amount below zero")
+        << ColumnKind::Money << QVariant(qint64(-9999999999900)) << "($999,999,999.99)"
+        << "-999999999.99"
+        << "(999,999,999.99)" << QVariant(qint64(-9999999999900));
     QTest::newRow("money NULL") << ColumnKind::Money << null() << ""
                                 << ""
                                 << "" << null();
@@ -167,6 +172,9 @@ void TestTypedValues::textThatDoesNotFit_data() {
         << ColumnKind::Money << "1000000000000000000000.000000000000000000000000000001";
     QTest::newRow("amount one unit too large") << ColumnKind::Money << "922337203685477.5808";
     QTest::newRow("amount that is a word") << ColumnKind::Money << "twelve";
+    // Past what one row may hold, where kept totals and sums would no longer be exact.
+    QTest::newRow("amount a cent beyond a row") << ColumnKind::Money << "$1,000,000,000.00";
+    QTest::newRow("amount a cent beyond a row below zero") << ColumnKind::Money << "(1000000000)";
     QTest::newRow("percent too large") << ColumnKind::Percent << "1e30";
     QTest::newRow("percent with letters") << ColumnKind::Percent << "7.5x";
     QTest::newRow("February 30") << ColumnKind::Date << "2/30/2026";

@@ -3,6 +3,8 @@
 // stores what the box took, as its column's kind reads it (a deduction in whole cents), or the screen says
 // why, keeps the text and stores nothing.
 #include "core/Dates.h"
+#include "core/Money.h"
+#include "core/TypedEntry.h"
 #include "payroll/PayrollTesting.h"
 #include "support/InputSweep.h"
 
@@ -86,7 +88,8 @@ void TestPaycheckInputSweep::typedBoxTakesOrRefuses() {
             read = 0.0; // no overtime
     } else if (taken.trimmed().isEmpty()) {
         read = qlonglong(0); // a blank amount is none
-    } else if (const std::optional<Money> amount = Money::parse(taken)) {
+    } else if (const std::optional<Money> amount = Money::parse(taken);
+               amount && *amount <= kLargestRowAmount && *amount >= -kLargestRowAmount) {
         read = qlonglong(amount->roundedToCents(Rounding::HalfAwayFromZero).units());
     }
     if (!messages.isEmpty()) {

@@ -2,6 +2,8 @@
 // date boxes: each is stored as the box took it, or searched with, or refused with a message that keeps
 // the text and changes nothing.
 #include "core/Dates.h"
+#include "core/Money.h"
+#include "core/TypedEntry.h"
 #include "payroll/PayrollTesting.h"
 #include "payroll/screens/PayrollHistoryScreen.h"
 #include "payroll/screens/TaxRateScreen.h"
@@ -64,7 +66,10 @@ void TestPayrollSettingsInputSweep::rateBoxTakesOrRefuses() {
         if (schedules.contains(taken))
             read = taken;
     } else if (box == 1) {
-        if (const std::optional<Money> amount = Money::parse(taken); amount && !taken.trimmed().isEmpty())
+        // An allowance, as every amount a row holds, is within one row's range.
+        if (const std::optional<Money> amount = Money::parse(taken); amount && !taken.trimmed().isEmpty() &&
+                                                                     *amount <= kLargestRowAmount &&
+                                                                     *amount >= -kLargestRowAmount)
             read = qlonglong(amount->units());
     } else if (const std::optional<Percent> rate = Percent::parse(taken);
                rate && !taken.trimmed().isEmpty() && rate->toDouble() >= 0 && rate->toDouble() <= 100) {

@@ -136,6 +136,10 @@ void TestStaffScreens::saveChecks_data() {
     QTest::newRow("employee: a space in the pay rate is no amount")
         << e << with(employee, {{"PayRate", " "}})
         << QStringLiteral("The value \" \" is not valid for the field PayRate.");
+    // A pay rate is stored only where a row of it can be summed exactly.
+    QTest::newRow("employee: a pay rate beyond a row")
+        << e << with(employee, {{"PayRate", "1,000,000,000"}})
+        << QStringLiteral("The value \"1,000,000,000\" is not valid for the field PayRate.");
     // Allowances are a whole number from 0 to 99: a paycheck withholds by them.
     const QString wholeDependents = QStringLiteral("The Dependents must be a whole number from 0 to 99.");
     QTest::newRow("employee: negative dependents")

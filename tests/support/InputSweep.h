@@ -39,6 +39,8 @@ inline QList<SweepInput> sweepInputs() {
         {"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
         {"empty", QString()},
         {"negative", QStringLiteral("-5")},
+        // An amount past what one row may hold, though far inside 64 bits.
+        {"a billion", QStringLiteral("1000000000")},
         {"number then letters", QStringLiteral("12abc")},
     };
 }
