@@ -1,5 +1,6 @@
 #include "tickets/RecalcTicketTotals.h"
 
+#include "core/TypedEntry.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
 #include "data/TransactionScope.h"
@@ -42,6 +43,23 @@ Result<TicketTotals> RecalcTicketTotals(qint64 ticketId) {
 
 Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTotals& totals,
                                const TicketChange* change) {
+    // A ticket's figures are kept in sums of tickets (the day's totals, the ledger): each stays within what
+    // one row may hold, where those sums stay exact.
+    const auto beyond = [](Money m) { return m > kLargestRowAmount || m < -kLargestRowAmount; };
+    bool refused = false;
+    for (const LineMoney& line : totals.lines)
+        refused = refused || beyond(line.sale) || beyond(line.backBar);
+    for (Money m :
+         {totals.retailTotal, totals.wholesaleTotal, totals.serviceTotal, totals.salesTaxState,
+          totals.salesTaxCounty, totals.salesTaxCity, totals.subTotal, totals.taxTotal, totals.allTotal})
+        refused = refused || beyond(m);
+    if (change) {
+        for (Money m : {change->change, change->tips, change->changeDue})
+            refused = refused || beyond(m);
+    }
+    if (refused)
+        return Failure{QStringLiteral("its amounts would be more than %1, beyond what one ticket may hold.")
+                           .arg(kLargestRowAmount.toCurrency())};
     QVariantList values;
     for (Money m :
          {totals.retailTotal, totals.wholesaleTotal, totals.serviceTotal, totals.salesTaxState,

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void productLineCopiesTheItem();
     void serviceLineKeepsItsCountBefore();
     void failedInsertLeavesStockAlone();
+    void lineBeyondWhatATicketHoldsIsNotAdded();
     void closedTicketTakesNoLinesAndGivesNoneBack();
     void lineStoredBeforeStockWasRecordedGivesBackItsQuantity();
     void deletingAPostedTicketLeavesNothingBehind();
@@ -166,6 +167,23 @@ void TestTicketLines::failedInsertLeavesStockAlone() {
     QVERIFY2(line.error().contains(QStringLiteral("disk full")), qPrintable(line.error()));
     QCOMPARE(onHand(product).toInt(), 10);
     QVERIFY(valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {m_ticket}).isNull());
+}
+
+// The most a catalogue price may be, bought twice: the line is refused whole, its stock and the ticket as
+// they were.
+void TestTicketLines::lineBeyondWhatATicketHoldsIsNotAdded() {
+    const qint64 product =
+        addProduct({.name = QStringLiteral("Chair"), .sales = "999999999.99", .onHand = 10});
+    const Result<qint64> line =
+        AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("2"), QString()});
+    QVERIFY(!line.ok());
+    QVERIFY2(line.error().contains(QStringLiteral("beyond what one ticket may hold")),
+             qPrintable(line.error()));
+    QCOMPARE(onHand(product).toInt(), 10);
+    QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM OrderDetails")).toInt(), 0);
+    QVERIFY(valueOf(QStringLiteral("SELECT AllTotal FROM Orders WHERE TicketID = ?"), {m_ticket}).isNull());
+    // Once, it is within a row and sold.
+    QVERIFY(AddTicketLine(ItemKind::Product, {m_ticket, product, QStringLiteral("1"), QString()}).ok());
 }
 
 void TestTicketLines::closedTicketTakesNoLinesAndGivesNoneBack() {

@@ -208,6 +208,15 @@ void TestTicketTotals::failureWritesNothing_data() {
         << qint64(1)
         << "INSERT INTO OrderDetails2 (TicketID, SalesPrice, Quantity, CitySalesTax) VALUES (1, 0, 1, '5%')"
         << "has a CitySalesTax that is not a number";
+    // What one ticket may hold is what one row may: $999,999,999.99 either way, each line and each total.
+    QTest::newRow("a line beyond a row")
+        << qint64(1)
+        << "INSERT INTO OrderDetails2 (TicketID, SalesPrice, Quantity) VALUES (1, 9999999999900, 2)"
+        << "its amounts would be more than $999,999,999.99, beyond what one ticket may hold.";
+    QTest::newRow("lines within a row, their total beyond")
+        << qint64(1)
+        << "INSERT INTO OrderDetails2 (TicketID, SalesPrice, Quantity) VALUES (1, 9999999999900, 1)"
+        << "its amounts would be more than $999,999,999.99, beyond what one ticket may hold.";
 }
 
 void TestTicketTotals::failureWritesNothing() {
