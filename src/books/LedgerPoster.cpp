@@ -40,7 +40,7 @@ Result<qint64> LedgerPoster::paymentIdOf(const LedgerPosting& posting) {
     // Every row within one row's range keeps the totals the database adds up exact, whoever posts.
     for (const auto& [amount, name] :
          {std::pair(posting.deposit, "deposit"), std::pair(posting.withdrawal, "withdrawal")}) {
-        if (amount > kLargestRowAmount || amount < -kLargestRowAmount)
+        if (!WithinRowRange(amount))
             return Failure{
                 QStringLiteral("The %1 %2 is beyond what a ledger row holds (%3 either way). "
                                "Nothing was posted.")

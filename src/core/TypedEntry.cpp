@@ -26,8 +26,12 @@ bool hasFractionOfACent(QStringView text) {
 
 } // namespace
 
+bool WithinRowRange(Money amount) {
+    return amount <= kLargestRowAmount && amount >= -kLargestRowAmount;
+}
+
 bool IsRowAmount(Money amount) {
-    return amount.units() % 100 == 0 && amount <= kLargestRowAmount && amount >= -kLargestRowAmount;
+    return amount.units() % 100 == 0 && WithinRowRange(amount);
 }
 
 Result<Money> TypedCents(QStringView text, QStringView caption, EmptyAmount empty) {

@@ -16,6 +16,9 @@ namespace braidmere {
 // range that the ledger's kept totals and every report's sums stay exact.
 inline constexpr Money kLargestRowAmount = Money::fromCents(99'999'999'999);
 
+// Whether an amount is at most kLargestRowAmount either way.
+bool WithinRowRange(Money amount);
+
 // Whether an amount may be stored in a row: whole cents, at most kLargestRowAmount either way.
 bool IsRowAmount(Money amount);
 

@@ -214,8 +214,7 @@ std::optional<QVariant> fromText(ColumnKind kind, const QVariant& typed) {
             return std::nullopt;
         // Typed beyond what one row may hold, it is refused as no amount: a sum of such rows could no longer
         // be kept exactly.
-        if (const auto amount = Money::parse(typed.toString());
-            amount && *amount <= kLargestRowAmount && *amount >= -kLargestRowAmount)
+        if (const auto amount = Money::parse(typed.toString()); amount && WithinRowRange(*amount))
             return QVariant::fromValue(*amount);
         return std::nullopt;
     }

@@ -100,7 +100,7 @@ Result<PaycheckAmounts> ComputePaycheck(const PaycheckInput& input, const Payrol
         {"net pay", paid.net},
     };
     for (const auto& [what, amount] : stored) {
-        if (amount > kLargestRowAmount || amount < -kLargestRowAmount)
+        if (!WithinRowRange(amount))
             return Failure{
                 QStringLiteral("The %1 of this paycheck, %2, is beyond the %3 a paycheck may hold.")
                     .arg(QLatin1String(what), amount.toCurrency(), kLargestRowAmount.toCurrency())};

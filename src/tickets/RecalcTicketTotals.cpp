@@ -45,7 +45,7 @@ Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTo
                                const TicketChange* change) {
     // A ticket's figures are kept in sums of tickets (the day's totals, the ledger): each stays within what
     // one row may hold, where those sums stay exact.
-    const auto beyond = [](Money m) { return m > kLargestRowAmount || m < -kLargestRowAmount; };
+    const auto beyond = [](Money m) { return !WithinRowRange(m); };
     bool refused = false;
     for (const LineMoney& line : totals.lines)
         refused = refused || beyond(line.sale) || beyond(line.backBar);

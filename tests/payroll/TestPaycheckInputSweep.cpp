@@ -88,8 +88,7 @@ void TestPaycheckInputSweep::typedBoxTakesOrRefuses() {
             read = 0.0; // no overtime
     } else if (taken.trimmed().isEmpty()) {
         read = qlonglong(0); // a blank amount is none
-    } else if (const std::optional<Money> amount = Money::parse(taken);
-               amount && *amount <= kLargestRowAmount && *amount >= -kLargestRowAmount) {
+    } else if (const std::optional<Money> amount = Money::parse(taken); amount && WithinRowRange(*amount)) {
         read = qlonglong(amount->roundedToCents(Rounding::HalfAwayFromZero).units());
     }
     if (!messages.isEmpty()) {

@@ -67,9 +67,8 @@ void TestPayrollSettingsInputSweep::rateBoxTakesOrRefuses() {
             read = taken;
     } else if (box == 1) {
         // An allowance, as every amount a row holds, is within one row's range.
-        if (const std::optional<Money> amount = Money::parse(taken); amount && !taken.trimmed().isEmpty() &&
-                                                                     *amount <= kLargestRowAmount &&
-                                                                     *amount >= -kLargestRowAmount)
+        if (const std::optional<Money> amount = Money::parse(taken);
+            amount && !taken.trimmed().isEmpty() && WithinRowRange(*amount))
             read = qlonglong(amount->units());
     } else if (const std::optional<Percent> rate = Percent::parse(taken);
                rate && !taken.trimmed().isEmpty() && rate->toDouble() >= 0 && rate->toDouble() <= 100) {
