@@ -45,34 +45,33 @@ Result<void> StoreTicketTotals(QSqlDatabase& db, qint64 ticketId, const TicketTo
                                const TicketChange* change) {
     // A ticket's figures are kept in sums of tickets (the day's totals, the ledger): each stays within what
     // one row may hold, where those sums stay exact.
-    const auto beyond = [](Money m) { return !WithinRowRange(m); };
-    bool refused = false;
-    for (const LineMoney& line : totals.lines)
-        refused = refused || beyond(line.sale) || beyond(line.backBar);
-    for (Money m :
-         {totals.retailTotal, totals.wholesaleTotal, totals.serviceTotal, totals.salesTaxState,
-          totals.salesTaxCounty, totals.salesTaxCity, totals.subTotal, totals.taxTotal, totals.allTotal})
-        refused = refused || beyond(m);
-    if (change) {
-        for (Money m : {change->change, change->tips, change->changeDue})
-            refused = refused || beyond(m);
-    }
-    if (refused)
+    const auto beyond = [] {
         return Failure{QStringLiteral("its amounts would be more than %1, beyond what one ticket may hold.")
                            .arg(kLargestRowAmount.toCurrency())};
+    };
+    for (const LineMoney& line : totals.lines) {
+        if (!WithinRowRange(line.sale) || !WithinRowRange(line.backBar))
+            return beyond();
+    }
     QVariantList values;
     for (Money m :
          {totals.retailTotal, totals.wholesaleTotal, totals.serviceTotal, totals.salesTaxState,
-          totals.salesTaxCounty, totals.salesTaxCity, totals.subTotal, totals.taxTotal, totals.allTotal})
+          totals.salesTaxCounty, totals.salesTaxCity, totals.subTotal, totals.taxTotal, totals.allTotal}) {
+        if (!WithinRowRange(m))
+            return beyond();
         values << QVariant::fromValue(m);
+    }
     values << ticketId;
     QString sql = QStringLiteral("UPDATE Orders SET RetailTotal = ?, WholesaleTotal = ?, ServiceTotal = ?, "
                                  "SalesTaxState = ?, SalesTaxCounty = ?, SalesTaxCity = ?, SubTotal = ?, "
                                  "TaxTotal = ?, AllTotal = ?, TicketID1 = ?");
     if (change) {
         sql += QStringLiteral(", Change = ?, Tips = ?, ChangeDue = ?");
-        for (Money m : {change->change, change->tips, change->changeDue})
+        for (Money m : {change->change, change->tips, change->changeDue}) {
+            if (!WithinRowRange(m))
+                return beyond();
             values << QVariant::fromValue(m);
+        }
     }
     values << ticketId;
     const Result<Written> update = Write(db, {sql + QStringLiteral(" WHERE TicketID = ?"), values});
