@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Prompts.h"
 #include "customers/screens/CustomerScreen.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -139,8 +141,7 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
         boxes.insert(boxes.size() - 3, Box{30, QStringLiteral("Package"), false});
         boxes.insert(boxes.size() - 1, Box{29, QStringLiteral("Stored Balance"), true});
     }
-    auto* grid = new QGridLayout;
-    int row = 0;
+    QMap<int, QLabel*> labels;
     for (const Box& b : boxes) {
         auto* edit = named<QLineEdit>(this, arrayName("txtticketfields", b.index));
         edit->setReadOnly(b.readOnly);
@@ -151,15 +152,12 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
             KeyPressFilter(*edit, QStringLiteral("Real"));
         txtticketfields.insert(b.index, edit);
         QLabel* label = namedLabel(this, arrayName("lblTender", b.index), b.caption, edit);
+        labels.insert(b.index, label);
         // The sub-total is kept but not shown.
         if (b.index == kSubTotalBox) {
             edit->hide();
             label->hide();
-            continue;
         }
-        grid->addWidget(label, row / 2, (row % 2) * 2);
-        grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
-        ++row;
     }
     for (int index : txtticketfields.keys()) {
         QLineEdit* edit = txtticketfields.value(index);
@@ -187,14 +185,15 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     const QString captions[] = {QStringLiteral("CCard"), QStringLiteral("Cash"), QStringLiteral("Check"),
                                 QStringLiteral("Debit Card"), QStringLiteral("Gift Certificate")};
     m_options = new QButtonGroup(this);
-    auto* frame3Layout = new QHBoxLayout(frame3);
+    // Two by two, so that both frames stand in one row above the tender.
+    auto* frame3Layout = new QGridLayout(frame3);
     auto* frame1Layout = new QHBoxLayout(frame1);
     for (int i = 0; i < 5; ++i) {
         optPayment[size_t(i)] = named<QRadioButton>(i < 4 ? static_cast<QWidget*>(frame3) : frame1,
                                                     arrayName("optPayment", i), captions[i]);
         if (i < 4) {
             m_options->addButton(optPayment[size_t(i)], i);
-            frame3Layout->addWidget(optPayment[size_t(i)]);
+            frame3Layout->addWidget(optPayment[size_t(i)], i / 2, i % 2);
         } else {
             // The gift certificate stands alone in its frame.
             optPayment[size_t(i)]->setAutoExclusive(false);
@@ -256,25 +255,7 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
             b->setToolTip(tip);
     }
 
-    auto* clears = new QHBoxLayout;
-    clears->addWidget(new QLabel(QStringLiteral("Clear:")));
-    for (QPushButton* b :
-         {Command16, Command17, Command18, cmdClearDebit, Command8, Command19, Command28, cmdClear})
-        clears->addWidget(b);
-    clears->addStretch();
-    auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {Command21, cmdSale, Command9, Command20, cmdPost, cmdPrintReceipt})
-        actions->addWidget(b);
-    actions->addStretch();
-    auto* options = new QHBoxLayout;
-    options->addWidget(frame3);
-    options->addWidget(frame1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(options);
-    layout->addLayout(grid);
-    layout->addLayout(clears);
-    layout->addLayout(actions);
+    layOut(labels, *frame3, *frame1);
 
     // A payment type's "C" empties its word and its amount, and lets go of its option (the gift
     // certificate's stays as it is).
@@ -321,6 +302,97 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     connect(&screen, &CustomerScreen::currentTicketChanged, this, &TenderPanel::leaveTicket);
     connect(&screen, &CustomerScreen::customerShown, this, &TenderPanel::leaveTicket);
     screen.installEventFilter(this);
+}
+
+void TenderPanel::layOut(const QMap<int, QLabel*>& labels, QGroupBox& frame3, QGroupBox& frame1) {
+    // A button of one letter or two is as wide as its caption, so it can stand beside the box it acts on.
+    for (QPushButton* b : {Command16, Command17, Command18, cmdClearDebit, Command8, Command19, Command28,
+                           cmdClear, Command11, Command27}) {
+        if (b)
+            b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text() + QStringLiteral("MM")) + 8);
+    }
+    // A word box shows the longest tender word whole; an amount box a day's takings.
+    for (const WordBox& w : kWordBoxes) {
+        if (QLineEdit* edit = box(w.index))
+            KeepWideEnoughFor(*edit, kGiftCertificateWord);
+    }
+    for (const AmountBox& a : kAmountBoxes)
+        KeepWideEnoughFor(*box(a.index), QStringLiteral("$99,999.99"));
+    KeepWideEnoughFor(*box(kAllTotalBox), QStringLiteral("$99,999.99"));
+
+    // Each tender in one row: its amount, the "C" that empties it and its word. The amounts stand in one
+    // column above the amount tendered and the tip, so Tab goes down them to "Total", "$" and Post as the
+    // cashier does; the words follow, as a payment-type option fills them.
+    auto* grid = new QGridLayout;
+    const auto place = [&](int index, int row, int column) {
+        if (QLineEdit* edit = box(index)) {
+            grid->addWidget(labels.value(index), row, column);
+            grid->addWidget(edit, row, column + 1);
+        }
+    };
+    place(kAllTotalBox, 0, 0);
+    place(kTicketBox, 0, 3);
+    place(kStoredBalanceBox, 1, 0);
+    place(kEmployeeBox, 1, 3);
+    struct Tender {
+        int amount;
+        QPushButton* clear;
+        int word; // -1: none
+    };
+    const Tender tenders[] = {{23, Command16, 13},     {22, Command17, 14}, {21, Command18, 15},
+                              {27, cmdClearDebit, 26}, {20, Command8, 18},  {19, Command19, -1},
+                              {31, Command28, 30}};
+    int row = 2;
+    for (const Tender& t : tenders) {
+        place(t.amount, row, 0);
+        grid->addWidget(t.clear, row, 2);
+        place(t.word, row, 3);
+        ++row;
+    }
+    place(11, row, 0);
+    grid->addWidget(cmdClear, row, 2);
+    place(10, row, 3);
+    ++row;
+    place(12, row, 0);
+    place(17, row, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+
+    // The sale's buttons in the order the cashier presses them; "B" and "Clear All" apart from them.
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {Command21, cmdSale, cmdPost, cmdPrintReceipt})
+        actions->addWidget(b);
+    actions->addStretch();
+    actions->addWidget(Command9);
+    actions->addWidget(Command20);
+    auto* options = new QHBoxLayout;
+    options->addWidget(&frame3);
+    options->addWidget(&frame1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(options);
+    layout->addLayout(grid);
+    layout->addLayout(actions);
+    layout->addStretch();
+
+    // Tab: the payment types, the amounts in their order, "Total", "$", Post; then the rest.
+    QList<QWidget*> order(optPayment.cbegin(), optPayment.cend());
+    order << Command11;
+    if (Command27)
+        order << Command27;
+    for (const Tender& t : tenders)
+        order << box(t.amount);
+    order << box(11) << box(12) << Command21 << cmdSale << cmdPost << cmdPrintReceipt << Command9
+          << Command20;
+    for (const Tender& t : tenders) {
+        if (QLineEdit* word = box(t.word))
+            order << word;
+    }
+    for (const Tender& t : tenders)
+        order << t.clear;
+    order << cmdClear;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 TenderPanel::~TenderPanel() {
@@ -532,9 +604,11 @@ void TenderPanel::refreshTicketRow() {
 bool TenderPanel::leaveBox(QLineEdit* edit) {
     if (m_filling || m_refusing || m_ticketId == 0 || edit->isReadOnly() || !edit->isVisible())
         return true;
-    // Moving on to one of the panel's buttons, the button reads the tender itself and says what stops it.
+    // Clicking one of the panel's buttons, the button reads the tender itself and says what stops it; Tab
+    // onto one ("Total" follows the last amount) leaves the box as Tab onto another box does.
     const QWidget* next = QApplication::focusWidget();
-    const bool toButton = qobject_cast<const QPushButton*>(next) && isAncestorOf(next);
+    const bool toButton =
+        m_leftBy == Qt::MouseFocusReason && qobject_cast<const QPushButton*>(next) && isAncestorOf(next);
     Result<TicketTender> tender = read(toButton ? Say::Nothing : Say::Everything);
     if (!tender)
         return false;
@@ -784,6 +858,8 @@ void TenderPanel::failed(const QString& description) {
 bool TenderPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_screen && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
         leaveTicket();
+    if (event->type() == QEvent::FocusOut)
+        m_leftBy = static_cast<QFocusEvent*>(event)->reason();
     if (event->type() == QEvent::FocusIn) {
         // Entering a box selects its whole text.
         if (auto* edit = qobject_cast<QLineEdit*>(watched))

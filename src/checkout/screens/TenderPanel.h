@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -70,6 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places the boxes, their captions and the buttons, and sets the order Tab takes through them.
+    void layOut(const QMap<int, QLabel*>& labels, QGroupBox& frame3, QGroupBox& frame1);
     bool isPos() const;
     QLineEdit* box(int index) const { return txtticketfields.value(index); }
     void showTicket(qint64 ticketId);
@@ -128,7 +131,8 @@ private:
     std::array<QString, kTenderAmounts> m_refusals; // why an unread amount was not taken
     QString m_customer;                             // the ticket's customer, as "B" names them
     bool m_filling = false;
-    bool m_refusing = false; // saying a refusal and taking the focus back to its box
+    bool m_refusing = false;                         // saying a refusal and taking the focus back to its box
+    Qt::FocusReason m_leftBy = Qt::OtherFocusReason; // how the focus last left a box
 };
 
 } // namespace braidmere

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,12 +162,15 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     panels->addStretch();
     top->addLayout(panels);
     customerLayout->addLayout(top);
+    // Below the boxes: the rows of buttons over the ticket list, the ticket finds in a column beside
+    // both, so that the tab fits a small screen's work area.
+    auto* lower = new QGridLayout;
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b :
          {cmdAddCustomer, cmdSaveChanges, cmdCancelChanges, cmdClose, cmdDeleteCustomer, CmdRefresh})
         buttons->addWidget(b);
     buttons->addStretch();
-    customerLayout->addLayout(buttons);
+    lower->addLayout(buttons, 0, 0);
     // The side panels' buttons, the ticket buttons and the phone find on a row of their own: in one row
     // with the customer's buttons the screen would be wider than a small screen.
     auto* ticketButtons = new QHBoxLayout;
@@ -180,40 +184,46 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     }
     ticketButtons->addWidget(m_finder->cmdFindPhone);
     ticketButtons->addStretch();
-    customerLayout->addLayout(ticketButtons);
+    lower->addLayout(ticketButtons, 1, 0);
     auto* side = new QHBoxLayout;
     for (QAbstractButton* b : m_side->at(CustomerSideButtons::Place::CustomerTab))
         side->addWidget(b);
     side->addStretch();
-    customerLayout->addLayout(side);
+    lower->addLayout(side, 2, 0);
     auto* list = new QHBoxLayout;
     list->addWidget(CmdDeleteTicket, 0, Qt::AlignTop);
     list->addWidget(grdTickets, 1);
+    lower->addLayout(list, 3, 0);
     auto* ticketFinds = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{m_finder->cmdFindTicket, m_finder->Label17,
                                                       m_finder->txtFindDateFrom, m_finder->txtFindDateTo,
                                                       m_finder->Command10, m_finder->cmdFindAppoint})
         ticketFinds->addWidget(w);
     ticketFinds->addStretch();
-    list->addLayout(ticketFinds);
-    customerLayout->addLayout(list, 1);
+    lower->addLayout(ticketFinds, 0, 1, 4, 1);
+    lower->setColumnStretch(0, 1);
+    lower->setRowStretch(3, 1);
+    customerLayout->addLayout(lower, 1);
     SSTab1->addTab(customerTab, QStringLiteral("Customer"));
 
     auto* checkoutTab = new QWidget;
     auto* checkoutLayout = new QVBoxLayout(checkoutTab);
+    // The panels side by side, the ticket's lines beside the tender, so that a sale needs no scrolling
+    // on a small screen.
+    auto* checkoutPanelRow = new QHBoxLayout;
     int checkoutPanels = 0;
     for (const CustomerPanelFactory& make : CustomerPanels::at(CustomerPanelPlace::CheckoutTab)) {
         if (QWidget* panel = make(*this)) {
-            checkoutLayout->addWidget(panel);
+            checkoutPanelRow->addWidget(panel);
             ++checkoutPanels;
         }
     }
+    checkoutLayout->addLayout(checkoutPanelRow, 1);
     auto* checkoutSide = new QHBoxLayout;
     for (QAbstractButton* b : m_side->at(CustomerSideButtons::Place::CheckoutTab))
         checkoutSide->addWidget(b);
     checkoutSide->addStretch();
     checkoutLayout->addLayout(checkoutSide);
-    checkoutLayout->addStretch();
     SSTab1->addTab(checkoutTab, profile.checkoutTab);
     // Without a panel the checkout tab has nothing to show.
     m_checkoutPanels = checkoutPanels;

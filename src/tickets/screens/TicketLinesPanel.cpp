@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/Prompts.h"
 #include "customers/screens/CustomerScreen.h"
+#include "platform/screens/BoxWidth.h"
 #include "platform/screens/NamedControls.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -60,6 +62,14 @@ public:
 private:
     int m_employeeColumn;
 };
+
+// Keeps a grid tall enough to show its header and `lines` rows whole, with its scroll bar across.
+void keepLinesInSight(QTableView& grid, int lines) {
+    const int frame = 2 * grid.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &grid);
+    grid.setMinimumHeight(frame + grid.horizontalHeader()->sizeHint().height() +
+                          lines * grid.verticalHeader()->defaultSectionSize() +
+                          grid.horizontalScrollBar()->sizeHint().height());
+}
 
 int memoColumn() {
     return int(CustomerScreen::ticketColumns().indexOf(QStringLiteral("Memo")));
@@ -138,6 +148,8 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
         row->addStretch();
         row->addWidget(kind == ItemKind::Service ? cmdRemoveService : cmdRemoveProduct);
         layout->addLayout(row);
+        // A few lines show; more scroll inside the grid, so the totals and the tender stay in sight.
+        keepLinesInSight(*grdDetails[i], 3);
         layout->addWidget(grdDetails[i], 1);
     }
 
@@ -152,6 +164,7 @@ TicketLinesPanel::TicketLinesPanel(CustomerScreen& screen)
         txtticketfields[i] = named<QLineEdit>(this, arrayName("txtticketfields", i));
         txtticketfields[i]->setReadOnly(true);
         txtticketfields[i]->setAlignment(Qt::AlignRight);
+        KeepWideEnoughFor(*txtticketfields[i], QStringLiteral("$99,999.99"));
         boxes->addWidget(txtticketfields[i], 1 + i / 3, i % 3);
     }
     for (int r = 0; r < 3; ++r) {
