@@ -33,8 +33,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -56,8 +54,8 @@ private Q_SLOTS:
 
 private:
     // The program on the 1024x768 screen, its main window filling it, with one customer on file and a
-    // ticket of theirs with a product and a service line (the customer screens open on a customer; over
-    // an empty table they ask for the first one instead).
+    // ticket of theirs with three product and three service lines (the customer screens open on a customer;
+    // over an empty table they ask for the first one instead).
     std::unique_ptr<MainWindow> startOnScreen();
     // Every check of a shown window and of each tab page in it, then again maximised.
     void check(const QString& name, QWidget& screen);
@@ -67,6 +65,7 @@ private:
     void checkEscape(const QString& name, QWidget& screen);
 
     QStringList m_wrong;
+    QStringList m_scrolling; // screens that scroll down where no sale is rung up
     QStringList m_checked;
     QStringList m_tabsChecked;
 };
@@ -98,7 +97,7 @@ std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     QSqlQuery sql(GetConnection());
-    const QStringList rows{
+    QStringList rows{
         QStringLiteral("INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle, Phone) "
                        "VALUES ('ADA01', 'Adams', 'Ann', 'Ms.', '555-0101')"),
         QStringLiteral("INSERT INTO Products (ProductName, SalesPrice, WholesalePrice, UnitPrice, "
@@ -111,14 +110,18 @@ std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
         QStringLiteral(
             "INSERT INTO Orders (TicketID, CustomerID, OrderDate, EmployeeID1) VALUES (1, 'ADA01', "
             "'2026-03-14', 'HOUSE')"),
-        QStringLiteral(
-            "INSERT INTO OrderDetails (TicketID, ProductID, ProductName, EmployeeID, TicketDate, "
-            "Quantity, UnitPrice) VALUES (1, 1, 'Volumizing Shampoo 250 ml', 'HOUSE', '2026-03-14', 1, "
-            "129900)"),
-        QStringLiteral(
-            "INSERT INTO OrderDetails2 (TicketID, ServiceName, EmployeeID, TicketDate, Quantity, "
-            "UnitPrice) VALUES (1, 'Colour, cut and style 90 min', 'HOUSE', '2026-03-14', 1, 129900)"),
     };
+    // Three lines of each kind, as a busy ticket has: the checkout tab shows them without scrolling.
+    for (int line = 0; line < 3; ++line) {
+        rows << QStringLiteral(
+                    "INSERT INTO OrderDetails (TicketID, ProductID, ProductName, EmployeeID, TicketDate, "
+                    "Quantity, UnitPrice) VALUES (1, 1, 'Volumizing Shampoo 250 ml', 'HOUSE', '2026-03-14', "
+                    "1, 129900)")
+             << QStringLiteral(
+                    "INSERT INTO OrderDetails2 (TicketID, ServiceName, EmployeeID, TicketDate, Quantity, "
+                    "UnitPrice) VALUES (1, 'Colour, cut and style 90 min', 'HOUSE', '2026-03-14', 1, "
+                    "129900)");
+    }
     for (const QString& row : rows) {
         if (!sql.exec(row)) {
             qWarning() << sql.lastError().text() << row;
@@ -126,6 +129,7 @@ std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
         }
     }
     m_wrong.clear();
+    m_scrolling.clear();
     m_checked.clear();
     m_tabsChecked.clear();
     return window;
@@ -135,13 +139,19 @@ void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, boo
     settle();
     if (whole)
         m_wrong << windowOutsideItsArea(name, window);
-    // A screen of the work area may scroll down, but it fits the width of a 1024x768 screen's work area.
-    if (auto* child = qobject_cast<QMdiSubWindow*>(&window)) {
-        if (auto* scroller = qobject_cast<QScrollArea*>(child->widget());
-            scroller && scroller->horizontalScrollBar()->maximum() > 0)
-            m_wrong << QStringLiteral("%1 scrolls across: it is %2 px wider than its window")
-                           .arg(name)
-                           .arg(scroller->horizontalScrollBar()->maximum());
+    // A screen of the work area fits the width of a 1024x768 screen's work area.
+    m_wrong << scrollsAcross(name, window);
+    // A sale never needs the scroll bar: the customer screens fit whole on every tab. Any other screen
+    // that still scrolls is named.
+    const QStringList scrolls = scrollsDown(name, window);
+    const auto* child = qobject_cast<QMdiSubWindow*>(&window);
+    if (child && qobject_cast<CustomerScreen*>(screenOf(*child))) {
+        m_wrong << scrolls;
+    } else {
+        for (const QString& line : scrolls) {
+            if (!m_scrolling.contains(line))
+                m_scrolling << line;
+        }
     }
     m_wrong << controlsOutside(name, window) << cutCaptions(name, window) << squashedControls(name, window)
             << narrowBoxes(name, window) << tabOrderFaults(name, window);
@@ -272,6 +282,8 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
     qInfo().noquote() << QStringLiteral("%1 windows and %2 tab pages checked")
                              .arg(m_checked.size())
                              .arg(m_tabsChecked.size());
+    for (const QString& line : std::as_const(m_scrolling))
+        qInfo().noquote() << line;
     for (const QString& line : std::as_const(m_wrong))
         qWarning().noquote() << line;
     QVERIFY2(m_wrong.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(m_wrong.size())));

@@ -1,5 +1,6 @@
 #include "app/WindowChecks.h"
 
+#include "platform/screens/ChildWindow.h"
 #include "record/screens/RecordTextBox.h"
 
 #include <QAbstractItemView>
@@ -143,6 +144,19 @@ bool isReadOnlyBox(const QWidget& box) {
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
         return spin->isReadOnly();
     return false;
+}
+
+// The scroll areas a screen of the work area stands in, shown in the window.
+QList<const ScreenScroller*> screenScrollers(const QWidget& window) {
+    QList<const ScreenScroller*> scrollers;
+    if (const auto* own = dynamic_cast<const ScreenScroller*>(&window))
+        scrollers << own;
+    for (const QScrollArea* area : window.findChildren<const QScrollArea*>()) {
+        if (const auto* scroller = dynamic_cast<const ScreenScroller*>(area);
+            scroller && scroller->isVisibleTo(&window))
+            scrollers << scroller;
+    }
+    return scrollers;
 }
 
 } // namespace
@@ -351,6 +365,28 @@ QStringList narrowBoxes(const QString& name, const QWidget& window) {
                           .arg(room);
     }
     return narrow;
+}
+
+QStringList scrollsDown(const QString& name, const QWidget& window) {
+    QStringList scrolls;
+    for (const ScreenScroller* scroller : screenScrollers(window)) {
+        if (const int overflow = scroller->verticalScrollBar()->maximum(); overflow > 0)
+            scrolls << QStringLiteral("%1 scrolls down: its screen is %2 px taller than its window")
+                           .arg(name)
+                           .arg(overflow);
+    }
+    return scrolls;
+}
+
+QStringList scrollsAcross(const QString& name, const QWidget& window) {
+    QStringList scrolls;
+    for (const ScreenScroller* scroller : screenScrollers(window)) {
+        if (const int overflow = scroller->horizontalScrollBar()->maximum(); overflow > 0)
+            scrolls << QStringLiteral("%1 scrolls across: it is %2 px wider than its window")
+                           .arg(name)
+                           .arg(overflow);
+    }
+    return scrolls;
 }
 
 QStringList tabOrderFaults(const QString& name, const QWidget& window) {

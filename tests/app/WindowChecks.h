@@ -30,6 +30,11 @@ QStringList squashedControls(const QString& name, const QWidget& window);
 // One-line boxes narrower than their text or, where they take typing, than the values they are made for.
 QStringList narrowBoxes(const QString& name, const QWidget& window);
 
+// A screen of the work area whose scroll area has anything to scroll down (a person would have to scroll
+// to reach some of it), or across, with its overflow in px.
+QStringList scrollsDown(const QString& name, const QWidget& window);
+QStringList scrollsAcross(const QString& name, const QWidget& window);
+
 // Tab against the layout: a box a person types in that Tab does not reach, a read-only box it stops at,
 // and each step of the Tab order that goes back, to a box above and to the left, or to the left on the
 // same row (the one step from the last box back to the first excepted).
