@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace braidmere {
 
 namespace {
@@ -23,6 +25,8 @@ using reportsmenu::Place;
 
 const QColor kBoard(192, 192, 192);
 const QColor kRectangle(139, 170, 228);
+// Between the rectangles of a list: close, so that the board fits a small screen's work area.
+constexpr int kEntrySpacing = 4;
 
 QLabel* heading(QWidget* parent, const char* name, const char* text) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -54,7 +58,7 @@ QPushButton* entryButton(QWidget* parent, const Entry& entry) {
     button->setFont(font);
     button->setStyleSheet(
         QStringLiteral("QPushButton { text-align: left; border: none; background: transparent; "
-                       "padding: 2px 4px; } QPushButton:disabled { color: #5a5a5a; }"));
+                       "padding: 1px 4px; } QPushButton:disabled { color: #5a5a5a; }"));
     return button;
 }
 
@@ -90,28 +94,23 @@ ReportsMenuScreen::ReportsMenuScreen(QWidget* parent)
     board.setColor(QPalette::Window, kBoard);
     setPalette(board);
 
-    // The board's three columns: the customers' stands below the salon's middle one, so that the board
-    // fits the width of a small screen and scrolls down.
-    QVBoxLayout* columns[3];
-    for (QVBoxLayout*& column : columns) {
-        column = new QVBoxLayout;
-        column->setSpacing(6);
-    }
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(columns[0], 1);
-    layout->addLayout(columns[1], 1);
-    const auto headingRow = [&](QVBoxLayout* column, QLabel* label, QLabel* icon) {
+    // The board's four lists of entries in two columns, each of about the same height, so that the board
+    // fits a small screen's work area without scrolling: the employees' and the salon's longer list on the
+    // left, the salon's other list and the customers' on the right.
+    const auto section = [this](const char* name, const char* text, const char* iconName,
+                                QStyle::StandardPixmap icon) {
+        auto* list = new QVBoxLayout;
+        list->setSpacing(kEntrySpacing);
         auto* row = new QHBoxLayout;
-        row->addWidget(icon);
-        row->addWidget(label, 1);
-        column->addLayout(row);
+        row->addWidget(picture(this, iconName, icon));
+        row->addWidget(heading(this, name, text), 1);
+        list->addLayout(row);
+        return list;
     };
-    headingRow(columns[0], heading(this, "Label30", "EMPLOYEES"),
-               picture(this, "Picture1", QStyle::SP_FileDialogContentsView));
-    headingRow(columns[1], heading(this, "Label39", "SALON"),
-               picture(this, "Picture2", QStyle::SP_FileDialogDetailedView));
-    headingRow(columns[2], heading(this, "Label42", "CUSTOMERS"),
-               picture(this, "Picture3", QStyle::SP_FileDialogInfoView));
+    QVBoxLayout* employees = section("Label30", "EMPLOYEES", "Picture1", QStyle::SP_FileDialogContentsView);
+    QVBoxLayout* salonMiddle = section("Label39", "SALON", "Picture2", QStyle::SP_FileDialogDetailedView);
+    QVBoxLayout* customers = section("Label42", "CUSTOMERS", "Picture3", QStyle::SP_FileDialogInfoView);
+    QVBoxLayout* salonLeft = section("Label41", "SALON", "Picture4", QStyle::SP_DriveHDIcon);
 
     QFrame* current = nullptr;
     for (const Entry& entry : reportsmenu::entries()) {
@@ -122,18 +121,14 @@ ReportsMenuScreen::ReportsMenuScreen(QWidget* parent)
             button->hide();
             continue;
         }
-        QVBoxLayout* column = columns[entry.column == Column::SalonMiddle ? 1
-                                      : entry.column == Column::Customers ? 2
-                                                                          : 0];
-        if (entry.column == Column::SalonLeft && !findChild<QLabel*>(QStringLiteral("Label41"))) {
-            column->addSpacing(8);
-            headingRow(column, heading(this, "Label41", "SALON"),
-                       picture(this, "Picture4", QStyle::SP_DriveHDIcon));
-        }
+        QVBoxLayout* column = entry.column == Column::Employees     ? employees
+                              : entry.column == Column::SalonLeft   ? salonLeft
+                              : entry.column == Column::SalonMiddle ? salonMiddle
+                                                                    : customers;
         if (entry.place == Place::Own || !current) {
             current = rectangle(this);
             current->setLayout(new QVBoxLayout);
-            current->layout()->setContentsMargins(4, 2, 4, 2);
+            current->layout()->setContentsMargins(4, 1, 4, 1);
             current->layout()->setSpacing(0);
             column->addWidget(current);
         }
@@ -152,10 +147,16 @@ ReportsMenuScreen::ReportsMenuScreen(QWidget* parent)
             current->layout()->addWidget(button);
         }
     }
-    columns[1]->addSpacing(8);
-    columns[1]->addLayout(columns[2]);
-    columns[0]->addStretch(1);
-    columns[1]->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    for (const auto& [upper, lower] : {std::pair{employees, salonMiddle}, std::pair{salonLeft, customers}}) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addLayout(upper);
+        column->addSpacing(8);
+        column->addLayout(lower);
+        column->addStretch(1);
+        layout->addLayout(column, 1);
+    }
 
     // Both sit outside the window, as the board was drawn: the window's own close box closes the menu.
     Command1 = new QPushButton(QStringLiteral("Close"), this);
