@@ -12,6 +12,7 @@
 #include "tickets/screens/TicketLinesPanel.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/PlainText.h"
+#include "widgets/screens/TabAcrossRows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -161,6 +162,8 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
         grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
         ++row;
     }
+    // The amounts follow one another across the rows, each payment's kind beside its amount.
+    TabAcrossRows(*grid);
     for (int index : txtticketfields.keys()) {
         QLineEdit* edit = txtticketfields.value(index);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { leaveBox(edit); });
