@@ -10,6 +10,7 @@
 #include "staff/screens/StaffScreen.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void addGoesToItsBox_data();
     void addGoesToItsBox();
     void newEmployeeIsTypedDownTheColumn();
+    void dependentsSignsARefusedKey();
 
 private:
     // Types into the boxes of the row being shown or begun, by column.
@@ -603,6 +605,23 @@ void TestStaffScreens::newEmployeeIsTypedDownTheColumn() {
     }
     QCOMPARE((QStringList{text(s, 1)->text(), text(s, 2)->text(), text(s, 3)->text()}), typed);
     QCOMPARE(text(s, 19)->text(), QString());
+}
+
+// Dependents takes a number only: a letter typed into it is refused with a note by the box, and what it
+// held stays.
+void TestStaffScreens::dependentsSignsARefusedKey() {
+    StaffScreen* s = openEmployees();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    s->frame().cmdAdd->click();
+    RecordTextBox* dependents = text(s, 19);
+    dependents->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(dependents->editor()->hasFocus());
+    QTest::keyClicks(dependents->editor(), QStringLiteral("2A"));
+    QCOMPARE(dependents->text(), QStringLiteral("2"));
+    const auto* note = dependents->editor()->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("A number only: digits, one \".\" and a \"-\" in front."));
 }
 
 BRAIDMERE_TEST(TestStaffScreens)
