@@ -73,6 +73,9 @@ StaffProfile makeEmployees() {
                        QStringLiteral("Single"),
                        {QStringLiteral("Married")}};
     p.realColumns = {QStringLiteral("Dependents"), QStringLiteral("PayRate")};
+    // A new employee is typed from the name on, down the column: the digits-only Dependents box would
+    // refuse the name.
+    p.addFocus = QStringLiteral("LastName");
     p.deleteQuestion = deleteQuestion("You will delete the Employee from the Database,",
                                       "All existing payroll records will be deleted",
                                       "schedules created for this employee will no longer exist.");
@@ -118,6 +121,7 @@ StaffProfile makeContractors() {
               << StaffOption{QStringLiteral("Option5"), weekly, weekly, {daily, monthly}}
               << StaffOption{QStringLiteral("Option4"), monthly, monthly, {weekly, daily}};
     p.realColumns = {monthly, QStringLiteral("RentalRate")};
+    p.addFocus = monthly;
     p.deleteQuestion = deleteQuestion("You will delete the Contractor from the Database,",
                                       "All existing records will be deleted",
                                       "All information created for this Contractor will no longer exist.");

@@ -64,8 +64,10 @@ struct StaffProfile {
 
     QList<StaffCheck> checks;
     QList<StaffOption> options;
-    // Boxes whose keys go through the "Real" key filter, by column; the first takes the focus at Add.
+    // Boxes whose keys go through the "Real" key filter, by column.
     QStringList realColumns;
+    // The box that takes the focus at Add, by column.
+    QString addFocus;
     QString deleteQuestion;
     // An employee with paychecks or schedule periods is kept (see EmployeeRecords).
     bool keepsStaffWithRecords;

@@ -52,6 +52,18 @@ bool KeyFilterValidator::wellFormed(const QString& allowed) const {
     return m_mode == Mode::Any || hasForm(m_mode, allowed);
 }
 
+QString KeyFilterValidator::takes(Mode mode) {
+    switch (mode) {
+    case Mode::Int:
+        return QStringLiteral("Digits only.");
+    case Mode::Real:
+        return QStringLiteral("A number only: digits, one \".\" and a \"-\" in front.");
+    case Mode::Any:
+        break;
+    }
+    return {};
+}
+
 QValidator::State KeyFilterValidator::validate(QString& input, int& pos) const {
     if (m_mode == Mode::Any)
         return Acceptable;

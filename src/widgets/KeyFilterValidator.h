@@ -31,6 +31,8 @@ public:
     QString allowedOf(const QString& text) const;
     // Whether text of allowed characters has the mode's form (a "Real" box: one "-" first, one ".").
     bool wellFormed(const QString& allowed) const;
+    // What a box of the mode takes, as the note by a box that refused a key says it.
+    static QString takes(Mode mode);
 
 private:
     Mode m_mode;

@@ -1,7 +1,8 @@
 // Every window the program registers, every tab page of it, and the dialogs its screens open, as a person
 // sees them on a 1024x768 screen with the main window filling it: each window whole in its area (title
 // bar included) at the size it opens at and maximised, no caption cut, no control below its least size,
-// Tab through the boxes in reading order, Esc closing every dialog and window of its own, a title on each.
+// Tab down each column of boxes before the next, Esc closing every dialog and window of its own, a title on
+// each.
 // BRAIDMERE_SCREENSHOTS names a folder for a picture of each window and tab page.
 #include "app/Program.h"
 #include "app/WindowChecks.h"

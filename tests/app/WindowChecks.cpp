@@ -2,17 +2,22 @@
 
 #include "platform/screens/ChildWindow.h"
 #include "record/screens/RecordTextBox.h"
+#include "widgets/screens/TabAcrossRows.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -36,6 +41,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace braidmere::test {
 
@@ -157,6 +163,97 @@ QList<const ScreenScroller*> screenScrollers(const QWidget& window) {
             scrollers << scroller;
     }
     return scrollers;
+}
+
+// Where a control stands in one layout (or, in a widget that lays out nothing, in its holder): the
+// holder, and the columns and rows the control's item takes there (pixels where nothing lays it out).
+struct LayoutCell {
+    const QObject* holder;
+    std::pair<int, int> columns; // first and last
+    std::pair<int, int> rows;
+};
+
+bool overlaps(std::pair<int, int> a, std::pair<int, int> b) {
+    return a.first <= b.second && b.first <= a.second;
+}
+
+LayoutCell cellOf(const QLayout& layout, int index) {
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+    if (const auto* grid = qobject_cast<const QGridLayout*>(&layout)) {
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+    } else if (const auto* form = qobject_cast<const QFormLayout*>(&layout)) {
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        form->getItemPosition(index, &row, &role);
+        column = role == QFormLayout::FieldRole ? 1 : 0;
+        columns = role == QFormLayout::SpanningRole ? 2 : 1;
+    } else if (const auto* box = qobject_cast<const QBoxLayout*>(&layout)) {
+        const bool across =
+            box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+        (across ? column : row) = index;
+    }
+    return {&layout, {column, column + std::max(columns, 1) - 1}, {row, row + std::max(rows, 1) - 1}};
+}
+
+// The cells from the layout down to the widget's item, or false when the widget is not in it.
+bool findIn(const QLayout& layout, const QWidget& widget, QList<LayoutCell>& cells) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (!item)
+            continue;
+        cells << cellOf(layout, i);
+        if (item->widget() == &widget || (item->layout() && findIn(*item->layout(), widget, cells)))
+            return true;
+        cells.removeLast();
+    }
+    return false;
+}
+
+// The cells that place a control in the window, from the window's own layout down to the control.
+QList<LayoutCell> layoutPath(const QWidget& control, const QWidget& window) {
+    QList<LayoutCell> path;
+    for (const QWidget* w = &control; w != &window && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* holder = w->parentWidget();
+        QList<LayoutCell> cells;
+        if (!holder->layout() || !findIn(*holder->layout(), *w, cells)) {
+            const QRect place = w->geometry();
+            cells = {{holder, {place.left(), place.right()}, {place.top(), place.bottom()}}};
+        }
+        path = cells + path;
+    }
+    return path;
+}
+
+// How deep two paths run through the same cells: the depth of the layout that holds both in cells of
+// their own, or -1 when they share no layout.
+qsizetype branchDepth(const QList<LayoutCell>& a, const QList<LayoutCell>& b) {
+    qsizetype depth = 0;
+    while (depth < a.size() && depth < b.size() && a[depth].holder == b[depth].holder &&
+           a[depth].columns == b[depth].columns && a[depth].rows == b[depth].rows)
+        ++depth;
+    if (depth < a.size() && depth < b.size() && a[depth].holder == b[depth].holder)
+        return depth;
+    return -1;
+}
+
+// Whether the cell lies in a grid whose rows are records of their own, which Tab goes across.
+bool acrossRows(const LayoutCell& cell) {
+    const auto* grid = qobject_cast<const QGridLayout*>(cell.holder);
+    return grid && TabsAcrossRows(*grid);
+}
+
+// Whether a second path runs through the first's cells down to the given depth and there lies in the
+// same layout, in a cell of its own or the same.
+bool sameHolder(const QList<LayoutCell>& a, const QList<LayoutCell>& b, qsizetype depth) {
+    if (depth >= a.size() || depth >= b.size() || a[depth].holder != b[depth].holder)
+        return false;
+    for (qsizetype k = 0; k < depth; ++k) {
+        if (a[k].holder != b[k].holder || a[k].columns != b[k].columns || a[k].rows != b[k].rows)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -391,7 +488,6 @@ QStringList scrollsAcross(const QString& name, const QWidget& window) {
 
 QStringList tabOrderFaults(const QString& name, const QWidget& window) {
     QStringList faults;
-    QList<QWidget*> boxes;
     for (QWidget* control : controlsOf(window)) {
         const bool typed = isTypedIn(*control);
         const bool tabStop = control->focusPolicy() & Qt::TabFocus;
@@ -413,23 +509,49 @@ QStringList tabOrderFaults(const QString& name, const QWidget& window) {
     }
     if (order.size() < 2)
         return faults;
-    const auto placeOf = [&](const QWidget* box) {
-        return QRect(box->mapTo(&window, QPoint(0, 0)), box->size());
-    };
+    QList<QRect> places;
+    QList<QList<LayoutCell>> paths;
+    for (const QWidget* box : std::as_const(order)) {
+        places << QRect(box->mapTo(&window, QPoint(0, 0)), box->size());
+        paths << layoutPath(*box, window);
+    }
     bool back = false;
     // From the first box Tab reaches in the window to the last; the step back round to the first is no fault.
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
-        const QWidget* from = order[i];
-        const QWidget* to = order[i + 1];
-        const QRect a = placeOf(from);
-        const QRect b = placeOf(to);
+        const QRect a = places[i];
+        const QRect b = places[i + 1];
         const bool sameRow = std::abs(a.center().y() - b.center().y()) < std::min(a.height(), b.height()) / 2;
-        const bool aboveLeft = b.bottom() < a.top() && b.right() < a.left();
-        const bool leftOnRow = sameRow && b.right() < a.left();
-        back = back || aboveLeft || leftOnRow;
-        if (aboveLeft || leftOnRow)
-            faults << QStringLiteral("%1: Tab goes back from %2 at %3 to %4 at %5")
-                          .arg(name, controlName(*from), rectText(a), controlName(*to), rectText(b));
+        const bool above = b.bottom() < a.top();
+        const bool toRight = b.left() > a.right();
+        const bool toLeft = b.right() < a.left();
+        // The layout that holds both boxes, and the place of each in it.
+        const qsizetype depth = branchDepth(paths[i], paths[i + 1]);
+        const bool apart = depth >= 0 && depth < paths[i].size() && depth < paths[i + 1].size() &&
+                           !overlaps(paths[i][depth].columns, paths[i + 1][depth].columns);
+        QString fault;
+        if ((above && !toRight) || (sameRow && toLeft)) {
+            fault = QStringLiteral("goes back");
+        } else if (above && !apart) {
+            // Up and to the right within one column of the layout: back to an earlier row.
+            fault = QStringLiteral("goes back up");
+        } else if (apart && !acrossRows(paths[i][depth])) {
+            // Into another column while the one left still has a box below the one left, not yet visited.
+            for (qsizetype j = i + 2; j < order.size(); ++j) {
+                if (places[j].center().y() <= a.bottom() || !sameHolder(paths[i], paths[j], depth) ||
+                    !overlaps(paths[j][depth].columns, paths[i][depth].columns) ||
+                    overlaps(paths[j][depth].columns, paths[i + 1][depth].columns))
+                    continue;
+                fault =
+                    QStringLiteral("goes across, leaving %1 below it for later").arg(controlName(*order[j]));
+                break;
+            }
+        }
+        if (fault.isEmpty())
+            continue;
+        back = true;
+        faults << QStringLiteral("%1: Tab %2 from %3 at %4 to %5 at %6")
+                      .arg(name, fault, controlName(*order[i]), rectText(a), controlName(*order[i + 1]),
+                           rectText(b));
     }
     if (back) {
         QStringList visits;

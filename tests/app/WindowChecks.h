@@ -36,8 +36,12 @@ QStringList scrollsDown(const QString& name, const QWidget& window);
 QStringList scrollsAcross(const QString& name, const QWidget& window);
 
 // Tab against the layout: a box a person types in that Tab does not reach, a read-only box it stops at,
-// and each step of the Tab order that goes back, to a box above and to the left, or to the left on the
-// same row (the one step from the last box back to the first excepted).
+// and each step of the Tab order that goes back or across a column (the one step from the last box back
+// to the first excepted). Tab goes down each column of boxes before the next: a step back is one to a
+// box above (unless it goes up and to the right into another column of the layout that holds both) or
+// to the left on the same row; a step across is one into another column of the layout that holds both
+// boxes while a box of the column left, below the one left, is still to come. Boxes that stand together
+// in a row of their own layout (From and To), and the rows of a grid ordered by TabAcrossRows, go across.
 QStringList tabOrderFaults(const QString& name, const QWidget& window);
 
 // The window's title, as its title bar shows it.

@@ -59,8 +59,8 @@ private Q_SLOTS:
     void productEntryChecksStoresAndBeginsTheNext();
     void servicesMenuKeepsOneSalonRow();
     void serviceEntryListsEachNewServiceAtOnce();
-    void entryTabVisitsTheTypedBoxesInReadingOrder_data();
-    void entryTabVisitsTheTypedBoxesInReadingOrder();
+    void entryTabGoesDownEachColumn_data();
+    void entryTabGoesDownEachColumn();
     void allProductsListsEveryVendorsProducts();
     void serviceListStoresNotes();
 
@@ -499,30 +499,31 @@ void TestVendorScreens::serviceEntryListsEachNewServiceAtOnce() {
     delete s;
 }
 
-void TestVendorScreens::entryTabVisitsTheTypedBoxesInReadingOrder_data() {
+void TestVendorScreens::entryTabGoesDownEachColumn_data() {
     QTest::addColumn<bool>("services");
     QTest::addColumn<QStringList>("visits"); // from the first box on, as Tab reaches them
-    // Services: Service Name | State Tax %, Supplier ID (grey) | County Tax %, CategoryID | City Tax %,
-    // Retail Service Price on the right; the help pictures beside State Tax % and CategoryID.
-    QTest::newRow("services") << true << QStringList{"txtFields(3)", "txtFields(14)", "txtFields(12)",
-                                                     "txtFields(1)", "txtFields(11)", "txtFields(9)",
-                                                     "Picture4",     "Picture1",      "DataGrid1"};
+    // Services: Service Name, Supplier ID (grey) and CategoryID down the left; State, County and City
+    // Tax % and Retail Service Price down the right; the help pictures beside CategoryID and State Tax %.
+    QTest::newRow("services") << true << QStringList{"txtFields(3)",  "txtFields(1)",  "txtFields(14)",
+                                                     "txtFields(12)", "txtFields(11)", "txtFields(9)",
+                                                     "Picture1",      "Picture4",      "DataGrid1"};
     // Products: the barcode, Supplier ID (grey), vendor product, category, name, quantity, cost, wholesale
-    // each, stock, on order and reorder level on the left; State, County and City Tax %, Retail and
-    // BackBar Price beside the first five on the right.
-    QTest::newRow("products") << false << QStringList{"txtFields(15)", "txtFields(14)", "txtFields(12)",
-                                                      "txtFields(17)", "txtFields(11)", "txtFields(1)",
-                                                      "txtFields(9)",  "txtFields(3)",  "txtFields(13)",
-                                                      "txtFields(4)",  "txtFields(5)",  "txtFields(18)",
-                                                      "txtFields(6)",  "txtFields(7)",  "txtFields(8)",
-                                                      "Picture6",      "Picture4",      "Picture1",
-                                                      "Picture5",      "Picture7",      "Picture9",
+    // each, stock, on order and reorder level down the left; State, County and City Tax %, Retail and
+    // BackBar Price down the right.
+    QTest::newRow("products") << false << QStringList{"txtFields(15)", "txtFields(17)", "txtFields(1)",
+                                                      "txtFields(3)",  "txtFields(4)",  "txtFields(5)",
+                                                      "txtFields(18)", "txtFields(6)",  "txtFields(7)",
+                                                      "txtFields(8)",  "txtFields(14)", "txtFields(12)",
+                                                      "txtFields(11)", "txtFields(9)",  "txtFields(13)",
+                                                      "Picture6",      "Picture1",      "Picture7",
+                                                      "Picture9",      "Picture4",      "Picture5",
                                                       "DataGrid1"};
 }
 
-// Tab from the box the screen opens in visits every box a person types in, row by row, and never the grey
-// Supplier ID box; the category grid is the last stop listed, as Tab walks its cells from there.
-void TestVendorScreens::entryTabVisitsTheTypedBoxesInReadingOrder() {
+// Tab from the box the screen opens in goes down each column of boxes a person types in before the next,
+// never stopping at the grey Supplier ID box; the category grid is the last stop listed, as Tab walks its
+// cells from there.
+void TestVendorScreens::entryTabGoesDownEachColumn() {
     QFETCH(bool, services);
     QFETCH(QStringList, visits);
     RUN_OK(GetConnection(), QStringLiteral("INSERT INTO ServiceCategory (CategoryName) VALUES ('Nails')"));

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void browseChecksOfTheCustomerScreen();
     void newCustomerIsSavedAndStaysCurrent_data();
     void newCustomerIsSavedAndStaysCurrent();
+    void newCustomerIsTypedDownTheColumn_data() { newCustomerIsSavedAndStaysCurrent_data(); }
+    void newCustomerIsTypedDownTheColumn();
     void saveNamesTheFirstBlankBox_data();
     void saveNamesTheFirstBlankBox();
     void refusedSaveKeepsTheValues_data();
@@ -507,6 +509,29 @@ void TestCustomerScreens::saveNamesTheFirstBlankBox_data() {
                                    << "The Customer Contact Title may not be blank." << 2;
     QTest::newRow("ID of blanks") << QStringList{"Ames", "Ann", "Ms.", "   "}
                                   << "The Customer ID may not be blank." << 3;
+}
+
+// A new customer typed as a person types one, Tab after each box, lands box by box down the first column.
+void TestCustomerScreens::newCustomerIsTypedDownTheColumn() {
+    QFETCH(QString, screen);
+    CustomerScreen* s = open(screen);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    s->cmdAddCustomer->click();
+    // The point of sale leaves the focus where it was: the name box is clicked.
+    if (screen == kPos)
+        QTest::mouseClick(box(s, 0), Qt::LeftButton);
+    QTRY_VERIFY(focusIn(s, 0));
+    for (const char* keys : {"Jones", "Mark", "Mr.", "JON01"}) {
+        QTest::keyClicks(s->window()->focusWidget(), QLatin1String(keys));
+        QTest::keyClick(s->window()->focusWidget(), Qt::Key_Tab);
+    }
+    s->cmdSaveChanges->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(
+        column(GetConnection(), QStringLiteral("SELECT CompanyName || '|' || ContactName || '|' || "
+                                               "ContactTitle FROM Customers WHERE CustomerID = 'JON01'")),
+        QStringList{QStringLiteral("Jones|Mark|Mr.")});
 }
 
 void TestCustomerScreens::saveNamesTheFirstBlankBox() {

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void updateRefusals();
     void amountsRefusedAsTyped_data();
     void amountsRefusedAsTyped();
+    void aRefusedKeyIsSigned();
     void leavingAmountBoxes_data();
     void leavingAmountBoxes();
     void accountChosenWhileBrowsing();
@@ -290,6 +291,23 @@ void TestBusinessLedgerScreen::amountsRefusedAsTyped() {
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList{message});
     QCOMPARE(dataDump(GetConnection()), before);
+}
+
+// The date and amount boxes take digits, "." and "/": a letter typed is refused with a note by the box,
+// and what the box held stays.
+void TestBusinessLedgerScreen::aRefusedKeyIsSigned() {
+    addRows();
+    BusinessLedgerScreen* screen = open();
+    QVERIFY(screen);
+    RecordTextBox* date = text(screen, 7);
+    date->setFocus();
+    QTRY_VERIFY(date->editor()->hasFocus());
+    date->editor()->selectAll();
+    QTest::keyClicks(date->editor(), QStringLiteral("3/1x"));
+    QCOMPARE(date->text(), QStringLiteral("3/1"));
+    const auto* note = date->editor()->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Digits, \".\" and \"/\" only."));
 }
 
 void TestBusinessLedgerScreen::leavingAmountBoxes_data() {

@@ -9,6 +9,8 @@
 #include "staff/StaffTesting.h"
 #include "staff/screens/StaffScreen.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -71,8 +73,10 @@ private Q_SLOTS:
     void optionButtons_data();
     void optionButtons();
     void monthlyTakesAmountsOnly();
-    void addGoesToBox19_data();
-    void addGoesToBox19();
+    void addGoesToItsBox_data();
+    void addGoesToItsBox();
+    void newEmployeeIsTypedDownTheColumn();
+    void dependentsSignsARefusedKey();
 
 private:
     // Types into the boxes of the row being shown or begun, by column.
@@ -571,18 +575,53 @@ void TestStaffScreens::monthlyTakesAmountsOnly() {
     QCOMPARE(monthly->text(), QStringLiteral("Monthly"));
 }
 
-void TestStaffScreens::addGoesToBox19_data() {
+void TestStaffScreens::addGoesToItsBox_data() {
     QTest::addColumn<QString>("screen");
-    QTest::newRow("employees: Dependents") << kEmployeeScreen;
-    QTest::newRow("contractors: Monthly") << kContractorScreen;
+    QTest::addColumn<int>("box");
+    QTest::newRow("employees: LastName") << kEmployeeScreen << 1;
+    QTest::newRow("contractors: Monthly") << kContractorScreen << 19;
 }
 
-void TestStaffScreens::addGoesToBox19() {
+void TestStaffScreens::addGoesToItsBox() {
     QFETCH(QString, screen);
+    QFETCH(int, box);
     StaffScreen* s = open(screen);
     s->activateWindow();
     s->frame().cmdAdd->click();
-    QTRY_VERIFY(text(s, 19)->hasFocus() || text(s, 19)->editor()->hasFocus());
+    QTRY_VERIFY(text(s, box)->hasFocus() || text(s, box)->editor()->hasFocus());
+}
+
+// A new employee typed as a person types one, Tab after each box, lands box by box down the first column.
+void TestStaffScreens::newEmployeeIsTypedDownTheColumn() {
+    StaffScreen* s = openEmployees();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    s->frame().cmdAdd->click();
+    QTRY_VERIFY(text(s, 1)->hasFocus() || text(s, 1)->editor()->hasFocus());
+    const QStringList typed{QStringLiteral("Rivera"), QStringLiteral("Ana"), QStringLiteral("12 Elm St")};
+    for (const QString& keys : typed) {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE((QStringList{text(s, 1)->text(), text(s, 2)->text(), text(s, 3)->text()}), typed);
+    QCOMPARE(text(s, 19)->text(), QString());
+}
+
+// Dependents takes a number only: a letter typed into it is refused with a note by the box, and what it
+// held stays.
+void TestStaffScreens::dependentsSignsARefusedKey() {
+    StaffScreen* s = openEmployees();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    s->frame().cmdAdd->click();
+    RecordTextBox* dependents = text(s, 19);
+    dependents->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(dependents->editor()->hasFocus());
+    QTest::keyClicks(dependents->editor(), QStringLiteral("2A"));
+    QCOMPARE(dependents->text(), QStringLiteral("2"));
+    const auto* note = dependents->editor()->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("A number only: digits, one \".\" and a \"-\" in front."));
 }
 
 BRAIDMERE_TEST(TestStaffScreens)

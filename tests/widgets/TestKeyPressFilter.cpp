@@ -6,11 +6,13 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using namespace braidmere;
 
@@ -25,7 +27,23 @@ private Q_SLOTS:
     void menuPasteAndDropAreFiltered();
     void numberBoxMayKeepPastedText();
     void gridEditor();
+    void refusedInputIsSigned_data();
+    void refusedInputIsSigned();
+    void gridEditorSignsARefusedKey();
 };
+
+namespace {
+
+const QString kDigitsOnly = QStringLiteral("Digits only.");
+const QString kNumberOnly = QStringLiteral("A number only: digits, one \".\" and a \"-\" in front.");
+
+// The note a box shows by it when it refused a key or part of a paste; none while it shows no note.
+QString shownNote(const QWidget& box) {
+    const auto* note = box.findChild<QLabel*>(QStringLiteral("refusedNote"), Qt::FindDirectChildrenOnly);
+    return note && note->isVisible() ? note->text() : QString();
+}
+
+} // namespace
 
 void TestKeyPressFilter::box_data() {
     QTest::addColumn<QString>("mode");
@@ -308,6 +326,123 @@ void TestKeyPressFilter::gridEditor() {
     QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("-1.5"));
     type(0, QStringLiteral("a-1.5.x"));
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("a-1.5.x"));
+}
+
+void TestKeyPressFilter::refusedInputIsSigned_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // pasted with Ctrl+V after the typed keys
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("note"); // empty: nothing was refused, and no note shows
+
+    QTest::newRow("Int: a letter refused") << "Int"
+                                           << "12"
+                                           << "a"
+                                           << ""
+                                           << "12" << kDigitsOnly;
+    QTest::newRow("Int: digits taken") << "Int"
+                                       << ""
+                                       << "123"
+                                       << ""
+                                       << "123"
+                                       << "";
+    QTest::newRow("Real: a minus after a digit refused") << "Real"
+                                                         << "5"
+                                                         << "-"
+                                                         << ""
+                                                         << "5" << kNumberOnly;
+    QTest::newRow("Real: a second point refused") << "Real"
+                                                  << "1.5"
+                                                  << "."
+                                                  << ""
+                                                  << "1.5" << kNumberOnly;
+    QTest::newRow("Real: a number taken") << "Real"
+                                          << ""
+                                          << "-12.5"
+                                          << ""
+                                          << "-12.5"
+                                          << "";
+    QTest::newRow("Real: a paste keeps its number, the rest is said") << "Real"
+                                                                      << ""
+                                                                      << ""
+                                                                      << "$1,234.50"
+                                                                      << "1234.50" << kNumberOnly;
+    QTest::newRow("Real: a paste refused whole") << "Real"
+                                                 << "7"
+                                                 << ""
+                                                 << "1.2.3"
+                                                 << "7" << kNumberOnly;
+    QTest::newRow("Real: a number pasted") << "Real"
+                                           << ""
+                                           << ""
+                                           << "12.5"
+                                           << "12.5"
+                                           << "";
+    QTest::newRow("no mode: everything taken") << "real"
+                                               << ""
+                                               << "ab-1"
+                                               << "$2"
+                                               << "ab-1$2"
+                                               << "";
+}
+
+void TestKeyPressFilter::refusedInputIsSigned() {
+    QFETCH(QString, mode);
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(QString, note);
+
+    QWidget window;
+    auto* box = new QLineEdit(start, &window);
+    auto* next = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    KeyPressFilter(*box, mode);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->setCursorPosition(int(start.size()));
+    QTest::keyClicks(box, typed);
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    // The text it had is kept, and the note under the box says what it takes.
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(shownNote(*box), note);
+    if (note.isEmpty())
+        return;
+    const auto* shown = box->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QCOMPARE(shown->pos(), box->mapToGlobal(QPoint(0, box->height()))); // just under the box
+    // Moving on to another box takes the note away.
+    next->setFocus();
+    QTRY_COMPARE(shownNote(*box), QString());
+}
+
+void TestKeyPressFilter::gridEditorSignsARefusedKey() {
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("3"));
+    QTableView grid;
+    grid.setModel(&model);
+    KeyPressFilter(grid, 0, QStringLiteral("Int"));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QModelIndex index = model.index(0, 0);
+    grid.setCurrentIndex(index);
+    grid.edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    QVERIFY(editor);
+    editor->setCursorPosition(1);
+    QTest::keyClicks(editor, QStringLiteral("4"));
+    QCOMPARE(shownNote(*editor), QString());
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QCOMPARE(editor->text(), QStringLiteral("34"));
+    QCOMPARE(shownNote(*editor), kDigitsOnly);
 }
 
 BRAIDMERE_TEST(TestKeyPressFilter)

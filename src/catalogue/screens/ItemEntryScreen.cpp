@@ -113,8 +113,9 @@ QLabel* ItemEntryScreen::addStar(const char* name, int row, int column) {
 void ItemEntryScreen::orderTabStops() {
     QList<QWidget*> boxes;
     QList<QWidget*> pictures;
-    for (int row = 0; row < m_boxes->rowCount(); ++row) {
-        for (int column = 0; column < m_boxes->columnCount(); ++column) {
+    // Down each column of boxes before the next.
+    for (int column = 0; column < m_boxes->columnCount(); ++column) {
+        for (int row = 0; row < m_boxes->rowCount(); ++row) {
             const QLayoutItem* item = m_boxes->itemAtPosition(row, column);
             QWidget* control = item ? item->widget() : nullptr;
             if (!control || !(control->focusPolicy() & Qt::TabFocus) || boxes.contains(control) ||

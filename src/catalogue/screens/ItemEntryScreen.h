@@ -46,8 +46,8 @@ protected:
     // A fixed text beside the boxes.
     QLabel* addNote(const char* name, const QString& text, int row, int column, int span = 1);
     QLabel* addStar(const char* name, int row, int column);
-    // Tab order once the boxes are placed: the boxes a person types in row by row, left to right, then
-    // the help pictures in the same order, the grid and the buttons.
+    // Tab order once the boxes are placed: the boxes a person types in down each column, the columns
+    // from left to right, then the help pictures in the same order, the grid and the buttons.
     void orderTabStops();
     // A check message: OK and Cancel, question icon; the answer changes nothing.
     static void sayCheck(const QString& text);

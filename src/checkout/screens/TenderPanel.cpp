@@ -13,6 +13,7 @@
 #include "tickets/screens/TicketLinesPanel.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/PlainText.h"
+#include "widgets/screens/TabAcrossRows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -159,6 +160,8 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
             label->hide();
         }
     }
+    // The amounts follow one another across the rows, each payment's kind beside its amount.
+    TabAcrossRows(*grid);
     for (int index : txtticketfields.keys()) {
         QLineEdit* edit = txtticketfields.value(index);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { leaveBox(edit); });

@@ -173,6 +173,8 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         gift->addWidget(Cmdclearbal, 1, 2);
         reading << box(12) << box(17) << box(20) << Cmdclearbal;
     }
+    // A control Tab never stops at (the mirrors) would break the chain: Qt orders none around it.
+    reading.removeIf([](const QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
     for (qsizetype i = 0; i + 1 < reading.size(); ++i)
         setTabOrder(reading[i], reading[i + 1]);
 }

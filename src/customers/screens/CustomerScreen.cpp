@@ -412,6 +412,14 @@ void CustomerScreen::buildSidePanels() {
         notes->addWidget(rtfFormula, 1);
         notes->addLayout(notesButtons);
         notes->addWidget(m_fields->giftCard);
+        // From the boxes Tab goes on to the notes beside them, and down to the gift card under the notes.
+        QWidget* previous = m_fields->box(12);
+        for (QWidget* next :
+             std::initializer_list<QWidget*>{rtfFormula, m_notes->cmdFormulaPrint, m_notes->cmdFormulaCls,
+                                             m_fields->box(17), m_fields->box(20), m_fields->Cmdclearbal}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
         return;
     }
     // The customer screen's side panels: each opens from its button and closes with its "X", which stores

@@ -15,6 +15,7 @@
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 #include "report/screens/ReportWindow.h"
+#include "widgets/screens/RefusedInput.h"
 
 #include "ui_BusinessLedgerScreen.h"
 
@@ -104,6 +105,7 @@ BusinessLedgerScreen::BusinessLedgerScreen(QWidget* parent)
     for (int index : kFilteredBoxes) {
         RecordTextBox* text = textBox(index);
         text->setValidator(new QRegularExpressionValidator(digits, text));
+        SignRefusedByValidator(*text->editor(), QStringLiteral("Digits, \".\" and \"/\" only."));
     }
     mnuReports = new QMenu(this);
     mnuReports->setObjectName(QStringLiteral("mnuReports"));

@@ -14,6 +14,7 @@
 #include "record/screens/RecordTextBox.h"
 #include "record/screens/RowFindPrompt.h"
 #include "widgets/screens/KeyPressFilter.h"
+#include "widgets/screens/TabAcrossRows.h"
 
 #include "ui_PayablesScreen.h"
 
@@ -92,6 +93,8 @@ PayablesScreen::PayablesScreen(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::PayablesScreen>()) {
     ui->setupUi(this);
+    // The payments are a table: its rows, the amounts paid and the dates paid, go across 30, 60 and 90 days.
+    TabAcrossRows(*ui->layoutPayments);
     setObjectName(kName);
 
     RecordChoices choices = VendorRecordChoices(QStringLiteral("Do you really want to delete this record?"));

@@ -258,8 +258,12 @@ void RecordTextBox::beginEditing(Qt::FocusReason reason) {
         m_editor->show();
         update();
     }
-    if (hasFocus())
+    if (hasFocus()) {
+        // Tab goes on from the line edit: it follows the box, wherever the screen's Tab order put the box.
+        if (m_editor->previousInFocusChain() != this)
+            setTabOrder(this, m_editor);
         m_editor->setFocus(reason);
+    }
 }
 
 void RecordTextBox::endEditing() {

@@ -243,9 +243,9 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
         showFilingStatus();
         showPhoto();
     });
-    // Add puts the user in the first box of the profile's own (after the frame's focus).
+    // Add puts the user in the profile's box (after the frame's focus).
     connect(m_frame->cmdAdd, &QPushButton::clicked, this, [this] {
-        if (QWidget* first = boxOf(m_profile.realColumns.value(0)); first && session().isAdding())
+        if (QWidget* first = boxOf(m_profile.addFocus); first && session().isAdding())
             first->setFocus(Qt::OtherFocusReason);
     });
     // The buttons both forms have. A find's move stores the row left through the checks; a refusal has

@@ -15,6 +15,7 @@
 #include "staff/Schedules.h"
 #include "staff/screens/EmployeePickerScreen.h"
 #include "widgets/screens/BoldSundays.h"
+#include "widgets/screens/TabAcrossRows.h"
 
 #include "ui_TimeClockScreen.h"
 
@@ -102,6 +103,8 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TimeClockScreen>()) {
     ui->setupUi(this);
+    // A week is typed day by day, each day's start and end across its row.
+    TabAcrossRows(*ui->layFields);
     setObjectName(kName);
 
     RecordChoices choices;

@@ -236,6 +236,13 @@ AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
         scan->addWidget(Command17);
         scan->addWidget(Picture3);
         layout->addLayout(scan);
+        // The scan row heads the dialog: Tab goes from it to the quantity and discount below.
+        QWidget* previous = txtfind2_0;
+        for (QWidget* next : std::initializer_list<QWidget*>{Command2, Command17, Picture3,
+                                                             txtfields.value(3), txtfields.value(4)}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
     }
     auto* category = new QHBoxLayout;
     category->addWidget(

@@ -5,6 +5,7 @@
 #include "data/GridModel.h"
 #include "platform/screens/NamedControls.h"
 #include "tickets/TicketSearch.h"
+#include "widgets/screens/TabAcrossRows.h"
 
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -91,6 +92,8 @@ OpenClosedTicketsScreen::OpenClosedTicketsScreen(QWidget* parent)
     range->addWidget(DTPicker2, 0, 1);
     range->addWidget(Txtfields48, 1, 0);
     range->addWidget(Txtfields49, 1, 1);
+    // Each row is a range, from its first date to its last.
+    TabAcrossRows(*range);
     auto* commands = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command3, Command2, Picture2})
         commands->addWidget(w);

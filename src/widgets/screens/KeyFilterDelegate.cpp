@@ -1,6 +1,7 @@
 #include "widgets/screens/KeyFilterDelegate.h"
 
 #include "widgets/KeyFilterValidator.h"
+#include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedMinusFilter.h"
 
 #include <QLineEdit>
@@ -16,6 +17,8 @@ QWidget* KeyFilterDelegate::createEditor(QWidget* parent, const QStyleOptionView
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* box = qobject_cast<QLineEdit*>(editor)) {
         box->setValidator(new KeyFilterValidator(m_mode, box));
+        if (const auto mode = KeyFilterValidator::modeOf(m_mode); mode != KeyFilterValidator::Mode::Any)
+            SignRefusedByValidator(*box, KeyFilterValidator::takes(mode));
         if (KeyFilterValidator::modeOf(m_mode) == KeyFilterValidator::Mode::Real)
             box->installEventFilter(new TypedMinusFilter(box));
     }

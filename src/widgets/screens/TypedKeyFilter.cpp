@@ -1,5 +1,6 @@
 #include "widgets/screens/TypedKeyFilter.h"
 
+#include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedMinusFilter.h"
 
 #include <QAction>
@@ -71,13 +72,22 @@ bool TypedKeyFilter::refusesTyped(const QLineEdit& box, const QString& typed) co
            !m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, typed)));
 }
 
+bool TypedKeyFilter::refusedTyped(QLineEdit& box, const QString& typed) const {
+    if (!refusesTyped(box, typed))
+        return false;
+    SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
+    return true;
+}
+
 void TypedKeyFilter::insertFiltered(QLineEdit& box, const QString& text) const {
     if (box.isReadOnly())
         return;
     const QString kept = m_validator.allowedOf(text);
-    if (kept.isEmpty() && !box.hasSelectedText())
-        return;
-    if (!m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, kept))))
+    const bool refusedWhole = !m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, kept)));
+    // What the box leaves out of the text is said, never dropped without a word.
+    if (kept != text || refusedWhole)
+        SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
+    if ((kept.isEmpty() && !box.hasSelectedText()) || refusedWhole)
         return;
     box.insert(kept);
 }
@@ -112,11 +122,11 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         if (key->text().isEmpty() || !key->text().at(0).isPrint() ||
             key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
             return false;
-        return refusesTyped(*box, key->text());
+        return refusedTyped(*box, key->text());
     }
     case QEvent::InputMethod: {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
-        return !committed.isEmpty() && refusesTyped(*box, committed);
+        return !committed.isEmpty() && refusedTyped(*box, committed);
     }
     case QEvent::ContextMenu:
         if (!filterPasted)

@@ -13,7 +13,8 @@ namespace braidmere {
 // the user types, pastes or drops is filtered, while text set from code is shown as it is, so a formatted
 // "($1,234.50)" keeps its sign and a gift number "GC1003" its letters. A typed key the mode refuses is
 // dropped; pasted or dropped text loses the characters the mode never allows, and is refused whole when
-// the box's text would break the form. The form is judged on the mode's characters of the text, so a box
+// the box's text would break the form. Each refusal, of a key or of characters of a paste, gives the
+// sign of a refused key (SignRefused). The form is judged on the mode's characters of the text, so a box
 // showing "$12.50" still takes a typed "5".
 class TypedKeyFilter : public QObject {
     Q_OBJECT
@@ -33,6 +34,8 @@ private:
     TypedKeyFilter(KeyFilterValidator::Mode mode, Pasted pasted, QObject* parent);
 
     bool refusesTyped(const QLineEdit& box, const QString& typed) const;
+    // Whether the typed text is refused; a refusal gives its sign.
+    bool refusedTyped(QLineEdit& box, const QString& typed) const;
     // Puts the allowed characters of the text where the box's caret or selection stands, unless the
     // result breaks the form.
     void insertFiltered(QLineEdit& box, const QString& text) const;

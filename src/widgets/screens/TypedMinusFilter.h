@@ -5,7 +5,8 @@
 namespace braidmere {
 
 // A "-" typed into a "Real" box passes only while the box is empty, so it can only stand first: typed
-// after a digit, in front of one, or over a selection, it is dropped, since the box already holds text.
+// after a digit, in front of one, or over a selection, it is refused with the sign of a refused key,
+// since the box already holds text.
 // Text pasted into the box is judged whole instead (TypedKeyFilter, KeyFilterValidator).
 class TypedMinusFilter : public QObject {
     Q_OBJECT

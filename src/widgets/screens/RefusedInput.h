@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace braidmere {
+
+// The sign a box gives when it refuses what is typed, pasted or dropped into it: the system's beep and,
+// just under the box, a short note of what it takes ("Digits only."), the box's child `refusedNote`,
+// shown for a few seconds or until the focus leaves the box. Every key filter calls it, so a refused
+// key is never lost without a word.
+void SignRefused(QWidget& box, const QString& takes);
+
+// The same sign for a box whose validator judges what is typed or pasted (a grid cell's editor, a box
+// of digits and "/"): a key or a paste the validator refuses, or of which it drops characters, is
+// signed with the note. Text set from code is the box's own and gives no sign.
+void SignRefusedByValidator(QLineEdit& box, const QString& takes);
+
+} // namespace braidmere

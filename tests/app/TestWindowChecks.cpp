@@ -1,0 +1,231 @@
+// The window sweep's own checks, each shown a small window made here with one fault planted in it: the
+// check meant for the fault reports it, naming the control, and the same window made without the fault
+// gives no check anything to report.
+#include "app/WindowChecks.h"
+#include "support/TestCase.h"
+#include "widgets/screens/TabAcrossRows.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+
+using namespace braidmere;
+using namespace braidmere::test;
+
+class TestWindowChecks : public test::TestCase {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachCheckReportsItsPlantedFault_data();
+    void eachCheckReportsItsPlantedFault();
+};
+
+namespace {
+
+using Check = std::function<QStringList(const QString&, const QWidget&)>;
+
+// Every check of a shown window, as the sweep runs them.
+QStringList allChecks(const QString& name, const QWidget& window) {
+    return windowOutsideItsArea(name, window) + controlsOutside(name, window) + cutCaptions(name, window) +
+           squashedControls(name, window) + narrowBoxes(name, window) + tabOrderFaults(name, window);
+}
+
+QLineEdit* namedBox(QWidget& window, const QString& name) {
+    auto* box = new QLineEdit(&window);
+    box->setObjectName(name);
+    return box;
+}
+
+// A form of labelled boxes in two columns, three rows each: a1 a2 a3 on the left, b1 b2 b3 on the right,
+// made row by row, as a form is laid out. In the layout's grid, or in two columns of their own.
+enum class Columns { Grid, Boxes };
+
+void twoColumnForm(QWidget& window, Columns kind, const QStringList& tabOrder) {
+    const auto boxAt = [&](int row, int column) {
+        return namedBox(window, QStringLiteral("%1%2").arg(QChar(column ? u'b' : u'a')).arg(row + 1));
+    };
+    if (kind == Columns::Grid) {
+        auto* grid = new QGridLayout(&window);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                QLineEdit* box = boxAt(row, column);
+                grid->addWidget(new QLabel(box->objectName() + u':', &window), row, column * 2);
+                grid->addWidget(box, row, column * 2 + 1);
+            }
+        }
+    } else {
+        auto* across = new QHBoxLayout(&window);
+        QVBoxLayout* columns[] = {new QVBoxLayout, new QVBoxLayout};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column)
+                columns[column]->addWidget(boxAt(row, column));
+        }
+        across->addLayout(columns[0]);
+        across->addLayout(columns[1]);
+    }
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        QWidget::setTabOrder(window.findChild<QWidget*>(tabOrder[i]),
+                             window.findChild<QWidget*>(tabOrder[i + 1]));
+}
+
+QWidget* addBox(QLayout& layout, QWidget& window, const QString& name) {
+    QLineEdit* box = namedBox(window, name);
+    layout.addWidget(box);
+    return box;
+}
+
+} // namespace
+
+void TestWindowChecks::eachCheckReportsItsPlantedFault_data() {
+    QTest::addColumn<std::function<void(QWidget&)>>("make");
+    QTest::addColumn<Check>("check");
+    // The control the fault names; empty: a window made without a fault, for which no check reports any.
+    QTest::addColumn<QString>("faulty");
+
+    const QStringList downColumns{"a1", "a2", "a3", "b1", "b2", "b3"};
+    const QStringList rowByRow{"a1", "b1", "a2", "b2", "a3", "b3"};
+
+    QTest::newRow("a caption cut") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* label = new QLabel(QStringLiteral("Gift Certificate Amount:"), &w);
+        label->setObjectName(QStringLiteral("lblAmount"));
+        label->setFixedWidth(label->sizeHint().width() / 2);
+        (new QVBoxLayout(&w))->addWidget(label);
+    }) << Check(cutCaptions) << QStringLiteral("lblAmount");
+    QTest::newRow("a caption whole") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* label = new QLabel(QStringLiteral("Gift Certificate Amount:"), &w);
+        (new QVBoxLayout(&w))->addWidget(label);
+    }) << Check(cutCaptions) << QString();
+
+    QTest::newRow("a box partly outside its frame") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* frame = new QGroupBox(QStringLiteral("Payment"), &w);
+        frame->setFixedSize(200, 80);
+        QLineEdit* box = namedBox(*frame, QStringLiteral("txtAmount"));
+        box->setGeometry(150, 30, 100, box->sizeHint().height());
+        (new QVBoxLayout(&w))->addWidget(frame);
+    }) << Check(controlsOutside) << QStringLiteral("txtAmount");
+    QTest::newRow("a box inside its frame") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* frame = new QGroupBox(QStringLiteral("Payment"), &w);
+        frame->setFixedSize(200, 80);
+        QLineEdit* box = namedBox(*frame, QStringLiteral("txtAmount"));
+        box->setGeometry(10, 30, 100, box->sizeHint().height());
+        (new QVBoxLayout(&w))->addWidget(frame);
+    }) << Check(controlsOutside) << QString();
+
+    QTest::newRow("a window past the screen's edge") << std::function<void(QWidget&)>([](QWidget& w) {
+        w.setObjectName(QStringLiteral("frmWide"));
+        const QRect screen = w.screen()->availableGeometry();
+        w.setGeometry(screen.right() - 100, screen.top() + 100, 300, 200);
+    }) << Check(windowOutsideItsArea) << QStringLiteral("small window");
+    QTest::newRow("a window whole on the screen, its title bar too")
+        << std::function<void(QWidget&)>([](QWidget& w) {
+               const QRect screen = w.screen()->availableGeometry();
+               w.setGeometry(screen.left() + 100, screen.top() + 100, 300, 200);
+           })
+        << Check(windowOutsideItsArea) << QString();
+
+    QTest::newRow("a box below its least height") << std::function<void(QWidget&)>([](QWidget& w) {
+        QLineEdit* box = namedBox(w, QStringLiteral("txtTip"));
+        box->setFixedHeight(box->minimumSizeHint().height() / 2);
+        (new QVBoxLayout(&w))->addWidget(box);
+    }) << Check(squashedControls) << QStringLiteral("txtTip");
+
+    QTest::newRow("a box narrower than its number") << std::function<void(QWidget&)>([](QWidget& w) {
+        QLineEdit* box = namedBox(w, QStringLiteral("txtQuantity"));
+        box->setText(QStringLiteral("1234567890"));
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("1234")));
+        (new QVBoxLayout(&w))->addWidget(box);
+    }) << Check(narrowBoxes) << QStringLiteral("txtQuantity");
+
+    QTest::newRow("a column form tabbed across its rows")
+        << std::function<void(QWidget&)>([=](QWidget& w) { twoColumnForm(w, Columns::Grid, rowByRow); })
+        << Check(tabOrderFaults) << QStringLiteral("leaving a2");
+    QTest::newRow("a column form tabbed down each column")
+        << std::function<void(QWidget&)>([=](QWidget& w) { twoColumnForm(w, Columns::Grid, downColumns); })
+        << Check(tabOrderFaults) << QString();
+    QTest::newRow("two columns of their own tabbed across")
+        << std::function<void(QWidget&)>([=](QWidget& w) { twoColumnForm(w, Columns::Boxes, rowByRow); })
+        << Check(tabOrderFaults) << QStringLiteral("leaving a2");
+    QTest::newRow("two columns of their own tabbed down each")
+        << std::function<void(QWidget&)>([=](QWidget& w) { twoColumnForm(w, Columns::Boxes, downColumns); })
+        << Check(tabOrderFaults) << QString();
+    // Into the right column while a box of the left still stands below the one left.
+    QTest::newRow("a step up and to the right, a column left unfinished")
+        << std::function<void(QWidget&)>([](QWidget& w) {
+               twoColumnForm(w, Columns::Grid, {"a1", "a2", "b1", "b2", "b3", "a3"});
+           })
+        << Check(tabOrderFaults) << QStringLiteral("from a2");
+    // One column of rows, each box further left than the one above: a step up and to the right is back.
+    QTest::newRow("a step up and to the right within a column")
+        << std::function<void(QWidget&)>([](QWidget& w) {
+               auto* rows = new QVBoxLayout(&w);
+               for (int row = 0; row < 3; ++row) {
+                   auto* line = new QHBoxLayout;
+                   line->addSpacing(120 * (2 - row));
+                   addBox(*line, w, QStringLiteral("r%1").arg(row + 1))->setFixedWidth(100);
+                   line->addStretch();
+                   rows->addLayout(line);
+               }
+               QWidget::setTabOrder(w.findChild<QWidget*>("r1"), w.findChild<QWidget*>("r3"));
+               QWidget::setTabOrder(w.findChild<QWidget*>("r3"), w.findChild<QWidget*>("r2"));
+           })
+        << Check(tabOrderFaults) << QStringLiteral("from r3");
+    QTest::newRow("a step straight up") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* rows = new QVBoxLayout(&w);
+        for (const char* name : {"r1", "r2", "r3"})
+            addBox(*rows, w, QLatin1String(name));
+        QWidget::setTabOrder(w.findChild<QWidget*>("r2"), w.findChild<QWidget*>("r1"));
+        QWidget::setTabOrder(w.findChild<QWidget*>("r1"), w.findChild<QWidget*>("r3"));
+    }) << Check(tabOrderFaults) << QStringLiteral("from r2");
+    // From and To side by side in a row of their own, a box below From: From goes across to To.
+    QTest::newRow("a From -> To pair above another box") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* grid = new QGridLayout(&w);
+        auto* range = new QHBoxLayout;
+        addBox(*range, w, QStringLiteral("txtFrom"));
+        addBox(*range, w, QStringLiteral("txtTo"));
+        grid->addWidget(new QLabel(QStringLiteral("Dates:"), &w), 0, 0);
+        grid->addLayout(range, 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Employee:"), &w), 1, 0);
+        grid->addWidget(namedBox(w, QStringLiteral("txtEmployee")), 1, 1);
+    }) << Check(tabOrderFaults) << QString();
+    // A table of boxes whose rows go across, a day's start and end on each.
+    QTest::newRow("a table of boxes tabbed across its rows") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* grid = new QGridLayout(&w);
+        for (int row = 0; row < 3; ++row) {
+            grid->addWidget(namedBox(w, QStringLiteral("start%1").arg(row)), row, 0);
+            grid->addWidget(namedBox(w, QStringLiteral("end%1").arg(row)), row, 1);
+        }
+        TabAcrossRows(*grid);
+    }) << Check(tabOrderFaults) << QString();
+}
+
+void TestWindowChecks::eachCheckReportsItsPlantedFault() {
+    QFETCH(std::function<void(QWidget&)>, make);
+    QFETCH(Check, check);
+    QFETCH(QString, faulty);
+
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("small window"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.left() + 100, screen.top() + 100);
+    make(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const QString name = window->windowTitle();
+    if (faulty.isEmpty()) {
+        const QStringList faults = allChecks(name, *window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        return;
+    }
+    const QStringList faults = check(name, *window);
+    QVERIFY2(!faults.isEmpty(), "the planted fault is not reported");
+    QVERIFY2(faults.first().contains(faulty), qPrintable(faults.join(u'\n')));
+}
+
+BRAIDMERE_TEST(TestWindowChecks)
+#include "TestWindowChecks.moc"
