@@ -202,6 +202,17 @@ Result<BooksReconciliation> ReconcileBooks(QSqlDatabase db, QDate from, QDate to
                                   .arg(line));
         }
 
+        // Every amount paid stands beside the word the payment-types report counts it by.
+        static const char* const paidWith[] = {"credit card",      "cash",   "check", "debit card",
+                                               "gift certificate", "package"};
+        for (int i = 0; i < 6; ++i) {
+            const Money paid = values::storedMoney(tickets.value(10 + i));
+            if (!paid.isZero() && tickets.text(23 + i).trimmed().isEmpty())
+                differ(found, QStringLiteral("ticket %1: a %2 amount of %3 without its tender word")
+                                  .arg(ticket)
+                                  .arg(QLatin1String(paidWith[i]), paid.toExact()));
+        }
+
         // The tender of a sold ticket.
         Money tenders;
         for (int i = 10; i <= 15; ++i)
@@ -256,7 +267,8 @@ Result<BooksReconciliation> ReconcileBooks(QSqlDatabase db, QDate from, QDate to
                  "SELECT TicketID, RetailTotal, WholesaleTotal, ServiceTotal, SalesTaxState, SalesTaxCounty, "
                  "SalesTaxCity, SubTotal, TaxTotal, AllTotal, CreditCardAMT, CashAMT, CheckAMT, DebitAMT, "
                  "PaymentGiftCertificateAMT, PaymentPkgAmt, AmountTendered, Tips, Change, ChangeDue, Memo, "
-                 "OrderDate, CashBalance FROM Orders ORDER BY TicketID")},
+                 "OrderDate, CashBalance, CreditCard, Cash, \"Check\", DebitCard, PaymentGiftCertificate, "
+                 "PaymentPkg FROM Orders ORDER BY TicketID")},
              reconcile);
     if (!read)
         return read.failure();

@@ -26,7 +26,8 @@ struct BooksReconciliation {
 // - a ticket's ledger rows, when it was posted, one per line in the order Post writes them, each the line's
 //   amount and tax;
 // - a sold ticket's tender: the amount tendered is the six tenders, the change what it exceeds the total
-//   by, the change less the tip, all in whole cents;
+//   by, the change less the tip, all in whole cents; and every ticket's amounts paid each beside its tender
+//   word;
 // - each drawer day of the drawer balance report from `from` to `to` (none when `from` is not valid)
 //   against the sums of that day's tickets.
 Result<BooksReconciliation> ReconcileBooks(QSqlDatabase db, QDate from = {}, QDate to = {});

@@ -46,8 +46,11 @@ QString belowZero(const char* caption, const QString& refused) {
 
 // The tender's columns stored on the ticket after its checks, in the caller's transaction (a failure
 // leaves it to the caller to roll back).
-Result<void> storeTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
+Result<void> storeTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& given,
                          const QString& refused) {
+    // Whoever stores a tender, an amount goes with its word.
+    TicketTender tender = given;
+    tender.nameTendersPaid();
     // Checked in the transaction that stores it, so that two desks cannot spend one balance twice.
     if (Result<void> checked = CheckTender(db, ticketId, tender, refused); !checked)
         return checked;
@@ -173,6 +176,40 @@ TicketChange TicketTender::settle(Money allTotal) {
     change = settled.change;
     changeDue = settled.changeDue;
     return settled;
+}
+
+bool TicketTender::nameTendersPaid() {
+    struct Paid {
+        QString TicketTender::*word;
+        Money TicketTender::*amount;
+        const QString& name;
+    };
+    const Paid tenders[] = {
+        {&TicketTender::creditCard, &TicketTender::creditCardAmount, kCreditCardWord},
+        {&TicketTender::cash, &TicketTender::cashAmount, kCashWord},
+        {&TicketTender::check, &TicketTender::checkAmount, kCheckWord},
+        {&TicketTender::debitCard, &TicketTender::debitAmount, kDebitCardWord},
+        {&TicketTender::giftCertificate, &TicketTender::giftCertificateAmount, kGiftCertificateWord},
+        {&TicketTender::package, &TicketTender::packageAmount, kPackageWord},
+    };
+    bool named = false;
+    for (const Paid& paid : tenders) {
+        if ((this->*paid.amount).isZero() || !(this->*paid.word).trimmed().isEmpty())
+            continue;
+        this->*paid.word = paid.name;
+        named = true;
+    }
+    return named;
+}
+
+PaymentOptions PaymentOptionsFor(const TicketTender& tender) {
+    PaymentOptions options;
+    options.exclusive = PaymentOptionFor(tender.creditCard.trimmed(), tender.check.trimmed(),
+                                         tender.cash.trimmed(), QString());
+    if (options.exclusive < 0 && !tender.debitCard.trimmed().isEmpty())
+        options.exclusive = 3;
+    options.giftCertificate = !tender.giftCertificate.trimmed().isEmpty();
+    return options;
 }
 
 Result<TicketTender> TicketTender::load(qint64 ticketId) {

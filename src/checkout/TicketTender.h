@@ -60,10 +60,15 @@ struct TicketTender {
     Money tenderTotal() const;
     // Settles the change against the ticket's total, as "$" does.
     TicketChange settle(Money allTotal);
+    // Gives each tender paid (an amount other than zero) whose word is empty or blanks its own word, so
+    // that no amount is stored without the word the payment-types report counts it by: a gift amount typed
+    // settles as a gift tender. True when a word was given.
+    bool nameTendersPaid();
 
     static Result<TicketTender> load(qint64 ticketId);
-    // Stores every column above on the ticket, after the checks every tender meets before it is stored
-    // (CheckTender); `refused` ends a refusal's message. In the caller's transaction, if any.
+    // Stores every column above on the ticket, each amount paid with its word (nameTendersPaid), after the
+    // checks every tender meets before it is stored (CheckTender); `refused` ends a refusal's message. In
+    // the caller's transaction, if any.
     Result<void> store(qint64 ticketId,
                        const QString& refused = QStringLiteral("The payment was not changed.")) const;
 };
@@ -113,6 +118,16 @@ struct TicketSale {
 };
 // Nothing when there is no such ticket.
 Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId);
+
+// The payment-type options a ticket's stored words choose, as the panel shows each ticket: of the four that
+// exclude one another the option PaymentOptionFor gives for the credit card, check and cash words, else
+// "Debit Card" (3) for a debit word, else none (-1); "Gift Certificate" (4), which stands alone, exactly
+// while the gift word is not empty. A word of blanks is no word.
+struct PaymentOptions {
+    int exclusive = -1;
+    bool giftCertificate = false;
+};
+PaymentOptions PaymentOptionsFor(const TicketTender& tender);
 
 // The tender words the payment-type options write.
 inline const QString kCreditCardWord = QStringLiteral("CreditCard");

@@ -169,8 +169,9 @@ void TestTicketCheckout::tenderIsStoredAndRead() {
     const Result<TicketTender> read = TicketTender::load(m_ticket);
     QVERIFY(read.ok());
     const TicketTender& r = read.value();
+    // The check, debit and gift amounts were given without their words: each is stored with its own.
     QCOMPARE(QStringList({r.creditCard, r.cash, r.check, r.debitCard, r.giftCertificate, r.package}),
-             QStringList({"CreditCard", "Cash", "", "", "", "Package Pymnt"}));
+             QStringList({"CreditCard", "Cash", "Check", "DebitCard", "GiftCertificate", "Package Pymnt"}));
     QCOMPARE(
         QList<Money>({r.creditCardAmount, r.cashAmount, r.checkAmount, r.debitAmount, r.giftCertificateAmount,
                       r.packageAmount, r.tendered, r.tips, r.change, r.changeDue, r.cashBalance}),

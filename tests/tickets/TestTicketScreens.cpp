@@ -52,12 +52,16 @@ private Q_SLOTS:
     void createTicket_data();
     void createTicket();
     void createTicketRefusals();
+    void enterInABoxSavesTheTicket_data();
+    void enterInABoxSavesTheTicket();
     void emptyCatalogueOpensNoDialog();
     void enterAddsLines();
     void totalsThatCannotBeComputedAreSaid();
     void searches();
     void longCatalogueShowsAWindow();
     void serviceDialog();
+    void enterInTheQuantityBoxEntersTheLine_data();
+    void enterInTheQuantityBoxEntersTheLine();
     void leavingATypedBoxChecksIt_data();
     void leavingATypedBoxChecksIt();
     void reviewRemovesUnderRights_data();
@@ -152,6 +156,41 @@ void TestTicketScreens::createTicketRefusals() {
              QStringList({"You must have a customer ID to continue. Add customer First.",
                           "You must choose an employee. Or Enter Salon as Default"}));
     QCOMPARE(valueOf(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 1);
+}
+
+void TestTicketScreens::enterInABoxSavesTheTicket_data() {
+    QTest::addColumn<bool>("pos");
+    QTest::addColumn<int>("key");
+    QTest::newRow("customer screen, Return in the name box") << false << int(Qt::Key_Return);
+    QTest::newRow("point of sale, Enter in the name box") << true << int(Qt::Key_Enter);
+}
+
+void TestTicketScreens::enterInABoxSavesTheTicket() {
+    QFETCH(bool, pos);
+    QFETCH(int, key);
+    addEmployee(QStringLiteral("Young"));
+    const CreateTicketDialog::Customer customer{
+        QStringLiteral("ONEIL1"), QStringLiteral("O'Neil"), {}, {}, {}, {}};
+    prompts().answerDialog([&](QDialog& d) {
+        auto& dialog = static_cast<CreateTicketDialog&>(d);
+        dialog.show();
+        [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.cmdUpdate->isDefault());
+            for (QPushButton* other : {dialog.Command1, dialog.Command2, dialog.cmdCancel})
+                QVERIFY(!other->isDefault());
+            dialog.txtfields[1]->setFocus();
+            QTest::keyClick(dialog.txtfields[1], Qt::Key(key));
+        }();
+        return dialog.result();
+    });
+    const std::optional<qint64> created = CreateTicketDialog::showAddTicket(
+        pos ? CreateTicketDialog::Screen::PointOfSale : CreateTicketDialog::Screen::Customers, customer);
+    QVERIFY(created);
+    QCOMPARE(valueOf(QStringLiteral("SELECT EmployeeID1 || '|' || ShipName FROM Orders WHERE TicketID = ?"),
+                     {*created})
+                 .toString(),
+             QStringLiteral("Young|O'Neil"));
 }
 
 void TestTicketScreens::emptyCatalogueOpensNoDialog() {
@@ -361,6 +400,43 @@ void TestTicketScreens::serviceDialog() {
     QCOMPARE(
         valueOf(QStringLiteral("SELECT ServiceName || '|' || UnitsInStock FROM OrderDetails2")).toString(),
         QStringLiteral("Color|5"));
+}
+
+void TestTicketScreens::enterInTheQuantityBoxEntersTheLine_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("linesTable");
+    QTest::newRow("products, Return") << int(ItemKind::Product) << int(Qt::Key_Return) << "OrderDetails";
+    QTest::newRow("services, keypad Enter")
+        << int(ItemKind::Service) << int(Qt::Key_Enter) << "OrderDetails2";
+}
+
+void TestTicketScreens::enterInTheQuantityBoxEntersTheLine() {
+    QFETCH(int, kind);
+    QFETCH(int, key);
+    QFETCH(QString, linesTable);
+    addProduct({.name = QStringLiteral("Gel"), .sales = "10", .onHand = 10});
+    addService({.name = QStringLiteral("Cut"), .sales = "30", .onHand = 5});
+    AddLinesDialog dialog(ItemKind(kind), m_ticket);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* quantity = dialog.txtfields.value(3);
+    quantity->setFocus();
+    // A quantity of 0 is refused as the button refuses it.
+    QTest::keyClick(quantity, Qt::Key(key));
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral("To Enter a Product the Quantity must be greater then zero.")});
+    quantity->selectAll();
+    QTest::keyClicks(quantity, QStringLiteral("2"));
+    QTest::keyClick(quantity, Qt::Key(key));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(dialog.linesAdded());
+    QCOMPARE(quantity->text(), QStringLiteral("0"));
+    QCOMPARE(
+        valueOf(QStringLiteral("SELECT group_concat(Quantity) FROM %1 WHERE TicketID = ?").arg(linesTable),
+                {m_ticket})
+            .toString(),
+        QStringLiteral("2"));
 }
 
 void TestTicketScreens::leavingATypedBoxChecksIt_data() {

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace braidmere {
@@ -260,6 +261,10 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
 
     layOut(labels, *frame3, *frame1);
 
+    // Post's sign beside the buttons: the ticket's number and that it was posted.
+    lblPosted = namedLabel(this, QStringLiteral("lblPosted"), QString());
+    actions->addWidget(lblPosted);
+
     // A payment type's "C" empties its word and its amount, and lets go of its option (the gift
     // certificate's stays as it is).
     struct PaymentClear {
@@ -301,7 +306,13 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
     if (TicketLinesPanel* lines = TicketLinesPanel::of(screen))
         connect(lines, &TicketLinesPanel::recalculated, this, &TenderPanel::showTicket);
     connect(&screen, &CustomerScreen::paymentChoiceCleared, this, &TenderPanel::clearOptions);
-    // Leaving the ticket stores the sale's closing mark.
+    // Leaving the ticket, or the checkout tab for another, stores the sale's closing mark: the ticket list
+    // shows the ticket closed as soon as it is shown again.
+    connect(screen.SSTab1, &QTabWidget::currentChanged, this, [this] {
+        const TicketLinesPanel* lines = TicketLinesPanel::of(m_screen);
+        if (!lines || !lines->checkoutShowing())
+            leaveTicket();
+    });
     connect(&screen, &CustomerScreen::currentTicketChanged, this, &TenderPanel::leaveTicket);
     connect(&screen, &CustomerScreen::customerShown, this, &TenderPanel::leaveTicket);
     screen.installEventFilter(this);
@@ -421,6 +432,8 @@ void TenderPanel::showTicket(qint64 ticketId) {
         failed(!sale ? sale.error() : QStringLiteral("There is no ticket %1.").arg(ticketId));
         return;
     }
+    if (ticketId != m_ticketId)
+        lblPosted->clear();
     m_ticketId = ticketId;
     const TicketSale& s = *sale.value();
     m_allTotal = s.allTotal;
@@ -441,10 +454,8 @@ void TenderPanel::showTicket(qint64 ticketId) {
     }
     for (const AmountBox& a : kAmountBoxes)
         setMoney(a.amount, m_tender.amount(a.amount));
-    const int option =
-        PaymentOptionFor(m_tender.creditCard, m_tender.check, m_tender.cash, m_tender.giftCertificate);
-    if (option >= 0)
-        optPayment[size_t(option)]->setChecked(true);
+    // Every option follows this ticket's own words: none left over from the ticket shown before.
+    showOptions();
 }
 
 QLineEdit* TenderPanel::amountBox(TenderAmount amount) const {
@@ -513,6 +524,31 @@ void TenderPanel::clearOptions() {
         uncheck(i);
 }
 
+void TenderPanel::showOptions() {
+    const PaymentOptions chosen = PaymentOptionsFor(m_tender);
+    m_options->setExclusive(false);
+    for (int i = 0; i < 4; ++i)
+        optPayment[size_t(i)]->setChecked(i == chosen.exclusive);
+    m_options->setExclusive(true);
+    optPayment[4]->setChecked(chosen.giftCertificate);
+}
+
+void TenderPanel::nameTenders() {
+    if (!m_tender.nameTendersPaid())
+        return;
+    const MarkWhile filling(m_filling);
+    for (const WordBox& w : kWordBoxes) {
+        if (QLineEdit* b = box(w.index))
+            ShowText(*b, m_tender.*w.word);
+    }
+    // An option already chosen stays as it is.
+    const PaymentOptions chosen = PaymentOptionsFor(m_tender);
+    if (chosen.giftCertificate)
+        optPayment[4]->setChecked(true);
+    if (chosen.exclusive >= 0 && !m_options->checkedButton())
+        optPayment[size_t(chosen.exclusive)]->setChecked(true);
+}
+
 void TenderPanel::uncheck(int option) {
     // An exclusive group keeps one button checked unless it is told otherwise for the moment.
     m_options->setExclusive(false);
@@ -530,8 +566,8 @@ void TenderPanel::optionClicked(int index) {
         {&TicketTender::debitCard, kDebitCardWord},
         {&TicketTender::giftCertificate, kGiftCertificateWord}};
     setWord(words[index].first, words[index].second);
-    if (Result<TicketTender> tender = read())
-        store(tender.value());
+    if (read())
+        store();
 }
 
 Result<TicketTender> TenderPanel::read(Say say) {
@@ -568,10 +604,11 @@ bool TenderPanel::allowed(const TicketTender& tender, const QString& refused, bo
     return false;
 }
 
-bool TenderPanel::store(const TicketTender& tender, bool sayRefusal) {
-    if (!allowed(tender, QStringLiteral("The payment was not changed."), sayRefusal))
+bool TenderPanel::store(bool sayRefusal) {
+    nameTenders();
+    if (!allowed(m_tender, QStringLiteral("The payment was not changed."), sayRefusal))
         return false;
-    if (Result<void> done = tender.store(m_ticketId); !done) {
+    if (Result<void> done = m_tender.store(m_ticketId); !done) {
         failed(done.error());
         return false;
     }
@@ -584,6 +621,7 @@ std::optional<Stored> TenderPanel::settleAndStore(Result<Stored> (*write)(qint64
     const TicketChange change = m_tender.settle(m_allTotal);
     setMoney(TenderAmount::Change, m_tender.change);
     setMoney(TenderAmount::ChangeDue, m_tender.changeDue);
+    nameTenders();
     if (!allowed(m_tender, QStringLiteral("The payment was not changed.")))
         return std::nullopt;
     Result<Stored> stored = write(m_ticketId, m_tender);
@@ -622,7 +660,7 @@ bool TenderPanel::leaveBox(QLineEdit* edit) {
     setMoney(TenderAmount::Change, m_tender.change);
     // The change less the tip waits for the sale, as it shows. A refusal keeps the focus in the box to mend
     // it.
-    if (store(m_tender, !toButton))
+    if (store(!toButton))
         return true;
     if (!toButton) {
         const MarkWhile refusing(m_refusing);
@@ -725,8 +763,8 @@ void TenderPanel::clearTendered() {
     for (TenderAmount amount :
          {TenderAmount::Tendered, TenderAmount::Change, TenderAmount::ChangeDue, TenderAmount::Tips})
         setMoney(amount, Money());
-    if (Result<TicketTender> tender = read())
-        store(tender.value());
+    if (read())
+        store();
 }
 
 void TenderPanel::keepChange() {
@@ -804,7 +842,9 @@ void TenderPanel::post() {
     const std::optional<PostedTicket> posted = settleAndStore(&StorePost);
     if (!posted)
         return;
-    if (!posted->notPosted.isEmpty())
+    if (posted->notPosted.isEmpty())
+        lblPosted->setText(QStringLiteral("Ticket %1 posted").arg(m_ticketId));
+    else
         app().prompts().message(
             {.text = posted->notPosted, .title = QStringLiteral("Post"), .icon = PromptIcon::Critical});
     TicketLinesPanel* lines = TicketLinesPanel::of(m_screen);
@@ -823,7 +863,7 @@ void TenderPanel::printReceipt() {
     if (m_ticketId == 0)
         return;
     // What the panel holds is what prints.
-    if (Result<TicketTender> tender = read(); !tender || !store(tender.value()))
+    if (!read() || !store())
         return;
     const Result<Receipt> receipt = Receipt::load(m_ticketId);
     const Result<void> printed =

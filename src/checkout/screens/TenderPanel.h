@@ -66,6 +66,7 @@ public:
     QPushButton* Command20; // "Clear All"
     QPushButton* cmdPost;   // Command14 (customer screen) or Command3 (point of sale)
     QPushButton* cmdPrintReceipt;
+    QLabel* lblPosted; // Post's sign: "Ticket 12 posted", until another ticket is shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +78,10 @@ private:
     QLineEdit* box(int index) const { return txtticketfields.value(index); }
     void showTicket(qint64 ticketId);
     void clearOptions();
+    // Sets every payment option to the words of the ticket shown.
+    void showOptions();
+    // Gives each amount paid without a word its word, shows it and ticks its option (see nameTendersPaid).
+    void nameTenders();
     void uncheck(int option);
     void optionClicked(int index);
     // The tender as the panel holds it. When a typed amount was not taken, says why as `say` asks (a
@@ -85,7 +90,8 @@ private:
     Result<TicketTender> read(Say say = Say::Everything);
     // Runs the checks a tender meets before it is stored; a refusal is said unless the caller will say it.
     bool allowed(const TicketTender& tender, const QString& refused, bool sayRefusal = true);
-    bool store(const TicketTender& tender, bool sayRefusal = true);
+    // Stores the tender the panel holds, each amount paid with its word.
+    bool store(bool sayRefusal = true);
     // What the sale and the post share: works out the change and shows it, runs the tender's checks,
     // stores the tender with `write`, shows the ticket's row again and says a payment short of the
     // ticket's total. Nothing when the tender was refused or not stored (said).

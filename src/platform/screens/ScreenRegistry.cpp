@@ -5,12 +5,37 @@
 #include "platform/screens/CloseOnEscape.h"
 #include "platform/screens/FitOnScreen.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace braidmere {
+
+namespace {
+
+// Keys go to a screen framed in the work area at once (Esc closes it), not to the scroll area it stands
+// in or to the control that opened it: the focus goes to the control it last had, else to its first.
+void focusScreen(QWidget& screen) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && screen.isAncestorOf(focus))
+        return;
+    QWidget* target = screen.focusWidget();
+    if (!target || !screen.isAncestorOf(target)) {
+        target = nullptr;
+        for (QWidget* w = screen.nextInFocusChain(); w && w != &screen; w = w->nextInFocusChain()) {
+            if (screen.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    (target ? target : &screen)->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
 
 ScreenRegistry& ScreenRegistry::instance() {
     static ScreenRegistry registry;
@@ -118,6 +143,7 @@ bool ScreenRegistry::present(Entry& entry, QWidget* widget) {
             fitInWorkArea(*frame);
         frame->raise();
         frame->setFocus();
+        focusScreen(*widget);
     } else {
         if (!wasOpen)
             FitOnScreen(*widget);

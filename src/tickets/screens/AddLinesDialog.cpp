@@ -184,6 +184,8 @@ AddLinesDialog::AddLinesDialog(ItemKind kind, qint64 ticketId, QWidget* parent)
     cmdReviewOrder = namedButton(this, QStringLiteral("cmdReviewOrder"), QStringLiteral("Review Ticket"));
     cmdClose = namedButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     connect(cmdAdd, &QPushButton::clicked, this, &AddLinesDialog::enterLine);
+    // Enter in the quantity box enters the line, as the "Enter" button does.
+    connect(txtfields.value(3), &QLineEdit::returnPressed, cmdAdd, &QPushButton::click);
     connect(cmdReviewOrder, &QPushButton::clicked, this, &AddLinesDialog::review);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -60,6 +60,8 @@ CreateTicketDialog::CreateTicketDialog(Screen screen, const Customer& customer, 
     connect(Command2, &QPushButton::clicked, this, [this] { cmbEmpList->setEditText(kHouseEmployee); });
     cmdUpdate = new QPushButton(pos ? QStringLiteral("&Create Ticket") : QStringLiteral("&Save"), this);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    // Enter in any box accepts, as "&Save" (or "&Create Ticket") does.
+    cmdUpdate->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdUpdate, &QPushButton::clicked, this, &CreateTicketDialog::save);
