@@ -1,6 +1,7 @@
 #include "checkout/TicketTender.h"
 
 #include "checkout/PostTicket.h"
+#include "core/TypedEntry.h"
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -257,8 +258,12 @@ Result<std::optional<TicketSale>> TicketSaleOf(qint64 ticketId) {
 Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
                          const QString& refused) {
     for (const TypedAmount& typed : kTypedAmounts) {
-        if (tender.amount(typed.amount).isNegative())
+        const Money amount = tender.amount(typed.amount);
+        if (amount.isNegative())
             return Failure{belowZero(typed.caption, refused)};
+        // The amount tendered is the sum of six boxes, each within a row's range: the sum may not be.
+        if (!WithinRowRange(amount))
+            return Failure{BeyondRowText(QString::fromLatin1(typed.caption)) + u' ' + refused};
     }
     // The ticket's row and its customer's balances are read once for every check below.
     const Result<std::optional<TicketPrepaid>> read = ReadTicketPrepaid(db, ticketId);
@@ -306,16 +311,20 @@ Result<void> TicketTender::store(qint64 ticketId, const QString& refused) const 
 }
 
 Result<Money> TypedTenderAmount(TenderAmount which, QStringView text) {
-    const std::optional<Money> typed = Money::parse(text);
-    if (!typed)
+    if (!Money::parse(text))
         return Failure{QStringLiteral("Not a Valid Value Format.")};
-    const Money cents = typed->roundedToCents(Rounding::HalfAwayFromZero);
-    if (cents.isNegative()) {
-        for (const TypedAmount& t : kTypedAmounts) {
-            if (t.amount == which)
-                return Failure{belowZero(t.caption, kNotChanged)};
-        }
+    const char* caption = "Amount";
+    for (const TypedAmount& t : kTypedAmounts) {
+        if (t.amount == which)
+            caption = t.caption;
     }
+    // Whole cents within one row's range, as every money box takes them: a billion in cash would be stored
+    // and counted in the day's drawer, and "-0.001" would be taken as $0.00 without a word.
+    const Result<Money> cents = TypedCents(text, QString::fromLatin1(caption));
+    if (!cents)
+        return Failure{cents.error() + u' ' + kNotChanged};
+    if (cents.value().isNegative())
+        return Failure{belowZero(caption, kNotChanged)};
     return cents;
 }
 

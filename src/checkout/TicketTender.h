@@ -73,17 +73,18 @@ struct TicketTender {
                        const QString& refused = QStringLiteral("The payment was not changed.")) const;
 };
 
-// What a typed tender amount is taken as: whole cents, half away from zero, as its box then shows it;
-// "Not a Valid Value Format." for text that is no amount, and an amount below zero refused naming its box.
-// Empty text is no amount either: the caller decides what an empty box means.
+// What a typed tender amount is taken as: whole cents within one row's range (TypedCents); "Not a Valid
+// Value Format." for text that is no amount, and a fraction of a cent, an amount beyond a row's range or
+// below zero refused naming its box. Empty text is no amount either: the caller decides what an empty box
+// means.
 Result<Money> TypedTenderAmount(TenderAmount which, QStringView text);
 
 // The checks a ticket's tender meets before it is stored, in the caller's transaction, on one read of the
 // ticket's row and of its customer's balances: no typed amount (the six tenders, the amount tendered, the
-// tip and the credit "B" keeps) below zero; no more paid by gift certificate or package than the customer
-// holds, the amounts the ticket already paid counted as held; and the gift credit "B" kept on the ticket
-// not taken back once the customer has spent it. The refusal names the box and the balance, or the customer
-// and what was spent, then `refused`; nothing is written.
+// tip and the credit "B" keeps) below zero or beyond one row's range; no more paid by gift certificate or
+// package than the customer holds, the amounts the ticket already paid counted as held; and the gift credit
+// "B" kept on the ticket not taken back once the customer has spent it. The refusal names the box and the
+// balance, or the customer and what was spent, then `refused`; nothing is written.
 Result<void> CheckTender(QSqlDatabase& db, qint64 ticketId, const TicketTender& tender,
                          const QString& refused);
 // The same on the main connection, before a screen changes anything.

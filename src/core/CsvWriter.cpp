@@ -18,6 +18,35 @@ bool isPlainNumber(const QString& text) {
     return number.match(text).hasMatch();
 }
 
+// A character with no glyph of its own: a control character (NUL among them) or a format character such as
+// the byte-order mark U+FEFF, the zero-width space U+200B and its joiners, and the word joiner U+2060.
+bool isUnseen(QChar c) {
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Other_Format || c == QChar(0x200B);
+}
+
+// "=", "+", "-" and "@", and the fullwidth, small and mathematical forms a spreadsheet reads as them.
+bool isFormulaSign(QChar c) {
+    switch (c.unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case 0xFF1D: // fullwidth =
+    case 0xFF0B: // fullwidth +
+    case 0xFF0D: // fullwidth -
+    case 0xFF20: // fullwidth @
+    case 0xFE66: // small =
+    case 0xFE62: // small +
+    case 0xFE63: // small -
+    case 0xFE6B: // small @
+    case 0x2212: // minus sign
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool startsFormula(const QString& text) {
     if (text.isEmpty())
         return false;
@@ -28,22 +57,15 @@ bool startsFormula(const QString& text) {
     default:
         break;
     }
-    // A spreadsheet trims the blanks before a field as it reads it (" =HYPERLINK(...)" runs), so the
-    // field is judged by its first character past them.
+    // A spreadsheet trims the blanks before a field as it reads it (" =HYPERLINK(...)" runs), and some
+    // drop what cannot be seen (a byte-order mark, a zero-width space, a NUL) or read a fullwidth sign as
+    // its plain one, so the field is judged by its first character past them.
     qsizetype first = 0;
-    while (first < text.size() && text[first].isSpace())
+    while (first < text.size() && (text[first].isSpace() || isUnseen(text[first])))
         ++first;
-    if (first == text.size())
+    if (first == text.size() || !isFormulaSign(text[first]))
         return false;
-    switch (text[first].unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-        return !isPlainNumber(text.mid(first).trimmed());
-    default:
-        return false;
-    }
+    return !isPlainNumber(text.mid(first).trimmed());
 }
 
 QString quotedIfNeeded(const QString& text) {

@@ -14,9 +14,10 @@ namespace braidmere {
 // break or leading or trailing blanks, a quote inside doubled. Numbers (integers, doubles, Money) are
 // written as numbers with "." as the decimal point whatever the locale, negative ones included. A text
 // field that a spreadsheet would run as a formula (it begins with "=", "+", "-", "@", a tab or a carriage
-// return, or with blanks and then "=", "+", "-" or "@", which the spreadsheet trims, and is not itself a
-// plain number) is written with a leading apostrophe before all of it, so the spreadsheet shows it as
-// text. An empty (null) value is an empty field.
+// return, or with blanks or unseen characters (a byte-order mark, a zero-width space, NUL) and then "=",
+// "+", "-" or "@" or a fullwidth form of one, which the spreadsheet trims or reads as the sign, and is not
+// itself a plain number) is written with a leading apostrophe before all of it, so the spreadsheet shows it
+// as text. An empty (null) value is an empty field.
 class CsvWriter {
 public:
     // A line written as it stands, neither quoted nor split (a banner above the heading).

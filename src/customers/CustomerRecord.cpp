@@ -1,5 +1,8 @@
 #include "customers/CustomerRecord.h"
 
+#include "core/Money.h"
+#include "core/TypedEntry.h"
+#include "core/TypedValues.h"
 #include "customers/CustomerContext.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
@@ -186,6 +189,24 @@ Result<void> CheckIdChange(const Links& links) {
         QStringLiteral("The Customer ID cannot be changed: this customer's records are filed under "
                        "it (%1).")
             .arg(listed(parts))};
+}
+
+Result<void> CheckPrepaidTotal(const QString& column, const QVariant& stored) {
+    static const std::pair<QString, QString> totals[] = {
+        {QStringLiteral("GiftCardBalance"), QStringLiteral("gift total")},
+        {QStringLiteral("PackageIssuedAmt"), QStringLiteral("package total")},
+    };
+    for (const auto& [name, caption] : totals) {
+        if (column.compare(name, Qt::CaseInsensitive) != 0 || stored.isNull())
+            continue;
+        const Money amount = values::storedMoney(stored);
+        if (IsRowAmount(amount))
+            return success();
+        // Said as a typed amount is: a fraction of a cent, or beyond a row's range.
+        const Result<Money> typed = TypedCents(amount.toExact(), caption);
+        return typed ? Failure{BeyondRowText(caption)} : typed.failure();
+    }
+    return success();
 }
 
 } // namespace CustomerRecord

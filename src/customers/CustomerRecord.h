@@ -61,4 +61,9 @@ Result<void> CheckDelete(const Links& links);
 // the old one.
 Result<void> CheckIdChange(const Links& links);
 
+// Whether a value for the customer's row may be stored in its column: the gift total (`GiftCardBalance`)
+// and the package total (`PackageIssuedAmt`) are whole cents within one row's range, refused naming the
+// total (a balance of -$0.001 could be spent by no ticket). Any other column, or no value, passes.
+Result<void> CheckPrepaidTotal(const QString& column, const QVariant& stored);
+
 } // namespace braidmere::CustomerRecord

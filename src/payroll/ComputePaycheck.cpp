@@ -105,6 +105,20 @@ Result<PaycheckAmounts> ComputePaycheck(const PaycheckInput& input, const Payrol
                 QStringLiteral("The %1 of this paycheck, %2, is beyond the %3 a paycheck may hold.")
                     .arg(QLatin1String(what), amount.toCurrency(), kLargestRowAmount.toCurrency())};
     }
+    // The net is paid by check and posted as a withdrawal: no check can be worded for less than nothing.
+    if (paid.net.isNegative() && paid.totals.isNegative())
+        return Failure{
+            QStringLiteral("The gross pay of this paycheck is %1: its net pay would be %2, for which "
+                           "no check can be written. Correct the pay rate or the hours and compute "
+                           "again.")
+                .arg(paid.totals.toDollars(), paid.net.toDollars())};
+    if (paid.net.isNegative())
+        return Failure{
+            QStringLiteral("The federal withholding of %1 and the deductions of %2 of this paycheck "
+                           "are more than its gross pay of %3: its net pay would be %4, for which "
+                           "no check can be written. Correct the deductions and compute again.")
+                .arg(paid.federal.amount.toDollars(), paid.deductionTotals.toDollars(),
+                     paid.totals.toDollars(), paid.net.toDollars())};
     return paid;
 }
 

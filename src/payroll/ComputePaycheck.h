@@ -15,7 +15,8 @@ namespace braidmere {
 // Whole cents round half away from zero, the federal tax half up.
 //
 // Refused, with the message the user sees: no employee, an empty "From" or "To" date, no hours, no pay
-// schedule in the settings, a schedule the tables do not know, no filing status.
+// schedule in the settings, a schedule the tables do not know, no filing status, an amount beyond what a
+// row holds, and a net pay below zero (deductions and withholding above the gross), naming the figures.
 Result<PaycheckAmounts> ComputePaycheck(const PaycheckInput& input, const PayrollSettings& settings);
 
 } // namespace braidmere

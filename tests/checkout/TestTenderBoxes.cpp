@@ -30,6 +30,8 @@ class TestTenderBoxes : public TestCase {
 private Q_SLOTS:
     void belowZeroIsRefusedAsTyped_data();
     void belowZeroIsRefusedAsTyped();
+    void beyondARowOrAFractionOfACentIsRefusedAsTyped_data();
+    void beyondARowOrAFractionOfACentIsRefusedAsTyped();
     void moreThanHeldIsRefusedAtTheSale_data();
     void moreThanHeldIsRefusedAtTheSale();
     void keepingChangeAsks_data();
@@ -138,6 +140,67 @@ void TestTenderBoxes::belowZeroIsRefusedAsTyped() {
     QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
     QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
     QCOMPARE(stored("AmountTendered"), QStringLiteral("$21.00"));
+}
+
+void TestTenderBoxes::beyondARowOrAFractionOfACentIsRefusedAsTyped_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString beyond = QStringLiteral(
+        "The %1 may not be more than $999,999,999.99 or less than ($999,999,999.99). The payment was not "
+        "changed.");
+    const QString fraction =
+        QStringLiteral("The %1 must be in whole cents: \"%2\" has a fraction of a cent. The payment was not "
+                       "changed.");
+    for (const QString& screen : {kCustomers, kPointOfSale}) {
+        // Each was once stored as $1,000,000,000.00 of cash on a $42.00 ticket, or as $0.00 without a word.
+        for (const char* typed : {"1000000000", "1000000000.01"})
+            QTest::addRow("%s: cash %s", qPrintable(screen), typed)
+                << screen << 22 << typed << beyond.arg(QStringLiteral("Cash Amount"));
+        for (const char* typed : {"999999999.995", "-0.001"})
+            QTest::addRow("%s: cash %s", qPrintable(screen), typed)
+                << screen << 22 << typed << fraction.arg(QStringLiteral("Cash Amount"), typed);
+    }
+    QTest::newRow("point of sale: a tip of a billion")
+        << kPointOfSale << 12 << "1000000000" << beyond.arg(QStringLiteral("Tip Amount"));
+    QTest::newRow("customer screen: amount tendered with a tenth of a cent")
+        << kCustomers << 11 << "42.001" << fraction.arg(QStringLiteral("Amount Tendered"), "42.001");
+    QTest::newRow("customer screen: a gift amount of half a cent")
+        << kCustomers << 20 << "0.005" << fraction.arg(QStringLiteral("Gift Certificate Amount"), "0.005");
+}
+
+void TestTenderBoxes::beyondARowOrAFractionOfACentIsRefusedAsTyped() {
+    QFETCH(QString, screen);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    const qint64 perm = addService({.name = QStringLiteral("Perm"), .sales = "42", .onHand = 0});
+    m_ticket = addTicket(kAnnId, QDate(2026, 3, 14), QStringLiteral("Young"));
+    QVERIFY(AddTicketLine(ItemKind::Service, {m_ticket, perm, QStringLiteral("1"), QString()}).ok());
+    QCOMPARE(stored("AllTotal"), QStringLiteral("$42.00"));
+    QVERIFY(showTicket(screen));
+    const QVariantMap before = rowOf(ticketRow());
+
+    typeInto(box, typed);
+    QCOMPARE(m_counter->box(box), typed);
+    // Leaving the box: refused, naming it; the focus and the text stay to be mended.
+    QTest::keyClick(m_counter->edit(box), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    QTRY_COMPARE(QApplication::focusWidget(), m_counter->edit(box));
+    QCOMPARE(m_counter->box(box), typed);
+    QCOMPARE(rowOf(ticketRow()), before);
+
+    // Neither totalled nor sold: nothing stored, the ticket open.
+    QTest::mouseClick(m_counter->panel().Command21, Qt::LeftButton);
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    const QStringList said = prompts().takeMessages();
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(said.last(), refusal);
+    QCOMPARE(rowOf(ticketRow()), before);
+    QCOMPARE(m_counter->panel().closingTicket(), 0);
+    QCOMPARE(m_counter->box(box), typed);
 }
 
 void TestTenderBoxes::moreThanHeldIsRefusedAtTheSale_data() {

@@ -43,6 +43,16 @@ void TestCsvWriter::field_data() {
     QTest::newRow("blanks, at, comma")
         << QVariant(QStringLiteral("   @SUM(1,2)")) << QStringLiteral("\"'   @SUM(1,2)\"");
     QTest::newRow("blank, number") << QVariant(QStringLiteral(" -5")) << QStringLiteral("\" -5\"");
+    // A byte-order mark before the sign is dropped, as the blanks are, and what follows runs. (The
+    // database keeps no text that begins with one, so only an export of other text meets it.)
+    QTest::newRow("byte-order mark, formula")
+        << QVariant(QStringLiteral("\uFEFF=1+1")) << QStringLiteral("'\uFEFF=1+1");
+    QTest::newRow("byte-order mark, fullwidth minus")
+        << QVariant(QStringLiteral("\uFEFF\uFF0D2+3")) << QStringLiteral("'\uFEFF\uFF0D2+3");
+    QTest::newRow("small plus") << QVariant(QStringLiteral("\uFE621+1")) << QStringLiteral("'\uFE621+1");
+    QTest::newRow("minus sign") << QVariant(QStringLiteral("\u22122+3")) << QStringLiteral("'\u22122+3");
+    QTest::newRow("byte-order mark, number")
+        << QVariant(QStringLiteral("\uFEFF-5")) << QStringLiteral("\uFEFF-5");
     QTest::newRow("integer") << QVariant(42) << QStringLiteral("42");
     QTest::newRow("negative integer") << QVariant(qint64(-7)) << QStringLiteral("-7");
     QTest::newRow("double") << QVariant(2.5) << QStringLiteral("2.5");

@@ -59,6 +59,15 @@ void TestMoney::parse_data() {
     QTest::newRow("one unit below the smallest") << "-922337203685477.5809" << false << qint64(0);
     QTest::newRow("no exponent in an amount") << "1e5" << false << qint64(0);
     QTest::newRow("comma in the cents") << "1.2,5" << false << qint64(0);
+    // A comma separates thousands, groups of three digits, and nothing else: "5,00" is not $500.00.
+    QTest::newRow("millions in groups") << "$1,234,567.89" << true << qint64(12345678900);
+    QTest::newRow("comma as a decimal point") << "5,00" << false << qint64(0);
+    QTest::newRow("group of four") << "1,2345" << false << qint64(0);
+    QTest::newRow("short group inside") << "12,34,567" << false << qint64(0);
+    QTest::newRow("leading group of four") << "1234,567" << false << qint64(0);
+    QTest::newRow("leading comma") << ",500" << false << qint64(0);
+    QTest::newRow("trailing comma") << "500," << false << qint64(0);
+    QTest::newRow("two commas") << "1,,000" << false << qint64(0);
     QTest::newRow("a tie only to the first forty places")
         << "0.00005000000000000000000000000000000000001" << true << qint64(1);
 }

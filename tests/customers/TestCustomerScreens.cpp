@@ -89,6 +89,8 @@ private Q_SLOTS:
     void amountBoxesShowStoredAmountsAsFormatted();
     void amountBoxesFilterTypedKeys_data();
     void amountBoxesFilterTypedKeys();
+    void prepaidTotalsAreWholeCents_data();
+    void prepaidTotalsAreWholeCents();
     void emptyTable_data();
     void emptyTable();
     void randomIdNeedsItsArea();
@@ -934,6 +936,64 @@ void TestCustomerScreens::amountBoxesFilterTypedKeys() {
     QCOMPARE(b->text(), QStringLiteral("12.5"));
     // What the box took is the customer's pending change.
     QCOMPARE(s->session().changedColumns(), QStringList{column});
+}
+
+void TestCustomerScreens::prepaidTotalsAreWholeCents_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: stored
+    QTest::addColumn<QString>("stored");  // the gift and package totals after
+    // Ann's gift total is $12.50 and her package total none.
+    QTest::newRow("gift total, a tenth of a cent below zero")
+        << kDesk << 17 << "-0.001"
+        << "The gift total must be in whole cents: \"-0.001\" has a fraction of a cent."
+        << "125000|";
+    QTest::newRow("package total, a tenth of a cent below zero")
+        << kDesk << 20 << "-0.001"
+        << "The package total must be in whole cents: \"-0.001\" has a fraction of a cent."
+        << "125000|";
+    QTest::newRow("package total, half a cent")
+        << kDesk << 20 << "10.005"
+        << "The package total must be in whole cents: \"10.005\" has a fraction of a cent."
+        << "125000|";
+    QTest::newRow("point of sale gift total, a tenth of a cent below zero")
+        << kPos << 20 << "-0.001"
+        << "The gift total must be in whole cents: \"-0.001\" has a fraction of a cent."
+        << "125000|";
+    QTest::newRow("package total in cents") << kDesk << 20 << "10.05"
+                                            << ""
+                                            << "125000|100500";
+    QTest::newRow("point of sale gift total in cents") << kPos << 20 << "-0.01"
+                                                       << ""
+                                                       << "-100|";
+}
+
+void TestCustomerScreens::prepaidTotalsAreWholeCents() {
+    QFETCH(QString, screen);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    CustomerScreen* s = open(screen);
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("ada1"));
+    type(box(s, index), typed);
+    // Moving on to the next customer stores what was typed.
+    s->cmdNav[2]->click();
+    const QString totals = QStringLiteral(
+        "SELECT ifnull(GiftCardBalance, '') || '|' || ifnull(PackageIssuedAmt, '') FROM Customers WHERE "
+        "CustomerID = 'ada1'");
+    QCOMPARE(column(GetConnection(), totals), QStringList{stored});
+    if (refusal.isEmpty()) {
+        QCOMPARE(prompts().takeMessages(), QStringList());
+        QCOMPARE(box(s, 3)->text(), QStringLiteral("12345"));
+        return;
+    }
+    // Said naming the total; the customer stays, the text in its box to be mended.
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    QCOMPARE(box(s, 3)->text(), QStringLiteral("ada1"));
+    QVERIFY(focusIn(s, index));
+    QCOMPARE(box(s, index)->text(), typed);
 }
 
 void TestCustomerScreens::emptyTable_data() {

@@ -108,6 +108,9 @@ void TestPayablesScreen::saveStoresTheBalance_data() {
     QTest::newRow("the boxes' own display form")
         << "$1,250.00"
         << "$0.00" << QStringList{"$250.00", "", ""} << qint64(10000000);
+    QTest::newRow("thousands in groups of three")
+        << "5,000.00"
+        << "1,234.50" << QStringList{"", "1,000,000", ""} << qint64(-9962345000);
 }
 
 void TestPayablesScreen::saveStoresTheBalance() {
@@ -207,6 +210,12 @@ void TestPayablesScreen::amountsInWholeCentsWithinRange_data() {
     QTest::newRow("amount invoiced beyond a row's range")
         << 2 << "900,000,000,000,000"
         << "The Amount Invoiced may not be more than $999,999,999.99 or less than ($999,999,999.99).";
+    // A comma only separates groups of three digits: "5,00" was once read as $500.00.
+    QTest::newRow("amount invoiced, a comma for a point") << 2 << "5,00"
+                                                          << "The Amount Invoiced \"5,00\" is not an amount.";
+    QTest::newRow("paid at 30 days, a group of two")
+        << 8 << "1,00,000"
+        << "The amount paid at 30 Days \"1,00,000\" is not an amount.";
     QTest::newRow("a payment beyond a row's range below zero")
         << 3 << "-900000000000000"
         << "The amount paid on account may not be more than $999,999,999.99 or less than ($999,999,999.99).";

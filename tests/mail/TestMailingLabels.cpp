@@ -205,7 +205,32 @@ void TestMailingLabels::fieldsASpreadsheetWouldRunAreGuarded_data() {
         << "Smith"
         << "Ann"
         << "  =cmd|' /C calc'!A0" << QByteArray("Smith Ann,'  =cmd|' /C calc'!A0,Salem,OR,97301\r\n");
+    // What cannot be seen before the sign, or a fullwidth sign, is no shield: a spreadsheet drops the one
+    // and reads the other as its plain sign.
+    const std::pair<const char*, QString> leads[] = {
+        {"word joiner", QStringLiteral("\u2060=")},
+        {"zero-width space", QStringLiteral("\u200B+")},
+        {"NUL", QString(QChar(0)) + u'-'},
+        {"blank and zero-width space", QStringLiteral(" \u200B@")},
+        {"fullwidth equals", QStringLiteral("\uFF1D")},
+        {"fullwidth plus", QStringLiteral("\uFF0B")},
+        {"fullwidth minus", QStringLiteral("\uFF0D")},
+        {"fullwidth at", QStringLiteral("\uFF20")},
+        {"zero-width space, fullwidth equals", QStringLiteral("\u200B\uFF1D")},
+        {"blank, byte-order mark", QStringLiteral(" \uFEFF=")},
+    };
+    for (const auto& [name, lead] : leads) {
+        const QString address = lead + QStringLiteral("cmd|' /C calc'!A0");
+        QTest::addRow("address after a %s", name)
+            << "Smith"
+            << "Ann" << address
+            << (QStringLiteral("Smith Ann,'") + address + QStringLiteral(",Salem,OR,97301\r\n")).toUtf8();
+    }
     // Nothing a spreadsheet runs: written as it stands.
+    QTest::newRow("an unseen character before a name")
+        << "Smith"
+        << "Ann" << QStringLiteral("\u200B1 Elm")
+        << QStringLiteral("Smith Ann,\u200B1 Elm,Salem,OR,97301\r\n").toUtf8();
     QTest::newRow("no last name, a name") << ""
                                           << "Ann"
                                           << "1 Elm" << QByteArray("\" Ann\",1 Elm,Salem,OR,97301\r\n");

@@ -104,13 +104,13 @@ void TestComputePaycheck::computed_data() {
         << "3"
         << ""
         << QStringList{"$593.75", "$8.61", "$201.93", "$391.82", "$36.81", "$45.42", "$43.77", "$504.56"};
-    QTest::newRow("deductions above the gross")
+    QTest::newRow("deductions up to the gross")
         << "Flat"
         << "100"
         << ""
         << ""
         << "1"
-        << "150" << QStringList{"$100.00", "$1.45", "$67.31", "$32.69", "$6.20", "$157.65", "0", "($57.65)"};
+        << "92.35" << QStringList{"$100.00", "$1.45", "$67.31", "$32.69", "$6.20", "$100.00", "0", "$0.00"};
     QTest::newRow("allowances above the gross")
         << "Flat"
         << "50"
@@ -211,6 +211,25 @@ void TestComputePaycheck::refused_data() {
         << "The deduction total of this paycheck, $1,000,000,039.24, is beyond the $999,999,999.99 a "
            "paycheck "
            "may hold.";
+    // 500.00 gross: federal 14.70 + 15 % of (432.69 - 198.00) = 49.9035, Medicare 7.25, Social Security
+    // 31.00; a net below zero could be worded on no check.
+    QTest::newRow("deductions above the gross")
+        << "medical"
+        << "The federal withholding of $49.90 and the deductions of $2,038.25 of this paycheck are more than "
+           "its gross pay of $500.00: its net pay would be -$1,588.15, for which no check can be written. "
+           "Correct the deductions and compute again.";
+    QTest::newRow("deductions a cent above the gross")
+        << "a cent over"
+        << "The federal withholding of $49.90 and the deductions of $450.11 of this paycheck are more than "
+           "its "
+           "gross pay of $500.00: its net pay would be -$0.01, for which no check can be written. Correct "
+           "the "
+           "deductions and compute again.";
+    // -500.00 gross: Medicare -7.25 and Social Security -31.00 come back, and nothing is withheld.
+    QTest::newRow("a gross below zero") << "negative rate"
+                                        << "The gross pay of this paycheck is -$500.00: its net pay would be "
+                                           "-$461.75, for which no check can "
+                                           "be written. Correct the pay rate or the hours and compute again.";
     QTest::newRow("no filing status")
         << "status"
         << "The paycheck has no filing status (Single or Married), so no withholding "
@@ -239,6 +258,12 @@ void TestComputePaycheck::refused() {
         input.status = FilingStatus::None;
     else if (change == u"rate")
         input.rate = amountOf(QStringLiteral("999999999.99"));
+    else if (change == u"negative rate")
+        input.rate = amountOf(QStringLiteral("-12.50"));
+    else if (change == u"medical")
+        input.medical = amountOf(QStringLiteral("2000"));
+    else if (change == u"a cent over")
+        input.medical = amountOf(QStringLiteral("411.86"));
     else if (change == u"deductions") {
         input.medical = amountOf(QStringLiteral("999999999.99"));
         input.miscDed = amountOf(QStringLiteral("1.00"));

@@ -95,7 +95,9 @@ void TestPaycheckInputSweep::typedBoxTakesOrRefuses() {
         const QString fault = refusalFault(messages, taken, typed->text());
         QVERIFY2(fault.isEmpty(), qPrintable(place + fault));
         QVERIFY2(after == before, qPrintable(place + QStringLiteral(": refused, yet stored")));
-        QVERIFY2(!read || taken.isEmpty() || kind == u"hours",
+        // A pay rate below zero reads, but its paycheck's net would be below zero: no check could pay it.
+        const bool netBelowZero = column == u"PayRate" && read && read->toLongLong() < 0;
+        QVERIFY2(!read || taken.isEmpty() || kind == u"hours" || netBelowZero,
                  qPrintable(place + QStringLiteral(": refused what reads: ") + messages.join(u' ')));
         return;
     }

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void saveKeepsThePaycheckCurrent();
     void saveChecks_data();
     void saveChecks();
+    void netBelowZeroIsRefusedAtComputeAndSave();
     void browsingLeavesStoredPaychecksAlone();
     void postAgain_data();
     void postAgain();
@@ -283,6 +284,38 @@ void TestPaycheckScreen::saveChecks() {
     // What was typed stays, to be mended.
     for (const auto& [box, value] : typed)
         QCOMPARE(text(screen, box)->text(), value);
+}
+
+void TestPaycheckScreen::netBelowZeroIsRefusedAtComputeAndSave() {
+    // 40 hours at 12.50: gross 500.00, Medicare 7.25, Social Security 31.00, federal 14.70 + 15 % of
+    // (432.69 - 198.00) = 49.90; with a medical deduction of 2,000 nothing is left to pay by check.
+    const QString refusal = QStringLiteral(
+        "The federal withholding of $49.90 and the deductions of $2,038.25 of this paycheck are more than "
+        "its "
+        "gross pay of $500.00: its net pay would be -$1,588.15, for which no check can be written. Correct "
+        "the deductions and compute again.");
+    PaycheckScreen* screen = addFor(QStringLiteral("name"), QStringLiteral("Baker"));
+    QVERIFY(screen);
+    const Boxes typed{{2, "3/2/2026"}, {36, "3/8/2026"}, {11, "40"}, {10, "2,000"}};
+    type(screen, typed);
+    screen->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    // No figure of the refused paycheck is shown as if it could be paid.
+    QCOMPARE(screen->boxText(20), QString());
+    QCOMPARE(screen->boxText(3), QString());
+
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    QCOMPARE(payrollNumber(QStringLiteral("SELECT count(*) FROM Payroll")), 0);
+    QVERIFY(screen->session().isAdding());
+    for (const auto& [box, value] : typed)
+        QCOMPARE(text(screen, box)->text(), value);
+
+    // Mended, the paycheck computes and is saved: 500.00 - (49.90 + 38.25 + 411.84) leaves a cent.
+    type(screen, {{10, "411.84"}});
+    screen->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(payrollText(QStringLiteral("SELECT TaxableThisPeriod FROM Payroll")), QStringLiteral("100"));
 }
 
 void TestPaycheckScreen::browsingLeavesStoredPaychecksAlone() {

@@ -771,6 +771,15 @@ bool CustomerScreen::beforeWrite() {
 
     const schema::Table* table = schema::findTable(QStringLiteral("Customers"));
     for (const QString& column : s.changedColumns()) {
+        if (!s.isValid(column))
+            continue;
+        if (const Result<void> whole = CustomerRecord::CheckPrepaidTotal(column, s.value(column)); !whole) {
+            const CustomerBox* b = m_profile.boxOf(column);
+            refuse(whole.error(), m_writeTitle, PromptIcon::Warning, b ? b->index : -1);
+            return false;
+        }
+    }
+    for (const QString& column : s.changedColumns()) {
         const schema::Column* declared = table ? table->column(column) : nullptr;
         const bool tooLong =
             declared && declared->width > 0 && s.value(column).toString().size() > declared->width;

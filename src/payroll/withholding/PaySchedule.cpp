@@ -1,5 +1,7 @@
 #include "payroll/withholding/PaySchedule.h"
 
+#include <QHash>
+
 namespace braidmere {
 
 const QStringList& PaySchedule::names() {
@@ -8,6 +10,16 @@ const QStringList& PaySchedule::names() {
                                    QStringLiteral("Semi-Monthly"), QStringLiteral("Semi-Annual"),
                                    QStringLiteral("Annual"),       QStringLiteral("Daily")};
     return known;
+}
+
+int PaySchedule::periodsAYear(const QString& name) {
+    static const QHash<QString, int> periods{
+        {QStringLiteral("Weekly"), 52},       {QStringLiteral("Bi-Weekly"), 26},
+        {QStringLiteral("Semi-Monthly"), 24}, {QStringLiteral("Monthly"), 12},
+        {QStringLiteral("Quarterly"), 4},     {QStringLiteral("Semi-Annual"), 2},
+        {QStringLiteral("Annual"), 1},        {QStringLiteral("Daily"), 260},
+    };
+    return periods.value(name, 0);
 }
 
 QString PaySchedule::listed() {

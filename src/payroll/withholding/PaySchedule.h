@@ -14,6 +14,9 @@ public:
     static bool isKnown(const QString& name) { return names().contains(name); }
     // The names for a message: "Weekly, Bi-Weekly, ... or Daily".
     static QString listed();
+    // How many pay periods of the schedule make a year: Weekly 52, Bi-Weekly 26, Semi-Monthly 24, Monthly
+    // 12, Quarterly 4, Semi-Annual 2, Annual 1 and Daily 260 (a working year); 0 for a name not known.
+    static int periodsAYear(const QString& name);
 };
 
 } // namespace braidmere

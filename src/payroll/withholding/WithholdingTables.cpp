@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 static void initWithholdingResources() {
@@ -123,6 +125,101 @@ Result<void> checkApart(const QHash<QString, WithholdingTable>& single,
     return success();
 }
 
+// The unit a table's bounds were rounded to as published: whole dollars, else dimes (the daily tables), else
+// cents.
+qint64 roundingUnit(const WithholdingTable& table) {
+    for (const qint64 unit : {Money::kScale, Money::kScale / 10}) {
+        if (std::all_of(table.begin(), table.end(),
+                        [unit](const WithholdingRow& row) { return row.from.units() % unit == 0; }))
+            return unit;
+    }
+    return Money::kScale / 100;
+}
+
+// One table of a status as published: its schedule, its bounds, and the year named above it in the file.
+struct PublishedTable {
+    QString schedule;
+    const WithholdingTable* table = nullptr;
+    QString year;
+
+    Money annual(int row) const {
+        return (*table)[std::size_t(row)].from * PaySchedule::periodsAYear(schedule);
+    }
+    // How far its bound times the periods of a year may stand from the annual bound it was divided from:
+    // half the unit it was rounded to, once for each period.
+    Money slack() const {
+        return Money::fromUnits(roundingUnit(*table) / 2 * PaySchedule::periodsAYear(schedule));
+    }
+};
+
+// The first row at which two tables of one status, as a year, do not agree within their rounding; none
+// when every row does.
+std::optional<int> firstDisagreement(const PublishedTable& a, const PublishedTable& b) {
+    const Money slack = a.slack() + b.slack();
+    for (int i = 0; i < WithholdingTables::kRows; ++i) {
+        const Money apart = a.annual(i) - b.annual(i);
+        if (apart > slack || apart < -slack)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The published tables are one annual table per status divided by the periods of a year, so each table's
+// bounds times its periods agree with the others' of its status and year within the publication's
+// rounding. Two tables whose labels were exchanged cannot both agree: each is a whole ratio of periods
+// away from where it should stand. Each table is checked against the one that agrees with most of its
+// status and year (the annual table first among equals), and the first that does not agree is named.
+Result<void> checkAgreement(const QHash<QString, WithholdingTable>& single,
+                            const QHash<QString, WithholdingTable>& married,
+                            const QHash<QString, QString>& singleYears,
+                            const QHash<QString, QString>& marriedYears) {
+    QStringList order = PaySchedule::names();
+    order.removeOne(QStringLiteral("Annual"));
+    order.prepend(QStringLiteral("Annual"));
+    for (const FilingStatus status : {FilingStatus::Single, FilingStatus::Married}) {
+        const QHash<QString, WithholdingTable>& tables = status == FilingStatus::Single ? single : married;
+        const QHash<QString, QString>& years = status == FilingStatus::Single ? singleYears : marriedYears;
+        QList<PublishedTable> published;
+        for (const QString& schedule : std::as_const(order))
+            published.append({schedule, &*tables.constFind(schedule), years.value(schedule)});
+        for (const PublishedTable& table : std::as_const(published)) {
+            const auto agreeing = [&](const PublishedTable& with) {
+                return std::count_if(published.begin(), published.end(), [&](const PublishedTable& other) {
+                    return other.year == with.year && !firstDisagreement(with, other);
+                });
+            };
+            const PublishedTable* reference = nullptr;
+            for (const PublishedTable& other : std::as_const(published)) {
+                if (other.year == table.year && (!reference || agreeing(other) > agreeing(*reference)))
+                    reference = &other;
+            }
+            // A table alone in its year would be measured against nothing.
+            if (std::count_if(published.begin(), published.end(),
+                              [&](const PublishedTable& other) { return other.year == table.year; }) == 1)
+                return Failure{QStringLiteral("%1 is the only %2 table of the year %3: it cannot be checked "
+                                              "against the annual table it was divided from.")
+                                   .arg(tableName(table.schedule, status), statusName(status), table.year)};
+            const std::optional<int> row = firstDisagreement(table, *reference);
+            if (!row)
+                continue;
+            const std::size_t r = std::size_t(*row);
+            const int periods = PaySchedule::periodsAYear(table.schedule);
+            return Failure{
+                QStringLiteral("%1: its lower bound %2 times %3 a year, %4, does not agree with the "
+                               "\"%5\" %6 table's %7 times %8, %9, published the same year; were "
+                               "the tables' labels exchanged?")
+                    .arg(rowName(table.schedule, status, *row + 1), (*table.table)[r].from.toCurrency(),
+                         periods == 1 ? QStringLiteral("1 pay period")
+                                      : QStringLiteral("%1 pay periods").arg(periods))
+                    .arg(table.annual(*row).toCurrency(), reference->schedule, statusName(status),
+                         (*reference->table)[r].from.toCurrency())
+                    .arg(PaySchedule::periodsAYear(reference->schedule))
+                    .arg(reference->annual(*row).toCurrency())};
+        }
+    }
+    return success();
+}
+
 } // namespace
 
 QString WithholdingTables::standardText() {
@@ -149,6 +246,10 @@ Result<WithholdingTables> WithholdingTables::parse(QStringView text) {
     // Each table's rows as its lines are read, by schedule.
     QHash<QString, std::vector<WithholdingRow>> single;
     QHash<QString, std::vector<WithholdingRow>> married;
+    // The year of publication each table was read under ("year 2008" above it), by schedule.
+    QHash<QString, QString> singleYears;
+    QHash<QString, QString> marriedYears;
+    QString year;
     const QList<QStringView> lines = text.split(u'\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed().toString();
@@ -156,6 +257,14 @@ Result<WithholdingTables> WithholdingTables::parse(QStringView text) {
             continue;
         const QString where = QStringLiteral("Line %1 of the withholding tables").arg(n + 1);
         const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
+        if (fields.size() == 2 && fields[0] == QLatin1String("year")) {
+            static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
+            if (!fourDigits.match(fields[1]).hasMatch())
+                return Failure{
+                    QStringLiteral("%1 names the year \"%2\", which is no year.").arg(where, fields[1])};
+            year = fields[1];
+            continue;
+        }
         if (fields.size() != 6)
             return Failure{
                 QStringLiteral("%1 does not read as \"schedule status row from base per cent\": %2")
@@ -173,6 +282,8 @@ Result<WithholdingTables> WithholdingTables::parse(QStringView text) {
             return Failure{QStringLiteral("%1 names the filing status \"%2\", not Single or Married.")
                                .arg(where, fields[1])};
         std::vector<WithholdingRow>& rows = (status == FilingStatus::Single ? single : married)[schedule];
+        if (rows.empty())
+            (status == FilingStatus::Single ? singleYears : marriedYears).insert(schedule, year);
         bool numbered = false;
         const int row = fields[2].toInt(&numbered);
         if (!numbered || row != int(rows.size()) + 1)
@@ -202,6 +313,9 @@ Result<WithholdingTables> WithholdingTables::parse(QStringView text) {
     }
     if (Result<void> apart = checkApart(tables.m_single, tables.m_married); !apart)
         return apart.failure();
+    if (Result<void> agreed = checkAgreement(tables.m_single, tables.m_married, singleYears, marriedYears);
+        !agreed)
+        return agreed.failure();
     return tables;
 }
 

@@ -30,8 +30,10 @@ using WithholdingTable = std::array<WithholdingRow, 6>;
 // 35, and each row's base equal to the base of the row before plus that row's per cent of the distance
 // between their lower bounds, to the cent. Tables of one shape are told apart by their bounds: at each row
 // a married table's is not below the single table's of its schedule, and a schedule's is not below that of
-// a schedule with a shorter pay period, so a file whose labels were exchanged is refused. A file that fails
-// is refused whole, naming the table and row.
+// a schedule with a shorter pay period; and since a year's tables are one annual table per status divided
+// by the pay periods of a year, each table's bounds times its periods agree with those of the other tables
+// of its status and year within the rounding of the publication. So a file whose labels were exchanged is
+// refused. A file that fails is refused whole, naming the table and row.
 class WithholdingTables {
 public:
     static constexpr int kRows = 6;
@@ -41,7 +43,8 @@ public:
     // The text of the program's table file, as shipped.
     static QString standardText();
     // Reads and checks a table file's text: one line per row, "schedule status row from base percent",
-    // blank lines and lines starting with "#" skipped; amounts may carry thousands separators.
+    // blank lines and lines starting with "#" skipped; amounts may carry thousands separators. A line
+    // "year 2008" names the year the tables below it were published for (a file of one year needs none).
     static Result<WithholdingTables> parse(QStringView text);
 
     // The table of the schedule (compared whole and case-sensitive) for the status; nullptr when there is
