@@ -13,7 +13,6 @@
 #include "tickets/screens/TicketLinesPanel.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/PlainText.h"
-#include "widgets/screens/TabAcrossRows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -161,8 +160,6 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
             label->hide();
         }
     }
-    // The amounts follow one another across the rows, each payment's kind beside its amount.
-    TabAcrossRows(*grid);
     for (int index : txtticketfields.keys()) {
         QLineEdit* edit = txtticketfields.value(index);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { leaveBox(edit); });
@@ -259,11 +256,9 @@ TenderPanel::TenderPanel(CustomerScreen& screen)
             b->setToolTip(tip);
     }
 
-    layOut(labels, *frame3, *frame1);
-
     // Post's sign beside the buttons: the ticket's number and that it was posted.
     lblPosted = namedLabel(this, QStringLiteral("lblPosted"), QString());
-    actions->addWidget(lblPosted);
+    layOut(labels, *frame3, *frame1);
 
     // A payment type's "C" empties its word and its amount, and lets go of its option (the gift
     // certificate's stays as it is).
@@ -376,6 +371,7 @@ void TenderPanel::layOut(const QMap<int, QLabel*>& labels, QGroupBox& frame3, QG
     auto* actions = new QHBoxLayout;
     for (QPushButton* b : {Command21, cmdSale, cmdPost, cmdPrintReceipt})
         actions->addWidget(b);
+    actions->addWidget(lblPosted);
     actions->addStretch();
     actions->addWidget(Command9);
     actions->addWidget(Command20);
