@@ -24,6 +24,7 @@
 #include "staff/screens/StaffScreens.h"
 #include "tickets/screens/TicketsScreens.h"
 #include "users/screens/UsersScreens.h"
+#include "widgets/screens/RefusedInput.h"
 
 #include <QApplication>
 
@@ -62,6 +63,7 @@ void installDesktopServices() {
 
 std::unique_ptr<MainWindow> startProgram() {
     FollowControlConventions(*QCoreApplication::instance());
+    SignRefusedInSpinBoxes(*QCoreApplication::instance());
     ScreenRegistry& registry = ScreenRegistry::instance();
     // The panels the ticket and checkout folders plug into the customer screens come with their
     // registration: a second start in one process (the tests') must not add them twice.

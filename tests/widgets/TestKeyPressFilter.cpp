@@ -2,17 +2,22 @@
 // keys, and text set from code left as it is.
 #include "support/TestCase.h"
 #include "widgets/screens/KeyPressFilter.h"
+#include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedKeyFilter.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace braidmere;
 
@@ -30,6 +35,8 @@ private Q_SLOTS:
     void refusedInputIsSigned_data();
     void refusedInputIsSigned();
     void gridEditorSignsARefusedKey();
+    void spinBoxesSignWhatTheyNeverHold_data();
+    void spinBoxesSignWhatTheyNeverHold();
 };
 
 namespace {
@@ -443,6 +450,50 @@ void TestKeyPressFilter::gridEditorSignsARefusedKey() {
     QTest::keyClicks(editor, QStringLiteral("x"));
     QCOMPARE(editor->text(), QStringLiteral("34"));
     QCOMPARE(shownNote(*editor), kDigitsOnly);
+}
+
+void TestKeyPressFilter::spinBoxesSignWhatTheyNeverHold_data() {
+    QTest::addColumn<bool>("date"); // a date box, else a whole-number box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note"); // empty: no note shows
+
+    QTest::newRow("date: a letter") << true << "x"
+                                    << "A date only, as M/d/yyyy.";
+    QTest::newRow("date: a point") << true << "."
+                                   << "A date only, as M/d/yyyy.";
+    QTest::newRow("date: digits and the separator") << true << "4/2"
+                                                    << "";
+    QTest::newRow("number: a letter") << false << "a"
+                                      << "Digits only.";
+    QTest::newRow("number: digits and a sign") << false << "-12"
+                                               << "";
+}
+
+void TestKeyPressFilter::spinBoxesSignWhatTheyNeverHold() {
+    QFETCH(bool, date);
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    SignRefusedInSpinBoxes(*qApp);
+
+    std::unique_ptr<QAbstractSpinBox> box;
+    if (date) {
+        auto* edit = new QDateEdit(QDate(2026, 3, 14));
+        edit->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        box.reset(edit);
+    } else {
+        auto* number = new QSpinBox;
+        number->setRange(-100, 100);
+        box.reset(number);
+    }
+    box->show();
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    const QString before = box->text();
+    QTest::keyClicks(box.get(), typed);
+    QCOMPARE(shownNote(*box), note);
+    // A refused character changes nothing.
+    if (!note.isEmpty())
+        QCOMPARE(box->text(), before);
 }
 
 BRAIDMERE_TEST(TestKeyPressFilter)

@@ -1,7 +1,10 @@
 #include "widgets/screens/RefusedInput.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QValidator>
 
@@ -76,6 +80,59 @@ private:
     QString m_takes;
 };
 
+// Whether a spin box could hold the character somewhere in its text: a digit, a sign or a point of a
+// number, a separator of the date's format, a letter where the format spells a month, a day or AM/PM.
+bool mayHold(const QAbstractSpinBox& spin, QChar typed) {
+    if (typed.isDigit() || typed.isSpace())
+        return true;
+    if (const auto* date = qobject_cast<const QDateTimeEdit*>(&spin)) {
+        const QString format = date->displayFormat();
+        if (typed.isLetter())
+            return format.contains(QLatin1String("MMM")) || format.contains(QLatin1String("ddd")) ||
+                   format.contains(QLatin1String("ap"), Qt::CaseInsensitive);
+        return format.contains(typed);
+    }
+    QString text = QStringLiteral("+-") + spin.locale().groupSeparator();
+    if (const auto* number = qobject_cast<const QSpinBox*>(&spin))
+        text += number->prefix() + number->suffix();
+    if (const auto* real = qobject_cast<const QDoubleSpinBox*>(&spin))
+        text += real->prefix() + real->suffix() + spin.locale().decimalPoint();
+    return text.contains(typed);
+}
+
+QString spinTakes(const QAbstractSpinBox& spin) {
+    if (const auto* date = qobject_cast<const QDateTimeEdit*>(&spin)) {
+        const bool day = date->displayedSections() & QDateTimeEdit::DateSections_Mask;
+        return (day ? QStringLiteral("A date only, as %1.") : QStringLiteral("A time only, as %1."))
+            .arg(date->displayFormat());
+    }
+    return qobject_cast<const QDoubleSpinBox*>(&spin) ? QStringLiteral("A number only.")
+                                                      : QStringLiteral("Digits only.");
+}
+
+class SpinBoxSign : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // The box itself has the keys first; the line edit inside it is the box's own.
+        auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
+        if (!spin || spin->isReadOnly() || !spin->isEnabled())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint() ||
+            key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        if (std::any_of(text.cbegin(), text.cend(), [spin](QChar c) { return !mayHold(*spin, c); }))
+            SignRefused(*spin, spinTakes(*spin));
+        return false;
+    }
+};
+
 } // namespace
 
 void SignRefused(QWidget& box, const QString& takes) {
@@ -113,6 +170,15 @@ void SignRefused(QWidget& box, const QString& takes) {
     note->move(at);
     note->show();
     note->findChild<QTimer*>()->start(kNoteMilliseconds);
+}
+
+void SignRefusedInSpinBoxes(QCoreApplication& application) {
+    const QString name = QStringLiteral("braidmereSpinBoxSign");
+    if (application.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* sign = new SpinBoxSign(&application);
+    sign->setObjectName(name);
+    application.installEventFilter(sign);
 }
 
 void SignRefusedByValidator(QLineEdit& box, const QString& takes) {

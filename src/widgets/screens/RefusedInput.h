@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QCoreApplication;
 class QLineEdit;
 class QWidget;
 
@@ -17,5 +18,10 @@ void SignRefused(QWidget& box, const QString& takes);
 // of digits and "/"): a key or a paste the validator refuses, or of which it drops characters, is
 // signed with the note. Text set from code is the box's own and gives no sign.
 void SignRefusedByValidator(QLineEdit& box, const QString& takes);
+
+// The same sign for every date and number spin box of the program: a character typed that such a box
+// never holds (a letter in a date) is signed with the note of what it takes ("A date only, as
+// M/d/yyyy."); the box goes on to ignore it as before. Installed once on the application.
+void SignRefusedInSpinBoxes(QCoreApplication& application);
 
 } // namespace braidmere
