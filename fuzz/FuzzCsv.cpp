@@ -64,14 +64,20 @@ std::optional<QList<QStringList>> readCsv(const QString& text) {
     return records;
 }
 
-// A spreadsheet trims the blanks before a field, so " =1+2" runs as a formula too.
+// A spreadsheet trims the blanks before a field, so " =1+2" runs as a formula too; so do a field behind
+// characters that show nothing (control and format characters: NUL, a byte-order mark, a zero-width space)
+// and one that begins with a fullwidth, small or mathematical form of a sign.
 bool formulaStart(const QString& field) {
     if (!field.isEmpty() && (field[0] == u'\t' || field[0] == u'\r'))
         return true;
     qsizetype first = 0;
-    while (first < field.size() && field[first].isSpace())
+    while (first < field.size() &&
+           (field[first].isSpace() || field[first].category() == QChar::Other_Control ||
+            field[first].category() == QChar::Other_Format))
         ++first;
-    return first < field.size() && QStringLiteral("=+-@").contains(field[first]);
+    return first < field.size() &&
+           QStringLiteral("=+-@\uFF1D\uFF0B\uFF0D\uFF20\uFE66\uFE62\uFE63\uFE6B\u2212")
+               .contains(field[first]);
 }
 
 } // namespace

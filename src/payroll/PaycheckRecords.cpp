@@ -40,4 +40,13 @@ LedgerItem PaycheckRecords::ledgerItem(qint64 payrollId) {
             .ledgerColumn = QStringLiteral("ledgerid")};
 }
 
+Result<void> PaycheckRecords::checkPostable(const StoredPaycheck& paycheck) {
+    if (!paycheck.net.isNegative())
+        return success();
+    return Failure{
+        QStringLiteral("The net pay of this paycheck is %1: no check can be written for it, so it is "
+                       "not posted. Correct its deductions, compute and save it again.")
+            .arg(paycheck.net.toDollars())};
+}
+
 } // namespace braidmere

@@ -33,6 +33,10 @@ public:
     // The stored paycheck; nothing when it is no longer on file.
     static Result<std::optional<StoredPaycheck>> read(qint64 payrollId);
 
+    // Whether the stored paycheck may be posted: a net pay below zero (a paycheck stored before Compute and
+    // Save refused one) is paid by no check, and is refused, naming it.
+    static Result<void> checkPostable(const StoredPaycheck& paycheck);
+
     // The paycheck as the re-post rule knows it: `Payroll` by `PayrollID`, its `ledgerid`.
     static LedgerItem ledgerItem(qint64 payrollId);
 };

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void saveChecks_data();
     void saveChecks();
     void netBelowZeroIsRefusedAtComputeAndSave();
+    void storedNetBelowZeroIsNotPosted();
     void browsingLeavesStoredPaychecksAlone();
     void postAgain_data();
     void postAgain();
@@ -316,6 +317,24 @@ void TestPaycheckScreen::netBelowZeroIsRefusedAtComputeAndSave() {
     screen->frame().cmdUpdate->click();
     QCOMPARE(prompts().takeMessages(), QStringList());
     QCOMPARE(payrollText(QStringLiteral("SELECT TaxableThisPeriod FROM Payroll")), QStringLiteral("100"));
+}
+
+void TestPaycheckScreen::storedNetBelowZeroIsNotPosted() {
+    // Adams's paycheck, stored before a net below zero was refused.
+    storeThree();
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE Payroll SET TaxableThisPeriod = -9699900 WHERE PayrollID = 70"));
+    const QStringList before = dataDump(GetConnection());
+    PaycheckScreen* screen = openPaycheck();
+    QVERIFY(screen);
+    QCOMPARE(screen->boxText(1), QStringLiteral("Adams"));
+    screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{
+                 QStringLiteral("The net pay of this paycheck is -$969.99: no check can be written for it, "
+                                "so it is not posted. Correct its deductions, compute and save it again.")});
+    QCOMPARE(prompts().shown().last().icon, PromptIcon::Warning);
+    QCOMPARE(dataDump(GetConnection()), before);
 }
 
 void TestPaycheckScreen::browsingLeavesStoredPaychecksAlone() {

@@ -312,6 +312,12 @@ void PaycheckScreen::post() {
         return;
     }
     const StoredPaycheck& paycheck = *stored.value();
+    if (const Result<void> postable = PaycheckRecords::checkPostable(paycheck); !postable) {
+        app().prompts().message({.text = postable.error(),
+                                 .title = QStringLiteral("Payroll Post Error."),
+                                 .icon = PromptIcon::Warning});
+        return;
+    }
     const RepostChoice choice = AskToPostAgain(paycheck.ledgerId);
     if (!choice.post)
         return;
