@@ -5,6 +5,10 @@
 #include "core/TypedValues.h"
 #include "data/Connections.h"
 #include "data/DataAccess.h"
+#include "tickets/LinesOfTickets.h"
+#include "tickets/TicketTotals.h"
+
+#include <cstddef>
 
 namespace braidmere {
 
@@ -39,25 +43,25 @@ Result<Receipt> Receipt::load(qint64 ticketId) {
         return Failure{QStringLiteral("There is no ticket %1.").arg(ticketId)};
     receipt.ticketId = ticketId;
 
-    static const QString serviceLines =
-        QStringLiteral("SELECT Quantity, ServiceName, SalesPrice, 0 FROM OrderDetails2 WHERE TicketID = ? "
-                       "ORDER BY OrderDetail2ID");
-    static const QString productLines =
-        QStringLiteral("SELECT Quantity, ProductName, SalesPrice, WholesalePrice FROM OrderDetails WHERE "
-                       "TicketID = ? ORDER BY OrderDetailID");
-    for (const auto& [sql, lines] :
-         {std::pair{&serviceLines, &receipt.services}, std::pair{&productLines, &receipt.products}}) {
-        const Result<void> rows = Read(db, {*sql, {ticketId}}, [lines = lines](const DataRow& r) {
-            lines->push_back({quantityText(r.value(0)), r.value(1).toString(),
-                              values::storedMoney(r.value(2)), values::storedMoney(r.value(3))});
-        });
-        if (!rows)
-            return Failure{rows.error()};
+    // The ticket's lines, read once: the rows printed, and the panel's sums worked out from them.
+    const Result<LinesOfTicket> lines =
+        ReadTicketLines(db, ticketId, {.name = NameInFailure::Nothing, .keepStored = true});
+    if (!lines)
+        return Failure{lines.error()};
+    const LinesOfTicket& read = lines.value();
+    for (std::size_t i = 0; i < read.lines.size(); ++i) {
+        const bool product = read.lines[i].kind == ItemKind::Product;
+        (product ? receipt.products : receipt.services)
+            .push_back(
+                {quantityText(read.storedValue(i, LineColumn::QuantitySold)),
+                 read.storedValue(i, LineColumn::Name).toString(),
+                 values::storedMoney(read.storedValue(i, LineColumn::SalesPrice)),
+                 product ? values::storedMoney(read.storedValue(i, LineColumn::WholesalePrice)) : Money()});
     }
-    Result<TicketPanel> panel = TicketPanel::load(ticketId);
-    if (!panel)
-        return Failure{panel.error()};
-    receipt.panel = panel.value();
+    const Result<TicketTotals> totals = TicketTotals::fromLines(read.lines);
+    if (!totals)
+        return Failure{totals.error()};
+    receipt.panel = TicketPanel::of(read.lines, totals.value());
     // The total the customer was shown and charged: the sum of the printed rows, which the ticket's
     // stored total equals once it has been totalled in cents.
     receipt.allTotal = receipt.panel.productTotal + receipt.panel.serviceTotal + receipt.panel.backBarTotal;

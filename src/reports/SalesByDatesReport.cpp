@@ -159,9 +159,9 @@ Result<void> addTicketRows(QSqlDatabase db, const ReportData& tickets, ReportDat
     return success();
 }
 
-// Products or services: a ticket's lines of that kind dated in the range, summed by line date. The
-// products' back bar is every back bar of those days, a service line's included: the ticket's back-bar total
-// and its ledger rows hold them all, and the services' figures hold none.
+// Products or services: a ticket's lines of that kind dated in the range, summed by line date. The products'
+// back bar is their own lines' alone, as the back-bar tax breakdown reads it: a service's back bar shows
+// only in the whole-ticket report, with the ticket's stored back-bar total.
 Result<SalesRows> linesByDate(const LinesOfTicket& ticket, ItemKind kind, QDate from, QDate to) {
     const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
     if (!lines)
@@ -173,20 +173,15 @@ Result<SalesRows> linesByDate(const LinesOfTicket& ticket, ItemKind kind, QDate 
     std::vector<Sums> byDate; // in date order
     for (size_t i = 0; i < ticket.lines.size(); ++i) {
         const QDate date = ticket.dates[i];
-        const LineMoney& m = lines.value()[i];
-        const bool ofTheKind = ticket.lines[i].kind == kind;
-        const bool backBarOfAService =
-            kind == ItemKind::Product && !ofTheKind && (!m.backBar.isZero() || !m.backBarTax.sum().isZero());
-        if ((!ofTheKind && !backBarOfAService) || !date.isValid() || date < from || date > to)
+        if (ticket.lines[i].kind != kind || !date.isValid() || date < from || date > to)
             continue;
+        const LineMoney& m = lines.value()[i];
         auto s = std::lower_bound(byDate.begin(), byDate.end(), date,
                                   [](const Sums& e, QDate d) { return e.date < d; });
         if (s == byDate.end() || s->date != date)
             s = byDate.insert(s, Sums{.date = date});
-        if (ofTheKind) {
-            s->saleTotal += m.saleTotal();
-            s->saleTax += m.saleTax.sum();
-        }
+        s->saleTotal += m.saleTotal();
+        s->saleTax += m.saleTax.sum();
         s->backBarTotal += m.backBarTotal();
         s->backBarTax += m.backBarTax.sum();
     }
@@ -201,34 +196,16 @@ Result<SalesRows> linesByDate(const LinesOfTicket& ticket, ItemKind kind, QDate 
     return rows;
 }
 
-// The tickets, in ticket order, with a line of that kind in the range; for products, also those with a
-// service line with back bar in the range.
+// The tickets, in ticket order, with a line of that kind in the range.
 Result<StreamedRows::Query> ticketsOfTheKind(QSqlDatabase db, ItemKind kind, const QVariantList& days) {
-    if (kind == ItemKind::Service) {
-        static const QString serviceTickets = QStringLiteral("SELECT DISTINCT TicketID FROM OrderDetails2");
-        const Result<Statement> dated = LinesDatedInTicketOrder(db, kind, days);
-        if (!dated)
-            return Failure{dated.error()};
-        return StreamedRows::Query{.select = serviceTickets,
-                                   .where = dated.value().sql,
-                                   .values = dated.value().values,
-                                   .order = {QStringLiteral("TicketID")}};
-    }
-    // Each ticket between the first and last with a line of the range, tested on its lines by the
-    // ticket index ("+" keeps SQLite off the lines' date index).
-    static const QString tickets = QStringLiteral("SELECT TicketID FROM Orders");
-    static const QString withProductsOrBackBar = QStringLiteral(
-        "TicketID >= ? AND TicketID <= ? AND (EXISTS (SELECT 1 FROM OrderDetails AS d WHERE d.TicketID = "
-        "Orders.TicketID AND +d.TicketDate >= ? AND +d.TicketDate < ?) OR EXISTS (SELECT 1 FROM "
-        "OrderDetails2 "
-        "AS s WHERE s.TicketID = Orders.TicketID AND +s.TicketDate >= ? AND +s.TicketDate < ? AND "
-        "s.WholesalePrice <> 0))");
-    const Result<QVariantList> ends = TicketsWithLinesDated(db, {ItemKind::Product, ItemKind::Service}, days);
-    if (!ends)
-        return Failure{ends.error()};
-    return StreamedRows::Query{.select = tickets,
-                               .where = withProductsOrBackBar,
-                               .values = ends.value() + days + days,
+    static const QString productTickets = QStringLiteral("SELECT DISTINCT TicketID FROM OrderDetails");
+    static const QString serviceTickets = QStringLiteral("SELECT DISTINCT TicketID FROM OrderDetails2");
+    const Result<Statement> dated = LinesDatedInTicketOrder(db, kind, days);
+    if (!dated)
+        return Failure{dated.error()};
+    return StreamedRows::Query{.select = kind == ItemKind::Product ? productTickets : serviceTickets,
+                               .where = dated.value().sql,
+                               .values = dated.value().values,
                                .order = {QStringLiteral("TicketID")}};
 }
 
@@ -267,8 +244,8 @@ Result<SalesRows> ticketWithTaxes(const LinesOfTicket& ticket, const QVariantLis
     std::vector<QDate> serviceDates;
     for (size_t i = 0; i < ticket.lines.size(); ++i) {
         const LineMoney& m = lines.value()[i];
-        // Every back bar's tax, a service line's included, as the stored back-bar total holds every back bar
-        // with its tax and the products' report counts them.
+        // Every back bar's tax, a service line's included, as the stored back-bar total beside it holds every
+        // back bar with its tax.
         wholesaleTax += m.backBarTax.sum();
         if (ticket.lines[i].kind == ItemKind::Product) {
             retailTax += m.saleTax.sum();

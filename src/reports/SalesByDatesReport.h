@@ -36,12 +36,12 @@ public:
     // in the report's order, so that the first page shows before the range's last ticket is read.
     // Products and Services: one row per ticket and line date of the lines of that kind dated in the range
     // (TicketID, TicketDate, and retail_total, retail_tax, wholesale_total, wholesale_tax for products,
-    // service_total, service_tax for services). The products' back bar is every back bar of the ticket's
-    // lines of that date, its service lines' included, as the ticket's WholesaleTotal and All's
-    // wholesale_tax count them; a service line with back bar gives a products row of its date. All: one row
-    // per ticket dated in the range and date of its service lines (an empty date for a ticket without any),
-    // with the ticket's stored RetailTotal, WholesaleTotal and ServiceTotal and its lines' retail_tax,
-    // wholesale_tax and service_tax.
+    // service_total, service_tax for services). The products' back bar is their own lines' alone, as the
+    // back-bar tax breakdown's; a day whose only sale is a service has no products row. All: one row per
+    // ticket dated in the range and date of its service lines (an empty date for a ticket without any), with
+    // the ticket's stored RetailTotal, WholesaleTotal and ServiceTotal and its lines' retail_tax,
+    // wholesale_tax (every back bar's, a service line's included, as the stored WholesaleTotal holds them)
+    // and service_tax.
     static Result<StreamedRows> rows(SalesKind kind, QDate from, QDate to);
     // The same rows, every one read at once.
     static Result<ReportData> data(SalesKind kind, QDate from, QDate to);

@@ -80,9 +80,16 @@ void TestAccountTypeScreen::updateChecks_data() {
     QTest::newRow("stored as typed") << "O'Neil's Chairs & Co. (rent)"
                                      << "510"
                                      << "";
-    // A whole number in digits, within its column: nothing stored as 1e+20 or rounded.
-    const QString wholeNumber =
-        QStringLiteral("The Account Number must be a whole number from 0 to 9223372036854775807.");
+    // A whole number in digits, a minus sign before them or not, within its column: nothing stored as 1e+20
+    // or rounded.
+    QTest::newRow("below zero") << "Rent"
+                                << "-5"
+                                << "";
+    QTest::newRow("the column's least") << "Rent"
+                                        << "-9223372036854775808"
+                                        << "";
+    const QString wholeNumber = QStringLiteral(
+        "The Account Number must be a whole number from -9223372036854775808 to 9223372036854775807.");
     QTest::newRow("twenty nines") << "Rent"
                                   << "99999999999999999999" << wholeNumber;
     QTest::newRow("a fraction past what a double keeps") << "Rent"
@@ -91,8 +98,12 @@ void TestAccountTypeScreen::updateChecks_data() {
                                 << "12.5" << wholeNumber;
     QTest::newRow("an exponent") << "Rent"
                                  << "1e5" << wholeNumber;
-    QTest::newRow("below zero") << "Rent"
-                                << "-7" << wholeNumber;
+    QTest::newRow("a negative fraction") << "Rent"
+                                         << "-7.5" << wholeNumber;
+    QTest::newRow("one below the column") << "Rent"
+                                          << "-9223372036854775809" << wholeNumber;
+    QTest::newRow("a minus alone") << "Rent"
+                                   << "-" << wholeNumber;
     QTest::newRow("one past the column") << "Rent"
                                          << "9223372036854775808" << wholeNumber;
 }
@@ -114,9 +125,11 @@ void TestAccountTypeScreen::updateChecks() {
         QCOMPARE(prompts().takeMessages(), QStringList());
         QVERIFY(!editing(screen));
         QCOMPARE(scalar(GetConnection(),
-                        QStringLiteral("SELECT AccountNumber FROM AccountType WHERE AccountType = ?"), {name})
-                     .toInt(),
-                 510);
+                        QStringLiteral("SELECT typeof(AccountNumber) || ' ' || AccountNumber FROM "
+                                       "AccountType WHERE AccountType = ?"),
+                        {name})
+                     .toString(),
+                 QStringLiteral("integer ") + number);
     }
     delete screen;
 }
@@ -164,30 +177,33 @@ void TestAccountTypeScreen::deleteLeavesTheRows() {
     delete screen;
 }
 
-// The account number is a whole number: its box takes digits alone, and the largest its column holds is
-// stored exactly.
+// The account number is a whole number: its box takes the keys of a signed number, and the largest and
+// least its column holds are stored exactly.
 void TestAccountTypeScreen::numberTakesDigitsOnly() {
     AccountTypeScreen* screen = open();
     QLineEdit* editor = field(screen, 2)->editor();
     QVERIFY(QTest::qWaitForWindowActive(screen));
     field(screen, 2)->setFocus();
     editor->selectAll();
-    // Points, minus signs and letters are refused.
+    // A second point, a minus after the first key and letters are refused.
     QTest::keyClicks(editor, QStringLiteral("12.5.6-x"));
-    QCOMPARE(editor->text(), QStringLiteral("1256"));
+    QCOMPARE(editor->text(), QStringLiteral("12.56"));
     editor->clear();
     QTest::keyClicks(editor, QStringLiteral("-7"));
-    QCOMPARE(editor->text(), QStringLiteral("7"));
-    editor->clear();
-    QTest::keyClicks(editor, QStringLiteral("9223372036854775807"));
-    screen->frame().cmdUpdate->click();
-    QCOMPARE(prompts().takeMessages(), QStringList());
-    QCOMPARE(scalar(GetConnection(),
-                    QStringLiteral("SELECT typeof(AccountNumber) || ' ' || AccountNumber FROM "
-                                   "AccountType WHERE AccountTypeID = ?"),
-                    {m_supplies})
-                 .toString(),
-             QStringLiteral("integer 9223372036854775807"));
+    QCOMPARE(editor->text(), QStringLiteral("-7"));
+    for (const QString& number :
+         {QStringLiteral("9223372036854775807"), QStringLiteral("-9223372036854775808")}) {
+        editor->clear();
+        QTest::keyClicks(editor, number);
+        screen->frame().cmdUpdate->click();
+        QCOMPARE(prompts().takeMessages(), QStringList());
+        QCOMPARE(scalar(GetConnection(),
+                        QStringLiteral("SELECT typeof(AccountNumber) || ' ' || AccountNumber FROM "
+                                       "AccountType WHERE AccountTypeID = ?"),
+                        {m_supplies})
+                     .toString(),
+                 QStringLiteral("integer ") + number);
+    }
     delete screen;
 }
 

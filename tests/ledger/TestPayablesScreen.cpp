@@ -4,6 +4,8 @@
 #include "ledger/CheckRegisterEntry.h"
 #include "ledger/PayablesTesting.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace braidmere;
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void amountsInWholeCentsWithinRange_data();
     void amountsInWholeCentsWithinRange();
     void savedInvoiceStaysCurrent();
+    void gridShowsDueDatesDayFirst();
     void deleteAsks_data();
     void deleteAsks();
     void firstPost_data();
@@ -127,6 +130,24 @@ void TestPayablesScreen::saveStoresTheBalance() {
     QCOMPARE(payablesNumber(QStringLiteral("SELECT Balance FROM Supplier WHERE Name = 'Acme Color'")),
              balance);
     QCOMPARE(payablesBox(screen, 25)->shownText(), Money::fromUnits(balance).toCurrency());
+}
+
+// The grid's "Due Date" column shows each invoice's due date day first, two-digit year.
+void TestPayablesScreen::gridShowsDueDatesDayFirst() {
+    PayablesScreen* screen = openPayables();
+    QVERIFY(screen);
+    const QAbstractItemModel* grid = screen->findChild<QTableView*>(QStringLiteral("DataGrid1"))->model();
+    int due = -1;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (grid->headerData(column, Qt::Horizontal).toString() == QStringLiteral("Due Date"))
+            due = column;
+    }
+    QVERIFY(due >= 0);
+    QStringList shown;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        shown << grid->index(row, due).data().toString();
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"01/06/26", "15/05/26", "30/04/26"}));
 }
 
 void TestPayablesScreen::typedAmountsLeaveTheStoredBalance() {

@@ -79,8 +79,8 @@ void TestPayrollByDate::rangeGrossAndNet() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QStringLiteral("Find Payroll By Dates"));
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(QStringLiteral("1/5/26"));
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(QStringLiteral("1/12/2026"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(QStringLiteral("1/5/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(QStringLiteral("1/12/2026"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payroll.pdf")), kReportTitle);
     screen->findChild<QPushButton*>(button)->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
@@ -106,8 +106,8 @@ void TestPayrollByDate::rangeGrossAndNet() {
 void TestPayrollByDate::onePaycheckPage() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(QStringLiteral("2/2/26"));
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(QStringLiteral("2/2/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(QStringLiteral("2/2/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(QStringLiteral("2/2/26"));
     const PrintedReport printed(prompts(), homeFile(QStringLiteral("payroll.pdf")), kReportTitle);
     screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY2(printed.printed(), qPrintable(printed.error()));
@@ -172,25 +172,25 @@ void TestPayrollByDate::rangeRefused() {
     QFETCH(QString, message);
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(from);
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(to);
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(from);
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(to);
     for (QPushButton* button : {screen->findChild<QPushButton*>(QStringLiteral("Command1")),
                                 screen->findChild<QPushButton*>(QStringLiteral("Command7"))}) {
         button->click();
         // No report: the prompts would report its window unanswered.
         QCOMPARE(prompts().takeMessages(), QStringList{message});
     }
-    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->text(), from);
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->text(), from);
 }
 
 void TestPayrollByDate::clearEmptiesTheBoxes() {
     PayrollByDateScreen* screen = openScreen();
     QVERIFY(screen);
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->setText(QStringLiteral("1/5/26"));
-    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->setText(QStringLiteral("1/12/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->setText(QStringLiteral("1/5/26"));
+    screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->setText(QStringLiteral("1/12/26"));
     screen->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
-    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_48_"))->text(), QString());
-    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields_49_"))->text(), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(48)"))->text(), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Txtfields(49)"))->text(), QString());
     screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral(" You must enter a range of dates.")});
 }

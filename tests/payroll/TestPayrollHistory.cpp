@@ -4,14 +4,20 @@
 #include "payroll/PayrollTesting.h"
 #include "payroll/screens/PayrollHistoryScreen.h"
 #include "payroll/screens/TaxRateScreen.h"
+#include "platform/screens/ChildWindow.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTableView>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -54,6 +60,8 @@ private Q_SLOTS:
     void clickedPaycheck_data();
     void clickedPaycheck();
     void readoutAfterAPickAndAfterAMove();
+    void activationReadsTheTotalsAgain_data();
+    void activationReadsTheTotalsAgain();
     void movesStayAtTheEnds();
     void ctrlKeys();
     void findById_data();
@@ -221,6 +229,60 @@ void TestPayrollHistory::readoutAfterAPickAndAfterAMove() {
     QCOMPARE(screen->boxText(15), QStringLiteral("$420.75"));
     QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QString());
     QCOMPARE(totalsShown(screen).at(1), QStringLiteral("$19.49"));
+}
+
+// Coming back to the screen from another window reads the totals again, a paycheck changed meanwhile
+// counted, and leaves the readout as the totals' walk does: no paycheck current, the taxable income kept.
+void TestPayrollHistory::activationReadsTheTotalsAgain_data() {
+    QTest::addColumn<int>("left"); // 0 another screen of the work area, 1 a window of its own, 2 a message
+    QTest::newRow("from another screen of the work area") << 0;
+    QTest::newRow("from a window of its own") << 1;
+    // A message box closed is no coming back: what the screen shows stays.
+    QTest::newRow("not from a message box") << 2;
+}
+
+void TestPayrollHistory::activationReadsTheTotalsAgain() {
+    QFETCH(int, left);
+    // The focus moved to a window as a person's click moves it (a window over its owner counts as active
+    // with it, so activateWindow() would not move it).
+    const auto focusOn = [](QWidget* window) {
+        window->windowHandle()->requestActivate();
+        return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+    };
+    QVERIFY(focusOn(m_host));
+    PayrollHistoryScreen* screen = openHistory();
+    QVERIFY(screen);
+    click(screen, 2);
+    QCOMPARE(screen->boxText(15), QStringLiteral("$217.37"));
+    QWidget* other = left == 2   ? new QMessageBox(QMessageBox::Information, QString(),
+                                                   QStringLiteral("Saved."), QMessageBox::Ok, m_host)
+                     : left == 1 ? new QWidget(m_host, Qt::Window)
+                                 : new QWidget;
+    if (left == 0) {
+        QMdiSubWindow* frame = m_host->addChild(other);
+        frame->show();
+        m_host->mdiArea()->setActiveSubWindow(frame);
+    } else {
+        other->show();
+        QVERIFY(focusOn(other));
+    }
+    // Meanwhile the third paycheck's Medicare becomes 5.63: 7.25 + 8.61 + 5.63.
+    RUN_OK(GetConnection(), QStringLiteral("UPDATE Payroll SET Medicare = 56300 WHERE PayrollID = 33"));
+    QCOMPARE(totalsShown(screen).at(1), QStringLiteral("$19.49"));
+    if (left == 0)
+        m_host->mdiArea()->setActiveSubWindow(childWindowOf(*screen));
+    else
+        QVERIFY(focusOn(m_host));
+    delete other;
+    if (left == 2) {
+        QCOMPARE(totalsShown(screen).at(1), QStringLiteral("$19.49"));
+        QCOMPARE(screen->boxText(15), QStringLiteral("$217.37"));
+        return;
+    }
+    QCOMPARE(totalsShown(screen).at(1), QStringLiteral("$21.49"));
+    QCOMPARE(screen->boxText(11), QStringLiteral("$182.69"));
+    QCOMPARE(screen->boxText(15), QString());
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), QString());
 }
 
 void TestPayrollHistory::movesStayAtTheEnds() {

@@ -4,6 +4,7 @@
 #include "support/TestCase.h"
 #include "support/TestHostWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -68,6 +69,10 @@ private Q_SLOTS:
     void windowOfItsOwnClosesOnEscape_data();
     void windowOfItsOwnClosesOnEscape();
     void dialogWithoutParentOpensOverTheMainWindow();
+    void promptOpensOverTheWindowInUse_data();
+    void promptOpensOverTheWindowInUse();
+    void escapeWithShiftOrCtrlKeepsItOpen_data();
+    void escapeWithShiftOrCtrlKeepsItOpen();
 
 private:
     ScreenRegistry& registry() { return ScreenRegistry::instance(); }
@@ -254,6 +259,90 @@ void TestScreenRegistry::dialogWithoutParentOpensOverTheMainWindow() {
     QCOMPARE(shown.exec(dialog), int(QDialog::Rejected));
     QVERIFY(owner);
     QCOMPARE(owner->window(), static_cast<QWidget*>(m_window));
+}
+
+void TestScreenRegistry::promptOpensOverTheWindowInUse_data() {
+    QTest::addColumn<int>("prompt");
+    QTest::newRow("message") << 0;
+    QTest::newRow("input") << 1;
+    QTest::newRow("a dialog of the program's own") << 2;
+}
+
+void TestScreenRegistry::promptOpensOverTheWindowInUse() {
+    QFETCH(int, prompt);
+    // A window of its own in use (the week book, a report, the employee picker): a prompt opened from it
+    // opens over it, not over the main window behind it.
+    registry().add({QStringLiteral("frmweekly"), ScreenMode::Window, ScreenInstances::Shared,
+                    [] { return new CountingScreen; }});
+    QWidget* week = registry().show(QStringLiteral("frmweekly"));
+    QVERIFY(week);
+    week->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(week));
+    QtPrompts shown;
+    QWidget* over = nullptr;
+    QTimer::singleShot(0, week, [&over] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        over = modal->parentWidget();
+        modal->done(QDialog::Rejected);
+    });
+    QDialog dialog;
+    switch (prompt) {
+    case 0:
+        shown.message({.text = QStringLiteral("Saved."), .buttons = PromptButton::Ok});
+        break;
+    case 1:
+        QCOMPARE(shown.input({.prompt = QStringLiteral("Enter a date")}), std::nullopt);
+        break;
+    default:
+        QCOMPARE(shown.exec(dialog), int(QDialog::Rejected));
+        break;
+    }
+    QVERIFY(over);
+    QCOMPARE(over->window(), week);
+}
+
+void TestScreenRegistry::escapeWithShiftOrCtrlKeepsItOpen_data() {
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::newRow("a window of its own, Shift") << false << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("a window of its own, Ctrl") << false << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("a dialog, Shift") << true << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("a dialog, Ctrl") << true << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TestScreenRegistry::escapeWithShiftOrCtrlKeepsItOpen() {
+    QFETCH(bool, dialog);
+    QFETCH(Qt::KeyboardModifiers, held);
+    if (!dialog) {
+        registry().add({QStringLiteral("frmweekly"), ScreenMode::Window, ScreenInstances::Shared,
+                        [] { return new CountingScreen; }});
+        auto* screen = static_cast<CountingScreen*>(registry().show(QStringLiteral("frmweekly")));
+        QVERIFY(screen);
+        auto* box = new QLineEdit(screen);
+        box->show();
+        QTest::keyClick(box, Qt::Key_Escape, held);
+        QTest::keyClick(screen, Qt::Key_Escape, held);
+        QVERIFY(registry().isOpen(QStringLiteral("frmweekly")));
+        QCOMPARE(screen->closes, 0);
+        // Esc alone still closes it.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!registry().isOpen(QStringLiteral("frmweekly")));
+        return;
+    }
+    QtPrompts shown;
+    QDialog asked;
+    auto* box = new QLineEdit(&asked);
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &asked, [&] {
+        QTest::keyClick(box, Qt::Key_Escape, held);
+        QTest::keyClick(&asked, Qt::Key_Escape, held);
+        stayedOpen = asked.isVisible();
+        QTest::keyClick(&asked, Qt::Key_Escape);
+    });
+    QCOMPARE(shown.exec(asked), int(QDialog::Rejected));
+    QVERIFY(stayedOpen);
 }
 
 BRAIDMERE_TEST(TestScreenRegistry)

@@ -263,7 +263,8 @@ void TestSalesByDates::ticketsWithTheirStoredTotals() {
 }
 
 // A service's back bar is the ticket's back bar as a product's is: in its stored WholesaleTotal, in the
-// ledger row Post writes for the line, and in both reports' back-bar figures alike.
+// ledger row Post writes for the line, and in the whole-ticket report's back-bar figures; the products'
+// report holds its own lines' back bar alone, and the services' report none.
 void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
     // A product of 10.00 with a back bar of 4.00 and a service of 50.00 with a back bar of 12.00, all at 5
     // per cent state tax: 76.00 taxed 3.80, of which the back bars' 0.20 + 0.60 = 0.80.
@@ -284,16 +285,17 @@ void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
     QCOMPARE(column(GetConnection(), QStringLiteral("SELECT WholesaleTotal FROM Orders WHERE TicketID = 7")),
              QStringList{"168000"});
 
-    // Back bar 4.20 + 12.60 with its 0.80 of tax in both reports; the taxes of the whole-ticket report add
-    // up to the ledger rows' 0.70 + 3.10.
+    // The products' report: the product's back bar alone, 4.20 with 0.20 of tax.
     const QString day = QStringLiteral("3/20/2026");
     QStringList products =
         productsHeader(QStringLiteral("Product Transactions Dates 3/20/2026 to 3/20/2026"));
-    products << productBlock("7", day, "$10.50", "$16.80", "$0.50", "$0.80")
+    products << productBlock("7", day, "$10.50", "$4.20", "$0.50", "$0.20")
              << QStringLiteral("Total Of All Products Sold $10.50")
-             << QStringLiteral("BackBar Totals by Dates $16.80") << QStringLiteral("Product Tax Totals $0.50")
-             << QStringLiteral("BackBar Tax Totals $0.80");
+             << QStringLiteral("BackBar Totals by Dates $4.20") << QStringLiteral("Product Tax Totals $0.50")
+             << QStringLiteral("BackBar Tax Totals $0.20");
     QCOMPARE(byRange("cmdProductByRange", day, day, kProductsTitle), products);
+    // The whole ticket: back bar 4.20 + 12.60 with its 0.80 of tax; its taxes add up to the ledger rows'
+    // 0.70 + 3.10.
     const QStringList all = byRange("cmdAllByRange", day, day, kAllTitle);
     QCOMPARE(
         all.mid(all.size() - 12),
@@ -313,19 +315,28 @@ void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
 
 void TestSalesByDates::dayWithNothingSold_data() {
     QTest::addColumn<bool>("products");
+    QTest::addColumn<bool>("serviceWithBackBar");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
-    QTest::newRow("products") << true << QStringLiteral("No Products were sold on 3/2/2026. Try another date")
-                              << QStringLiteral("Products Sold Report");
-    QTest::newRow("services") << false
+    const QString noProducts = QStringLiteral("No Products were sold on 3/2/2026. Try another date");
+    QTest::newRow("products") << true << false << noProducts << QStringLiteral("Products Sold Report");
+    // A service's back bar is no product sold.
+    QTest::newRow("products, a service with back bar")
+        << true << true << noProducts << QStringLiteral("Products Sold Report");
+    QTest::newRow("services") << false << false
                               << QStringLiteral("No Services were sold on 3/11/2026. Try another date")
                               << QStringLiteral("Services Sold Report");
 }
 
 void TestSalesByDates::dayWithNothingSold() {
     QFETCH(bool, products);
+    QFETCH(bool, serviceWithBackBar);
     QFETCH(QString, message);
     QFETCH(QString, title);
+    if (serviceWithBackBar) {
+        addTicket(8, "2026-03-02", 0, 2100, 3150);
+        addLine(u"OrderDetails2", {8, "2026-03-02", 3000, 2000, 1, 0, 5, 0, 0});
+    }
     SalesByDatesScreen* screen = open();
     // No service line on the 11th, no product line on the 2nd.
     Q_EMIT screen

@@ -37,7 +37,7 @@ qint64 productDollars(qint64 t) {
     return dollars;
 }
 // A service of 10.00 at 6 per cent on 3/12, and on even tickets one more on 3/13. Ticket 29 of 3/11 has
-// one service of 10.00 on 3/12 with a back bar of 2.00 and no product.
+// one service of 10.00 on 3/12 with a back bar of 2.00 and no product: the whole tickets' back bar.
 qint64 serviceDays(qint64 t) {
     return t % 2 == 0 ? 2 : 1;
 }
@@ -62,9 +62,7 @@ ReportData heldSalesRows(SalesKind kind) {
                 rows.addRow({t, streamedDay(10 + int(k)), streamedCents((t + k) * 105),
                              streamedCents((t + k) * 5), streamedCents(0), streamedCents(0)});
         }
-        // A service's back bar, 2.00 with 0.12 of tax, is the products' back bar.
-        rows.addRow(
-            {29, streamedDay(12), streamedCents(0), streamedCents(0), streamedCents(212), streamedCents(12)});
+        // Ticket 29's service back bar is no product's: it gives no row.
         return rows;
     }
     case SalesKind::Services: {
@@ -163,10 +161,10 @@ void TestSalesByDatesStreamed::streamedPrintsAsHeld_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("totals");
-    // 51 product rows of 738 dollars in all: 774.90 with 36.90 of tax; and ticket 29's back bar.
-    QTest::newRow("products") << int(SalesKind::Products) << 52
+    // 51 product rows of 738 dollars in all: 774.90 with 36.90 of tax; no product back bar.
+    QTest::newRow("products") << int(SalesKind::Products) << 51
                               << QStringList{"Total Of All Products Sold $774.90",
-                                             "Product Tax Totals $36.90", "BackBar Totals by Dates $2.12"};
+                                             "Product Tax Totals $36.90", "BackBar Totals by Dates $0.00"};
     // 38 service rows and ticket 29's: 39 x 10.60 and 39 x 0.60.
     QTest::newRow("services") << int(SalesKind::Services) << 39
                               << QStringList{"Total Of All Services Sold $413.40",

@@ -94,14 +94,14 @@ private:
     static TicketsByDatesScreen* form2() {
         return qobject_cast<TicketsByDatesScreen*>(registry().openInstances(screens::Form2).value(0));
     }
-    // A control of the screen by its name; the date boxes keep uic's names ("Txtfields_48_").
+    // A control of the screen by its given name ("Txtfields(48)").
     template <class T = QPushButton>
     static T* control(TicketsByDatesScreen* screen, const char* name) {
         return screen->findChild<T*>(QString::fromLatin1(name));
     }
     static void typeRange(TicketsByDatesScreen* screen, const QString& from, const QString& to) {
-        control<QLineEdit>(screen, "Txtfields_48_")->setText(from);
-        control<QLineEdit>(screen, "Txtfields_49_")->setText(to);
+        control<QLineEdit>(screen, "Txtfields(48)")->setText(from);
+        control<QLineEdit>(screen, "Txtfields(49)")->setText(to);
     }
 };
 
@@ -117,7 +117,7 @@ void TestTicketsByDates::ticketsModeFromTheReportsMenu() {
     QVERIFY(control<QCalendarWidget>(screen, "MonthView2")->isVisible());
     QVERIFY(!control<QCalendarWidget>(screen, "MonthView1")->isVisible());
     QCOMPARE(control<QCalendarWidget>(screen, "MonthView2")->selectedDate(), kTestNow.date());
-    QCOMPARE(control<QLineEdit>(screen, "Txtfields_48_")->text(), QString());
+    QCOMPARE(control<QLineEdit>(screen, "Txtfields(48)")->text(), QString());
 }
 
 void TestTicketsByDates::tipsModeFromAllTips() {
@@ -239,8 +239,8 @@ void TestTicketsByDates::clearEmptiesTheDates() {
     TicketsByDatesScreen* screen = form2();
     typeRange(screen, QStringLiteral("5/5/02"), QStringLiteral("12/5/02"));
     control(screen, "Command8")->click();
-    QCOMPARE(control<QLineEdit>(screen, "Txtfields_48_")->text(), QString());
-    QCOMPARE(control<QLineEdit>(screen, "Txtfields_49_")->text(), QString());
+    QCOMPARE(control<QLineEdit>(screen, "Txtfields(48)")->text(), QString());
+    QCOMPARE(control<QLineEdit>(screen, "Txtfields(49)")->text(), QString());
     QCOMPARE(control(screen, "Command8")->toolTip(), QStringLiteral("Click Clear and type in your dates."));
 }
 

@@ -38,7 +38,8 @@ AccountTypeScreen::AccountTypeScreen(QWidget* parent)
     bindForm(*this, *m_frame);
 
     ui->txtFields_0_->setReadOnly(true);
-    KeyPressFilter(*ui->txtFields_2_->editor(), QStringLiteral("Int"));
+    // A signed number's keys, as every amount box takes them; the save takes whole numbers alone.
+    KeyPressFilter(*ui->txtFields_2_->editor(), QStringLiteral("Real"));
     ui->txtFields_4_->showValue(QStringLiteral("Credit/Debit"));
     ui->Combo1->setCurrentIndex(-1);
     connect(ui->Combo1, &QComboBox::activated, this, [this](int entry) {
@@ -72,12 +73,13 @@ bool AccountTypeScreen::passesChecks() {
         app().prompts().inform(QStringLiteral("You must enter an account name."));
         return false;
     }
-    // The number as typed, whole and within its column: nothing stored as 1e+20 or rounded.
+    // The number as typed, whole (below zero too) and within its column: nothing stored as 1e+20 or
+    // rounded.
     if (rows.changedColumns().contains(QStringLiteral("AccountNumber"), Qt::CaseInsensitive) ||
         rows.isAdding()) {
         const Result<qint64> number =
-            TypedWholeNumber(rows.text(QStringLiteral("AccountNumber")), u"Account Number", 0,
-                             std::numeric_limits<qint64>::max());
+            TypedWholeNumber(rows.text(QStringLiteral("AccountNumber")), u"Account Number",
+                             std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
         if (!number) {
             app().prompts().inform(number.error());
             return false;

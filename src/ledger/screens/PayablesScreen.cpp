@@ -4,6 +4,8 @@
 #include "core/AppContext.h"
 #include "core/TypedEntry.h"
 #include "core/TypedValues.h"
+#include "core/ValueFormat.h"
+#include "data/KindProxyModel.h"
 #include "ledger/AddressBookRecords.h"
 #include "ledger/CheckRegisterEntry.h"
 #include "ledger/PayableRecords.h"
@@ -19,6 +21,8 @@
 #include "ui_PayablesScreen.h"
 
 #include <QPushButton>
+#include <QStringList>
+#include <QTableView>
 #include <QToolButton>
 
 #include <utility>
@@ -110,6 +114,10 @@ PayablesScreen::PayablesScreen(QWidget* parent)
     m_frame = new RecordFrame(*this, PayableRecords::source(formColumns(*this)), std::move(choices));
     bindForm(*this, *m_frame);
 
+    // The grid shows the due date day first; its box shows it month first.
+    const QStringList gridColumns = ui->DataGrid1->property("columns").toStringList();
+    m_frame->gridModel()->setColumnFormat(int(gridColumns.indexOf(QLatin1String("Due"))),
+                                          fmt::datePattern(QStringLiteral("dd/MM/yy")));
     for (const int index : kLockedBoxes)
         box(index)->setReadOnly(true);
     for (const int index : kAmountBoxes)

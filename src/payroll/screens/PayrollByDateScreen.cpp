@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "platform/screens/BoxWidth.h"
+#include "platform/screens/NamedControls.h"
 #include "report/screens/ReportWindow.h"
 #include "widgets/screens/BoldSundays.h"
 
@@ -19,6 +20,7 @@ PayrollByDateScreen::PayrollByDateScreen(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::PayrollByDateScreen>()) {
     ui->setupUi(this);
+    restoreGivenNames(*this); // "Txtfields(48)", not Txtfields_48_
     setObjectName(kName);
     for (QLineEdit* date : {ui->Txtfields_48_, ui->Txtfields_49_})
         KeepWideEnoughFor(*date, QStringLiteral("12/31/2026"));

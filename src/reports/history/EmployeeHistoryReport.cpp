@@ -300,8 +300,11 @@ Result<ReportData> EmployeeHistoryReport::BuildEmployeeHistory(const EmployeeHis
                 }
             };
             if (ticket.lines.empty()) {
-                QVariantList values{c.customerId, ticket.ticketId, ticket.orderDate, {}, {}, {}, {}, {}};
-                addMarks(values, true);
+                // Only the daily report of every employee lists it: the tickets' and lines' join then
+                // gives its date alone, no number, and so no tender mark to count.
+                QVariantList values{c.customerId, {}, ticket.orderDate};
+                while (values.size() < lineColumns.size())
+                    values << QVariant();
                 rows.addRow(std::move(values));
                 return success();
             }

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "platform/screens/BoxWidth.h"
+#include "platform/screens/NamedControls.h"
 #include "report/screens/ReportWindow.h"
 #include "reports/TicketsByDates.h"
 #include "widgets/screens/BoldSundays.h"
@@ -18,6 +19,7 @@ TicketsByDatesScreen::TicketsByDatesScreen(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TicketsByDatesForm>()) {
     ui->setupUi(this);
+    restoreGivenNames(*this); // "Txtfields(48)", not Txtfields_48_
     setObjectName(kName);
     setAttribute(Qt::WA_DeleteOnClose);
     for (QLineEdit* date : {ui->Txtfields_48_, ui->Txtfields_49_})

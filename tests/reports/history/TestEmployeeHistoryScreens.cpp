@@ -220,7 +220,7 @@ void TestEmployeeHistoryScreens::dailyWithoutEmployee() {
     EmployeeHistoryScreen* s = open(screens::frmCustHistEmp3);
     QCOMPARE(s->windowTitle(), QStringLiteral("Daily Sales History"));
     // No employee picked: every employee's lines with the "Emp" column, the ticket without lines as one
-    // line with its date, and a title that names no employee.
+    // line with its date alone (no number, no mark), and a title that names no employee.
     const QStringList printed = report(screens::frmCustHistEmp3, QString());
     const QString missing = missingFrom(
         printed,
@@ -229,12 +229,12 @@ void TestEmployeeHistoryScreens::dailyWithoutEmployee() {
          "Ticket Date Emp Product/Service Sales Price BB Quantity Cash Credit Check GIft Certs Debit",
          "1 3/2/2026 Lee Gel $20.00 $2.00 2 X", "1 3/2/2026 Lee Trim $30.00 1",
          "1 3/2/2026 Kim Color $50.00 1", "2 3/5/2026 Lee Spray $8.00 3 X X", "2 3/5/2026 Lee Cut $25.00 1",
-         "5 3/12/2026 X", "6 3/15/2026 Kim Color $50.00 1 X",
+         "3/12/2026", "6 3/15/2026 Kim Color $50.00 1 X",
          // 36.00 + 30.00 + 50.00 + 24.00 + 20.00 + 50.00; the ticket without lines adds nothing but
-         // counts a line, and its debit.
-         "Total Sales $210.00 3 0 1 0 1", "Back Bar Total $3.60", "Count of Services 7",
+         // counts a line: its debit is not marked, so no debit is counted.
+         "Total Sales $210.00 3 0 1 0 0", "Back Bar Total $3.60", "Count of Services 7",
          "3 3/10/2026 Lee Shave $15.00 1 X", "Total Sales $15.00 0 1 0 0 0", "Grand Total Sales $225.00",
-         "Cash Credit Check Debit Gift Cert", "3 1 1 1 0"});
+         "Cash Credit Check Debit Gift Cert", "3 1 1 0 0"});
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(!printed.join(u'\n').contains(QStringLiteral("Transaction Information")));
 }

@@ -161,7 +161,8 @@ void TestHistoryData::employeeHistories_data() {
     QTest::newRow("daily, one employee") << 3 << "Kim" << QStringList{"ANN"}
                                          << QStringList{"ANN: 1|3/2/2026|Kim|Color|$50.00|$0.00|X|-|-|-|-",
                                                         "ANN: 6|3/15/2026|Kim|Color|$50.00|$0.00|X|-|-|-|-"};
-    // Every employee's lines, and the ticket without lines as a row of its own with its marks.
+    // Every employee's lines, and the ticket without lines as a row of its own with its date alone: no
+    // number and no mark.
     QTest::newRow("daily, every employee")
         << 3 << "" << QStringList{"ANN", "BOB"}
         << QStringList{"ANN: 1|3/2/2026|Lee|Gel|$36.00|$3.60|X|-|-|-|-",
@@ -169,7 +170,7 @@ void TestHistoryData::employeeHistories_data() {
                        "ANN: 1|3/2/2026|Kim|Color|$50.00|$0.00|-|-|-|-|-",
                        "ANN: 2|3/5/2026|Lee|Spray|$24.00|$0.00|X|X|-|-|-",
                        "ANN: 2|3/5/2026|Lee|Cut|$20.00|$0.00|-|-|-|-|-",
-                       "ANN: 5|3/12/2026|-|-|-|-|-|-|-|X|-",
+                       "ANN: -|3/12/2026|-|-|-|-|-|-|-|-|-",
                        "ANN: 6|3/15/2026|Kim|Color|$50.00|$0.00|X|-|-|-|-",
                        "BOB: 3|3/10/2026|Lee|Shave|$15.00|$0.00|-|-|X|-|-"};
     QTest::newRow("nobody") << 1 << "Pat" << QStringList{} << QStringList{};
@@ -312,6 +313,10 @@ void TestHistoryData::customersInNameOrder() {
                "(21, 'FAY', '2026-04-01'), (22, 'GUS', '2026-04-01'), (23, 'EVE', '2026-04-01'), "
                "(24, 'DEE', '2026-04-01'), (25, 'EVE', '2026-04-01'), (26, 'ANN', '2026-04-02'), "
                "(27, 'ANN', '2026-04-01')"));
+    // A line each, so that each ticket's row shows its number (a ticket without lines shows its date alone).
+    RUN_OK(GetConnection(),
+           QStringLiteral("INSERT INTO OrderDetails (TicketID, ProductName, EmployeeID) SELECT TicketID, "
+                          "'Gel', 'Lee' FROM Orders WHERE TicketID BETWEEN 20 AND 27"));
     const Result<ReportData> data = EmployeeHistoryReport::BuildEmployeeHistory(
         EmployeeHistoryVariant::daily(), std::nullopt, QDate(2026, 4, 1), QDate(2026, 4, 2));
     QVERIFY2(data.ok(), qPrintable(data.error()));

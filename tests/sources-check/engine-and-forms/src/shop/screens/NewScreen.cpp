@@ -3,6 +3,7 @@
 NewScreen::NewScreen()
     : ui(std::make_unique<Ui::NewScreen>()) {
     ui->setupUi(this);
+    restoreGivenNames(*this);
     connect(ui->cmdSave, &QPushButton::clicked, this, &NewScreen::save);
     std::unique_ptr<Ui::NewScreen> other;
 }
