@@ -150,6 +150,9 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     SSTab1 = named<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto* customerTab = new QWidget;
     auto* customerLayout = new QVBoxLayout(customerTab);
+    // Margins kept small down the screen: on a small screen's work area, with a desktop's panel and
+    // title bar taken from it, each tab fits whole.
+    customerLayout->setContentsMargins(9, 6, 9, 6);
     auto* top = new QHBoxLayout;
     top->addWidget(m_fields, 1);
     // The side panels stand one above the other beside the boxes, so that the screen fits a small
@@ -208,6 +211,7 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
 
     auto* checkoutTab = new QWidget;
     auto* checkoutLayout = new QVBoxLayout(checkoutTab);
+    checkoutLayout->setContentsMargins(9, 6, 9, 6);
     // The panels side by side, the ticket's lines beside the tender, so that a sale needs no scrolling
     // on a small screen.
     auto* checkoutPanelRow = new QHBoxLayout;
@@ -229,6 +233,7 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
     m_checkoutPanels = checkoutPanels;
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(9, 4, 9, 4);
     auto* header = new QHBoxLayout;
     header->addWidget(txtListItem, 1);
     layout->addLayout(header);
@@ -318,6 +323,7 @@ void CustomerScreen::buildNavigation() {
     const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
                                             QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
     auto* nav = new QHBoxLayout(fraNav);
+    nav->setContentsMargins(6, 3, 6, 3);
     for (int i = 0; i < 4; ++i) {
         cmdNav[i] = namedButton(fraNav, arrayName("cmdNav", i), QString());
         cmdNav[i]->setIcon(style()->standardIcon(icons[i]));

@@ -4,45 +4,91 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace braidmere {
 
-ScreenScroller::ScreenScroller(QWidget* screen) {
+namespace {
+
+// What the scroll area holds: the screen, filling it. A scroll area gives a screen whose height depends
+// on its width (one with a word-wrapped label) the height its layout would like at that width, and
+// scrolls when the window is smaller; the holder answers with the least height the screen's layout needs
+// at that width, so such a screen scrolls only when it cannot fit.
+class ScreenHolder : public QWidget {
+public:
+    explicit ScreenHolder(QWidget* screen)
+        : m_screen(screen) {
+        setObjectName(QStringLiteral("screenHolder"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(screen);
+    }
+
+    int heightForWidth(int width) const override {
+        if (QLayout* own = m_screen->layout(); own && own->hasHeightForWidth())
+            return own->totalMinimumHeightForWidth(width);
+        return QWidget::heightForWidth(width);
+    }
+
+private:
+    QWidget* m_screen;
+};
+
+} // namespace
+
+ScreenScroller::ScreenScroller(QWidget* screen)
+    : m_screen(screen) {
     setObjectName(QStringLiteral("screenScroller"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWindowTitle(screen->windowTitle());
     setWindowIcon(screen->windowIcon());
-    setWidget(screen);
+    setWidget(new ScreenHolder(screen));
     screen->installEventFilter(this);
 }
 
 QSize ScreenScroller::sizeHint() const {
     // The screen's own size, where a plain scroll area would offer a fixed small one.
-    const QWidget* shown = widget();
+    const QWidget* shown = m_screen.data();
     if (!shown)
         return QScrollArea::sizeHint();
     const QMargins frame = contentsMargins();
     // Room for the scroll bar down the side, which a screen taller than the work area shows: without it
     // the screen would scroll across as well.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return shown->sizeHint().expandedTo(shown->minimumSizeHint()).expandedTo(shown->minimumSize()) +
-           QSize(frame.left() + frame.right() + bar, frame.top() + frame.bottom());
+    QSize size = shown->sizeHint().expandedTo(shown->minimumSizeHint()).expandedTo(shown->minimumSize());
+    // A word-wrapped label takes the lines it needs at that width.
+    if (shown->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), shown->heightForWidth(size.width())));
+    return size + QSize(frame.left() + frame.right() + bar, frame.top() + frame.bottom());
+}
+
+int ScreenScroller::screenHeightFor(int width) const {
+    const QWidget* shown = m_screen.data();
+    if (!shown)
+        return 0;
+    const QMargins frame = contentsMargins();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int inner = width - frame.left() - frame.right() - bar;
+    const int height = shown->hasHeightForWidth() ? shown->heightForWidth(inner) : shown->sizeHint().height();
+    return std::max(height, shown->minimumSizeHint().height()) + frame.top() + frame.bottom();
 }
 
 bool ScreenScroller::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget()) {
+    if (watched == m_screen) {
         if (event->type() == QEvent::WindowTitleChange)
-            setWindowTitle(widget()->windowTitle());
+            setWindowTitle(m_screen->windowTitle());
         else if (event->type() == QEvent::WindowIconChange)
-            setWindowIcon(widget()->windowIcon());
+            setWindowIcon(m_screen->windowIcon());
     }
     return QScrollArea::eventFilter(watched, event);
 }
 
 void ScreenScroller::closeEvent(QCloseEvent* event) {
     // The screen decides, as it would framed alone.
-    event->setAccepted(!widget() || widget()->isHidden() || widget()->close());
+    event->setAccepted(!m_screen || m_screen->isHidden() || m_screen->close());
 }
 
 QMdiSubWindow* childWindowOf(const QWidget& screen) {

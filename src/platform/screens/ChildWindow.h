@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 
 class QMdiSubWindow;
@@ -14,12 +15,17 @@ class ScreenScroller : public QScrollArea {
 public:
     explicit ScreenScroller(QWidget* screen);
 
-    QWidget* screen() const { return widget(); }
+    QWidget* screen() const { return m_screen; }
     QSize sizeHint() const override;
+    // The height the screen would like when the scroll area is `width` wide, scroll bar included.
+    int screenHeightFor(int width) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> m_screen;
 };
 
 // The child window that frames a screen of the work area, through its scroll area; null for a screen

@@ -160,6 +160,13 @@ void ScreenRegistry::fitInWorkArea(QMdiSubWindow& frame) {
     const QRect area = frame.mdiArea()->viewport()->rect();
     QRect placed = frame.geometry();
     placed.setSize(placed.size().boundedTo(area.size()));
+    // Made narrower than it asked, a screen with a word-wrapped label may need its lines taller.
+    if (const auto* scroller = dynamic_cast<const ScreenScroller*>(frame.widget());
+        scroller && scroller->screen() && scroller->screen()->hasHeightForWidth()) {
+        const QSize chrome = frame.size() - scroller->size();
+        const int wanted = chrome.height() + scroller->screenHeightFor(placed.width() - chrome.width());
+        placed.setHeight(std::clamp(wanted, placed.height(), area.height()));
+    }
     placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
     placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
     if (placed != frame.geometry())
