@@ -355,7 +355,10 @@ void TenderPanel::layOut(const QMap<int, QLabel*>& labels, QGroupBox& frame3, QG
     for (const Tender& t : tenders) {
         place(t.amount, row, 0);
         grid->addWidget(t.clear, row, 2);
-        place(t.word, row, 3);
+        if (t.word >= 0)
+            place(t.word, row, 3);
+        else // Post's sign stands in the one row without a word, in sight of Post
+            grid->addWidget(lblPosted, row, 3, 1, 2);
         ++row;
     }
     place(11, row, 0);
@@ -371,7 +374,6 @@ void TenderPanel::layOut(const QMap<int, QLabel*>& labels, QGroupBox& frame3, QG
     auto* actions = new QHBoxLayout;
     for (QPushButton* b : {Command21, cmdSale, cmdPost, cmdPrintReceipt})
         actions->addWidget(b);
-    actions->addWidget(lblPosted);
     actions->addStretch();
     actions->addWidget(Command9);
     actions->addWidget(Command20);
