@@ -27,9 +27,13 @@ public:
     }
 
     int heightForWidth(int width) const override {
-        if (QLayout* own = m_screen->layout(); own && own->hasHeightForWidth())
-            return own->totalMinimumHeightForWidth(width);
-        return QWidget::heightForWidth(width);
+        QLayout* own = m_screen->layout();
+        if (!own || !own->hasHeightForWidth())
+            return QWidget::heightForWidth(width);
+        const int least = own->totalMinimumHeightForWidth(width);
+        // A screen that must scroll all the same is given the room it would like.
+        const QWidget* view = parentWidget();
+        return !view || least <= view->height() ? least : own->totalHeightForWidth(width);
     }
 
 private:

@@ -168,6 +168,9 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
     if (profile.kind == StaffKind::Employee) {
         m_employeeUi = std::make_unique<Ui::EmployeeScreenForm>();
         m_employeeUi->setupUi(this);
+        // Its rows a little closer, so the form fits a small screen's work area with room to spare where a
+        // desktop's panel and title bar take from it.
+        m_employeeUi->layFields->setVerticalSpacing(4);
     } else {
         m_contractorUi = std::make_unique<Ui::ContractorScreenForm>();
         m_contractorUi->setupUi(this);
