@@ -6,12 +6,14 @@
 #include "checkout/screens/CheckoutScreens.h"
 #include "checkout/screens/TenderPanel.h"
 #include "core/AppContext.h"
+#include "core/Money.h"
 #include "core/PrintTarget.h"
 #include "core/SettingKeys.h"
 #include "customers/screens/CustomerPanels.h"
 #include "customers/screens/CustomerScreen.h"
 #include "customers/screens/CustomersScreens.h"
 #include "platform/screens/ScreenRegistry.h"
+#include "support/SalonFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestHostWindow.h"
 #include "tickets/screens/TicketsScreens.h"
@@ -88,5 +90,14 @@ private:
     TestHostWindow* m_host = nullptr;
     CustomerScreen* m_screen = nullptr;
 };
+
+// A money column of a ticket as stored, in the "Currency" format.
+inline QString storedTicketAmount(qint64 ticket, const char* column) {
+    return Money::fromUnits(
+               valueOf(QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(QLatin1String(column)),
+                       {ticket})
+                   .toLongLong())
+        .toCurrency();
+}
 
 } // namespace braidmere::test

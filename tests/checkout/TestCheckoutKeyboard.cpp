@@ -34,14 +34,7 @@ private:
     }
     void tearDown() override { m_counter.reset(); }
 
-    QString stored(const char* column) const {
-        return Money::fromUnits(
-                   valueOf(
-                       QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(QLatin1String(column)),
-                       {m_ticket})
-                       .toLongLong())
-            .toCurrency();
-    }
+    QString stored(const char* column) const { return storedTicketAmount(m_ticket, column); }
 
     std::unique_ptr<Counter> m_counter;
     qint64 m_ticket = 0;

@@ -75,14 +75,7 @@ private:
         QTest::keyClicks(box, text);
     }
     RowKey ticketRow() const { return {QStringLiteral("Orders"), QStringLiteral("TicketID"), m_ticket}; }
-    QString stored(const char* column) const {
-        return Money::fromUnits(
-                   valueOf(
-                       QStringLiteral("SELECT %1 FROM Orders WHERE TicketID = ?").arg(QLatin1String(column)),
-                       {m_ticket})
-                       .toLongLong())
-            .toCurrency();
-    }
+    QString stored(const char* column) const { return storedTicketAmount(m_ticket, column); }
 
     std::unique_ptr<Counter> m_counter;
     qint64 m_ticket = 0;

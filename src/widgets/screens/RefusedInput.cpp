@@ -28,19 +28,6 @@ const QString kSignName = QStringLiteral("braidmereRefusedSign");
 // How long the note stays when nothing else takes it away.
 constexpr int kNoteMilliseconds = 4000;
 
-// The text the box would hold with the insertion at its caret, or over its selection, and the caret after it.
-QString withInsertion(const QLineEdit& box, const QString& inserted, int* caret) {
-    QString after = box.text();
-    int position = box.cursorPosition();
-    if (box.hasSelectedText()) {
-        position = box.selectionStart();
-        after.remove(position, box.selectedText().size());
-    }
-    after.insert(position, inserted);
-    *caret = position + int(inserted.size());
-    return after;
-}
-
 class ValidatorSign : public QObject {
 public:
     ValidatorSign(QLineEdit& box, const QString& takes)
@@ -68,7 +55,7 @@ protected:
         if (inserted.isEmpty())
             return false;
         int caret = 0;
-        const QString wanted = withInsertion(*box, inserted, &caret);
+        const QString wanted = TextWithInsertion(*box, inserted, &caret);
         QString judged = wanted;
         // A validator that drops characters it never allows keeps the rest: the box takes what is left.
         if (box->validator()->validate(judged, caret) == QValidator::Invalid || judged != wanted)
@@ -184,6 +171,19 @@ void SignRefusedInSpinBoxes(QCoreApplication& application) {
 void SignRefusedByValidator(QLineEdit& box, const QString& takes) {
     delete box.findChild<QObject*>(kSignName, Qt::FindDirectChildrenOnly);
     box.installEventFilter(new ValidatorSign(box, takes));
+}
+
+QString TextWithInsertion(const QLineEdit& box, const QString& inserted, int* caret) {
+    QString after = box.text();
+    int position = box.cursorPosition();
+    if (box.hasSelectedText()) {
+        position = box.selectionStart();
+        after.remove(position, box.selectedText().size());
+    }
+    after.insert(position, inserted);
+    if (caret)
+        *caret = position + int(inserted.size());
+    return after;
 }
 
 } // namespace braidmere

@@ -24,4 +24,8 @@ void SignRefusedByValidator(QLineEdit& box, const QString& takes);
 // M/d/yyyy."); the box goes on to ignore it as before. Installed once on the application.
 void SignRefusedInSpinBoxes(QCoreApplication& application);
 
+// The text the box would hold with the insertion at its caret, or over its selection, and where the
+// caret would then stand: what a key filter judges before it lets a key or a paste through.
+QString TextWithInsertion(const QLineEdit& box, const QString& inserted, int* caret = nullptr);
+
 } // namespace braidmere

@@ -31,18 +31,6 @@ QString keyFilterModeName(KeyFilterValidator::Mode mode) {
     return {};
 }
 
-// The text the box would hold with the insertion at its caret, or over its selection.
-QString textWithInsertion(const QLineEdit& box, const QString& inserted) {
-    QString after = box.text();
-    int position = box.cursorPosition();
-    if (box.hasSelectedText()) {
-        position = box.selectionStart();
-        after.remove(position, box.selectedText().size());
-    }
-    after.insert(position, inserted);
-    return after;
-}
-
 } // namespace
 
 TypedKeyFilter::TypedKeyFilter(KeyFilterValidator::Mode mode, Pasted pasted, QObject* parent)
@@ -69,7 +57,7 @@ void TypedKeyFilter::install(QLineEdit& box, const QString& mode, Pasted pasted)
 
 bool TypedKeyFilter::refusesTyped(const QLineEdit& box, const QString& typed) const {
     return m_validator.allowedOf(typed) != typed ||
-           !m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, typed)));
+           !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, typed)));
 }
 
 bool TypedKeyFilter::refusedTyped(QLineEdit& box, const QString& typed) const {
@@ -83,7 +71,7 @@ void TypedKeyFilter::insertFiltered(QLineEdit& box, const QString& text) const {
     if (box.isReadOnly())
         return;
     const QString kept = m_validator.allowedOf(text);
-    const bool refusedWhole = !m_validator.wellFormed(m_validator.allowedOf(textWithInsertion(box, kept)));
+    const bool refusedWhole = !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, kept)));
     // What the box leaves out of the text is said, never dropped without a word.
     if (kept != text || refusedWhole)
         SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
