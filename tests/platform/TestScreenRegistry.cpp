@@ -271,7 +271,7 @@ void TestScreenRegistry::promptOpensOverTheWindowInUse_data() {
 void TestScreenRegistry::promptOpensOverTheWindowInUse() {
     QFETCH(int, prompt);
     // A window of its own in use (the week book, a report, the employee picker): a prompt opened from it
-    // opens over it, not over the main window behind it.
+    // opens over it, not over the main window behind it, and gives it the keyboard back once answered.
     registry().add({QStringLiteral("frmweekly"), ScreenMode::Window, ScreenInstances::Shared,
                     [] { return new CountingScreen; }});
     QWidget* week = registry().show(QStringLiteral("frmweekly"));
@@ -301,6 +301,7 @@ void TestScreenRegistry::promptOpensOverTheWindowInUse() {
     }
     QVERIFY(over);
     QCOMPARE(over->window(), week);
+    QTRY_COMPARE(QApplication::activeWindow(), week);
 }
 
 void TestScreenRegistry::escapeWithShiftOrCtrlKeepsItOpen_data() {

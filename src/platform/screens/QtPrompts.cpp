@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -28,6 +29,25 @@ QWidget* owner() {
     ScreenHost* host = ScreenRegistry::instance().host();
     return host ? host->hostWindow() : nullptr;
 }
+
+// Once a prompt closes, the window it opened over has the keyboard again. A window manager gives it to a
+// window of its own choosing (the main window, under a window of its own), where Esc and the window's keys
+// would not reach the window the prompt came from.
+class KeyboardBack {
+public:
+    explicit KeyboardBack(QWidget* over)
+        : m_window(over ? over->window() : nullptr) {}
+    KeyboardBack(const KeyboardBack&) = delete;
+    KeyboardBack& operator=(const KeyboardBack&) = delete;
+    ~KeyboardBack() {
+        // A window the answer closed stays closed.
+        if (m_window && m_window->isVisible() && QApplication::activeWindow() != m_window)
+            m_window->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 const std::pair<PromptButton, QMessageBox::StandardButton> kButtons[] = {
     {PromptButton::Ok, QMessageBox::Ok},         {PromptButton::Cancel, QMessageBox::Cancel},
@@ -55,7 +75,9 @@ QMessageBox::Icon toIcon(PromptIcon icon) {
 } // namespace
 
 PromptButton QtPrompts::showMessage(const MessageRequest& request) {
-    QMessageBox box(toIcon(request.icon), request.title, request.text, QMessageBox::NoButton, owner());
+    QWidget* over = owner();
+    const KeyboardBack back(over);
+    QMessageBox box(toIcon(request.icon), request.title, request.text, QMessageBox::NoButton, over);
     for (const auto& [ours, theirs] : kButtons) {
         if (request.buttons.testFlag(ours))
             box.addButton(theirs);
@@ -87,7 +109,9 @@ PromptButton QtPrompts::showMessage(const MessageRequest& request) {
 
 std::optional<QString> QtPrompts::showInput(const InputRequest& request) {
     bool ok = false;
-    const QString text = QInputDialog::getText(owner(), request.title, request.prompt,
+    QWidget* over = owner();
+    const KeyboardBack back(over);
+    const QString text = QInputDialog::getText(over, request.title, request.prompt,
                                                request.password ? QLineEdit::Password : QLineEdit::Normal,
                                                request.defaultText, &ok);
     if (!ok)
@@ -96,6 +120,7 @@ std::optional<QString> QtPrompts::showInput(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompts::file(const FileRequest& request) {
+    const KeyboardBack back(owner());
     if (request.mode == FileRequest::Mode::OpenMany) {
         const QStringList paths =
             QFileDialog::getOpenFileNames(owner(), request.caption, request.directory, request.filter);
@@ -115,6 +140,7 @@ std::optional<QString> QtPrompts::file(const FileRequest& request) {
 }
 
 std::optional<QString> QtPrompts::folder(const FolderRequest& request) {
+    const KeyboardBack back(owner());
     const QString path = QFileDialog::getExistingDirectory(owner(), request.caption, request.directory);
     if (path.isEmpty())
         return std::nullopt;
@@ -124,7 +150,9 @@ std::optional<QString> QtPrompts::folder(const FolderRequest& request) {
 std::optional<PrintTarget> QtPrompts::print(const PrintRequest& request) {
     PrintTarget proposal = PrintTarget::printer(request.printerName, request.orientation);
     auto printer = createPrinter(proposal);
-    QPrintDialog dialog(printer.get(), owner());
+    QWidget* over = owner();
+    const KeyboardBack back(over);
+    QPrintDialog dialog(printer.get(), over);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
     if (request.pageCount > 0)
@@ -140,6 +168,7 @@ int QtPrompts::exec(QDialog& dialog) {
         if (QWidget* over = owner(); over && over != &dialog)
             dialog.setParent(over, dialog.windowFlags() | Qt::Dialog);
     }
+    const KeyboardBack back(dialog.parentWidget());
     FitOnScreen(dialog);
     return dialog.exec();
 }
