@@ -464,25 +464,36 @@ QStringList narrowBoxes(const QString& name, const QWidget& window) {
     return narrow;
 }
 
+namespace {
+
+// How far each scroll area of the window has to scroll that way, where it has anything to scroll.
+QList<int> overflows(const QWidget& window, Qt::Orientation way) {
+    QList<int> found;
+    for (const ScreenScroller* scroller : screenScrollers(window)) {
+        const QScrollBar* bar =
+            way == Qt::Vertical ? scroller->verticalScrollBar() : scroller->horizontalScrollBar();
+        if (bar->maximum() > 0)
+            found << bar->maximum();
+    }
+    return found;
+}
+
+} // namespace
+
 QStringList scrollsDown(const QString& name, const QWidget& window) {
     QStringList scrolls;
-    for (const ScreenScroller* scroller : screenScrollers(window)) {
-        if (const int overflow = scroller->verticalScrollBar()->maximum(); overflow > 0)
-            scrolls << QStringLiteral("%1 scrolls down: its screen is %2 px taller than its window")
-                           .arg(name)
-                           .arg(overflow);
-    }
+    for (int overflow : overflows(window, Qt::Vertical))
+        scrolls << QStringLiteral("%1 scrolls down: its screen is %2 px taller than its window")
+                       .arg(name)
+                       .arg(overflow);
     return scrolls;
 }
 
 QStringList scrollsAcross(const QString& name, const QWidget& window) {
     QStringList scrolls;
-    for (const ScreenScroller* scroller : screenScrollers(window)) {
-        if (const int overflow = scroller->horizontalScrollBar()->maximum(); overflow > 0)
-            scrolls << QStringLiteral("%1 scrolls across: it is %2 px wider than its window")
-                           .arg(name)
-                           .arg(overflow);
-    }
+    for (int overflow : overflows(window, Qt::Horizontal))
+        scrolls
+            << QStringLiteral("%1 scrolls across: it is %2 px wider than its window").arg(name).arg(overflow);
     return scrolls;
 }
 

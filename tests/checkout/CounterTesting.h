@@ -91,6 +91,14 @@ private:
     CustomerScreen* m_screen = nullptr;
 };
 
+// The customer and the employee the counter tests sell to and for: Ann Adams ("ADA1") and Young.
+inline void addCounterCustomerAndEmployee() {
+    addCustomer(QStringLiteral("ADA1"), QStringLiteral("Adams"), QStringLiteral("Ann"));
+    // The screen checks a customer it moves off for a contact title.
+    insertRow(QStringLiteral("UPDATE Customers SET ContactTitle = 'Ms.'"), {});
+    addEmployee(QStringLiteral("Young"));
+}
+
 // A money column of a ticket as stored, in the "Currency" format.
 inline QString storedTicketAmount(qint64 ticket, const char* column) {
     return Money::fromUnits(

@@ -76,10 +76,7 @@ private:
     void setUp() override {
         const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
-        addCustomer(QStringLiteral("ADA1"), QStringLiteral("Adams"), QStringLiteral("Ann"));
-        // The screen checks a customer it moves off for a contact title.
-        insertRow(QStringLiteral("UPDATE Customers SET ContactTitle = 'Ms.'"), {});
-        addEmployee(QStringLiteral("Young"));
+        addCounterCustomerAndEmployee();
         m_counter = std::make_unique<Counter>(home());
     }
     void tearDown() override { m_counter.reset(); }

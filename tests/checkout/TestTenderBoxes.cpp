@@ -47,10 +47,7 @@ private:
     void setUp() override {
         const Result<void> started = startFreshDatabase();
         QVERIFY2(started.ok(), qPrintable(started.error()));
-        addCustomer(kAnnId, QStringLiteral("Adams"), QStringLiteral("Ann"));
-        // The screen checks a customer it moves off for a contact title.
-        insertRow(QStringLiteral("UPDATE Customers SET ContactTitle = 'Ms.'"), {});
-        addEmployee(QStringLiteral("Young"));
+        addCounterCustomerAndEmployee();
         const qint64 colour = addService({.name = QStringLiteral("Colour"), .sales = "21", .onHand = 0});
         m_ticket = addTicket(kAnnId, QDate(2026, 3, 14), QStringLiteral("Young"));
         QVERIFY(AddTicketLine(ItemKind::Service, {m_ticket, colour, QStringLiteral("1"), QString()}).ok());
