@@ -161,7 +161,7 @@ Result<void> addTicketRows(QSqlDatabase db, const ReportData& tickets, ReportDat
 
 // Products or services: a ticket's lines of that kind dated in the range, summed by line date. The products'
 // back bar is their own lines' alone, as the back-bar tax breakdown reads it: a service's back bar shows
-// only in the whole-ticket report, with the ticket's stored back-bar total.
+// only in the whole-ticket report's stored back-bar total.
 Result<SalesRows> linesByDate(const LinesOfTicket& ticket, ItemKind kind, QDate from, QDate to) {
     const Result<std::vector<LineMoney>> lines = ticketMoney(ticket);
     if (!lines)
@@ -244,11 +244,12 @@ Result<SalesRows> ticketWithTaxes(const LinesOfTicket& ticket, const QVariantLis
     std::vector<QDate> serviceDates;
     for (size_t i = 0; i < ticket.lines.size(); ++i) {
         const LineMoney& m = lines.value()[i];
-        // Every back bar's tax, a service line's included, as the stored back-bar total beside it holds every
-        // back bar with its tax.
-        wholesaleTax += m.backBarTax.sum();
+        // The back-bar tax is the product lines' alone, as the products' report and the back-bar tax
+        // breakdown read it, so that the three agree; a service's back bar stays in the stored back-bar total
+        // beside it only.
         if (ticket.lines[i].kind == ItemKind::Product) {
             retailTax += m.saleTax.sum();
+            wholesaleTax += m.backBarTax.sum();
         } else {
             serviceTax += m.saleTax.sum();
             if (std::find(serviceDates.begin(), serviceDates.end(), ticket.dates[i]) == serviceDates.end())

@@ -39,9 +39,9 @@ public:
     // service_total, service_tax for services). The products' back bar is their own lines' alone, as the
     // back-bar tax breakdown's; a day whose only sale is a service has no products row. All: one row per
     // ticket dated in the range and date of its service lines (an empty date for a ticket without any), with
-    // the ticket's stored RetailTotal, WholesaleTotal and ServiceTotal and its lines' retail_tax,
-    // wholesale_tax (every back bar's, a service line's included, as the stored WholesaleTotal holds them)
-    // and service_tax.
+    // the ticket's stored RetailTotal, WholesaleTotal and ServiceTotal (which holds a service's back bar too)
+    // and its lines' retail_tax, wholesale_tax (the product lines' back bar alone, as the products' report
+    // and the back-bar tax breakdown read it) and service_tax.
     static Result<StreamedRows> rows(SalesKind kind, QDate from, QDate to);
     // The same rows, every one read at once.
     static Result<ReportData> data(SalesKind kind, QDate from, QDate to);

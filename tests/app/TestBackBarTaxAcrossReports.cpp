@@ -1,6 +1,6 @@
-// The back-bar tax of one day as three reports of two folders give it: the products sold by dates and the
-// back-bar tax breakdown read the product lines alone and agree to the cent; the whole tickets' report adds
-// the services' back bar, as the ticket's stored back-bar total holds it.
+// The back-bar tax of one day as three reports of two folders give it: the products sold by dates, the
+// whole tickets' report and the back-bar tax breakdown all read the product lines alone and agree to the
+// cent, though the ticket's stored back-bar total beside the whole tickets' tax holds a service's back bar.
 #include "core/Money.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
@@ -18,7 +18,7 @@ using namespace braidmere::test;
 class TestBackBarTaxAcrossReports : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
-    void productsAndBreakdownAgreeAndTicketsAddTheServices();
+    void threeReportsAgreeOnTheProductsBackBarTax();
 
 private:
     void setUp() override {
@@ -40,7 +40,7 @@ Money summedOver(const Result<ReportData>& data, const QStringList& columns) {
 
 } // namespace
 
-void TestBackBarTaxAcrossReports::productsAndBreakdownAgreeAndTicketsAddTheServices() {
+void TestBackBarTaxAcrossReports::threeReportsAgreeOnTheProductsBackBarTax() {
     // One ticket of 4/2/2026: a product of 10.00 with a back bar of 4.00 and a service of 50.00 with a back
     // bar of 12.00, each taxed 5 per cent state and 2 per cent city. The product's back bar carries
     // 0.20 + 0.08 = 0.28 of tax, the service's 0.60 + 0.24 = 0.84.
@@ -71,8 +71,10 @@ void TestBackBarTaxAcrossReports::productsAndBreakdownAgreeAndTicketsAddTheServi
                                     QStringLiteral("CountySalesTax")}),
              productBackBarTax);
     QCOMPARE(summedOver(products, {QStringLiteral("wholesale_tax")}), productBackBarTax);
-    QCOMPARE(summedOver(tickets, {QStringLiteral("wholesale_tax")}),
-             productBackBarTax + Money::fromCents(84));
+    // The whole ticket's back-bar tax leaves the service's 0.84 out, though its stored back-bar total keeps
+    // the service's back bar: 4.28 + 12.84.
+    QCOMPARE(summedOver(tickets, {QStringLiteral("wholesale_tax")}), productBackBarTax);
+    QCOMPARE(summedOver(tickets, {QStringLiteral("WholesaleTotal")}), Money::fromCents(428 + 1284));
     // And the products' back bar itself is the product's: 4.00 with its tax.
     QCOMPARE(summedOver(products, {QStringLiteral("wholesale_total")}), Money::fromCents(428));
 }

@@ -263,8 +263,8 @@ void TestSalesByDates::ticketsWithTheirStoredTotals() {
 }
 
 // A service's back bar is the ticket's back bar as a product's is: in its stored WholesaleTotal, in the
-// ledger row Post writes for the line, and in the whole-ticket report's back-bar figures; the products'
-// report holds its own lines' back bar alone, and the services' report none.
+// ledger row Post writes for the line, and in the whole-ticket report's stored back-bar total; the back-bar
+// tax of every report is the product lines' alone, and the services' report holds no back bar.
 void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
     // A product of 10.00 with a back bar of 4.00 and a service of 50.00 with a back bar of 12.00, all at 5
     // per cent state tax: 76.00 taxed 3.80, of which the back bars' 0.20 + 0.60 = 0.80.
@@ -294,17 +294,17 @@ void TestSalesByDates::backBarAgreesWithTheTicketAndItsLedgerRows() {
              << QStringLiteral("BackBar Totals by Dates $4.20") << QStringLiteral("Product Tax Totals $0.50")
              << QStringLiteral("BackBar Tax Totals $0.20");
     QCOMPARE(byRange("cmdProductByRange", day, day, kProductsTitle), products);
-    // The whole ticket: back bar 4.20 + 12.60 with its 0.80 of tax; its taxes add up to the ledger rows'
-    // 0.70 + 3.10.
+    // The whole ticket: its stored back bar 4.20 + 12.60, and the products' back-bar tax alone, 0.20, as the
+    // products' report gives it.
     const QStringList all = byRange("cmdAllByRange", day, day, kAllTitle);
     QCOMPARE(
         all.mid(all.size() - 12),
         (QStringList{"TicketID: 7 Service Total This Ticket: $52.50",
                      "Date: Product Total This Ticket: $10.50", "3/20/2026 Backbar Total This Ticket: $16.80",
-                     "Product Tax This Ticket $0.50", "BackBar Tax This Ticket $0.80",
+                     "Product Tax This Ticket $0.50", "BackBar Tax This Ticket $0.20",
                      "Service Tax This Ticket $2.50", "Service Totals by Dates $52.50",
                      "Product Totals by Dates $10.50", "BackBar Totals by Dates $16.80",
-                     "Product Tax Totals $0.50", "BackBar Tax Totals $0.80", "Service Tax Totals $2.50"}));
+                     "Product Tax Totals $0.50", "BackBar Tax Totals $0.20", "Service Tax Totals $2.50"}));
     // And the services' report holds none of it: 50.00 with 2.50 of tax.
     const QStringList services = byRange("cmdServiceByRange", day, day, kServicesTitle);
     QCOMPARE(

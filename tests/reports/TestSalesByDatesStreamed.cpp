@@ -37,7 +37,8 @@ qint64 productDollars(qint64 t) {
     return dollars;
 }
 // A service of 10.00 at 6 per cent on 3/12, and on even tickets one more on 3/13. Ticket 29 of 3/11 has
-// one service of 10.00 on 3/12 with a back bar of 2.00 and no product: the whole tickets' back bar.
+// one service of 10.00 on 3/12 with a back bar of 2.00 and no product: in the whole tickets' stored back-bar
+// total, but no product's back-bar tax.
 qint64 serviceDays(qint64 t) {
     return t % 2 == 0 ? 2 : 1;
 }
@@ -94,7 +95,7 @@ ReportData heldSalesRows(SalesKind kind) {
     for (qint64 t : order) {
         if (t == 29) {
             rows.addRow({t, streamedDay(12), streamedCents(0), streamedCents(212), streamedCents(1060),
-                         streamedCents(0), streamedCents(12), streamedCents(60)});
+                         streamedCents(0), streamedCents(0), streamedCents(60)});
             continue;
         }
         if (t == 28) {
