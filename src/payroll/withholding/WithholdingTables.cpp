@@ -136,39 +136,107 @@ qint64 roundingUnit(const WithholdingTable& table) {
     return Money::kScale / 100;
 }
 
+// The annual figures, from the lowest to the highest, that one bound of a table may stand for.
+struct AnnualRange {
+    Money low;
+    Money high;
+
+    bool meets(const AnnualRange& other) const { return low <= other.high && other.low <= high; }
+};
+
 // One table of a status as published: its schedule, its bounds, and the year named above it in the file.
 struct PublishedTable {
     QString schedule;
     const WithholdingTable* table = nullptr;
     QString year;
 
-    Money annual(int row) const {
-        return (*table)[std::size_t(row)].from * PaySchedule::periodsAYear(schedule);
-    }
-    // How far its bound times the periods of a year may stand from the annual bound it was divided from:
+    int periods() const { return PaySchedule::periodsAYear(schedule); }
+    Money from(int row) const { return (*table)[std::size_t(row)].from; }
+    Money annual(int row) const { return from(row) * periods(); }
+    // How far its bound times the periods of a year may stand from the annual figure it was divided from:
     // half the unit it was rounded to, once for each period.
-    Money slack() const {
-        return Money::fromUnits(roundingUnit(*table) / 2 * PaySchedule::periodsAYear(schedule));
+    Money slack() const { return Money::fromUnits(roundingUnit(*table) / 2 * periods()); }
+    AnnualRange range(int row) const { return {annual(row) - slack(), annual(row) + slack()}; }
+
+    // "its lower bound $153.00 times 52 pay periods a year, $7,956.00, give or take $26.00"
+    QString described(int row) const {
+        return QStringLiteral("%1 times %2 a year, %3, give or take %4")
+            .arg(from(row).toCurrency(),
+                 periods() == 1 ? QStringLiteral("1 pay period")
+                                : QStringLiteral("%1 pay periods").arg(periods()),
+                 annual(row).toCurrency(), slack().toCurrency());
     }
 };
 
-// The first row at which two tables of one status, as a year, do not agree within their rounding; none
-// when every row does.
-std::optional<int> firstDisagreement(const PublishedTable& a, const PublishedTable& b) {
-    const Money slack = a.slack() + b.slack();
-    for (int i = 0; i < WithholdingTables::kRows; ++i) {
-        const Money apart = a.annual(i) - b.annual(i);
-        if (apart > slack || apart < -slack)
-            return i;
+// The annual figures that every table of the list but the one skipped may stand for at a row; none when
+// there is no figure they all allow.
+std::optional<AnnualRange> sharedRange(const QList<const PublishedTable*>& tables, int row,
+                                       const PublishedTable* skipped = nullptr) {
+    std::optional<AnnualRange> shared;
+    for (const PublishedTable* table : tables) {
+        if (table == skipped)
+            continue;
+        const AnnualRange range = table->range(row);
+        if (!shared)
+            shared = range;
+        else
+            shared = AnnualRange{std::max(shared->low, range.low), std::min(shared->high, range.high)};
+        if (shared->low > shared->high)
+            return std::nullopt;
     }
-    return std::nullopt;
+    return shared;
 }
 
-// The published tables are one annual table per status divided by the periods of a year, so each table's
-// bounds times its periods agree with the others' of its status and year within the publication's
-// rounding. Two tables whose labels were exchanged cannot both agree: each is a whole ratio of periods
-// away from where it should stand. Each table is checked against the one that agrees with most of its
-// status and year (the annual table first among equals), and the first that does not agree is named.
+const QString kMisprintedOrExchanged =
+    QStringLiteral("was a bound misprinted, or were the tables' labels exchanged?");
+
+// The tables of one status and year, row by row: the annual figure of a bound is one, so each table's
+// bound times its periods, give or take its own rounding, must allow a figure that all the others' allow
+// too. Adding two tables' allowances and comparing with one chosen table would let a bound a whole unit
+// off through, where its neighbours' allowances overlap it on either side. The first row at which they
+// share no figure is refused, naming the table that alone stands off from what the others share, or else
+// the first table that misses another.
+//
+// The bases need no such check of their own. Each is carried on from its table's bounds to the cent (the
+// table's own check), so a base's allowance is what its bounds' allowances make of it: the sum of per cent
+// times distance moves by at most twice the row before's per cent of half a unit (the per cents rise, so
+// no bound weighs more), plus half a cent for each row carried. Bounds that share their annual figures
+// thus leave every base within its allowance of the annual base, and a check of the bases could refuse
+// nothing that this one lets through.
+Result<void> checkYear(const QList<const PublishedTable*>& tables, FilingStatus status) {
+    for (int row = 0; row < WithholdingTables::kRows; ++row) {
+        if (sharedRange(tables, row))
+            continue;
+        for (const PublishedTable* table : tables) {
+            const std::optional<AnnualRange> others = sharedRange(tables, row, table);
+            if (!others)
+                continue;
+            return Failure{QStringLiteral("%1: its lower bound %2, allows none of the annual figures from %3 "
+                                          "to %4 that the other %5 tables published the same year allow; %6")
+                               .arg(rowName(table->schedule, status, row + 1), table->described(row),
+                                    others->low.toCurrency(), others->high.toCurrency(), statusName(status),
+                                    kMisprintedOrExchanged)};
+        }
+        for (const PublishedTable* table : tables) {
+            for (const PublishedTable* other : tables) {
+                if (table->range(row).meets(other->range(row)))
+                    continue;
+                return Failure{
+                    QStringLiteral("%1: its lower bound %2, allows none of the annual figures that "
+                                   "the \"%3\" %4 table's %5, published the same year, "
+                                   "allows; %6")
+                        .arg(rowName(table->schedule, status, row + 1), table->described(row),
+                             other->schedule, statusName(status), other->described(row),
+                             kMisprintedOrExchanged)};
+            }
+        }
+    }
+    return success();
+}
+
+// The published tables are one annual table per status divided by the periods of a year, each bound
+// rounded, so the tables of one status and year are checked together (checkYear). Two tables whose labels
+// were exchanged cannot both pass: each is a whole ratio of periods away from where it should stand.
 Result<void> checkAgreement(const QHash<QString, WithholdingTable>& single,
                             const QHash<QString, WithholdingTable>& married,
                             const QHash<QString, QString>& singleYears,
@@ -182,39 +250,24 @@ Result<void> checkAgreement(const QHash<QString, WithholdingTable>& single,
         QList<PublishedTable> published;
         for (const QString& schedule : std::as_const(order))
             published.append({schedule, &*tables.constFind(schedule), years.value(schedule)});
+        // The tables of each year, the years in the order their first table comes.
+        QStringList yearsInOrder;
+        QHash<QString, QList<const PublishedTable*>> ofYear;
         for (const PublishedTable& table : std::as_const(published)) {
-            const auto agreeing = [&](const PublishedTable& with) {
-                return std::count_if(published.begin(), published.end(), [&](const PublishedTable& other) {
-                    return other.year == with.year && !firstDisagreement(with, other);
-                });
-            };
-            const PublishedTable* reference = nullptr;
-            for (const PublishedTable& other : std::as_const(published)) {
-                if (other.year == table.year && (!reference || agreeing(other) > agreeing(*reference)))
-                    reference = &other;
-            }
+            if (!ofYear.contains(table.year))
+                yearsInOrder << table.year;
+            ofYear[table.year].append(&table);
+        }
+        for (const PublishedTable& table : std::as_const(published)) {
             // A table alone in its year would be measured against nothing.
-            if (std::count_if(published.begin(), published.end(),
-                              [&](const PublishedTable& other) { return other.year == table.year; }) == 1)
+            if (ofYear.value(table.year).size() == 1)
                 return Failure{QStringLiteral("%1 is the only %2 table of the year %3: it cannot be checked "
                                               "against the annual table it was divided from.")
                                    .arg(tableName(table.schedule, status), statusName(status), table.year)};
-            const std::optional<int> row = firstDisagreement(table, *reference);
-            if (!row)
-                continue;
-            const std::size_t r = std::size_t(*row);
-            const int periods = PaySchedule::periodsAYear(table.schedule);
-            return Failure{
-                QStringLiteral("%1: its lower bound %2 times %3 a year, %4, does not agree with the "
-                               "\"%5\" %6 table's %7 times %8, %9, published the same year; were "
-                               "the tables' labels exchanged?")
-                    .arg(rowName(table.schedule, status, *row + 1), (*table.table)[r].from.toCurrency(),
-                         periods == 1 ? QStringLiteral("1 pay period")
-                                      : QStringLiteral("%1 pay periods").arg(periods))
-                    .arg(table.annual(*row).toCurrency(), reference->schedule, statusName(status),
-                         (*reference->table)[r].from.toCurrency())
-                    .arg(PaySchedule::periodsAYear(reference->schedule))
-                    .arg(reference->annual(*row).toCurrency())};
+        }
+        for (const QString& year : std::as_const(yearsInOrder)) {
+            if (Result<void> checked = checkYear(ofYear.value(year), status); !checked)
+                return checked;
         }
     }
     return success();

@@ -31,9 +31,10 @@ using WithholdingTable = std::array<WithholdingRow, 6>;
 // between their lower bounds, to the cent. Tables of one shape are told apart by their bounds: at each row
 // a married table's is not below the single table's of its schedule, and a schedule's is not below that of
 // a schedule with a shorter pay period; and since a year's tables are one annual table per status divided
-// by the pay periods of a year, each table's bounds times its periods agree with those of the other tables
-// of its status and year within the rounding of the publication. So a file whose labels were exchanged is
-// refused. A file that fails is refused whole, naming the table and row.
+// by the pay periods of a year, each bound rounded, the tables of one status and year share one annual
+// figure at each row: every table's bound times its periods, give or take its own rounding (half its unit
+// times its periods), allows it. So a file whose labels were exchanged, or with a bound a unit off or cut
+// down rather than rounded, is refused. A file that fails is refused whole, naming the table and row.
 class WithholdingTables {
 public:
     static constexpr int kRows = 6;
