@@ -2,6 +2,7 @@
 // check meant for the fault reports it, naming the control, and the same window made without the fault
 // gives no check anything to report.
 #include "app/WindowChecks.h"
+#include "platform/screens/ChildWindow.h"
 #include "support/TestCase.h"
 #include "widgets/screens/TabAcrossRows.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 
 #include <functional>
 #include <memory>
@@ -32,7 +34,8 @@ using Check = std::function<QStringList(const QString&, const QWidget&)>;
 // Every check of a shown window, as the sweep runs them.
 QStringList allChecks(const QString& name, const QWidget& window) {
     return windowOutsideItsArea(name, window) + controlsOutside(name, window) + cutCaptions(name, window) +
-           squashedControls(name, window) + narrowBoxes(name, window) + tabOrderFaults(name, window);
+           squashedControls(name, window) + narrowBoxes(name, window) + tabOrderFaults(name, window) +
+           opensSmallerThanItNeeds(name, window);
 }
 
 QLineEdit* namedBox(QWidget& window, const QString& name) {
@@ -77,6 +80,18 @@ QWidget* addBox(QLayout& layout, QWidget& window, const QString& name) {
     QLineEdit* box = namedBox(window, name);
     layout.addWidget(box);
     return box;
+}
+
+// A screen of boxes one under another in the scroll area that frames a screen of the work area, filling
+// the window.
+void scrolledScreen(QWidget& window, int boxes) {
+    auto* screen = new QWidget;
+    auto* rows = new QVBoxLayout(screen);
+    for (int row = 0; row < boxes; ++row)
+        addBox(*rows, *screen, QStringLiteral("txtLine%1").arg(row + 1));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ScreenScroller(screen));
 }
 
 } // namespace
@@ -192,6 +207,23 @@ void TestWindowChecks::eachCheckReportsItsPlantedFault_data() {
         grid->addWidget(new QLabel(QStringLiteral("Employee:"), &w), 1, 0);
         grid->addWidget(namedBox(w, QStringLiteral("txtEmployee")), 1, 1);
     }) << Check(tabOrderFaults) << QString();
+    // Opened at half the height its screen needs, on a screen with room for all of it: it scrolls.
+    QTest::newRow("a screen opened shorter than it needs") << std::function<void(QWidget&)>([](QWidget& w) {
+        scrolledScreen(w, 8);
+        w.resize(w.sizeHint().width(), w.sizeHint().height() / 2);
+    }) << Check(opensSmallerThanItNeeds) << QStringLiteral("shorter than it needs");
+    QTest::newRow("a screen opened at the size it needs")
+        << std::function<void(QWidget&)>([](QWidget& w) { scrolledScreen(w, 8); })
+        << Check(opensSmallerThanItNeeds) << QString();
+    // Far taller than the screen: it opens nearly as tall as the screen and scrolls, which is no fault.
+    QTest::newRow("a screen taller than its area") << std::function<void(QWidget&)>([](QWidget& w) {
+        scrolledScreen(w, 60);
+        const QRect screen = w.screen()->availableGeometry();
+        const int title = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+        w.setGeometry(screen.left() + 100, screen.top() + 2 * title, w.sizeHint().width(),
+                      screen.height() - 4 * title);
+    }) << Check(opensSmallerThanItNeeds) << QString();
+
     // A table of boxes whose rows go across, a day's start and end on each.
     QTest::newRow("a table of boxes tabbed across its rows") << std::function<void(QWidget&)>([](QWidget& w) {
         auto* grid = new QGridLayout(&w);

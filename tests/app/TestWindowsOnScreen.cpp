@@ -1,5 +1,6 @@
 // Every window the program registers, every tab page of it, and the dialogs its screens open, as a person
-// sees them on a 1024x768 screen with the main window filling it: each window whole in its area (title
+// sees them on a small desk's screen (1024x768, or 1024x704 where a desktop's panel and title bar take 64
+// px; the CTest entry names which) with the main window filling it: each window whole in its area (title
 // bar included) at the size it opens at and maximised, no caption cut, no control below its least size,
 // Tab down each column of boxes before the next, Esc closing every dialog and window of its own, a title on
 // each.
@@ -54,7 +55,7 @@ private Q_SLOTS:
     void theWeekBookOpensShowingItsWeek();
 
 private:
-    // The program on the 1024x768 screen, its main window filling it, with one customer on file and a
+    // The program on the desk's screen, its main window filling it, with one customer on file and a
     // ticket of theirs with three product and three service lines (the customer screens open on a customer;
     // over an empty table they ask for the first one instead).
     std::unique_ptr<MainWindow> startOnScreen();
@@ -88,8 +89,10 @@ void settle() {
 } // namespace
 
 std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
-    // The test program's screen (set by its CTest entry): a small screen of its time.
-    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1024, 768))
+    // The test program's screen (set by its CTest entry): one of the small desks a person uses, not the
+    // offscreen platform's default.
+    const QSize desk = QGuiApplication::primaryScreen()->geometry().size();
+    if (desk != QSize(1024, 768) && desk != QSize(1024, 704))
         return nullptr;
     auto window = startProgram();
     if (!window->startUp())
@@ -140,7 +143,7 @@ void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, boo
     settle();
     if (whole)
         m_wrong << windowOutsideItsArea(name, window);
-    // A screen of the work area fits the width of a 1024x768 screen's work area.
+    // A screen of the work area fits the width of the desk's work area.
     m_wrong << scrollsAcross(name, window);
     // A sale never needs the scroll bar: the customer screens fit whole on every tab. Any other screen
     // that still scrolls is named.
@@ -181,6 +184,8 @@ void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
     if (titleOf(window).isEmpty())
         m_wrong << QStringLiteral("%1 has no title").arg(name);
     checkAsShown(name, window, true);
+    // At the size it opens at: where its area has room, it opens at the size its screen needs.
+    m_wrong << opensSmallerThanItNeeds(name, window);
     checkTabPages(name, window);
     // Its boxes stay wide enough when it is made as small as its layout lets it be, as a person or a
     // smaller screen may make it.
@@ -232,7 +237,8 @@ void TestWindowsOnScreen::checkEscape(const QString& name, QWidget& screen) {
 
 void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
     auto window = startOnScreen();
-    QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
+    QVERIFY2(window,
+             "the program starts on a 1024x768 or 1024x704 screen (QT_QPA_PLATFORM of its CTest entry)");
     ScreenRegistry& registry = ScreenRegistry::instance();
     for (const QString& name : registry.names()) {
         if (registry.mode(name) == ScreenMode::Modal) {
@@ -316,7 +322,8 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
     QFETCH(QString, screen);
     QFETCH(QString, dialog);
     auto window = startOnScreen();
-    QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
+    QVERIFY2(window,
+             "the program starts on a 1024x768 or 1024x704 screen (QT_QPA_PLATFORM of its CTest entry)");
     QWidget* opener = ScreenRegistry::instance().show(screen);
     QVERIFY(opener);
     if (auto* customers = qobject_cast<CustomerScreen*>(opener))
@@ -378,7 +385,8 @@ void TestWindowsOnScreen::inputPromptsOpenOverTheirWindow() {
     // The find and date prompts are the program's input boxes: each opens over the window in use, or
     // over the main window when none is, whole and readable, and Esc cancels it.
     auto window = startOnScreen();
-    QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
+    QVERIFY2(window,
+             "the program starts on a 1024x768 or 1024x704 screen (QT_QPA_PLATFORM of its CTest entry)");
     QVERIFY(ScreenRegistry::instance().show(QStringLiteral("BusinessLedger")));
     QtPrompts shown;
     bool seen = false;
@@ -406,7 +414,8 @@ void TestWindowsOnScreen::inputPromptsOpenOverTheirWindow() {
 
 void TestWindowsOnScreen::theWeekBookOpensShowingItsWeek() {
     auto window = startOnScreen();
-    QVERIFY2(window, "the program starts on a 1024x768 screen (QT_QPA_PLATFORM of the app test)");
+    QVERIFY2(window,
+             "the program starts on a 1024x768 or 1024x704 screen (QT_QPA_PLATFORM of its CTest entry)");
     // Its first opening, with no size of its own kept yet.
     QWidget* week = ScreenRegistry::instance().show(QStringLiteral("frmweekly"));
     QVERIFY(week);

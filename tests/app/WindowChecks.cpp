@@ -497,6 +497,50 @@ QStringList scrollsAcross(const QString& name, const QWidget& window) {
     return scrolls;
 }
 
+QStringList opensSmallerThanItNeeds(const QString& name, const QWidget& window) {
+    if (window.isMaximized() || window.isFullScreen())
+        return {};
+    // The room the area leaves beside the window, title bar included, down and across.
+    QSize room;
+    if (const auto* child = qobject_cast<const QMdiSubWindow*>(&window)) {
+        room = child->mdiArea()->viewport()->size() - child->size();
+    } else {
+        QRect outer = window.frameGeometry();
+        if (outer == window.geometry())
+            outer.setTop(outer.top() -
+                         window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+        const QMainWindow* main = mainWindowOf(window);
+        const QRect area =
+            main && main->isVisible() ? clientArea(*main) : window.screen()->availableGeometry();
+        room = area.size() - outer.size();
+    }
+    QStringList faults;
+    const auto fault = [&](const QString& way, int short_, int spare) {
+        faults << QStringLiteral("%1 opens %2 px %3 than it needs, where its area has %4 px to spare")
+                      .arg(name)
+                      .arg(short_)
+                      .arg(way)
+                      .arg(spare);
+    };
+    const QList<int> down = overflows(window, Qt::Vertical);
+    const QList<int> across = overflows(window, Qt::Horizontal);
+    const int shortDown = down.isEmpty() ? 0 : *std::max_element(down.cbegin(), down.cend());
+    const int shortAcross = across.isEmpty() ? 0 : *std::max_element(across.cbegin(), across.cend());
+    if (shortDown > 0 && shortDown <= room.height())
+        fault(QStringLiteral("shorter"), shortDown, room.height());
+    if (shortAcross > 0 && shortAcross <= room.width())
+        fault(QStringLiteral("narrower"), shortAcross, room.width());
+    // A window of its own that its layout would have larger: what it holds is cut.
+    if (!qobject_cast<const QMdiSubWindow*>(&window) && window.layout()) {
+        const QSize least = window.layout()->totalMinimumSize();
+        if (window.height() < least.height() && least.height() - window.height() <= room.height())
+            fault(QStringLiteral("shorter"), least.height() - window.height(), room.height());
+        if (window.width() < least.width() && least.width() - window.width() <= room.width())
+            fault(QStringLiteral("narrower"), least.width() - window.width(), room.width());
+    }
+    return faults;
+}
+
 QStringList tabOrderFaults(const QString& name, const QWidget& window) {
     QStringList faults;
     for (QWidget* control : controlsOf(window)) {

@@ -35,6 +35,12 @@ QStringList narrowBoxes(const QString& name, const QWidget& window);
 QStringList scrollsDown(const QString& name, const QWidget& window);
 QStringList scrollsAcross(const QString& name, const QWidget& window);
 
+// A window opened smaller than its screen needs while the area it belongs to has room for it at that
+// size: a scroll area of its screen has something to scroll down or across (or the window is below its
+// layout's least size, cutting what it holds) by no more than the area leaves beside the window that way.
+// A maximised window has its whole area: the scroll checks speak for it.
+QStringList opensSmallerThanItNeeds(const QString& name, const QWidget& window);
+
 // Tab against the layout: a box a person types in that Tab does not reach, a read-only box it stops at,
 // and each step of the Tab order that goes back or across a column (the one step from the last box back
 // to the first excepted). Tab goes down each column of boxes before the next: a step back is one to a

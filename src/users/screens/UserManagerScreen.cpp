@@ -69,6 +69,9 @@ UserManagerScreen::UserManagerScreen(QWidget* parent)
     Label8 = labelButton("Label8", QStringLiteral("+"), Framelvl);
     Label9 = labelButton("Label9", QStringLiteral("-"), Framelvl);
     auto* areas = new QGridLayout;
+    // The areas' rows close together, as a list of check boxes stands: so the window fits the client area
+    // of a 1024x704 desk below the main window's menus and toolbar, its title bar included.
+    areas->setVerticalSpacing(2);
     constexpr int kRows = (kRightsAreaCount + 1) / 2;
     for (int area = 1; area <= kRightsAreaCount; ++area) {
         auto* check = new QCheckBox(Framelvl);
