@@ -15,6 +15,8 @@
 #include "support/TestCase.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void restock();
     void restockWithoutAPickedRowChangesNothing();
     void restockAmountIsFilteredAsTyped();
+    void restockAmountHoldsWhatItShows_data();
+    void restockAmountHoldsWhatItShows();
     void packCountFollowsTheRow();
     void deleteOfAVendorWithProductsIsRefused();
     void productCellsTakeOnlyNumbersThatExist_data();
@@ -173,6 +177,59 @@ void TestVendorScreens::restockAmountIsFilteredAsTyped() {
     s->Command8->click();
     QCOMPARE(counts(), (QStringList{"Gel=22", "Spray=7", "Wax=20"}));
     delete s;
+}
+
+void TestVendorScreens::restockAmountHoldsWhatItShows_data() {
+    QTest::addColumn<QString>("way"); // "typed" key by key, "pasted", or "set" as text restored from code
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("noted"); // the box's note says it refused a character
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("after");
+    // "1", a left-to-right mark, "25" once showed 125, said nothing and restocked 1.
+    const QString marked = QStringLiteral("1\u200E25");
+    QTest::newRow("typed") << "typed" << marked << "125" << true << QStringList()
+                           << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    QTest::newRow("typed joiner and soft hyphen")
+        << "typed" << QStringLiteral("1\u200D2\u00AD5") << "125" << true << QStringList()
+        << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    QTest::newRow("pasted") << "pasted" << marked << "125" << true << QStringList()
+                            << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    QTest::newRow("held, however it came")
+        << "set" << marked << marked << false << QStringList{kAmountMessage}
+        << QStringList{"Gel=10", "Spray=7", "Wax=20"};
+}
+
+void TestVendorScreens::restockAmountHoldsWhatItShows() {
+    QFETCH(QString, way);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(bool, noted);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, after);
+    std::unique_ptr<VendorScreen> s(openVendors());
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.get()));
+    s->grdDataGrid->setCurrentIndex(s->grdDataGrid->model()->index(0, 1));
+    RecordTextBox* amount = s->txtFields[15];
+    QTest::mouseClick(amount, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), amount->editor());
+    if (way == u"typed") {
+        for (const QChar c : input)
+            QTest::sendKeyEvent(QTest::Click, amount->editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    } else if (way == u"pasted") {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(amount->editor(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        amount->setText(input);
+    }
+    QCOMPARE(amount->text(), shown);
+    const auto* note = amount->editor()->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QCOMPARE(note && note->isVisible(), noted);
+    s->Command8->click();
+    QCOMPARE(prompts().takeMessages(), messages);
+    QCOMPARE(counts(), after);
 }
 
 void TestVendorScreens::packCountFollowsTheRow() {
