@@ -2,8 +2,10 @@
 
 #include "core/Money.h"
 
+#include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +27,31 @@ constexpr __int128 powerOfTen128(int exponent) {
 constexpr __int128 kKeptDigits = powerOfTen128(36);
 
 } // namespace
+
+std::optional<QString> withoutThousands(QStringView text) {
+    if (!text.contains(u','))
+        return text.toString();
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point);
+    if (fraction.contains(u','))
+        return std::nullopt;
+    QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView sign =
+        !whole.isEmpty() && (whole.front() == u'-' || whole.front() == u'+') ? whole.left(1) : QStringView();
+    whole = whole.mid(sign.size());
+    QString plain = sign.toString();
+    const QList<QStringView> groups = whole.split(u',');
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView group = groups[i];
+        const bool sized =
+            i == 0 ? group.size() >= 1 && group.size() <= 3 && group.front() != u'0' : group.size() == 3;
+        if (!sized || std::any_of(group.begin(), group.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+            return std::nullopt;
+        plain += group;
+    }
+    plain += fraction;
+    return plain;
+}
 
 std::optional<qint64> parseScaled(QStringView text, int places, Exponent exponentRule) {
     const QStringView s = text.trimmed();

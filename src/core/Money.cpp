@@ -85,20 +85,12 @@ std::optional<Money> Money::parse(QStringView text) {
         negative = true;
         s.remove(0, 1);
     }
-    // Thousands separators are allowed in the whole part only, each between groups of three digits: "5,00"
-    // is no amount (a comma there was meant as a decimal point, and would read a hundred times too much).
-    const qsizetype point = s.indexOf(u'.');
-    QString whole = s.left(point < 0 ? s.size() : point);
-    if (whole.contains(u',')) {
-        const QList<QStringView> groups = QStringView(whole).split(u',');
-        for (qsizetype i = 0; i < groups.size(); ++i) {
-            const qsizetype size = groups[i].size();
-            if (i == 0 ? size < 1 || size > 3 : size != 3)
-                return std::nullopt;
-        }
-        whole.remove(u',');
-    }
-    s = whole + (point < 0 ? QString() : s.mid(point));
+    // Thousands separators stand only between groups of three digits of the whole part: "5,00" and "0,500"
+    // are no amounts (a comma there was meant as a decimal point, and would read far too much).
+    const std::optional<QString> plain = decimal::withoutThousands(s);
+    if (!plain)
+        return std::nullopt;
+    s = *plain;
     if (s.isEmpty() || !(s.front().isDigit() || s.front() == u'.'))
         return std::nullopt;
     const std::optional<qint64> units =

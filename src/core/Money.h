@@ -48,7 +48,8 @@ public:
     // layer alone (core): money never passes through a double elsewhere, which the source checks hold.
     static Money fromDouble(double value);
     // Reads typed text: "$1,234.50", "12", "(5.00)", "-$5", ".5". More than four decimals round half to even.
-    // A comma separates thousands only between groups of three digits of the whole part ("5,00" is none).
+    // A comma separates thousands only between groups of three digits of the whole part, after a first
+    // group that is no 0 ("5,00" and "0,500" are none).
     // Empty text or anything that is not an amount gives nothing.
     static std::optional<Money> parse(QStringView text);
 

@@ -116,10 +116,12 @@ std::optional<QVariant> readNumber(const QVariant& stored) {
         return QVariant(stored.toDouble());
     if (stored.typeId() == QMetaType::Bool)
         return QVariant(qlonglong(stored.toBool() ? 1 : 0));
-    QString text = stored.toString().trimmed();
-    text.remove(u',');
+    // A comma stands only between groups of three digits: "5,00" is no 500.
+    const std::optional<QString> text = decimal::withoutThousands(stored.toString().trimmed());
+    if (!text)
+        return std::nullopt;
     bool ok = false;
-    const double number = text.toDouble(&ok);
+    const double number = text->toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     if (number == std::floor(number) && std::fabs(number) < 9.0e15)
@@ -229,8 +231,10 @@ std::optional<QVariant> fromText(ColumnKind kind, const QVariant& typed) {
         QString text = typed.toString().trimmed();
         if (text.endsWith(u'%'))
             text.chop(1);
-        text.remove(u',');
-        if (const auto percent = Percent::parse(text))
+        const std::optional<QString> plain = decimal::withoutThousands(text);
+        if (!plain)
+            return std::nullopt;
+        if (const auto percent = Percent::parse(*plain))
             return QVariant::fromValue(*percent);
         return std::nullopt;
     }

@@ -15,6 +15,8 @@
 #include "support/TestCase.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,10 +53,14 @@ private Q_SLOTS:
     void restock();
     void restockWithoutAPickedRowChangesNothing();
     void restockAmountIsFilteredAsTyped();
+    void restockAmountHoldsWhatItShows_data();
+    void restockAmountHoldsWhatItShows();
     void packCountFollowsTheRow();
     void deleteOfAVendorWithProductsIsRefused();
     void productCellsTakeOnlyNumbersThatExist_data();
     void productCellsTakeOnlyNumbersThatExist();
+    void productCellsTakeACommaOnlyBetweenThousands_data();
+    void productCellsTakeACommaOnlyBetweenThousands();
     void findsByCompanyAndByANewVendorsNumber();
     void productEntryChecksStoresAndBeginsTheNext();
     void servicesMenuKeepsOneSalonRow();
@@ -173,6 +179,59 @@ void TestVendorScreens::restockAmountIsFilteredAsTyped() {
     s->Command8->click();
     QCOMPARE(counts(), (QStringList{"Gel=22", "Spray=7", "Wax=20"}));
     delete s;
+}
+
+void TestVendorScreens::restockAmountHoldsWhatItShows_data() {
+    QTest::addColumn<QString>("way"); // "typed" key by key, "pasted", or "set" as text restored from code
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("noted"); // the box's note says it refused a character
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("after");
+    // "1", a left-to-right mark, "25" once showed 125, said nothing and restocked 1.
+    const QString marked = QStringLiteral("1\u200E25");
+    QTest::newRow("typed") << "typed" << marked << "125" << true << QStringList()
+                           << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    QTest::newRow("typed joiner and soft hyphen")
+        << "typed" << QStringLiteral("1\u200D2\u00AD5") << "125" << true << QStringList()
+        << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    QTest::newRow("pasted") << "pasted" << marked << "125" << true << QStringList()
+                            << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    QTest::newRow("held, however it came")
+        << "set" << marked << marked << false << QStringList{kAmountMessage}
+        << QStringList{"Gel=10", "Spray=7", "Wax=20"};
+}
+
+void TestVendorScreens::restockAmountHoldsWhatItShows() {
+    QFETCH(QString, way);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(bool, noted);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, after);
+    std::unique_ptr<VendorScreen> s(openVendors());
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.get()));
+    s->grdDataGrid->setCurrentIndex(s->grdDataGrid->model()->index(0, 1));
+    RecordTextBox* amount = s->txtFields[15];
+    QTest::mouseClick(amount, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), amount->editor());
+    if (way == u"typed") {
+        for (const QChar c : input)
+            QTest::sendKeyEvent(QTest::Click, amount->editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    } else if (way == u"pasted") {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(amount->editor(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        amount->setText(input);
+    }
+    QCOMPARE(amount->text(), shown);
+    const auto* note = amount->editor()->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QCOMPARE(note && note->isVisible(), noted);
+    s->Command8->click();
+    QCOMPARE(prompts().takeMessages(), messages);
+    QCOMPARE(counts(), after);
 }
 
 void TestVendorScreens::packCountFollowsTheRow() {
@@ -316,6 +375,66 @@ void TestVendorScreens::productCellsTakeOnlyNumbersThatExist() {
         QCOMPARE(row(), before);
         QCOMPARE(grid.model()->index(0, cell).data().toString(), QStringLiteral("1"));
     }
+}
+
+void TestVendorScreens::productCellsTakeACommaOnlyBetweenThousands_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<QString>("message");
+    // Each comma was dropped without a word: "5,00" stored 500 on hand, "0,500" 500.
+    QTest::newRow("on hand with a decimal comma")
+        << 12 << "StartingQuantity"
+        << "5,00" << qint64(10) << "The Current_Quantity \"5,00\" is not a number.";
+    QTest::newRow("units in stock whose first group is 0")
+        << 9 << "UnitsInStock"
+        << "0,500" << qint64(4) << "The Original_UnitsInStock \"0,500\" is not a number.";
+    QTest::newRow("on hand with a group of four")
+        << 12 << "StartingQuantity"
+        << "1,2345" << qint64(10) << "The Current_Quantity \"1,2345\" is not a number.";
+    QTest::newRow("retail price with a decimal comma")
+        << 6 << "SalesPrice"
+        << "5,00" << qint64(125000) << "The RetailPrice \"5,00\" is not an amount.";
+    QTest::newRow("on hand in thousands") << 12 << "StartingQuantity"
+                                          << "1,000" << qint64(1000) << QString();
+    QTest::newRow("on hand without a comma") << 12 << "StartingQuantity"
+                                             << "500" << qint64(500) << QString();
+}
+
+// Typed into the vendor's product grid, a comma that separates no thousands is refused naming the
+// column, and the row keeps what it had.
+void TestVendorScreens::productCellsTakeACommaOnlyBetweenThousands() {
+    QFETCH(int, cell);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(qint64, stored);
+    QFETCH(QString, message);
+    // Taxes given, so that a write taken says nothing of them.
+    RUN_OK(GetConnection(),
+           QStringLiteral("UPDATE Products SET UnitsInStock = 4, SalesPrice = 125000, StateSalesTax = 6, "
+                          "CitySalesTax = 1, CountySalesTax = 0 WHERE ProductID = 1"));
+    const QString query = QStringLiteral("SELECT %1 FROM Products WHERE ProductID = 1").arg(name);
+    std::unique_ptr<VendorScreen> s(openVendors());
+    s->show();
+    QTableView& grid = *s->grdDataGrid;
+    const QModelIndex index = grid.model()->index(0, cell);
+    const QString shown = index.data().toString();
+    grid.setFocus();
+    grid.setCurrentIndex(index);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(prompts().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(scalar(GetConnection(), query).toLongLong(), stored);
+    if (!message.isEmpty())
+        QCOMPARE(grid.model()->index(0, cell).data().toString(), shown);
 }
 
 void TestVendorScreens::findsByCompanyAndByANewVendorsNumber() {

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void belowZeroIsRefusedAsTyped();
     void beyondARowOrAFractionOfACentIsRefusedAsTyped_data();
     void beyondARowOrAFractionOfACentIsRefusedAsTyped();
+    void aSumBeyondARowIsRefusedAtTheSale_data();
+    void aSumBeyondARowIsRefusedAtTheSale();
     void moreThanHeldIsRefusedAtTheSale_data();
     void moreThanHeldIsRefusedAtTheSale();
     void keepingChangeAsks_data();
@@ -191,6 +193,44 @@ void TestTenderBoxes::beyondARowOrAFractionOfACentIsRefusedAsTyped() {
     QCOMPARE(rowOf(ticketRow()), before);
     QCOMPARE(m_counter->panel().closingTicket(), 0);
     QCOMPARE(m_counter->box(box), typed);
+}
+
+void TestTenderBoxes::aSumBeyondARowIsRefusedAtTheSale_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    // Credit card and debit, check and credit card: each box holds what a row may hold.
+    for (const QString& screen : {kCustomers, kPointOfSale}) {
+        QTest::addRow("%s: credit card and debit", qPrintable(screen)) << screen << 23 << 27;
+        QTest::addRow("%s: check and credit card", qPrintable(screen)) << screen << 21 << 23;
+    }
+}
+
+// Two boxes of $999,999,999.99 each total $1,999,999,999.98 tendered, beyond what one row may hold: the
+// sale is refused naming the amount tendered, and nothing is stored.
+void TestTenderBoxes::aSumBeyondARowIsRefusedAtTheSale() {
+    QFETCH(QString, screen);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QVERIFY(showTicket(screen));
+    typeInto(first, QStringLiteral("999999999.99"));
+    typeInto(second, QStringLiteral("999999999.99"));
+    QTest::mouseClick(m_counter->panel().Command21, Qt::LeftButton);
+    QVERIFY2(m_counter->box(11).contains(QStringLiteral("1,999,999,999.98")) ||
+                 m_counter->box(11).contains(QStringLiteral("1999999999.98")),
+             qPrintable(m_counter->box(11)));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    // Each box left was stored as it stands: the sale, with its sum, is what is refused.
+    const QVariantMap before = rowOf(ticketRow());
+    QCOMPARE(stored("AmountTendered"), QStringLiteral("$0.00"));
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList{QStringLiteral("The Amount Tendered may not be more than $999,999,999.99 or less than "
+                                   "($999,999,999.99). The payment was not changed.")});
+    QCOMPARE(rowOf(ticketRow()), before);
+    QCOMPARE(stored("AmountTendered"), QStringLiteral("$0.00"));
+    QCOMPARE(m_counter->panel().closingTicket(), 0);
 }
 
 void TestTenderBoxes::moreThanHeldIsRefusedAtTheSale_data() {

@@ -68,6 +68,14 @@ void TestMoney::parse_data() {
     QTest::newRow("leading comma") << ",500" << false << qint64(0);
     QTest::newRow("trailing comma") << "500," << false << qint64(0);
     QTest::newRow("two commas") << "1,,000" << false << qint64(0);
+    // A first group of 0 before a thousands comma is a decimal comma, most likely: "0,500" is not $500.00.
+    QTest::newRow("first group of 0") << "0,500" << false << qint64(0);
+    QTest::newRow("first group of 0 in parentheses") << "($0,500)" << false << qint64(0);
+    QTest::newRow("first group with a leading 0") << "01,000" << false << qint64(0);
+    QTest::newRow("a point after 0") << "0.500" << true << qint64(5000);
+    QTest::newRow("one thousand") << "1,000" << true << qint64(10000000);
+    QTest::newRow("five hundred") << "500" << true << qint64(5000000);
+    QTest::newRow("dollars and cents in thousands") << "$1,234.50" << true << qint64(12345000);
     QTest::newRow("a tie only to the first forty places")
         << "0.00005000000000000000000000000000000000001" << true << qint64(1);
 }

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void unreadableStoredValues();
     void textThatDoesNotFit_data();
     void textThatDoesNotFit();
+    void typedThousands_data();
+    void typedThousands();
     void storedForms_data();
     void storedForms();
     void unknownTypeIsRefused();
@@ -188,6 +190,33 @@ void TestTypedValues::textThatDoesNotFit() {
     QFETCH(QString, typed);
     QVERIFY(!values::fromText(kind, typed));
     QVERIFY(!values::storedFromText(kind, typed));
+}
+
+void TestTypedValues::typedThousands_data() {
+    QTest::addColumn<ColumnKind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored"); // NULL: refused
+    // A comma separates groups of three digits of the whole part, as in an amount, and nothing else.
+    QTest::newRow("number in thousands") << ColumnKind::Number << "1,000" << QVariant(qint64(1000));
+    QTest::newRow("negative number in thousands") << ColumnKind::Number << "-12,345.5" << QVariant(-12345.5);
+    QTest::newRow("number without commas") << ColumnKind::Number << "500" << QVariant(qint64(500));
+    // Each was stored without a word: "5,00" as 500, a hundred times what was meant.
+    QTest::newRow("number with a decimal comma") << ColumnKind::Number << "5,00" << null();
+    QTest::newRow("number with a first group of 0") << ColumnKind::Number << "0,500" << null();
+    QTest::newRow("number with a group of four") << ColumnKind::Number << "1,2345" << null();
+    QTest::newRow("number with a comma in the fraction") << ColumnKind::Number << "1.2,5" << null();
+    QTest::newRow("number with a leading comma") << ColumnKind::Number << ",500" << null();
+    QTest::newRow("number with a trailing comma") << ColumnKind::Number << "500," << null();
+    QTest::newRow("percent in thousands") << ColumnKind::Percent << "1,000%" << QVariant(1000.0);
+    QTest::newRow("percent with a decimal comma") << ColumnKind::Percent << "7,5" << null();
+}
+
+void TestTypedValues::typedThousands() {
+    QFETCH(ColumnKind, kind);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    const std::optional<QVariant> back = values::storedFromText(kind, typed);
+    QCOMPARE(describe(back.value_or(QVariant())), describe(stored));
 }
 
 void TestTypedValues::storedForms_data() {

@@ -5,6 +5,7 @@
 #include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedKeyFilter.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void gridEditorSignsARefusedKey();
     void spinBoxesSignWhatTheyNeverHold_data();
     void spinBoxesSignWhatTheyNeverHold();
+    void invisibleCharactersAreRefused_data();
+    void invisibleCharactersAreRefused();
 };
 
 namespace {
@@ -494,6 +498,131 @@ void TestKeyPressFilter::spinBoxesSignWhatTheyNeverHold() {
     // A refused character changes nothing.
     if (!note.isEmpty())
         QCOMPARE(box->text(), before);
+}
+
+void TestKeyPressFilter::invisibleCharactersAreRefused_data() {
+    QTest::addColumn<QString>("box"); // what filters it: a mode, "kept" pastes, a grid cell, a validator
+    QTest::addColumn<bool>("pasted"); // with Ctrl+V, else typed key by key
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected"); // the box held "1"
+    QTest::addColumn<QString>("note");
+    const QString slashes = QStringLiteral("Digits and \"/\" only.");
+
+    // Typed, each of them was held unseen: "1", a mark, "25" showed 125 and read 1.
+    const std::pair<const char*, QString> typed[] = {
+        {"left-to-right mark", QStringLiteral("\u200E")},
+        {"right-to-left mark", QStringLiteral("\u200F")},
+        {"left-to-right embedding", QStringLiteral("\u202A")},
+        {"right-to-left override", QStringLiteral("\u202E")},
+        {"first-strong isolate", QStringLiteral("\u2068")},
+        {"zero-width joiner", QStringLiteral("\u200D")},
+        {"zero-width space", QStringLiteral("\u200B")},
+        {"soft hyphen", QStringLiteral("\u00AD")},
+        {"byte-order mark", QStringLiteral("\uFEFF")},
+        {"tag outside the basic plane", QStringLiteral("\U000E0031")},
+    };
+    for (const auto& [name, character] : typed) {
+        QTest::addRow("Int: a typed %s", name) << "Int" << false << character << "1" << kDigitsOnly;
+        QTest::addRow("Real: a typed %s", name) << "Real" << false << character << "1" << kNumberOnly;
+    }
+    QTest::newRow("Int: a mark among typed digits") << "Int" << false << "2\u200E5"
+                                                    << "125" << kDigitsOnly;
+    QTest::newRow("Real: a pasted mark") << "Real" << true << "2\u200E5"
+                                         << "125" << kNumberOnly;
+    QTest::newRow("kept: a typed mark") << "kept" << false << "\u200E"
+                                        << "1" << kNumberOnly;
+    QTest::newRow("kept: a pasted mark") << "kept" << true << "\u200E"
+                                         << "1" << kNumberOnly;
+    QTest::newRow("kept: a paste keeps what it shows") << "kept" << true << "GC\u200B7"
+                                                       << "1GC7" << kNumberOnly;
+    QTest::newRow("kept: a pasted line separator") << "kept" << true << "2\u20285"
+                                                   << "125" << kNumberOnly;
+    QTest::newRow("kept: a pasted carriage return") << "kept" << true << "2\r5"
+                                                    << "125" << kNumberOnly;
+    QTest::newRow("grid cell: a typed mark") << "grid" << false << "\u200E"
+                                             << "1" << kDigitsOnly;
+    QTest::newRow("grid cell: a pasted joiner") << "grid" << true << "2\u200D5"
+                                                << "125" << kDigitsOnly;
+    QTest::newRow("digits and slashes: a typed mark") << "slashes" << false << "\u200E"
+                                                      << "1" << slashes;
+    QTest::newRow("digits and slashes: a pasted mark") << "slashes" << true << "/\u200E2"
+                                                       << "1/2" << slashes;
+    QTest::newRow("spin box: a typed mark") << "spin" << false << "\u200E"
+                                            << "1" << kDigitsOnly;
+    QTest::newRow("spin box: a typed soft hyphen") << "spin" << false << "\u00AD"
+                                                   << "1" << kDigitsOnly;
+}
+
+// A filtered box never holds a character it does not show: typed or pasted, a mark, a joiner or a break
+// is refused with the sign, and the box holds what it shows.
+void TestKeyPressFilter::invisibleCharactersAreRefused() {
+    QFETCH(QString, box);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QFETCH(QString, note);
+    SignRefusedInSpinBoxes(*qApp);
+
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("1"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QTableView* grid = nullptr;
+    QSpinBox* spin = nullptr;
+    QLineEdit* line = nullptr;
+    if (box == u"grid") {
+        grid = new QTableView;
+        grid->setModel(&model);
+        KeyPressFilter(*grid, 0, QStringLiteral("Int"));
+        layout->addWidget(grid);
+    } else if (box == u"spin") {
+        spin = new QSpinBox;
+        spin->setRange(0, 100000);
+        spin->setValue(1);
+        layout->addWidget(spin);
+    } else {
+        line = new QLineEdit(QStringLiteral("1"));
+        if (box == u"kept") {
+            TypedKeyFilter::install(*line, QStringLiteral("Real"), TypedKeyFilter::Pasted::Kept);
+        } else if (box == u"slashes") {
+            line->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), line));
+            SignRefusedByValidator(*line, QStringLiteral("Digits and \"/\" only."));
+        } else {
+            KeyPressFilter(*line, box);
+        }
+        layout->addWidget(line);
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (grid) {
+        const QModelIndex index = model.index(0, 0);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        line = qobject_cast<QLineEdit*>(grid->indexWidget(index));
+        QVERIFY(line);
+    }
+    QWidget* target = spin ? static_cast<QWidget*>(spin) : line;
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    if (line) {
+        line->deselect();
+        line->end(false);
+    }
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // As a keyboard of any language sends them: each key carries its character (two surrogates as one).
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const qsizetype length = input.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, input.mid(i, length), Qt::NoModifier);
+            i += length - 1;
+        }
+    }
+    QCOMPARE(spin ? spin->text() : line->text(), expected);
+    QCOMPARE(shownNote(*target), note);
 }
 
 BRAIDMERE_TEST(TestKeyPressFilter)

@@ -46,13 +46,22 @@ ColumnKind kindOf(const QModelIndex& index) {
 }
 
 // What a person is told when a cell of this kind cannot hold the text, empty when it can: a number cell
-// takes a number (a blank one is no number), the yes/no cell yes, no or a number.
-QString refusalFor(ColumnKind kind, const QString& text) {
+// takes a number (a blank one is no number), the yes/no cell yes, no or a number. A comma that separates
+// no thousands ("5,00") is said naming the column, as a money box says it: such a text looks like a
+// number, and the cell would otherwise have read it a hundred times too large.
+QString refusalFor(ColumnKind kind, const QString& text, const QString& column) {
     if (kind == ColumnKind::Text)
         return {};
     if (kind == ColumnKind::YesNo)
         return values::storedFromText(kind, text) ? QString() : QStringLiteral("This cell takes Yes or No.");
-    return !text.trimmed().isEmpty() && values::storedFromText(kind, text) ? QString() : kNumbersOnly;
+    const QString typed = text.trimmed();
+    if (!typed.isEmpty() && values::storedFromText(kind, text))
+        return {};
+    if (typed.contains(u','))
+        return QStringLiteral("The %1 \"%2\" is not %3.")
+            .arg(column, typed,
+                 kind == ColumnKind::Money ? QStringLiteral("an amount") : QStringLiteral("a number"));
+    return kNumbersOnly;
 }
 
 } // namespace
@@ -101,7 +110,10 @@ void CatalogueCellChecks::setModelData(QWidget* editor, QAbstractItemModel* mode
             model->setData(index, QString::number(*figure, 'g', 15));
         else
             badColumn = index.column();
-    } else if (const QString refused = line ? refusalFor(kindOf(index), line->text()) : QString();
+    } else if (const QString refused =
+                   line ? refusalFor(kindOf(index), line->text(),
+                                     model->headerData(index.column(), Qt::Horizontal).toString())
+                        : QString();
                !refused.isEmpty()) {
         // Said, not dropped unsaid: the cell keeps its value.
         app().prompts().inform(refused);

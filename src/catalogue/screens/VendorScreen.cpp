@@ -6,6 +6,7 @@
 #include "catalogue/screens/PackCountColumn.h"
 #include "catalogue/screens/ProductEntryScreen.h"
 #include "core/AppContext.h"
+#include "core/InvisibleCharacters.h"
 #include "core/LeadingNumber.h"
 #include "core/ScreenNames.h"
 #include "platform/screens/NamedControls.h"
@@ -185,9 +186,12 @@ bool VendorScreen::blockedByMode() const {
 
 void VendorScreen::restock() {
     const QVariant product = currentItemKey();
-    const double amount = LeadingNumber(txtFields[15]->text());
-    // The amount goes to the product highlighted in the grid, whichever way it was reached.
-    if (txtFields[15]->text().isEmpty() || !product.isValid() || amount != std::trunc(amount)) {
+    const QString typed = txtFields[15]->text();
+    const double amount = LeadingNumber(typed);
+    // The amount goes to the product highlighted in the grid, whichever way it was reached. Text holding
+    // a character it does not show is no amount: "1", a mark, "25" shows 125 and would read 1.
+    if (typed.isEmpty() || HoldsInvisibleCharacter(typed) || !product.isValid() ||
+        amount != std::trunc(amount)) {
         app().prompts().inform(kAmountMessage);
         return;
     }

@@ -1,5 +1,7 @@
 #include "widgets/screens/RefusedInput.h"
 
+#include "core/InvisibleCharacters.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -42,18 +44,32 @@ protected:
         if (!box || box->isReadOnly() || !box->validator())
             return false;
         QString inserted;
+        bool pasted = false;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste))
+            if (key->matches(QKeySequence::Paste)) {
                 inserted = QGuiApplication::clipboard()->text();
-            else if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
-                     !key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
+                pasted = true;
+            } else if (HoldsFormatCharacter(key->text())) {
+                // Whatever the validator would make of it, a mark or a joiner is never held unseen.
+                SignRefused(*box, m_takes);
+                return true;
+            } else if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+                       !key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier)) {
                 inserted = key->text();
+            }
         } else if (event->type() == QEvent::InputMethod) {
             inserted = static_cast<QInputMethodEvent*>(event)->commitString();
         }
         if (inserted.isEmpty())
             return false;
+        if (HoldsInvisibleCharacter(inserted)) {
+            // The rest of a paste goes in, judged by the validator as any paste is.
+            SignRefused(*box, m_takes);
+            if (pasted)
+                box->insert(WithoutInvisibleCharacters(inserted));
+            return true;
+        }
         int caret = 0;
         const QString wanted = TextWithInsertion(*box, inserted, &caret);
         QString judged = wanted;
@@ -111,6 +127,11 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
+        // A mark or a joiner no spin box holds, however it is typed.
+        if (HoldsFormatCharacter(text)) {
+            SignRefused(*spin, spinTakes(*spin));
+            return true;
+        }
         if (text.isEmpty() || !text.at(0).isPrint() ||
             key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
             return false;

@@ -1,5 +1,6 @@
 #include "widgets/screens/TypedKeyFilter.h"
 
+#include "core/InvisibleCharacters.h"
 #include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedMinusFilter.h"
 
@@ -67,11 +68,18 @@ bool TypedKeyFilter::refusedTyped(QLineEdit& box, const QString& typed) const {
     return true;
 }
 
+bool TypedKeyFilter::insertsPasted(const QLineEdit& box, const QString& text) const {
+    return !box.isReadOnly() && (m_pasted == Pasted::Filtered || HoldsInvisibleCharacter(text));
+}
+
 void TypedKeyFilter::insertFiltered(QLineEdit& box, const QString& text) const {
     if (box.isReadOnly())
         return;
-    const QString kept = m_validator.allowedOf(text);
-    const bool refusedWhole = !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, kept)));
+    // Whatever else a box keeps of a paste, it never holds a character it does not show.
+    const QString seen = WithoutInvisibleCharacters(text);
+    const QString kept = m_pasted == Pasted::Kept ? seen : m_validator.allowedOf(seen);
+    const bool refusedWhole = m_pasted == Pasted::Filtered &&
+                              !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, kept)));
     // What the box leaves out of the text is said, never dropped without a word.
     if (kept != text || refusedWhole)
         SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
@@ -98,12 +106,18 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return false;
-    const bool filterPasted = m_pasted == Pasted::Filtered && !box->isReadOnly();
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (filterPasted && key->matches(QKeySequence::Paste)) {
+        if (key->matches(QKeySequence::Paste) && insertsPasted(*box, QGuiApplication::clipboard()->text())) {
             insertFiltered(*box, QGuiApplication::clipboard()->text());
+            return true;
+        }
+        // A mark or a joiner would be held unseen ("1", a left-to-right mark, "25" shows as 125), with or
+        // without the modifiers some keyboards type it with.
+        if (HoldsFormatCharacter(key->text())) {
+            if (!box->isReadOnly())
+                SignRefused(*box, KeyFilterValidator::takes(m_validator.mode()));
             return true;
         }
         // Other shortcuts (Ctrl+C, Ctrl+X) and keys without text (arrows, Backspace) pass.
@@ -117,14 +131,15 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return !committed.isEmpty() && refusedTyped(*box, committed);
     }
     case QEvent::ContextMenu:
-        if (!filterPasted)
+        if (!insertsPasted(*box, QGuiApplication::clipboard()->text()))
             return false;
         showMenu(*box, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         // Text moved within the box is the box's own.
-        if (!filterPasted || drop->source() == box || !drop->mimeData()->hasText())
+        if (drop->source() == box || !drop->mimeData()->hasText() ||
+            !insertsPasted(*box, drop->mimeData()->text()))
             return false;
         QDragLeaveEvent leave; // ends the box's drop caret
         QCoreApplication::sendEvent(box, &leave);
@@ -136,8 +151,8 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection where the system has one (X11).
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!filterPasted || mouse->button() != Qt::MiddleButton ||
-            !QGuiApplication::clipboard()->supportsSelection())
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() ||
+            !insertsPasted(*box, QGuiApplication::clipboard()->text(QClipboard::Selection)))
             return false;
         box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));
         insertFiltered(*box, QGuiApplication::clipboard()->text(QClipboard::Selection));

@@ -91,6 +91,16 @@ void TestAppointmentTableEditor::typedCells_data() {
     QTest::newRow("a start time that is no time is not painted")
         << "StartTime"
         << "soon" << QString() << QVariant(QStringLiteral("soon")) << QVariant();
+    // A comma stands only between groups of three digits: "5,00" was once stored as a length of 500.
+    const QString notValid = QStringLiteral("The value \"%1\" is not valid for the field Length.");
+    QTest::newRow("a length with a decimal comma is refused naming its column")
+        << "Length"
+        << "5,00" << notValid.arg(QStringLiteral("5,00")) << QVariant(30) << QVariant(540);
+    QTest::newRow("a length whose first group is 0")
+        << "Length"
+        << "0,045" << notValid.arg(QStringLiteral("0,045")) << QVariant(30) << QVariant(540);
+    QTest::newRow("a length typed plainly") << "Length"
+                                            << "45" << QString() << QVariant(45) << QVariant(540);
 }
 
 void TestAppointmentTableEditor::typedCells() {
