@@ -1,6 +1,7 @@
 // A new employee typed into the real employee screen of the program's main window with Tab alone between
 // the boxes, from LastName past the multi-line Termination box to PayRate, stores each value in its own
 // column: Tab leaves the multi-line box as it leaves a line, so nothing typed after it lands inside it.
+// A document window, written with tabs, keeps Tab as a character.
 #include "app/Program.h"
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTextEdit>
 #include <QWindow>
 
 using namespace braidmere;
@@ -26,8 +28,17 @@ class TestTabLeavesMemos : public TestCase {
     Q_OBJECT
 private Q_SLOTS:
     void employeeTypedWithTabAlone();
+    void documentKeepsItsTabs();
 
 private:
+    void startMainWindow() {
+        app().settings().setValue(keys::ShowTipsAtStartup, false);
+        m_window = startProgram();
+        QVERIFY(m_window->startUp());
+        m_window->showMaximized();
+        m_window->windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
     void tearDown() override {
         if (m_window) {
             m_window->hide();
@@ -39,12 +50,7 @@ private:
 };
 
 void TestTabLeavesMemos::employeeTypedWithTabAlone() {
-    app().settings().setValue(keys::ShowTipsAtStartup, false);
-    m_window = startProgram();
-    QVERIFY(m_window->startUp());
-    m_window->showMaximized();
-    m_window->windowHandle()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    startMainWindow();
     auto* screen = qobject_cast<StaffScreen*>(ScreenRegistry::instance().show(screens::frmEmployee));
     QVERIFY(screen);
     QTest::mouseClick(screen->frame().cmdAdd, Qt::LeftButton);
@@ -105,6 +111,22 @@ void TestTabLeavesMemos::employeeTypedWithTabAlone() {
     QCOMPARE(row.value(QStringLiteral("TypeRate")).toString(), payType->text());
     QCOMPARE(row.value(QStringLiteral("Married")).toString(), QStringLiteral("Married"));
     QVERIFY(!row.next());
+}
+
+// A document of the document window is written with tabs: there Tab types one.
+void TestTabLeavesMemos::documentKeepsItsTabs() {
+    startMainWindow();
+    QWidget* document = ScreenRegistry::instance().show(screens::frmDocument);
+    QVERIFY(document);
+    auto* text = document->findChild<QTextEdit*>(QStringLiteral("rtfText"));
+    QVERIFY(text);
+    text->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(text->hasFocus());
+    QTest::keyClicks(text, QStringLiteral("Cut"));
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClicks(text, QStringLiteral("$25.00"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Cut\t$25.00"));
+    QVERIFY(text->hasFocus());
 }
 
 BRAIDMERE_TEST(TestTabLeavesMemos)
