@@ -3,6 +3,7 @@
 // gives no check anything to report.
 #include "app/WindowChecks.h"
 #include "platform/screens/ChildWindow.h"
+#include "platform/screens/ControlConventions.h"
 #include "support/TestCase.h"
 #include "widgets/screens/TabAcrossRows.h"
 
@@ -11,8 +12,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -35,7 +38,7 @@ using Check = std::function<QStringList(const QString&, const QWidget&)>;
 QStringList allChecks(const QString& name, const QWidget& window) {
     return windowOutsideItsArea(name, window) + controlsOutside(name, window) + cutCaptions(name, window) +
            squashedControls(name, window) + narrowBoxes(name, window) + tabOrderFaults(name, window) +
-           opensSmallerThanItNeeds(name, window);
+           opensSmallerThanItNeeds(name, window) + multiLineBoxesKeepingTab(name, window);
 }
 
 QLineEdit* namedBox(QWidget& window, const QString& name) {
@@ -233,6 +236,29 @@ void TestWindowChecks::eachCheckReportsItsPlantedFault_data() {
         }
         TabAcrossRows(*grid);
     }) << Check(tabOrderFaults) << QString();
+
+    // A memo under a box a person types in: made after the program's conventions (if any) had their say.
+    const auto memoForm = [](QWidget& w, bool tabLeaves) {
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(namedBox(w, QStringLiteral("txtName")));
+        auto* memo = new QPlainTextEdit(&w);
+        memo->setObjectName(QStringLiteral("txtMemo"));
+        memo->ensurePolished();
+        memo->setTabChangesFocus(tabLeaves);
+        layout->addWidget(memo);
+    };
+    QTest::newRow("a memo that keeps Tab")
+        << std::function<void(QWidget&)>([=](QWidget& w) { memoForm(w, false); })
+        << Check(multiLineBoxesKeepingTab) << QStringLiteral("txtMemo");
+    QTest::newRow("a memo that Tab leaves")
+        << std::function<void(QWidget&)>([=](QWidget& w) { memoForm(w, true); })
+        << Check(multiLineBoxesKeepingTab) << QString();
+    QTest::newRow("a document written with tabs") << std::function<void(QWidget&)>([](QWidget& w) {
+        auto* document = new QTextEdit(&w);
+        document->setObjectName(QStringLiteral("rtfText"));
+        KeepTabsInText(*document);
+        (new QVBoxLayout(&w))->addWidget(document);
+    }) << Check(multiLineBoxesKeepingTab) << QString();
 }
 
 void TestWindowChecks::eachCheckReportsItsPlantedFault() {

@@ -159,6 +159,7 @@ void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, boo
     }
     m_wrong << controlsOutside(name, window) << cutCaptions(name, window) << squashedControls(name, window)
             << narrowBoxes(name, window) << tabOrderFaults(name, window);
+    m_wrong << multiLineBoxesKeepingTab(name, window);
     saveScreenshot(name, window);
 }
 

@@ -1,6 +1,7 @@
 #include "app/WindowChecks.h"
 
 #include "platform/screens/ChildWindow.h"
+#include "platform/screens/ControlConventions.h"
 #include "record/screens/RecordTextBox.h"
 #include "widgets/screens/TabAcrossRows.h"
 
@@ -613,6 +614,21 @@ QStringList tabOrderFaults(const QString& name, const QWidget& window) {
         for (const QWidget* box : std::as_const(order))
             visits << controlName(*box);
         faults << QStringLiteral("%1: Tab visits %2").arg(name, visits.join(QStringLiteral(", ")));
+    }
+    return faults;
+}
+
+QStringList multiLineBoxesKeepingTab(const QString& name, const QWidget& window) {
+    QStringList faults;
+    for (const QWidget* control : controlsOf(window)) {
+        bool keepsTab = false;
+        if (const auto* text = qobject_cast<const QTextEdit*>(control))
+            keepsTab = !text->tabChangesFocus();
+        else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+            keepsTab = !plain->tabChangesFocus();
+        if (keepsTab && isTypedIn(*control) && !KeepsTabsInText(*control))
+            faults << QStringLiteral("%1: Tab types a tab character in the box %2 rather than going on")
+                          .arg(name, controlName(*control));
     }
     return faults;
 }

@@ -50,6 +50,11 @@ QStringList opensSmallerThanItNeeds(const QString& name, const QWidget& window);
 // in a row of their own layout (From and To), and the rows of a grid ordered by TabAcrossRows, go across.
 QStringList tabOrderFaults(const QString& name, const QWidget& window);
 
+// A multi-line box a person types in that keeps Tab as a character, where Tab should go on to the next
+// box as it does from a line (what is typed after it would land in the box). A document that is written
+// with tabs, made so by KeepTabsInText, is no fault.
+QStringList multiLineBoxesKeepingTab(const QString& name, const QWidget& window);
+
 // The window's title, as its title bar shows it.
 QString titleOf(const QWidget& window);
 

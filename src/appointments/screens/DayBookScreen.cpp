@@ -6,8 +6,8 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/ScreenNames.h"
-#include "platform/screens/ChildWindow.h"
 #include "platform/screens/NamedControls.h"
+#include "platform/screens/ScreenActivation.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "users/Auth.h"
 #include "users/RightsArea.h"
@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -347,6 +346,7 @@ void DayBookScreen::connectControls() {
           static_cast<QWidget*>(Text4), static_cast<QWidget*>(TxtAppointmentFor)})
         w->installEventFilter(this);
     txtnotes->viewport()->installEventFilter(this);
+    WatchActivation(*this, [this] { activated(); });
 }
 
 void DayBookScreen::load() {
@@ -363,12 +363,6 @@ void DayBookScreen::load() {
     LblDate->setText(dates::toUs(m_shownDate));
     applyViewWidth();
     fillBook();
-}
-
-bool DayBookScreen::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        activated();
-    return QWidget::event(event);
 }
 
 void DayBookScreen::activated() {
@@ -505,8 +499,6 @@ bool DayBookScreen::eventFilter(QObject* watched, QEvent* event) {
             TxtAppointmentFor->clear();
             writeMemoField(int(appts::MemoField::EmployeeRequest), QString());
         }
-    } else if (event->type() == QEvent::WindowActivate && watched == childWindowOf(*this)) {
-        activated();
     } else if (event->type() == QEvent::MouseMove && m_calendarDays &&
                watched == m_calendarDays->viewport()) {
         const QDate day = calendarDayAt(*MonthView1, *m_calendarDays,
@@ -515,13 +507,6 @@ bool DayBookScreen::eventFilter(QObject* watched, QEvent* event) {
             Label2->setText(dates::toUs(day));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void DayBookScreen::showEvent(QShowEvent* event) {
-    // Inside the main window's work area the frame around the screen is what becomes active.
-    if (QMdiSubWindow* frame = childWindowOf(*this))
-        frame->installEventFilter(this);
-    QWidget::showEvent(event);
 }
 
 void DayBookScreen::closeEvent(QCloseEvent* event) {

@@ -37,7 +37,7 @@ public:
     explicit DayBookScreen(QWidget* parent = nullptr);
 
     void load() override;
-    // The screen became the active window: refills while appointments were written elsewhere.
+    // A person came back to the screen: refills while appointments were written elsewhere.
     void activated();
 
     QDate shownDate() const { return m_shownDate; }
@@ -97,10 +97,8 @@ public:
     QToolButton* Picture2;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();

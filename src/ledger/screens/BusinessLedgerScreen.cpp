@@ -10,6 +10,7 @@
 #include "ledger/LedgerTotalsReport.h"
 #include "ledger/TransactionListReport.h"
 #include "ledger/screens/LedgerDatesDialog.h"
+#include "platform/screens/ScreenActivation.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +131,8 @@ BusinessLedgerScreen::BusinessLedgerScreen(QWidget* parent)
     // The totals follow every write the grid shows.
     connect(&rows, &RecordSession::rowsChanged, this, &BusinessLedgerScreen::SumGrid);
     connect(&rows, &RecordSession::rowRewritten, this, &BusinessLedgerScreen::SumGrid);
+    // What other screens posted meanwhile shows when a person comes back.
+    WatchActivation(*this, [this] { activated(); });
     for (int index : {3, 4, 5, 6})
         connect(textBox(index), &RecordTextBox::editingFinished, this, [this, index] { amountLeft(index); });
     connect(ui->cmbList, &QComboBox::activated, this, &BusinessLedgerScreen::chooseAccount);
@@ -390,12 +392,9 @@ void BusinessLedgerScreen::addReportEntries() {
                &AccountSummaryByTypeReport::layoutFor, &AccountSummaryByTypeReport::data);
 }
 
-void BusinessLedgerScreen::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
+void BusinessLedgerScreen::activated() {
     // Coming back to the screen shows what other screens posted meanwhile; the rows are read again only
-    // when the ledger's totals moved, so a message box closing does not send the user to the first row.
+    // when the ledger's totals moved, so a glance at another window does not send the user to the first row.
     RecordSession& rows = session();
     if (!rows.isBrowsing() || rows.hasChanges() || !rows.cursor().isOpen())
         return;

@@ -60,10 +60,9 @@ public:
     // Fills the account list from the account types.
     void FillAccountList();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
+    // A person came back to the screen.
+    void activated();
     // The one-line boxes txtFields(1) to txtFields(8); nullptr for any other.
     RecordTextBox* textBox(int index) const;
     QString boxText(int index) const;

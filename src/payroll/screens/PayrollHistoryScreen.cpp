@@ -8,9 +8,9 @@
 #include "payroll/screens/PaycheckScreen.h"
 #include "platform/LinePrinter.h"
 #include "platform/screens/BoxWidth.h"
-#include "platform/screens/ChildWindow.h"
 #include "platform/screens/FormArray.h"
 #include "platform/screens/PrintDevices.h"
+#include "platform/screens/ScreenActivation.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -22,28 +22,17 @@
 
 #include "ui_PayrollHistoryScreen.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFileDialog>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
-#include <QWindow>
-#include <QWindowStateChangeEvent>
 
 #include <memory>
 #include <utility>
@@ -201,7 +190,7 @@ PayrollHistoryScreen::PayrollHistoryScreen(QWidget* parent)
     connect(&ScreenRegistry::instance(), &ScreenRegistry::screenRegistered, this,
             &PayrollHistoryScreen::enableOthers);
     enableOthers();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &PayrollHistoryScreen::focusMoved);
+    WatchActivation(*this, [this] { activated(); });
 }
 
 PayrollHistoryScreen::~PayrollHistoryScreen() = default;
@@ -219,45 +208,6 @@ void PayrollHistoryScreen::load() {
     if (!session().cursor().hasCurrent())
         SumGrid();
     showPaycheck(-1);
-}
-
-void PayrollHistoryScreen::showEvent(QShowEvent* event) {
-    // Inside the main window's work area the frame around the screen is what becomes active.
-    if (QMdiSubWindow* frame = childWindowOf(*this))
-        frame->installEventFilter(this);
-    QWidget::showEvent(event);
-}
-
-bool PayrollHistoryScreen::eventFilter(QObject* watched, QEvent* event) {
-    // Another screen of the work area left for this one: its frame becomes the active one.
-    if (event->type() == QEvent::WindowStateChange && watched == childWindowOf(*this)) {
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if (!change->oldState().testFlag(Qt::WindowActive) &&
-            static_cast<QWidget*>(watched)->windowState().testFlag(Qt::WindowActive))
-            activated();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void PayrollHistoryScreen::focusMoved(QWindow* focused) {
-    QWindow* own = window()->windowHandle();
-    if (!own || !focused)
-        return; // another program has the focus: coming back from it is no activation
-    if (focused != own) {
-        // Left for a window of the program (the picker, the calculator, a report); a message or input box
-        // is no window the screen is left for.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->windowHandle() == focused)
-                m_leftForAWindow = !qobject_cast<QMessageBox*>(top) && !qobject_cast<QInputDialog*>(top) &&
-                                   !qobject_cast<QFileDialog*>(top) && !qobject_cast<QPrintDialog*>(top);
-        }
-        return;
-    }
-    // Back in the main window with this screen the one in front of its work area.
-    QMdiSubWindow* frame = childWindowOf(*this);
-    if (std::exchange(m_leftForAWindow, false) && frame && frame->mdiArea() &&
-        frame->mdiArea()->currentSubWindow() == frame)
-        activated();
 }
 
 void PayrollHistoryScreen::activated() {

@@ -11,7 +11,6 @@
 
 class QLineEdit;
 class QStandardItemModel;
-class QWindow;
 
 namespace Ui {
 class PayrollHistoryScreen;
@@ -52,16 +51,10 @@ public:
     // The range the paychecks are narrowed to; none while every paycheck shows.
     const std::optional<PayrollHistory::DateRange>& range() const { return m_range; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Each time the window becomes the active one: the totals read again and the readout as the totals'
+    // Each time a person comes back to the screen: the totals read again and the readout as the totals'
     // walk leaves it, no paycheck current (box 11 keeps its amount).
     void activated();
-    // The program's focus moved to another window, or back to the main window.
-    void focusMoved(QWindow* focused);
     // The paycheck in this grid row into boxes 11 and 15 and Text4; boxes 11 and 15 empty without one.
     void showPaycheck(int row);
     // Box 11: the row's gross less its withholding allowance, in the "Currency" format; kept without a row.
@@ -90,7 +83,6 @@ private:
     QStandardItemModel* m_gross;
     std::optional<PayrollHistory::DateRange> m_range;
     bool m_picking = false;
-    bool m_leftForAWindow = false;
 };
 
 } // namespace braidmere

@@ -21,6 +21,16 @@ namespace {
 
 const char kTabStopKept[] = "braidmereTabStopKept";
 const char kCaptionsKept[] = "braidmereCaptionsKept";
+const char kTabsKept[] = "braidmereTabsKept";
+
+void tabLeavesText(QWidget& box) {
+    if (KeepsTabsInText(box))
+        return;
+    if (auto* text = qobject_cast<QTextEdit*>(&box))
+        text->setTabChangesFocus(true);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))
+        plain->setTabChangesFocus(true);
+}
 
 bool isReadOnly(const QWidget& box, bool* known) {
     *known = true;
@@ -94,10 +104,12 @@ protected:
                 followReadOnly(*static_cast<QWidget*>(watched));
             break;
         case QEvent::Polish:
-            if (auto* header = qobject_cast<QHeaderView*>(watched))
+            if (auto* header = qobject_cast<QHeaderView*>(watched)) {
                 watchHeader(*header);
-            else if (watched->isWidgetType())
+            } else if (watched->isWidgetType()) {
                 followReadOnly(*static_cast<QWidget*>(watched));
+                tabLeavesText(*static_cast<QWidget*>(watched));
+            }
             break;
         default:
             break;
@@ -114,6 +126,18 @@ void FollowControlConventions(QCoreApplication& application) {
     auto* conventions = new Conventions(&application);
     conventions->setObjectName(QStringLiteral("controlConventions"));
     application.installEventFilter(conventions);
+}
+
+void KeepTabsInText(QWidget& box) {
+    box.setProperty(kTabsKept, true);
+    if (auto* text = qobject_cast<QTextEdit*>(&box))
+        text->setTabChangesFocus(false);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))
+        plain->setTabChangesFocus(false);
+}
+
+bool KeepsTabsInText(const QWidget& box) {
+    return box.property(kTabsKept).toBool();
 }
 
 void KeepCaptionsWhole(QHeaderView& header) {

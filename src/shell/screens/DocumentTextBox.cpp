@@ -2,6 +2,7 @@
 
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/screens/ControlConventions.h"
 
 #include <QMimeData>
 #include <QTextDocumentFragment>
@@ -12,6 +13,8 @@ DocumentTextBox::DocumentTextBox(QWidget* parent)
     : QTextEdit(parent) {
     setObjectName(QStringLiteral("rtfText"));
     setAcceptRichText(true);
+    // A document is written with tabs; the window holds nothing else to Tab to.
+    KeepTabsInText(*this);
 }
 
 const QStringList& DocumentTextBox::richTextFormats() {

@@ -3,9 +3,9 @@
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "platform/LinePrinter.h"
-#include "platform/screens/ChildWindow.h"
 #include "platform/screens/FormArray.h"
 #include "platform/screens/PrintDevices.h"
+#include "platform/screens/ScreenActivation.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/FormBinding.h"
 #include "record/screens/RecordFrame.h"
@@ -24,7 +24,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -167,6 +166,7 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
     connect(ui->Command9, &QToolButton::clicked, this, &TimeClockScreen::printScreen);
     connect(ui->Picture1, &QToolButton::clicked, this, [this] { showMemo(true); });
     ui->Label4->installEventFilter(this);
+    WatchActivation(*this, [this] { activated(); });
     connect(ui->Command5, &QToolButton::clicked, this, [this] { showMemo(false); });
     connect(ui->Command3, &QToolButton::clicked, this,
             [this] { ui->txtFields_44_->setPlainText(QString()); });
@@ -207,21 +207,9 @@ void TimeClockScreen::load() {
     applyButtons();
 }
 
-void TimeClockScreen::showEvent(QShowEvent* event) {
-    // Inside the main window's work area the frame around the screen is what becomes active.
-    if (QMdiSubWindow* frame = childWindowOf(*this))
-        frame->installEventFilter(this);
-    QWidget::showEvent(event);
-}
-
 bool TimeClockScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched == childWindowOf(*this)) {
-        // The opening itself has just shown the rows from the first.
-        if (std::exchange(m_shownOnce, true))
-            activated();
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->Label4) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == ui->Label4)
         showMemo(true);
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -47,13 +47,12 @@ public:
 
     // The picker's "Enter": a new period for this employee, Save on.
     void startPeriod(const QVariant& employeeId, const QString& lastName);
-    // The screen became the active child again: with nothing typed and no new period it cancels, shows
+    // A person came back to the screen: with nothing typed and no new period it cancels, shows
     // today on the calendar and reads the rows again from the first; otherwise it keeps everything.
     void activated();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Save's checks and the values it writes beside what was typed; false after the message.
@@ -76,7 +75,6 @@ private:
     RecordFrame* m_frame;
     bool m_choosing = false; // the picker is up for a new period
     bool m_refused = false;  // Save met no employee: off until Cancel
-    bool m_shownOnce = false;
 };
 
 } // namespace braidmere
