@@ -44,6 +44,12 @@ QStringList scrollsAcross(const QString& name, const QWidget& window);
 // in a row of their own layout (From and To), and the rows of a grid ordered by TabAcrossRows, go across.
 QStringList tabOrderFaults(const QString& name, const QWidget& window);
 
+// Buttons whose Alt letter the main window's menu takes while the window is in front: pressing Alt and
+// the letter of each enabled, shown button that shares a letter with the menu bar opens the menu, or
+// does not press the button. The keys are pressed on the window, its buttons' signals blocked, so
+// nothing a button does runs; each is left as it stood, and so is the focus.
+QStringList lettersTakenByTheMenu(const QString& name, QWidget& window);
+
 // The window's title, as its title bar shows it.
 QString titleOf(const QWidget& window);
 
