@@ -4,21 +4,30 @@
 #include "app/WindowChecks.h"
 #include "platform/screens/ChildWindow.h"
 #include "platform/screens/ControlConventions.h"
+#include "platform/screens/ScreenLetters.h"
 #include "support/TestCase.h"
 #include "widgets/screens/TabAcrossRows.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -28,6 +37,8 @@ class TestWindowChecks : public test::TestCase {
 private Q_SLOTS:
     void eachCheckReportsItsPlantedFault_data();
     void eachCheckReportsItsPlantedFault();
+    void lettersTakenByTheMenuAreReported_data();
+    void lettersTakenByTheMenuAreReported();
 };
 
 namespace {
@@ -283,6 +294,67 @@ void TestWindowChecks::eachCheckReportsItsPlantedFault() {
     const QStringList faults = check(name, *window);
     QVERIFY2(!faults.isEmpty(), "the planted fault is not reported");
     QVERIFY2(faults.first().contains(faulty), qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowChecks::lettersTakenByTheMenuAreReported_data() {
+    QTest::addColumn<bool>("ownWindow"); // a tool window the main window owns, else a child of its work area
+    QTest::addColumn<bool>("screenLetters"); // the main window lets a screen in front keep its letters
+    QTest::addColumn<QString>("faulty");
+    QTest::newRow("a child window under the menu") << false << false << QStringLiteral("cmdUpdate");
+    QTest::newRow("a tool window under the menu") << true << false << QStringLiteral("cmdUpdate");
+    QTest::newRow("a child window keeping its letters") << false << true << QString();
+    QTest::newRow("a tool window keeping its letters") << true << true << QString();
+}
+
+void TestWindowChecks::lettersTakenByTheMenuAreReported() {
+    QFETCH(bool, ownWindow);
+    QFETCH(bool, screenLetters);
+    QFETCH(QString, faulty);
+
+    // A main window whose menu bar has "&Screens", and a screen whose "&Save" shares its letter.
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("main window"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.menuBar()->addMenu(QStringLiteral("&Screens"))->addAction(QStringLiteral("&Customers"));
+    main.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    if (screenLetters)
+        new ScreenLetters(main);
+    main.resize(800, 600);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    auto* screen = new QWidget;
+    screen->setWindowTitle(QStringLiteral("small window"));
+    auto* rows = new QVBoxLayout(screen);
+    rows->addWidget(namedBox(*screen, QStringLiteral("txtName")));
+    int clicks = 0;
+    for (const auto& [name, caption] : {std::pair{"cmdUpdate", "&Save"}, std::pair{"cmdFind", "&Find"}}) {
+        auto* button = new QPushButton(QLatin1String(caption), screen);
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        rows->addWidget(button);
+    }
+    QWidget* window = screen;
+    if (ownWindow)
+        screen->setParent(&main, Qt::Tool);
+    else
+        window = area->addSubWindow(screen);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const QStringList faults = lettersTakenByTheMenu(screen->windowTitle(), *window);
+    // The check presses the keys with the buttons' signals blocked: nothing a button does runs.
+    QCOMPARE(clicks, 0);
+    QVERIFY2(!QApplication::activePopupWidget(), "the check leaves a menu open");
+    if (faulty.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        return;
+    }
+    // The menu opens, or (Qt takes turns among the owners of an ambiguous letter) the focus goes to the
+    // button unpressed.
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(faulty), qPrintable(faults.first()));
 }
 
 BRAIDMERE_TEST(TestWindowChecks)

@@ -63,6 +63,9 @@ private:
     void check(const QString& name, QWidget& screen);
     void checkAsShown(const QString& name, QWidget& window, bool whole);
     void checkTabPages(const QString& name, QWidget& window, const QString& state = {});
+    // The Alt letters of its enabled buttons press them while it is in front, not the main menu: as it
+    // opens and, for a record screen, after Add and after Edit.
+    void checkLetters(const QString& name, QWidget& screen);
     // Esc closes a window of its own, as its close box does.
     void checkEscape(const QString& name, QWidget& screen);
 
@@ -207,6 +210,27 @@ void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
     m_checked << name;
 }
 
+void TestWindowsOnScreen::checkLetters(const QString& name, QWidget& screen) {
+    QWidget& window = windowOf(screen);
+    m_wrong << lettersTakenByTheMenu(name, window);
+    auto* frame = screen.findChild<RecordFrame*>();
+    if (!frame)
+        return;
+    for (QPushButton* begin : {frame->cmdAdd, frame->cmdEdit}) {
+        if (!frame->session().isBrowsing() || !begin->isVisible() || !begin->isEnabled())
+            continue;
+        begin->click();
+        settle();
+        if (frame->session().isBrowsing())
+            continue;
+        m_wrong << lettersTakenByTheMenu(name + (begin == frame->cmdAdd ? QStringLiteral(" (after Add)")
+                                                                        : QStringLiteral(" (after Edit)")),
+                                         window);
+        frame->session().cancel();
+        settle();
+    }
+}
+
 void TestWindowsOnScreen::checkEscape(const QString& name, QWidget& screen) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     const auto pressEscape = [&] {
@@ -245,8 +269,10 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
         if (registry.mode(name) == ScreenMode::Modal) {
             prompts().answerDialog([&](QDialog& dialog) {
                 dialog.show();
-                if (QTest::qWaitForWindowExposed(&dialog))
+                if (QTest::qWaitForWindowExposed(&dialog)) {
                     check(name, dialog);
+                    m_wrong << lettersTakenByTheMenu(name, dialog);
+                }
                 if (!dialog.parentWidget())
                     m_wrong
                         << QStringLiteral("%1 has no owner: it may open behind the main window").arg(name);
@@ -266,6 +292,7 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
                 QVERIFY2(customers->currentTicketId().toLongLong() == 1, qPrintable(name));
             }
             check(name, *screen);
+            checkLetters(name, *screen);
             if (registry.mode(name) == ScreenMode::Window) {
                 // Owned by the main window, so that it opens and stays above it.
                 if (!screen->window()->windowHandle() || !screen->window()->windowHandle()->transientParent())

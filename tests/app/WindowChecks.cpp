@@ -5,9 +5,13 @@
 #include "record/screens/RecordTextBox.h"
 #include "widgets/screens/TabAcrossRows.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,20 +20,25 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -37,6 +46,7 @@
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -630,6 +640,120 @@ QStringList multiLineBoxesKeepingTab(const QString& name, const QWidget& window)
             faults << QStringLiteral("%1: Tab types a tab character in the box %2 rather than going on")
                           .arg(name, controlName(*control));
     }
+    return faults;
+}
+
+namespace {
+
+// The main window whose menu bar shares its letters with a window: the one that frames it in its work
+// area, or that owns it.
+QMainWindow* menuOwnerOf(QWidget& window) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(&window))
+        return child->mdiArea() ? qobject_cast<QMainWindow*>(child->mdiArea()->window()) : nullptr;
+    for (QWidget* owner = window.parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* main = qobject_cast<QMainWindow*>(owner->window()))
+            return main;
+    }
+    return nullptr;
+}
+
+// The checked state of every checkable button of the window, put back with their signals blocked (a
+// radio of an exclusive group cannot be unchecked while it is exclusive).
+class CheckedStates {
+public:
+    explicit CheckedStates(QWidget& window) {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->isCheckable())
+                m_states.append({button, button->isChecked()});
+        }
+    }
+    void restore() {
+        for (const auto& [button, checked] : std::as_const(m_states)) {
+            if (!button || button->isChecked() == checked)
+                continue;
+            const QSignalBlocker blocked(button.data());
+            QButtonGroup* group = button->group();
+            const bool groupExclusive = group && group->exclusive();
+            const bool autoExclusive = button->autoExclusive();
+            if (group)
+                group->setExclusive(false);
+            button->setAutoExclusive(false);
+            button->setChecked(checked);
+            button->setAutoExclusive(autoExclusive);
+            if (group)
+                group->setExclusive(groupExclusive);
+        }
+    }
+
+private:
+    QList<std::pair<QPointer<QAbstractButton>, bool>> m_states;
+};
+
+} // namespace
+
+QStringList lettersTakenByTheMenu(const QString& name, QWidget& window) {
+    QMainWindow* main = menuOwnerOf(window);
+    QMenuBar* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+    if (!bar)
+        return {};
+    QHash<QKeySequence, QString> menuLetters;
+    for (QAction* action : bar->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        if (action->isVisible() && action->isEnabled() && !letter.isEmpty())
+            menuLetters.insert(letter, drawnText(action->text()));
+    }
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() == window.window() && button->isVisible() && button->isEnabled() &&
+            menuLetters.contains(button->shortcut()))
+            buttons << button;
+    }
+    if (buttons.isEmpty())
+        return {};
+
+    // In front, with the focus in it, as a person has it when they press the letter.
+    if (auto* child = qobject_cast<QMdiSubWindow*>(&window))
+        child->mdiArea()->setActiveSubWindow(child);
+    window.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.window()))
+        return {QStringLiteral("%1: cannot be made the active window to press its letters").arg(name)};
+    if (!window.isAncestorOf(QApplication::focusWidget())) {
+        const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        const auto takes = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget* w) {
+            return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+        });
+        (takes == widgets.cend() ? &window : *takes)->setFocus(Qt::OtherFocusReason);
+    }
+
+    QStringList faults;
+    CheckedStates checked(window);
+    for (QAbstractButton* button : std::as_const(buttons)) {
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        const QKeySequence letter = button->shortcut();
+        const QSignalBlocker blocked(button);
+        QTest::keyClick(focus ? focus.data() : &window, letter[0].key(), Qt::AltModifier);
+        const bool pressed = button->isDown();
+        const bool menuOpened = QApplication::activePopupWidget() || bar->activeAction() || bar->hasFocus();
+        // Leave the menu as a person would, and let a pressed button come up while its signals are
+        // still blocked.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (bar->activeAction() || bar->hasFocus())
+            QTest::keyClick(bar, Qt::Key_Escape);
+        (void)QTest::qWaitFor([button] { return !button->isDown(); }, 1000);
+        QCoreApplication::processEvents();
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+        if (menuOpened)
+            faults << QStringLiteral("%1: Alt+%2 opens the main menu's \"%3\" rather than pressing %4 \"%5\"")
+                          .arg(name, letter.toString().section(u'+', -1), menuLetters.value(letter),
+                               controlName(*button), drawnText(button->text()));
+        else if (!pressed)
+            faults << QStringLiteral("%1: Alt+%2 does not press %3 \"%4\"")
+                          .arg(name, letter.toString().section(u'+', -1), controlName(*button),
+                               drawnText(button->text()));
+    }
+    checked.restore();
     return faults;
 }
 

@@ -73,6 +73,10 @@ private Q_SLOTS:
     void optionButtons_data();
     void optionButtons();
     void monthlyTakesAmountsOnly();
+    void optionsShowTheRowShown_data();
+    void optionsShowTheRowShown();
+    void addClearsTheOptionsAndSavesTheChosen_data();
+    void addClearsTheOptionsAndSavesTheChosen();
     void addGoesToItsBox_data();
     void addGoesToItsBox();
     void newEmployeeIsTypedDownTheColumn();
@@ -101,6 +105,26 @@ private:
         return open(kEmployeeScreen);
     }
     void setUp() override { startStaff(); }
+    // Writes the option columns of a stored row (an employee's by EmployeeID, a contractor's by RowKey).
+    static void store(const QString& screen, int key, const Typed& values) {
+        const bool employee = screen == kEmployeeScreen;
+        for (const auto& [column, value] : values)
+            RUN_OK(GetConnection(),
+                   QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                       .arg(employee ? QStringLiteral("Employees") : QStringLiteral("BoothRental"), column,
+                            employee ? QStringLiteral("EmployeeID") : QStringLiteral("RowKey")),
+                   {value, key});
+    }
+    // The option buttons shown chosen, by name, sorted.
+    static QStringList chosenOptions(const StaffScreen* screen) {
+        QStringList chosen;
+        for (const QRadioButton* option : screen->findChildren<QRadioButton*>()) {
+            if (option->isChecked())
+                chosen << option->objectName();
+        }
+        chosen.sort();
+        return chosen;
+    }
 };
 
 void TestStaffScreens::saveChecks_data() {
@@ -573,6 +597,148 @@ void TestStaffScreens::monthlyTakesAmountsOnly() {
     // The option still writes its word.
     s->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
     QCOMPARE(monthly->text(), QStringLiteral("Monthly"));
+}
+
+void TestStaffScreens::optionsShowTheRowShown_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Typed>("first"); // the first row's option columns, and what its options show
+    QTest::addColumn<QStringList>("firstShown");
+    QTest::addColumn<Typed>("second");
+    QTest::addColumn<QStringList>("secondShown");
+    const QString e = kEmployeeScreen;
+    const QString c = kContractorScreen;
+    const Typed hourlySingleFemale{
+        {"TypeRate", "Hourly"}, {"Married", ""}, {"Single", "Single"}, {"Gender", "Female"}};
+    const QStringList hourlySingleFemaleShown{"Option2", "Option3", "Option6"};
+    QTest::newRow("Hourly, Single, Female; then Flat, Married, Male")
+        << e << hourlySingleFemale << hourlySingleFemaleShown
+        << Typed{{"TypeRate", "Flat"}, {"Married", "Married"}, {"Single", ""}, {"Gender", "Male"}}
+        << QStringList{"Option1", "Option4", "Option5"};
+    QTest::newRow("then an employee who holds none of the words")
+        << e << hourlySingleFemale << hourlySingleFemaleShown
+        << Typed{{"TypeRate", ""}, {"Married", ""}, {"Single", ""}, {"Gender", ""}} << QStringList();
+    // Both filing words: "Married" wins, as the boxes show it.
+    QTest::newRow("both filing words, then Single")
+        << e << Typed{{"TypeRate", "Flat"}, {"Married", "Married"}, {"Single", "Single"}, {"Gender", "Male"}}
+        << QStringList{"Option1", "Option4", "Option5"} << hourlySingleFemale << hourlySingleFemaleShown;
+    QTest::newRow("words typed in another case")
+        << e << Typed{{"TypeRate", "flat"}, {"Married", ""}, {"Single", "SINGLE"}, {"Gender", "male"}}
+        << QStringList{"Option1", "Option4", "Option6"} << hourlySingleFemale << hourlySingleFemaleShown;
+    QTest::newRow("a contractor: Weekly, Female; then Monthly, Male")
+        << c << Typed{{"Daily", ""}, {"Weekly", "Weekly"}, {"Monthly", ""}, {"Gender", "Female"}}
+        << QStringList{"Option2", "Option5"}
+        << Typed{{"Daily", ""}, {"Weekly", ""}, {"Monthly", "Monthly"}, {"Gender", "Male"}}
+        << QStringList{"Option1", "Option4"};
+    QTest::newRow("a contractor: Daily; then none")
+        << c << Typed{{"Daily", "Daily"}, {"Weekly", ""}, {"Monthly", ""}, {"Gender", ""}}
+        << QStringList{"Option3"} << Typed{{"Daily", ""}, {"Weekly", ""}, {"Monthly", ""}, {"Gender", ""}}
+        << QStringList();
+}
+
+void TestStaffScreens::optionsShowTheRowShown() {
+    QFETCH(QString, screen);
+    QFETCH(Typed, first);
+    QFETCH(QStringList, firstShown);
+    QFETCH(Typed, second);
+    QFETCH(QStringList, secondShown);
+    if (screen == kEmployeeScreen) {
+        addEmployee(2, QStringLiteral("Adams"), QStringLiteral("111-11-1111"));
+        addEmployee(5, QStringLiteral("Baker"), QStringLiteral("222-22-2222"));
+    } else {
+        addContractor(1, QStringLiteral("Moss"), QStringLiteral("C-1"), QStringLiteral("111-11-1111"));
+        addContractor(2, QStringLiteral("Nash"), QStringLiteral("C-2"), QStringLiteral("222-22-2222"));
+    }
+    store(screen, screen == kEmployeeScreen ? 2 : 1, first);
+    store(screen, screen == kEmployeeScreen ? 5 : 2, second);
+    StaffScreen* s = open(screen);
+    QCOMPARE(chosenOptions(s), firstShown);
+    s->frame().cmdNext->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(chosenOptions(s), secondShown);
+    s->frame().cmdPrevious->click();
+    QCOMPARE(chosenOptions(s), firstShown);
+    // A word typed into an option's box shows in its options too.
+    if (screen == kEmployeeScreen) {
+        type(s, {{"Gender", "Male"}});
+        QVERIFY(s->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+        type(s, {{"Gender", "Other"}});
+        QVERIFY(!s->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+        QVERIFY(!s->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
+    }
+}
+
+void TestStaffScreens::addClearsTheOptionsAndSavesTheChosen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Typed>("shown"); // the stored row shown before Add, and the options it shows
+    QTest::addColumn<QStringList>("shownChosen");
+    QTest::addColumn<Typed>("typed"); // the new row's other boxes, as Save requires them
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<Typed>("stored"); // the new row's option columns once saved
+    const QString e = kEmployeeScreen;
+    const Typed employee{
+        {"LastName", "Quinn"}, {"Dependents", "2"}, {"PayRate", "15.50"}, {"EmployeeSS", "555-55-5555"}};
+    const Typed hourlySingleFemale{
+        {"TypeRate", "Hourly"}, {"Married", ""}, {"Single", "Single"}, {"Gender", "Female"}};
+    const QStringList hourlySingleFemaleShown{"Option2", "Option3", "Option6"};
+    QTest::newRow("Hourly after an Hourly employee")
+        << e << hourlySingleFemale << hourlySingleFemaleShown << employee << hourlySingleFemaleShown
+        << hourlySingleFemale;
+    QTest::newRow("Flat and Married after an Hourly and Single employee")
+        << e << hourlySingleFemale << hourlySingleFemaleShown << employee
+        << QStringList{"Option1", "Option4", "Option5"}
+        << Typed{{"TypeRate", "Flat"}, {"Married", "Married"}, {"Single", ""}, {"Gender", "Male"}};
+    QTest::newRow("a contractor: Weekly after a Weekly one")
+        << QString(kContractorScreen)
+        << Typed{{"Daily", ""}, {"Weekly", "Weekly"}, {"Monthly", ""}, {"Gender", "Female"}}
+        << QStringList{"Option2", "Option5"}
+        << Typed{{"LastName", "Quinn"},
+                 {"FirstName", "Ann"},
+                 {"SocialSecurityNumber", "555-55-5555"},
+                 {"Contractor", "C-9"},
+                 {"RentalRate", "100"}}
+        << QStringList{"Option2", "Option5"}
+        << Typed{{"Daily", ""}, {"Weekly", "Weekly"}, {"Monthly", ""}, {"Gender", "Female"}};
+}
+
+void TestStaffScreens::addClearsTheOptionsAndSavesTheChosen() {
+    QFETCH(QString, screen);
+    QFETCH(Typed, shown);
+    QFETCH(QStringList, shownChosen);
+    QFETCH(Typed, typed);
+    QFETCH(QStringList, chosen);
+    QFETCH(Typed, stored);
+    const bool employee = screen == kEmployeeScreen;
+    if (employee)
+        addEmployee(2, QStringLiteral("Adams"), QStringLiteral("111-11-1111"));
+    else
+        addContractor(1, QStringLiteral("Moss"), QStringLiteral("C-1"), QStringLiteral("111-11-1111"));
+    store(screen, employee ? 2 : 1, shown);
+    StaffScreen* s = open(screen);
+    QCOMPARE(chosenOptions(s), shownChosen);
+    // Chosen again by a person on the row shown, they stay as they were.
+    for (const QString& option : shownChosen)
+        QTest::mouseClick(s->findChild<QRadioButton*>(option), Qt::LeftButton);
+    QCOMPARE(chosenOptions(s), shownChosen);
+    // A new row holds no choice yet, and shows none: a click on any option chooses it.
+    s->frame().cmdAdd->click();
+    QVERIFY(s->session().isAdding());
+    QCOMPARE(chosenOptions(s), QStringList());
+    type(s, typed);
+    for (const QString& option : chosen)
+        QTest::mouseClick(s->findChild<QRadioButton*>(option), Qt::LeftButton);
+    QCOMPARE(chosenOptions(s), chosen);
+    s->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(s->session().isBrowsing());
+    // What showed as chosen is what was stored, and the saved row shows it still.
+    for (const auto& [column, word] : stored)
+        QCOMPARE(
+            scalar(GetConnection(),
+                   QStringLiteral("SELECT ifnull(%1, '') FROM %2 WHERE LastName = 'Quinn'")
+                       .arg(column, employee ? QStringLiteral("Employees") : QStringLiteral("BoothRental")))
+                .toString(),
+            word);
+    QCOMPARE(chosenOptions(s), chosen);
 }
 
 void TestStaffScreens::addGoesToItsBox_data() {

@@ -8,6 +8,7 @@
 #include "data/DatabaseStartup.h"
 #include "platform/screens/ChildWindow.h"
 #include "platform/screens/FitOnScreen.h"
+#include "platform/screens/ScreenLetters.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/AnyEmployee.h"
 #include "shell/MakerLinks.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -141,6 +143,8 @@ MainWindow::MainWindow(QWidget* parent)
     resize(1000, 700);
 
     buildMenus();
+    // A screen's own buttons keep their letters while it is in front; the menu keeps them otherwise.
+    new ScreenLetters(*this);
     buildToolbar();
     buildSidePanel();
     refreshEnabled();
@@ -183,6 +187,13 @@ void MainWindow::buildMenus() {
         connect(action, &QAction::triggered, this, [this, control] { activate(control); });
         m_actions.insert(entry.control, action);
     }
+    // F10 goes to the menu bar, as Alt alone does, from the main window and the screens in front of it.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> bar = menuBar()->actions();
+        if (!bar.isEmpty())
+            menuBar()->setActiveAction(bar.first());
+    });
     m_windowMenu = menus.value(NavPlace::WindowMenu);
     if (m_windowMenu)
         connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);

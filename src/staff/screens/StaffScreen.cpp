@@ -20,12 +20,14 @@
 #include "ui_ContractorScreenForm.h"
 #include "ui_EmployeeScreenForm.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
 
@@ -221,7 +223,7 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
             KeyPressFilter(*text->editor(), QStringLiteral("Real"));
     }
 
-    // Each group of option buttons writes one choice; the buttons show the last one made, not the row's.
+    // Each group of option buttons writes one choice, and shows the one the row holds.
     QHash<QString, QButtonGroup*> groups;
     for (const StaffOption& option : profile.options) {
         QRadioButton* button = optionButton(option.button);
@@ -231,9 +233,12 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
         columns << option.column;
         columns.sort();
         QButtonGroup*& group = groups[columns.join(u',')];
-        if (!group)
+        if (!group) {
             group = new QButtonGroup(this);
+            m_optionGroups << group;
+        }
         group->addButton(button);
+        m_optionColumns << columns;
         connect(button, &QRadioButton::toggled, this, [this, name = option.button](bool chosen) {
             if (chosen)
                 chooseOption(name);
@@ -244,7 +249,13 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
     // After the frame has shown the row in the boxes.
     connect(&rows, &RecordSession::currentChanged, this, [this] {
         showFilingStatus();
+        showOptions();
         showPhoto();
+    });
+    // A word typed into an option's box, or written by an option, shows in the options too.
+    connect(&rows, &RecordSession::fieldChanged, this, [this](const QString& column) {
+        if (m_optionColumns.contains(column, Qt::CaseInsensitive))
+            showOptions();
     });
     // Add puts the user in the profile's box (after the frame's focus).
     connect(m_frame->cmdAdd, &QPushButton::clicked, this, [this] {
@@ -361,6 +372,33 @@ void StaffScreen::showFilingStatus() {
             rows.setText(kMarried, QString());
         single->show();
         married->hide();
+    }
+}
+
+void StaffScreen::showOptions() {
+    RecordSession& rows = session();
+    for (QButtonGroup* group : std::as_const(m_optionGroups)) {
+        // The first of the group's options whose column holds its word (text columns match without
+        // regard to case); none on a new row, or on a row that holds none of the words.
+        QAbstractButton* held = nullptr;
+        for (const StaffOption& option : m_profile.options) {
+            QRadioButton* button = optionButton(option.button);
+            if (button && button->group() == group &&
+                rows.text(option.column).compare(option.word, Qt::CaseInsensitive) == 0) {
+                held = button;
+                break;
+            }
+        }
+        if (group->checkedButton() == held)
+            continue;
+        // Shown, not chosen: nothing is written. An exclusive group shows no choice only while it is not
+        // exclusive.
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons()) {
+            const QSignalBlocker shownOnly(button);
+            button->setChecked(button == held);
+        }
+        group->setExclusive(true);
     }
 }
 

@@ -3,11 +3,14 @@
 #include "platform/screens/ScreenHost.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
+class QButtonGroup;
 class QLabel;
 class QRadioButton;
 class QTableView;
@@ -62,6 +65,8 @@ private:
     void chooseOption(const QString& button);
     // The filing status's two boxes: the one that holds its word is shown; "Married" wins over "Single".
     void showFilingStatus();
+    // Each group of option buttons shows the choice the row holds, and none when it holds none.
+    void showOptions();
     void showPhoto();
     void findPicture();
     void deletePicture();
@@ -76,6 +81,8 @@ private:
     std::unique_ptr<Ui::ContractorScreenForm> m_contractorUi;
     RecordFrame* m_frame;
     QHash<QString, int> m_boxOfColumn; // lower-case column names: the box's place
+    QList<QButtonGroup*> m_optionGroups;
+    QStringList m_optionColumns; // the columns the options write or empty
 };
 
 } // namespace braidmere

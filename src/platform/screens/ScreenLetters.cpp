@@ -1,0 +1,101 @@
+#include "platform/screens/ScreenLetters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace braidmere {
+
+ScreenLetters::ScreenLetters(QMainWindow& window)
+    : QObject(&window)
+    , m_window(window) {
+    setObjectName(QStringLiteral("screenLetters"));
+    // The key is offered as a shortcut to the focus widget of whichever window has it, and a window of
+    // its own is no child of the main window: only the application sees every one.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+QWidget* ScreenLetters::screenInFront() const {
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(widget))
+            return child->mdiArea() && child->mdiArea()->window() == &m_window ? child : nullptr;
+        if (widget->isWindow()) {
+            if (widget == &m_window)
+                return nullptr;
+            // A window the main window owns: its menu bar's letters reach into it (a tool window's).
+            for (const QWidget* owner = widget->parentWidget(); owner; owner = owner->parentWidget()) {
+                if (owner == &m_window)
+                    return widget;
+            }
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QList<QAbstractButton*> ScreenLetters::buttonsFor(const QWidget& screen, const QKeySequence& key) const {
+    QList<QAbstractButton*> found;
+    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+        // Not a button of a dialog the screen opened: that window has its own letters.
+        if (button->window() == screen.window() && button->isVisible() && button->isEnabled() &&
+            button->shortcut() == key)
+            found << button;
+    }
+    return found;
+}
+
+bool ScreenLetters::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        m_taken.clear();
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key->key() == Qt::Key_Alt ||
+            QApplication::activePopupWidget())
+            return QObject::eventFilter(watched, event);
+        const QWidget* screen = screenInFront();
+        if (!screen)
+            return QObject::eventFilter(watched, event);
+        const QKeySequence letter(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+        for (QAbstractButton* button : buttonsFor(*screen, letter))
+            m_taken << button;
+        if (m_taken.isEmpty())
+            return QObject::eventFilter(watched, event);
+        // Taken here, the key is no shortcut: it comes as a key press, and presses the button then.
+        m_takenKey = letter;
+        key->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && !m_taken.isEmpty()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()))) !=
+            m_takenKey) {
+            m_taken.clear();
+            return QObject::eventFilter(watched, event);
+        }
+        QList<QAbstractButton*> buttons;
+        for (const QPointer<QAbstractButton>& button : std::as_const(m_taken)) {
+            if (button && button->isVisible() && button->isEnabled())
+                buttons << button;
+        }
+        m_taken.clear();
+        if (key->isAutoRepeat() || buttons.isEmpty())
+            return true;
+        if (buttons.size() == 1) {
+            // Shown pressed a moment, as a click on it is.
+            buttons.first()->animateClick();
+            return true;
+        }
+        // Several share the letter: each press moves the focus to the next of them, as a window's own
+        // letters do.
+        const qsizetype at = buttons.indexOf(QApplication::focusWidget());
+        QAbstractButton* next = buttons.at((at + 1) % buttons.size());
+        next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        next->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace braidmere
