@@ -1,14 +1,13 @@
 // Coming back to a screen in the program's main window reads again what other windows wrote meanwhile:
 // switched to from another screen of the work area, or from a window of the program. A message box
 // answered is no coming back: what the screen shows stays as it was.
-#include "app/Program.h"
+#include "app/ProgramWindowCase.h"
 #include "appointments/BookLayout.h"
 #include "appointments/BookModel.h"
 #include "appointments/screens/DayBookScreen.h"
 #include "core/AppContext.h"
 #include "core/Dates.h"
 #include "core/ScreenNames.h"
-#include "core/SettingKeys.h"
 #include "core/TimeOfDay.h"
 #include "data/Connections.h"
 #include "data/DataTesting.h"
@@ -17,7 +16,6 @@
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/screens/MainWindow.h"
 #include "staff/screens/TimeClockScreen.h"
-#include "support/TestCase.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -109,21 +107,11 @@ bool focusOn(QWidget* window) {
 
 Q_DECLARE_METATYPE(Away)
 
-class TestComingBack : public TestCase {
+class TestComingBack : public ProgramWindowCase {
     Q_OBJECT
 private Q_SLOTS:
     void screenReadsAgainWhenSwitchedTo_data();
     void screenReadsAgainWhenSwitchedTo();
-
-private:
-    void tearDown() override {
-        if (m_window) {
-            m_window->hide();
-            m_window.reset();
-        }
-    }
-
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestComingBack::screenReadsAgainWhenSwitchedTo_data() {
@@ -156,11 +144,7 @@ void TestComingBack::screenReadsAgainWhenSwitchedTo() {
     QFETCH(Away, away);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    app().settings().setValue(keys::ShowTipsAtStartup, false);
-    m_window = startProgram();
-    QVERIFY(m_window->startUp());
-    m_window->showMaximized();
-    QVERIFY(focusOn(m_window.get()));
+    QVERIFY(startMainWindow());
     const Watched w = watched(screen);
     w.before();
     ScreenRegistry& registry = ScreenRegistry::instance();

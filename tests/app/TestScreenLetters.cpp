@@ -1,17 +1,15 @@
 // Alt and a button's underlined letter press that button while its screen is in front of the program's
 // main window, though the main menu has the same letter ("&Screens" and "&Save"): on a screen of the
 // work area and on a window of its own over the main window. The menu keeps its letters otherwise.
-#include "app/Program.h"
+#include "app/ProgramWindowCase.h"
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
-#include "core/SettingKeys.h"
 #include "data/Connections.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 #include "shell/screens/MainWindow.h"
-#include "support/TestCase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,34 +23,13 @@ using namespace braidmere::test;
 
 using Typed = QList<std::pair<QString, QString>>; // a box's name, what is typed into it
 
-class TestScreenLetters : public TestCase {
+class TestScreenLetters : public ProgramWindowCase {
     Q_OBJECT
 private Q_SLOTS:
     void altLetterSavesTheNewRow_data();
     void altLetterSavesTheNewRow();
     void theMenuKeepsItsLettersOverTheMainWindow();
-
-private:
-    void tearDown() override {
-        if (m_window) {
-            m_window->hide();
-            m_window.reset();
-        }
-    }
-    bool start();
-
-    std::unique_ptr<MainWindow> m_window;
 };
-
-bool TestScreenLetters::start() {
-    // No tips at the start: the main window is the active one.
-    app().settings().setValue(keys::ShowTipsAtStartup, false);
-    m_window = startProgram();
-    if (!m_window->startUp())
-        return false;
-    m_window->showMaximized();
-    return QTest::qWaitForWindowActive(m_window.get());
-}
 
 void TestScreenLetters::altLetterSavesTheNewRow_data() {
     QTest::addColumn<QString>("screen");
@@ -78,7 +55,7 @@ void TestScreenLetters::altLetterSavesTheNewRow() {
     QFETCH(Typed, typed);
     QFETCH(QStringList, chosen);
     QFETCH(QString, stored);
-    QVERIFY(start());
+    QVERIFY(startMainWindow());
     QWidget* shown = ScreenRegistry::instance().show(screen);
     QVERIFY(shown);
     QTRY_VERIFY(QApplication::activeWindow() == shown->window());
@@ -111,7 +88,7 @@ void TestScreenLetters::altLetterSavesTheNewRow() {
 }
 
 void TestScreenLetters::theMenuKeepsItsLettersOverTheMainWindow() {
-    QVERIFY(start());
+    QVERIFY(startMainWindow());
     QWidget* shown = ScreenRegistry::instance().show(QString(screens::frmEmployee));
     QVERIFY(shown);
     auto* frame = shown->findChild<RecordFrame*>();

@@ -1,15 +1,13 @@
 // A screen opened from the main window's side panel takes the keyboard focus, so that keys reach it at
 // once: Esc closes it without a click into it first. A record screen opened in the middle of an add (the
 // Services Menu over no salon yet) keeps it open until the add is cancelled, then closes.
-#include "app/Program.h"
+#include "app/ProgramWindowCase.h"
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
-#include "core/SettingKeys.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "shell/screens/MainWindow.h"
-#include "support/TestCase.h"
 #include "support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -19,21 +17,11 @@
 using namespace braidmere;
 using namespace braidmere::test;
 
-class TestSidePanelFocus : public TestCase {
+class TestSidePanelFocus : public ProgramWindowCase {
     Q_OBJECT
 private Q_SLOTS:
     void openedScreenTakesTheFocus_data();
     void openedScreenTakesTheFocus();
-
-private:
-    void tearDown() override {
-        if (m_window) {
-            m_window->hide();
-            m_window.reset();
-        }
-    }
-
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestSidePanelFocus::openedScreenTakesTheFocus_data() {
@@ -52,12 +40,7 @@ void TestSidePanelFocus::openedScreenTakesTheFocus() {
     QFETCH(int, area);
     QFETCH(QString, screen);
     QFETCH(bool, adding);
-    // No tips at the start: the main window is the active one.
-    app().settings().setValue(keys::ShowTipsAtStartup, false);
-    m_window = startProgram();
-    QVERIFY(m_window->startUp());
-    m_window->showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(startMainWindow());
     writeFile(homeFile(QStringLiteral("data.ini")),
               QStringLiteral("[USER]:tester:pw:%1:E\r\n").arg(area).toUtf8());
     app().setCurrentUser(QStringLiteral("tester"), QStringLiteral("pw"));

@@ -2,16 +2,14 @@
 // the boxes, from LastName past the multi-line Termination box to PayRate, stores each value in its own
 // column: Tab leaves the multi-line box as it leaves a line, so nothing typed after it lands inside it.
 // A document window, written with tabs, keeps Tab as a character.
-#include "app/Program.h"
+#include "app/ProgramWindowCase.h"
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
-#include "core/SettingKeys.h"
 #include "data/Connections.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/screens/RecordFrame.h"
 #include "shell/screens/MainWindow.h"
 #include "staff/screens/StaffScreen.h"
-#include "support/TestCase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,33 +22,15 @@
 using namespace braidmere;
 using namespace braidmere::test;
 
-class TestTabLeavesMemos : public TestCase {
+class TestTabLeavesMemos : public ProgramWindowCase {
     Q_OBJECT
 private Q_SLOTS:
     void employeeTypedWithTabAlone();
     void documentKeepsItsTabs();
-
-private:
-    void startMainWindow() {
-        app().settings().setValue(keys::ShowTipsAtStartup, false);
-        m_window = startProgram();
-        QVERIFY(m_window->startUp());
-        m_window->showMaximized();
-        m_window->windowHandle()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-    void tearDown() override {
-        if (m_window) {
-            m_window->hide();
-            m_window.reset();
-        }
-    }
-
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestTabLeavesMemos::employeeTypedWithTabAlone() {
-    startMainWindow();
+    QVERIFY(startMainWindow());
     auto* screen = qobject_cast<StaffScreen*>(ScreenRegistry::instance().show(screens::frmEmployee));
     QVERIFY(screen);
     QTest::mouseClick(screen->frame().cmdAdd, Qt::LeftButton);
@@ -115,7 +95,7 @@ void TestTabLeavesMemos::employeeTypedWithTabAlone() {
 
 // A document of the document window is written with tabs: there Tab types one.
 void TestTabLeavesMemos::documentKeepsItsTabs() {
-    startMainWindow();
+    QVERIFY(startMainWindow());
     QWidget* document = ScreenRegistry::instance().show(screens::frmDocument);
     QVERIFY(document);
     auto* text = document->findChild<QTextEdit*>(QStringLiteral("rtfText"));
