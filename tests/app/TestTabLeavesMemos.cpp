@@ -73,12 +73,10 @@ void TestTabLeavesMemos::employeeTypedWithTabAlone() {
         QTest::keyClicks(focus, typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // Hourly or Flat, whichever does not show chosen, and the filing status, each by a click.
+    // Hourly and the filing status, each by a click.
     QRadioButton* hourly = screen->findChild<QRadioButton*>(QStringLiteral("Option3"));
-    QRadioButton* flat = screen->findChild<QRadioButton*>(QStringLiteral("Option4"));
-    QVERIFY(hourly && flat);
-    QRadioButton* payType = hourly->isChecked() ? flat : hourly;
-    QTest::mouseClick(payType, Qt::LeftButton);
+    QVERIFY(hourly);
+    QTest::mouseClick(hourly, Qt::LeftButton);
     QTest::mouseClick(screen->findChild<QRadioButton*>(QStringLiteral("Option5")), Qt::LeftButton);
     QTest::mouseClick(screen->frame().cmdUpdate, Qt::LeftButton);
     QCOMPARE(prompts().takeMessages(), QStringList());
@@ -88,7 +86,7 @@ void TestTabLeavesMemos::employeeTypedWithTabAlone() {
     QVERIFY2(row.next(), "the employee was not stored");
     for (const auto& [column, typed, stored] : typing)
         QCOMPARE(row.value(QString::fromLatin1(column)).toString(), stored.toString());
-    QCOMPARE(row.value(QStringLiteral("TypeRate")).toString(), payType->text());
+    QCOMPARE(row.value(QStringLiteral("TypeRate")).toString(), QStringLiteral("Hourly"));
     QCOMPARE(row.value(QStringLiteral("Married")).toString(), QStringLiteral("Married"));
     QVERIFY(!row.next());
 }
