@@ -1,11 +1,13 @@
 // The time clock on the salon's schedule periods (one a week per employee): the screen opened on its first
-// period, a move to the next, a changed time saved with its total; the employee picker opened; the schedule
-// search grid opened on every period, narrowed to a month, and sorted by a column dragged first (a date,
-// then a time of day); and the schedule report of a month and of a year. Each beside the same SQL run bare.
+// period, a move to the next, a changed time saved with its total, the screen come back to from another
+// window; the employee picker opened; the schedule search grid opened on every period, narrowed to a month,
+// and sorted by a column dragged first (a date, then a time of day); and the schedule report of a month and
+// of a year. Each beside the same SQL run bare.
 #include "paths/AllPaths.h"
 #include "paths/ReportPath.h"
 
 #include "BareStatement.h"
+#include "StatementCounter.h"
 #include "Steps.h"
 
 #include "core/Dates.h"
@@ -73,6 +75,20 @@ Result<void> clockOurs(Laps& laps) {
         return saved;
     if (clock->session().hasChanges() || clock->box(6)->text() != QLatin1String("11:30 PM"))
         return Failure{QStringLiteral("the changed time was not saved")};
+    // Another window of the program taken up (untimed), then the time clock again: coming back, it reads
+    // its periods afresh, what another desk or window changed meanwhile, from the first.
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("Calculator"));
+    showAsWindow(elsewhere);
+    if (!QTest::qWaitForWindowActive(&elsewhere))
+        return Failure{QStringLiteral("another window of the program could not be taken up")};
+    const long long readBefore = StatementCounter::count();
+    if (Result<void> back =
+            timeStep(laps, QStringLiteral("timeclock.back/ours"), *clock, [&] { clock->activateWindow(); });
+        !back)
+        return back;
+    if (StatementCounter::count() == readBefore || clock->session().cursor().currentKey() != g_firstPeriod)
+        return Failure{QStringLiteral("coming back to the time clock did not read its periods again")};
     clock.reset();
     if (Result<void> back = putBackClockChange(); !back)
         return back;
@@ -173,6 +189,11 @@ Result<void> clockFloor(Laps& laps) {
         floorDb().exec("COMMIT");
         readFloorRows(QStringLiteral("SELECT * FROM EmpSchedule WHERE EmpSchedID = ?"), {g_secondPeriod});
         laps.lap(QStringLiteral("timeclock.save/floor"));
+        // Coming back: the first period again, and the periods counted for its position.
+        laps.restart();
+        readFloorRows(QStringLiteral("SELECT * FROM EmpSchedule ORDER BY EmpSchedID LIMIT 1"));
+        readFloorRows(QStringLiteral("SELECT count(*) FROM EmpSchedule"));
+        laps.lap(QStringLiteral("timeclock.back/floor"));
         // The picker: the first employee and the names of its list.
         emptyFloorPageCache();
         laps.restart();
@@ -272,6 +293,7 @@ Result<void> addTimeClockPaths(Paths& paths) {
         {
             {"time clock: Next", "timeclock.next"},
             {"time clock: a changed time saved with its total", "timeclock.save"},
+            {"time clock: come back to it from another window", "timeclock.back"},
             {"schedule grid: a month found", "schedgrid.range"},
             {"schedule grid: \"End Schedule\" dragged first, sorted", "schedgrid.drag"},
             {"schedule grid: \"Sunday\" dragged first, sorted by time of day", "schedgrid.timesort"},
