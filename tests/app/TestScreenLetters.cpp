@@ -4,19 +4,27 @@
 #include "app/ProgramWindowCase.h"
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
+#include "customers/screens/CustomerFields.h"
+#include "customers/screens/CustomerScreen.h"
 #include "data/Connections.h"
+#include "platform/screens/ScreenLetters.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
 #include "shell/screens/MainWindow.h"
+#include "tickets/screens/CreateTicketDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QVBoxLayout>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -29,7 +37,41 @@ private Q_SLOTS:
     void altLetterSavesTheNewRow_data();
     void altLetterSavesTheNewRow();
     void theMenuKeepsItsLettersOverTheMainWindow();
+    void altWithALetterNothingHasTypesNothing_data();
+    void altWithALetterNothingHasTypesNothing();
+    void altWithALetterNothingHasTypesNothingInADialog();
+    void aSharedLetterMovesTheFocusInTabOrder();
+
+private:
+    // The program with one customer on file, the point of sale open on them, in front.
+    CustomerScreen* startAtThePointOfSale();
 };
+
+namespace {
+
+// Alt and a key, as a person presses them on a keyboard (the character it types, none for a key that is
+// no character).
+struct Pressed {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+void press(QWidget* widget, const Pressed& pressed) {
+    QTest::sendKeyEvent(QTest::Click, widget, pressed.key, pressed.text, pressed.modifiers);
+}
+
+QString storedLastName() {
+    QSqlQuery sql(GetConnection());
+    if (!sql.exec(QStringLiteral("SELECT CompanyName FROM Customers WHERE CustomerID = 'ADA01'")) ||
+        !sql.next())
+        return QStringLiteral("(no customer)");
+    return sql.value(0).toString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pressed)
 
 void TestScreenLetters::altLetterSavesTheNewRow_data() {
     QTest::addColumn<QString>("screen");
@@ -127,6 +169,133 @@ void TestScreenLetters::theMenuKeepsItsLettersOverTheMainWindow() {
     QVERIFY(bar->activeAction());
     QCOMPARE(bar->activeAction()->text(), QStringLiteral("&Screens"));
     leaveMenu();
+}
+
+CustomerScreen* TestScreenLetters::startAtThePointOfSale() {
+    if (!startMainWindow())
+        return nullptr;
+    QSqlQuery sql(GetConnection());
+    for (const QString& row :
+         {QStringLiteral(
+              "INSERT INTO Customers (CustomerID, CompanyName, ContactName, Phone) VALUES ('ADA01', "
+              "'Adams', 'Ann', '555-0101')"),
+          QStringLiteral("INSERT INTO Employees (EmployeeID1, LastName, FirstName) VALUES ('HOUSE', 'House', "
+                         "'Salon')")}) {
+        if (!sql.exec(row))
+            return nullptr;
+    }
+    auto* pos = qobject_cast<CustomerScreen*>(ScreenRegistry::instance().show(QString(screens::FRMPOS)));
+    if (!pos || !QTest::qWaitForWindowActive(pos->window()))
+        return nullptr;
+    return pos;
+}
+
+void TestScreenLetters::altWithALetterNothingHasTypesNothing_data() {
+    QTest::addColumn<Pressed>("pressed");
+    QTest::addColumn<QString>("shown"); // the name after the key, the caret at its end
+    // No button, label or menu of the point of sale has Q, J or 5.
+    QTest::newRow("Alt+Q") << Pressed{Qt::Key_Q, Qt::AltModifier, "q"} << "Adams";
+    QTest::newRow("Alt+Shift+J") << Pressed{Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier, "J"} << "Adams";
+    QTest::newRow("Alt+5") << Pressed{Qt::Key_5, Qt::AltModifier, "5"} << "Adams";
+    // The third level of a European layout: X11 gives AltGr as a modifier of its own, or none.
+    QTest::newRow("AltGr+Q, an @") << Pressed{Qt::Key_At, Qt::GroupSwitchModifier, "@"} << "Adams@";
+    QTest::newRow("AltGr+E, a euro sign, no modifier")
+        << Pressed{Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u20ac")}
+        << QStringLiteral("Adams\u20ac");
+    // Windows gives AltGr as Ctrl+Alt.
+    QTest::newRow("Ctrl+Alt+7, a brace")
+        << Pressed{Qt::Key_BraceLeft, Qt::ControlModifier | Qt::AltModifier, "{"} << "Adams{";
+}
+
+void TestScreenLetters::altWithALetterNothingHasTypesNothing() {
+    QFETCH(Pressed, pressed);
+    QFETCH(QString, shown);
+    CustomerScreen* pos = startAtThePointOfSale();
+    QVERIFY(pos);
+    RecordTextBox* name = pos->fields().box(0);
+    QCOMPARE(name->text(), QStringLiteral("Adams"));
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget() == name->editor());
+    // The name is selected as the box is entered: a typed key would take its place.
+    QTest::keyClick(name->editor(), Qt::Key_End);
+    press(name->editor(), pressed);
+    QVERIFY2(!QApplication::activePopupWidget(), "the key opened a menu");
+    QCOMPARE(m_window->menuBar()->activeAction(), nullptr);
+    QCOMPARE(name->text(), shown);
+    // Closing the screen stores what its boxes hold.
+    QVERIFY(ScreenRegistry::instance().close(QString(screens::FRMPOS)));
+    QCOMPARE(storedLastName(), shown);
+    QCOMPARE(prompts().takeMessages(), QStringList());
+}
+
+void TestScreenLetters::altWithALetterNothingHasTypesNothingInADialog() {
+    CustomerScreen* pos = startAtThePointOfSale();
+    QVERIFY(pos);
+    QString typed;
+    QString afterAltGr;
+    prompts().answerDialog([&](QDialog& shown) {
+        auto& dialog = static_cast<CreateTicketDialog&>(shown);
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return int(QDialog::Rejected);
+        QLineEdit* customerId = dialog.txtfields[0];
+        customerId->setFocus(Qt::TabFocusReason);
+        customerId->end(false);
+        press(customerId, {Qt::Key_Q, Qt::AltModifier, QStringLiteral("q")});
+        typed = customerId->text();
+        press(customerId, {Qt::Key_At, Qt::GroupSwitchModifier, QStringLiteral("@")});
+        afterAltGr = customerId->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(pos->findChild<QPushButton*>(QStringLiteral("cmdAddTicket")), Qt::LeftButton);
+    QCOMPARE(typed, QStringLiteral("ADA01"));
+    QCOMPARE(afterAltGr, QStringLiteral("ADA01@"));
+    QSqlQuery count(GetConnection());
+    QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM Orders")) && count.next());
+    QCOMPARE(count.value(0).toInt(), 0);
+}
+
+void TestScreenLetters::aSharedLetterMovesTheFocusInTabOrder() {
+    // Until each button of a window has a letter of its own, Alt and a letter two buttons share moves
+    // the focus from one to the next in the order Tab visits them, which the form set against the order
+    // they were made in.
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.menuBar()->addMenu(QStringLiteral("&Window"))->addAction(QStringLiteral("&Cascade"));
+    new ScreenLetters(main);
+    main.resize(800, 600);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* screen = new QWidget;
+    auto* rows = new QVBoxLayout(screen);
+    auto* box = new QLineEdit(screen);
+    rows->addWidget(box);
+    QList<QPushButton*> made;
+    for (const char* caption : {"&Cancel", "&Close", "C&lear", "&Copy"}) {
+        made << new QPushButton(QLatin1String(caption), screen);
+        rows->addWidget(made.last());
+    }
+    // Tab: the box, Copy, Clear, Close, Cancel.
+    QWidget::setTabOrder(box, made[3]);
+    QWidget::setTabOrder(made[3], made[2]);
+    QWidget::setTabOrder(made[2], made[1]);
+    QWidget::setTabOrder(made[1], made[0]);
+    QMdiSubWindow* child = area->addSubWindow(screen);
+    child->show();
+    QVERIFY(QTest::qWaitForWindowExposed(child));
+    box->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget() == box);
+    int clicks = 0;
+    for (QPushButton* button : std::as_const(made))
+        connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    const QList<QPushButton*> visited{made[3], made[1], made[0], made[3]};
+    for (QPushButton* expected : visited) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QCOMPARE(clicks, 0);
+    QCOMPARE(main.menuBar()->activeAction(), nullptr);
 }
 
 BRAIDMERE_TEST(TestScreenLetters)

@@ -2,13 +2,17 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextEdit>
@@ -92,6 +96,23 @@ void watchHeader(QHeaderView& header) {
     KeepCaptionsWhole(header);
 }
 
+// Alt (without Ctrl, which Windows adds to AltGr) and a key that types a character: a letter a person
+// meant for a button, a label or a menu. AltGr reaches us without Alt (X11 gives it as its own
+// modifier), so the third-level characters of a layout ("@", "{") still type.
+bool typesWithAlt(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::GroupSwitchModifier)))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+// A menu, the menu bar or an open list takes Alt and a letter as its own item's letter.
+bool choosesByLetter(const QWidget& widget) {
+    return qobject_cast<const QMenu*>(&widget) || qobject_cast<const QMenuBar*>(&widget) ||
+           widget.window()->windowType() == Qt::Popup;
+}
+
 class Conventions : public QObject {
 public:
     using QObject::QObject;
@@ -109,6 +130,17 @@ protected:
             } else if (watched->isWidgetType()) {
                 followReadOnly(*static_cast<QWidget*>(watched));
                 tabLeavesText(*static_cast<QWidget*>(watched));
+            }
+            break;
+        case QEvent::KeyPress:
+            // Qt offers the key to the window's shortcuts (buttons', label buddies', the menu bar's
+            // letters) first: a key press that comes here is a letter nothing of the window has, and
+            // would type the letter into the box with the focus (or pick an item of a list by it).
+            // Windows gives such a letter nothing but a beep.
+            if (watched->isWidgetType() && typesWithAlt(*static_cast<QKeyEvent*>(event)) &&
+                !choosesByLetter(*static_cast<QWidget*>(watched))) {
+                QApplication::beep();
+                return true;
             }
             break;
         default:

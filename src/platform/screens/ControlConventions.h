@@ -11,7 +11,10 @@ namespace braidmere {
 //   again once it takes typing, so Tab visits only the boxes a person types in;
 // - Tab leaves a multi-line box (a note, a memo, a message body) for the next box, as it leaves a line,
 //   so what is typed after it lands in that box;
-// - a grid's column is never narrower than its caption.
+// - a grid's column is never narrower than its caption;
+// - Alt and a key that no shortcut of the window takes (no button, label or menu has the letter) types
+//   nothing, in every window and dialog; AltGr characters still type, and keys that are no characters
+//   (Alt+Down, Alt+F4) still work. Installed before the main window, whose screens' letters come first.
 // Installed once on the application, before the first window is made.
 void FollowControlConventions(QCoreApplication& application);
 

@@ -38,10 +38,16 @@ QWidget* ScreenLetters::screenInFront() const {
 
 QList<QAbstractButton*> ScreenLetters::buttonsFor(const QWidget& screen, const QKeySequence& key) const {
     QList<QAbstractButton*> found;
-    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+    // Round the window's focus chain from the screen: the order Tab takes, which a form may have set
+    // apart from the order its controls were made in.
+    QWidget* widget = screen.nextInFocusChain();
+    for (int steps = 0; widget && widget != &screen && steps < 100000;
+         ++steps, widget = widget->nextInFocusChain()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
         // Not a button of a dialog the screen opened: that window has its own letters.
-        if (button->window() == screen.window() && button->isVisible() && button->isEnabled() &&
-            button->shortcut() == key)
+        if (button && screen.isAncestorOf(button) && button->window() == screen.window() &&
+            button->isVisible() && button->isEnabled() && button->shortcut() == key &&
+            !found.contains(button))
             found << button;
     }
     return found;
