@@ -271,7 +271,7 @@ void TestTimeClock::oneRowOfRecordButtons() {
     addPeriod(1, 7, QStringLiteral("Ames"), QStringLiteral("2025-02-02"), QStringLiteral("2025-02-08"));
     TimeClockScreen* screen = openTimeClock();
     QStringList row{QStringLiteral("&Add"),    QStringLiteral("Edit"),          QStringLiteral("&Save"),
-                    QStringLiteral("&Cancel"), QStringLiteral("&Delete"),       QStringLiteral("&Close"),
+                    QStringLiteral("&Cancel"), QStringLiteral("&Delete"),       QStringLiteral("C&lose"),
                     QStringLiteral("Report"),  QStringLiteral("Full Schedules")};
     row.sort();
     QCOMPARE(shownButtons(screen), row);

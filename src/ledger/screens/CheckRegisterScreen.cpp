@@ -104,6 +104,9 @@ CheckRegisterScreen::CheckRegisterScreen(QWidget* parent)
     disconnect(m_frame->cmdUpdate, &QPushButton::clicked, &m_frame->session(), nullptr);
     connect(m_frame->cmdUpdate, &QPushButton::clicked, this, &CheckRegisterScreen::saveAfterAdd);
     connect(ui->Command3, &QPushButton::clicked, this, &CheckRegisterScreen::saveShown);
+    // Cancel stands beside Close whatever the mode: Close takes its second letter, so each letter presses one
+    // button.
+    m_frame->cmdClose->setText(QStringLiteral("C&lose"));
     connect(m_frame->cmdCancel, &QPushButton::clicked, this, [this] { enableStrip(true); });
     // The register keeps its own buttons through both modes: Cancel always there, Edit never, the two
     // Saves swapped by Add.

@@ -153,6 +153,9 @@ TimeClockScreen::TimeClockScreen(QWidget* parent)
         if (column.compare(kPeriodTotal, Qt::CaseInsensitive) == 0)
             box(17)->update();
     });
+    // Cancel stands beside Close in every state: Close takes its second letter, so each letter presses one
+    // button.
+    m_frame->cmdClose->setText(QStringLiteral("C&lose"));
     connect(m_frame->cmdCancel, &QPushButton::clicked, this, &TimeClockScreen::cancelled);
     connect(m_frame->cmdDelete, &QPushButton::clicked, this, &TimeClockScreen::deleted);
     connect(ui->Command1, &QPushButton::clicked, this, &TimeClockScreen::addThroughPicker);

@@ -62,7 +62,8 @@ CreateTicketDialog::CreateTicketDialog(Screen screen, const Customer& customer, 
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     // Enter in any box accepts, as "&Save" (or "&Create Ticket") does.
     cmdUpdate->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    // "&Create Ticket" has C: Cancel takes its third letter, as the password dialog's does.
+    cmdCancel = new QPushButton(pos ? QStringLiteral("Ca&ncel") : QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdUpdate, &QPushButton::clicked, this, &CreateTicketDialog::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
