@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void eachCheckReportsItsPlantedFault();
     void lettersTakenByTheMenuAreReported_data();
     void lettersTakenByTheMenuAreReported();
+    void lettersOfTheWindowAreReported_data();
+    void lettersOfTheWindowAreReported();
 };
 
 namespace {
@@ -353,6 +356,108 @@ void TestWindowChecks::lettersTakenByTheMenuAreReported() {
     }
     // The menu opens, or (Qt takes turns among the owners of an ambiguous letter) the focus goes to the
     // button unpressed.
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(faulty), qPrintable(faults.first()));
+}
+
+namespace {
+
+using LetterCheck = std::function<QStringList(const QString&, QWidget&)>;
+
+// A box that takes Alt and a letter as typing before any shortcut of its window is offered the key.
+class BoxTypingAltLetters : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty()) {
+                insert(key->text());
+                key->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
+};
+
+// A labelled box and the buttons with the captions given, named by their objectName:caption.
+void lettersForm(QWidget& w, QLineEdit* box, const QList<std::pair<QString, QString>>& buttons) {
+    auto* rows = new QVBoxLayout(&w);
+    box->setParent(&w);
+    box->setObjectName(QStringLiteral("txtName"));
+    box->setText(QStringLiteral("Adams"));
+    auto* label = new QLabel(QStringLiteral("&Name:"), &w);
+    label->setBuddy(box);
+    rows->addWidget(label);
+    rows->addWidget(box);
+    for (const auto& [name, caption] : buttons) {
+        auto* button = new QPushButton(caption, &w);
+        button->setObjectName(name);
+        rows->addWidget(button);
+    }
+}
+
+} // namespace
+
+void TestWindowChecks::lettersOfTheWindowAreReported_data() {
+    QTest::addColumn<std::function<void(QWidget&)>>("make");
+    QTest::addColumn<LetterCheck>("check");
+    QTest::addColumn<QString>("faulty"); // empty: the window has nothing to report
+    using Buttons = QList<std::pair<QString, QString>>;
+    const Buttons saveAndClose{{"cmdUpdate", "&Save"}, {"cmdClose", "&Close"}};
+    QTest::newRow("a box that types an Alt letter") << std::function<void(QWidget&)>([=](QWidget& w) {
+        lettersForm(w, new BoxTypingAltLetters, saveAndClose);
+    }) << LetterCheck(altLetterTypesInABox) << QStringLiteral("txtName");
+    // Q is a button's: the check presses a letter nothing has.
+    QTest::newRow("a box that types an Alt letter, Q a button's")
+        << std::function<void(QWidget&)>([=](QWidget& w) {
+               lettersForm(w, new BoxTypingAltLetters, Buttons{{"cmdQuit", "&Quit"}});
+           })
+        << LetterCheck(altLetterTypesInABox) << QStringLiteral("Alt+J");
+    QTest::newRow("a box, as the program makes one")
+        << std::function<void(QWidget&)>([=](QWidget& w) { lettersForm(w, new QLineEdit, saveAndClose); })
+        << LetterCheck(altLetterTypesInABox) << QString();
+    QTest::newRow("two buttons sharing a letter") << std::function<void(QWidget&)>([=](QWidget& w) {
+        lettersForm(w, new QLineEdit, Buttons{{"cmdCancel", "&Cancel"}, {"cmdClose", "&Close"}});
+    }) << LetterCheck(buttonsSharingALetter) << QStringLiteral("cmdCancel \"Cancel\" and cmdClose \"Close\"");
+    QTest::newRow("each button its own letter") << std::function<void(QWidget&)>([=](QWidget& w) {
+        lettersForm(w, new QLineEdit, Buttons{{"cmdCancel", "&Cancel"}, {"cmdClose", "C&lose"}});
+    }) << LetterCheck(buttonsSharingALetter) << QString();
+    // A button that is off does not take its letter.
+    QTest::newRow("a shared letter, one of the buttons off")
+        << std::function<void(QWidget&)>([=](QWidget& w) {
+               lettersForm(w, new QLineEdit, Buttons{{"cmdCancel", "&Cancel"}, {"cmdClose", "&Close"}});
+               w.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->setEnabled(false);
+           })
+        << LetterCheck(buttonsSharingALetter) << QString();
+}
+
+void TestWindowChecks::lettersOfTheWindowAreReported() {
+    QFETCH(std::function<void(QWidget&)>, make);
+    QFETCH(LetterCheck, check);
+    QFETCH(QString, faulty);
+    // As the program's start-up has it.
+    FollowControlConventions(*qApp);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("small window"));
+    make(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    int clicks = 0;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+
+    const QStringList faults = check(window.windowTitle(), window);
+    QCOMPARE(clicks, 0);
+    // The box is left as it stood.
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("Adams"));
+    if (faulty.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        return;
+    }
     QCOMPARE(faults.size(), 1);
     QVERIFY2(faults.first().contains(faulty), qPrintable(faults.first()));
 }

@@ -68,6 +68,10 @@ private:
     void checkLetters(const QString& name, QWidget& screen);
     // Esc closes a window of its own, as its close box does.
     void checkEscape(const QString& name, QWidget& screen);
+    // Each Alt letter of its enabled buttons is one button's, as it opens, on each tab page and, for a
+    // record screen, after Add and after Edit; Alt and a letter that nothing has types nothing in its
+    // first box, as it opens and after Add.
+    void checkOwnLetters(const QString& name, QWidget& screen);
 
     QStringList m_wrong;
     QStringList m_scrolling; // screens that scroll down where no sale is rung up
@@ -272,6 +276,7 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
                 if (QTest::qWaitForWindowExposed(&dialog)) {
                     check(name, dialog);
                     m_wrong << lettersTakenByTheMenu(name, dialog);
+                    checkOwnLetters(name, dialog);
                 }
                 if (!dialog.parentWidget())
                     m_wrong
@@ -293,6 +298,7 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
             }
             check(name, *screen);
             checkLetters(name, *screen);
+            checkOwnLetters(name, *screen);
             if (registry.mode(name) == ScreenMode::Window) {
                 // Owned by the main window, so that it opens and stays above it.
                 if (!screen->window()->windowHandle() || !screen->window()->windowHandle()->transientParent())
@@ -362,8 +368,10 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
             m_wrong << QStringLiteral("%1 has no owner: it may open behind the main window").arg(dialog);
         FitOnScreen(opened);
         opened.show();
-        if (QTest::qWaitForWindowExposed(&opened))
+        if (QTest::qWaitForWindowExposed(&opened)) {
             check(opened.objectName(), opened);
+            checkOwnLetters(opened.objectName(), opened);
+        }
         QTest::keyClick(&opened, Qt::Key_Escape);
         if (opened.isVisible())
             m_wrong << QStringLiteral("%1: Esc leaves it open").arg(dialog);
@@ -460,6 +468,48 @@ void TestWindowsOnScreen::theWeekBookOpensShowingItsWeek() {
     const QStringList outside = windowOutsideItsArea(QStringLiteral("frmweekly"), *week);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
     QVERIFY(window->close());
+}
+
+void TestWindowsOnScreen::checkOwnLetters(const QString& name, QWidget& screen) {
+    QWidget& window = windowOf(screen);
+    const auto eachPage = [&](const QString& state) {
+        m_wrong << buttonsSharingALetter(name + state, window);
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisibleTo(&window))
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                    continue;
+                tabs->setCurrentIndex(page);
+                settle();
+                m_wrong << buttonsSharingALetter(name + u'/' + tabs->tabText(page).remove(u'&') + state,
+                                                 window);
+            }
+            tabs->setCurrentIndex(shown);
+            settle();
+        }
+    };
+    eachPage({});
+    m_wrong << altLetterTypesInABox(name, window);
+    auto* frame = screen.findChild<RecordFrame*>();
+    if (!frame)
+        return;
+    for (QPushButton* begin : {frame->cmdAdd, frame->cmdEdit}) {
+        if (!frame->session().isBrowsing() || !begin->isVisible() || !begin->isEnabled())
+            continue;
+        begin->click();
+        settle();
+        if (frame->session().isBrowsing())
+            continue;
+        const bool adding = begin == frame->cmdAdd;
+        const QString state = adding ? QStringLiteral(" (after Add)") : QStringLiteral(" (after Edit)");
+        eachPage(state);
+        if (adding)
+            m_wrong << altLetterTypesInABox(name + state, window);
+        frame->session().cancel();
+        settle();
+    }
 }
 
 BRAIDMERE_TEST(TestWindowsOnScreen)

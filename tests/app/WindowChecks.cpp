@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -769,6 +770,158 @@ void saveScreenshot(const QString& name, QWidget& window) {
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9()_.-]+")), QStringLiteral("_"));
     window.grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+}
+
+} // namespace braidmere::test
+
+namespace braidmere::test {
+
+namespace {
+
+// The letters a person's Alt reaches in the window: its buttons', labels', group boxes' and tabs', and
+// those of the menu bar that shares its letters with it.
+QSet<QKeySequence> lettersInUse(QWidget& window) {
+    QStringList captions;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        captions << button->text();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        captions << label->text();
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        captions << group->title();
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            captions << tabs->tabText(tab);
+    }
+    QList<QMenuBar*> bars = window.findChildren<QMenuBar*>();
+    if (QMainWindow* main = menuOwnerOf(window))
+        bars << main->findChildren<QMenuBar*>();
+    for (const QMenuBar* bar : std::as_const(bars)) {
+        for (const QAction* action : bar->actions())
+            captions << action->text();
+    }
+    QSet<QKeySequence> letters;
+    for (const QString& caption : std::as_const(captions)) {
+        if (const QKeySequence letter = QKeySequence::mnemonic(caption); !letter.isEmpty())
+            letters.insert(letter);
+    }
+    return letters;
+}
+
+QString boxText(const QWidget& box) {
+    if (const auto* text = qobject_cast<const RecordTextBox*>(&box))
+        return text->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box))
+        return line->text();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(&box))
+        return edit->toPlainText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&box))
+        return plain->toPlainText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
+        return spin->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&box))
+        return combo->currentText();
+    return {};
+}
+
+void putBack(QWidget& box, const QString& text) {
+    if (auto* record = qobject_cast<RecordTextBox*>(&box))
+        record->setText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(&box))
+        line->setText(text);
+    else if (auto* edit = qobject_cast<QTextEdit*>(&box))
+        edit->setPlainText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))
+        plain->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(&box))
+        combo->setEditText(text);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&box); spin && spin->findChild<QLineEdit*>())
+        spin->findChild<QLineEdit*>()->setText(text);
+}
+
+// The first box of the window, in Tab order, that a person types in.
+QWidget* firstTypedBox(QWidget& window) {
+    QWidget* w = window.nextInFocusChain();
+    for (int steps = 0; w && w != &window && steps < 20000; ++steps, w = w->nextInFocusChain()) {
+        if (window.isAncestorOf(w) && !w->isWindow() && w->window() == window.window() && w->isVisible() &&
+            !isPartOfAControl(*w, window) && isTypedIn(*w) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList altLetterTypesInABox(const QString& name, QWidget& window) {
+    QWidget* box = firstTypedBox(window);
+    if (!box)
+        return {};
+    const QSet<QKeySequence> used = lettersInUse(window);
+    std::optional<Qt::Key> free;
+    // The letters least often in captions first.
+    for (const char* letter = "QJXZKVYWGBHUIOPMNFDRTLASEC"; *letter; ++letter) {
+        const auto key = Qt::Key(Qt::Key_A + (*letter - 'A'));
+        if (!used.contains(QKeySequence(QKeyCombination(Qt::AltModifier, key)))) {
+            free = key;
+            break;
+        }
+    }
+    if (!free)
+        return {};
+
+    if (auto* child = qobject_cast<QMdiSubWindow*>(&window))
+        child->mdiArea()->setActiveSubWindow(child);
+    window.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.window()))
+        return {QStringLiteral("%1: cannot be made the active window to press a letter").arg(name)};
+    const QPointer<QWidget> before = QApplication::focusWidget();
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != box && !box->isAncestorOf(focus)))
+        return {};
+    const QString text = boxText(*box);
+    QTest::keyClick(focus, *free, Qt::AltModifier);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QStringList faults;
+    if (const QString after = boxText(*box); after != text) {
+        faults << QStringLiteral("%1: Alt+%2, which nothing of the window has, types in the box %3: \"%4\" "
+                                 "becomes \"%5\"")
+                      .arg(name, QKeySequence(*free).toString(), controlName(*box), text.left(20),
+                           after.left(20));
+        putBack(*box, text);
+    }
+    if (before)
+        before->setFocus(Qt::OtherFocusReason);
+    return faults;
+}
+
+QStringList buttonsSharingALetter(const QString& name, const QWidget& window) {
+    QHash<QKeySequence, QList<const QAbstractButton*>> byLetter;
+    QList<QKeySequence> order;
+    for (const QWidget* control : controlsOf(window)) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        if (!button || !button->isEnabled() || !button->isVisible() || button->window() != window.window())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(button->text());
+        if (letter.isEmpty())
+            continue;
+        if (!byLetter.contains(letter))
+            order << letter;
+        byLetter[letter] << button;
+    }
+    QStringList faults;
+    for (const QKeySequence& letter : std::as_const(order)) {
+        const QList<const QAbstractButton*>& buttons = byLetter[letter];
+        if (buttons.size() < 2)
+            continue;
+        QStringList named;
+        for (const QAbstractButton* button : buttons)
+            named << QStringLiteral("%1 \"%2\"").arg(controlName(*button), drawnText(button->text()));
+        faults << QStringLiteral("%1: Alt+%2 is the letter of %3: it presses none of them")
+                      .arg(name, letter.toString().section(u'+', -1), named.join(QStringLiteral(" and ")));
+    }
+    return faults;
 }
 
 } // namespace braidmere::test

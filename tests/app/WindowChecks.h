@@ -68,3 +68,16 @@ QString titleOf(const QWidget& window);
 void saveScreenshot(const QString& name, QWidget& window);
 
 } // namespace braidmere::test
+
+namespace braidmere::test {
+
+// Alt and a letter that no button, label, tab or menu of the window has, pressed in the first box of the
+// window a person types in: the box that takes it as typing (the letter lands in it) is reported, and its
+// text is put back.
+QStringList altLetterTypesInABox(const QString& name, QWidget& window);
+
+// The enabled, shown buttons of the window that share an Alt letter: pressing it only moves the focus
+// between them, and presses none.
+QStringList buttonsSharingALetter(const QString& name, const QWidget& window);
+
+} // namespace braidmere::test
