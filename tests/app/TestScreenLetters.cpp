@@ -16,6 +16,9 @@
 #include "tickets/screens/CreateTicketDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +28,8 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -41,6 +46,7 @@ private Q_SLOTS:
     void altWithALetterNothingHasTypesNothing();
     void altWithALetterNothingHasTypesNothingInADialog();
     void aSharedLetterMovesTheFocusInTabOrder();
+    void shortcutsAndKeysThatTypeNoCharacterStillWork();
 
 private:
     // The program with one customer on file, the point of sale open on them, in front.
@@ -296,6 +302,39 @@ void TestScreenLetters::aSharedLetterMovesTheFocusInTabOrder() {
     }
     QCOMPARE(clicks, 0);
     QCOMPARE(main.menuBar()->activeAction(), nullptr);
+}
+
+void TestScreenLetters::shortcutsAndKeysThatTypeNoCharacterStillWork() {
+    // In a dialog of its own over the program: a label's letter focuses its box, a button's presses it,
+    // and Alt+Down, which types nothing, opens a list.
+    QVERIFY(startMainWindow());
+    QDialog dialog(m_window.get());
+    dialog.setWindowTitle(QStringLiteral("Find Customer"));
+    auto* rows = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(QStringLiteral("&Name:"), &dialog);
+    auto* name = new QLineEdit(QStringLiteral("Adams"), &dialog);
+    label->setBuddy(name);
+    auto* kinds = new QComboBox(&dialog);
+    kinds->addItems({QStringLiteral("Last name"), QStringLiteral("Phone")});
+    auto* find = new QPushButton(QStringLiteral("&Find"), &dialog);
+    for (QWidget* control : std::initializer_list<QWidget*>{label, name, kinds, find})
+        rows->addWidget(control);
+    int finds = 0;
+    connect(find, &QPushButton::clicked, this, [&finds] { ++finds; });
+    dialog.show();
+    dialog.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &dialog);
+    kinds->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(kinds, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(finds, 1);
+    QCOMPARE(name->text(), QStringLiteral("Adams"));
+    kinds->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(kinds, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(kinds->view()->isVisible());
+    kinds->hidePopup();
+    QCOMPARE(kinds->currentText(), QStringLiteral("Last name"));
 }
 
 BRAIDMERE_TEST(TestScreenLetters)
