@@ -122,7 +122,7 @@ PaycheckScreen::PaycheckScreen(QWidget* parent)
             showRateType();
     });
     connect(&rows, &RecordSession::modeChanged, this, &PaycheckScreen::followMode);
-    // Cancel stands beside Close on while browsing: Close takes its second letter, so each letter presses one
+    // Cancel stays on beside Close while browsing: Close takes its second letter, so each letter presses one
     // button.
     m_frame->cmdClose->setText(QStringLiteral("C&lose"));
     connect(m_frame->cmdCancel, &QPushButton::clicked, this,
