@@ -2,13 +2,18 @@
 #include "support/TestCase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 using namespace braidmere;
 
@@ -17,6 +22,8 @@ class TestControlConventions : public test::TestCase {
 private Q_SLOTS:
     void tabPassesReadOnlyBoxesBy();
     void gridColumnsAreAsWideAsTheirCaptions();
+    void altWithALetterNothingHasTypesNothing_data();
+    void altWithALetterNothingHasTypesNothing();
 
 private:
     void setUp() override { FollowControlConventions(*qApp); }
@@ -81,6 +88,55 @@ void TestControlConventions::gridColumnsAreAsWideAsTheirCaptions() {
     header->resizeSection(1, 40);
     QCoreApplication::processEvents();
     QCOMPARE(header->sectionSize(1), 40);
+}
+
+void TestControlConventions::altWithALetterNothingHasTypesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("types");
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << int(Qt::AltModifier) << "q" << false;
+    QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(Qt::AltModifier | Qt::ShiftModifier) << "Q"
+                                 << false;
+    QTest::newRow("Alt+Space") << int(Qt::Key_Space) << int(Qt::AltModifier) << " " << false;
+    // AltGr: a modifier of its own under X11, Ctrl+Alt under Windows.
+    QTest::newRow("AltGr, an @") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@" << true;
+    QTest::newRow("Ctrl+Alt, a brace")
+        << int(Qt::Key_BraceLeft) << int(Qt::ControlModifier | Qt::AltModifier) << "{" << true;
+    QTest::newRow("a plain q") << int(Qt::Key_Q) << int(Qt::NoModifier) << "q" << true;
+}
+
+void TestControlConventions::altWithALetterNothingHasTypesNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, types);
+    // A window of its own, no main window behind it; its one button has S.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new QLineEdit(QStringLiteral("Adams"));
+    auto* memo = new QPlainTextEdit(QStringLiteral("Adams"));
+    auto* list = new QComboBox; // a key picks the item it begins
+    list->addItems({QStringLiteral("Adams"), QStringLiteral("Quinn"), QStringLiteral("@home"),
+                    QStringLiteral("{none}"), QStringLiteral(" spaced")});
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{line, memo, list, new QPushButton(QStringLiteral("&Save"))})
+        layout->addWidget(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto press = [&](QWidget* box) {
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    };
+    line->end(false);
+    press(line);
+    QCOMPARE(line->text(), types ? QStringLiteral("Adams") + text : QStringLiteral("Adams"));
+    memo->moveCursor(QTextCursor::End);
+    press(memo);
+    QCOMPARE(memo->toPlainText(), types ? QStringLiteral("Adams") + text : QStringLiteral("Adams"));
+    press(list);
+    if (!types)
+        QCOMPARE(list->currentText(), QStringLiteral("Adams"));
 }
 
 BRAIDMERE_TEST(TestControlConventions)
