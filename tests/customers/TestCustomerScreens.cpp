@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -767,6 +769,7 @@ void TestCustomerScreens::deleteControlsUnlockThroughTheLockWindow() {
     desk->Command22->click();
     QCOMPARE(prompts().takeMessages(), QStringList{"You are in a Restricted Area. Contact Administrator"});
     logIn("4:24");
+    m_host->mdiArea()->setActiveSubWindow(childWindowOf(*desk));
     desk->Command22->click();
     QVERIFY(registry().isOpen(kLockWindow));
     QWidget* lock = registry().screen(kLockWindow);
@@ -775,6 +778,14 @@ void TestCustomerScreens::deleteControlsUnlockThroughTheLockWindow() {
     lock->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QVERIFY(desk->cmdDeleteCustomer->isEnabled() && desk->CmdDeleteTicket->isEnabled());
     QVERIFY(desk->deletesUnlocked());
+    // Back from the lock window to the customer screen in front, where Delete is pressed: still unlocked.
+    const auto focusOn = [](QWidget* window) {
+        window->windowHandle()->requestActivate();
+        return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+    };
+    QVERIFY(focusOn(lock));
+    QVERIFY(focusOn(m_host));
+    QVERIFY(desk->cmdDeleteCustomer->isEnabled() && desk->CmdDeleteTicket->isEnabled());
     // The point of sale is never unlocked.
     QVERIFY(!pos->cmdDeleteCustomer->isEnabled() && !pos->CmdDeleteTicket->isEnabled());
     pos->setDeletesUnlocked(true);

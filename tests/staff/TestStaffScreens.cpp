@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void gridsMaskSocialSecurity_data();
     void gridsMaskSocialSecurity();
     void filingStatus();
+    void filingStatusWords_data();
+    void filingStatusWords();
     void optionButtons_data();
     void optionButtons();
     void monthlyTakesAmountsOnly();
@@ -535,6 +538,74 @@ void TestStaffScreens::filingStatus() {
     QCOMPARE(text(s, 26)->text(), QStringLiteral("Single"));
 }
 
+void TestStaffScreens::filingStatusWords_data() {
+    QTest::addColumn<QString>("married"); // the stored words
+    QTest::addColumn<QString>("single");
+    QTest::addColumn<QString>("chosen"); // the filing option shown chosen; empty: none
+    QTest::addColumn<int>("shownBox");   // the filing box in view
+    QTest::addColumn<QString>("stored"); // Married:Single once the row is written again
+    // The payroll withholds by the exact words "Single" and "Married": the screen shows a filing status
+    // only where the payroll finds one. A row with neither word keeps the box in view as it was: the
+    // row before it holds "Married".
+    QTest::newRow("Married") << "Married"
+                             << ""
+                             << "Option5" << 25 << "Married:";
+    QTest::newRow("Single") << ""
+                            << "Single"
+                            << "Option6" << 26 << ":Single";
+    QTest::newRow("MARRIED") << "MARRIED"
+                             << ""
+                             << "" << 25 << "MARRIED:";
+    QTest::newRow("married") << "married"
+                             << ""
+                             << "" << 25 << "married:";
+    QTest::newRow("single") << ""
+                            << "single"
+                            << "" << 25 << ":single";
+    QTest::newRow("Single with a blank after it") << ""
+                                                  << "Single "
+                                                  << "" << 25 << ":Single ";
+    QTest::newRow("Married with a blank before it") << " Married"
+                                                    << ""
+                                                    << "" << 25 << " Married:";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "" << 25 << ":";
+    QTest::newRow("married beside Single") << "married"
+                                           << "Single"
+                                           << "Option6" << 26 << ":Single";
+    QTest::newRow("Married beside single") << "Married"
+                                           << "single"
+                                           << "Option5" << 25 << "Married:";
+}
+
+void TestStaffScreens::filingStatusWords() {
+    QFETCH(QString, married);
+    QFETCH(QString, single);
+    QFETCH(QString, chosen);
+    QFETCH(int, shownBox);
+    QFETCH(QString, stored);
+    addEmployee(2, QStringLiteral("Adams"), QStringLiteral("111-11-1111"));
+    addEmployee(5, QStringLiteral("Baker"), QStringLiteral("222-22-2222"));
+    store(kEmployeeScreen, 5, {{"Married", married}, {"Single", single}});
+    StaffScreen* s = open(kEmployeeScreen);
+    QCOMPARE(text(s, 25)->text(), QStringLiteral("Married"));
+    s->frame().cmdNext->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QStringList filing = chosenOptions(s).filter(QRegularExpression(QStringLiteral("^Option[56]$")));
+    QCOMPARE(filing, chosen.isEmpty() ? QStringList() : QStringList{chosen});
+    QVERIFY(!text(s, shownBox)->isHidden());
+    QVERIFY(text(s, shownBox == 25 ? 26 : 25)->isHidden());
+    // What the screen emptied reaches the row with its next write, for the payroll to read.
+    s->frame().cmdPrevious->click();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(scalar(GetConnection(),
+                    QStringLiteral("SELECT ifnull(Married, '') || ':' || ifnull(Single, '') FROM Employees "
+                                   "WHERE EmployeeID = 5"))
+                 .toString(),
+             stored);
+}
+
 void TestStaffScreens::optionButtons_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("clicked");
@@ -621,9 +692,11 @@ void TestStaffScreens::optionsShowTheRowShown_data() {
     QTest::newRow("both filing words, then Single")
         << e << Typed{{"TypeRate", "Flat"}, {"Married", "Married"}, {"Single", "Single"}, {"Gender", "Male"}}
         << QStringList{"Option1", "Option4", "Option5"} << hourlySingleFemale << hourlySingleFemaleShown;
+    // The payroll reads the pay type and the filing status by their exact words: a word in another case
+    // is none of them, and shows no choice.
     QTest::newRow("words typed in another case")
         << e << Typed{{"TypeRate", "flat"}, {"Married", ""}, {"Single", "SINGLE"}, {"Gender", "male"}}
-        << QStringList{"Option1", "Option4", "Option6"} << hourlySingleFemale << hourlySingleFemaleShown;
+        << QStringList() << hourlySingleFemale << hourlySingleFemaleShown;
     QTest::newRow("a contractor: Weekly, Female; then Monthly, Male")
         << c << Typed{{"Daily", ""}, {"Weekly", "Weekly"}, {"Monthly", ""}, {"Gender", "Female"}}
         << QStringList{"Option2", "Option5"}

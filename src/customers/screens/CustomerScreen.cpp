@@ -12,8 +12,8 @@
 #include "customers/screens/CustomerSideButtons.h"
 #include "data/PhoneDigits.h"
 #include "data/Schema.h"
-#include "platform/screens/ChildWindow.h"
 #include "platform/screens/NamedControls.h"
+#include "platform/screens/ScreenActivation.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordTableModel.h"
 #include "record/screens/DetailGrid.h"
@@ -36,8 +36,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -259,6 +257,10 @@ CustomerScreen::CustomerScreen(const CustomerProfile& profile, QWidget* parent)
         if (m_firstNameWritten)
             m_names->refresh(key);
     });
+    // Only a switch from another screen of the work area: the manager's lock window is a window of the
+    // program, and its Unlock holds while the person comes back from it to delete the customer shown.
+    WatchActivation(
+        *this, [this] { activated(); }, ComingBack::WithinWorkArea);
     // After the frame's own filter was installed, so this one sees the close first.
     installEventFilter(this);
     setEditMode(false);
@@ -1101,22 +1103,6 @@ void CustomerScreen::showEvent(QShowEvent* event) {
             },
             Qt::QueuedConnection);
     }
-    if (m_watchingActivation)
-        return;
-    QMdiSubWindow* frame = childWindowOf(*this);
-    if (!frame || !frame->mdiArea())
-        return;
-    m_watchingActivation = true;
-    m_lastActive = frame;
-    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
-        // The main window losing the focus to another window (the lock window) is no activation.
-        if (!active)
-            return;
-        const bool returning = active == frame && m_lastActive != frame;
-        m_lastActive = active;
-        if (returning)
-            activated();
-    });
 }
 
 void CustomerScreen::activated() {

@@ -17,7 +17,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMdiSubWindow;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -184,14 +183,12 @@ private:
     CustomerNotesActions* m_notes = nullptr;
     CustomerSideButtons* m_side = nullptr;
     AutoComplete* m_autoComplete = nullptr;
-    QPointer<QMdiSubWindow> m_lastActive;
     QPointer<QWidget> m_focusBefore; // the widget the focus left for the name list
     std::function<Result<void>(const QVariant&)> m_ticketDeleter;
     QString m_writeTitle;
     bool m_deletesUnlocked = false;
     bool m_editMode = false;
     bool m_unloadedDuringLoad = false;
-    bool m_watchingActivation = false;
     bool m_tabsReadied = false;
     bool m_loaded = false;
     bool m_autoCompleteReady = false; // the name box's completion has opened its connection

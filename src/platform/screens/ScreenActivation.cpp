@@ -21,6 +21,13 @@ namespace braidmere {
 
 namespace {
 
+// A drop-down list, a date pop-up, a completer's list, a menu or a tool tip belongs to the window it
+// opened from: going to it is not leaving that window, and its closing is not a coming back.
+bool isPopup(const QWindow& window) {
+    const Qt::WindowType type = window.type();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
+
 bool isPrompt(const QWidget& window) {
     return qobject_cast<const QMessageBox*>(&window) || qobject_cast<const QInputDialog*>(&window) ||
            qobject_cast<const QFileDialog*>(&window) || qobject_cast<const QPrintDialog*>(&window);
@@ -28,13 +35,14 @@ bool isPrompt(const QWidget& window) {
 
 class ActivationWatch : public QObject {
 public:
-    ActivationWatch(QWidget& screen, std::function<void()> activated)
+    ActivationWatch(QWidget& screen, std::function<void()> activated, ComingBack from)
         : QObject(&screen)
         , m_screen(&screen)
         , m_activated(std::move(activated)) {
         setObjectName(QStringLiteral("screenActivation"));
         screen.installEventFilter(this);
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationWatch::focusMoved);
+        if (from == ComingBack::FromAnyWindow)
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationWatch::focusMoved);
         if (screen.isVisible())
             shown();
     }
@@ -74,6 +82,8 @@ private:
         QWindow* own = top ? top->windowHandle() : nullptr;
         if (!own || !focused)
             return; // another program has the focus: coming back from it is no activation
+        if (isPopup(*focused))
+            return;
         if (focused != own) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->windowHandle() == focused)
@@ -99,8 +109,8 @@ private:
 
 } // namespace
 
-void WatchActivation(QWidget& screen, std::function<void()> activated) {
-    new ActivationWatch(screen, std::move(activated));
+void WatchActivation(QWidget& screen, std::function<void()> activated, ComingBack from) {
+    new ActivationWatch(screen, std::move(activated), from);
 }
 
 } // namespace braidmere

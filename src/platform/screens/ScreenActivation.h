@@ -13,8 +13,14 @@ namespace braidmere {
 //   program (a picker, a report, a window of its own) with this screen the one in front of its work area;
 // - a screen that is a window of its own: when it has the focus again from another window of the program.
 // Neither the opening itself (its load has just read) nor a message, input, file or print box closing
-// (the prompt hands the keyboard back to the window it opened over) counts, and nor does coming back
+// (the prompt hands the keyboard back to the window it opened over) counts, nor a drop-down list, a date
+// pop-up, a menu or a tool tip closing (part of the window it opened from), and nor does coming back
 // from another program.
-void WatchActivation(QWidget& screen, std::function<void()> activated);
+//
+// A screen that keeps what a window of the program left it (the customer screen's delete buttons, which the
+// manager's lock window unlocks) watches only its switches within the work area.
+enum class ComingBack { FromAnyWindow, WithinWorkArea };
+void WatchActivation(QWidget& screen, std::function<void()> activated,
+                     ComingBack from = ComingBack::FromAnyWindow);
 
 } // namespace braidmere

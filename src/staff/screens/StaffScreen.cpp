@@ -378,13 +378,13 @@ void StaffScreen::showFilingStatus() {
 void StaffScreen::showOptions() {
     RecordSession& rows = session();
     for (QButtonGroup* group : std::as_const(m_optionGroups)) {
-        // The first of the group's options whose column holds its word (text columns match without
-        // regard to case); none on a new row, or on a row that holds none of the words.
+        // The first of the group's options whose column holds its word exactly, as the filing status
+        // boxes above and the payroll read the same word ("married" pays no federal table, so it shows
+        // no choice); none on a new row, or on a row that holds none of the words.
         QAbstractButton* held = nullptr;
         for (const StaffOption& option : m_profile.options) {
             QRadioButton* button = optionButton(option.button);
-            if (button && button->group() == group &&
-                rows.text(option.column).compare(option.word, Qt::CaseInsensitive) == 0) {
+            if (button && button->group() == group && rows.text(option.column) == option.word) {
                 held = button;
                 break;
             }

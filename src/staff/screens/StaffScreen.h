@@ -65,7 +65,8 @@ private:
     void chooseOption(const QString& button);
     // The filing status's two boxes: the one that holds its word is shown; "Married" wins over "Single".
     void showFilingStatus();
-    // Each group of option buttons shows the choice the row holds, and none when it holds none.
+    // Each group of option buttons shows the choice the row holds, its word exactly as written, and none
+    // when it holds none.
     void showOptions();
     void showPhoto();
     void findPicture();
