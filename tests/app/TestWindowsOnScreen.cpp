@@ -520,7 +520,11 @@ void TestWindowsOnScreen::theDayBookFillsItsAreaWithItsSidePaneWhole() {
                             .arg(frame->height())
                             .arg(area.width())
                             .arg(area.height())));
-    const auto paneWhole = [&](const QString& state) {
+    // The memo panel shows as the book opens, the legend in its place once the memo is put away.
+    const QStringList memo{"Command13", "CmdExport",         "Command7",   "Command5",
+                           "txtnotes",  "TxtAppointmentFor", "DataCombo3", "Command8"};
+    const QStringList legend{"Command13", "CmdExport", "Command7", "Command5", "Label5", "Label3", "Label1"};
+    const auto paneWhole = [&](const QString& state, const QStringList& controls) {
         settle();
         saveScreenshot(QStringLiteral("frmAppointments side pane ") + state, *frame);
         auto* pane = book->findChild<QScrollArea*>(QStringLiteral("sidePane"));
@@ -530,24 +534,27 @@ void TestWindowsOnScreen::theDayBookFillsItsAreaWithItsSidePaneWhole() {
                                 .arg(state)
                                 .arg(pane->verticalScrollBar()->maximum())));
         // Everything on it shows whole, the memo panel's buttons and the employee list included.
-        for (const char* control : {"Command13", "CmdExport", "Command7", "Command5", "txtnotes",
-                                    "TxtAppointmentFor", "DataCombo3", "Command8"}) {
-            auto* shown = book->findChild<QWidget*>(QLatin1String(control));
-            QVERIFY2(shown && shown->isVisible(), control);
+        for (const QString& control : controls) {
+            auto* shown = book->findChild<QWidget*>(control);
+            QVERIFY2(shown && shown->isVisible(), qPrintable(state + u' ' + control));
             const QRect place(shown->mapTo(pane->viewport(), QPoint(0, 0)), shown->size());
-            QVERIFY2(pane->viewport()->rect().contains(place),
-                     qPrintable(state + u' ' + QLatin1String(control)));
+            QVERIFY2(pane->viewport()->rect().contains(place), qPrintable(state + u' ' + control));
             if (shown != book->txtnotes)
                 QVERIFY2(shown->height() >= shown->minimumSizeHint().height(),
-                         qPrintable(state + u' ' + QLatin1String(control)));
+                         qPrintable(state + u' ' + control));
         }
         // The client's notes show three lines at least.
-        QVERIFY2(book->txtnotes->viewport()->height() >= 3 * book->txtnotes->fontMetrics().lineSpacing(),
-                 qPrintable(state));
+        if (book->txtnotes->isVisible())
+            QVERIFY2(book->txtnotes->viewport()->height() >= 3 * book->txtnotes->fontMetrics().lineSpacing(),
+                     qPrintable(state));
     };
-    paneWhole(QStringLiteral("as it opens"));
+    paneWhole(QStringLiteral("as it opens"), memo);
+    book->Command9->click();
+    paneWhole(QStringLiteral("as it opens, its legend shown"), legend);
     frame->showMaximized();
-    paneWhole(QStringLiteral("maximised"));
+    paneWhole(QStringLiteral("maximised, its legend shown"), legend);
+    book->Command7->click();
+    paneWhole(QStringLiteral("maximised"), memo);
     QVERIFY(window->close());
 }
 
