@@ -22,8 +22,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <functional>
@@ -42,6 +47,10 @@ private Q_SLOTS:
     void lettersTakenByTheMenuAreReported();
     void lettersOfTheWindowAreReported_data();
     void lettersOfTheWindowAreReported();
+    void paneChecksReportTheirPlantedFaults_data();
+    void paneChecksReportTheirPlantedFaults();
+    void theSweepRunsOnTheScreenItsEntryNames_data();
+    void theSweepRunsOnTheScreenItsEntryNames();
 };
 
 namespace {
@@ -400,6 +409,23 @@ void lettersForm(QWidget& w, QLineEdit* box, const QList<std::pair<QString, QStr
     }
 }
 
+// A window of two parts side by side, as the day book: a pane of `paneHeight` px of content in a scroll
+// area of its own on the left, beside a grid of many rows that scrolls by design.
+void paneBesideGrid(QWidget& window, int paneHeight) {
+    auto* content = new QWidget;
+    content->setMinimumSize(150, paneHeight);
+    auto* pane = new QScrollArea(&window);
+    pane->setObjectName(QStringLiteral("sidePane"));
+    pane->setWidgetResizable(true);
+    pane->setWidget(content);
+    pane->setFixedWidth(180);
+    auto* grid = new QTableWidget(200, 3, &window);
+    grid->setObjectName(QStringLiteral("grdBook"));
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(pane);
+    layout->addWidget(grid, 1);
+}
+
 } // namespace
 
 void TestWindowChecks::lettersOfTheWindowAreReported_data() {
@@ -460,6 +486,116 @@ void TestWindowChecks::lettersOfTheWindowAreReported() {
     }
     QCOMPARE(faults.size(), 1);
     QVERIFY2(faults.first().contains(faulty), qPrintable(faults.first()));
+}
+
+void TestWindowChecks::paneChecksReportTheirPlantedFaults_data() {
+    QTest::addColumn<std::function<void(QWidget&)>>("make");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<Check>("check");
+    // What the fault names; empty: a window with no fault, for which no check reports any.
+    QTest::addColumn<QString>("faulty");
+
+    // Taller than any screen: maximised, the pane still scrolls.
+    QTest::newRow("a pane that scrolls maximised")
+        << std::function<void(QWidget&)>([](QWidget& w) { paneBesideGrid(w, 3000); }) << true
+        << Check(panesScrollingMaximised) << QStringLiteral("sidePane scrolls down");
+    QTest::newRow("a pane whole maximised")
+        << std::function<void(QWidget&)>([](QWidget& w) { paneBesideGrid(w, 300); }) << true
+        << Check(panesScrollingMaximised) << QString();
+    // Opened smaller than the screen, the pane scrolls where a larger window would show more of it.
+    QTest::newRow("a window opened short while its pane scrolls")
+        << std::function<void(QWidget&)>([](QWidget& w) {
+               paneBesideGrid(w, 400);
+               w.resize(500, 250);
+           })
+        << false << Check(opensSmallerWhileAPaneScrolls) << QStringLiteral("sidePane scrolls down");
+    QTest::newRow("a window opened small, its pane whole") << std::function<void(QWidget&)>([](QWidget& w) {
+        paneBesideGrid(w, 150);
+        w.resize(500, 250);
+    }) << false << Check(opensSmallerWhileAPaneScrolls) << QString();
+}
+
+void TestWindowChecks::paneChecksReportTheirPlantedFaults() {
+    QFETCH(std::function<void(QWidget&)>, make);
+    QFETCH(bool, maximised);
+    QFETCH(Check, check);
+    QFETCH(QString, faulty);
+
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("window with a pane"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.left() + 100, screen.top() + 100);
+    make(*window);
+    if (maximised)
+        window->showMaximized();
+    else
+        window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->isMaximized(), maximised);
+    // The grid beside the pane scrolls in either case, and is no pane.
+    QVERIFY(window->findChild<QTableWidget*>()->verticalScrollBar()->maximum() > 0);
+
+    const QString name = window->windowTitle();
+    if (faulty.isEmpty()) {
+        const QStringList faults = allChecks(name, *window) + panesScrollingMaximised(name, *window) +
+                                   opensSmallerWhileAPaneScrolls(name, *window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        return;
+    }
+    const QStringList faults = check(name, *window);
+    QVERIFY2(!faults.isEmpty(), "the planted fault is not reported");
+    QVERIFY2(faults.first().contains(faulty), qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowChecks::theSweepRunsOnTheScreenItsEntryNames_data() {
+    QTest::addColumn<QByteArray>("named");    // BRAIDMERE_TEST_SCREEN, empty when unset
+    QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("fault"); // empty: the screen is the entry's
+    const QByteArray file704("offscreen:configfile=/src/tests/app/screen-1024x704.json");
+    QTest::newRow("the 704 entry on a 704 screen")
+        << QByteArray("1024x704") << file704 << QSize(1024, 704) << QString();
+    QTest::newRow("the 704 entry on a 768 screen")
+        << QByteArray("1024x704") << file704 << QSize(1024, 768) << QStringLiteral("runs it on 1024x704");
+    QTest::newRow("the 768 entry on a 704 screen")
+        << QByteArray("1024x768") << QByteArray("offscreen") << QSize(1024, 704)
+        << QStringLiteral("runs it on 1024x768");
+    QTest::newRow("named by its screen file alone")
+        << QByteArray() << file704 << QSize(1024, 704) << QString();
+    QTest::newRow("its screen file on another screen")
+        << QByteArray() << file704 << QSize(1024, 768) << QStringLiteral("runs it on 1024x704");
+    QTest::newRow("no screen named") << QByteArray() << QByteArray("offscreen") << QSize(1024, 768)
+                                     << QStringLiteral("names no screen");
+}
+
+void TestWindowChecks::theSweepRunsOnTheScreenItsEntryNames() {
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, platform);
+    QFETCH(QSize, screen);
+    QFETCH(QString, fault);
+    // This program's own entry sets both: they are put back whatever the case finds.
+    const QByteArray ownNamed = qgetenv("BRAIDMERE_TEST_SCREEN");
+    const bool hadNamed = qEnvironmentVariableIsSet("BRAIDMERE_TEST_SCREEN");
+    const QByteArray ownPlatform = qgetenv("QT_QPA_PLATFORM");
+    const auto restore = qScopeGuard([&] {
+        if (hadNamed)
+            qputenv("BRAIDMERE_TEST_SCREEN", ownNamed);
+        else
+            qunsetenv("BRAIDMERE_TEST_SCREEN");
+        qputenv("QT_QPA_PLATFORM", ownPlatform);
+    });
+    if (named.isEmpty())
+        qunsetenv("BRAIDMERE_TEST_SCREEN");
+    else
+        qputenv("BRAIDMERE_TEST_SCREEN", named);
+    qputenv("QT_QPA_PLATFORM", platform);
+
+    const QString found = screenOtherThanTheEntrys(screen);
+    if (fault.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(fault), qPrintable(found));
 }
 
 BRAIDMERE_TEST(TestWindowChecks)

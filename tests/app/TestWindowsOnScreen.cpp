@@ -7,6 +7,7 @@
 // BRAIDMERE_SCREENSHOTS names a folder for a picture of each window and tab page.
 #include "app/Program.h"
 #include "app/WindowChecks.h"
+#include "appointments/screens/DayBookScreen.h"
 #include "books/screens/PostTransactionDialog.h"
 #include "catalogue/ItemKind.h"
 #include "catalogue/screens/ProductEntryScreen.h"
@@ -25,9 +26,11 @@
 #include "report/screens/ReportWindow.h"
 #include "shell/screens/MainWindow.h"
 #include "support/TestCase.h"
+#include "support/TestFiles.h"
 #include "tickets/screens/OrderLinesDialog.h"
 #include "users/screens/PasswordDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -35,6 +38,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -53,6 +58,7 @@ private Q_SLOTS:
     void dialogsOfTheScreensOpenWholeAndReadable();
     void inputPromptsOpenOverTheirWindow();
     void theWeekBookOpensShowingItsWeek();
+    void theDayBookFillsItsAreaWithItsSidePaneWhole();
 
 private:
     // The program on the desk's screen, its main window filling it, with one customer on file and a
@@ -72,6 +78,9 @@ private:
     // record screen, after Add and after Edit; Alt and a letter that nothing has types nothing in its
     // first box, as it opens and after Add.
     void checkOwnLetters(const QString& name, QWidget& screen);
+    // The panes of its screen, and the panels a screen shows on a button of its own, at the size it opens
+    // at or maximised (`state`).
+    void checkPanes(const QString& name, QWidget& screen, const QString& state = {});
 
     QStringList m_wrong;
     QStringList m_scrolling; // screens that scroll down where no sale is rung up
@@ -98,9 +107,11 @@ void settle() {
 std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
     // The test program's screen (set by its CTest entry): one of the small desks a person uses, not the
     // offscreen platform's default.
-    const QSize desk = QGuiApplication::primaryScreen()->geometry().size();
-    if (desk != QSize(1024, 768) && desk != QSize(1024, 704))
+    const QString otherScreen = screenOtherThanTheEntrys(QGuiApplication::primaryScreen()->geometry().size());
+    if (!otherScreen.isEmpty()) {
+        qWarning().noquote() << otherScreen;
         return nullptr;
+    }
     auto window = startProgram();
     if (!window->startUp())
         return nullptr;
@@ -195,6 +206,7 @@ void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
     // At the size it opens at: where its area has room, it opens at the size its screen needs.
     m_wrong << opensSmallerThanItNeeds(name, window);
     checkTabPages(name, window);
+    checkPanes(name, screen);
     // Its boxes stay wide enough when it is made as small as its layout lets it be, as a person or a
     // smaller screen may make it.
     if (!qobject_cast<QMdiSubWindow*>(&window)) {
@@ -209,6 +221,7 @@ void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
     window.showMaximized();
     checkAsShown(name + QStringLiteral(" (maximised)"), window, true);
     checkTabPages(name, window, QStringLiteral(" (maximised)"));
+    checkPanes(name, screen, QStringLiteral(" (maximised)"));
     window.setWindowState(states);
     settle();
     m_checked << name;
@@ -510,6 +523,89 @@ void TestWindowsOnScreen::checkOwnLetters(const QString& name, QWidget& screen) 
         frame->session().cancel();
         settle();
     }
+}
+
+void TestWindowsOnScreen::checkPanes(const QString& name, QWidget& screen, const QString& state) {
+    QWidget& window = windowOf(screen);
+    settle();
+    m_wrong << (window.isMaximized() ? panesScrollingMaximised(name + state, window)
+                                     : opensSmallerWhileAPaneScrolls(name + state, window));
+    // The customer screen's formulas open on a button of their own, over its boxes.
+    auto* customers = qobject_cast<CustomerScreen*>(&screen);
+    if (!customers || !customers->fraCustomerEx0 || !customers->cmdCustomerEx[0])
+        return;
+    customers->cmdCustomerEx[0]->click();
+    const QString panelName = name + QStringLiteral("/Formulas") + state;
+    if (!customers->fraCustomerEx0->isVisible())
+        m_wrong << QStringLiteral("%1: its button does not show it").arg(panelName);
+    checkAsShown(panelName, window, false);
+    m_tabsChecked << panelName;
+    customers->fraCustomerEx0->hide();
+    settle();
+}
+
+void TestWindowsOnScreen::theDayBookFillsItsAreaWithItsSidePaneWhole() {
+    // The book a salon keeps open all day, opened from the side panel as a person opens it.
+    auto window = startOnScreen();
+    QVERIFY2(window, "the program starts on the screen its CTest entry names");
+    // A receptionist who may use the appointment book.
+    writeFile(homeFile(QStringLiteral("data.ini")), QByteArrayLiteral("[USER]:desk:pw:19:E\r\n"));
+    app().setCurrentUser(QStringLiteral("desk"), QStringLiteral("pw"));
+    auto* entry = window->findChild<QAbstractButton*>(QStringLiteral("Picture16"));
+    QVERIFY(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QVERIFY2(ScreenRegistry::instance().isOpen(DayBookScreen::kName),
+             qPrintable(prompts().messages().join(u'|')));
+    auto* book = qobject_cast<DayBookScreen*>(ScreenRegistry::instance().screen(DayBookScreen::kName));
+    QVERIFY(book);
+    QVERIFY(QTest::qWaitForWindowExposed(book->window()));
+    settle();
+    QMdiSubWindow* frame = childWindowOf(*book);
+    QVERIFY(frame);
+    // Filling the work area: as large as it lets the window be, or maximised.
+    const QSize area = frame->mdiArea()->viewport()->size();
+    QVERIFY2(frame->isMaximized() || frame->size() == area,
+             qPrintable(QStringLiteral("it opens %1x%2 in a work area of %3x%4")
+                            .arg(frame->width())
+                            .arg(frame->height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    // The memo panel shows as the book opens, the legend in its place once the memo is put away.
+    const QStringList memo{"Command13", "CmdExport",         "Command7",   "Command5",
+                           "txtnotes",  "TxtAppointmentFor", "DataCombo3", "Command8"};
+    const QStringList legend{"Command13", "CmdExport", "Command7", "Command5", "Label5", "Label3", "Label1"};
+    const auto paneWhole = [&](const QString& state, const QStringList& controls) {
+        settle();
+        saveScreenshot(QStringLiteral("frmAppointments side pane ") + state, *frame);
+        auto* pane = book->findChild<QScrollArea*>(QStringLiteral("sidePane"));
+        QVERIFY(pane);
+        QVERIFY2(pane->verticalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1: the side pane is %2 px short")
+                                .arg(state)
+                                .arg(pane->verticalScrollBar()->maximum())));
+        // Everything on it shows whole, the memo panel's buttons and the employee list included.
+        for (const QString& control : controls) {
+            auto* shown = book->findChild<QWidget*>(control);
+            QVERIFY2(shown && shown->isVisible(), qPrintable(state + u' ' + control));
+            const QRect place(shown->mapTo(pane->viewport(), QPoint(0, 0)), shown->size());
+            QVERIFY2(pane->viewport()->rect().contains(place), qPrintable(state + u' ' + control));
+            if (shown != book->txtnotes)
+                QVERIFY2(shown->height() >= shown->minimumSizeHint().height(),
+                         qPrintable(state + u' ' + control));
+        }
+        // The client's notes show three lines at least.
+        if (book->txtnotes->isVisible())
+            QVERIFY2(book->txtnotes->viewport()->height() >= 3 * book->txtnotes->fontMetrics().lineSpacing(),
+                     qPrintable(state));
+    };
+    paneWhole(QStringLiteral("as it opens"), memo);
+    book->Command9->click();
+    paneWhole(QStringLiteral("as it opens, its legend shown"), legend);
+    frame->showMaximized();
+    paneWhole(QStringLiteral("maximised, its legend shown"), legend);
+    book->Command7->click();
+    paneWhole(QStringLiteral("maximised"), memo);
+    QVERIFY(window->close());
 }
 
 BRAIDMERE_TEST(TestWindowsOnScreen)

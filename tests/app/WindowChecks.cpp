@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSize>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -849,6 +850,36 @@ QWidget* firstTypedBox(QWidget& window) {
     return nullptr;
 }
 
+// The panes of a window's screens: the scroll areas shown in it other than those that frame a screen of
+// the work area. Grids, lists and text boxes are scroll areas of another kind and are not among them.
+QList<const QScrollArea*> panesOf(const QWidget& window) {
+    QList<const QScrollArea*> panes;
+    for (const QWidget* control : controlsOf(window)) {
+        const auto* pane = qobject_cast<const QScrollArea*>(control);
+        if (pane && !dynamic_cast<const ScreenScroller*>(pane))
+            panes << pane;
+    }
+    return panes;
+}
+
+// How far a pane has to scroll that way; 0 when it shows all it holds.
+int paneOverflow(const QScrollArea& pane, Qt::Orientation way) {
+    return std::max(0,
+                    (way == Qt::Vertical ? pane.verticalScrollBar() : pane.horizontalScrollBar())->maximum());
+}
+
+// The room the window's area leaves beside it, title bar included, down and across.
+QSize roomBeside(const QWidget& window) {
+    if (const auto* child = qobject_cast<const QMdiSubWindow*>(&window))
+        return child->mdiArea()->viewport()->size() - child->size();
+    QRect outer = window.frameGeometry();
+    if (outer == window.geometry())
+        outer.setTop(outer.top() - window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    const QMainWindow* main = mainWindowOf(window);
+    const QRect area = main && main->isVisible() ? clientArea(*main) : window.screen()->availableGeometry();
+    return area.size() - outer.size();
+}
+
 } // namespace
 
 QStringList altLetterTypesInABox(const QString& name, QWidget& window) {
@@ -922,6 +953,66 @@ QStringList buttonsSharingALetter(const QString& name, const QWidget& window) {
                       .arg(name, letter.toString().section(u'+', -1), named.join(QStringLiteral(" and ")));
     }
     return faults;
+}
+
+QStringList panesScrollingMaximised(const QString& name, const QWidget& window) {
+    if (!window.isMaximized())
+        return {};
+    QStringList faults;
+    for (const QScrollArea* pane : panesOf(window)) {
+        if (const int down = paneOverflow(*pane, Qt::Vertical); down > 0)
+            faults << QStringLiteral("%1: the pane %2 scrolls down %3 px with the window maximised")
+                          .arg(name, controlName(*pane))
+                          .arg(down);
+        if (const int across = paneOverflow(*pane, Qt::Horizontal); across > 0)
+            faults << QStringLiteral("%1: the pane %2 scrolls across %3 px with the window maximised")
+                          .arg(name, controlName(*pane))
+                          .arg(across);
+    }
+    return faults;
+}
+
+QStringList opensSmallerWhileAPaneScrolls(const QString& name, const QWidget& window) {
+    if (window.isMaximized() || window.isFullScreen())
+        return {};
+    const QSize room = roomBeside(window);
+    QStringList faults;
+    for (const QScrollArea* pane : panesOf(window)) {
+        if (const int down = paneOverflow(*pane, Qt::Vertical); down > 0 && room.height() > 0)
+            faults << QStringLiteral(
+                          "%1 opens %2 px shorter than its area while its pane %3 scrolls down %4 px")
+                          .arg(name)
+                          .arg(room.height())
+                          .arg(controlName(*pane))
+                          .arg(down);
+        if (const int across = paneOverflow(*pane, Qt::Horizontal); across > 0 && room.width() > 0)
+            faults << QStringLiteral(
+                          "%1 opens %2 px narrower than its area while its pane %3 scrolls across %4 px")
+                          .arg(name)
+                          .arg(room.width())
+                          .arg(controlName(*pane))
+                          .arg(across);
+    }
+    return faults;
+}
+
+QString screenOtherThanTheEntrys(const QSize& screen) {
+    QString named = qEnvironmentVariable("BRAIDMERE_TEST_SCREEN");
+    if (named.isEmpty()) {
+        const QRegularExpressionMatch file = QRegularExpression(QStringLiteral("screen-(\\d+x\\d+)\\.json"))
+                                                 .match(qEnvironmentVariable("QT_QPA_PLATFORM"));
+        named = file.captured(1);
+    }
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(named);
+    if (!size.hasMatch())
+        return QStringLiteral("the test's entry names no screen (BRAIDMERE_TEST_SCREEN=1024x768, or a "
+                              "screen-1024x768.json of the offscreen platform); the screen is %1")
+            .arg(sizeText(screen));
+    const QSize expected(size.captured(1).toInt(), size.captured(2).toInt());
+    if (expected == screen)
+        return {};
+    return QStringLiteral("the screen is %1, where the test's entry runs it on %2")
+        .arg(sizeText(screen), sizeText(expected));
 }
 
 } // namespace braidmere::test

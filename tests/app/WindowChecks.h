@@ -81,3 +81,23 @@ QStringList altLetterTypesInABox(const QString& name, QWidget& window);
 QStringList buttonsSharingALetter(const QString& name, const QWidget& window);
 
 } // namespace braidmere::test
+
+class QSize;
+
+namespace braidmere::test {
+
+// A pane of a screen (a scroll area inside it: the grids, lists and text boxes that scroll by design are
+// no panes) that has anything to scroll, down or across, with its window maximised: the screen has all
+// the room its area gives, and a pane that still scrolls hides some of what it holds.
+QStringList panesScrollingMaximised(const QString& name, const QWidget& window);
+
+// A window opened smaller than the area it belongs to, that way, while a pane of its screen has
+// something to scroll down or across: opened larger, the pane would show more of what it holds.
+QStringList opensSmallerWhileAPaneScrolls(const QString& name, const QWidget& window);
+
+// The screen the CTest entry runs the sweep on: BRAIDMERE_TEST_SCREEN ("1024x704"), else the size the
+// offscreen platform's screen file names (".../screen-1024x704.json"). A line saying how the given screen
+// differs from it, or that the entry names none; empty when they agree.
+QString screenOtherThanTheEntrys(const QSize& screen);
+
+} // namespace braidmere::test

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void promptOpensOverTheWindowInUse();
     void escapeWithShiftOrCtrlKeepsItOpen_data();
     void escapeWithShiftOrCtrlKeepsItOpen();
+    void aScreenKeptOpenAllDayFillsTheWorkArea_data();
+    void aScreenKeptOpenAllDayFillsTheWorkArea();
 
 private:
     ScreenRegistry& registry() { return ScreenRegistry::instance(); }
@@ -344,6 +346,43 @@ void TestScreenRegistry::escapeWithShiftOrCtrlKeepsItOpen() {
     });
     QCOMPARE(shown.exec(asked), int(QDialog::Rejected));
     QVERIFY(stayedOpen);
+}
+
+void TestScreenRegistry::aScreenKeptOpenAllDayFillsTheWorkArea_data() {
+    QTest::addColumn<ScreenOpening>("opening");
+    QTest::newRow("filling its area") << ScreenOpening::FillsArea;
+    QTest::newRow("at its own size") << ScreenOpening::OwnSize;
+}
+
+void TestScreenRegistry::aScreenKeptOpenAllDayFillsTheWorkArea() {
+    QFETCH(ScreenOpening, opening);
+    m_window->resize(800, 600);
+    registry().add({QStringLiteral("frmAppointments"), ScreenMode::MdiChild, ScreenInstances::Shared,
+                    [] {
+                        auto* screen = new CountingScreen;
+                        screen->setMinimumSize(300, 200);
+                        return screen;
+                    },
+                    opening});
+    QWidget* screen = registry().show(QStringLiteral("frmAppointments"));
+    QVERIFY(screen);
+    QMdiSubWindow* frame = childWindowOf(*screen);
+    QVERIFY(frame);
+    const QRect area = m_window->mdiArea()->viewport()->rect();
+    QVERIFY(!frame->isMaximized());
+    if (opening == ScreenOpening::OwnSize) {
+        QVERIFY(frame->width() < area.width() && frame->height() < area.height());
+        return;
+    }
+    QCOMPARE(frame->geometry(), area);
+    // Made smaller by the person, it keeps that size when it is brought to the front again.
+    frame->setGeometry(20, 20, 400, 300);
+    QCOMPARE(registry().show(QStringLiteral("frmAppointments")), screen);
+    QCOMPARE(frame->geometry(), QRect(20, 20, 400, 300));
+    // Opened again after a close, it fills the area again.
+    QVERIFY(registry().close(QStringLiteral("frmAppointments")));
+    QCOMPARE(registry().show(QStringLiteral("frmAppointments")), screen);
+    QCOMPARE(frame->geometry(), area);
 }
 
 BRAIDMERE_TEST(TestScreenRegistry)

@@ -10,8 +10,9 @@
 namespace braidmere {
 
 void registerAppointmentsScreens(ScreenRegistry& registry) {
+    // The book a salon keeps open all day opens as large as the work area.
     registry.add({DayBookScreen::kName, ScreenMode::MdiChild, ScreenInstances::Shared,
-                  [] { return new DayBookScreen; }});
+                  [] { return new DayBookScreen; }, ScreenOpening::FillsArea});
     registry.add({WeekBookScreen::kName, ScreenMode::Window, ScreenInstances::Shared,
                   [] { return new WeekBookScreen; }});
     registry.add({MakeAppointmentDialog::kName, ScreenMode::Window, ScreenInstances::Shared,

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -178,14 +179,23 @@ void DayBookScreen::buildLayout() {
     Command5 = button(this, QStringLiteral("Command5"), QStringLiteral("Add Services"),
                       QStringLiteral("Add Services and Tasks to the database"));
 
+    // The book stays open all day beside the grid: its column shows every control at once on a small
+    // desk, so the view toggle and the three picture buttons share a row above the buttons, two by two.
     auto* buttons = named<QGroupBox>(this, QStringLiteral("Frame2"));
     auto* buttonGrid = new QGridLayout(buttons);
-    QWidget* const cells[] = {Check1,    cmdweekly, Picture3,  Command6, Command3,  Command2,
-                              Command1,  cmdExit,   Command15, bttnFind, Command13, Command12,
-                              CmdExport, Command10, Command7,  Command4, Command5};
+    buttonGrid->setContentsMargins(6, 4, 6, 4);
+    buttonGrid->setVerticalSpacing(3);
+    auto* small = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Picture3),
+                       static_cast<QWidget*>(Command15), static_cast<QWidget*>(bttnFind)})
+        small->addWidget(w);
+    small->addStretch();
+    buttonGrid->addLayout(small, 0, 0, 1, 2);
+    QPushButton* const cells[] = {cmdweekly, Command6,  Command3,  Command2, Command1, cmdExit, Command13,
+                                  Command12, CmdExport, Command10, Command7, Command4, Command5};
     int i = 0;
-    for (QWidget* w : cells) {
-        buttonGrid->addWidget(w, i / 2, i % 2);
+    for (QPushButton* b : cells) {
+        buttonGrid->addWidget(b, 1 + i / 2, i % 2);
         ++i;
     }
 
@@ -203,12 +213,16 @@ void DayBookScreen::buildLayout() {
     legend->addWidget(label(this, QStringLiteral("Label8"), QStringLiteral("Time Out=1")));
     legend->addWidget(label(this, QStringLiteral("Label7"), QStringLiteral("Time In=2")));
     legend->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Day off =720")));
+    legend->addStretch();
     for (QLabel* l : Frame1->findChildren<QLabel*>())
         l->setWordWrap(true);
 
     Frame3 = named<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Client Memo"));
     txtnotes = named<QPlainTextEdit>(this, QStringLiteral("txtnotes"));
     txtnotes->setToolTip(QStringLiteral("Notes/Memo"));
+    // Three lines at least; the rest of the column's height goes to the notes.
+    txtnotes->setMinimumHeight(3 * txtnotes->fontMetrics().lineSpacing() + 2 * txtnotes->frameWidth() +
+                               2 * int(txtnotes->document()->documentMargin()));
     Text1 = markBox(this, QStringLiteral("Text1"), QStringLiteral("New Customer"));
     Text2 = markBox(this, QStringLiteral("Text2"), QStringLiteral("Return Customer"));
     Text3 = markBox(this, QStringLiteral("Text3"), QStringLiteral("Maintenance"));
@@ -227,32 +241,42 @@ void DayBookScreen::buildLayout() {
         button(this, QStringLiteral("CmdClear"), QStringLiteral("Clear"), QStringLiteral("Clear Notes/Memo"));
     Picture2 = picture(this, QStringLiteral("Picture2"), QStringLiteral("?"),
                        QStringLiteral("Click ? for quick tip."));
-    auto* memo = new QGridLayout(Frame3);
-    memo->addWidget(txtnotes, 0, 0, 1, 4);
+    auto* memo = new QVBoxLayout(Frame3);
+    memo->setContentsMargins(6, 4, 6, 4);
+    memo->setSpacing(3);
+    memo->addWidget(txtnotes, 1);
+    // Each visitor mark beside its letter, the four in one row.
+    auto* markRow = new QHBoxLayout;
     const std::pair<QLineEdit*, const char*> marks[] = {
         {Text1, "N"}, {Text2, "R"}, {Text3, "M"}, {Text4, "WV"}};
     const char* const markLabels[] = {"Label6", "Label9", "Label10", "Label11"};
     for (int m = 0; m < 4; ++m) {
         QLabel* l = label(this, QString::fromLatin1(markLabels[m]), QString::fromLatin1(marks[m].second));
         l->setToolTip(marks[m].first->toolTip());
-        memo->addWidget(l, 1, m);
-        memo->addWidget(marks[m].first, 2, m);
+        markRow->addWidget(l);
+        markRow->addWidget(marks[m].first, 1);
     }
-    memo->addWidget(TxtAppointmentFor, 3, 0, 1, 4);
-    memo->addWidget(DataCombo3, 4, 0, 1, 4);
-    memo->addWidget(Command8, 5, 0);
-    memo->addWidget(Command9, 5, 1);
-    memo->addWidget(CmdClear, 5, 2);
-    memo->addWidget(Picture2, 5, 3);
+    memo->addLayout(markRow);
+    memo->addWidget(TxtAppointmentFor);
+    memo->addWidget(DataCombo3);
+    auto* memoButtons = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Command8), static_cast<QWidget*>(Command9),
+                       static_cast<QWidget*>(CmdClear), static_cast<QWidget*>(Picture2)})
+        memoButtons->addWidget(w);
+    memo->addLayout(memoButtons);
 
     auto* side = new QVBoxLayout;
+    side->setSpacing(4);
     side->addWidget(MonthView1);
-    side->addWidget(LblDate);
-    side->addWidget(Label2);
+    // The shown date and the date under the pointer side by side, under the calendar.
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(LblDate);
+    dates->addStretch();
+    dates->addWidget(Label2);
+    side->addLayout(dates);
     side->addWidget(buttons);
-    side->addWidget(Frame1);
-    side->addWidget(Frame3);
-    side->addStretch();
+    side->addWidget(Frame1, 1);
+    side->addWidget(Frame3, 1);
 
     Frame4 = named<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Appointment Book"));
     MSHFlexGrid1 = new BookGridView;
@@ -264,10 +288,11 @@ void DayBookScreen::buildLayout() {
     gridBox->addWidget(MSHFlexGrid1);
     gridBox->addWidget(Label4);
 
-    // The calendar, buttons and panels scroll as one column, so the book fits a small work area.
+    // The calendar, buttons and panels stand in one column that shows whole in the desk's work area; a
+    // person who makes the window smaller than that scrolls it.
     auto* sideWidget = new QWidget;
     sideWidget->setLayout(side);
-    auto* sideScroll = new QScrollArea;
+    auto* sideScroll = named<QScrollArea>(this, QStringLiteral("sidePane"));
     sideScroll->setWidget(sideWidget);
     sideScroll->setWidgetResizable(true);
     sideScroll->setFrameShape(QFrame::NoFrame);

@@ -139,7 +139,10 @@ bool ScreenRegistry::present(Entry& entry, QWidget* widget) {
         }
         widget->show();
         frame->show();
-        if (!wasOpen)
+        if (!wasOpen && entry.kind.opening == ScreenOpening::FillsArea && frame->mdiArea() &&
+            !frame->isMaximized())
+            frame->setGeometry(frame->mdiArea()->viewport()->rect());
+        else if (!wasOpen)
             fitInWorkArea(*frame);
         frame->raise();
         frame->setFocus();

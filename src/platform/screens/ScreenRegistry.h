@@ -28,11 +28,18 @@ enum class ScreenInstances {
     Many,   // a new instance for every show (documents)
 };
 
+// The size a child window of the work area opens at.
+enum class ScreenOpening {
+    OwnSize,   // the size its screen needs, as far as the work area has room
+    FillsArea, // the whole work area: a screen kept open beside everything else all day
+};
+
 struct ScreenKind {
     QString name; // the screen's given name; also its objectName
     ScreenMode mode = ScreenMode::MdiChild;
     ScreenInstances instances = ScreenInstances::Shared;
     std::function<QWidget*()> create;
+    ScreenOpening opening = ScreenOpening::OwnSize;
 };
 
 // Knows every screen kind by its given name and how it opens. Shows a screen (creating it on first use,
