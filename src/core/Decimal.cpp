@@ -29,13 +29,27 @@ constexpr __int128 kKeptDigits = powerOfTen128(36);
 } // namespace
 
 std::optional<QString> withoutThousands(QStringView text) {
-    if (!text.contains(u','))
+    text = text.trimmed();
+    const bool commas = text.contains(u',');
+    const bool blanks = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    if (!commas && !blanks)
         return text.toString();
-    const qsizetype point = text.indexOf(u'.');
-    const QStringView fraction = point < 0 ? QStringView() : text.mid(point);
+    // One kind of separator to a number: "1,000 000" is no number.
+    if (commas && blanks)
+        return std::nullopt;
+    QString separated = text.toString();
+    if (blanks) {
+        for (QChar& c : separated) {
+            if (c.isSpace())
+                c = u',';
+        }
+    }
+    const QStringView number(separated);
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView fraction = point < 0 ? QStringView() : number.mid(point);
     if (fraction.contains(u','))
         return std::nullopt;
-    QStringView whole = point < 0 ? text : text.left(point);
+    QStringView whole = point < 0 ? number : number.left(point);
     const QStringView sign =
         !whole.isEmpty() && (whole.front() == u'-' || whole.front() == u'+') ? whole.left(1) : QStringView();
     whole = whole.mid(sign.size());

@@ -62,39 +62,40 @@ Money Money::fromDouble(double value) {
 }
 
 std::optional<Money> Money::parse(QStringView text) {
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text) {
-        if (!c.isSpace())
-            s.append(c);
-    }
+    // Blanks may stand round the amount and between its sign, parentheses, "$" and digits ("( $ 5.00 )");
+    // within the digits they follow the thousands comma's rule (withoutThousands).
+    QStringView s = text.trimmed();
     bool negative = false;
+    bool hasSign = false;
     if (s.startsWith(u'(') && s.endsWith(u')')) {
         negative = true;
-        s = s.mid(1, s.size() - 2);
+        hasSign = true;
+        s = s.mid(1, s.size() - 2).trimmed();
     }
-    if (s.startsWith(u'-')) {
-        negative = !negative;
-        s.remove(0, 1);
-    } else if (s.startsWith(u'+')) {
-        s.remove(0, 1);
-    }
-    if (s.startsWith(u'$'))
-        s.remove(0, 1);
-    if (s.startsWith(u'-') && !negative) {
-        negative = true;
-        s.remove(0, 1);
-    }
-    // Thousands separators stand only between groups of three digits of the whole part: "5,00" and "0,500"
-    // are no amounts (a comma there was meant as a decimal point, and would read far too much).
-    const std::optional<QString> plain = decimal::withoutThousands(s);
-    if (!plain)
+    // One sign to an amount: "(-5)" is no +5.00.
+    const auto sign = [&] {
+        if (!s.startsWith(u'-') && !s.startsWith(u'+'))
+            return true;
+        if (hasSign)
+            return false;
+        negative = s.front() == u'-';
+        hasSign = true;
+        s = s.mid(1).trimmed();
+        return true;
+    };
+    if (!sign())
         return std::nullopt;
-    s = *plain;
-    if (s.isEmpty() || !(s.front().isDigit() || s.front() == u'.'))
+    if (s.startsWith(u'$'))
+        s = s.mid(1).trimmed();
+    if (!sign())
+        return std::nullopt;
+    // Thousands separators stand only between groups of three digits of the whole part: "5,00", "0,500"
+    // and "5 00" are no amounts (a comma there was meant as a decimal point, and would read far too much).
+    const std::optional<QString> plain = decimal::withoutThousands(s);
+    if (!plain || plain->isEmpty() || !(plain->front().isDigit() || plain->front() == u'.'))
         return std::nullopt;
     const std::optional<qint64> units =
-        decimal::parseScaled(negative ? u'-' + s : s, 4, decimal::Exponent::Refused);
+        decimal::parseScaled(negative ? u'-' + *plain : *plain, 4, decimal::Exponent::Refused);
     if (!units)
         return std::nullopt;
     return Money(*units);

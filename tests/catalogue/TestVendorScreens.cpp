@@ -197,6 +197,32 @@ void TestVendorScreens::restockAmountHoldsWhatItShows_data() {
         << QStringList{"Gel=135", "Spray=7", "Wax=20"};
     QTest::newRow("pasted") << "pasted" << marked << "125" << true << QStringList()
                             << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    // A paste loses each character the box does not show, with the sign; the rest goes in.
+    const std::pair<const char*, QString> unseen[] = {
+        {"soft hyphen", QStringLiteral("\u00AD")},
+        {"byte-order mark", QStringLiteral("\uFEFF")},
+        {"zero-width joiner", QStringLiteral("\u200D")},
+    };
+    for (const auto& [name, character] : unseen)
+        QTest::addRow("pasted %s", name)
+            << "pasted" << QStringLiteral("1") + character + QStringLiteral("25") << "125" << true
+            << QStringList() << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+    // The box takes only digits, its "." and its leading "-": "1", a mathematical bold 2, "25" once
+    // showed 1, the bold 2, 25, said nothing and restocked 1.
+    const std::pair<const char*, QString> foreign[] = {
+        {"private-use U+E000", QStringLiteral("\uE000")},
+        {"private-use U+F8FF", QStringLiteral("\uF8FF")},
+        {"mathematical bold 2", QStringLiteral("\U0001D7D0")},
+        {"emoji", QStringLiteral("\U0001F600")},
+        {"private-use U+F0000", QStringLiteral("\U000F0000")},
+        {"next line U+0085", QStringLiteral("\u0085")},
+        {"fullwidth 2", QStringLiteral("\uFF12")},
+        {"Arabic-Indic 2", QStringLiteral("\u0662")},
+    };
+    for (const auto& [name, character] : foreign)
+        QTest::addRow("typed %s", name)
+            << "typed" << QStringLiteral("1") + character + QStringLiteral("25") << "125" << true
+            << QStringList() << QStringList{"Gel=135", "Spray=7", "Wax=20"};
     QTest::newRow("held, however it came")
         << "set" << marked << marked << false << QStringList{kAmountMessage}
         << QStringList{"Gel=10", "Spray=7", "Wax=20"};
@@ -218,8 +244,13 @@ void TestVendorScreens::restockAmountHoldsWhatItShows() {
     QApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), amount->editor());
     if (way == u"typed") {
-        for (const QChar c : input)
-            QTest::sendKeyEvent(QTest::Click, amount->editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        // As a keyboard sends them: each key carries its whole character, two surrogates as one.
+        for (qsizetype i = 0; i < input.size();) {
+            const qsizetype length = input.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, amount->editor(), Qt::Key_unknown, input.mid(i, length),
+                                Qt::NoModifier);
+            i += length;
+        }
     } else if (way == u"pasted") {
         QGuiApplication::clipboard()->setText(input);
         QTest::keyClick(amount->editor(), Qt::Key_V, Qt::ControlModifier);

@@ -13,6 +13,8 @@
 #include "tickets/TicketLines.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 
 using namespace braidmere;
 using namespace braidmere::test;
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void cashIsQuestionedOnlyBesideATotalAboveZero();
     void everyButtonSaysWhatItDoes_data();
     void everyButtonSaysWhatItDoes();
+    void aBoxTakesOnlyItsOwnCharacters_data();
+    void aBoxTakesOnlyItsOwnCharacters();
 
 private:
     void setUp() override {
@@ -445,6 +449,66 @@ void TestTenderBoxes::everyButtonSaysWhatItDoes() {
     QVERIFY(buttons.size() >= 15);
     for (const QPushButton* button : buttons)
         QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+}
+
+void TestTenderBoxes::aBoxTakesOnlyItsOwnCharacters_data() {
+    QTest::addColumn<bool>("pasted"); // with Ctrl+V, else typed, each character one key
+    QTest::addColumn<QString>("input");
+    // Each went in, or was dropped, without the sign: "2", a mathematical bold 2, "1" showed three
+    // characters and was read as 2.
+    const std::pair<const char*, QString> typed[] = {
+        {"private-use U+E000", QStringLiteral("\uE000")},
+        {"private-use U+F8FF", QStringLiteral("\uF8FF")},
+        {"mathematical bold 2", QStringLiteral("\U0001D7D0")},
+        {"emoji", QStringLiteral("\U0001F600")},
+        {"private-use U+F0000", QStringLiteral("\U000F0000")},
+        {"next line U+0085", QStringLiteral("\u0085")},
+        {"fullwidth 2", QStringLiteral("\uFF12")},
+        {"Arabic-Indic 2", QStringLiteral("\u0662")},
+    };
+    for (const auto& [name, character] : typed)
+        QTest::addRow("typed %s", name) << false << QStringLiteral("2") + character + QStringLiteral("1");
+    // A paste loses what the box would hold unseen, with the sign; the rest goes in.
+    const std::pair<const char*, QString> pasted[] = {
+        {"soft hyphen", QStringLiteral("\u00AD")},
+        {"byte-order mark", QStringLiteral("\uFEFF")},
+        {"zero-width joiner", QStringLiteral("\u200D")},
+        {"emoji", QStringLiteral("\U0001F600")},
+    };
+    for (const auto& [name, character] : pasted)
+        QTest::addRow("pasted %s", name) << true << QStringLiteral("2") + character + QStringLiteral("1");
+}
+
+// The amount tendered takes only digits, its "." and its leading "-": anything else typed or pasted is
+// refused with the sign, and the box shows, and the sale stores, what was meant.
+void TestTenderBoxes::aBoxTakesOnlyItsOwnCharacters() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QVERIFY(showTicket(kPointOfSale));
+    QLineEdit* tendered = m_counter->edit(11);
+    tendered->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), tendered);
+    tendered->selectAll();
+    QTest::keyClick(tendered, Qt::Key_Delete);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(tendered, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // As a keyboard sends them: each key carries its whole character, two surrogates as one.
+        for (qsizetype i = 0; i < input.size();) {
+            const qsizetype length = input.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, tendered, Qt::Key_unknown, input.mid(i, length),
+                                Qt::NoModifier);
+            i += length;
+        }
+    }
+    QCOMPARE(tendered->text(), QStringLiteral("21"));
+    const auto* note = tendered->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("A number only: digits, one \".\" and a \"-\" in front."));
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    QCOMPARE(stored("AmountTendered"), QStringLiteral("$21.00"));
 }
 
 BRAIDMERE_TEST(TestTenderBoxes)

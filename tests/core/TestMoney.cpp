@@ -78,6 +78,29 @@ void TestMoney::parse_data() {
     QTest::newRow("dollars and cents in thousands") << "$1,234.50" << true << qint64(12345000);
     QTest::newRow("a tie only to the first forty places")
         << "0.00005000000000000000000000000000000000001" << true << qint64(1);
+    // One sign to an amount: "(-5)" read as +$5.00.
+    QTest::newRow("minus in parentheses") << "(-5)" << false << qint64(0);
+    QTest::newRow("minus and dollar in parentheses") << "(-$5)" << false << qint64(0);
+    QTest::newRow("plus in parentheses") << "(+5)" << false << qint64(0);
+    QTest::newRow("two signs") << "-$-5" << false << qint64(0);
+    QTest::newRow("blanks in parentheses") << "( 5.00 )" << true << qint64(-50000);
+    QTest::newRow("blanks round a sign and dollar") << "- $ 5" << true << qint64(-50000);
+    // A blank within the digits stands only where a thousands comma may: each of these was read without
+    // its blanks, "5 00" as $500.00.
+    QTest::newRow("blank as a decimal point") << "5 00" << false << qint64(0);
+    QTest::newRow("blanks among the digits and point") << "1 2 . 5" << false << qint64(0);
+    QTest::newRow("blank in the cents") << "5.0 0" << false << qint64(0);
+    QTest::newRow("blank before the point") << "5 .00" << false << qint64(0);
+    QTest::newRow("two blanks between groups") << "1  000" << false << qint64(0);
+    QTest::newRow("blank after a first group of 0") << "0 500" << false << qint64(0);
+    QTest::newRow("blank and comma mixed") << "1,000 000" << false << qint64(0);
+    QTest::newRow("no-break space as a decimal point") << "5\u00A000" << false << qint64(0);
+    QTest::newRow("thin space as a decimal point") << "5\u200900" << false << qint64(0);
+    QTest::newRow("blank thousands") << "1 000" << true << qint64(10000000);
+    QTest::newRow("blank millions with cents") << "$1 234 567.89" << true << qint64(12345678900);
+    QTest::newRow("no-break space thousands") << "1\u00A0000" << true << qint64(10000000);
+    QTest::newRow("narrow no-break space thousands") << "(1\u202F000.50)" << true << qint64(-10005000);
+    QTest::newRow("thin space thousands") << "-1\u2009000" << true << qint64(-10000000);
 }
 
 void TestMoney::parse() {

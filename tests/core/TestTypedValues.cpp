@@ -209,6 +209,25 @@ void TestTypedValues::typedThousands_data() {
     QTest::newRow("number with a trailing comma") << ColumnKind::Number << "500," << null();
     QTest::newRow("percent in thousands") << ColumnKind::Percent << "1,000%" << QVariant(1000.0);
     QTest::newRow("percent with a decimal comma") << ColumnKind::Percent << "7,5" << null();
+    // A blank within the digits follows the comma's rule: "5 00" was no 500 nor 5; "1 000" is 1000.
+    QTest::newRow("number in blank thousands") << ColumnKind::Number << "1 000" << QVariant(qint64(1000));
+    QTest::newRow("number in no-break thousands")
+        << ColumnKind::Number << "-12\u00A0345.5" << QVariant(-12345.5);
+    QTest::newRow("number in narrow no-break thousands")
+        << ColumnKind::Number << "1\u202F000\u202F000" << QVariant(qint64(1000000));
+    QTest::newRow("number with blanks round it") << ColumnKind::Number << " 42 " << QVariant(qint64(42));
+    QTest::newRow("number with a blank decimal point") << ColumnKind::Number << "5 00" << null();
+    QTest::newRow("number with blanks among digits and point") << ColumnKind::Number << "1 2 . 5" << null();
+    QTest::newRow("number with a thin space in the fraction") << ColumnKind::Number << "1.2\u20095" << null();
+    QTest::newRow("number with a blank after the sign") << ColumnKind::Number << "- 5" << null();
+    QTest::newRow("number with blanks and commas") << ColumnKind::Number << "1,000 000" << null();
+    QTest::newRow("percent in blank thousands") << ColumnKind::Percent << "1 000 %" << QVariant(1000.0);
+    QTest::newRow("percent with a blank decimal point") << ColumnKind::Percent << "7 5" << null();
+    QTest::newRow("percent with a no-break blank") << ColumnKind::Percent << "7\u00A05%" << null();
+    QTest::newRow("money in blank thousands")
+        << ColumnKind::Money << "$1 000.50" << QVariant(qint64(10005000));
+    QTest::newRow("money with a blank decimal point") << ColumnKind::Money << "5 00" << null();
+    QTest::newRow("money with a minus in parentheses") << ColumnKind::Money << "(-5)" << null();
 }
 
 void TestTypedValues::typedThousands() {

@@ -615,6 +615,14 @@ void TestGiftLog::addDialogRefusesWhatIsNoAmount_data() {
     QTest::newRow("gift, a total beyond a row's amount")
         << gift << "999999999.99"
         << "The gift total would be more than $999,999,999.99. Nothing was added.";
+    // A blank within the digits stands only where a thousands comma may: "5 00" was added as $500.00,
+    // and "(-5)" as $5.00.
+    QTest::newRow("gift, a blank as a decimal point") << gift << "5 00"
+                                                      << "The amount to add \"5 00\" is not an amount.";
+    QTest::newRow("gift, blanks among the digits") << gift << "1 2 . 5"
+                                                   << "The amount to add \"1 2 . 5\" is not an amount.";
+    QTest::newRow("gift, a minus in parentheses") << gift << "(-5)"
+                                                  << "The amount to add \"(-5)\" is not an amount.";
     QTest::newRow("package, half a cent")
         << package << "0.005"
         << "The amount to add must be in whole cents: \"0.005\" has a fraction of a cent.";

@@ -39,8 +39,8 @@ private Q_SLOTS:
     void gridEditorSignsARefusedKey();
     void spinBoxesSignWhatTheyNeverHold_data();
     void spinBoxesSignWhatTheyNeverHold();
-    void invisibleCharactersAreRefused_data();
-    void invisibleCharactersAreRefused();
+    void onlyItsOwnCharactersGoIn_data();
+    void onlyItsOwnCharactersGoIn();
 };
 
 namespace {
@@ -500,7 +500,7 @@ void TestKeyPressFilter::spinBoxesSignWhatTheyNeverHold() {
         QCOMPARE(box->text(), before);
 }
 
-void TestKeyPressFilter::invisibleCharactersAreRefused_data() {
+void TestKeyPressFilter::onlyItsOwnCharactersGoIn_data() {
     QTest::addColumn<QString>("box"); // what filters it: a mode, "kept" pastes, a grid cell, a validator
     QTest::addColumn<bool>("pasted"); // with Ctrl+V, else typed key by key
     QTest::addColumn<QString>("input");
@@ -551,11 +551,53 @@ void TestKeyPressFilter::invisibleCharactersAreRefused_data() {
                                             << "1" << kDigitsOnly;
     QTest::newRow("spin box: a typed soft hyphen") << "spin" << false << "\u00AD"
                                                    << "1" << kDigitsOnly;
+
+    // A box takes only its own characters: each of these went in, or was dropped, without the sign, and
+    // "1", a mathematical bold 2, "25" showed as 1225 and read 1.
+    struct Foreign {
+        const char* name;
+        QString character;
+        bool shows; // kept by a box that keeps pasted text as it stands: a digit of another script shows
+    };
+    const Foreign foreign[] = {
+        {"private-use U+E000", QStringLiteral("\uE000"), false},
+        {"private-use U+F8FF", QStringLiteral("\uF8FF"), false},
+        {"mathematical bold 2", QStringLiteral("\U0001D7D0"), false},
+        {"emoji", QStringLiteral("\U0001F600"), false},
+        {"private-use U+F0000", QStringLiteral("\U000F0000"), false},
+        {"next line U+0085", QStringLiteral("\u0085"), false},
+        {"fullwidth 2", QStringLiteral("\uFF12"), true},
+        {"Arabic-Indic 2", QStringLiteral("\u0662"), true},
+    };
+    for (const auto& [name, character, shows] : foreign) {
+        QTest::addRow("Int: a typed %s", name) << "Int" << false << character << "1" << kDigitsOnly;
+        QTest::addRow("Real: a typed %s", name) << "Real" << false << character << "1" << kNumberOnly;
+        QTest::addRow("kept: a typed %s", name) << "kept" << false << character << "1" << kNumberOnly;
+        QTest::addRow("grid cell: a typed %s", name) << "grid" << false << character << "1" << kDigitsOnly;
+        QTest::addRow("digits and slashes: a typed %s", name)
+            << "slashes" << false << character << "1" << slashes;
+        QTest::addRow("spin box: a typed %s", name) << "spin" << false << character << "1" << kDigitsOnly;
+        QTest::addRow("Real: a pasted %s", name)
+            << "Real" << true << QStringLiteral("2") + character + QStringLiteral("5") << "125"
+            << kNumberOnly;
+        QTest::addRow("grid cell: a pasted %s", name)
+            << "grid" << true << QStringLiteral("2") + character + QStringLiteral("5") << "125"
+            << kDigitsOnly;
+        QTest::addRow("digits and slashes: a pasted %s", name)
+            << "slashes" << true << QStringLiteral("/") + character + QStringLiteral("2") << "1/2" << slashes;
+        QTest::addRow("kept: a pasted %s", name)
+            << "kept" << true << QStringLiteral("GC") + character + QStringLiteral("7")
+            << (shows ? QStringLiteral("1GC") + character + QStringLiteral("7") : QStringLiteral("1GC7"))
+            << (shows ? QString() : kNumberOnly);
+    }
+    QTest::newRow("Int: fullwidth digits among typed ones") << "Int" << false << "2\uFF125"
+                                                            << "125" << kDigitsOnly;
 }
 
-// A filtered box never holds a character it does not show: typed or pasted, a mark, a joiner or a break
-// is refused with the sign, and the box holds what it shows.
-void TestKeyPressFilter::invisibleCharactersAreRefused() {
+// A filtered box takes only its own characters and never holds one it does not show: typed or pasted,
+// a mark, a joiner, a break, a private-use character, one beyond the basic plane or a digit of another
+// script is refused with the sign, and the box holds what it shows.
+void TestKeyPressFilter::onlyItsOwnCharactersGoIn() {
     QFETCH(QString, box);
     QFETCH(bool, pasted);
     QFETCH(QString, input);

@@ -30,6 +30,39 @@ const QString kSignName = QStringLiteral("braidmereRefusedSign");
 // How long the note stays when nothing else takes it away.
 constexpr int kNoteMilliseconds = 4000;
 
+// Calls `each` with every character of the text, a pair of surrogates as one, and the text it takes.
+template <class Each>
+void eachCharacter(const QString& text, Each each) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        each(QStringView(text).mid(i, length));
+        i += length;
+    }
+}
+
+// The characters of the text the validator allows one by one, and that show.
+QString takenOf(const QValidator& validator, const QString& text) {
+    QString taken;
+    taken.reserve(text.size());
+    eachCharacter(text, [&](QStringView character) {
+        QString alone = character.toString();
+        int position = int(alone.size());
+        if (!HoldsInvisibleCharacter(alone) && validator.validate(alone, position) != QValidator::Invalid &&
+            alone == character)
+            taken.append(character);
+    });
+    return taken;
+}
+
+bool isAsciiDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+bool isAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
 class ValidatorSign : public QObject {
 public:
     ValidatorSign(QLineEdit& box, const QString& takes)
@@ -50,24 +83,21 @@ protected:
             if (key->matches(QKeySequence::Paste)) {
                 inserted = QGuiApplication::clipboard()->text();
                 pasted = true;
-            } else if (HoldsFormatCharacter(key->text())) {
-                // Whatever the validator would make of it, a mark or a joiner is never held unseen.
-                SignRefused(*box, m_takes);
-                return true;
-            } else if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
-                       !key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier)) {
-                inserted = key->text();
+            } else {
+                inserted = TypedText(*key);
             }
         } else if (event->type() == QEvent::InputMethod) {
             inserted = static_cast<QInputMethodEvent*>(event)->commitString();
         }
         if (inserted.isEmpty())
             return false;
-        if (HoldsInvisibleCharacter(inserted)) {
-            // The rest of a paste goes in, judged by the validator as any paste is.
+        const QString taken = takenOf(*box->validator(), inserted);
+        if (taken != inserted) {
+            // A typed key is refused whole; the rest of a paste goes in, judged by the validator as any
+            // paste is.
             SignRefused(*box, m_takes);
             if (pasted)
-                box->insert(WithoutInvisibleCharacters(inserted));
+                box->insert(taken);
             return true;
         }
         int caret = 0;
@@ -83,24 +113,28 @@ private:
     QString m_takes;
 };
 
-// Whether a spin box could hold the character somewhere in its text: a digit, a sign or a point of a
-// number, a separator of the date's format, a letter where the format spells a month, a day or AM/PM.
-bool mayHold(const QAbstractSpinBox& spin, QChar typed) {
-    if (typed.isDigit() || typed.isSpace())
+// Whether a spin box could hold the character somewhere in its text: a digit 0 to 9, a blank, a sign or a
+// point of a number, a separator of the date's format, an ASCII letter where the format spells a month, a
+// day or AM/PM. Nothing beyond ASCII: the boxes read their text in en_US.
+bool mayHold(const QAbstractSpinBox& spin, char32_t typed) {
+    if (typed > 0x7E || typed < 0x20)
+        return false;
+    if (isAsciiDigit(typed) || typed == U' ')
         return true;
+    const QChar character{char16_t(typed)};
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(&spin)) {
         const QString format = date->displayFormat();
-        if (typed.isLetter())
+        if (isAsciiLetter(typed))
             return format.contains(QLatin1String("MMM")) || format.contains(QLatin1String("ddd")) ||
                    format.contains(QLatin1String("ap"), Qt::CaseInsensitive);
-        return format.contains(typed);
+        return format.contains(character);
     }
     QString text = QStringLiteral("+-") + spin.locale().groupSeparator();
     if (const auto* number = qobject_cast<const QSpinBox*>(&spin))
         text += number->prefix() + number->suffix();
     if (const auto* real = qobject_cast<const QDoubleSpinBox*>(&spin))
         text += real->prefix() + real->suffix() + spin.locale().decimalPoint();
-    return text.contains(typed);
+    return text.contains(character);
 }
 
 QString spinTakes(const QAbstractSpinBox& spin) {
@@ -125,19 +159,16 @@ protected:
         auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
         if (!spin || spin->isReadOnly() || !spin->isEnabled())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        // A mark or a joiner no spin box holds, however it is typed.
-        if (HoldsFormatCharacter(text)) {
-            SignRefused(*spin, spinTakes(*spin));
-            return true;
-        }
-        if (text.isEmpty() || !text.at(0).isPrint() ||
-            key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
+        const QString text = TypedText(*static_cast<QKeyEvent*>(event));
+        bool refused = false;
+        eachCharacter(text, [&](QStringView character) {
+            refused = refused || character.size() != 1 || !mayHold(*spin, character.front().unicode());
+        });
+        if (!refused)
             return false;
-        if (std::any_of(text.cbegin(), text.cend(), [spin](QChar c) { return !mayHold(*spin, c); }))
-            SignRefused(*spin, spinTakes(*spin));
-        return false;
+        // A character no spin box holds, however it is typed: refused with the sign.
+        SignRefused(*spin, spinTakes(*spin));
+        return true;
     }
 };
 
@@ -192,6 +223,18 @@ void SignRefusedInSpinBoxes(QCoreApplication& application) {
 void SignRefusedByValidator(QLineEdit& box, const QString& takes) {
     delete box.findChild<QObject*>(kSignName, Qt::FindDirectChildrenOnly);
     box.installEventFilter(new ValidatorSign(box, takes));
+}
+
+QString TypedText(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (HoldsFormatCharacter(text))
+        return text;
+    const Qt::KeyboardModifiers held = key.modifiers();
+    if (held.testAnyFlags(Qt::ControlModifier | Qt::MetaModifier) && !held.testFlag(Qt::AltModifier))
+        return {};
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c == u'\x7F'; }))
+        return {};
+    return text;
 }
 
 QString TextWithInsertion(const QLineEdit& box, const QString& inserted, int* caret) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -16,16 +17,25 @@ void SignRefused(QWidget& box, const QString& takes);
 
 // The same sign for a box whose validator judges what is typed or pasted (a grid cell's editor, a box
 // of digits and "/"): a key or a paste the validator refuses, or of which it drops characters, is
-// signed with the note. Whatever the validator allows, the box never takes a character it does not show
-// (InvisibleCharacters.h): such a key is refused and a paste goes in without them, with the sign. Text
-// set from code is the box's own and gives no sign.
+// signed with the note. The box takes only the characters its validator allows one by one (for a
+// "[0-9./]*" box: digits, "." and "/"), and never one it does not show (InvisibleCharacters.h): any other
+// typed character, a pair of surrogates as one, is refused with the sign, and a paste goes in without
+// such characters, with the sign. Text set from code is the box's own and gives no sign.
 void SignRefusedByValidator(QLineEdit& box, const QString& takes);
 
 // The same sign for every date and number spin box of the program: a character typed that such a box
 // never holds (a letter in a date) is signed with the note of what it takes ("A date only, as
-// M/d/yyyy."); the box goes on to ignore it as before, and a typed mark or joiner is refused with the
-// sign. Installed once on the application.
+// M/d/yyyy.") and refused. What such a box may hold is ASCII alone: the digits 0 to 9, its sign, point,
+// separators, prefix and suffix, and for a date the letters of a month, a day or AM/PM; a fullwidth digit,
+// a private-use character, one beyond the basic plane or a mark is refused with the sign. Installed once
+// on the application.
 void SignRefusedInSpinBoxes(QCoreApplication& application);
+
+// The text a key press brings into a box, for a key filter to judge: the key's whole text, a pair of
+// surrogates being one character. Empty for a key of its own (Backspace, Enter, Tab, Esc, arrows: their
+// text is an ASCII control character) and for a shortcut (Ctrl or Meta held without Alt), except that a
+// mark or a joiner is text however it is typed.
+QString TypedText(const QKeyEvent& key);
 
 // The text the box would hold with the insertion at its caret, or over its selection, and where the
 // caret would then stand: what a key filter judges before it lets a key or a paste through.

@@ -20,6 +20,19 @@ namespace braidmere {
 
 namespace {
 
+// The characters of a pasted text that a box keeping it as it stands takes: those that show, of the basic
+// plane ("GC-2044", "O'Neil", "Muñoz"), not a private-use character, one beyond the basic plane (an
+// emoji), a control character or a line break.
+QString shownText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (c.isPrint() && !IsInvisibleCharacter(c.unicode()))
+            kept.append(c);
+    }
+    return kept;
+}
+
 QString keyFilterModeName(KeyFilterValidator::Mode mode) {
     switch (mode) {
     case KeyFilterValidator::Mode::Int:
@@ -64,20 +77,21 @@ bool TypedKeyFilter::refusesTyped(const QLineEdit& box, const QString& typed) co
 bool TypedKeyFilter::refusedTyped(QLineEdit& box, const QString& typed) const {
     if (!refusesTyped(box, typed))
         return false;
-    SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
+    if (!box.isReadOnly())
+        SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
     return true;
 }
 
 bool TypedKeyFilter::insertsPasted(const QLineEdit& box, const QString& text) const {
-    return !box.isReadOnly() && (m_pasted == Pasted::Filtered || HoldsInvisibleCharacter(text));
+    return !box.isReadOnly() && (m_pasted == Pasted::Filtered || shownText(text) != text);
 }
 
 void TypedKeyFilter::insertFiltered(QLineEdit& box, const QString& text) const {
     if (box.isReadOnly())
         return;
-    // Whatever else a box keeps of a paste, it never holds a character it does not show.
-    const QString seen = WithoutInvisibleCharacters(text);
-    const QString kept = m_pasted == Pasted::Kept ? seen : m_validator.allowedOf(seen);
+    // A box that keeps a pasted gift number as it stands keeps what shows of it; the others keep what
+    // their mode allows.
+    const QString kept = m_pasted == Pasted::Kept ? shownText(text) : m_validator.allowedOf(text);
     const bool refusedWhole = m_pasted == Pasted::Filtered &&
                               !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, kept)));
     // What the box leaves out of the text is said, never dropped without a word.
@@ -113,18 +127,11 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             insertFiltered(*box, QGuiApplication::clipboard()->text());
             return true;
         }
-        // A mark or a joiner would be held unseen ("1", a left-to-right mark, "25" shows as 125), with or
-        // without the modifiers some keyboards type it with.
-        if (HoldsFormatCharacter(key->text())) {
-            if (!box->isReadOnly())
-                SignRefused(*box, KeyFilterValidator::takes(m_validator.mode()));
-            return true;
-        }
-        // Other shortcuts (Ctrl+C, Ctrl+X) and keys without text (arrows, Backspace) pass.
-        if (key->text().isEmpty() || !key->text().at(0).isPrint() ||
-            key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier))
-            return false;
-        return refusedTyped(*box, key->text());
+        // Whatever the keyboard, its text is judged whole against what the box takes: a mark or a joiner
+        // would be held unseen ("1", a left-to-right mark, "25" shows as 125), a private-use character or
+        // one beyond the basic plane (a mathematical bold 2) would show but read as no digit.
+        const QString typed = TypedText(*key);
+        return !typed.isEmpty() && refusedTyped(*box, typed);
     }
     case QEvent::InputMethod: {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
