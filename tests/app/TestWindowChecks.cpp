@@ -394,12 +394,18 @@ void TestWindowChecks::helperButtonsBetweenBoxesAreReported() {
     rows->addWidget(beside, 0, 2);
     rows->addWidget(new QLabel(QStringLiteral("Name:"), window.get()), 1, 0);
     rows->addWidget(name, 1, 1);
-    if (helperLast)
-        QWidget::setTabOrder(name, beside);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.left() + 100, screen.top() + 100);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Ordered once shown: the program's conventions (installed by an earlier case) would mend the fault.
+    if (helperLast) {
+        QWidget::setTabOrder(id, name);
+        QWidget::setTabOrder(name, beside);
+    } else {
+        QWidget::setTabOrder(id, beside);
+        QWidget::setTabOrder(beside, name);
+    }
 
     const QStringList faults = helperButtonsBetweenBoxes(window->windowTitle(), *window);
     if (faulty.isEmpty()) {
