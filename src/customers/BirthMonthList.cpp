@@ -116,7 +116,7 @@ Result<void> BirthMonthList::open() {
 
 Result<void> BirthMonthList::setMonth(const QString& text) {
     if (!m_open)
-        return Failure{RecordCursor::noCurrentRowText()};
+        return Failure{RecordCursor::notOpenText()};
     QList<RecordSource::Condition> filter;
     if (!text.isEmpty())
         filter.append({.column = kMonthColumn, .value = text, .contains = true});

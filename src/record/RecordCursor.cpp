@@ -142,14 +142,34 @@ void keepOpened(sqlite3* connection, const QString& shape, std::shared_ptr<const
         entry->sources.insert(shape, std::move(opened));
 }
 
-const QString kRowGone = QStringLiteral(
-    "Row cannot be located for updating. Some values may have been changed since it was last read.");
-
 } // namespace
 
-QString RecordCursor::noCurrentRowText() {
-    return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested "
-                          "operation requires a current record.");
+QString RecordCursor::noRowsText() {
+    return QStringLiteral("There are no records here yet. Click Add to enter the first one.");
+}
+
+QString RecordCursor::noRowToSaveText() {
+    return QStringLiteral("There is no record to save. Click Add to enter a new one.");
+}
+
+QString RecordCursor::noRowToEditText() {
+    return QStringLiteral("There is no record to edit. Click Add to enter a new one.");
+}
+
+QString RecordCursor::noRowToDeleteText() {
+    return QStringLiteral("There is no saved record to delete. Choose a record first.");
+}
+
+QString RecordCursor::notOpenText() {
+    return QStringLiteral(
+        "The records of this window could not be read. Close the window and open it again.");
+}
+
+QString RecordCursor::rowGoneText() {
+    return QStringLiteral(
+        "This record was deleted in another window or at another computer after it was shown "
+        "here, so the changes were not saved. Click Cancel to show the records as they are "
+        "now.");
 }
 
 QString RecordCursor::errorText(const QSqlError& error) {
@@ -244,7 +264,7 @@ Result<void> RecordCursor::open(const RecordSource& source, QSqlDatabase db) {
 
 Result<void> RecordCursor::setFilter(QList<RecordSource::Condition> filter) {
     if (!m_queries)
-        return Failure{noCurrentRowText()};
+        return Failure{notOpenText()};
     for (RecordSource::Condition& condition : filter) {
         const QString own = columnName(condition.column);
         if (own.isEmpty())
@@ -337,7 +357,7 @@ Result<qint64> RecordCursor::fetchCount(const KeysetQueries::Statement& statemen
 
 Result<bool> RecordCursor::moveToEdge(bool last) {
     if (!m_queries)
-        return Failure{noCurrentRowText()};
+        return Failure{notOpenText()};
     auto row = fetchOne(m_queries->edge(last));
     if (!row)
         return Failure{row.error()};
@@ -550,7 +570,7 @@ Result<QVariant>
 RecordCursor::insert(const QVariantMap& values,
                      const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite) {
     if (!m_queries)
-        return Failure{noCurrentRowText()};
+        return Failure{notOpenText()};
     QVariantMap row = values;
     bool filterGiven = false;
     for (const RecordSource::Condition& condition : source().filter) {
@@ -614,7 +634,7 @@ Result<void>
 RecordCursor::update(const QVariant& key, const QVariantMap& values,
                      const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite) {
     if (!m_queries)
-        return Failure{noCurrentRowText()};
+        return Failure{notOpenText()};
     if (values.isEmpty())
         return success();
     QStringList sets;
@@ -638,7 +658,7 @@ RecordCursor::update(const QVariant& key, const QVariantMap& values,
     if (!changed)
         return Failure{changed.error()};
     if (changed.value().changed == 0)
-        return Failure{kRowGone};
+        return Failure{rowGoneText()};
     if (m_queries->touchesOrder(values.keys()))
         forget();
     // A row whose key was retyped stays current under its new key.
@@ -650,15 +670,17 @@ RecordCursor::update(const QVariant& key, const QVariantMap& values,
 Result<void>
 RecordCursor::remove(const QVariant& key,
                      const std::function<Result<void>(QSqlDatabase, const QVariant&)>& alsoWrite) {
-    if (!m_queries || key.isNull())
-        return Failure{noCurrentRowText()};
+    if (!m_queries)
+        return Failure{notOpenText()};
+    if (key.isNull())
+        return Failure{noRowToDeleteText()};
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                             .arg(schema::quoted(source().table), schema::quoted(source().key));
     const Result<Written> changed = write(m_db, {sql, {key}}, alsoWrite, key);
     if (!changed)
         return Failure{changed.error()};
     if (changed.value().changed == 0)
-        return Failure{kRowGone};
+        return Failure{rowGoneText()};
     if (m_count)
         --*m_count;
     // The deleted row's place now lies just before the row that took it, so the step onward lands there.

@@ -30,8 +30,15 @@ public:
     static constexpr qint64 kFirstCountLimit = 4096;
     static constexpr qint64 kCountLimitGrowth = 16;
 
-    // What a move or a write reports when there is no current row.
-    static QString noCurrentRowText();
+    // What a move or a write reports when it has no row to work on, in the salon's words: what happened and
+    // what to do.
+    static QString noRowsText();        // First or Last with no rows at all
+    static QString noRowToSaveText();   // typed values with no row shown or begun
+    static QString noRowToEditText();   // Edit with no row shown
+    static QString noRowToDeleteText(); // Delete with no row shown, or on a row not yet saved
+    static QString notOpenText();       // the rows could not be read when the window opened
+    // An update whose row was deleted elsewhere after it was shown.
+    static QString rowGoneText();
     // The database's own description of a failure.
     static QString errorText(const QSqlError& error);
 

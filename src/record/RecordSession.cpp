@@ -390,8 +390,8 @@ Result<void> RecordSession::move(Move kind) {
     if (!result.value()) {
         // First or Last on no rows at all.
         if (kind == Move::First || kind == Move::Last)
-            return say(Failure{RecordCursor::noCurrentRowText()});
-        return Failure{RecordCursor::noCurrentRowText()};
+            return say(Failure{RecordCursor::noRowsText()});
+        return Failure{RecordCursor::noRowsText()};
     }
     moved();
     return success();
@@ -464,7 +464,7 @@ Result<void> RecordSession::edit() {
         return notBrowsing();
     // Nothing to edit without a row.
     if (!m_cursor.hasCurrent())
-        return Failure{RecordCursor::noCurrentRowText()};
+        return Failure{RecordCursor::noRowToEditText()};
     setStatus(QStringLiteral("Edit record"));
     m_editing = true;
     if (m_choices.editSwitchesMode)
@@ -494,7 +494,7 @@ Result<void> RecordSession::update() {
                 newKey = inserted.value();
         }
     } else if (!m_pending.isEmpty() && !m_cursor.hasCurrent()) {
-        written = Failure{RecordCursor::noCurrentRowText()};
+        written = Failure{RecordCursor::noRowToSaveText()};
     } else if (!m_pending.isEmpty()) {
         Result<QVariantMap> values = pendingValues();
         written = values ? m_cursor.update(m_cursor.currentKey(), values.value(), m_choices.alsoOnUpdate)
@@ -557,7 +557,7 @@ void RecordSession::cancel() {
 
 Result<void> RecordSession::deleteCurrent() {
     if (m_adding || !m_cursor.hasCurrent())
-        return Failure{RecordCursor::noCurrentRowText()};
+        return Failure{RecordCursor::noRowToDeleteText()};
     if (Result<void> removed = m_cursor.remove(m_cursor.currentKey(), m_choices.alsoOnDelete); !removed)
         return removed;
     m_pending.clear();

@@ -121,7 +121,9 @@ StaffProfile makeContractors() {
               << StaffOption{QStringLiteral("Option5"), weekly, weekly, {daily, monthly}}
               << StaffOption{QStringLiteral("Option4"), monthly, monthly, {weekly, daily}};
     p.realColumns = {monthly, QStringLiteral("RentalRate")};
-    p.addFocus = monthly;
+    // A new contractor is typed from the first box, the contractor's ID, down the column: the amounts-only
+    // Monthly box would refuse the letters.
+    p.addFocus = QStringLiteral("Contractor");
     p.deleteQuestion = deleteQuestion("You will delete the Contractor from the Database,",
                                       "All existing records will be deleted",
                                       "All information created for this Contractor will no longer exist.");
@@ -149,20 +151,21 @@ const StaffProfile& StaffProfile::of(StaffKind kind) {
     return kind == StaffKind::Employee ? employees() : contractors();
 }
 
-Result<void> StaffProfile::check(const std::function<QString(const QString& column)>& boxText) const {
+Result<void, StaffRefusal>
+StaffProfile::check(const std::function<QString(const QString& column)>& boxText) const {
     const auto missing = [&boxText](const QString& column, bool trimmed) {
         const QString text = boxText(column);
         return trimmed ? text.trimmed().isEmpty() : text.isEmpty();
     };
     for (const StaffCheck& c : checks) {
         if (missing(c.column, c.trimmed) && (c.orColumn.isEmpty() || missing(c.orColumn, c.trimmed)))
-            return Failure{c.message};
+            return StaffRefusal{c.message, c.column};
     }
     // A blank is no amount: stored, it would leave the box empty after all.
     for (const StaffCheck& c : checks) {
         const QString text = boxText(c.column);
         if (c.amount && !text.isEmpty() && text.trimmed().isEmpty())
-            return Failure{RecordSession::invalidValueText(text, c.column)};
+            return StaffRefusal{RecordSession::invalidValueText(text, c.column), c.column};
     }
     for (const StaffCheck& c : checks) {
         if (c.wholeNumber.isEmpty())
@@ -170,9 +173,9 @@ Result<void> StaffProfile::check(const std::function<QString(const QString& colu
         if (const Result<qint64> whole =
                 TypedWholeNumber(boxText(c.column), c.wholeNumber, c.lowest, c.highest);
             !whole)
-            return whole.failure();
+            return StaffRefusal{whole.error(), c.column};
     }
-    return success();
+    return {};
 }
 
 } // namespace braidmere

@@ -29,6 +29,12 @@ struct StaffCheck {
     qint64 highest = 0;
 };
 
+// A Save check's refusal: its message, and the column of the box it names, where the user goes on.
+struct StaffRefusal {
+    QString message;
+    QString column;
+};
+
 // An option button: the word it writes into its column and the columns it empties.
 struct StaffOption {
     QString button;
@@ -81,8 +87,8 @@ struct StaffProfile {
 
     // Save's checks in their order, on the boxes' texts as they stand: fails with the message of the first
     // that fails; then an amount box holding only blanks is refused as no amount, named, and a whole-number
-    // box holding anything else or a number out of its bounds.
-    Result<void> check(const std::function<QString(const QString& column)>& boxText) const;
+    // box holding anything else or a number out of its bounds. The refusal names the box's column.
+    Result<void, StaffRefusal> check(const std::function<QString(const QString& column)>& boxText) const;
 };
 
 } // namespace braidmere

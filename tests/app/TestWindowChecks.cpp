@@ -51,6 +51,8 @@ private Q_SLOTS:
     void paneChecksReportTheirPlantedFaults();
     void theSweepRunsOnTheScreenItsEntryNames_data();
     void theSweepRunsOnTheScreenItsEntryNames();
+    void helperButtonsBetweenBoxesAreReported_data();
+    void helperButtonsBetweenBoxesAreReported();
 };
 
 namespace {
@@ -596,6 +598,66 @@ void TestWindowChecks::theSweepRunsOnTheScreenItsEntryNames() {
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QVERIFY2(found.contains(fault), qPrintable(found));
+}
+
+void TestWindowChecks::helperButtonsBetweenBoxesAreReported_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("helperLast"); // the button comes after the boxes in the Tab order
+    QTest::addColumn<QString>("faulty");
+    QTest::newRow("a random-ID \"R\" between two boxes")
+        << QStringLiteral("R") << false << QStringLiteral("cmdBeside");
+    QTest::newRow("a \"...\" between two boxes")
+        << QStringLiteral("...") << false << QStringLiteral("cmdBeside");
+    QTest::newRow("a clear \"\u00D7\" between two boxes")
+        << QStringLiteral("\u00D7") << false << QStringLiteral("cmdBeside");
+    QTest::newRow("a \"?\" between two boxes") << QStringLiteral("?") << false << QStringLiteral("cmdBeside");
+    QTest::newRow("an \"R\" after the boxes") << QStringLiteral("R") << true << QString();
+    QTest::newRow("a \"...\" after the boxes") << QStringLiteral("...") << true << QString();
+    // A button that does the form's work is no helper: it may stand where the form puts it.
+    QTest::newRow("a \"&Find\" between two boxes") << QStringLiteral("&Find") << false << QString();
+}
+
+void TestWindowChecks::helperButtonsBetweenBoxesAreReported() {
+    QFETCH(QString, caption);
+    QFETCH(bool, helperLast);
+    QFETCH(QString, faulty);
+
+    // The customer's ID with its button beside it, and the name below: made in that order, as Tab goes.
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("small window"));
+    auto* rows = new QGridLayout(window.get());
+    QWidget* id = namedBox(*window, QStringLiteral("txtCustomerID"));
+    auto* beside = new QPushButton(caption, window.get());
+    beside->setObjectName(QStringLiteral("cmdBeside"));
+    QWidget* name = namedBox(*window, QStringLiteral("txtName"));
+    rows->addWidget(new QLabel(QStringLiteral("Customer ID:"), window.get()), 0, 0);
+    rows->addWidget(id, 0, 1);
+    rows->addWidget(beside, 0, 2);
+    rows->addWidget(new QLabel(QStringLiteral("Name:"), window.get()), 1, 0);
+    rows->addWidget(name, 1, 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.left() + 100, screen.top() + 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Ordered once shown: the program's conventions (installed by an earlier case) would mend the fault.
+    if (helperLast) {
+        QWidget::setTabOrder(id, name);
+        QWidget::setTabOrder(name, beside);
+    } else {
+        QWidget::setTabOrder(id, beside);
+        QWidget::setTabOrder(beside, name);
+    }
+
+    const QStringList faults = helperButtonsBetweenBoxes(window->windowTitle(), *window);
+    if (faulty.isEmpty()) {
+        const QStringList all = faults + tabOrderFaults(window->windowTitle(), *window);
+        QVERIFY2(all.isEmpty(), qPrintable(all.join(u'\n')));
+        return;
+    }
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(faulty) && faults.first().contains(QStringLiteral("txtCustomerID")) &&
+                 faults.first().contains(QStringLiteral("txtName")),
+             qPrintable(faults.first()));
 }
 
 BRAIDMERE_TEST(TestWindowChecks)

@@ -81,6 +81,8 @@ private:
     // The panes of its screen, and the panels a screen shows on a button of its own, at the size it opens
     // at or maximised (`state`).
     void checkPanes(const QString& name, QWidget& screen, const QString& state = {});
+    // A record screen after Add: Tab goes from box to box, past no helper button.
+    void checkHelpersAfterAdd(const QString& name, QWidget& screen);
 
     QStringList m_wrong;
     QStringList m_scrolling; // screens that scroll down where no sale is rung up
@@ -178,6 +180,7 @@ void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, boo
     m_wrong << controlsOutside(name, window) << cutCaptions(name, window) << squashedControls(name, window)
             << narrowBoxes(name, window) << tabOrderFaults(name, window);
     m_wrong << multiLineBoxesKeepingTab(name, window);
+    m_wrong << helperButtonsBetweenBoxes(name, window);
     saveScreenshot(name, window);
 }
 
@@ -277,6 +280,39 @@ void TestWindowsOnScreen::checkEscape(const QString& name, QWidget& screen) {
         m_wrong << QStringLiteral("%1: Esc leaves it open").arg(name);
 }
 
+void TestWindowsOnScreen::checkHelpersAfterAdd(const QString& name, QWidget& screen) {
+    auto* frame = screen.findChild<RecordFrame*>();
+    if (!frame)
+        return;
+    // The customer screens begin a new customer with a button of their own.
+    auto* customers = qobject_cast<CustomerScreen*>(&screen);
+    QPushButton* add = customers ? customers->cmdAddCustomer : frame->cmdAdd;
+    if (!frame->session().isBrowsing() || !add->isVisible() || !add->isEnabled())
+        return;
+    add->click();
+    settle();
+    if (frame->session().isBrowsing())
+        return;
+    QWidget& window = windowOf(screen);
+    m_wrong << helperButtonsBetweenBoxes(name + QStringLiteral(" (after Add)"), window);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(&window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            settle();
+            m_wrong << helperButtonsBetweenBoxes(
+                name + u'/' + tabs->tabText(page).remove(u'&') + QStringLiteral(" (after Add)"), window);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    frame->session().cancel();
+    settle();
+}
+
 void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
     auto window = startOnScreen();
     QVERIFY2(window,
@@ -312,6 +348,7 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
             check(name, *screen);
             checkLetters(name, *screen);
             checkOwnLetters(name, *screen);
+            checkHelpersAfterAdd(name, *screen);
             if (registry.mode(name) == ScreenMode::Window) {
                 // Owned by the main window, so that it opens and stays above it.
                 if (!screen->window()->windowHandle() || !screen->window()->windowHandle()->transientParent())

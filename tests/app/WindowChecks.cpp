@@ -773,6 +773,50 @@ void saveScreenshot(const QString& name, QWidget& window) {
     window.grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
 }
 
+namespace {
+
+bool isHelperCaption(const QString& caption) {
+    if (caption.isEmpty() || caption.size() > 3)
+        return false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i].isDigit() || (i > 0 && caption[i].isLetter() && caption[i - 1].isLetter()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList helperButtonsBetweenBoxes(const QString& name, const QWidget& window) {
+    // The boxes and helper buttons in the order Tab visits them, from the window on.
+    QList<QWidget*> order;
+    QWidget* w = const_cast<QWidget&>(window).nextInFocusChain();
+    for (int steps = 0; w && w != &window && steps < 20000; ++steps, w = w->nextInFocusChain()) {
+        if (!window.isAncestorOf(w) || w->isWindow() || !w->isVisibleTo(&window) || !w->isEnabled() ||
+            isPartOfAControl(*w, window) || !(w->focusPolicy() & Qt::TabFocus) || order.contains(w))
+            continue;
+        const bool helper = (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) &&
+                            isHelperCaption(drawnText(static_cast<QAbstractButton*>(w)->text()).trimmed());
+        if (helper || isTypedIn(*w))
+            order << w;
+    }
+    QStringList faults;
+    const auto isBox = [](const QWidget* control) { return !qobject_cast<const QAbstractButton*>(control); };
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (isBox(order[i]))
+            continue;
+        const auto before = std::find_if(order.crbegin() + (order.size() - i), order.crend(), isBox);
+        const auto after = std::find_if(order.cbegin() + i + 1, order.cend(), isBox);
+        if (before == order.crend() || after == order.cend())
+            continue;
+        faults << QStringLiteral("%1: Tab stops at the helper button %2 \"%3\" between the boxes %4 and %5")
+                      .arg(name, controlName(*order[i]),
+                           drawnText(static_cast<QAbstractButton*>(order[i])->text()), controlName(**before),
+                           controlName(**after));
+    }
+    return faults;
+}
+
 } // namespace braidmere::test
 
 namespace braidmere::test {

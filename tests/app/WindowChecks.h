@@ -67,6 +67,14 @@ QString titleOf(const QWidget& window);
 // Saves a picture of the window as <folder>/<name>.png when BRAIDMERE_SCREENSHOTS names a folder.
 void saveScreenshot(const QString& name, QWidget& window);
 
+// Helper buttons that Tab stops at between two boxes a person types in, where a space typed for the next
+// box would press the button and every answer after it would land one box down. A helper button helps
+// fill the box beside it: a push or tool button, enabled and shown, whose caption as drawn is one to three
+// characters with no digit and no two letters together, a mark ("...", "?", "\u00D7") or a single
+// letter ("R" for a random ID, "C" to clear a box). Its place in the Tab order is after the window's
+// boxes.
+QStringList helperButtonsBetweenBoxes(const QString& name, const QWidget& window);
+
 } // namespace braidmere::test
 
 namespace braidmere::test {

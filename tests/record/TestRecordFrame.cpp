@@ -664,7 +664,10 @@ void TestRecordFrame::emptyTable() {
     QCOMPARE(prompts().takeMessages(), QStringList());
     s->frame->cmdFirst->click();
     s->frame->cmdLast->click();
-    QCOMPARE(prompts().takeMessages(), QStringList(2, RecordCursor::noCurrentRowText()));
+    // Said in the salon's words, with what to do, never the database library's.
+    QCOMPARE(
+        prompts().takeMessages(),
+        QStringList(2, QStringLiteral("There are no records here yet. Click Add to enter the first one.")));
 
     // Add on no rows keeps no row to return to: Cancel ends with no row.
     s->frame->cmdAdd->click();

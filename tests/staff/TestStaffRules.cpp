@@ -179,7 +179,7 @@ void TestStaffRules::employeeDependents() {
                                         {"TypeRate", "Hourly"},
                                         {"Single", "Single"},
                                         {"EmployeeSS", "123-45-6789"}};
-    const Result<void> checked =
+    const Result<void, StaffRefusal> checked =
         StaffProfile::employees().check([&](const QString& column) { return boxes.value(column); });
     if (message.isEmpty()) {
         QVERIFY2(checked.ok(), qPrintable(checked.error()));

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void addGoesToItsBox();
     void newEmployeeIsTypedDownTheColumn();
     void dependentsSignsARefusedKey();
+    void refusedSaveGoesToTheBoxNamed_data();
+    void refusedSaveGoesToTheBoxNamed();
 
 private:
     // Types into the boxes of the row being shown or begun, by column.
@@ -818,7 +820,8 @@ void TestStaffScreens::addGoesToItsBox_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("box");
     QTest::newRow("employees: LastName") << kEmployeeScreen << 1;
-    QTest::newRow("contractors: Monthly") << kContractorScreen << 19;
+    // The first box, the contractor's ID: Monthly takes amounts only, and would refuse a name.
+    QTest::newRow("contractors: Contractor") << kContractorScreen << 24;
 }
 
 void TestStaffScreens::addGoesToItsBox() {
@@ -861,6 +864,56 @@ void TestStaffScreens::dependentsSignsARefusedKey() {
     const auto* note = dependents->editor()->findChild<QLabel*>(QStringLiteral("refusedNote"));
     QVERIFY(note && note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("A number only: digits, one \".\" and a \"-\" in front."));
+}
+
+void TestStaffScreens::refusedSaveGoesToTheBoxNamed_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("named"); // the column of the box the message names
+    const QString c = kContractorScreen;
+    QTest::newRow("a contractor without a last name")
+        << c << Typed{} << kLastName << QStringLiteral("LastName");
+    QTest::newRow("a contractor without a first name")
+        << c << Typed{{"LastName", "Quinn"}} << kFirstName << QStringLiteral("FirstName");
+    QTest::newRow("a contractor without a Social Security number")
+        << c << Typed{{"LastName", "Quinn"}, {"FirstName", "Ann"}} << kSocialSecurity
+        << QStringLiteral("SocialSecurityNumber");
+    QTest::newRow("a contractor without a rate") << c
+                                                 << Typed{{"LastName", "Quinn"},
+                                                          {"FirstName", "Ann"},
+                                                          {"SocialSecurityNumber", "555-55-5555"},
+                                                          {"Contractor", "Q1"}}
+                                                 << kRentalRate << QStringLiteral("RentalRate");
+    QTest::newRow("an employee without a pay rate")
+        << QString(kEmployeeScreen) << Typed{{"LastName", "Quinn"}, {"Dependents", "2"}} << kPayRate
+        << QStringLiteral("PayRate");
+}
+
+// The message of a refused Save names a box: the focus goes there, not to the option clicked last.
+void TestStaffScreens::refusedSaveGoesToTheBoxNamed() {
+    QFETCH(QString, screen);
+    QFETCH(Typed, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, named);
+    StaffScreen* s = open(screen);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    s->frame().cmdAdd->click();
+    type(s, typed);
+    auto* female = s->findChild<QRadioButton*>(QStringLiteral("Option2"));
+    QVERIFY(female);
+    QTest::mouseClick(female, Qt::LeftButton);
+    QTRY_VERIFY(female->hasFocus());
+    s->frame().cmdUpdate->click();
+    QCOMPARE(prompts().takeMessages(), QStringList{message});
+    QVERIFY(s->session().isAdding());
+    QWidget* box = s->boxOf(named);
+    QVERIFY(box);
+    QTRY_VERIFY2(
+        QApplication::focusWidget() &&
+            (QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget())),
+        qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
 }
 
 BRAIDMERE_TEST(TestStaffScreens)

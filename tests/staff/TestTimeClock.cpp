@@ -102,6 +102,8 @@ private Q_SLOTS:
     void inputSweep();
     void employeeNumberTakesDigitsOnly_data();
     void employeeNumberTakesDigitsOnly();
+    void noPeriodToWorkOn_data();
+    void noPeriodToWorkOn();
 
 private:
     void setUp() override {
@@ -613,6 +615,36 @@ void TestTimeClock::employeeNumberTakesDigitsOnly() {
     QVERIFY2(messages.join(u' ').contains(u"EmployeeID"), qPrintable(messages.join(u' ')));
     QCOMPARE(rowOf(key), before);
     QCOMPARE(screen->box(19)->text(), text);
+}
+
+void TestTimeClock::noPeriodToWorkOn_data() {
+    QTest::addColumn<bool>("typed"); // a period typed into the boxes first
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("Save") << true << QStringLiteral("cmdUpdate")
+                          << clockMessage("There is no record to save. Click Add to enter a new one.");
+    QTest::newRow("Edit") << false << QStringLiteral("Command2")
+                          << clockMessage("There is no record to edit. Click Add to enter a new one.");
+}
+
+// With no period on file, what was typed has no row to go to: the screen says so in the salon's words and
+// what to do, never the database library's text, and stores nothing.
+void TestTimeClock::noPeriodToWorkOn() {
+    QFETCH(bool, typed);
+    QFETCH(QString, button);
+    QFETCH(QStringList, messages);
+    TimeClockScreen* screen = openTimeClock();
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    if (typed) {
+        screen->box(19)->setText(QStringLiteral("7"));
+        screen->box(1)->setText(QStringLiteral("3/2/2025"));
+        screen->box(2)->setText(QStringLiteral("3/8/2025"));
+    }
+    auto* pressed = screen->findChild<QPushButton*>(button);
+    QVERIFY(pressed && pressed->isEnabled());
+    pressed->click();
+    QCOMPARE(prompts().takeMessages(), messages);
+    QCOMPARE(periodCount(), 0);
 }
 
 BRAIDMERE_TEST(TestTimeClock)

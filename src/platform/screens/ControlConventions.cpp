@@ -1,6 +1,8 @@
 #include "platform/screens/ControlConventions.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -8,14 +10,23 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -113,6 +124,39 @@ bool choosesByLetter(const QWidget& widget) {
            widget.window()->windowType() == Qt::Popup;
 }
 
+// The window whose Tab chain a widget belongs to for its helper buttons: its own window, or the child
+// window of the work area that holds it.
+bool isHelperScope(const QWidget& widget) {
+    return widget.isWindow() || qobject_cast<const QMdiSubWindow*>(&widget);
+}
+
+const QWidget* helperScopeOf(const QWidget& widget) {
+    const QWidget* w = widget.parentWidget();
+    while (w && !isHelperScope(*w))
+        w = w->parentWidget();
+    return w;
+}
+
+// A box a person types or picks a value in: a widget whose class names the value it holds (a line, a
+// text, a number, a date, a list), no button and no frame of boxes.
+bool isBox(const QWidget& widget) {
+    if (qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QGroupBox*>(&widget) ||
+        qobject_cast<const QScrollBar*>(&widget))
+        return false;
+    return widget.metaObject()->userProperty().isValid();
+}
+
+// A part of a control that its owner lays out and keeps in order (a box's line edit, a grid's editor, a
+// tab bar's arrows).
+bool isPartOfAControl(const QWidget& widget, const QWidget& scope) {
+    for (const QWidget* w = widget.parentWidget(); w && w != &scope; w = w->parentWidget()) {
+        if (isBox(*w) || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
+            qobject_cast<const QMdiArea*>(w))
+            return true;
+    }
+    return false;
+}
+
 class Conventions : public QObject {
 public:
     using QObject::QObject;
@@ -123,6 +167,10 @@ protected:
         case QEvent::ReadOnlyChange:
             if (watched->isWidgetType())
                 followReadOnly(*static_cast<QWidget*>(watched));
+            break;
+        case QEvent::Show:
+            if (watched->isWidgetType() && isHelperScope(*static_cast<QWidget*>(watched)))
+                PutHelperButtonsLast(*static_cast<QWidget*>(watched));
             break;
         case QEvent::Polish:
             if (auto* header = qobject_cast<QHeaderView*>(watched)) {
@@ -170,6 +218,48 @@ void KeepTabsInText(QWidget& box) {
 
 bool KeepsTabsInText(const QWidget& box) {
     return box.property(kTabsKept).toBool();
+}
+
+bool IsHelperButton(const QAbstractButton& button) {
+    if (!qobject_cast<const QPushButton*>(&button) && !qobject_cast<const QToolButton*>(&button))
+        return false;
+    // As drawn: "&&" shows one "&", a lone "&" marks the letter.
+    QString caption = button.text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    caption = caption.trimmed();
+    if (caption.isEmpty() || caption.size() > 3)
+        return false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i].isDigit() || (i > 0 && caption[i].isLetter() && caption[i - 1].isLetter()))
+            return false;
+    }
+    return true;
+}
+
+void PutHelperButtonsLast(QWidget& window) {
+    // The window's controls in the order Tab visits them.
+    QList<QWidget*> chain;
+    QWidget* w = window.nextInFocusChain();
+    for (int steps = 0; w && w != &window && steps < 100000; ++steps, w = w->nextInFocusChain()) {
+        if (helperScopeOf(*w) == &window && !isHelperScope(*w) && w->focusPolicy() != Qt::NoFocus &&
+            !isPartOfAControl(*w, window))
+            chain << w;
+    }
+    qsizetype lastBox = -1;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        if (isBox(*chain[i]))
+            lastBox = i;
+    }
+    QWidget* after = lastBox >= 0 ? chain[lastBox] : nullptr;
+    for (qsizetype i = 0; i < lastBox; ++i) {
+        const auto* button = qobject_cast<QAbstractButton*>(chain[i]);
+        if (!button || !(button->focusPolicy() & Qt::TabFocus) || !IsHelperButton(*button))
+            continue;
+        QWidget::setTabOrder(after, chain[i]);
+        after = chain[i];
+    }
 }
 
 void KeepCaptionsWhole(QHeaderView& header) {

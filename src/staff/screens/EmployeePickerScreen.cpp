@@ -122,7 +122,7 @@ void EmployeePickerScreen::enter() {
 }
 
 bool EmployeePickerScreen::checksPass() {
-    const Result<void> checked =
+    const Result<void, StaffRefusal> checked =
         StaffProfile::employees().check([this](const QString& column) { return session().text(column); });
     if (!checked)
         app().prompts().inform(checked.error());

@@ -333,11 +333,15 @@ QString StaffScreen::boxText(const QWidget* box) {
 }
 
 bool StaffScreen::passesChecks() {
-    const Result<void> checked =
+    const Result<void, StaffRefusal> checked =
         m_profile.check([this](const QString& column) { return boxText(boxOf(column)); });
-    if (!checked)
-        app().prompts().inform(checked.error());
-    return checked.ok();
+    if (checked)
+        return true;
+    app().prompts().inform(checked.error());
+    // On to the box the message names, whichever control was pressed or chosen last.
+    if (QWidget* named = boxOf(checked.failure().column); named && named->isEnabled())
+        named->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void StaffScreen::chooseOption(const QString& button) {

@@ -330,7 +330,7 @@ void TimeClockScreen::reread() {
         return;
     const Result<bool> read = rows.cursor().hasCurrent() ? rows.cursor().reread() : Result<bool>(false);
     if (!read || !read.value()) {
-        app().prompts().inform(read ? RecordCursor::noCurrentRowText() : read.error());
+        app().prompts().inform(read ? RecordCursor::noRowToEditText() : read.error());
         return;
     }
     // Nothing is pending now: the boxes show the row as read.
