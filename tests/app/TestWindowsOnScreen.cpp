@@ -47,6 +47,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 using namespace braidmere;
 using namespace braidmere::test;
 
@@ -69,20 +71,18 @@ private:
     void check(const QString& name, QWidget& screen);
     void checkAsShown(const QString& name, QWidget& window, bool whole);
     void checkTabPages(const QString& name, QWidget& window, const QString& state = {});
-    // The Alt letters of its enabled buttons press them while it is in front, not the main menu: as it
-    // opens and, for a record screen, after Add and after Edit.
-    void checkLetters(const QString& name, QWidget& screen);
+    // What a person presses on it, as it opens and, for a record screen, after Add and after Edit: the Alt
+    // letters of its enabled buttons press them rather than the main menu, each letter is one button's on
+    // every tab page, and Alt with a letter that nothing has types nothing in its first box; after Add,
+    // Tab goes from box to box past no helper button.
+    // A dialog the test shows from within a click on its screen does not take the keyboard on the offscreen
+    // platform, so the main menu's letters are not pressed on it (`menuLetters` false).
+    void checkKeys(const QString& name, QWidget& screen, bool menuLetters = true);
     // Esc closes a window of its own, as its close box does.
     void checkEscape(const QString& name, QWidget& screen);
-    // Each Alt letter of its enabled buttons is one button's, as it opens, on each tab page and, for a
-    // record screen, after Add and after Edit; Alt and a letter that nothing has types nothing in its
-    // first box, as it opens and after Add.
-    void checkOwnLetters(const QString& name, QWidget& screen);
     // The panes of its screen, and the panels a screen shows on a button of its own, at the size it opens
     // at or maximised (`state`).
     void checkPanes(const QString& name, QWidget& screen, const QString& state = {});
-    // A record screen after Add: Tab goes from box to box, past no helper button.
-    void checkHelpersAfterAdd(const QString& name, QWidget& screen);
 
     QStringList m_wrong;
     QStringList m_scrolling; // screens that scroll down where no sale is rung up
@@ -230,27 +230,6 @@ void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
     m_checked << name;
 }
 
-void TestWindowsOnScreen::checkLetters(const QString& name, QWidget& screen) {
-    QWidget& window = windowOf(screen);
-    m_wrong << lettersTakenByTheMenu(name, window);
-    auto* frame = screen.findChild<RecordFrame*>();
-    if (!frame)
-        return;
-    for (QPushButton* begin : {frame->cmdAdd, frame->cmdEdit}) {
-        if (!frame->session().isBrowsing() || !begin->isVisible() || !begin->isEnabled())
-            continue;
-        begin->click();
-        settle();
-        if (frame->session().isBrowsing())
-            continue;
-        m_wrong << lettersTakenByTheMenu(name + (begin == frame->cmdAdd ? QStringLiteral(" (after Add)")
-                                                                        : QStringLiteral(" (after Edit)")),
-                                         window);
-        frame->session().cancel();
-        settle();
-    }
-}
-
 void TestWindowsOnScreen::checkEscape(const QString& name, QWidget& screen) {
     ScreenRegistry& registry = ScreenRegistry::instance();
     const auto pressEscape = [&] {
@@ -280,39 +259,6 @@ void TestWindowsOnScreen::checkEscape(const QString& name, QWidget& screen) {
         m_wrong << QStringLiteral("%1: Esc leaves it open").arg(name);
 }
 
-void TestWindowsOnScreen::checkHelpersAfterAdd(const QString& name, QWidget& screen) {
-    auto* frame = screen.findChild<RecordFrame*>();
-    if (!frame)
-        return;
-    // The customer screens begin a new customer with a button of their own.
-    auto* customers = qobject_cast<CustomerScreen*>(&screen);
-    QPushButton* add = customers ? customers->cmdAddCustomer : frame->cmdAdd;
-    if (!frame->session().isBrowsing() || !add->isVisible() || !add->isEnabled())
-        return;
-    add->click();
-    settle();
-    if (frame->session().isBrowsing())
-        return;
-    QWidget& window = windowOf(screen);
-    m_wrong << helperButtonsBetweenBoxes(name + QStringLiteral(" (after Add)"), window);
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        if (!tabs->isVisibleTo(&window))
-            continue;
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
-                continue;
-            tabs->setCurrentIndex(page);
-            settle();
-            m_wrong << helperButtonsBetweenBoxes(
-                name + u'/' + tabs->tabText(page).remove(u'&') + QStringLiteral(" (after Add)"), window);
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    frame->session().cancel();
-    settle();
-}
-
 void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
     auto window = startOnScreen();
     QVERIFY2(window,
@@ -324,8 +270,7 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
                 dialog.show();
                 if (QTest::qWaitForWindowExposed(&dialog)) {
                     check(name, dialog);
-                    m_wrong << lettersTakenByTheMenu(name, dialog);
-                    checkOwnLetters(name, dialog);
+                    checkKeys(name, dialog);
                 }
                 if (!dialog.parentWidget())
                     m_wrong
@@ -346,9 +291,7 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
                 QVERIFY2(customers->currentTicketId().toLongLong() == 1, qPrintable(name));
             }
             check(name, *screen);
-            checkLetters(name, *screen);
-            checkOwnLetters(name, *screen);
-            checkHelpersAfterAdd(name, *screen);
+            checkKeys(name, *screen);
             if (registry.mode(name) == ScreenMode::Window) {
                 // Owned by the main window, so that it opens and stays above it.
                 if (!screen->window()->windowHandle() || !screen->window()->windowHandle()->transientParent())
@@ -420,7 +363,7 @@ void TestWindowsOnScreen::dialogsOfTheScreensOpenWholeAndReadable() {
         opened.show();
         if (QTest::qWaitForWindowExposed(&opened)) {
             check(opened.objectName(), opened);
-            checkOwnLetters(opened.objectName(), opened);
+            checkKeys(opened.objectName(), opened, false);
         }
         QTest::keyClick(&opened, Qt::Key_Escape);
         if (opened.isVisible())
@@ -520,48 +463,6 @@ void TestWindowsOnScreen::theWeekBookOpensShowingItsWeek() {
     QVERIFY(window->close());
 }
 
-void TestWindowsOnScreen::checkOwnLetters(const QString& name, QWidget& screen) {
-    QWidget& window = windowOf(screen);
-    const auto eachPage = [&](const QString& state) {
-        m_wrong << buttonsSharingALetter(name + state, window);
-        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(&window))
-                continue;
-            const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
-                    continue;
-                tabs->setCurrentIndex(page);
-                settle();
-                m_wrong << buttonsSharingALetter(name + u'/' + tabs->tabText(page).remove(u'&') + state,
-                                                 window);
-            }
-            tabs->setCurrentIndex(shown);
-            settle();
-        }
-    };
-    eachPage({});
-    m_wrong << altLetterTypesInABox(name, window);
-    auto* frame = screen.findChild<RecordFrame*>();
-    if (!frame)
-        return;
-    for (QPushButton* begin : {frame->cmdAdd, frame->cmdEdit}) {
-        if (!frame->session().isBrowsing() || !begin->isVisible() || !begin->isEnabled())
-            continue;
-        begin->click();
-        settle();
-        if (frame->session().isBrowsing())
-            continue;
-        const bool adding = begin == frame->cmdAdd;
-        const QString state = adding ? QStringLiteral(" (after Add)") : QStringLiteral(" (after Edit)");
-        eachPage(state);
-        if (adding)
-            m_wrong << altLetterTypesInABox(name + state, window);
-        frame->session().cancel();
-        settle();
-    }
-}
-
 void TestWindowsOnScreen::checkPanes(const QString& name, QWidget& screen, const QString& state) {
     QWidget& window = windowOf(screen);
     settle();
@@ -643,6 +544,58 @@ void TestWindowsOnScreen::theDayBookFillsItsAreaWithItsSidePaneWhole() {
     book->Command7->click();
     paneWhole(QStringLiteral("maximised"), memo);
     QVERIFY(window->close());
+}
+
+void TestWindowsOnScreen::checkKeys(const QString& name, QWidget& screen, bool menuLetters) {
+    QWidget& window = windowOf(screen);
+    // The window's shown page, then each of its other tab pages, named as the person sees it.
+    const auto eachPage = [&](const QString& state, const std::function<void(const QString&)>& checks) {
+        checks(name + state);
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisibleTo(&window))
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                    continue;
+                tabs->setCurrentIndex(page);
+                settle();
+                checks(name + u'/' + tabs->tabText(page).remove(u'&') + state);
+            }
+            tabs->setCurrentIndex(shown);
+            settle();
+        }
+    };
+    if (menuLetters)
+        m_wrong << lettersTakenByTheMenu(name, window);
+    eachPage({}, [&](const QString& page) { m_wrong << buttonsSharingALetter(page, window); });
+    m_wrong << altLetterTypesInABox(name, window);
+    auto* frame = screen.findChild<RecordFrame*>();
+    if (!frame)
+        return;
+    // The customer screens begin a new customer with a button of their own.
+    auto* customers = qobject_cast<CustomerScreen*>(&screen);
+    for (QPushButton* begin : {customers ? customers->cmdAddCustomer : frame->cmdAdd, frame->cmdEdit}) {
+        if (!frame->session().isBrowsing() || !begin->isVisible() || !begin->isEnabled())
+            continue;
+        begin->click();
+        settle();
+        if (frame->session().isBrowsing())
+            continue;
+        const bool adding = begin != frame->cmdEdit;
+        const QString state = adding ? QStringLiteral(" (after Add)") : QStringLiteral(" (after Edit)");
+        if (menuLetters)
+            m_wrong << lettersTakenByTheMenu(name + state, window);
+        eachPage(state, [&](const QString& page) {
+            m_wrong << buttonsSharingALetter(page, window);
+            if (adding)
+                m_wrong << helperButtonsBetweenBoxes(page, window);
+        });
+        if (adding)
+            m_wrong << altLetterTypesInABox(name + state, window);
+        frame->session().cancel();
+        settle();
+    }
 }
 
 BRAIDMERE_TEST(TestWindowsOnScreen)

@@ -773,20 +773,6 @@ void saveScreenshot(const QString& name, QWidget& window) {
     window.grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
 }
 
-namespace {
-
-bool isHelperCaption(const QString& caption) {
-    if (caption.isEmpty() || caption.size() > 3)
-        return false;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i].isDigit() || (i > 0 && caption[i].isLetter() && caption[i - 1].isLetter()))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QStringList helperButtonsBetweenBoxes(const QString& name, const QWidget& window) {
     // The boxes and helper buttons in the order Tab visits them, from the window on.
     QList<QWidget*> order;
@@ -795,8 +781,9 @@ QStringList helperButtonsBetweenBoxes(const QString& name, const QWidget& window
         if (!window.isAncestorOf(w) || w->isWindow() || !w->isVisibleTo(&window) || !w->isEnabled() ||
             isPartOfAControl(*w, window) || !(w->focusPolicy() & Qt::TabFocus) || order.contains(w))
             continue;
-        const bool helper = (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) &&
-                            isHelperCaption(drawnText(static_cast<QAbstractButton*>(w)->text()).trimmed());
+        // The program's own mark of a helper button: the check is of where it stands in the Tab chain.
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        const bool helper = button && IsHelperButton(*button);
         if (helper || isTypedIn(*w))
             order << w;
     }
