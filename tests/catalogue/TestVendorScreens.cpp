@@ -11,6 +11,7 @@
 #include "record/screens/DetailGrid.h"
 #include "record/screens/RecordFrame.h"
 #include "record/screens/RecordTextBox.h"
+#include "support/ForeignCharacters.h"
 #include "support/FreshDatabase.h"
 #include "support/TestCase.h"
 
@@ -209,19 +210,9 @@ void TestVendorScreens::restockAmountHoldsWhatItShows_data() {
             << QStringList() << QStringList{"Gel=135", "Spray=7", "Wax=20"};
     // The box takes only digits, its "." and its leading "-": "1", a mathematical bold 2, "25" once
     // showed 1, the bold 2, 25, said nothing and restocked 1.
-    const std::pair<const char*, QString> foreign[] = {
-        {"private-use U+E000", QStringLiteral("\uE000")},
-        {"private-use U+F8FF", QStringLiteral("\uF8FF")},
-        {"mathematical bold 2", QStringLiteral("\U0001D7D0")},
-        {"emoji", QStringLiteral("\U0001F600")},
-        {"private-use U+F0000", QStringLiteral("\U000F0000")},
-        {"next line U+0085", QStringLiteral("\u0085")},
-        {"fullwidth 2", QStringLiteral("\uFF12")},
-        {"Arabic-Indic 2", QStringLiteral("\u0662")},
-    };
-    for (const auto& [name, character] : foreign)
-        QTest::addRow("typed %s", name)
-            << "typed" << QStringLiteral("1") + character + QStringLiteral("25") << "125" << true
+    for (const test::ForeignCharacter& foreign : test::charactersNoNumberBoxTakes())
+        QTest::addRow("typed %s", foreign.name)
+            << "typed" << QStringLiteral("1") + foreign.character + QStringLiteral("25") << "125" << true
             << QStringList() << QStringList{"Gel=135", "Spray=7", "Wax=20"};
     QTest::newRow("held, however it came")
         << "set" << marked << marked << false << QStringList{kAmountMessage}

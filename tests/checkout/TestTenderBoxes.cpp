@@ -6,6 +6,7 @@
 // button says what it does.
 #include "CounterTesting.h"
 
+#include "support/ForeignCharacters.h"
 #include "support/FreshDatabase.h"
 #include "support/InputSweep.h"
 #include "support/SalonFixture.h"
@@ -456,18 +457,9 @@ void TestTenderBoxes::aBoxTakesOnlyItsOwnCharacters_data() {
     QTest::addColumn<QString>("input");
     // Each went in, or was dropped, without the sign: "2", a mathematical bold 2, "1" showed three
     // characters and was read as 2.
-    const std::pair<const char*, QString> typed[] = {
-        {"private-use U+E000", QStringLiteral("\uE000")},
-        {"private-use U+F8FF", QStringLiteral("\uF8FF")},
-        {"mathematical bold 2", QStringLiteral("\U0001D7D0")},
-        {"emoji", QStringLiteral("\U0001F600")},
-        {"private-use U+F0000", QStringLiteral("\U000F0000")},
-        {"next line U+0085", QStringLiteral("\u0085")},
-        {"fullwidth 2", QStringLiteral("\uFF12")},
-        {"Arabic-Indic 2", QStringLiteral("\u0662")},
-    };
-    for (const auto& [name, character] : typed)
-        QTest::addRow("typed %s", name) << false << QStringLiteral("2") + character + QStringLiteral("1");
+    for (const test::ForeignCharacter& foreign : test::charactersNoNumberBoxTakes())
+        QTest::addRow("typed %s", foreign.name)
+            << false << QStringLiteral("2") + foreign.character + QStringLiteral("1");
     // A paste loses what the box would hold unseen, with the sign; the rest goes in.
     const std::pair<const char*, QString> pasted[] = {
         {"soft hyphen", QStringLiteral("\u00AD")},

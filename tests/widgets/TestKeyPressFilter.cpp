@@ -1,5 +1,6 @@
 // The numeric key filter on boxes and grid editors: typed keys, pasted and dropped text, the clipboard
 // keys, and text set from code left as it is.
+#include "support/ForeignCharacters.h"
 #include "support/TestCase.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/RefusedInput.h"
@@ -554,22 +555,7 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn_data() {
 
     // A box takes only its own characters: each of these went in, or was dropped, without the sign, and
     // "1", a mathematical bold 2, "25" showed as 1225 and read 1.
-    struct Foreign {
-        const char* name;
-        QString character;
-        bool shows; // kept by a box that keeps pasted text as it stands: a digit of another script shows
-    };
-    const Foreign foreign[] = {
-        {"private-use U+E000", QStringLiteral("\uE000"), false},
-        {"private-use U+F8FF", QStringLiteral("\uF8FF"), false},
-        {"mathematical bold 2", QStringLiteral("\U0001D7D0"), false},
-        {"emoji", QStringLiteral("\U0001F600"), false},
-        {"private-use U+F0000", QStringLiteral("\U000F0000"), false},
-        {"next line U+0085", QStringLiteral("\u0085"), false},
-        {"fullwidth 2", QStringLiteral("\uFF12"), true},
-        {"Arabic-Indic 2", QStringLiteral("\u0662"), true},
-    };
-    for (const auto& [name, character, shows] : foreign) {
+    for (const auto& [name, character, shows] : test::charactersNoNumberBoxTakes()) {
         QTest::addRow("Int: a typed %s", name) << "Int" << false << character << "1" << kDigitsOnly;
         QTest::addRow("Real: a typed %s", name) << "Real" << false << character << "1" << kNumberOnly;
         QTest::addRow("kept: a typed %s", name) << "kept" << false << character << "1" << kNumberOnly;
