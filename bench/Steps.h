@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -56,6 +58,14 @@ inline void showAsWindow(QWidget& screen) {
     screen.show();
     screen.raise();
     screen.activateWindow();
+}
+
+// A screen the registry opens filling its area (ScreenOpening::FillsArea: the day book), shown as large as
+// the bench's screen lets it be, where it paints every row and column that area shows.
+inline void showFillingArea(QWidget& screen) {
+    showAsWindow(screen);
+    if (const QScreen* desk = screen.screen())
+        screen.setGeometry(desk->availableGeometry());
 }
 
 // A screen opened from an empty page cache to its painting, whole under `key` + ".whole", with its parts

@@ -47,7 +47,7 @@ const QString kAppointmentColumns =
 Result<void> dayOurs(Laps& laps) {
     auto screen = std::make_unique<DayBookScreen>();
     screen->load();
-    showAsWindow(*screen);
+    showFillingArea(*screen);
     screen->showDate(g_bookDay.addDays(-1));
     for (const auto& [key, day] : {std::pair{QStringLiteral("daybook.fill/ours"), g_bookDay},
                                    std::pair{QStringLiteral("daybook.next/ours"), g_bookDay.addDays(1)}}) {

@@ -15,6 +15,7 @@
 #include "shell/screens/MainWindow.h"
 #include "tickets/screens/CreateTicketDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>

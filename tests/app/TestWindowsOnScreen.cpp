@@ -35,7 +35,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
