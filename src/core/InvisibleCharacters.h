@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <QStringView>
 
@@ -18,7 +19,23 @@ bool HoldsInvisibleCharacter(QStringView text);
 // it (a key's control character is a key of its own: Backspace, Enter, Tab, Esc).
 bool HoldsFormatCharacter(QStringView text);
 
-// The text without its invisible characters.
-QString WithoutInvisibleCharacters(QStringView text);
+// Calls `each` with every character of the text, as a code point and as the text it takes (a pair of
+// surrogates is one character); stops at the first for which it returns true, and says whether one did.
+template <class Each>
+bool AnyCharacter(QStringView text, Each each) {
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        qsizetype length = 1;
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text[i + 1]);
+            length = 2;
+        }
+        if (each(code, text.mid(i, length)))
+            return true;
+        i += length;
+    }
+    return false;
+}
 
 } // namespace braidmere

@@ -30,27 +30,17 @@ const QString kSignName = QStringLiteral("braidmereRefusedSign");
 // How long the note stays when nothing else takes it away.
 constexpr int kNoteMilliseconds = 4000;
 
-// Calls `each` with every character of the text, a pair of surrogates as one, and the text it takes.
-template <class Each>
-void eachCharacter(const QString& text, Each each) {
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        each(QStringView(text).mid(i, length));
-        i += length;
-    }
-}
-
 // The characters of the text the validator allows one by one, and that show.
 QString takenOf(const QValidator& validator, const QString& text) {
     QString taken;
     taken.reserve(text.size());
-    eachCharacter(text, [&](QStringView character) {
+    AnyCharacter(text, [&](char32_t, QStringView character) {
         QString alone = character.toString();
         int position = int(alone.size());
         if (!HoldsInvisibleCharacter(alone) && validator.validate(alone, position) != QValidator::Invalid &&
             alone == character)
             taken.append(character);
+        return false;
     });
     return taken;
 }
@@ -160,11 +150,7 @@ protected:
         if (!spin || spin->isReadOnly() || !spin->isEnabled())
             return false;
         const QString text = TypedText(*static_cast<QKeyEvent*>(event));
-        bool refused = false;
-        eachCharacter(text, [&](QStringView character) {
-            refused = refused || character.size() != 1 || !mayHold(*spin, character.front().unicode());
-        });
-        if (!refused)
+        if (!AnyCharacter(text, [spin](char32_t c, QStringView) { return !mayHold(*spin, c); }))
             return false;
         // A character no spin box holds, however it is typed: refused with the sign.
         SignRefused(*spin, spinTakes(*spin));
