@@ -106,6 +106,26 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+// Each tab page of the window other than the one it shows, shown in turn and named as a person sees it
+// (`name`, "/" and the tab's caption, then `state`); each tab widget shows its own page again after.
+void eachOtherTabPage(QWidget& window, const QString& name, const QString& state,
+                      const std::function<void(const QString&)>& checks) {
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(&window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            settle();
+            checks(name + u'/' + tabs->tabText(page).remove(u'&') + state);
+        }
+        tabs->setCurrentIndex(shown);
+        settle();
+    }
+}
+
 } // namespace
 
 std::unique_ptr<MainWindow> TestWindowsOnScreen::startOnScreen() {
@@ -187,20 +207,10 @@ void TestWindowsOnScreen::checkAsShown(const QString& name, QWidget& window, boo
 }
 
 void TestWindowsOnScreen::checkTabPages(const QString& name, QWidget& window, const QString& state) {
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        if (!tabs->isVisibleTo(&window))
-            continue;
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
-                continue;
-            tabs->setCurrentIndex(page);
-            const QString tabName = name + u'/' + tabs->tabText(page).remove(u'&') + state;
-            checkAsShown(tabName, window, false);
-            m_tabsChecked << tabName;
-        }
-        tabs->setCurrentIndex(shown);
-    }
+    eachOtherTabPage(window, name, state, [&](const QString& tabName) {
+        checkAsShown(tabName, window, false);
+        m_tabsChecked << tabName;
+    });
 }
 
 void TestWindowsOnScreen::check(const QString& name, QWidget& screen) {
@@ -550,23 +560,10 @@ void TestWindowsOnScreen::theDayBookFillsItsAreaWithItsSidePaneWhole() {
 
 void TestWindowsOnScreen::checkKeys(const QString& name, QWidget& screen, bool menuLetters) {
     QWidget& window = windowOf(screen);
-    // The window's shown page, then each of its other tab pages, named as the person sees it.
+    // The window's shown page, then each of its other tab pages.
     const auto eachPage = [&](const QString& state, const std::function<void(const QString&)>& checks) {
         checks(name + state);
-        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(&window))
-                continue;
-            const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                if (page == shown || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
-                    continue;
-                tabs->setCurrentIndex(page);
-                settle();
-                checks(name + u'/' + tabs->tabText(page).remove(u'&') + state);
-            }
-            tabs->setCurrentIndex(shown);
-            settle();
-        }
+        eachOtherTabPage(window, name, state, checks);
     };
     if (menuLetters)
         m_wrong << lettersTakenByTheMenu(name, window);
