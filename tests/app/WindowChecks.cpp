@@ -691,6 +691,49 @@ private:
     QList<std::pair<QPointer<QAbstractButton>, bool>> m_states;
 };
 
+// Sees a button pressed while its own signals are blocked: a button tells its group of a press as well,
+// and for as long as this lives the button's group is one of its own. A group the button belonged to
+// gets it back, in its place and with its number.
+class PressWatch {
+public:
+    explicit PressWatch(QAbstractButton& button)
+        : m_button(&button)
+        , m_group(button.group()) {
+        if (m_group) {
+            for (QAbstractButton* member : m_group->buttons())
+                m_members.append({member, m_group->id(member)});
+        }
+        m_seen.setExclusive(false);
+        m_seen.addButton(&button);
+        QObject::connect(&m_seen, &QButtonGroup::buttonPressed, &m_seen, [this] { m_pressed = true; });
+    }
+    ~PressWatch() {
+        if (m_button)
+            m_seen.removeButton(m_button);
+        if (!m_group)
+            return;
+        for (const auto& [member, id] : std::as_const(m_members)) {
+            if (member)
+                m_group->removeButton(member);
+        }
+        for (const auto& [member, id] : std::as_const(m_members)) {
+            if (member)
+                m_group->addButton(member, id);
+        }
+    }
+    PressWatch(const PressWatch&) = delete;
+    PressWatch& operator=(const PressWatch&) = delete;
+
+    bool pressed() const { return m_pressed; }
+
+private:
+    QPointer<QAbstractButton> m_button;
+    QPointer<QButtonGroup> m_group;
+    QList<std::pair<QPointer<QAbstractButton>, int>> m_members;
+    QButtonGroup m_seen;
+    bool m_pressed = false;
+};
+
 } // namespace
 
 QStringList lettersTakenByTheMenu(const QString& name, QWidget& window) {
@@ -733,8 +776,9 @@ QStringList lettersTakenByTheMenu(const QString& name, QWidget& window) {
         const QPointer<QWidget> focus = QApplication::focusWidget();
         const QKeySequence letter = button->shortcut();
         const QSignalBlocker blocked(button);
+        const PressWatch watch(*button);
         QTest::keyClick(focus ? focus.data() : &window, letter[0].key(), Qt::AltModifier);
-        const bool pressed = button->isDown();
+        const bool pressed = watch.pressed();
         const bool menuOpened = QApplication::activePopupWidget() || bar->activeAction() || bar->hasFocus();
         // Leave the menu as a person would, and let a pressed button come up while its signals are
         // still blocked.

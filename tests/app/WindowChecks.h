@@ -58,7 +58,8 @@ QStringList multiLineBoxesKeepingTab(const QString& name, const QWidget& window)
 // Buttons whose Alt letter the main window's menu takes while the window is in front: pressing Alt and
 // the letter of each enabled, shown button that shares a letter with the menu bar opens the menu, or
 // does not press the button. The keys are pressed on the window, its buttons' signals blocked, so
-// nothing a button does runs; each is left as it stood, and so is the focus.
+// nothing a button does runs (the press is seen through a button group of the check's own); each is left
+// as it stood, and so is the focus, which a letter takes to its button.
 QStringList lettersTakenByTheMenu(const QString& name, QWidget& window);
 
 // The window's title, as its title bar shows it.

@@ -53,6 +53,21 @@ QList<QAbstractButton*> ScreenLetters::buttonsFor(const QWidget& screen, const Q
     return found;
 }
 
+void ScreenLetters::press(QAbstractButton& button) {
+    if (button.focusPolicy() != Qt::NoFocus) {
+        // The focus first, as a click moves it: the box being left checks and writes its own value before
+        // the button acts. A box that refuses to be left keeps the focus (or its check hides the button),
+        // and then nothing is pressed, as a click would press nothing then.
+        const QPointer<QAbstractButton> pressed(&button);
+        button.setFocus(Qt::ShortcutFocusReason);
+        if (!pressed || QApplication::focusWidget() != pressed || !pressed->isVisible())
+            return;
+    }
+    // At once, not shown pressed a moment first: the keys typed next reach wherever the button's work leaves
+    // the focus, and none is lost on the button meanwhile.
+    button.click();
+}
+
 bool ScreenLetters::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         m_taken.clear();
@@ -89,8 +104,7 @@ bool ScreenLetters::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat() || buttons.isEmpty())
             return true;
         if (buttons.size() == 1) {
-            // Shown pressed a moment, as a click on it is.
-            buttons.first()->animateClick();
+            press(*buttons.first());
             return true;
         }
         // Several share the letter: each press moves the focus to the next of them, as a window's own
