@@ -2,11 +2,13 @@
 // main window, though the main menu has the same letter ("&Screens" and "&Save"): on a screen of the
 // work area and on a window of its own over the main window. The menu keeps its letters otherwise.
 #include "app/ProgramWindowCase.h"
+#include "appointments/tools/screens/TaskListScreen.h"
 #include "core/AppContext.h"
 #include "core/ScreenNames.h"
 #include "customers/screens/CustomerFields.h"
 #include "customers/screens/CustomerScreen.h"
 #include "data/Connections.h"
+#include "data/DataTesting.h"
 #include "platform/screens/ScreenLetters.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "record/RecordSession.h"
@@ -48,6 +50,9 @@ private Q_SLOTS:
     void altWithALetterNothingHasTypesNothingInADialog();
     void aSharedLetterMovesTheFocusInTabOrder();
     void shortcutsAndKeysThatTypeNoCharacterStillWork();
+    void aLetterLeavesTheBoxBeforeTheButtonActs();
+    void aLetterPressesNothingWhereTheBoxRefusesToBeLeft_data();
+    void aLetterPressesNothingWhereTheBoxRefusesToBeLeft();
 
 private:
     // The program with one customer on file, the point of sale open on them, in front.
@@ -336,6 +341,95 @@ void TestScreenLetters::shortcutsAndKeysThatTypeNoCharacterStillWork() {
     QTRY_VERIFY(kinds->view()->isVisible());
     kinds->hidePopup();
     QCOMPARE(kinds->currentText(), QStringLiteral("Last name"));
+}
+
+// Tasks & Services, as a new user at the desk had it: after Update stored a task, the caret still in
+// Length Of Task, New by its letter emptied the form and went to Service Name; the emptied Length box was
+// left only then, said "You can only enter numbers in this field!", and took the focus back, so "Full
+// Color" typed next did not land whole. A letter leaves the box first, as a click on New does.
+void TestScreenLetters::aLetterLeavesTheBoxBeforeTheButtonActs() {
+    QVERIFY(startMainWindow());
+    auto* tasks = qobject_cast<TaskListScreen*>(ScreenRegistry::instance().show(QString(screens::frmTasks)));
+    QVERIFY(tasks);
+    QTRY_VERIFY(QApplication::activeWindow() == tasks->window());
+    const RecordSession& session = tasks->frame().session();
+    const auto typeLength = [tasks](const QString& length) {
+        QTest::mouseClick(tasks->txtLength, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), tasks->txtLength);
+        tasks->txtLength->selectAll();
+        QTest::keyClicks(tasks->txtLength, length);
+    };
+    const auto pressLetter = [](Qt::Key letter) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    };
+
+    pressLetter(Qt::Key_N);
+    QTRY_VERIFY(session.isAdding());
+    QCOMPARE(QApplication::focusWidget(), tasks->txtTask);
+    QTest::keyClicks(tasks->txtTask, QStringLiteral("Color"));
+    typeLength(QStringLiteral("60"));
+    QCOMPARE(tasks->cmdNew->text(), QStringLiteral("&Update"));
+    pressLetter(Qt::Key_U);
+    QTRY_VERIFY(session.isBrowsing());
+    QCOMPARE(prompts().takeMessages(), QStringList());
+
+    // The caret put back in Length Of Task.
+    QTest::mouseClick(tasks->txtLength, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), tasks->txtLength);
+    pressLetter(Qt::Key_N);
+    // Typed straight on, as a quick hand types: New has acted by the first key.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Full Color"));
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QVERIFY(session.isAdding());
+    QCOMPARE(QApplication::focusWidget(), tasks->txtTask);
+    QCOMPARE(tasks->txtTask->text(), QStringLiteral("Full Color"));
+    typeLength(QStringLiteral("45"));
+    pressLetter(Qt::Key_U);
+    QTRY_VERIFY(session.isBrowsing());
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    QCOMPARE(column(GetConnection(), QStringLiteral("SELECT TaskName || '|' || Length FROM tbl_Tasks "
+                                                    "ORDER BY TaskName")),
+             (QStringList{QStringLiteral("Color|60"), QStringLiteral("Full Color|45")}));
+}
+
+void TestScreenLetters::aLetterPressesNothingWhereTheBoxRefusesToBeLeft_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("refusal");
+    // Pressed on Update, the box left blank says what it says to a click, not the Update's own "You
+    // cannot leave a field blank.".
+    QTest::newRow("blank") << QString() << QStringLiteral("You can only enter numbers in this field!");
+    QTest::newRow("a length the book cannot paint")
+        << QStringLiteral("50")
+        << QStringLiteral("The time entered must be in 15 minute increments up to 240 or 4 hours for "
+                          "appointment blocks\r1,2,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,"
+                          "240, or 720 which is DAY OFF. 12 hours x 60 min =720");
+}
+
+// Update by its letter, the caret in Length Of Task holding a length it refuses: the box is left first,
+// says so once and keeps the focus, and Update is not pressed, as a click on it would not be.
+void TestScreenLetters::aLetterPressesNothingWhereTheBoxRefusesToBeLeft() {
+    QFETCH(QString, length);
+    QFETCH(QString, refusal);
+    QVERIFY(startMainWindow());
+    auto* tasks = qobject_cast<TaskListScreen*>(ScreenRegistry::instance().show(QString(screens::frmTasks)));
+    QVERIFY(tasks);
+    QTRY_VERIFY(QApplication::activeWindow() == tasks->window());
+    QTest::mouseClick(tasks->cmdNew, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), tasks->txtTask);
+    QTest::keyClicks(tasks->txtTask, QStringLiteral("Color"));
+    QTest::mouseClick(tasks->txtLength, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), tasks->txtLength);
+    QTest::keyClicks(tasks->txtLength, length);
+    const QStringList before = dataDump(GetConnection());
+
+    QTest::keyClick(tasks->txtLength, Qt::Key_U, Qt::AltModifier);
+    // Whatever the letter set going has run.
+    QTest::qWait(200);
+    QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+    QCOMPARE(QApplication::focusWidget(), tasks->txtLength);
+    QVERIFY(tasks->frame().session().isAdding());
+    QCOMPARE(tasks->txtTask->text(), QStringLiteral("Color"));
+    QCOMPARE(dataDump(GetConnection()), before);
 }
 
 BRAIDMERE_TEST(TestScreenLetters)
