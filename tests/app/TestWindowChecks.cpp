@@ -49,6 +49,8 @@ private Q_SLOTS:
     void lettersOfTheWindowAreReported();
     void paneChecksReportTheirPlantedFaults_data();
     void paneChecksReportTheirPlantedFaults();
+    void childWindowsWithoutTheirScreenAreReported_data();
+    void childWindowsWithoutTheirScreenAreReported();
     void theSweepRunsOnTheScreenItsEntryNames_data();
     void theSweepRunsOnTheScreenItsEntryNames();
     void helperButtonsBetweenBoxesAreReported_data();
@@ -548,6 +550,55 @@ void TestWindowChecks::paneChecksReportTheirPlantedFaults() {
     const QStringList faults = check(name, *window);
     QVERIFY2(!faults.isEmpty(), "the planted fault is not reported");
     QVERIFY2(faults.first().contains(faulty), qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowChecks::childWindowsWithoutTheirScreenAreReported_data() {
+    QTest::addColumn<bool>("scroller"); // the screen stands in the program's scroll area in its child window
+    QTest::addColumn<std::function<void(QWidget&)>>("leave"); // what the screen does once shown
+    // What the fault says; empty: none.
+    QTest::addColumn<QString>("faulty");
+    const std::function<void(QWidget&)> hides = [](QWidget& screen) { screen.hide(); };
+    const std::function<void(QWidget&)> isDeleted = [](QWidget& screen) { delete &screen; };
+    const std::function<void(QWidget&)> stays = [](QWidget&) {};
+    // Framed bare, a screen that closes leaves its child window shown and empty.
+    QTest::newRow("a screen hidden, its child window shown") << false << hides << QStringLiteral("(hidden)");
+    QTest::newRow("a screen deleted, its child window shown")
+        << false << isDeleted << QStringLiteral("(gone)");
+    QTest::newRow("a screen shown in its child window") << false << stays << QString();
+    // In the program's scroll area, its child window goes with it.
+    QTest::newRow("a screen hidden in its scroll area") << true << hides << QString();
+    QTest::newRow("a screen deleted in its scroll area") << true << isDeleted << QString();
+}
+
+void TestWindowChecks::childWindowsWithoutTheirScreenAreReported() {
+    QFETCH(bool, scroller);
+    QFETCH(std::function<void(QWidget&)>, leave);
+    QFETCH(QString, faulty);
+
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("main window"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    auto* screen = new QWidget;
+    screen->setWindowTitle(QStringLiteral("small window"));
+    (new QVBoxLayout(screen))->addWidget(namedBox(*screen, QStringLiteral("txtName")));
+    area->addSubWindow(scroller ? new ScreenScroller(screen) : screen);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY2(childWindowsWithoutTheirScreen(main.windowTitle(), main).isEmpty(), "shown with its screen");
+
+    leave(*screen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QStringList faults = childWindowsWithoutTheirScreen(main.windowTitle(), main);
+    if (faulty.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        return;
+    }
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(QStringLiteral("\"small window\"")) && faults.first().contains(faulty),
+             qPrintable(faults.first()));
 }
 
 void TestWindowChecks::theSweepRunsOnTheScreenItsEntryNames_data() {

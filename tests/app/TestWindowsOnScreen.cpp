@@ -312,6 +312,8 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
                 checkEscape(name, *screen);
             }
             registry.close(name);
+            // Closed, it takes its child window with it.
+            m_wrong << childWindowsWithoutTheirScreen(name + QStringLiteral(" (closed)"), *window);
         }
         prompts().clearShown();
     }

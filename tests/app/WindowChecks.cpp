@@ -1091,3 +1091,21 @@ QString screenOtherThanTheEntrys(const QSize& screen) {
 }
 
 } // namespace braidmere::test
+
+namespace braidmere::test {
+
+QStringList childWindowsWithoutTheirScreen(const QString& name, const QWidget& window) {
+    QStringList faults;
+    for (const QMdiArea* area : window.findChildren<QMdiArea*>()) {
+        for (const QMdiSubWindow* frame : area->subWindowList()) {
+            if (frame->isHidden() || shownScreenOf(*frame))
+                continue;
+            faults << QStringLiteral("%1: the child window \"%2\" is shown without its screen (%3)")
+                          .arg(name, frame->windowTitle(),
+                               screenOf(*frame) ? QStringLiteral("hidden") : QStringLiteral("gone"));
+        }
+    }
+    return faults;
+}
+
+} // namespace braidmere::test

@@ -110,3 +110,12 @@ QStringList opensSmallerWhileAPaneScrolls(const QString& name, const QWidget& wi
 QString screenOtherThanTheEntrys(const QSize& screen);
 
 } // namespace braidmere::test
+
+namespace braidmere::test {
+
+// Child windows of the window's work area shown without their screen, its screen gone or hidden: a person
+// sees an empty window, and whatever reads its screen finds none. A screen that closes takes its child
+// window with it.
+QStringList childWindowsWithoutTheirScreen(const QString& name, const QWidget& window);
+
+} // namespace braidmere::test

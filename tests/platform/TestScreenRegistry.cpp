@@ -66,6 +66,8 @@ private Q_SLOTS:
     void modalScreenRunsThroughPrompts();
     void unknownNames();
     void largeScreenScrollsInsideItsChildWindow();
+    void aScreenThatClosesTakesItsChildWindow_data();
+    void aScreenThatClosesTakesItsChildWindow();
     void windowOfItsOwnClosesOnEscape_data();
     void windowOfItsOwnClosesOnEscape();
     void dialogWithoutParentOpensOverTheMainWindow();
@@ -221,6 +223,64 @@ void TestScreenRegistry::largeScreenScrollsInsideItsChildWindow() {
     screen->refuse = false;
     frame->close();
     QVERIFY(!registry().isOpen(QStringLiteral("Customers")));
+}
+
+void TestScreenRegistry::aScreenThatClosesTakesItsChildWindow_data() {
+    QTest::addColumn<std::function<void(QWidget&)>>("closing");
+    QTest::addColumn<bool>("deleteOnClose"); // the screen is deleted as it closes
+    QTest::addColumn<bool>("refusable");     // the screen's close handler decides
+    const std::function<void(QWidget&)> itself = [](QWidget& screen) { screen.close(); };
+    const std::function<void(QWidget&)> hidesItself = [](QWidget& screen) { screen.hide(); };
+    const std::function<void(QWidget&)> closeBox = [](QWidget& screen) { childWindowOf(screen)->close(); };
+    const std::function<void(QWidget&)> registry = [](QWidget& screen) {
+        ScreenRegistry::instance().close(screen.objectName());
+    };
+    QTest::newRow("its own close") << itself << false << true;
+    QTest::newRow("its own close, deleted on close") << itself << true << true;
+    QTest::newRow("hidden by itself") << hidesItself << false << false;
+    QTest::newRow("its child window's close box") << closeBox << false << true;
+    QTest::newRow("its child window's close box, deleted on close") << closeBox << true << true;
+    QTest::newRow("a closing list") << registry << false << true;
+    QTest::newRow("a closing list, deleted on close") << registry << true << true;
+}
+
+void TestScreenRegistry::aScreenThatClosesTakesItsChildWindow() {
+    QFETCH(std::function<void(QWidget&)>, closing);
+    QFETCH(bool, deleteOnClose);
+    QFETCH(bool, refusable);
+    registry().add({QStringLiteral("frmAppointments"), ScreenMode::MdiChild, ScreenInstances::Shared, [&] {
+                        auto* screen = new CountingScreen;
+                        screen->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+                        return screen;
+                    }});
+    QPointer<CountingScreen> screen =
+        static_cast<CountingScreen*>(registry().show(QStringLiteral("frmAppointments")));
+    QVERIFY(screen);
+    QPointer<QMdiSubWindow> frame = childWindowOf(*screen);
+    QVERIFY(frame);
+    // A refused close keeps both open.
+    if (refusable) {
+        screen->refuse = true;
+        closing(*screen);
+        QCOMPARE(screen->closes, 1);
+        QVERIFY(screen->isVisible());
+        QCOMPARE(m_window->activeChild(), screen.data());
+        screen->refuse = false;
+    }
+    closing(*screen);
+    QVERIFY(!registry().isOpen(QStringLiteral("frmAppointments")));
+    QVERIFY(frame->isHidden());
+    // A screen deleted on close goes a moment later, and its child window after it.
+    QTRY_COMPARE(screen.isNull(), deleteOnClose);
+    QTRY_COMPARE(frame.isNull(), deleteOnClose);
+    QCOMPARE(m_window->activeChild(), nullptr);
+    // Opened again, it shows whole: the same screen in the same child window where it was kept.
+    auto* again = registry().show(QStringLiteral("frmAppointments"));
+    QVERIFY(again);
+    QCOMPARE(again == screen.data(), !deleteOnClose);
+    QVERIFY(again->isVisible());
+    QCOMPARE(m_window->activeChild(), again);
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 1);
 }
 
 void TestScreenRegistry::windowOfItsOwnClosesOnEscape_data() {

@@ -16,7 +16,7 @@ public:
     TestHostWindow() { setCentralWidget(m_area); }
     QMdiSubWindow* addChild(QWidget* screen) override { return m_area->addSubWindow(screen); }
     QWidget* activeChild() const override {
-        return m_area->activeSubWindow() ? screenOf(*m_area->activeSubWindow()) : nullptr;
+        return m_area->activeSubWindow() ? shownScreenOf(*m_area->activeSubWindow()) : nullptr;
     }
     QWidget* hostWindow() override { return this; }
     QMdiArea* mdiArea() const { return m_area; }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace braidmere {
 
@@ -51,6 +52,23 @@ ScreenScroller::ScreenScroller(QWidget* screen)
     setWindowIcon(screen->windowIcon());
     setWidget(new ScreenHolder(screen));
     screen->installEventFilter(this);
+    // Deleted by itself, the screen leaves an empty child window: it goes too. Deleted with its child
+    // window, the screen finds this scroll area gone first (the destructor below).
+    connect(screen, &QObject::destroyed, this, [this] {
+        if (QMdiSubWindow* frame = childWindow())
+            frame->deleteLater();
+    });
+}
+
+ScreenScroller::~ScreenScroller() {
+    if (m_screen) {
+        m_screen->removeEventFilter(this);
+        disconnect(m_screen, nullptr, this, nullptr);
+    }
+}
+
+QMdiSubWindow* ScreenScroller::childWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
 QSize ScreenScroller::sizeHint() const {
@@ -81,11 +99,34 @@ int ScreenScroller::screenHeightFor(int width) const {
 }
 
 bool ScreenScroller::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_screen) {
-        if (event->type() == QEvent::WindowTitleChange)
-            setWindowTitle(m_screen->windowTitle());
-        else if (event->type() == QEvent::WindowIconChange)
-            setWindowIcon(m_screen->windowIcon());
+    if (watched != m_screen)
+        return QScrollArea::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::WindowTitleChange:
+        setWindowTitle(m_screen->windowTitle());
+        break;
+    case QEvent::WindowIconChange:
+        setWindowIcon(m_screen->windowIcon());
+        break;
+    // Hidden or shown by itself, not with an ancestor (its child window hidden or minimised): its child
+    // window follows.
+    case QEvent::HideToParent:
+        if (QMdiSubWindow* frame = childWindow(); frame && !frame->isHidden()) {
+            m_hidForScreen = true;
+            frame->hide();
+        }
+        break;
+    case QEvent::ShowToParent:
+        if (QMdiSubWindow* frame = childWindow(); frame && std::exchange(m_hidForScreen, false)) {
+            // Closed by its close box, the child window hid this scroll area too; minimised, it shows it
+            // itself as it is restored.
+            if (!frame->isMinimized() && !frame->isShaded())
+                show();
+            frame->show();
+        }
+        break;
+    default:
+        break;
     }
     return QScrollArea::eventFilter(watched, event);
 }
@@ -93,6 +134,11 @@ bool ScreenScroller::eventFilter(QObject* watched, QEvent* event) {
 void ScreenScroller::closeEvent(QCloseEvent* event) {
     // The screen decides, as it would framed alone.
     event->setAccepted(!m_screen || m_screen->isHidden() || m_screen->close());
+}
+
+QWidget* shownScreenOf(const QMdiSubWindow& frame) {
+    QWidget* screen = frame.isHidden() ? nullptr : screenOf(frame);
+    return screen && !screen->isHidden() ? screen : nullptr;
 }
 
 QMdiSubWindow* childWindowOf(const QWidget& screen) {

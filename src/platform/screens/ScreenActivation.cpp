@@ -58,6 +58,8 @@ private:
     // Shown, or shown again after a close: the opening has read what the screen shows.
     void shown() {
         m_leftForAWindow = false;
+        if (!m_screen)
+            return;
         QMdiSubWindow* frame = childWindowOf(*m_screen);
         m_lastActive = frame;
         if (!frame || !frame->mdiArea() || m_area == frame->mdiArea())
@@ -68,7 +70,7 @@ private:
 
     void childActivated(QMdiSubWindow* active) {
         // The main window losing the focus to another window leaves no child active: no switch yet.
-        if (!active)
+        if (!active || !m_screen)
             return;
         QMdiSubWindow* frame = childWindowOf(*m_screen);
         const bool returning = frame && active == frame && m_lastActive != frame;
@@ -78,7 +80,7 @@ private:
     }
 
     void focusMoved(QWindow* focused) {
-        const QWidget* top = m_screen->window();
+        const QWidget* top = m_screen ? m_screen->window() : nullptr;
         QWindow* own = top ? top->windowHandle() : nullptr;
         if (!own || !focused)
             return; // another program has the focus: coming back from it is no activation

@@ -212,11 +212,9 @@ bool ScreenRegistry::close(const QString& name) {
     for (const QPointer<QWidget>& widget : instances) {
         if (!widget || !isShown(widget))
             continue;
-        // The screen's own close handler decides; its frame goes with it.
+        // The screen's own close handler decides; its child window goes with it.
         if (!widget->close())
             return false;
-        if (widget && frameOf(widget) != widget)
-            frameOf(widget)->hide();
     }
     return true;
 }

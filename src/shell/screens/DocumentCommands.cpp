@@ -1,14 +1,12 @@
 #include "shell/screens/DocumentCommands.h"
 
 #include "core/AppContext.h"
-#include "platform/screens/ChildWindow.h"
 #include "platform/screens/ScreenHost.h"
 #include "platform/screens/ScreenRegistry.h"
 #include "shell/screens/DocumentTextBox.h"
 #include "shell/screens/DocumentWindow.h"
 #include "shell/screens/TextPrinting.h"
 
-#include <QMdiSubWindow>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -67,11 +65,8 @@ void DocumentCommands::open() {
         app().prompts().fixedError(opened.error());
         if (!created)
             return;
-        // Nothing came of the new window: it goes again.
-        if (QMdiSubWindow* frame = childWindowOf(*document))
-            frame->close();
-        else
-            document->close();
+        // Nothing came of the new window: it goes again, its child window with it.
+        document->close();
     }
 }
 

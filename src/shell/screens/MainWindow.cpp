@@ -204,11 +204,12 @@ void MainWindow::fillWindowList() {
     m_windowList.clear();
     int number = 0;
     for (QMdiSubWindow* frame : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (frame->isHidden() || !frame->widget())
+        const QWidget* screen = shownScreenOf(*frame);
+        if (!screen)
             continue;
         ++number;
-        QAction* action = m_windowMenu->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(screenOf(*frame)->windowTitle()));
+        QAction* action =
+            m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(screen->windowTitle()));
         action->setCheckable(true);
         action->setChecked(frame == m_mdiArea->activeSubWindow());
         connect(action, &QAction::triggered, this, [this, guarded = QPointer<QMdiSubWindow>(frame)] {
@@ -484,11 +485,9 @@ void MainWindow::run(const NavigationEntry& entry) {
 }
 
 void MainWindow::closeActiveChild() {
-    QWidget* screen = activeChild();
-    if (!screen || !screen->close())
-        return;
-    if (QMdiSubWindow* frame = childWindowOf(*screen))
-        frame->hide();
+    // Its child window goes with it.
+    if (QWidget* screen = activeChild())
+        screen->close();
 }
 
 void MainWindow::arrange(NavAction how) {
@@ -498,7 +497,7 @@ void MainWindow::arrange(NavAction how) {
     }
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* frame : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
-        if (!frame->isHidden() && !frame->isMinimized())
+        if (shownScreenOf(*frame) && !frame->isMinimized())
             windows << frame;
     }
     if (windows.isEmpty())
@@ -580,13 +579,9 @@ void MainWindow::exitClosingConnections() {
 bool MainWindow::closeChildWindows() {
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        QMdiSubWindow* frame = *it;
-        if (frame->isHidden())
-            continue;
-        QWidget* screen = screenOf(*frame);
-        if (screen && !screen->close())
+        // Each child window goes with its screen.
+        if (QWidget* screen = shownScreenOf(**it); screen && !screen->close())
             return false;
-        frame->hide();
     }
     return true;
 }
@@ -624,12 +619,14 @@ QMdiSubWindow* MainWindow::addChild(QWidget* screen) {
 
 QWidget* MainWindow::activeChild() const {
     // The active child is the one with the focus; with none focused, the newest open child.
-    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow(); active && !active->isHidden())
-        return screenOf(*active);
+    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow()) {
+        if (QWidget* screen = shownScreenOf(*active))
+            return screen;
+    }
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if (!(*it)->isHidden())
-            return screenOf(**it);
+        if (QWidget* screen = shownScreenOf(**it))
+            return screen;
     }
     return nullptr;
 }
