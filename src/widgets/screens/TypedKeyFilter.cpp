@@ -85,11 +85,11 @@ std::optional<QString> TypedKeyFilter::pastedText(const QLineEdit& box, const QS
     // A box that keeps a pasted gift number as it stands keeps what shows of it.
     if (m_pasted == Pasted::Kept)
         return shownText(text);
-    // The others take the value their reader reads, whole, where the mode has room for it: never the
-    // digits left after the characters it refuses ("($5.00)" is no 5.00, "1e3" no 13).
+    // The others take the value their reader reads, whole, where the mode's form has room for it beside
+    // what the box holds: never the digits left after the characters it refuses ("($5.00)" is no 5.00,
+    // "1e3" no 13).
     const std::optional<QString> value = m_reader(text);
-    if (!value || m_validator.allowedOf(*value) != *value ||
-        !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, *value))))
+    if (!value || refusesTyped(box, *value))
         return std::nullopt;
     return value;
 }
