@@ -1,6 +1,7 @@
 #include "core/Money.h"
 
 #include "core/Decimal.h"
+#include "core/PlainNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,40 +63,10 @@ Money Money::fromDouble(double value) {
 }
 
 std::optional<Money> Money::parse(QStringView text) {
-    // Blanks may stand round the amount and between its sign, parentheses, "$" and digits ("( $ 5.00 )");
-    // within the digits they follow the thousands comma's rule (withoutThousands).
-    QStringView s = text.trimmed();
-    bool negative = false;
-    bool hasSign = false;
-    if (s.startsWith(u'(') && s.endsWith(u')')) {
-        negative = true;
-        hasSign = true;
-        s = s.mid(1, s.size() - 2).trimmed();
-    }
-    // One sign to an amount: "(-5)" is no +5.00.
-    const auto sign = [&] {
-        if (!s.startsWith(u'-') && !s.startsWith(u'+'))
-            return true;
-        if (hasSign)
-            return false;
-        negative = s.front() == u'-';
-        hasSign = true;
-        s = s.mid(1).trimmed();
-        return true;
-    };
-    if (!sign())
+    const std::optional<QString> plain = PlainAmount(text);
+    if (!plain)
         return std::nullopt;
-    if (s.startsWith(u'$'))
-        s = s.mid(1).trimmed();
-    if (!sign())
-        return std::nullopt;
-    // Thousands separators stand only between groups of three digits of the whole part: "5,00", "0,500"
-    // and "5 00" are no amounts (a comma there was meant as a decimal point, and would read far too much).
-    const std::optional<QString> plain = decimal::withoutThousands(s);
-    if (!plain || plain->isEmpty() || !(plain->front().isDigit() || plain->front() == u'.'))
-        return std::nullopt;
-    const std::optional<qint64> units =
-        decimal::parseScaled(negative ? u'-' + *plain : *plain, 4, decimal::Exponent::Refused);
+    const std::optional<qint64> units = decimal::parseScaled(*plain, 4, decimal::Exponent::Refused);
     if (!units)
         return std::nullopt;
     return Money(*units);

@@ -47,12 +47,12 @@ public:
     // Rounds half to even at four places, as the original's conversion to currency did. For the value
     // layer alone (core): money never passes through a double elsewhere, which the source checks hold.
     static Money fromDouble(double value);
-    // Reads typed text: "$1,234.50", "12", "(5.00)", "-$5", ".5". More than four decimals round half to even.
-    // A comma or a blank separates thousands only between groups of three digits of the whole part, after
-    // a first group that is no 0 ("5,00", "0,500", "5 00" and "1 2 . 5" are none; "1 000" is 1000). Blanks
-    // may stand round the amount and between its sign, parentheses, "$" and digits; one sign to an amount
-    // ("(-5)" is none).
-    // Empty text or anything that is not an amount gives nothing.
+    // Reads typed text: "$1,234.50", "12", "(5.00)", "-$5", ".5", as PlainAmount reads it (PlainNumber.h).
+    // More than four decimals round half to even. A comma or a blank separates thousands only between
+    // groups of three digits of the whole part, after a first group that is no 0 ("5,00", "0,500", "5 00"
+    // and "1 2 . 5" are none; "1 000" is 1000). Blanks may stand round the amount and between its sign,
+    // parentheses, "$" and digits; one sign to an amount ("(-5)" is none).
+    // Empty text, anything that is not an amount, or an amount beyond the range gives nothing.
     static std::optional<Money> parse(QStringView text);
 
     constexpr qint64 units() const { return m_units; }

@@ -1,5 +1,7 @@
 #include "core/TypedEntry.h"
 
+#include "core/PlainNumber.h"
+
 namespace braidmere {
 
 namespace {
@@ -59,23 +61,15 @@ QString BeyondRowText(QStringView caption) {
 }
 
 Result<qint64> TypedWholeNumber(QStringView text, QStringView caption, qint64 lowest, qint64 highest) {
-    const QStringView typed = text.trimmed();
     const auto refused = [&] {
         return Failure{QStringLiteral("The %1 must be a whole number from %2 to %3.")
                            .arg(named(caption), QString::number(lowest), QString::number(highest))};
     };
-    if (typed.isEmpty())
+    const std::optional<QString> plain = PlainWholeNumber(text);
+    if (!plain || (plain->startsWith(u'-') && lowest >= 0))
         return refused();
-    const bool negative = typed.front() == u'-';
-    const QStringView digits = negative ? typed.mid(1) : typed;
-    if (digits.isEmpty() || (negative && lowest >= 0))
-        return refused();
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return refused();
-    }
     bool ok = false;
-    const qint64 number = typed.toLongLong(&ok);
+    const qint64 number = plain->toLongLong(&ok);
     if (!ok || number < lowest || number > highest)
         return refused();
     return number;

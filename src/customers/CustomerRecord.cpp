@@ -73,7 +73,7 @@ std::optional<Required> FirstBlank(const QString& lastName, const QString& first
     return std::nullopt;
 }
 
-std::optional<QString> KeptCardNumber(const QString& typed) {
+std::optional<QString> CardNumberDigits(QStringView typed) {
     QString digits;
     for (QChar c : typed) {
         if (c == u' ' || c == u'-')
@@ -82,8 +82,16 @@ std::optional<QString> KeptCardNumber(const QString& typed) {
             return std::nullopt;
         digits += c;
     }
-    if (digits.size() < 13 || digits.size() > 19)
+    if (digits.isEmpty())
         return std::nullopt;
+    return digits;
+}
+
+std::optional<QString> KeptCardNumber(const QString& typed) {
+    const std::optional<QString> read = CardNumberDigits(typed);
+    if (!read || read->size() < 13 || read->size() > 19)
+        return std::nullopt;
+    const QString& digits = *read;
     // Luhn: from the right, every second digit doubled (less 9 when over 9); the sum ends in 0.
     int sum = 0;
     for (qsizetype i = 0; i < digits.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <optional>
@@ -27,6 +28,10 @@ std::optional<Required> FirstBlank(const QString& lastName, const QString& first
 // A payment card number (13 to 19 digits passing the Luhn check, blanks and dashes ignored) is kept to its
 // last four digits, which is all that is stored. Any other text is none (it is stored as typed).
 std::optional<QString> KeptCardNumber(const QString& typed);
+
+// The digits of a card number as typed or pasted, blanks and dashes between them dropped
+// ("4111 1111 1111 1111", "4111-1111-1111-1111"); nothing for text with anything else, or no digit.
+std::optional<QString> CardNumberDigits(QStringView typed);
 
 // How a stored card number is shown: the last four digits a card was kept to as
 // "XXXX-XXXX-XXXX-1111"; anything else as stored.

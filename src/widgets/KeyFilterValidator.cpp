@@ -24,9 +24,8 @@ bool hasForm(KeyFilterValidator::Mode mode, const QString& text) {
 
 } // namespace
 
-KeyFilterValidator::KeyFilterValidator(const QString& mode, QObject* parent)
-    : QValidator(parent)
-    , m_mode(modeOf(mode)) {}
+KeyFilterValidator::KeyFilterValidator(const QString& mode)
+    : m_mode(modeOf(mode)) {}
 
 KeyFilterValidator::Mode KeyFilterValidator::modeOf(const QString& mode) {
     if (mode == QLatin1String("Int"))
@@ -62,25 +61,6 @@ QString KeyFilterValidator::takes(Mode mode) {
         break;
     }
     return {};
-}
-
-QValidator::State KeyFilterValidator::validate(QString& input, int& pos) const {
-    if (m_mode == Mode::Any)
-        return Acceptable;
-    QString kept;
-    kept.reserve(input.size());
-    int keptPos = pos;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (allowed(m_mode, input.at(i)))
-            kept.append(input.at(i));
-        else if (i < pos)
-            --keptPos;
-    }
-    if (!hasForm(m_mode, kept))
-        return Invalid;
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
 }
 
 } // namespace braidmere

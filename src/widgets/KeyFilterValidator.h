@@ -1,31 +1,31 @@
 #pragma once
 
 #include <QString>
-#include <QValidator>
+#include <QStringView>
+
+#include <optional>
 
 namespace braidmere {
 
-// What a numeric box accepts, as a validator so that typed and pasted text are treated alike and the
-// clipboard shortcuts keep working. Mode "Int": digits only. Mode "Real": an optional leading "-", digits
-// and at most one "."; "-", "." and "-." alone are accepted while the user types. The mode names are
-// exact ("real" or "" is not a mode: such a validator accepts everything).
-//
-// A change that brings in characters the mode never allows (letters, blanks, "$", ",") loses just those
-// characters, as if they had been typed and dropped one by one: pasting "$1,234.50" into a "Real" box
-// gives "1234.50". A change whose result still breaks the form (a second ".", a "-" after a digit) is
-// refused whole and the box keeps its text. As a box's validator it also cleans text set from code, so
-// the boxes that show stored text use TypedKeyFilter instead; grid editors use it (KeyFilterDelegate).
-class KeyFilterValidator : public QValidator {
-    Q_OBJECT
+// Reads pasted text as a box's own reader reads its text, to the value's plain form (digits, one ".", a
+// leading "-"; PlainNumber.h), or nothing when that reader refuses it.
+using PastedReader = std::optional<QString> (*)(QStringView text);
+
+// What a numeric box takes, by its mode: "Int" digits only; "Real" an optional leading "-", digits and at
+// most one ".", where "-", "." and "-." alone are taken while the user types. The mode names are exact
+// ("real" or "" is no mode: such a box takes everything). The key filters of boxes and grid cells judge
+// by it (TypedKeyFilter): a typed key the mode never allows, or one that breaks the form, is refused; a
+// paste goes in as the value the box's reader reads from it, in its plain form, when the mode takes that
+// where the caret stands, and is otherwise refused whole: never the digits left after the characters
+// the mode refuses ("($5.00)" is no 5.00, "1e3" no 13).
+class KeyFilterValidator {
 public:
     enum class Mode { Int, Real, Any };
 
-    explicit KeyFilterValidator(const QString& mode, QObject* parent = nullptr);
+    explicit KeyFilterValidator(const QString& mode);
 
     static Mode modeOf(const QString& mode);
     Mode mode() const { return m_mode; }
-
-    State validate(QString& input, int& pos) const override;
 
     // The characters of the text the mode allows, in their order (all of them for no mode).
     QString allowedOf(const QString& text) const;

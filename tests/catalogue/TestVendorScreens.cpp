@@ -196,9 +196,10 @@ void TestVendorScreens::restockAmountHoldsWhatItShows_data() {
     QTest::newRow("typed joiner and soft hyphen")
         << "typed" << QStringLiteral("1\u200D2\u00AD5") << "125" << true << QStringList()
         << QStringList{"Gel=135", "Spray=7", "Wax=20"};
-    QTest::newRow("pasted") << "pasted" << marked << "125" << true << QStringList()
-                            << QStringList{"Gel=135", "Spray=7", "Wax=20"};
-    // A paste loses each character the box does not show, with the sign; the rest goes in.
+    // A paste holding a character the box does not show is refused whole, with the sign: the box stays
+    // empty, and there is nothing to restock with.
+    QTest::newRow("pasted") << "pasted" << marked << "" << true << QStringList{kAmountMessage}
+                            << QStringList{"Gel=10", "Spray=7", "Wax=20"};
     const std::pair<const char*, QString> unseen[] = {
         {"soft hyphen", QStringLiteral("\u00AD")},
         {"byte-order mark", QStringLiteral("\uFEFF")},
@@ -206,8 +207,10 @@ void TestVendorScreens::restockAmountHoldsWhatItShows_data() {
     };
     for (const auto& [name, character] : unseen)
         QTest::addRow("pasted %s", name)
-            << "pasted" << QStringLiteral("1") + character + QStringLiteral("25") << "125" << true
-            << QStringList() << QStringList{"Gel=135", "Spray=7", "Wax=20"};
+            << "pasted" << QStringLiteral("1") + character + QStringLiteral("25") << "" << true
+            << QStringList{kAmountMessage} << QStringList{"Gel=10", "Spray=7", "Wax=20"};
+    QTest::newRow("pasted with thousands") << "pasted" << QStringLiteral("1,000") << "1000" << false
+                                           << QStringList() << QStringList{"Gel=1010", "Spray=7", "Wax=20"};
     // The box takes only digits, its "." and its leading "-": "1", a mathematical bold 2, "25" once
     // showed 1, the bold 2, 25, said nothing and restocked 1.
     for (const test::ForeignCharacter& foreign : test::charactersNoNumberBoxTakes())

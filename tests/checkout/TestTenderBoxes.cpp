@@ -49,6 +49,8 @@ private Q_SLOTS:
     void everyButtonSaysWhatItDoes();
     void aBoxTakesOnlyItsOwnCharacters_data();
     void aBoxTakesOnlyItsOwnCharacters();
+    void aPasteGoesInAsTheValueItReads_data();
+    void aPasteGoesInAsTheValueItReads();
 
 private:
     void setUp() override {
@@ -460,7 +462,8 @@ void TestTenderBoxes::aBoxTakesOnlyItsOwnCharacters_data() {
     for (const test::ForeignCharacter& foreign : test::charactersNoNumberBoxTakes())
         QTest::addRow("typed %s", foreign.name)
             << false << QStringLiteral("2") + foreign.character + QStringLiteral("1");
-    // A paste loses what the box would hold unseen, with the sign; the rest goes in.
+    // A paste holding what the box would hold unseen is refused whole, with the sign: the box keeps the
+    // "21" it held.
     const std::pair<const char*, QString> pasted[] = {
         {"soft hyphen", QStringLiteral("\u00AD")},
         {"byte-order mark", QStringLiteral("\uFEFF")},
@@ -483,6 +486,8 @@ void TestTenderBoxes::aBoxTakesOnlyItsOwnCharacters() {
     tendered->selectAll();
     QTest::keyClick(tendered, Qt::Key_Delete);
     if (pasted) {
+        QTest::keyClicks(tendered, QStringLiteral("21"));
+        tendered->selectAll();
         QGuiApplication::clipboard()->setText(input);
         QTest::keyClick(tendered, Qt::Key_V, Qt::ControlModifier);
     } else {
@@ -501,6 +506,80 @@ void TestTenderBoxes::aBoxTakesOnlyItsOwnCharacters() {
     QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
     QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
     QCOMPARE(stored("AmountTendered"), QStringLiteral("$21.00"));
+}
+
+void TestTenderBoxes::aPasteGoesInAsTheValueItReads_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");   // what goes in; empty: refused whole, the box keeps what it held
+    QTest::addColumn<QString>("refusal"); // the sale's; empty: sold
+
+    const QString belowZero = QStringLiteral("The %1 may not be below zero. The payment was not changed.");
+    const QString tendered = QStringLiteral("Amount Tendered");
+    for (const QString& screen : {kCustomers, kPointOfSale}) {
+        const auto add = [&](int box, const QString& caption, const char* pasted, const char* shown,
+                             const QString& refusal) {
+            QTest::addRow("%s: %s given %s", qPrintable(screen), qPrintable(caption), pasted)
+                << screen << box << QString::fromUtf8(pasted) << QString::fromUtf8(shown) << refusal;
+        };
+        add(11, tendered, "$1,234.50", "1234.50", QString());
+        add(11, tendered, "42.10\r\n", "42.10", QString());
+        // The program's own form of a negative was sold as 5.00, 5.80 and 5.
+        add(11, tendered, "($5.00)", "-5.00", belowZero.arg(tendered));
+        add(11, tendered, "($5.80)", "-5.80", belowZero.arg(tendered));
+        add(11, tendered, "(5)", "-5", belowZero.arg(tendered));
+        // Its digits as pasted: the box's own reader refuses a fraction of a cent.
+        add(11, tendered, "21.005", "21.005",
+            QStringLiteral("The Amount Tendered must be in whole cents: \"21.005\" has a fraction of a cent. "
+                           "The payment was not changed."));
+        // Each was sold as the digits left after the other characters: 500, 2.50, 1000000, 13, 010, 3142026.
+        for (const char* none : {"5 00", "2.500,00", "1,000 000", "1e3", "0x10", "3/14/2026"})
+            add(11, tendered, none, "", QString());
+        for (const auto& [box, caption] :
+             {std::pair{20, "Gift Certificate Amount"}, std::pair{22, "Cash Amount"},
+              std::pair{23, "Credit Card Amount"}, std::pair{31, "Redeem Pkg Amt"},
+              std::pair{19, "Gift Cert Cash Balance"}, std::pair{12, "Tip Amount"}}) {
+            add(box, QString::fromLatin1(caption), "($5.80)", "-5.80", belowZero.arg(QLatin1String(caption)));
+            add(box, QString::fromLatin1(caption), "1e3", "", QString());
+        }
+    }
+}
+
+// A paste into a tender box goes in as the amount it reads, which the sale then takes or refuses as it
+// would typed, or not at all: the box keeps what it held, says what it takes, and the sale is the one
+// the box held.
+void TestTenderBoxes::aPasteGoesInAsTheValueItReads() {
+    QFETCH(QString, screen);
+    QFETCH(int, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    QVERIFY(showTicket(screen));
+    typeInto(11, QStringLiteral("21"));
+    if (box != 11)
+        typeInto(box, QStringLiteral("0"));
+    const QString held = m_counter->box(box);
+    const QVariantMap before = rowOf(ticketRow());
+
+    QLineEdit* edit = m_counter->edit(box);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_counter->box(box), shown.isEmpty() ? held : shown);
+    const auto* note = edit->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QCOMPARE(note && note->isVisible(), shown.isEmpty());
+
+    QTest::mouseClick(m_counter->panel().cmdSale, Qt::LeftButton);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(prompts().takeMessages(), QStringList{refusal});
+        QCOMPARE(rowOf(ticketRow()), before);
+        QCOMPARE(m_counter->panel().closingTicket(), 0);
+        return;
+    }
+    QCOMPARE(prompts().takeMessages(), QStringList{kSaleDone});
+    const QString sold = box == 11 && !shown.isEmpty() ? shown : QStringLiteral("21");
+    QCOMPARE(stored("AmountTendered"), Money::parse(sold)->toCurrency());
 }
 
 BRAIDMERE_TEST(TestTenderBoxes)

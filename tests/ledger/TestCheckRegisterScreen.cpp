@@ -3,6 +3,9 @@
 // entry, the find by payee, Delete and Cancel, and Post (first, again, refused before anything is written).
 #include "ledger/ChecksTesting.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QToolButton>
 
 using namespace braidmere;
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void saveAfterAddStoresAmountAndWords();
     void amountNotInWholeCentsRefused_data();
     void amountNotInWholeCentsRefused();
+    void aPastedAmountGoesInAsItReads_data();
+    void aPastedAmountGoesInAsItReads();
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void checkFromAnInvoice();
@@ -194,6 +199,61 @@ void TestCheckRegisterScreen::amountNotInWholeCentsRefused() {
     const qint64 posted =
         payablesNumber(QStringLiteral("SELECT ledgerid FROM Echeck WHERE RowKey = ?"), {key});
     QCOMPARE(checkLedgerRow(posted), QStringLiteral("Checks|shears|1004|1000100|0|2026-03-20"));
+}
+
+void TestCheckRegisterScreen::aPastedAmountGoesInAsItReads_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");   // what goes in; empty: refused whole, the entry keeps 1234.56
+    QTest::addColumn<QString>("message"); // Save's; empty: saved
+    QTest::newRow("currency") << "$1,234.50"
+                              << "1234.50"
+                              << "";
+    QTest::newRow("blank thousands") << "1 000"
+                                     << "1000"
+                                     << "";
+    // The program's own form of a negative was saved as 5.00, 5.80 and 5.
+    for (const auto& [pasted, shown] :
+         {std::pair{"($5.00)", "-5.00"}, std::pair{"($5.80)", "-5.80"}, std::pair{"(5)", "-5"}})
+        QTest::addRow("%s", pasted) << pasted << shown
+                                    << "A check cannot be written for an amount below zero.";
+    QTest::newRow("a fraction of a cent, as pasted")
+        << "$19.995"
+        << "19.995"
+        << "The check amount must be in whole cents: \"19.995\" has a fraction of a cent.";
+    // Each was saved as the digits left after the other characters.
+    for (const char* none : {"5 00", "2.500,00", "1,000 000", "1e3", "0x10", "3/14/2026"})
+        QTest::addRow("%s", none) << none << ""
+                                  << "";
+}
+
+// A paste into the amount goes in as the amount it reads, or not at all: Save stores that amount, or
+// refuses it as it would typed, or the entry keeps the amount it held.
+void TestCheckRegisterScreen::aPastedAmountGoesInAsItReads() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    CheckRegisterScreen* screen = addTypedCheck(QStringLiteral("1234.56"));
+    QVERIFY(screen);
+    QLineEdit* amount = screen->amountEntry();
+    amount->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(amount->text(), shown.isEmpty() ? QStringLiteral("1234.56") : shown);
+    const auto* note = amount->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QCOMPARE(note && note->isVisible(), shown.isEmpty());
+
+    const QStringList before = dataDump(GetConnection());
+    screen->frame().cmdUpdate->click();
+    if (!message.isEmpty()) {
+        QCOMPARE(prompts().takeMessages(), QStringList{message});
+        QCOMPARE(dataDump(GetConnection()), before);
+        return;
+    }
+    QCOMPARE(prompts().takeMessages(), QStringList());
+    const qint64 key = payablesNumber(QStringLiteral("SELECT max(RowKey) FROM Echeck"));
+    QVERIFY(key > m_zeta);
+    QCOMPARE(payablesNumber(QStringLiteral("SELECT Amount FROM Echeck WHERE RowKey = ?"), {key}),
+             Money::parse(shown.isEmpty() ? QStringLiteral("1234.56") : shown)->units());
 }
 
 void TestCheckRegisterScreen::saveChecksInOrder_data() {

@@ -1,6 +1,7 @@
 // The ticket dialogs and finders: adding lines, reviewing and removing them under their rights, finding a
 // ticket by number, and the open and closed tickets finder.
 #include "core/AppContext.h"
+#include "core/Dates.h"
 #include "record/screens/RecordFrame.h"
 #include "support/FreshDatabase.h"
 #include "support/SalonFixture.h"
@@ -12,8 +13,10 @@
 #include "tickets/screens/OrderLinesDialog.h"
 #include "tickets/screens/TicketFindScreen.h"
 #include "users/Auth.h"
+#include "widgets/screens/RefusedInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void reviewRemovesUnderRights();
     void ticketFinder();
     void openAndClosedFinder();
+    void aDateBoxTakesAPasteOnlyAsADate_data();
+    void aDateBoxTakesAPasteOnlyAsADate();
     void openAndClosedFinderReadsOnAsScrolled();
 
 private:
@@ -613,6 +618,49 @@ void TestTicketScreens::openAndClosedFinder() {
     screen.Command2->click(); // every ticket again, the boxes as they were
     QCOMPARE(screen.rows()->rowCount(), 4);
     QVERIFY(screen.Txtfields48->text().isEmpty());
+}
+
+void TestTicketScreens::aDateBoxTakesAPasteOnlyAsADate_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown"); // the date taken; empty: refused, the box keeps 3/1/2026
+    QTest::newRow("a date") << "3/14/2026"
+                            << "3/14/2026";
+    QTest::newRow("a two-digit year") << "3/14/26"
+                                      << "3/14/2026";
+    // Each went into the box's text and stayed there after the box was emptied.
+    QTest::newRow("private-use U+E000") << "\uE000"
+                                        << "";
+    QTest::newRow("mathematical bold 2") << "\U0001D7D0"
+                                         << "";
+    QTest::newRow("no-break space") << "\u00A0"
+                                    << "";
+    QTest::newRow("fullwidth 2") << "\uFF12"
+                                 << "";
+    QTest::newRow("a fullwidth digit in a date") << "3/14/\uFF12026"
+                                                 << "";
+}
+
+// The finder's From box takes a paste only as a date, and then searches from it; anything else is
+// refused with the sign, and the box and its search keep the date they had.
+void TestTicketScreens::aDateBoxTakesAPasteOnlyAsADate() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    SignRefusedInSpinBoxes(*qApp); // as the program's start does
+    OpenClosedTicketsScreen screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QDateEdit* from = screen.DTPicker1;
+    from->setDate(QDate(2026, 3, 1));
+    from->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(from, Qt::Key_V, Qt::ControlModifier);
+    const QString kept = shown.isEmpty() ? QStringLiteral("3/1/2026") : shown;
+    QCOMPARE(from->text(), kept);
+    QCOMPARE(dates::toUs(from->date()), kept);
+    QCOMPARE(screen.Txtfields48->text(), kept);
+    const auto* note = from->findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QCOMPARE(note ? note->text() : QString(),
+             shown.isEmpty() ? QStringLiteral("A date only, as M/d/yyyy.") : QString());
 }
 
 // A long range is read as the grid is scrolled: every ticket of it once, in ticket order, across the edges

@@ -1,11 +1,14 @@
 // The numeric key filter on boxes and grid editors: typed keys, pasted and dropped text, the clipboard
 // keys, and text set from code left as it is.
+#include "core/Dates.h"
+#include "core/PlainNumber.h"
 #include "support/ForeignCharacters.h"
 #include "support/TestCase.h"
 #include "widgets/screens/KeyPressFilter.h"
 #include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedKeyFilter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,10 +17,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -42,6 +47,10 @@ private Q_SLOTS:
     void spinBoxesSignWhatTheyNeverHold();
     void onlyItsOwnCharactersGoIn_data();
     void onlyItsOwnCharactersGoIn();
+    void aPasteGoesInAsTheValueItReads_data();
+    void aPasteGoesInAsTheValueItReads();
+    void aSpinBoxTakesAPasteAsWhatItReads_data();
+    void aSpinBoxTakesAPasteAsWhatItReads();
 };
 
 namespace {
@@ -53,6 +62,77 @@ const QString kNumberOnly = QStringLiteral("A number only: digits, one \".\" and
 QString shownNote(const QWidget& box) {
     const auto* note = box.findChild<QLabel*>(QStringLiteral("refusedNote"), Qt::FindDirectChildrenOnly);
     return note && note->isVisible() ? note->text() : QString();
+}
+
+// A grid of the model, its first column filtered as `mode`.
+QTableView* filteredGrid(QAbstractItemModel& model, const QString& mode) {
+    auto* grid = new QTableView;
+    grid->setModel(&model);
+    KeyPressFilter(*grid, 0, mode);
+    return grid;
+}
+
+// Shows the window active, and gives the line edit that takes the keys: the box, or the editor the grid
+// opens on its first cell; none when the window holds neither or does not become active.
+QLineEdit* shownForInput(QWidget& window, QTableView* grid, QLineEdit* box) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    if (!grid)
+        return box;
+    const QModelIndex index = grid->model()->index(0, 0);
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    return qobject_cast<QLineEdit*>(grid->indexWidget(index));
+}
+
+// The note a box gave, shown still or since hidden (a menu's closing may move the focus on this test
+// platform); none while it gave none.
+QString givenNote(const QWidget& box) {
+    const auto* note = box.findChild<QLabel*>(QStringLiteral("refusedNote"), Qt::FindDirectChildrenOnly);
+    return note ? note->text() : QString();
+}
+
+// Pastes the text into the box as a person does it `way`: "Ctrl+V", "Shift+Insert", the context menu's
+// Paste ("menu"; a spin box's menu runs on its own), or dropped at the box's end ("drop").
+void pasteBy(const QString& way, QWidget& box, const QString& text) {
+    if (way == u"drop") {
+        QMimeData data;
+        data.setText(text);
+        const QPointF end(box.width() - 2, box.height() / 2.0);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &drop);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (way == u"Ctrl+V") {
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"Shift+Insert") {
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QVERIFY2(way == u"menu", qPrintable(way));
+        bool pasted = false;
+        QTimer::singleShot(0, &box, [&pasted] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            // As a click does: the menu closes, then its entry acts.
+            menu->close();
+            paste->trigger();
+            pasted = true;
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&box, &menuEvent);
+        QTRY_VERIFY(pasted);
+    }
 }
 
 } // namespace
@@ -132,10 +212,10 @@ void TestKeyPressFilter::box_data() {
                                 << ""
                                 << "x-1" << 3;
 
-    QTest::newRow("Real: pasted amount keeps its number") << "Real"
-                                                          << "" << -1 << ""
-                                                          << "$1,234.50"
-                                                          << "1234.50" << 7;
+    QTest::newRow("Real: pasted amount goes in as its value") << "Real"
+                                                              << "" << -1 << ""
+                                                              << "$1,234.50"
+                                                              << "1234.50" << 7;
     QTest::newRow("Real: pasted minus after digits refused") << "Real"
                                                              << "5" << -1 << ""
                                                              << "-2"
@@ -144,18 +224,39 @@ void TestKeyPressFilter::box_data() {
                                                        << "" << -1 << ""
                                                        << "1.2.3"
                                                        << "" << 0;
-    QTest::newRow("Int: pasted phone keeps digits") << "Int"
-                                                    << "" << -1 << ""
-                                                    << "555-1234"
-                                                    << "5551234" << 7;
-    QTest::newRow("Int: pasted into the middle") << "Int"
-                                                 << "19" << 1 << ""
-                                                 << "ab2c"
-                                                 << "129" << 2;
-    QTest::newRow("Real: typed then pasted") << "Real"
-                                             << "" << -1 << "-"
-                                             << "x3.25"
-                                             << "-3.25" << 5;
+    // A paste that is no number is refused whole: never the digits left after its other characters.
+    QTest::newRow("Int: pasted phone refused") << "Int"
+                                               << "" << -1 << ""
+                                               << "555-1234"
+                                               << "" << 0;
+    QTest::newRow("Int: pasted into the middle refused") << "Int"
+                                                         << "19" << 1 << ""
+                                                         << "ab2c"
+                                                         << "19" << 1;
+    QTest::newRow("Real: typed then pasted refused") << "Real"
+                                                     << "" << -1 << "-"
+                                                     << "x3.25"
+                                                     << "-" << 1;
+    QTest::newRow("Real: typed minus then a pasted number") << "Real"
+                                                            << "" << -1 << "-"
+                                                            << "3.25"
+                                                            << "-3.25" << 5;
+    QTest::newRow("Real: pasted into the middle") << "Real"
+                                                  << "19" << 1 << ""
+                                                  << "2.5"
+                                                  << "12.59" << 4;
+    QTest::newRow("Real: pasted negative after digits refused") << "Real"
+                                                                << "5" << -1 << ""
+                                                                << "($5.00)"
+                                                                << "5" << 1;
+    QTest::newRow("Real: pasted negative over the whole text") << "Real"
+                                                               << "5" << -2 << ""
+                                                               << "($5.00)"
+                                                               << "-5.00" << 5;
+    QTest::newRow("Real: pasted point beside a point refused") << "Real"
+                                                               << "1.5" << -1 << ""
+                                                               << "$.25"
+                                                               << "1.5" << 3;
 }
 
 void TestKeyPressFilter::box() {
@@ -283,7 +384,7 @@ void TestKeyPressFilter::menuPasteAndDropAreFiltered() {
     menu->close();
     QCOMPARE(box.text(), QStringLiteral("1234.50"));
 
-    // Text dropped at the end: its letters are lost; a drop that breaks the form is refused.
+    // Text dropped at the end: a number goes in; text that is none, or breaks the form, is refused whole.
     auto drop = [&box](const QString& text) {
         QMimeData data;
         data.setText(text);
@@ -294,6 +395,8 @@ void TestKeyPressFilter::menuPasteAndDropAreFiltered() {
         QCoreApplication::sendEvent(&box, &event);
     };
     drop(QStringLiteral("7 kg"));
+    QCOMPARE(box.text(), QStringLiteral("1234.50"));
+    drop(QStringLiteral("7"));
     QCOMPARE(box.text(), QStringLiteral("1234.507"));
     drop(QStringLiteral(".5"));
     QCOMPARE(box.text(), QStringLiteral("1234.507"));
@@ -375,11 +478,12 @@ void TestKeyPressFilter::refusedInputIsSigned_data() {
                                           << ""
                                           << "-12.5"
                                           << "";
-    QTest::newRow("Real: a paste keeps its number, the rest is said") << "Real"
-                                                                      << ""
-                                                                      << ""
-                                                                      << "$1,234.50"
-                                                                      << "1234.50" << kNumberOnly;
+    QTest::newRow("Real: a paste goes in as its value, nothing refused") << "Real"
+                                                                         << ""
+                                                                         << ""
+                                                                         << "$1,234.50"
+                                                                         << "1234.50"
+                                                                         << "";
     QTest::newRow("Real: a paste refused whole") << "Real"
                                                  << "7"
                                                  << ""
@@ -529,7 +633,7 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn_data() {
     QTest::newRow("Int: a mark among typed digits") << "Int" << false << "2\u200E5"
                                                     << "125" << kDigitsOnly;
     QTest::newRow("Real: a pasted mark") << "Real" << true << "2\u200E5"
-                                         << "125" << kNumberOnly;
+                                         << "1" << kNumberOnly;
     QTest::newRow("kept: a typed mark") << "kept" << false << "\u200E"
                                         << "1" << kNumberOnly;
     QTest::newRow("kept: a pasted mark") << "kept" << true << "\u200E"
@@ -543,11 +647,11 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn_data() {
     QTest::newRow("grid cell: a typed mark") << "grid" << false << "\u200E"
                                              << "1" << kDigitsOnly;
     QTest::newRow("grid cell: a pasted joiner") << "grid" << true << "2\u200D5"
-                                                << "125" << kDigitsOnly;
+                                                << "1" << kDigitsOnly;
     QTest::newRow("digits and slashes: a typed mark") << "slashes" << false << "\u200E"
                                                       << "1" << slashes;
     QTest::newRow("digits and slashes: a pasted mark") << "slashes" << true << "/\u200E2"
-                                                       << "1/2" << slashes;
+                                                       << "1" << slashes;
     QTest::newRow("spin box: a typed mark") << "spin" << false << "\u200E"
                                             << "1" << kDigitsOnly;
     QTest::newRow("spin box: a typed soft hyphen") << "spin" << false << "\u00AD"
@@ -563,14 +667,13 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn_data() {
         QTest::addRow("digits and slashes: a typed %s", name)
             << "slashes" << false << character << "1" << slashes;
         QTest::addRow("spin box: a typed %s", name) << "spin" << false << character << "1" << kDigitsOnly;
+        // A paste holding one is refused whole: "2", the character, "5" once went in as 25.
         QTest::addRow("Real: a pasted %s", name)
-            << "Real" << true << QStringLiteral("2") + character + QStringLiteral("5") << "125"
-            << kNumberOnly;
+            << "Real" << true << QStringLiteral("2") + character + QStringLiteral("5") << "1" << kNumberOnly;
         QTest::addRow("grid cell: a pasted %s", name)
-            << "grid" << true << QStringLiteral("2") + character + QStringLiteral("5") << "125"
-            << kDigitsOnly;
+            << "grid" << true << QStringLiteral("2") + character + QStringLiteral("5") << "1" << kDigitsOnly;
         QTest::addRow("digits and slashes: a pasted %s", name)
-            << "slashes" << true << QStringLiteral("/") + character + QStringLiteral("2") << "1/2" << slashes;
+            << "slashes" << true << QStringLiteral("/") + character + QStringLiteral("2") << "1" << slashes;
         QTest::addRow("kept: a pasted %s", name)
             << "kept" << true << QStringLiteral("GC") + character + QStringLiteral("7")
             << (shows ? QStringLiteral("1GC") + character + QStringLiteral("7") : QStringLiteral("1GC7"))
@@ -599,9 +702,7 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn() {
     QSpinBox* spin = nullptr;
     QLineEdit* line = nullptr;
     if (box == u"grid") {
-        grid = new QTableView;
-        grid->setModel(&model);
-        KeyPressFilter(*grid, 0, QStringLiteral("Int"));
+        grid = filteredGrid(model, QStringLiteral("Int"));
         layout->addWidget(grid);
     } else if (box == u"spin") {
         spin = new QSpinBox;
@@ -621,16 +722,8 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn() {
         }
         layout->addWidget(line);
     }
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    if (grid) {
-        const QModelIndex index = model.index(0, 0);
-        grid->setCurrentIndex(index);
-        grid->edit(index);
-        line = qobject_cast<QLineEdit*>(grid->indexWidget(index));
-        QVERIFY(line);
-    }
+    line = shownForInput(window, grid, line);
+    QVERIFY(spin || line);
     QWidget* target = spin ? static_cast<QWidget*>(spin) : line;
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
@@ -651,6 +744,191 @@ void TestKeyPressFilter::onlyItsOwnCharactersGoIn() {
     }
     QCOMPARE(spin ? spin->text() : line->text(), expected);
     QCOMPARE(shownNote(*target), note);
+}
+
+void TestKeyPressFilter::aPasteGoesInAsTheValueItReads_data() {
+    QTest::addColumn<QString>("box"); // a mode, a "grid" cell of mode "Real", or a "whole"-number box
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("value"); // what goes in; empty: refused whole, with the sign
+
+    // What an amount box, a digits-only box and a box reading whole numbers take of each paste.
+    struct Paste {
+        const char* text;
+        const char* amount;
+        const char* digits;
+        const char* whole;
+    };
+    const Paste pastes[] = {
+        {"$1,234.50", "1234.50", "", ""},
+        // The program's own form of a negative once went in as 5.00, 5.80 and 5.
+        {"($5.00)", "-5.00", "", ""},
+        {"($5.80)", "-5.80", "", ""},
+        {"(5)", "-5", "", ""},
+        {"-12", "-12", "", "-12"},
+        {"1,000", "1000", "1000", ""},
+        {" 42\n", "42", "42", "42"}, // a spreadsheet's cell, copied
+        {"0.125", "0.125", "", ""},  // digits as pasted: the box's reader judges a fraction of a cent
+        // Each went in as the digits left after the other characters: 500, 2.50, 1000000, 13, 010,
+        // 3142026, 12.
+        {"5 00", "", "", ""},
+        {"2.500,00", "", "", ""},
+        {"1,000 000", "", "", ""},
+        {"1e3", "", "", ""},
+        {"0x10", "", "", ""},
+        {"3/14/2026", "", "", ""},
+        {"12abc", "", "", ""},
+        {"1.2.3", "", "", ""},
+        {"   ", "", "", ""},
+    };
+    const auto add = [](const Paste& paste, const char* way) {
+        QTest::addRow("Real, %s: %s", way, paste.text) << "Real" << way << paste.text << paste.amount;
+        QTest::addRow("grid cell, %s: %s", way, paste.text) << "grid" << way << paste.text << paste.amount;
+        QTest::addRow("Int, %s: %s", way, paste.text) << "Int" << way << paste.text << paste.digits;
+        QTest::addRow("whole number, %s: %s", way, paste.text) << "whole" << way << paste.text << paste.whole;
+    };
+    for (const Paste& paste : pastes)
+        add(paste, "Ctrl+V");
+    for (const char* way : {"Shift+Insert", "menu", "drop"}) {
+        for (const Paste& paste : {pastes[1], pastes[5], pastes[11]})
+            add(paste, way);
+    }
+}
+
+// A paste goes in as the value the box's reader reads from it, in its plain form, or not at all: the box
+// keeps what it held and says what it takes. Never the digits left after the characters it refuses.
+void TestKeyPressFilter::aPasteGoesInAsTheValueItReads() {
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, value);
+    // A drop goes in at the caret, so the box it lands in is empty; the others go over the whole text.
+    const QString held = way == u"drop" ? QString() : QStringLiteral("7");
+
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), held);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QTableView* grid = nullptr;
+    QLineEdit* line = nullptr;
+    if (box == u"grid") {
+        grid = filteredGrid(model, QStringLiteral("Real"));
+        layout->addWidget(grid);
+    } else {
+        line = new QLineEdit(held);
+        if (box == u"whole")
+            KeyPressFilter(*line, QStringLiteral("Real"), &PlainWholeNumber);
+        else
+            KeyPressFilter(*line, box);
+        layout->addWidget(line);
+    }
+    line = shownForInput(window, grid, line);
+    QVERIFY(line);
+    line->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QCOMPARE(line->text(), held);
+    line->selectAll();
+    const QPointer<QLineEdit> editor = line;
+    pasteBy(way, *line, pasted);
+    const QString expected = value.isEmpty() ? held : value;
+    // A grid cell's editor may close as the menu does, on this test platform, storing what it holds.
+    QVERIFY(editor || (grid && way == u"menu"));
+    if (editor) {
+        QCOMPARE(editor->text(), expected);
+        QCOMPARE(givenNote(*editor),
+                 value.isEmpty() ? (box == u"Int" ? kDigitsOnly : kNumberOnly) : QString());
+        if (grid)
+            QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // The cell stores what its editor holds.
+    if (grid)
+        QTRY_COMPARE(model.data(model.index(0, 0)).toString(), expected);
+}
+
+void TestKeyPressFilter::aSpinBoxTakesAPasteAsWhatItReads_data() {
+    QTest::addColumn<bool>("date"); // a date box holding 1/2/2025, else a number box of -100 to 100 holding 5
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown"); // empty: refused, the box keeps its value
+
+    const std::pair<const char*, const char*> dates[] = {
+        {"3/14/2026", "3/14/2026"},
+        {"3/14/26", "3/14/2026"}, // two-digit years 00-29 are 2000s
+        {"3/14/99", "3/14/1999"},
+        {" 3/14/2026\n", "3/14/2026"},
+        {"2026-03-14", "3/14/2026"},
+        // Each once went into the box's month ("\uE000 /14/2026") and stayed after it was emptied.
+        {"\uE000", ""},
+        {"\U0001D7D0", ""},
+        {"\u00A0", ""},
+        {"\uFF12", ""},
+        {"3/14/\uFF12026", ""},
+        {"\uE000 /14/2026", ""},
+        {"4", ""},
+        {"13/14/2026", ""},
+        {"2/30/2026", ""},
+        {"March 14, 2026", ""},
+    };
+    for (const auto& [pasted, shown] : dates)
+        QTest::addRow("date, Ctrl+V: %s", pasted) << true << "Ctrl+V" << pasted << shown;
+    const std::pair<const char*, const char*> numbers[] = {
+        {"42", "42"}, {"-7", "-7"}, {" 12 ", "12"}, {"101", ""},  {"4.5", ""},
+        {"1e3", ""},  {"$5", ""},   {"\uFF12", ""}, {"0x10", ""}, {"", "5"},
+    };
+    for (const auto& [pasted, shown] : numbers)
+        QTest::addRow("number, Ctrl+V: %s", pasted) << false << "Ctrl+V" << pasted << shown;
+    for (const char* way : {"Shift+Insert", "menu"}) {
+        QTest::addRow("date, %s: a date", way) << true << way << "3/14/26"
+                                               << "3/14/2026";
+        QTest::addRow("date, %s: a private-use character", way) << true << way << "\uE000"
+                                                                << "";
+        QTest::addRow("number, %s: a number", way) << false << way << "42"
+                                                   << "42";
+        QTest::addRow("number, %s: an exponent", way) << false << way << "1e3"
+                                                      << "";
+    }
+}
+
+// A date or number spin box takes a paste only as what it reads, within its range, and then shows it;
+// anything else is refused with the sign, and the box keeps its value.
+void TestKeyPressFilter::aSpinBoxTakesAPasteAsWhatItReads() {
+    QFETCH(bool, date);
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    SignRefusedInSpinBoxes(*qApp);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QAbstractSpinBox* box = nullptr;
+    QString note;
+    if (date) {
+        auto* edit = new QDateEdit(QDate(2025, 1, 2));
+        edit->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        box = edit;
+        note = QStringLiteral("A date only, as M/d/yyyy.");
+    } else {
+        auto* number = new QSpinBox;
+        number->setRange(-100, 100);
+        number->setValue(5);
+        box = number;
+        note = kDigitsOnly;
+    }
+    layout->addWidget(box);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::TabFocusReason); // the first section or the whole number selected, as Tab leaves it
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    const QString before = box->text();
+    pasteBy(way, *box, pasted);
+    QCOMPARE(box->text(), shown.isEmpty() ? before : shown);
+    QCOMPARE(givenNote(*box), shown.isEmpty() && !pasted.isEmpty() ? note : QString());
+    // What shows is what the box holds.
+    if (auto* edit = qobject_cast<QDateEdit*>(box))
+        QCOMPARE(edit->date(), dates::parse(box->text()).value_or(QDate()));
+    else
+        QCOMPARE(QString::number(static_cast<QSpinBox*>(box)->value()), box->text());
 }
 
 BRAIDMERE_TEST(TestKeyPressFilter)

@@ -1,5 +1,6 @@
 #include "customers/screens/CustomerFields.h"
 
+#include "core/PlainNumber.h"
 #include "customers/CustomerRecord.h"
 
 #include "platform/screens/NamedControls.h"
@@ -24,6 +25,9 @@ namespace braidmere {
 
 namespace {
 
+// The card number's box, whichever screen shows it.
+constexpr int kCardNumberBox = 16;
+
 QString element(const QString& array, int index) {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
 }
@@ -43,10 +47,12 @@ CustomerFields::CustomerFields(const CustomerProfile& profile, RecordFrame& fram
         box(mirror)->editor()->setFocusPolicy(Qt::NoFocus); // nor by a click
     }
     // A card is kept to its last four digits, shown masked; editing the box shows what is stored.
-    box(16)->setShownForm(&CustomerRecord::ShownCardNumber);
+    box(kCardNumberBox)->setShownForm(&CustomerRecord::ShownCardNumber);
     // The filter goes on the line edit that takes the typing while the box is edited.
+    // A pasted card number goes in as its digits, the amounts as amounts.
     for (int filtered : profile.realBoxes)
-        KeyPressFilter(*box(filtered)->editor(), QStringLiteral("Real"));
+        KeyPressFilter(*box(filtered)->editor(), QStringLiteral("Real"),
+                       filtered == kCardNumberBox ? &CustomerRecord::CardNumberDigits : &PlainAmount);
 
     Checkfields[0] = named<QCheckBox>(this, QStringLiteral("Checkfields(0)"), QStringLiteral("Active"));
     Checkfields[1] = named<QCheckBox>(this, QStringLiteral("Checkfields(1)"), QStringLiteral("Solicit"));

@@ -1,6 +1,7 @@
 #include "ledger/screens/AccountTypeScreen.h"
 
 #include "core/AppContext.h"
+#include "core/PlainNumber.h"
 #include "core/TypedEntry.h"
 #include "ledger/AccountTypeRecords.h"
 #include "record/screens/FormBinding.h"
@@ -38,8 +39,9 @@ AccountTypeScreen::AccountTypeScreen(QWidget* parent)
     bindForm(*this, *m_frame);
 
     ui->txtFields_0_->setReadOnly(true);
-    // A signed number's keys, as every amount box takes them; the save takes whole numbers alone.
-    KeyPressFilter(*ui->txtFields_2_->editor(), QStringLiteral("Real"));
+    // A signed number's keys, as every amount box takes them; the save takes whole numbers alone, and so
+    // does a paste.
+    KeyPressFilter(*ui->txtFields_2_->editor(), QStringLiteral("Real"), &PlainWholeNumber);
     ui->txtFields_4_->showValue(QStringLiteral("Credit/Debit"));
     ui->Combo1->setCurrentIndex(-1);
     connect(ui->Combo1, &QComboBox::activated, this, [this](int entry) {

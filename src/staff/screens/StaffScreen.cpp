@@ -1,6 +1,7 @@
 #include "staff/screens/StaffScreen.h"
 
 #include "core/AppContext.h"
+#include "core/PlainNumber.h"
 #include "core/ScreenNames.h"
 #include "customers/screens/CustomerPrinting.h"
 #include "customers/screens/RecordPhotoView.h"
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -219,8 +221,12 @@ StaffScreen::StaffScreen(const StaffProfile& profile, QWidget* parent)
     // A scrolled photo shows the next record's scrolled the same.
     photo()->setKeepsScroll(true);
     for (const QString& column : profile.realColumns) {
+        // A box Save reads as a whole number (the allowances) takes a paste as one; the others as amounts.
+        const bool whole =
+            std::any_of(profile.checks.cbegin(), profile.checks.cend(),
+                        [&](const StaffCheck& c) { return c.column == column && !c.wholeNumber.isEmpty(); });
         if (auto* text = qobject_cast<RecordTextBox*>(boxOf(column)))
-            KeyPressFilter(*text->editor(), QStringLiteral("Real"));
+            KeyPressFilter(*text->editor(), QStringLiteral("Real"), whole ? &PlainWholeNumber : &PlainAmount);
     }
 
     // Each group of option buttons writes one choice, and shows the one the row holds.

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "core/PlainNumber.h"
+#include "widgets/KeyFilterValidator.h"
+
 #include <QString>
 #include <QStyledItemDelegate>
 
 namespace braidmere {
 
-// A grid column's editor with the numeric key filter of a box (see KeyFilterValidator): the line
-// editor the grid opens on a cell accepts what the mode accepts. Editors that are numeric already
-// (spin boxes for number values) are left as they are.
+// A grid column's editor with the numeric key filter of a box (TypedKeyFilter): the line editor the grid
+// opens on a cell takes what the mode takes, typed, and a paste as the value `reader` reads from it.
+// Editors that are numeric already (spin boxes for number values) are left as they are.
 class KeyFilterDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit KeyFilterDelegate(const QString& mode, QObject* parent = nullptr);
+    explicit KeyFilterDelegate(const QString& mode, QObject* parent = nullptr,
+                               PastedReader reader = &PlainAmount);
 
     const QString& mode() const { return m_mode; }
 
@@ -20,6 +24,7 @@ public:
 
 private:
     QString m_mode;
+    PastedReader m_reader;
 };
 
 } // namespace braidmere

@@ -7,13 +7,13 @@
 
 namespace braidmere {
 
-void KeyPressFilter(QLineEdit& box, const QString& mode) {
-    TypedKeyFilter::install(box, mode);
+void KeyPressFilter(QLineEdit& box, const QString& mode, PastedReader reader) {
+    TypedKeyFilter::install(box, mode, TypedKeyFilter::Pasted::Read, reader);
 }
 
-void KeyPressFilter(QAbstractItemView& grid, int column, const QString& mode) {
+void KeyPressFilter(QAbstractItemView& grid, int column, const QString& mode, PastedReader reader) {
     QAbstractItemDelegate* old = grid.itemDelegateForColumn(column);
-    grid.setItemDelegateForColumn(column, new KeyFilterDelegate(mode, &grid));
+    grid.setItemDelegateForColumn(column, new KeyFilterDelegate(mode, &grid, reader));
     if (old && old->parent() == &grid && qobject_cast<KeyFilterDelegate*>(old))
         old->deleteLater(); // an open editor may still refer to it
 }

@@ -1,8 +1,11 @@
 #include "widgets/screens/RefusedInput.h"
 
+#include "core/Dates.h"
 #include "core/InvisibleCharacters.h"
+#include "core/PlainNumber.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTimeEdit>
@@ -13,12 +16,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
 
 namespace braidmere {
 
@@ -67,27 +73,19 @@ protected:
         if (!box || box->isReadOnly() || !box->validator())
             return false;
         QString inserted;
-        bool pasted = false;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste)) {
-                inserted = QGuiApplication::clipboard()->text();
-                pasted = true;
-            } else {
-                inserted = TypedText(*key);
-            }
+            inserted =
+                key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : TypedText(*key);
         } else if (event->type() == QEvent::InputMethod) {
             inserted = static_cast<QInputMethodEvent*>(event)->commitString();
         }
         if (inserted.isEmpty())
             return false;
-        const QString taken = takenOf(*box->validator(), inserted);
-        if (taken != inserted) {
-            // A typed key is refused whole; the rest of a paste goes in, judged by the validator as any
-            // paste is.
+        if (takenOf(*box->validator(), inserted) != inserted) {
+            // A typed key, or a paste, with a character the box never takes is refused whole: never the
+            // characters left after it.
             SignRefused(*box, m_takes);
-            if (pasted)
-                box->insert(taken);
             return true;
         }
         int caret = 0;
@@ -137,19 +135,110 @@ QString spinTakes(const QAbstractSpinBox& spin) {
                                                       : QStringLiteral("Digits only.");
 }
 
+// What a paste into a spin box reads as: for a box of dates, a date as the program reads one (M/d/yyyy,
+// "3/14/26" as 2026); for one showing a time, its own format in US English; for a number box, the number
+// its text reads. Taken only within the box's range, and then shown; false when refused.
+bool takePaste(QAbstractSpinBox& spin, const QString& text) {
+    if (auto* date = qobject_cast<QDateTimeEdit*>(&spin)) {
+        const QDateTimeEdit::Sections shown = date->displayedSections();
+        if (!(shown & QDateTimeEdit::TimeSections_Mask)) {
+            const std::optional<QDate> day = dates::parse(text);
+            if (!day || *day < date->minimumDate() || *day > date->maximumDate())
+                return false;
+            date->setDate(*day);
+            return true;
+        }
+        QDateTime read = dates::usLocale().toDateTime(text.trimmed(), date->displayFormat());
+        if (read.isValid() && !(shown & QDateTimeEdit::DateSections_Mask))
+            read = QDateTime(date->date(), read.time());
+        if (!read.isValid() || read < date->minimumDateTime() || read > date->maximumDateTime())
+            return false;
+        date->setDateTime(read);
+        return true;
+    }
+    if (auto* number = qobject_cast<QSpinBox*>(&spin)) {
+        const std::optional<QString> plain = PlainWholeNumber(text);
+        bool read = false;
+        const qint64 value = plain ? plain->toLongLong(&read) : 0;
+        if (!read || value < number->minimum() || value > number->maximum())
+            return false;
+        number->setValue(int(value));
+        return true;
+    }
+    if (auto* real = qobject_cast<QDoubleSpinBox*>(&spin)) {
+        // Within the places the box shows: it would round the rest away.
+        const std::optional<QString> plain = PlainAmount(text);
+        const qsizetype point = plain ? plain->indexOf(u'.') : -1;
+        if (!plain || (point >= 0 && plain->size() - point - 1 > real->decimals()))
+            return false;
+        const double value = plain->toDouble();
+        if (value < real->minimum() || value > real->maximum())
+            return false;
+        real->setValue(value);
+        return true;
+    }
+    return false;
+}
+
+// A paste into a spin box goes in as what it reads, or not at all, with the sign.
+void pasteInto(QAbstractSpinBox& spin, const QString& text) {
+    if (!text.isEmpty() && !takePaste(spin, text))
+        SignRefused(spin, spinTakes(spin));
+}
+
+// The spin box whose own line edit this is, where it takes input.
+QAbstractSpinBox* editableSpinOf(const QObject* line) {
+    auto* spin = line && qobject_cast<const QLineEdit*>(line)
+                     ? qobject_cast<QAbstractSpinBox*>(line->parent())
+                     : nullptr;
+    return spin && !spin->isReadOnly() && spin->isEnabled() ? spin : nullptr;
+}
+
 class SpinBoxSign : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(watched, *static_cast<QKeyEvent*>(event));
+        case QEvent::Show:
+            // The spin box's context menu is its line edit's, shown from the box's own handler: its Paste
+            // goes through the box's reading too.
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                auto* line = qobject_cast<QLineEdit*>(menu->parentWidget());
+                if (QAbstractSpinBox* spin = editableSpinOf(line))
+                    RedirectMenuPaste(*menu, *line,
+                                      [spin] { pasteInto(*spin, QGuiApplication::clipboard()->text()); });
+            }
             return false;
+        case QEvent::MouseButtonRelease: {
+            // The middle button pastes the selection where the system has one (X11).
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            QAbstractSpinBox* spin = editableSpinOf(watched);
+            if (!spin || mouse->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            pasteInto(*spin, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool keyPressed(QObject* watched, const QKeyEvent& key) {
         // The box itself has the keys first; the line edit inside it is the box's own.
         auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
         if (!spin || spin->isReadOnly() || !spin->isEnabled())
             return false;
-        const QString text = TypedText(*static_cast<QKeyEvent*>(event));
+        if (key.matches(QKeySequence::Paste)) {
+            pasteInto(*spin, QGuiApplication::clipboard()->text());
+            return true;
+        }
+        const QString text = TypedText(key);
         if (!AnyCharacter(text, [spin](char32_t c, QStringView) { return !mayHold(*spin, c); }))
             return false;
         // A character no spin box holds, however it is typed: refused with the sign.
@@ -209,6 +298,19 @@ void SignRefusedInSpinBoxes(QCoreApplication& application) {
 void SignRefusedByValidator(QLineEdit& box, const QString& takes) {
     delete box.findChild<QObject*>(kSignName, Qt::FindDirectChildrenOnly);
     box.installEventFilter(new ValidatorSign(box, takes));
+}
+
+void RedirectMenuPaste(QMenu& menu, QLineEdit& box, const std::function<void()>& paste) {
+    const char* const redirected = "braidmerePasteRedirected";
+    for (QAction* action : menu.actions()) {
+        // Named in newer Qt; known by its text before.
+        if ((action->objectName() != u"edit-paste" && !action->text().startsWith(QLineEdit::tr("&Paste"))) ||
+            action->property(redirected).toBool())
+            continue;
+        action->disconnect(&box); // the box's own paste, however Qt connected it
+        QObject::connect(action, &QAction::triggered, &box, paste);
+        action->setProperty(redirected, true);
+    }
 }
 
 QString TypedText(const QKeyEvent& key) {

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class QCoreApplication;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace braidmere {
@@ -15,21 +18,28 @@ namespace braidmere {
 // key is never lost without a word.
 void SignRefused(QWidget& box, const QString& takes);
 
-// The same sign for a box whose validator judges what is typed or pasted (a grid cell's editor, a box
-// of digits and "/"): a key or a paste the validator refuses, or of which it drops characters, is
-// signed with the note. The box takes only the characters its validator allows one by one (for a
-// "[0-9./]*" box: digits, "." and "/"), and never one it does not show (InvisibleCharacters.h): any other
-// typed character, a pair of surrogates as one, is refused with the sign, and a paste goes in without
-// such characters, with the sign. Text set from code is the box's own and gives no sign.
+// The same sign for a box whose validator judges what is typed or pasted (a box of digits and "/"): a
+// key or a paste the validator refuses, or of which it would drop characters, is signed with the note.
+// The box takes only the characters its validator allows one by one (for a "[0-9./]*" box: digits, "."
+// and "/"), and never one it does not show (InvisibleCharacters.h): any other typed character, a pair of
+// surrogates as one, is refused with the sign, and so is a paste holding one, whole (never the
+// characters left after it). Text set from code is the box's own and gives no sign.
 void SignRefusedByValidator(QLineEdit& box, const QString& takes);
 
 // The same sign for every date and number spin box of the program: a character typed that such a box
 // never holds (a letter in a date) is signed with the note of what it takes ("A date only, as
 // M/d/yyyy.") and refused. What such a box may hold is ASCII alone: the digits 0 to 9, its sign, point,
 // separators, prefix and suffix, and for a date the letters of a month, a day or AM/PM; a fullwidth digit,
-// a private-use character, one beyond the basic plane or a mark is refused with the sign. Installed once
-// on the application.
+// a private-use character, one beyond the basic plane or a mark is refused with the sign. A paste (Ctrl+V,
+// Shift+Insert, the context menu's Paste, the middle button's selection; a spin box takes no drop) goes
+// in only as what it reads within the box's range: a date box takes a date as the program reads one
+// (dates::parse: "3/14/2026", "3/14/26") and shows it, a number box the number; anything else is refused
+// with the sign and the box keeps its value. Installed once on the application.
 void SignRefusedInSpinBoxes(QCoreApplication& application);
+
+// Has the Paste entry of a line edit's standard context menu call `paste` in place of the box's own
+// paste, so that a box's key filter judges what the menu pastes too.
+void RedirectMenuPaste(QMenu& menu, QLineEdit& box, const std::function<void()>& paste);
 
 // The text a key press brings into a box, for a key filter to judge: the key's whole text, a pair of
 // surrogates being one character. Empty for a key of its own (Backspace, Enter, Tab, Esc, arrows: their

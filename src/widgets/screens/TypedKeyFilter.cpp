@@ -4,7 +4,6 @@
 #include "widgets/screens/RefusedInput.h"
 #include "widgets/screens/TypedMinusFilter.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -47,24 +46,20 @@ QString keyFilterModeName(KeyFilterValidator::Mode mode) {
 
 } // namespace
 
-TypedKeyFilter::TypedKeyFilter(KeyFilterValidator::Mode mode, Pasted pasted, QObject* parent)
+TypedKeyFilter::TypedKeyFilter(KeyFilterValidator::Mode mode, Pasted pasted, PastedReader reader,
+                               QObject* parent)
     : QObject(parent)
     , m_validator(keyFilterModeName(mode))
-    , m_pasted(pasted) {}
+    , m_pasted(pasted)
+    , m_reader(reader) {}
 
-void TypedKeyFilter::install(QLineEdit& box, const QString& mode, Pasted pasted) {
+void TypedKeyFilter::install(QLineEdit& box, const QString& mode, Pasted pasted, PastedReader reader) {
     delete box.findChild<TypedKeyFilter*>(QString(), Qt::FindDirectChildrenOnly);
     delete box.findChild<TypedMinusFilter*>(QString(), Qt::FindDirectChildrenOnly);
-    // A box filtered before through its validator loses it: the validator would clean text from code.
-    if (const QValidator* old = box.validator(); qobject_cast<const KeyFilterValidator*>(old)) {
-        box.setValidator(nullptr);
-        if (old->parent() == &box)
-            delete old;
-    }
     const KeyFilterValidator::Mode chosen = KeyFilterValidator::modeOf(mode);
     if (chosen == KeyFilterValidator::Mode::Any)
         return;
-    box.installEventFilter(new TypedKeyFilter(chosen, pasted, &box));
+    box.installEventFilter(new TypedKeyFilter(chosen, pasted, reader, &box));
     if (chosen == KeyFilterValidator::Mode::Real)
         box.installEventFilter(new TypedMinusFilter(&box));
 }
@@ -83,35 +78,37 @@ bool TypedKeyFilter::refusedTyped(QLineEdit& box, const QString& typed) const {
 }
 
 bool TypedKeyFilter::insertsPasted(const QLineEdit& box, const QString& text) const {
-    return !box.isReadOnly() && (m_pasted == Pasted::Filtered || shownText(text) != text);
+    return !box.isReadOnly() && (m_pasted == Pasted::Read || shownText(text) != text);
 }
 
-void TypedKeyFilter::insertFiltered(QLineEdit& box, const QString& text) const {
-    if (box.isReadOnly())
+std::optional<QString> TypedKeyFilter::pastedText(const QLineEdit& box, const QString& text) const {
+    // A box that keeps a pasted gift number as it stands keeps what shows of it.
+    if (m_pasted == Pasted::Kept)
+        return shownText(text);
+    // The others take the value their reader reads, whole, where the mode's form has room for it beside
+    // what the box holds: never the digits left after the characters it refuses ("($5.00)" is no 5.00,
+    // "1e3" no 13).
+    const std::optional<QString> value = m_reader(text);
+    if (!value || refusesTyped(box, *value))
+        return std::nullopt;
+    return value;
+}
+
+void TypedKeyFilter::insertPasted(QLineEdit& box, const QString& text) const {
+    if (box.isReadOnly() || text.isEmpty())
         return;
-    // A box that keeps a pasted gift number as it stands keeps what shows of it; the others keep what
-    // their mode allows.
-    const QString kept = m_pasted == Pasted::Kept ? shownText(text) : m_validator.allowedOf(text);
-    const bool refusedWhole = m_pasted == Pasted::Filtered &&
-                              !m_validator.wellFormed(m_validator.allowedOf(TextWithInsertion(box, kept)));
-    // What the box leaves out of the text is said, never dropped without a word.
-    if (kept != text || refusedWhole)
+    const std::optional<QString> put = pastedText(box, text);
+    // What the box refuses or leaves out of the text is said, never dropped without a word.
+    if (!put || (m_pasted == Pasted::Kept && *put != text))
         SignRefused(box, KeyFilterValidator::takes(m_validator.mode()));
-    if ((kept.isEmpty() && !box.hasSelectedText()) || refusedWhole)
+    if (!put || (put->isEmpty() && !box.hasSelectedText()))
         return;
-    box.insert(kept);
+    box.insert(*put);
 }
 
 void TypedKeyFilter::showMenu(QLineEdit& box, const QPoint& where) {
     QMenu* menu = box.createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        // Named in newer Qt; known by its text before.
-        if (action->objectName() != u"edit-paste" && !action->text().startsWith(QLineEdit::tr("&Paste")))
-            continue;
-        action->disconnect(&box); // the box's own paste, however Qt connected it
-        connect(action, &QAction::triggered, &box,
-                [this, &box] { insertFiltered(box, QGuiApplication::clipboard()->text()); });
-    }
+    RedirectMenuPaste(*menu, box, [this, &box] { insertPasted(box, QGuiApplication::clipboard()->text()); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(where);
 }
@@ -124,7 +121,7 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste) && insertsPasted(*box, QGuiApplication::clipboard()->text())) {
-            insertFiltered(*box, QGuiApplication::clipboard()->text());
+            insertPasted(*box, QGuiApplication::clipboard()->text());
             return true;
         }
         // Whatever the keyboard, its text is judged whole against what the box takes: a mark or a joiner
@@ -151,7 +148,7 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         QDragLeaveEvent leave; // ends the box's drop caret
         QCoreApplication::sendEvent(box, &leave);
         box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
-        insertFiltered(*box, drop->mimeData()->text());
+        insertPasted(*box, drop->mimeData()->text());
         drop->acceptProposedAction();
         return true;
     }
@@ -162,7 +159,7 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             !insertsPasted(*box, QGuiApplication::clipboard()->text(QClipboard::Selection)))
             return false;
         box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));
-        insertFiltered(*box, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        insertPasted(*box, QGuiApplication::clipboard()->text(QClipboard::Selection));
         return true;
     }
     default:
