@@ -30,8 +30,17 @@ constexpr __int128 kKeptDigits = powerOfTen128(36);
 
 std::optional<QString> withoutThousands(QStringView text) {
     text = text.trimmed();
+    // The blanks that group digits in print; a tab or a line break inside a number is no grouping.
+    const auto groupsDigits = [](QChar c) {
+        return c == u' ' || c == u'\u00A0' || c == u'\u2007' || c == u'\u202F';
+    };
     const bool commas = text.contains(u',');
-    const bool blanks = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    bool blanks = false;
+    for (const QChar c : text) {
+        if (c.isSpace() && !groupsDigits(c))
+            return std::nullopt;
+        blanks = blanks || c.isSpace();
+    }
     if (!commas && !blanks)
         return text.toString();
     // One kind of separator to a number: "1,000 000" is no number.

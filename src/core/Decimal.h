@@ -20,12 +20,13 @@ enum class Exponent { Allowed, Refused };
 std::optional<qint64> parseScaled(QStringView text, int places, Exponent exponent = Exponent::Allowed);
 
 // The typed number without its thousands separators: "1,234.5" is "1234.5", "-12,000" "-12000", "1 000"
-// 1000. A separator, a comma or a blank of any kind (a space, a no-break space U+00A0, a narrow no-break
-// space U+202F, a thin space), stands only between groups of three digits of the whole part, after a
-// first group of one to three digits that is no 0, and a number uses one kind: nothing for "5,00",
-// "1,2345", "1.2,5", "0,500" (each a decimal comma, most likely, that would read a hundred or a thousand
-// times too much), "5 00", "1 2 . 5" or "1,000 000". Blanks before and after the number are dropped; text
-// without a separator is returned as it is otherwise; a sign may lead.
+// 1000. A separator, a comma or a blank that groups digits (a space, a no-break space U+00A0, a figure
+// space U+2007 or a narrow no-break space U+202F), stands only between groups of three digits of the whole
+// part, after a first group of one to three digits that is no 0, and a number uses one kind: nothing for
+// "5,00", "1,2345", "1.2,5", "0,500" (each a decimal comma, most likely, that would read a hundred or a
+// thousand times too much), "5 00", "1 2 . 5" or "1,000 000". Any other blank within the text (a tab, a
+// line break, U+0085, a thin space) makes it no number: "1\t000" is nothing. Blanks before and after the
+// number are dropped; text without a separator is returned as it is otherwise; a sign may lead.
 std::optional<QString> withoutThousands(QStringView text);
 
 // Reads a stored value the same way. A double is read through its 15-significant-digit text, so the

@@ -82,6 +82,13 @@ void CustomerNameList::announceRows() {
     }
 }
 
+std::optional<qint64> CustomerNameList::customers() const {
+    if (!m_rows)
+        return std::nullopt;
+    const Result<qint64> counted = m_cursor.count();
+    return counted ? std::optional<qint64>(counted.value()) : std::nullopt;
+}
+
 QVariant CustomerNameList::keyAt(int row) const {
     return m_rows ? m_rows->keyAt(row) : QVariant();
 }

@@ -31,6 +31,9 @@ public:
     // cursor over every customer has just counted them.
     void reload(std::optional<qint64> count = {});
     bool isOpen() const { return m_rows != nullptr; }
+    // The number of customers, as the list counted them when it opened or took them again (none when it
+    // is not open or could not count them).
+    std::optional<qint64> customers() const;
     // Reads one customer's name again, where a page read holds it (after the first name was changed).
     void refresh(const QVariant& key);
     QVariant keyAt(int row) const;

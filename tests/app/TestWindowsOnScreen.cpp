@@ -323,10 +323,16 @@ void TestWindowsOnScreen::everyRegisteredWindowOpensWholeAndReadable() {
             << controlsOutside(QStringLiteral("MDIForm1"), *window);
     saveScreenshot(QStringLiteral("MDIForm1"), *window);
     QCOMPARE(m_checked, registry.names());
+    const QString formulas = QStringLiteral("Customers/Formulas");
     for (const QString& customers : {QStringLiteral("Customers"), QStringLiteral("FRMPOS")})
         QVERIFY2(std::any_of(m_tabsChecked.cbegin(), m_tabsChecked.cend(),
-                             [&](const QString& tab) { return tab.startsWith(customers + u'/'); }),
+                             [&](const QString& tab) {
+                                 return tab.startsWith(customers + u'/') && !tab.startsWith(formulas);
+                             }),
                  qPrintable(customers + QStringLiteral(": its tab pages were not reached")));
+    // The customer screen's formula panel, opened on its button, as it opens and maximised.
+    for (const QString& panel : {formulas, formulas + QStringLiteral(" (maximised)")})
+        QVERIFY2(m_tabsChecked.contains(panel), qPrintable(panel + QStringLiteral(" was not reached")));
     qInfo().noquote() << QStringLiteral("%1 windows and %2 tab pages checked")
                              .arg(m_checked.size())
                              .arg(m_tabsChecked.size());

@@ -100,7 +100,14 @@ void TestMoney::parse_data() {
     QTest::newRow("blank millions with cents") << "$1 234 567.89" << true << qint64(12345678900);
     QTest::newRow("no-break space thousands") << "1\u00A0000" << true << qint64(10000000);
     QTest::newRow("narrow no-break space thousands") << "(1\u202F000.50)" << true << qint64(-10005000);
-    QTest::newRow("thin space thousands") << "-1\u2009000" << true << qint64(-10000000);
+    QTest::newRow("figure space thousands") << "1\u2007000" << true << qint64(10000000);
+    // Only the blanks that group digits in print separate them: each of these read 1000.
+    QTest::newRow("thin space between groups") << "-1\u2009000" << false << qint64(0);
+    QTest::newRow("tab between groups") << "1\t000" << false << qint64(0);
+    QTest::newRow("line break between groups") << "1\n000" << false << qint64(0);
+    QTest::newRow("next line U+0085 between groups") << "1\u0085000" << false << qint64(0);
+    QTest::newRow("ideographic space between groups") << "1\u3000000" << false << qint64(0);
+    QTest::newRow("tab and line break round the amount") << "\t$1 000.50\r\n" << true << qint64(10005000);
 }
 
 void TestMoney::parse() {

@@ -215,7 +215,17 @@ void TestTypedValues::typedThousands_data() {
         << ColumnKind::Number << "-12\u00A0345.5" << QVariant(-12345.5);
     QTest::newRow("number in narrow no-break thousands")
         << ColumnKind::Number << "1\u202F000\u202F000" << QVariant(qint64(1000000));
+    QTest::newRow("number in figure-space thousands")
+        << ColumnKind::Number << "1\u2007000" << QVariant(qint64(1000));
     QTest::newRow("number with blanks round it") << ColumnKind::Number << " 42 " << QVariant(qint64(42));
+    QTest::newRow("number with a tab and line break round it") << ColumnKind::Number << "\t1 000\n"
+                                                               << QVariant(qint64(1000));
+    // Only the blanks that group digits in print separate them: each of these was read as 1000.
+    QTest::newRow("number with a tab between groups") << ColumnKind::Number << "1\t000" << null();
+    QTest::newRow("number with a line break between groups") << ColumnKind::Number << "1\n000" << null();
+    QTest::newRow("number with U+0085 between groups") << ColumnKind::Number << "1\u0085000" << null();
+    QTest::newRow("number with a thin space between groups") << ColumnKind::Number << "1\u2009000" << null();
+    QTest::newRow("percent with a tab between groups") << ColumnKind::Percent << "1\t000%" << null();
     QTest::newRow("number with a blank decimal point") << ColumnKind::Number << "5 00" << null();
     QTest::newRow("number with blanks among digits and point") << ColumnKind::Number << "1 2 . 5" << null();
     QTest::newRow("number with a thin space in the fraction") << ColumnKind::Number << "1.2\u20095" << null();
@@ -227,6 +237,7 @@ void TestTypedValues::typedThousands_data() {
     QTest::newRow("money in blank thousands")
         << ColumnKind::Money << "$1 000.50" << QVariant(qint64(10005000));
     QTest::newRow("money with a blank decimal point") << ColumnKind::Money << "5 00" << null();
+    QTest::newRow("money with a line break between groups") << ColumnKind::Money << "$1\n000" << null();
     QTest::newRow("money with a minus in parentheses") << ColumnKind::Money << "(-5)" << null();
 }
 

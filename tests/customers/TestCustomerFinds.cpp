@@ -42,6 +42,8 @@ class TestCustomerFinds : public CustomerScreenCase {
 private Q_SLOTS:
     void findCustomer_data();
     void findCustomer();
+    void recordNumberOfACustomerFoundAmongThousands_data();
+    void recordNumberOfACustomerFoundAmongThousands();
     void findTicket_data();
     void findTicket();
     void narrowByDates_data();
@@ -183,6 +185,40 @@ void TestCustomerFinds::findCustomer() {
         QCOMPARE(prompts().shown().last().icon, PromptIcon::Information);
         QCOMPARE(currentNumber(s), QStringLiteral("140"));
     }
+}
+
+void TestCustomerFinds::recordNumberOfACustomerFoundAmongThousands_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("number");
+    // Adams, Anderson and Baker, then Mid0000 to Mid5999, then O'Neil and Wilson: 6005 customers. A place
+    // far from the start is counted from the end, less the number of customers.
+    QTest::newRow("the last") << kFindDesk << "Wilson"
+                              << "Record #6005";
+    QTest::newRow("thousands from the start, near the end") << kFindDesk << "Mid4500"
+                                                            << "Record #4504";
+    QTest::newRow("near the start") << kFindDesk << "Mid0100"
+                                    << "Record #104";
+    QTest::newRow("point of sale, near the end") << kFindPos << "Mid5900"
+                                                 << "Record #5904";
+}
+
+void TestCustomerFinds::recordNumberOfACustomerFoundAmongThousands() {
+    QFETCH(QString, screen);
+    QFETCH(QString, typed);
+    QFETCH(QString, number);
+    RUN_OK(GetConnection(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 5999) "
+                          "INSERT INTO Customers (CustomerID, CompanyName, ContactName, ContactTitle) "
+                          "SELECT printf('M%04d', i), printf('Mid%04d', i), 'Al', 'Mr.' FROM n"));
+    CustomerScreen* s = open(screen);
+    QVERIFY(s);
+    QCOMPARE(s->lblRec->text(), QStringLiteral("Record #1"));
+    prompts().answerInput(typed);
+    s->finder().cmdSearch->click();
+    QCOMPARE(lastName(s), typed);
+    QCOMPARE(s->lblRec->text(), number);
+    QCOMPARE(prompts().takeMessages(), QStringList());
 }
 
 void TestCustomerFinds::findTicket_data() {

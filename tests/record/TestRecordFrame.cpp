@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -139,6 +140,8 @@ private Q_SLOTS:
     void closeWithChanges_data();
     void closeWithChanges();
     void closeAsksOnceAfterNo();
+    void rowDeletedElsewhereIsSaidInTheSalonsWords_data();
+    void rowDeletedElsewhereIsSaidInTheSalonsWords();
     void childWindowGoesWithItsScreen();
     void orderWithoutAnIndexIsRefused();
     void loadFailureIsReportedAsChosen_data();
@@ -1082,6 +1085,75 @@ void TestRecordFrame::closeAsksOnceAfterNo() {
     QVERIFY(!s->close());
     QCOMPARE(prompts().takeMessages(), QStringList{QStringLiteral("Not now")});
     QCOMPARE(accountNames().join(u','), QStringLiteral("Bravo,Delta,Alpha,Charlie"));
+}
+
+void TestRecordFrame::rowDeletedElsewhereIsSaidInTheSalonsWords_data() {
+    QTest::addColumn<bool>("byAnotherWindow"); // else by another desk, on a connection of its own
+    QTest::addColumn<QString>("script");       // played on the screen that still shows the row
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mode");
+    // Cancel, as the message says, shows the rows as they are now.
+    QTest::newRow("save, deleted in another window") << true << "edit name=Bravissimo update"
+                                                     << "Bravissimo"
+                                                     << "edit";
+    QTest::newRow("save then cancel, deleted in another window")
+        << true << "edit name=Bravissimo update cancel"
+        << "Alpha"
+        << "browse";
+    QTest::newRow("delete, deleted in another window") << true << "delete"
+                                                       << "Bravo"
+                                                       << "browse";
+    QTest::newRow("save, deleted at another desk") << false << "edit name=Bravissimo update cancel"
+                                                   << "Alpha"
+                                                   << "browse";
+    QTest::newRow("a change stored on leaving the row, deleted at another desk")
+        << false << "name=Bravissimo next"
+        << "Bravissimo"
+        << "browse";
+    QTest::newRow("delete, deleted at another desk") << false << "delete"
+                                                     << "Bravo"
+                                                     << "browse";
+}
+
+void TestRecordFrame::rowDeletedElsewhereIsSaidInTheSalonsWords() {
+    QFETCH(bool, byAnotherWindow);
+    QFETCH(QString, script);
+    QFETCH(QString, name);
+    QFETCH(QString, mode);
+    fillAccounts();
+    auto* s = new AccountScreen;
+    s->load();
+    play(*s, QStringLiteral("next"));
+    QCOMPARE(s->txtFields[1]->text(), QStringLiteral("Bravo"));
+    if (byAnotherWindow) {
+        auto* other = new AccountScreen;
+        other->load();
+        play(*other, QStringLiteral("next delete"));
+        delete other;
+    } else {
+        const QString desk = QStringLiteral("another desk");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), desk);
+            db.setDatabaseName(DatabasePath());
+            QVERIFY(db.open());
+            QSqlQuery deleting(db);
+            QVERIFY(deleting.exec(QStringLiteral("DELETE FROM AccountType WHERE AccountType = 'Bravo'")));
+            QCOMPARE(deleting.numRowsAffected(), 1);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(desk);
+    }
+    QCOMPARE(accountNames().join(u','), QStringLiteral("Delta,Alpha,Charlie"));
+
+    play(*s, script);
+    QCOMPARE(prompts().takeMessages(),
+             QStringList{QStringLiteral(
+                 "This record was deleted in another window or at another computer after it was shown here, "
+                 "so the changes were not saved. Click Cancel to show the records as they are now.")});
+    QCOMPARE(s->txtFields[1]->text(), name);
+    QCOMPARE(shownMode(*s->frame), mode);
+    // Nothing was stored in its place.
+    QCOMPARE(accountNames().join(u','), QStringLiteral("Delta,Alpha,Charlie"));
 }
 
 void TestRecordFrame::childWindowGoesWithItsScreen() {

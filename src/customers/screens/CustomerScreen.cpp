@@ -524,6 +524,10 @@ void CustomerScreen::load() {
     if (opened) {
         if (Result<void> names = m_names->open(); !names)
             app().prompts().inform(names.error());
+        // The list has just counted every customer: the record number of a customer found or picked
+        // needs that number, and need not count them again.
+        else if (const std::optional<qint64> customers = m_names->customers())
+            session().cursor().setCount(*customers);
     }
     // The ticket list's second column repeats the ticket number.
     grdTickets->setColumnHidden(1, true);
