@@ -28,6 +28,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -194,6 +195,14 @@ void MainWindow::buildMenus() {
         if (!bar.isEmpty())
             menuBar()->setActiveAction(bar.first());
     });
+    // Ctrl+F4 closes the child window in front. Qt gives it to a child window only where the desktop's
+    // Close keys hold it (not on Linux desktops, which have Ctrl+W alone); one shortcut each, so the key is
+    // never claimed twice.
+    const QKeySequence closeChild(QKeyCombination(Qt::ControlModifier, Qt::Key_F4));
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(closeChild)) {
+        auto* closeKey = new QShortcut(closeChild, this);
+        connect(closeKey, &QShortcut::activated, m_mdiArea, &QMdiArea::closeActiveSubWindow);
+    }
     m_windowMenu = menus.value(NavPlace::WindowMenu);
     if (m_windowMenu)
         connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
