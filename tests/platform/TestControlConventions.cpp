@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -161,9 +162,14 @@ void TestControlConventions::altKeysThatTypeNoCharacterStillWork_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("after"); // what the box shows after "s" was typed and the key pressed
-    // Backspace under X11, undo under Windows: either way the "s" goes.
+    // Backspace in a line, on every desktop. A memo undoes where the desktop's Undo keys hold it (Windows',
+    // and the offscreen platform's); a Linux desktop's leave the key to nothing, and the "s" stays. Either
+    // way, nothing is typed.
+    const bool memoUndoes = QKeySequence::keyBindings(QKeySequence::Undo)
+                                .contains(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Backspace)));
     QTest::newRow("Alt+Backspace in a line") << "line" << int(Qt::Key_Backspace) << "Adam";
-    QTest::newRow("Alt+Backspace in a memo") << "memo" << int(Qt::Key_Backspace) << "Adam";
+    QTest::newRow("Alt+Backspace in a memo")
+        << "memo" << int(Qt::Key_Backspace) << (memoUndoes ? "Adam" : "Adams");
     // A line edit reports Enter to its window whatever the modifiers.
     QTest::newRow("Alt+Enter in a line") << "line" << int(Qt::Key_Return) << "Adams, entered";
     QTest::newRow("Alt+Enter on the keypad in a line") << "line" << int(Qt::Key_Enter) << "Adams, entered";
